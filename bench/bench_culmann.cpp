@@ -13,6 +13,7 @@
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/Voorbeelden.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 using namespace ormitra;

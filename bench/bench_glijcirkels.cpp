@@ -10,6 +10,7 @@
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "platform/Rekenfout.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
@@ -306,10 +307,10 @@ double TGlijcirkelWerk::Bovenbelasting(bool links, double xm, double b) const {
   const int p = Fase;
   auto punt = [&](double d) { return links ? Xw - d : Xw + d; };
   double q = 0;
-  if (links ? VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[p] : VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p])
-    q += links ? VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p] : VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p];
-  if (links ? VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p] : VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p]) {
-    const auto& t = VlakkeBelastingen.TrapeziumBelasting;
+  if (links ? Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[p] : Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p])
+    q += links ? Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p] : Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p];
+  if (links ? Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p] : Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p]) {
+    const auto& t = Rekeninvoer.VlakkeBelastingen.TrapeziumBelasting;
     const double x1 = punt(links ? t.AfstandQ1Links[p] : t.AfstandQ1Rechts[p]);
     const double x2 = punt(links ? t.AfstandQ2Links[p] : t.AfstandQ2Rechts[p]);
     const double q1 = links ? t.GrootteQ1Links[p] : t.GrootteQ1Rechts[p];
@@ -322,9 +323,9 @@ double TGlijcirkelWerk::Bovenbelasting(bool links, double xm, double b) const {
     const double x = punt(links ? l.AfstandLinks[p] : l.AfstandRechts[p]);
     if (std::abs(xm - x) <= b) q += links ? l.GrootteLinks[p] : l.GrootteRechts[p];
   };
-  lijnOfPunt(links ? VlakkeBelastingen.LijnlastAanwezigLinks[p] : VlakkeBelastingen.LijnlastAanwezigRechts[p], VlakkeBelastingen.Lijnlast);
-  lijnOfPunt(links ? VlakkeBelastingen.PuntlastAanwezigLinks[p] : VlakkeBelastingen.PuntlastAanwezigRechts[p], VlakkeBelastingen.Puntlast);
-  const auto& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
+  lijnOfPunt(links ? Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigLinks[p] : Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigRechts[p], Rekeninvoer.VlakkeBelastingen.Lijnlast);
+  lijnOfPunt(links ? Rekeninvoer.VlakkeBelastingen.PuntlastAanwezigLinks[p] : Rekeninvoer.VlakkeBelastingen.PuntlastAanwezigRechts[p], Rekeninvoer.VlakkeBelastingen.Puntlast);
+  const auto& w = Rekeninvoer.VlakkeBelastingen.WillekeurigeBovenbelasting;
   const int n = std::min(links ? w.AantalLinks[p] : w.AantalRechts[p], MaxWillekeurigePunten);
   for (int i = 2; i <= n; ++i) {
     const double x1 = punt(links ? w.AfstandLinks[p][i - 1] : w.AfstandRechts[p][i - 1]);

@@ -76,16 +76,16 @@ void MomentExtremen(double& Min, double& Max) {
 int SprongenTussen(int p, double boven, double onder) {
   int n = 0;
   auto tellen = [&](double d) { n += boven <= d && d <= onder; };
-  for (int j = 1; j <= std::min(Verankering.AantalAnkersLinks[p], MaxAnkers); ++j) tellen(Verankering.AnkerDiepteLinks[p][j]);
-  for (int j = 1; j <= std::min(Verankering.AantalAnkersRechts[p], MaxAnkers); ++j) tellen(Verankering.AnkerDiepteRechts[p][j]);
-  for (int j = 1; j <= std::min(VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j) tellen(VerendeSteunpunten.VerendSteunpuntDiepte[p][j]);
-  for (int j = 1; j <= std::min(VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j) tellen(VasteSteunpunten.VastSteunpuntDiepte[p][j]);
-  if (OnderwaterbetonZijde[p] == 1 || OnderwaterbetonZijde[p] == 2) {
-    tellen(OnderwaterbetonBovenkant[p]);
-    tellen(OnderwaterbetonOnderkant[p]);
+  for (int j = 1; j <= std::min(Rekeninvoer.Verankering.AantalAnkersLinks[p], MaxAnkers); ++j) tellen(Rekeninvoer.Verankering.AnkerDiepteLinks[p][j]);
+  for (int j = 1; j <= std::min(Rekeninvoer.Verankering.AantalAnkersRechts[p], MaxAnkers); ++j) tellen(Rekeninvoer.Verankering.AnkerDiepteRechts[p][j]);
+  for (int j = 1; j <= std::min(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j) tellen(Rekeninvoer.VerendeSteunpunten.VerendSteunpuntDiepte[p][j]);
+  for (int j = 1; j <= std::min(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j) tellen(Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte[p][j]);
+  if (Rekeninvoer.OnderwaterbetonZijde[p] == 1 || Rekeninvoer.OnderwaterbetonZijde[p] == 2) {
+    tellen(Rekeninvoer.OnderwaterbetonBovenkant[p]);
+    tellen(Rekeninvoer.OnderwaterbetonOnderkant[p]);
   }
-  for (int j = 1; j <= std::min(HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j)
-    tellen(HorizontaleKrachten.Plaats[p][j]);
+  for (int j = 1; j <= std::min(Rekeninvoer.HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j)
+    tellen(Rekeninvoer.HorizontaleKrachten.Plaats[p][j]);
   return n;
 }
 
@@ -93,8 +93,8 @@ int SprongenTussen(int p, double boven, double onder) {
 // at the anchor-wall bottom.
 void KranzBerekening(int p, bool rechts) {
   DwarskrachtNulpuntBepalen(p);
-  const double onderkant = rechts ? Verankering.AnkerschotOnderkantRechts : Verankering.AnkerschotOnderkantLinks;
-  const double afstand = rechts ? Verankering.AnkerschotAfstandRechts : Verankering.AnkerschotAfstandLinks;
+  const double onderkant = rechts ? Rekeninvoer.Verankering.AnkerschotOnderkantRechts : Rekeninvoer.Verankering.AnkerschotOnderkantLinks;
+  const double afstand = rechts ? Rekeninvoer.Verankering.AnkerschotAfstandRechts : Rekeninvoer.Verankering.AnkerschotAfstandLinks;
   // Without a distance to the wall there is no slip plane to check.
   if (afstand <= 0 || (DwarskrachtNulpunt - onderkant) / afstand <= 0) {
     KranzMislukt = true;
@@ -144,16 +144,16 @@ void DwarskrachtNulpuntBepalen(int FaseNr) {
 void AnkerschotKranz(int FaseNr, bool& Fout) {
   const int p = FaseNr;
   KranzMislukt = false;
-  const bool rechts = Verankering.AnkerschotAanwezigRechts;
+  const bool rechts = Rekeninvoer.Verankering.AnkerschotAanwezigRechts;
 
-  const bool andereBelasting = rechts ? (VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p] || VlakkeBelastingen.LijnlastAanwezigRechts[p] ||
-                                         VlakkeBelastingen.PuntlastAanwezigRechts[p])
-                                      : (VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p] || VlakkeBelastingen.LijnlastAanwezigLinks[p] ||
-                                         VlakkeBelastingen.PuntlastAanwezigLinks[p]);
+  const bool andereBelasting = rechts ? (Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p] || Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigRechts[p] ||
+                                         Rekeninvoer.VlakkeBelastingen.PuntlastAanwezigRechts[p])
+                                      : (Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p] || Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigLinks[p] ||
+                                         Rekeninvoer.VlakkeBelastingen.PuntlastAanwezigLinks[p]);
   const double maaiveld = rechts ? Rekeninvoer.Peilen.MaaiveldRechts[p] : Rekeninvoer.Peilen.MaaiveldLinks[p];
-  const double bovenkant = rechts ? Verankering.AnkerschotBovenkantRechts : Verankering.AnkerschotBovenkantLinks;
-  const double onderkant = rechts ? Verankering.AnkerschotOnderkantRechts : Verankering.AnkerschotOnderkantLinks;
-  const double gelijkmatig = rechts ? VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p] : VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p];
+  const double bovenkant = rechts ? Rekeninvoer.Verankering.AnkerschotBovenkantRechts : Rekeninvoer.Verankering.AnkerschotBovenkantLinks;
+  const double onderkant = rechts ? Rekeninvoer.Verankering.AnkerschotOnderkantRechts : Rekeninvoer.Verankering.AnkerschotOnderkantLinks;
+  const double gelijkmatig = rechts ? Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p] : Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p];
   if (andereBelasting) KranzBelastingMelding(p, rechts, 1051, 1058);
   if (std::abs(maaiveld - bovenkant) > std::abs(bovenkant - onderkant)) KranzDiepAnkerschotMelding(p);
   if (gelijkmatig != 0) KranzBelastingMelding(p, rechts, 1059, 1064);

@@ -7,6 +7,7 @@
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 namespace {
@@ -67,7 +68,7 @@ bool SchrijvenDiepwandStijfheid(TUitvoerBestand& uit, int FaseNr) {
   // One point above the node table's type: 8 points with the normal-force
   // column, else 9.
   const int grootte = (Wand.NormaalkrachtInStijfheid ? 8 : 9) + 1;
-  const double Nwand = NormaalkrachtWand.Kracht[FaseNr];
+  const double Nwand = Rekeninvoer.NormaalkrachtWand.Kracht[FaseNr];
   if (FoutcodeMKappa == 4 || FoutcodeMKappa == 5) {
     uit.SchrijvenRegel(Run(grootte, KleurRood, false, true) + RapportTekst(2241));
     const int melding = FoutcodeMKappa == 4 ? (Nwand < 0 ? 2242 : 2245) : (Nwand > 0 ? 2244 : 2246);

@@ -18,6 +18,7 @@
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/RekenDiensten.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/engine/Rapport.h"
 #include "platform/Koppeling.h"
@@ -357,6 +358,23 @@ TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L
   return u;
 }
 
+namespace {
+
+// The design points of the uniform loads are written into the run input;
+// each mechanism starts again from the loads as typed, and the analysis
+// leaves them so on every way out.
+struct TBelastingenAlsGetypt {
+  static void Zetten() {
+    auto& q = Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting;
+    const auto& getypt = ormitra::VlakkeBelastingen.GelijkmatigeBelasting;
+    q.GrootteLinks = getypt.GrootteLinks;
+    q.GrootteRechts = getypt.GrootteRechts;
+  }
+  ~TBelastingenAlsGetypt() { Zetten(); }
+};
+
+}  // namespace
+
 void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   TAfdaAnalyse& A = AfdaAnalyse;
   A.Functie = Functie ? std::move(Functie) : TBetrouwbaarheidsFunctie(WandBetrouwbaarheidsFunctie);
@@ -365,6 +383,7 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   // mechanism starts again from the input as the analysis found it, and
   // every way out leaves that input, also after a stop or an error.
   const TInvoerBewaker Invoer;
+  const TBelastingenAlsGetypt Belastingen;
   // The levels are the run's own, converted to depths when it started: they
   // go back alike, to the run's levels as the analysis found them.
   struct TRunPeilen {
@@ -379,6 +398,7 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
     Invoer.Terugzetten();
     Rekeninvoer.Grondlagen = *grond;
     RunPeilen.Terugzetten();
+    Belastingen.Zetten();
   };
   // A stop ends a report that is still open; an error leaves the report to
   // the run's error handling.

@@ -189,7 +189,7 @@ void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
   V.Grondwater("WaterLevelLeft", Rekeninvoer.Peilen.CodeVerdelingGrondwaterLinks, Rekeninvoer.Peilen.Grondwaterstand[1], Rekeninvoer.Peilen.GrondwaterstandLinksSigma,
                Rekeninvoer.Peilen.GrondwaterstandLinksA, Rekeninvoer.Peilen.GrondwaterstandLinksB, Rekeninvoer.Peilen.GrondwaterstandLinksAfknotting);
   if (!Rekenopties.GekniktMaaiveld) {
-    auto& q = VlakkeBelastingen.GelijkmatigeBelasting;
+    auto& q = Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting;
     V.Fase("QLoadRight", StochastSoort::Belasting, q.GrootteRechts, q.SigmaRechts);
     V.Fase("QLoadLeft", StochastSoort::Belasting, q.GrootteLinks, q.SigmaLinks);
   }
@@ -213,9 +213,9 @@ void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
     }
   }
   double Som = 0, Kwadraten = 0;
-  AnkersTellen(p, Verankering.AantalAnkersRechts, AnkerEigenschappen.AnkerVloeikrachtRechts, AnkerEigenschappen.AnkerVloeikrachtSigmaRechts, Verankering.AnkerHoekRechts, Som,
+  AnkersTellen(p, Rekeninvoer.Verankering.AantalAnkersRechts, AnkerEigenschappen.AnkerVloeikrachtRechts, AnkerEigenschappen.AnkerVloeikrachtSigmaRechts, Rekeninvoer.Verankering.AnkerHoekRechts, Som,
                Kwadraten);
-  AnkersTellen(p, Verankering.AantalAnkersLinks, AnkerEigenschappen.AnkerVloeikrachtLinks, AnkerEigenschappen.AnkerVloeikrachtSigmaLinks, Verankering.AnkerHoekLinks, Som,
+  AnkersTellen(p, Rekeninvoer.Verankering.AantalAnkersLinks, AnkerEigenschappen.AnkerVloeikrachtLinks, AnkerEigenschappen.AnkerVloeikrachtSigmaLinks, Rekeninvoer.Verankering.AnkerHoekLinks, Som,
                Kwadraten);
   L.AnkerCapaciteit = Som;
   L.SpreidingAnkerCapaciteit = std::sqrt(Kwadraten);

@@ -5,6 +5,7 @@
 
 #include "ormitra/engine/WandStijfheden.h"  // WerkendeBreedte
 #include "platform/Rekenfout.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
@@ -30,14 +31,14 @@ struct TAnker {
 TAnker Anker(int p, int nR, int a) {
   const bool links = a > nR;
   const int j = links ? a - nR : a;
-  const auto& hoek = links ? Verankering.AnkerHoekLinks : Verankering.AnkerHoekRechts;
+  const auto& hoek = links ? Rekeninvoer.Verankering.AnkerHoekLinks : Rekeninvoer.Verankering.AnkerHoekRechts;
   return {links,
           j,
           a,
           std::cos(hoek[p][j] * GraadNaarRad),
           (links ? AnkerEigenschappen.AnkerVoorspanningLinks : AnkerEigenschappen.AnkerVoorspanningRechts)[p][j],
           (links ? AnkerEigenschappen.AnkerVloeikrachtLinks : AnkerEigenschappen.AnkerVloeikrachtRechts)[p][j],
-          (links ? Verankering.AnkerLengteLinks : Verankering.AnkerLengteRechts)[p][j],
+          (links ? Rekeninvoer.Verankering.AnkerLengteLinks : Rekeninvoer.Verankering.AnkerLengteRechts)[p][j],
           (links ? AnkerEigenschappen.AnkerEModulusLinks : AnkerEigenschappen.AnkerEModulusRechts)[p][j],
           (links ? AnkerEigenschappen.AnkerOppervlakLinks : AnkerEigenschappen.AnkerOppervlakRechts)[p][j],
           (links ? AnkerBeginVerplaatsingLinks : AnkerBeginVerplaatsingRechts)[j],
@@ -62,8 +63,8 @@ double Vloeirek(const TAnker& k, double ks) {
 }
 
 int AantalAnkers(int p, int& nR) {
-  nR = Aantal(Verankering.AantalAnkersRechts[p], MaxAnkers);
-  return nR + Aantal(Verankering.AantalAnkersLinks[p], MaxAnkers);
+  nR = Aantal(Rekeninvoer.Verankering.AantalAnkersRechts[p], MaxAnkers);
+  return nR + Aantal(Rekeninvoer.Verankering.AantalAnkersLinks[p], MaxAnkers);
 }
 
 }  // namespace
@@ -76,19 +77,19 @@ void AnkerTypenToekennen(const FaseAantal& Aantal_, AnkerTabel& EModulus, AnkerT
     for (int j = 1; j <= Aantal(Aantal_[p], MaxAnkers); ++j) {
       const int t = TypeNr[p][j];
       if (t < 1 || t > MaxAnkerTypes) continue;
-      EModulus[p][j] = Verankering.AnkerTypeEModulus[t];
-      Oppervlak[p][j] = Verankering.AnkerTypeOppervlak[t];
-      Vloeikracht[p][j] = Verankering.AnkerTypeVloeikracht[t];
-      VloeikrachtSigma[p][j] = Verankering.AnkerTypeVloeikrachtSigma[t];
-      Voorspanning[p][j] = Verankering.AnkerTypeVoorspanning[t];
+      EModulus[p][j] = Rekeninvoer.Verankering.AnkerTypeEModulus[t];
+      Oppervlak[p][j] = Rekeninvoer.Verankering.AnkerTypeOppervlak[t];
+      Vloeikracht[p][j] = Rekeninvoer.Verankering.AnkerTypeVloeikracht[t];
+      VloeikrachtSigma[p][j] = Rekeninvoer.Verankering.AnkerTypeVloeikrachtSigma[t];
+      Voorspanning[p][j] = Rekeninvoer.Verankering.AnkerTypeVoorspanning[t];
     }
 }
 
 void AnkerTypenToekennenBeideZijden() {
-  AnkerTypenToekennen(Verankering.AantalAnkersLinks, AnkerEigenschappen.AnkerEModulusLinks, AnkerEigenschappen.AnkerOppervlakLinks, AnkerEigenschappen.AnkerVloeikrachtLinks,
-                      AnkerEigenschappen.AnkerVloeikrachtSigmaLinks, AnkerEigenschappen.AnkerVoorspanningLinks, Verankering.AnkerLengteLinks, Verankering.AnkerTypeNrLinks);
-  AnkerTypenToekennen(Verankering.AantalAnkersRechts, AnkerEigenschappen.AnkerEModulusRechts, AnkerEigenschappen.AnkerOppervlakRechts, AnkerEigenschappen.AnkerVloeikrachtRechts,
-                      AnkerEigenschappen.AnkerVloeikrachtSigmaRechts, AnkerEigenschappen.AnkerVoorspanningRechts, Verankering.AnkerLengteRechts, Verankering.AnkerTypeNrRechts);
+  AnkerTypenToekennen(Rekeninvoer.Verankering.AantalAnkersLinks, AnkerEigenschappen.AnkerEModulusLinks, AnkerEigenschappen.AnkerOppervlakLinks, AnkerEigenschappen.AnkerVloeikrachtLinks,
+                      AnkerEigenschappen.AnkerVloeikrachtSigmaLinks, AnkerEigenschappen.AnkerVoorspanningLinks, Rekeninvoer.Verankering.AnkerLengteLinks, Rekeninvoer.Verankering.AnkerTypeNrLinks);
+  AnkerTypenToekennen(Rekeninvoer.Verankering.AantalAnkersRechts, AnkerEigenschappen.AnkerEModulusRechts, AnkerEigenschappen.AnkerOppervlakRechts, AnkerEigenschappen.AnkerVloeikrachtRechts,
+                      AnkerEigenschappen.AnkerVloeikrachtSigmaRechts, AnkerEigenschappen.AnkerVoorspanningRechts, Rekeninvoer.Verankering.AnkerLengteRechts, Rekeninvoer.Verankering.AnkerTypeNrRechts);
 }
 
 namespace {
@@ -133,24 +134,24 @@ int PlaatsenOpKnopen(FaseRekenToestand& T) {
   }
 
   for (int a = 1; a <= nA; ++a) {
-    auto& diepte = a > nR ? Verankering.AnkerDiepteLinks[p][a - nR] : Verankering.AnkerDiepteRechts[p][a];
+    auto& diepte = a > nR ? Rekeninvoer.Verankering.AnkerDiepteLinks[p][a - nR] : Rekeninvoer.Verankering.AnkerDiepteRechts[p][a];
     AnkerKnoop[a] = KnoopVanDiepte(diepte, tol);
   }
-  for (int j = 1; j <= Aantal(VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j)
-    VerendSteunpuntKnoop[j] = KnoopVanDiepte(VerendeSteunpunten.VerendSteunpuntDiepte[p][j], tol);
-  for (int j = 1; j <= Aantal(VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j)
-    VastSteunpuntKnoop[j] = KnoopVanDiepte(VasteSteunpunten.VastSteunpuntDiepte[p][j], tol);
-  for (int j = 1; j <= Aantal(Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j)
-    InklemmingKnoop[j] = KnoopVanDiepte(Inklemmingen.InklemmingDiepte[p][j], tol);
-  if (OnderwaterbetonZijde[p] == 1 || OnderwaterbetonZijde[p] == 2)
-    OnderwaterbetonKnopen(T, OnderwaterbetonKnoopBoven, OnderwaterbetonKnoopOnder, OnderwaterbetonBovenkant,
-                          OnderwaterbetonOnderkant);
-  for (int j = 1; j <= Aantal(HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j)
-    T.HorizontaleKrachtKnoop[j] = KnoopVanDiepte(HorizontaleKrachten.Plaats[p][j], tol);
-  for (int j = 1; j <= Aantal(Momenten.Aantal[p], MaxMomenten); ++j)
-    T.MomentKnoop[j] = KnoopVanDiepte(Momenten.Plaats[p][j], 0.2 * tol);
+  for (int j = 1; j <= Aantal(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j)
+    VerendSteunpuntKnoop[j] = KnoopVanDiepte(Rekeninvoer.VerendeSteunpunten.VerendSteunpuntDiepte[p][j], tol);
+  for (int j = 1; j <= Aantal(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j)
+    VastSteunpuntKnoop[j] = KnoopVanDiepte(Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte[p][j], tol);
+  for (int j = 1; j <= Aantal(Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j)
+    InklemmingKnoop[j] = KnoopVanDiepte(Rekeninvoer.Inklemmingen.InklemmingDiepte[p][j], tol);
+  if (Rekeninvoer.OnderwaterbetonZijde[p] == 1 || Rekeninvoer.OnderwaterbetonZijde[p] == 2)
+    OnderwaterbetonKnopen(T, OnderwaterbetonKnoopBoven, OnderwaterbetonKnoopOnder, Rekeninvoer.OnderwaterbetonBovenkant,
+                          Rekeninvoer.OnderwaterbetonOnderkant);
+  for (int j = 1; j <= Aantal(Rekeninvoer.HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j)
+    T.HorizontaleKrachtKnoop[j] = KnoopVanDiepte(Rekeninvoer.HorizontaleKrachten.Plaats[p][j], tol);
+  for (int j = 1; j <= Aantal(Rekeninvoer.Momenten.Aantal[p], MaxMomenten); ++j)
+    T.MomentKnoop[j] = KnoopVanDiepte(Rekeninvoer.Momenten.Plaats[p][j], 0.2 * tol);
   int normaalKnoop = 0;
-  if (NormaalkrachtWand.Kracht[p] != 0) normaalKnoop = KnoopVanDiepte(NormaalkrachtWand.Plaats[p], tol);
+  if (Rekeninvoer.NormaalkrachtWand.Kracht[p] != 0) normaalKnoop = KnoopVanDiepte(Rekeninvoer.NormaalkrachtWand.Plaats[p], tol);
 
   if (p == 1) return normaalKnoop;
 
@@ -166,7 +167,7 @@ int PlaatsenOpKnopen(FaseRekenToestand& T) {
   for (int a = 1; a <= nA; ++a) {
     const bool links = a > nR;
     const int j = links ? a - nR : a;
-    const auto& diepte = links ? Verankering.AnkerDiepteLinks : Verankering.AnkerDiepteRechts;
+    const auto& diepte = links ? Rekeninvoer.Verankering.AnkerDiepteLinks : Rekeninvoer.Verankering.AnkerDiepteRechts;
     const double P = (links ? AnkerEigenschappen.AnkerVoorspanningLinks : AnkerEigenschappen.AnkerVoorspanningRechts)[p][j];
     auto& ongewijzigd = (links ? AnkerOngewijzigdLinks : AnkerOngewijzigdRechts)[j];
     auto& vastgezet = (links ? AnkerVastgezetLinks : AnkerVastgezetRechts)[j];
@@ -177,25 +178,25 @@ int PlaatsenOpKnopen(FaseRekenToestand& T) {
     if (P > 0 && !vastgezet) begin = u[AnkerKnoop[a]];
     vastgezet = zelfde && P > 0;
   }
-  for (int j = 1; j <= Aantal(VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j) {
+  for (int j = 1; j <= Aantal(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j) {
     auto& b = VerendSteunpuntBeginVerplaatsing[j];
     const int c = VerendSteunpuntKnoop[j];
-    if (VerendeSteunpunten.VerendSteunpuntDiepte[p][j] != VerendeSteunpunten.VerendSteunpuntDiepte[p - 1][j] || b[2] == 0) {
+    if (Rekeninvoer.VerendeSteunpunten.VerendSteunpuntDiepte[p][j] != Rekeninvoer.VerendeSteunpunten.VerendSteunpuntDiepte[p - 1][j] || b[2] == 0) {
       if (c > 0) b[1] = uv[c - 1];
       b[2] = uv[c];
       b[3] = uv[std::min(c + 1, n)];
     }
   }
-  for (int j = 1; j <= Aantal(VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j)
-    if (VasteSteunpunten.VastSteunpuntDiepte[p][j] != VasteSteunpunten.VastSteunpuntDiepte[p - 1][j])
+  for (int j = 1; j <= Aantal(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j)
+    if (Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte[p][j] != Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte[p - 1][j])
       VastSteunpuntBeginVerplaatsing[j] = uv[VastSteunpuntKnoop[j]];
-  for (int j = 1; j <= Aantal(Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j)
-    if (Inklemmingen.InklemmingDiepte[p][j] != Inklemmingen.InklemmingDiepte[p - 1][j]) {
+  for (int j = 1; j <= Aantal(Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j)
+    if (Rekeninvoer.Inklemmingen.InklemmingDiepte[p][j] != Rekeninvoer.Inklemmingen.InklemmingDiepte[p - 1][j]) {
       const int c = InklemmingKnoop[j];
       InklemmingBeginVerplaatsing[j][1] = uv[c];
       InklemmingBeginVerplaatsing[j][2] = uv[std::min(c + 1, n)];
     }
-  const auto vloer = [](int q) { return OnderwaterbetonZijde[q] == 1 || OnderwaterbetonZijde[q] == 2; };
+  const auto vloer = [](int q) { return Rekeninvoer.OnderwaterbetonZijde[q] == 1 || Rekeninvoer.OnderwaterbetonZijde[q] == 2; };
   if (vloer(p) && !vloer(p - 1)) {
     OnderwaterbetonVerplaatsingBoven = uv[OnderwaterbetonKnoopBoven[p]];
     OnderwaterbetonVerplaatsingOnder = uv[OnderwaterbetonKnoopOnder[p]];
@@ -238,15 +239,15 @@ void AnkerTermen(FaseRekenToestand& T) {
 
 void SteunpuntTermen(FaseRekenToestand& T) {
   const int p = T.FaseNr;
-  for (int j = 1; j <= Aantal(VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j) {
-    T.VerendSteunpuntVeer[j] = VerendeSteunpunten.VerendSteunpuntStijfheid[p][j];
-    T.VerendSteunpuntVeerKracht[j] = VerendeSteunpunten.VerendSteunpuntStijfheid[p][j] * VerendSteunpuntBeginVerplaatsing[j][2];
+  for (int j = 1; j <= Aantal(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j) {
+    T.VerendSteunpuntVeer[j] = Rekeninvoer.VerendeSteunpunten.VerendSteunpuntStijfheid[p][j];
+    T.VerendSteunpuntVeerKracht[j] = Rekeninvoer.VerendeSteunpunten.VerendSteunpuntStijfheid[p][j] * VerendSteunpuntBeginVerplaatsing[j][2];
   }
-  for (int j = 1; j <= Aantal(VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j) {
+  for (int j = 1; j <= Aantal(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j) {
     T.VastSteunpuntVeer[j] = StijveVeer;
     T.VastSteunpuntVeerKracht[j] = VastSteunpuntBeginVerplaatsing[j] * StijveVeer;
   }
-  for (int j = 1; j <= Aantal(Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j) {
+  for (int j = 1; j <= Aantal(Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j) {
     T.InklemmingVeer[j] = StijveVeer;
     T.InklemmingVeerKracht[j][1] = InklemmingBeginVerplaatsing[j][1] * StijveVeer;
     T.InklemmingVeerKracht[j][2] = InklemmingBeginVerplaatsing[j][2] * StijveVeer;
@@ -280,26 +281,26 @@ void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers) {
   }
   if (AlleenAnkers) return;
 
-  for (int j = 1; j <= Aantal(VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j) {
+  for (int j = 1; j <= Aantal(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j) {
     const int c = VerendSteunpuntKnoop[j];
     VerendSteunpuntKracht[j] =
-        VerendeSteunpunten.VerendSteunpuntStijfheid[p][j] * (u[c] - VerendSteunpuntBeginVerplaatsing[j][2]) * WerkendeBreedte(c);
+        Rekeninvoer.VerendeSteunpunten.VerendSteunpuntStijfheid[p][j] * (u[c] - VerendSteunpuntBeginVerplaatsing[j][2]) * WerkendeBreedte(c);
     opKnoop[c] += VerendSteunpuntKracht[j];
   }
-  for (int j = 1; j <= Aantal(VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j) {
+  for (int j = 1; j <= Aantal(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j) {
     const int c = VastSteunpuntKnoop[j];
     VastSteunpuntKracht[j] = StijveVeer * (u[c] - VastSteunpuntBeginVerplaatsing[j]) * WerkendeBreedte(c);
     opKnoop[c] += VastSteunpuntKracht[j];
   }
   const int n = LaatsteKnoop();
-  for (int j = 1; j <= Aantal(Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j) {
+  for (int j = 1; j <= Aantal(Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j) {
     const int c = InklemmingKnoop[j], c2 = std::min(c + 1, n);
     InklemmingKracht[j][1] = StijveVeer * (u[c] - InklemmingBeginVerplaatsing[j][1]) * WerkendeBreedte(c);
     InklemmingKracht[j][2] = StijveVeer * (u[c2] - InklemmingBeginVerplaatsing[j][2]) * WerkendeBreedte(c2);
     opKnoop[c] += InklemmingKracht[j][1];
     opKnoop[c2] += InklemmingKracht[j][2];
   }
-  const int zijde = OnderwaterbetonZijde[p];
+  const int zijde = Rekeninvoer.OnderwaterbetonZijde[p];
   if (zijde == 1 || zijde == 2) {
     // The floor only pushes: on the right while the wall moves right of its
     // placing position, on the left while it moves left of it. Its force is
@@ -315,11 +316,11 @@ void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers) {
     opKnoop[cb] += OnderwaterbetonKrachtBoven[p];
     opKnoop[co] += OnderwaterbetonKrachtOnder[p];
   }
-  for (int j = 1; j <= Aantal(HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j) {
+  for (int j = 1; j <= Aantal(Rekeninvoer.HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j) {
     const int c = T.HorizontaleKrachtKnoop[j];
-    opKnoop[c] -= HorizontaleKrachten.Grootte[p][j] * WerkendeBreedte(c);
+    opKnoop[c] -= Rekeninvoer.HorizontaleKrachten.Grootte[p][j] * WerkendeBreedte(c);
   }
-  if (WillekeurigeBelastingWand.Aantal[p] > 0)
+  if (Rekeninvoer.WillekeurigeBelastingWand.Aantal[p] > 0)
     for (int c = 0; c < n; ++c) opKnoop[c] -= T.WandlastKnoop[c] * WerkendeBreedte(c);
 
   const MOOT& z = KnoopAfstand[LengteVariant];

@@ -6,6 +6,7 @@
 
 #include "ormitra/engine/Beddingsmodulus.h"
 #include "platform/Rekenfout.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
@@ -70,11 +71,11 @@ void BovenbelastingOpDiepte(FaseRekenToestand& T, const TZijdeGegevens& Z) {
   if (d < 0) return;
   double q = 0;
 
-  const TGelijkmatigeBelasting& g = VlakkeBelastingen.GelijkmatigeBelasting;
+  const TGelijkmatigeBelasting& g = Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting;
   const bool spreiding45 = links ? g.Spreiding45GradenLinks[p] : g.Spreiding45GradenRechts[p];
   const auto spreiding = [&] { return spreiding45 ? d : GelaagdeSpreiding(Z, p, z, zs); };
 
-  if (links ? VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[p] : VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p]) {
+  if (links ? Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[p] : Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p]) {
     const double grootte = links ? g.GrootteLinks[p] : g.GrootteRechts[p];
     if (links ? g.SpreidingLinks[p] : g.SpreidingRechts[p]) {
       const double B = links ? g.BreedteLinks[p] : g.BreedteRechts[p];
@@ -84,8 +85,8 @@ void BovenbelastingOpDiepte(FaseRekenToestand& T, const TZijdeGegevens& Z) {
     }
   }
 
-  if (links ? VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p] : VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p]) {
-    const TTrapeziumBelasting& t = VlakkeBelastingen.TrapeziumBelasting;
+  if (links ? Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p] : Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p]) {
+    const TTrapeziumBelasting& t = Rekeninvoer.VlakkeBelastingen.TrapeziumBelasting;
     InvloedsDiepten(T, links ? t.AfstandQ1Links : t.AfstandQ1Rechts, links ? t.AfstandQ2Links : t.AfstandQ2Rechts, Z);
     const double q1 = links ? t.GrootteQ1Links[p] : t.GrootteQ1Rechts[p];
     const double q2 = links ? t.GrootteQ2Links[p] : t.GrootteQ2Rechts[p];
@@ -101,27 +102,27 @@ void BovenbelastingOpDiepte(FaseRekenToestand& T, const TZijdeGegevens& Z) {
     q += qt;
   }
 
-  if (links ? VlakkeBelastingen.LijnlastAanwezigLinks[p] : VlakkeBelastingen.LijnlastAanwezigRechts[p])
-    q += LijnlastSpanning(links ? VlakkeBelastingen.Lijnlast.GrootteLinks[p] : VlakkeBelastingen.Lijnlast.GrootteRechts[p],
-                          links ? VlakkeBelastingen.Lijnlast.AfstandLinks[p] : VlakkeBelastingen.Lijnlast.AfstandRechts[p], d);
+  if (links ? Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigLinks[p] : Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigRechts[p])
+    q += LijnlastSpanning(links ? Rekeninvoer.VlakkeBelastingen.Lijnlast.GrootteLinks[p] : Rekeninvoer.VlakkeBelastingen.Lijnlast.GrootteRechts[p],
+                          links ? Rekeninvoer.VlakkeBelastingen.Lijnlast.AfstandLinks[p] : Rekeninvoer.VlakkeBelastingen.Lijnlast.AfstandRechts[p], d);
 
-  if (links ? VlakkeBelastingen.PuntlastAanwezigLinks[p] : VlakkeBelastingen.PuntlastAanwezigRechts[p]) {
+  if (links ? Rekeninvoer.VlakkeBelastingen.PuntlastAanwezigLinks[p] : Rekeninvoer.VlakkeBelastingen.PuntlastAanwezigRechts[p]) {
     // The stress of a point load peaks at the depth of its distance and dies
     // out at 1.5 m below the surface; nothing is added outside that zone.
-    const double Q = links ? VlakkeBelastingen.Puntlast.GrootteLinks[p] : VlakkeBelastingen.Puntlast.GrootteRechts[p];
-    const double x = links ? VlakkeBelastingen.Puntlast.AfstandLinks[p] : VlakkeBelastingen.Puntlast.AfstandRechts[p];
+    const double Q = links ? Rekeninvoer.VlakkeBelastingen.Puntlast.GrootteLinks[p] : Rekeninvoer.VlakkeBelastingen.Puntlast.GrootteRechts[p];
+    const double x = links ? Rekeninvoer.VlakkeBelastingen.Puntlast.AfstandLinks[p] : Rekeninvoer.VlakkeBelastingen.Puntlast.AfstandRechts[p];
     if (d < 1.5) {
       const double c = 0.0844038 * Delen(Q, x * x);
       if (c >= 1) q += d <= x ? d * (c - 1) / x : (1.5 - d) * (c - 1) / (1.5 - x);
     }
   }
 
-  const TWillekeurigeBovenbelasting& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
+  const TWillekeurigeBovenbelasting& w = Rekeninvoer.VlakkeBelastingen.WillekeurigeBovenbelasting;
   const int N = std::min(links ? w.AantalLinks[p] : w.AantalRechts[p], MaxWillekeurigePunten);
   if (N > 1) {
     const auto& afstand = links ? w.AfstandLinks[p] : w.AfstandRechts[p];
     const auto& grootte = links ? w.GrootteLinks[p] : w.GrootteRechts[p];
-    int m = links ? VlakkeBelastingen.AantalPuntStappenLinks[p] : VlakkeBelastingen.AantalPuntStappenRechts[p];
+    int m = links ? Rekeninvoer.VlakkeBelastingen.AantalPuntStappenLinks[p] : Rekeninvoer.VlakkeBelastingen.AantalPuntStappenRechts[p];
     if (m < 1) m = 100;  // the default number of steps
     for (int i = 1; i < N; ++i) {
       const double a0 = afstand[i], a1 = afstand[i + 1];
@@ -149,7 +150,7 @@ void WandbelastingKnopen(FaseRekenToestand& T, bool& Fout) {
   Fout = false;
   T.WandlastKnoop.Vullen(0);
   const int p = T.FaseNr;
-  const TWillekeurigeBelastingWand& w = WillekeurigeBelastingWand;
+  const TWillekeurigeBelastingWand& w = Rekeninvoer.WillekeurigeBelastingWand;
   const int aantal = std::min(w.Aantal[p], MaxWandlastPunten);
   const int n = AantalKnopen[LengteVariant];
   const MOOT& diepte = KnoopAfstand[LengteVariant];

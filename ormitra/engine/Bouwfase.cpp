@@ -15,6 +15,7 @@
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "platform/Koppeling.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
@@ -211,8 +212,8 @@ bool PhiCNaFase(int FaseNr) {
 bool PhiCSluitRapport() { return LaatsteLengte() && !PassToestand.PassZonderFactoren; }
 
 bool AnkerschotKranzNaFase(int FaseNr) {
-  const bool ankers = Verankering.AantalAnkersLinks[FaseNr] > 0 || Verankering.AantalAnkersRechts[FaseNr] > 0;
-  const bool ankerschot = Verankering.AnkerschotAanwezigRechts || Verankering.AnkerschotAanwezigLinks;
+  const bool ankers = Rekeninvoer.Verankering.AantalAnkersLinks[FaseNr] > 0 || Rekeninvoer.Verankering.AantalAnkersRechts[FaseNr] > 0;
+  const bool ankerschot = Rekeninvoer.Verankering.AnkerschotAanwezigRechts || Rekeninvoer.Verankering.AnkerschotAanwezigLinks;
   if (Rekenopties.ProbabilistischeBerekening || Rekenopties.InvloedVerhang || !ankers || !ankerschot || !AnkerschotBerekenen) return false;
   const bool kranz = Rekenopties.KlassiekeCoefficienten || (!PassToestand.PassZonderFactoren && FaseRapporteren);
   return kranz && RekenDiensten().AnkerschotKranzAanwezig();

@@ -17,6 +17,7 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "platform/Koppeling.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
@@ -68,30 +69,10 @@ void Epiloog() {
 const TInvoerCulmann& InvoerCulmann() { return invoerKopie; }
 
 void BewarenInvoerCulmann() {
-  invoerKopie.NormaalkrachtWand = NormaalkrachtWand;
-  invoerKopie.GelijkmatigeBelasting = VlakkeBelastingen.GelijkmatigeBelasting;
-  invoerKopie.TrapeziumBelasting = VlakkeBelastingen.TrapeziumBelasting;
-  invoerKopie.Lijnlast = VlakkeBelastingen.Lijnlast;
-  invoerKopie.Puntlast = VlakkeBelastingen.Puntlast;
-  invoerKopie.WillekeurigeBovenbelasting = VlakkeBelastingen.WillekeurigeBovenbelasting;
-  invoerKopie.HorizontaleKrachten = HorizontaleKrachten;
-  invoerKopie.Momenten = Momenten;
-  invoerKopie.WillekeurigeBelastingWand = WillekeurigeBelastingWand;
   invoerKopie.Grondlagen = Rekeninvoer.Grondlagen;
-  invoerKopie.GekniktMaaiveldLasten = GekniktMaaiveldLasten;
 }
 
 void HerstellenInvoerCulmann() {
-  NormaalkrachtWand = invoerKopie.NormaalkrachtWand;
-  VlakkeBelastingen.GelijkmatigeBelasting = invoerKopie.GelijkmatigeBelasting;
-  VlakkeBelastingen.TrapeziumBelasting = invoerKopie.TrapeziumBelasting;
-  VlakkeBelastingen.Lijnlast = invoerKopie.Lijnlast;
-  VlakkeBelastingen.Puntlast = invoerKopie.Puntlast;
-  VlakkeBelastingen.WillekeurigeBovenbelasting = invoerKopie.WillekeurigeBovenbelasting;
-  HorizontaleKrachten = invoerKopie.HorizontaleKrachten;
-  Momenten = invoerKopie.Momenten;
-  WillekeurigeBelastingWand = invoerKopie.WillekeurigeBelastingWand;
-  GekniktMaaiveldLasten = invoerKopie.GekniktMaaiveldLasten;
 }
 
 int BegrensdAantalGlijvlakken(int Aantal) { return std::clamp(Aantal, 5, MaxCulmannStappen); }

@@ -15,21 +15,12 @@
 namespace ormitra {
 
 // The input that the passes of an EN 1997 run set per phase: its
-// characteristic values, kept for the run.
+// characteristic values, kept for the run. The loads the passes take from
+// the input records, which the run never writes.
 struct TInvoerCulmann {
-  TNormaalkrachtWand NormaalkrachtWand;
-  TGelijkmatigeBelasting GelijkmatigeBelasting;
-  TTrapeziumBelasting TrapeziumBelasting;
-  TPuntOfLijnlast Lijnlast;
-  TPuntOfLijnlast Puntlast;
-  TWillekeurigeBovenbelasting WillekeurigeBovenbelasting;
-  THorizontaleKrachten HorizontaleKrachten;
-  TMomenten Momenten;
-  TWillekeurigeBelastingWand WillekeurigeBelastingWand;
   // The run's soil as the run took it: every pass sets its values (the
   // characteristic ones or the design ones) in the run's record from here.
   TGrondlagen Grondlagen;
-  TGekniktMaaiveldLasten GekniktMaaiveldLasten;
 };
 const TInvoerCulmann& InvoerCulmann();
 void BewarenInvoerCulmann();

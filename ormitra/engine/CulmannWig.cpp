@@ -62,9 +62,9 @@ void Laden(TGegevens& g, int p, Zijde zijde) {
   g.X[g.nb + 1] = VerstePunt;
   g.Y[g.nb + 1] = g.Y[g.nb];
 
-  const TGekniktMaaiveldLasten& B = GekniktMaaiveldLasten;
-  g.nl = std::clamp((links ? GekniktMaaiveldLasten.AantalLijnlastenLinks : GekniktMaaiveldLasten.AantalLijnlastenRechts)[p], 0, MaxStrooklasten);
-  g.nk = std::clamp((links ? GekniktMaaiveldLasten.AantalBloklastenLinks : GekniktMaaiveldLasten.AantalBloklastenRechts)[p], 0, MaxStrooklasten);
+  const TGekniktMaaiveldLasten& B = Rekeninvoer.GekniktMaaiveldLasten;
+  g.nl = std::clamp((links ? Rekeninvoer.GekniktMaaiveldLasten.AantalLijnlastenLinks : Rekeninvoer.GekniktMaaiveldLasten.AantalLijnlastenRechts)[p], 0, MaxStrooklasten);
+  g.nk = std::clamp((links ? Rekeninvoer.GekniktMaaiveldLasten.AantalBloklastenLinks : Rekeninvoer.GekniktMaaiveldLasten.AantalBloklastenRechts)[p], 0, MaxStrooklasten);
   for (int l = 1; l <= g.nl; ++l) {
     g.LijnX[l] = (links ? B.LijnAfstandLinks : B.LijnAfstandRechts)[p][l];
     g.LijnQ[l] = (links ? B.LijnGrootteLinks : B.LijnGrootteRechts)[p][l];

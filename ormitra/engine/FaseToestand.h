@@ -181,8 +181,7 @@ inline double EindcriteriumFase = 0;
 //   CulmannRun.cpp     invoerKopie: the input saved at the start of a Culmann
 //                      run and put back at its end.
 //   Berekening.cpp     LabdasFase's design tables, filled for the phase before
-//                      they are read; BerekeningEurocode's saved loads, saved
-//                      at its start and put back at its end.
+//                      they are read.
 //   Rekenstart.cpp     CulmannKopFase: set to the phase before its head is written.
 //   CulmannWig.cpp     HoekInGraden's table: sin, cos and tan of 1..89 degrees,
 //                      taken once.

@@ -9,6 +9,7 @@
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "platform/Rekenfout.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
@@ -144,7 +145,7 @@ void WaterMetGrond(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeTo
       k.u = (d - gw) * gamma * b;
     }
   } else {
-    const bool verhang = Rekenopties.InvloedVerhang && OnderwaterbetonZijde[p] != 1 && OnderwaterbetonZijde[p] != 2;
+    const bool verhang = Rekenopties.InvloedVerhang && Rekeninvoer.OnderwaterbetonZijde[p] != 1 && Rekeninvoer.OnderwaterbetonZijde[p] != 2;
     k.u = klassiek ? (d > gw ? (d - gw) * gamma : 0) : water(d);
     // The seepage changes the pore pressure by the gradient per metre of the
     // flow path, which begins at the water level or, under open water, at the
@@ -299,9 +300,9 @@ double WaterZonderGrond(const TZijdeGegevens& Z, const TZijdeToestand& S, int p,
 // The underwater concrete floor of the phase as this side sees it.
 TKnoopSpanningen VloerVanZijde(const TZijdeToestand& S, int p) {
   TKnoopSpanningen k;
-  k.vloer = OnderwaterbetonZijde[p] == S.FloorCode;
-  k.vloerBoven = OnderwaterbetonBovenkant[p];
-  k.vloerOnder = OnderwaterbetonOnderkant[p];
+  k.vloer = Rekeninvoer.OnderwaterbetonZijde[p] == S.FloorCode;
+  k.vloerBoven = Rekeninvoer.OnderwaterbetonBovenkant[p];
+  k.vloerOnder = Rekeninvoer.OnderwaterbetonOnderkant[p];
   return k;
 }
 
@@ -526,7 +527,7 @@ void ZijdeTotalen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToe
   // the floor was placed in, not at this phase's: there the force is the sum
   // of the node pressures the report prints.
   const double gw = Z.Grondwater[p];
-  if (geteld && OnderwaterbetonZijde[p] == S.FloorCode) {
+  if (geteld && Rekeninvoer.OnderwaterbetonZijde[p] == S.FloorCode) {
     double water = 0;
     for (int c = 2; c <= n; ++c) water += h[c] * (S.Waterdruk[c] + S.Waterdruk[c - 1]) / 2;
     S.Waterkracht = water;

@@ -69,32 +69,32 @@ void GrondVergelijken(TVergelijking& v, Zijde zijde) {
 }
 
 void BovenbelastingVergelijken(TVergelijking& v, bool links) {
-  const auto& g = VlakkeBelastingen.GelijkmatigeBelasting;
-  const auto& t = VlakkeBelastingen.TrapeziumBelasting;
-  const auto& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
+  const auto& g = Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting;
+  const auto& t = Rekeninvoer.VlakkeBelastingen.TrapeziumBelasting;
+  const auto& w = Rekeninvoer.VlakkeBelastingen.WillekeurigeBovenbelasting;
   if (links) {
-    v.Item(VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks), v.Item(VlakkeBelastingen.TrapeziumBelastingAanwezigLinks);
-    v.Item(VlakkeBelastingen.LijnlastAanwezigLinks), v.Item(VlakkeBelastingen.PuntlastAanwezigLinks);
+    v.Item(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks), v.Item(Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigLinks);
+    v.Item(Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigLinks), v.Item(Rekeninvoer.VlakkeBelastingen.PuntlastAanwezigLinks);
     v.Item(g.SpreidingLinks), v.Item(g.Spreiding45GradenLinks), v.Item(g.GrootteLinks), v.Item(g.BreedteLinks);
     v.Item(g.VariabelLinks);
     v.Item(t.SpreidingLinks), v.Item(t.Spreiding45GradenLinks), v.Item(t.AfstandQ1Links), v.Item(t.AfstandQ2Links);
     v.Item(t.GrootteQ1Links), v.Item(t.GrootteQ2Links), v.Item(t.BreedteLinks), v.Item(t.VariabelLinks);
-    v.Item(VlakkeBelastingen.Lijnlast.GrootteLinks), v.Item(VlakkeBelastingen.Lijnlast.AfstandLinks), v.Item(VlakkeBelastingen.Lijnlast.VariabelLinks);
-    v.Item(VlakkeBelastingen.Puntlast.GrootteLinks), v.Item(VlakkeBelastingen.Puntlast.AfstandLinks), v.Item(VlakkeBelastingen.Puntlast.VariabelLinks);
+    v.Item(Rekeninvoer.VlakkeBelastingen.Lijnlast.GrootteLinks), v.Item(Rekeninvoer.VlakkeBelastingen.Lijnlast.AfstandLinks), v.Item(Rekeninvoer.VlakkeBelastingen.Lijnlast.VariabelLinks);
+    v.Item(Rekeninvoer.VlakkeBelastingen.Puntlast.GrootteLinks), v.Item(Rekeninvoer.VlakkeBelastingen.Puntlast.AfstandLinks), v.Item(Rekeninvoer.VlakkeBelastingen.Puntlast.VariabelLinks);
     v.Lijst(w.AantalLinks, MaxWillekeurigePunten, w.GrootteLinks, w.AfstandLinks);
-    v.Item(VlakkeBelastingen.AantalPuntStappenLinks);
+    v.Item(Rekeninvoer.VlakkeBelastingen.AantalPuntStappenLinks);
   } else {
-    v.Item(VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts), v.Item(VlakkeBelastingen.TrapeziumBelastingAanwezigRechts);
-    v.Item(VlakkeBelastingen.LijnlastAanwezigRechts), v.Item(VlakkeBelastingen.PuntlastAanwezigRechts);
+    v.Item(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts), v.Item(Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigRechts);
+    v.Item(Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigRechts), v.Item(Rekeninvoer.VlakkeBelastingen.PuntlastAanwezigRechts);
     v.Item(g.SpreidingRechts), v.Item(g.Spreiding45GradenRechts), v.Item(g.GrootteRechts), v.Item(g.BreedteRechts);
     v.Item(g.VariabelRechts);
     v.Item(t.SpreidingRechts), v.Item(t.Spreiding45GradenRechts), v.Item(t.AfstandQ1Rechts);
     v.Item(t.AfstandQ2Rechts), v.Item(t.GrootteQ1Rechts), v.Item(t.GrootteQ2Rechts), v.Item(t.BreedteRechts);
     v.Item(t.VariabelRechts);
-    v.Item(VlakkeBelastingen.Lijnlast.GrootteRechts), v.Item(VlakkeBelastingen.Lijnlast.AfstandRechts), v.Item(VlakkeBelastingen.Lijnlast.VariabelRechts);
-    v.Item(VlakkeBelastingen.Puntlast.GrootteRechts), v.Item(VlakkeBelastingen.Puntlast.AfstandRechts), v.Item(VlakkeBelastingen.Puntlast.VariabelRechts);
+    v.Item(Rekeninvoer.VlakkeBelastingen.Lijnlast.GrootteRechts), v.Item(Rekeninvoer.VlakkeBelastingen.Lijnlast.AfstandRechts), v.Item(Rekeninvoer.VlakkeBelastingen.Lijnlast.VariabelRechts);
+    v.Item(Rekeninvoer.VlakkeBelastingen.Puntlast.GrootteRechts), v.Item(Rekeninvoer.VlakkeBelastingen.Puntlast.AfstandRechts), v.Item(Rekeninvoer.VlakkeBelastingen.Puntlast.VariabelRechts);
     v.Lijst(w.AantalRechts, MaxWillekeurigePunten, w.GrootteRechts, w.AfstandRechts);
-    v.Item(VlakkeBelastingen.AantalPuntStappenRechts);
+    v.Item(Rekeninvoer.VlakkeBelastingen.AantalPuntStappenRechts);
   }
 }
 
@@ -123,8 +123,8 @@ void NormaalkrachtDiepwand(FaseRekenToestand& T) {
     const double VL = VerticaleKrachtLinksMoot[p][c], VR = VerticaleKrachtRechtsMoot[p][c];
     double N = T.NormaalkrachtLinksBepalend ? VL - VR : VR - VL;
     if (Wand.EigenGewichtDiepwand) N -= z[c] * Wand.DiepwandEig.Dikte[s] * Wand.SoortelijkGewichtDiepwand;
-    const double F = NormaalkrachtWand.Kracht[p];
-    if (F != 0 && z[c] >= NormaalkrachtWand.Plaats[p]) N -= Rekenopties.EnkelePaal ? F * Wand.DamwandEig.BreedteSectie[s] : F;
+    const double F = Rekeninvoer.NormaalkrachtWand.Kracht[p];
+    if (F != 0 && z[c] >= Rekeninvoer.NormaalkrachtWand.Plaats[p]) N -= Rekenopties.EnkelePaal ? F * Wand.DamwandEig.BreedteSectie[s] : F;
     NormaalkrachtMoot[p][c] = N;
   }
 }
@@ -132,9 +132,9 @@ void NormaalkrachtDiepwand(FaseRekenToestand& T) {
 // The vertical component of the inclined anchors at and above each node.
 void NormaalkrachtAnkers(FaseRekenToestand& T, bool Links) {
   const int p = T.FaseNr, n = AantalKnopen[LengteVariant];
-  const int nA = Aantal((Links ? Verankering.AantalAnkersLinks : Verankering.AantalAnkersRechts)[p], MaxAnkers);
-  const auto& diepte = Links ? Verankering.AnkerDiepteLinks : Verankering.AnkerDiepteRechts;
-  const auto& hoek = Links ? Verankering.AnkerHoekLinks : Verankering.AnkerHoekRechts;
+  const int nA = Aantal((Links ? Rekeninvoer.Verankering.AantalAnkersLinks : Rekeninvoer.Verankering.AantalAnkersRechts)[p], MaxAnkers);
+  const auto& diepte = Links ? Rekeninvoer.Verankering.AnkerDiepteLinks : Rekeninvoer.Verankering.AnkerDiepteRechts;
+  const auto& hoek = Links ? Rekeninvoer.Verankering.AnkerHoekLinks : Rekeninvoer.Verankering.AnkerHoekRechts;
   const auto& kracht = Links ? AnkerKrachtLinks : AnkerKrachtRechts;
   for (int c = 1; c <= n; ++c) {
     T.KnoopDiepte = KnoopAfstand[LengteVariant][c];
@@ -165,34 +165,34 @@ void FasenGelijk(int a, int b, bool& Gelijk) {
   }
   for (int r : {1, 2, 5, 6}) v.Item(Rekeninvoer.Peilen.Grondwaterstand[r]);
 
-  for (int j = 1; j <= Aantal(Verankering.AantalAnkersRechts[b], MaxAnkers); ++j) {
-    const int t = Verankering.AnkerTypeNrRechts[b][j];
-    if (t >= 1 && t <= MaxAnkerTypes && Verankering.AnkerTypeVoorspanning[t] != 0) v.gelijk = false;
+  for (int j = 1; j <= Aantal(Rekeninvoer.Verankering.AantalAnkersRechts[b], MaxAnkers); ++j) {
+    const int t = Rekeninvoer.Verankering.AnkerTypeNrRechts[b][j];
+    if (t >= 1 && t <= MaxAnkerTypes && Rekeninvoer.Verankering.AnkerTypeVoorspanning[t] != 0) v.gelijk = false;
   }
-  for (int j = 1; j <= Aantal(Verankering.AantalAnkersLinks[b], MaxAnkers); ++j) {
-    const int t = Verankering.AnkerTypeNrLinks[b][j];
-    if (t >= 1 && t <= MaxAnkerTypes && Verankering.AnkerTypeVoorspanning[t] != 0) v.gelijk = false;
+  for (int j = 1; j <= Aantal(Rekeninvoer.Verankering.AantalAnkersLinks[b], MaxAnkers); ++j) {
+    const int t = Rekeninvoer.Verankering.AnkerTypeNrLinks[b][j];
+    if (t >= 1 && t <= MaxAnkerTypes && Rekeninvoer.Verankering.AnkerTypeVoorspanning[t] != 0) v.gelijk = false;
   }
 
-  v.Lijst(HorizontaleKrachten.Aantal, MaxHorizontaleKrachten, HorizontaleKrachten.Plaats,
-          HorizontaleKrachten.Grootte);
-  v.Item(HorizontaleKrachten.Variabel);
-  v.Lijst(WillekeurigeBelastingWand.Aantal, MaxWandlastPunten, WillekeurigeBelastingWand.Coordinaat,
-          WillekeurigeBelastingWand.Grootte);
-  v.Item(WillekeurigeBelastingWand.Variabel);
-  v.Lijst(Momenten.Aantal, MaxMomenten, Momenten.Plaats, Momenten.Grootte);
-  v.Item(Momenten.Variabel);
+  v.Lijst(Rekeninvoer.HorizontaleKrachten.Aantal, MaxHorizontaleKrachten, Rekeninvoer.HorizontaleKrachten.Plaats,
+          Rekeninvoer.HorizontaleKrachten.Grootte);
+  v.Item(Rekeninvoer.HorizontaleKrachten.Variabel);
+  v.Lijst(Rekeninvoer.WillekeurigeBelastingWand.Aantal, MaxWandlastPunten, Rekeninvoer.WillekeurigeBelastingWand.Coordinaat,
+          Rekeninvoer.WillekeurigeBelastingWand.Grootte);
+  v.Item(Rekeninvoer.WillekeurigeBelastingWand.Variabel);
+  v.Lijst(Rekeninvoer.Momenten.Aantal, MaxMomenten, Rekeninvoer.Momenten.Plaats, Rekeninvoer.Momenten.Grootte);
+  v.Item(Rekeninvoer.Momenten.Variabel);
 
   BovenbelastingVergelijken(v, false);
   BovenbelastingVergelijken(v, true);
-  v.Item(NormaalkrachtWand.Plaats), v.Item(NormaalkrachtWand.Kracht), v.Item(NormaalkrachtWand.Variabel);
+  v.Item(Rekeninvoer.NormaalkrachtWand.Plaats), v.Item(Rekeninvoer.NormaalkrachtWand.Kracht), v.Item(Rekeninvoer.NormaalkrachtWand.Variabel);
 
   if (Rekenopties.GekniktMaaiveld) {
-    const auto& g = GekniktMaaiveldLasten;
-    v.Lijst(GekniktMaaiveldLasten.AantalBloklastenRechts, MaxStrooklasten, g.BlokBeginRechts, g.BlokEindRechts, g.BlokGrootteRechts);
-    v.Lijst(GekniktMaaiveldLasten.AantalBloklastenLinks, MaxStrooklasten, g.BlokBeginLinks, g.BlokEindLinks, g.BlokGrootteLinks);
-    v.Lijst(GekniktMaaiveldLasten.AantalLijnlastenRechts, MaxStrooklasten, g.LijnAfstandRechts, g.LijnGrootteRechts);
-    v.Lijst(GekniktMaaiveldLasten.AantalLijnlastenLinks, MaxStrooklasten, g.LijnAfstandLinks, g.LijnGrootteLinks);
+    const auto& g = Rekeninvoer.GekniktMaaiveldLasten;
+    v.Lijst(Rekeninvoer.GekniktMaaiveldLasten.AantalBloklastenRechts, MaxStrooklasten, g.BlokBeginRechts, g.BlokEindRechts, g.BlokGrootteRechts);
+    v.Lijst(Rekeninvoer.GekniktMaaiveldLasten.AantalBloklastenLinks, MaxStrooklasten, g.BlokBeginLinks, g.BlokEindLinks, g.BlokGrootteLinks);
+    v.Lijst(Rekeninvoer.GekniktMaaiveldLasten.AantalLijnlastenRechts, MaxStrooklasten, g.LijnAfstandRechts, g.LijnGrootteRechts);
+    v.Lijst(Rekeninvoer.GekniktMaaiveldLasten.AantalLijnlastenLinks, MaxStrooklasten, g.LijnAfstandLinks, g.LijnGrootteLinks);
     v.Item(g.LijnVariabelLinks), v.Item(g.LijnVariabelRechts);
     v.Item(g.BlokVariabelLinks), v.Item(g.BlokVariabelRechts);
   }

@@ -13,6 +13,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "platform/Koppeling.h"
 #include "platform/Rekenfout.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
@@ -256,7 +257,7 @@ void LabdasLaag(int p, int l, const TZijdeGegevens& Z, bool& Fout, double Theta,
 
 bool AardbevingsLabdas(int p) {
   const auto& o = Rekenopties;
-  return AardbevingsBelasting.Aanwezig && p == AantalBouwfasen && !o.KlassiekeCoefficienten &&
+  return Rekeninvoer.AardbevingsBelasting.Aanwezig && p == AantalBouwfasen && !o.KlassiekeCoefficienten &&
          !o.ProbabilistischeBerekening && !o.GekniktMaaiveld;
 }
 
@@ -301,7 +302,7 @@ void BerekenenLabdasLaagAardbeving(int p, int l, const TZijdeGegevens& Z, double
     if (Rekenopties.ProbabilistischeBerekening && phiGraden < 0) return mislukt(NegatievePhiMelding(p, l, phiGraden));
   }
 
-  TAardbevingsBelasting& a = AardbevingsBelasting;
+  const TAardbevingsBelasting& a = Rekeninvoer.AardbevingsBelasting;
   const double kh = HorizontaleAardbevingsCoefficient();
   VerticaleVersnelling = a.VersnellingsVerhouding * a.ReferentiePiekversnelling;
   const double kv = VerticaleAardbevingsCoefficient();

@@ -15,6 +15,7 @@
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "platform/Koppeling.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
@@ -87,22 +88,22 @@ void VerzamelenPeilen(TPeilLijst& lijst, double L) {
         lijst.Toevoegen(diepte[p][i], van(soort, i, links));
       }
     };
-    items(Verankering.AnkerDiepteRechts, Verankering.AantalAnkersRechts[p], MaxAnkers, PeilSoort::Anker);
-    items(Verankering.AnkerDiepteLinks, Verankering.AantalAnkersLinks[p], MaxAnkers, PeilSoort::Anker, true);
-    items(VerendeSteunpunten.VerendSteunpuntDiepte, VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten,
+    items(Rekeninvoer.Verankering.AnkerDiepteRechts, Rekeninvoer.Verankering.AantalAnkersRechts[p], MaxAnkers, PeilSoort::Anker);
+    items(Rekeninvoer.Verankering.AnkerDiepteLinks, Rekeninvoer.Verankering.AantalAnkersLinks[p], MaxAnkers, PeilSoort::Anker, true);
+    items(Rekeninvoer.VerendeSteunpunten.VerendSteunpuntDiepte, Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten,
           PeilSoort::VerendSteunpunt);
-    items(VasteSteunpunten.VastSteunpuntDiepte, VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten,
+    items(Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte, Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten,
           PeilSoort::VastSteunpunt);
-    items(Inklemmingen.InklemmingDiepte, Inklemmingen.AantalInklemmingen[p], MaxSteunpunten, PeilSoort::Inklemming);
-    if (OnderwaterbetonZijde[p] == 1 || OnderwaterbetonZijde[p] == 2) {
-      lijst.Toevoegen(OnderwaterbetonBovenkant[p], van(PeilSoort::Vloer));
-      lijst.Toevoegen(OnderwaterbetonOnderkant[p], van(PeilSoort::Vloer));
+    items(Rekeninvoer.Inklemmingen.InklemmingDiepte, Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten, PeilSoort::Inklemming);
+    if (Rekeninvoer.OnderwaterbetonZijde[p] == 1 || Rekeninvoer.OnderwaterbetonZijde[p] == 2) {
+      lijst.Toevoegen(Rekeninvoer.OnderwaterbetonBovenkant[p], van(PeilSoort::Vloer));
+      lijst.Toevoegen(Rekeninvoer.OnderwaterbetonOnderkant[p], van(PeilSoort::Vloer));
     }
-    for (int i = 1; i <= Aantal(HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++i)
-      lijst.Toevoegen(HorizontaleKrachten.Plaats[p][i], van(PeilSoort::Kracht, i));
-    for (int i = 1; i <= Aantal(Momenten.Aantal[p], MaxMomenten); ++i)
-      lijst.Toevoegen(Momenten.Plaats[p][i], van(PeilSoort::Moment, i));
-    if (NormaalkrachtWand.Kracht[p] != 0) lijst.Toevoegen(NormaalkrachtWand.Plaats[p], van(PeilSoort::Normaalkracht));
+    for (int i = 1; i <= Aantal(Rekeninvoer.HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++i)
+      lijst.Toevoegen(Rekeninvoer.HorizontaleKrachten.Plaats[p][i], van(PeilSoort::Kracht, i));
+    for (int i = 1; i <= Aantal(Rekeninvoer.Momenten.Aantal[p], MaxMomenten); ++i)
+      lijst.Toevoegen(Rekeninvoer.Momenten.Plaats[p][i], van(PeilSoort::Moment, i));
+    if (Rekeninvoer.NormaalkrachtWand.Kracht[p] != 0) lijst.Toevoegen(Rekeninvoer.NormaalkrachtWand.Plaats[p], van(PeilSoort::Normaalkracht));
   }
   for (int p = 1; p <= fasen; ++p) {
     const auto lagen = [&](const LAAG& diepte, int aantal) {
@@ -173,8 +174,8 @@ void OpschonenPeilen(TPeilLijst& lijst, double L) {
 int MomentPlaatsen(std::array<double, MaxBouwfasen * MaxMomenten>& x, double L) {
   int n = 0;
   for (int p = 1; p <= Aantal(AantalBouwfasen, MaxBouwfasen); ++p)
-    for (int i = 1; i <= Aantal(Momenten.Aantal[p], MaxMomenten); ++i) {
-      const double m = Momenten.Plaats[p][i];
+    for (int i = 1; i <= Aantal(Rekeninvoer.Momenten.Aantal[p], MaxMomenten); ++i) {
+      const double m = Rekeninvoer.Momenten.Plaats[p][i];
       if (m > 0 && m < L) x[n++] = m;
     }
   std::sort(x.begin(), x.begin() + n);
@@ -185,8 +186,8 @@ int MomentPlaatsen(std::array<double, MaxBouwfasen * MaxMomenten>& x, double L) 
 int GewijzigdeMomenten() {
   int c = 0;
   for (int p = 1; p <= Aantal(AantalBouwfasen, MaxBouwfasen); ++p)
-    for (int i = 1; i <= Aantal(Momenten.Aantal[p], MaxMomenten); ++i)
-      if (p == 1 || Momenten.Plaats[p][i] != Momenten.Plaats[p - 1][i]) ++c;
+    for (int i = 1; i <= Aantal(Rekeninvoer.Momenten.Aantal[p], MaxMomenten); ++i)
+      if (p == 1 || Rekeninvoer.Momenten.Plaats[p][i] != Rekeninvoer.Momenten.Plaats[p - 1][i]) ++c;
   return c;
 }
 

@@ -2,13 +2,14 @@
 
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
 void PeilenNaarBovenzijdeWand() {
-  SpiegelenPeilen({Wand, AantalBouwfasen, Rekeninvoer.Peilen, Verankering, HorizontaleKrachten, Momenten,
-                   VerendeSteunpunten, VasteSteunpunten, Inklemmingen, OnderwaterbetonBovenkant,
-                   OnderwaterbetonOnderkant, NormaalkrachtWand, Rekeninvoer.Grondlagen, WillekeurigeBelastingWand});
+  SpiegelenPeilen({Wand, AantalBouwfasen, Rekeninvoer.Peilen, Rekeninvoer.Verankering, Rekeninvoer.HorizontaleKrachten, Rekeninvoer.Momenten,
+                   Rekeninvoer.VerendeSteunpunten, Rekeninvoer.VasteSteunpunten, Rekeninvoer.Inklemmingen, Rekeninvoer.OnderwaterbetonBovenkant,
+                   Rekeninvoer.OnderwaterbetonOnderkant, Rekeninvoer.NormaalkrachtWand, Rekeninvoer.Grondlagen, Rekeninvoer.WillekeurigeBelastingWand});
 }
 
 }  // namespace ormitra

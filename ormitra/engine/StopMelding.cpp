@@ -12,6 +12,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "platform/Koppeling.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
@@ -95,7 +96,7 @@ std::string LengteTekst() {
 
 std::string OorzaakVoorspanning(int FaseNr) {
   const int p = std::clamp(FaseNr, 1, MaxBouwfasen);
-  const auto& v = Verankering;
+  const auto& v = Rekeninvoer.Verankering;
   for (bool links : {false, true}) {
     const int aantal = std::clamp(links ? v.AantalAnkersLinks[p] : v.AantalAnkersRechts[p], 0, MaxAnkers);
     for (int j = 1; j <= aantal; ++j) {

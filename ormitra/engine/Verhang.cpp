@@ -70,7 +70,7 @@ void VerhangCorrectie(int p) {
 }
 
 void VerhangFaseVoorbereiden(int p) {
-  if (Rekenopties.InvloedVerhang && OnderwaterbetonZijde[p] != 1 && OnderwaterbetonZijde[p] != 2)
+  if (Rekenopties.InvloedVerhang && Rekeninvoer.OnderwaterbetonZijde[p] != 1 && Rekeninvoer.OnderwaterbetonZijde[p] != 2)
     VerhangCorrectie(p);
   else
     VerhangWeglaten(p);

@@ -20,6 +20,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "platform/Koppeling.h"
 #include "platform/Rekenfout.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
@@ -148,19 +149,19 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
   rand(n, n);
 
   // Anchors, supports, fixities, floor.
-  int nR = Aantal(Verankering.AantalAnkersRechts[p], MaxAnkers);
-  const int nA = nR + Aantal(Verankering.AantalAnkersLinks[p], MaxAnkers);
+  int nR = Aantal(Rekeninvoer.Verankering.AantalAnkersRechts[p], MaxAnkers);
+  const int nA = nR + Aantal(Rekeninvoer.Verankering.AantalAnkersLinks[p], MaxAnkers);
   for (int a = 1; a <= nA; ++a) Veer(S, n, AnkerKnoop[a], T.AnkerVeer[a], T.AnkerVeerKracht[a]);
-  for (int j = 1; j <= Aantal(VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j)
+  for (int j = 1; j <= Aantal(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j)
     Veer(S, n, VerendSteunpuntKnoop[j], T.VerendSteunpuntVeer[j], T.VerendSteunpuntVeerKracht[j]);
-  for (int j = 1; j <= Aantal(VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j)
+  for (int j = 1; j <= Aantal(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j)
     Veer(S, n, VastSteunpuntKnoop[j], T.VastSteunpuntVeer[j], T.VastSteunpuntVeerKracht[j]);
-  for (int j = 1; j <= Aantal(Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j) {
+  for (int j = 1; j <= Aantal(Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j) {
     const int m = InklemmingKnoop[j];
     Veer(S, n, m, T.InklemmingVeer[j], T.InklemmingVeerKracht[j][1]);
     if (m + 1 <= n) Veer(S, n, m + 1, T.InklemmingVeer[j], T.InklemmingVeerKracht[j][2]);
   }
-  const int zijde = OnderwaterbetonZijde[p];
+  const int zijde = Rekeninvoer.OnderwaterbetonZijde[p];
   if (zijde == 1 || zijde == 2) {
     // The floor acts only while the wall presses against it.
     const auto vloer = [&](int c, double u0, bool boven) {
@@ -176,9 +177,9 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
   }
 
   // Point forces, the wall load and point moments.
-  for (int j = 1; j <= Aantal(HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j) {
+  for (int j = 1; j <= Aantal(Rekeninvoer.HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j) {
     const int i = T.HorizontaleKrachtKnoop[j];
-    const double P = HorizontaleKrachten.Grootte[p][j] * WerkendeBreedte(i);
+    const double P = Rekeninvoer.HorizontaleKrachten.Grootte[p][j] * WerkendeBreedte(i);
     if (i == 0 || i == n)
       S.Rij[i].Rechterlid(Kromming) += 2 * P;
     else
@@ -191,9 +192,9 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
     else
       S.Rij[i].Rechterlid(Evenwicht) -= w;
   }
-  for (int j = 1; j <= Aantal(Momenten.Aantal[p], MaxMomenten); ++j) {
+  for (int j = 1; j <= Aantal(Rekeninvoer.Momenten.Aantal[p], MaxMomenten); ++j) {
     const int i = T.MomentKnoop[j];
-    const double Mp = Momenten.Grootte[p][j] * WerkendeBreedte(i);
+    const double Mp = Rekeninvoer.Momenten.Grootte[p][j] * WerkendeBreedte(i);
     if (i == 0) {
       S.Rij[0].Rechterlid(Evenwicht) += Mp;  // the top moment itself
     } else if (i == n) {
@@ -206,7 +207,7 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
   }
 
   // Second-order and eccentricity terms from the previous displacements.
-  const double N = NormaalkrachtWand.Kracht[p];
+  const double N = Rekeninvoer.NormaalkrachtWand.Kracht[p];
   const bool diepwand = !Wand.DamwandGekozen && Wand.NormaalkrachtInStijfheid && Wand.ExcentriteitSchuifkrachtenGrond;
   if ((Wand.DamwandGekozen && N != 0) || diepwand) {
     const MOOT& z = KnoopAfstand[LengteVariant];
@@ -432,7 +433,7 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   if (Rekenopties.ProbabilistischeBerekening) MootIndelingOpnieuw = false;
   const int n = AantalKnopen[LengteVariant];
 
-  if (WillekeurigeBelastingWand.Aantal[p] > 0) {
+  if (Rekeninvoer.WillekeurigeBelastingWand.Aantal[p] > 0) {
     bool fout = false;
     WandbelastingKnopen(T, fout);
     if (fout || Gestopt) return;
@@ -497,8 +498,8 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
         MomentMoot[i] = M;
       }
       if (opgeblazen) return Divergentie(p, Gestopt);
-      for (int j = 1; j <= Aantal(Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j)
-        if (InklemmingKnoop[j] == 1 && Inklemmingen.InklemmingDiepte[p][j] == 0.025 && n >= 3) {
+      for (int j = 1; j <= Aantal(Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j)
+        if (InklemmingKnoop[j] == 1 && Rekeninvoer.Inklemmingen.InklemmingDiepte[p][j] == 0.025 && n >= 3) {
           const MOOT& h = T.ElementLengteMoot;
           MomentMoot[1] = MomentMoot[2] + h[1] / h[2] * (MomentMoot[2] - MomentMoot[3]);
         }

@@ -9,6 +9,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "platform/Koppeling.h"
 #include "platform/Rekenfout.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
@@ -27,7 +28,7 @@ void WaterspanningOpDiepte(int p, bool Doorlatend, double x, double GammaG, doub
   else
     U = (x - onder) * gw * GammaG + (onder - boven) * gw * GammaQ;
 
-  if (!AardbevingsBelasting.Aanwezig || p != AantalBouwfasen) return;
+  if (!Rekeninvoer.AardbevingsBelasting.Aanwezig || p != AantalBouwfasen) return;
   const double kh = HorizontaleAardbevingsCoefficient();
   const double S = Maaiveld[p];
   if (Doorlatend && x > W && x > S) U += 7.0 / 6.0 * kh * gw * (x - W2);
@@ -36,12 +37,12 @@ void WaterspanningOpDiepte(int p, bool Doorlatend, double x, double GammaG, doub
 }
 
 double HorizontaleAardbevingsCoefficient() {
-  const TAardbevingsBelasting& a = AardbevingsBelasting;
+  const TAardbevingsBelasting& a = Rekeninvoer.AardbevingsBelasting;
   return platform::Delen(a.Invloedsfactor * a.ReferentiePiekversnelling / 9.81 * a.Grondfactor, a.ReductieFactorR);
 }
 
 double VerticaleAardbevingsCoefficient() {
-  const TAardbevingsBelasting& a = AardbevingsBelasting;
+  const TAardbevingsBelasting& a = Rekeninvoer.AardbevingsBelasting;
   const double kh = HorizontaleAardbevingsCoefficient();
   const double kv = std::fabs(a.VersnellingsVerhouding) > 0.6 ? 0.5 * kh : 0.33 * kh;
   return a.VersnellingsVerhouding < 0 ? -kv : kv;

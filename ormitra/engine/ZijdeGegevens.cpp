@@ -26,7 +26,7 @@ namespace ormitra {
     .MachtX = g.MachtX##S, .OCRAanwezig = g.OCRAanwezig##S, .Maaiveld = P.Maaiveld##S,                                      \
     .MaaiveldHelling = P.MaaiveldHelling##S, .Grondwater = P.Grondwaterstand[waterRij],                                     \
     .GrondwaterAfwijking = P.Grondwaterstand[deltaRij], .VolumegewichtWater = P.VolumegewichtWater,                         \
-    .DynamischDoorlatend = AardbevingsBelasting.DynamischDoorlatend##S, .HellingTeken = teken                               \
+    .DynamischDoorlatend = Rekeninvoer.AardbevingsBelasting.DynamischDoorlatend##S, .HellingTeken = teken                   \
   }
 
 TZijdeGegevens ZijdeGegevens(Zijde zijde) { return ZijdeGegevens(zijde, Rekeninvoer.Grondlagen, Rekeninvoer.Peilen); }

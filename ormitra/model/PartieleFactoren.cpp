@@ -4,6 +4,7 @@
 
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
@@ -23,37 +24,37 @@ bool Altijd(int) { return true; }
 // its size or its distance is not 0: a load standing right at the wall
 // (distance 0) is factored like any other.
 const Last* Lasten(int& aantal) {
-  auto& g = VlakkeBelastingen.GelijkmatigeBelasting;
-  auto& t = VlakkeBelastingen.TrapeziumBelasting;
-  auto& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
-  auto& k = GekniktMaaiveldLasten;
+  auto& g = Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting;
+  auto& t = Rekeninvoer.VlakkeBelastingen.TrapeziumBelasting;
+  auto& w = Rekeninvoer.VlakkeBelastingen.WillekeurigeBovenbelasting;
+  auto& k = Rekeninvoer.GekniktMaaiveldLasten;
   static const Last lasten[] = {
-      {NormaalkrachtWand.Factor, NormaalkrachtWand.Variabel, [](int p) { return NormaalkrachtWand.Kracht[p] != 0; }},
-      {g.FactorLinks, g.VariabelLinks, [](int p) { return VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p] != 0; }},
-      {g.FactorRechts, g.VariabelRechts, [](int p) { return VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p] != 0; }},
+      {Rekeninvoer.NormaalkrachtWand.Factor, Rekeninvoer.NormaalkrachtWand.Variabel, [](int p) { return Rekeninvoer.NormaalkrachtWand.Kracht[p] != 0; }},
+      {g.FactorLinks, g.VariabelLinks, [](int p) { return Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p] != 0; }},
+      {g.FactorRechts, g.VariabelRechts, [](int p) { return Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p] != 0; }},
       {t.FactorLinks, t.VariabelLinks,
-       [](int p) { return VlakkeBelastingen.TrapeziumBelasting.GrootteQ1Links[p] != 0 || VlakkeBelastingen.TrapeziumBelasting.GrootteQ2Links[p] != 0; }},
+       [](int p) { return Rekeninvoer.VlakkeBelastingen.TrapeziumBelasting.GrootteQ1Links[p] != 0 || Rekeninvoer.VlakkeBelastingen.TrapeziumBelasting.GrootteQ2Links[p] != 0; }},
       {t.FactorRechts, t.VariabelRechts,
-       [](int p) { return VlakkeBelastingen.TrapeziumBelasting.GrootteQ1Rechts[p] != 0 || VlakkeBelastingen.TrapeziumBelasting.GrootteQ2Rechts[p] != 0; }},
-      {VlakkeBelastingen.Lijnlast.FactorLinks, VlakkeBelastingen.Lijnlast.VariabelLinks,
-       [](int p) { return VlakkeBelastingen.Lijnlast.AfstandLinks[p] != 0 || VlakkeBelastingen.Lijnlast.GrootteLinks[p] != 0; }},
-      {VlakkeBelastingen.Lijnlast.FactorRechts, VlakkeBelastingen.Lijnlast.VariabelRechts,
-       [](int p) { return VlakkeBelastingen.Lijnlast.AfstandRechts[p] != 0 || VlakkeBelastingen.Lijnlast.GrootteRechts[p] != 0; }},
-      {VlakkeBelastingen.Puntlast.FactorLinks, VlakkeBelastingen.Puntlast.VariabelLinks,
-       [](int p) { return VlakkeBelastingen.Puntlast.AfstandLinks[p] != 0 || VlakkeBelastingen.Puntlast.GrootteLinks[p] != 0; }},
-      {VlakkeBelastingen.Puntlast.FactorRechts, VlakkeBelastingen.Puntlast.VariabelRechts,
-       [](int p) { return VlakkeBelastingen.Puntlast.AfstandRechts[p] != 0 || VlakkeBelastingen.Puntlast.GrootteRechts[p] != 0; }},
-      {w.FactorLinks, w.VariabelLinks, [](int p) { return VlakkeBelastingen.WillekeurigeBovenbelasting.AantalLinks[p] > 0; }},
-      {w.FactorRechts, w.VariabelRechts, [](int p) { return VlakkeBelastingen.WillekeurigeBovenbelasting.AantalRechts[p] > 0; }},
+       [](int p) { return Rekeninvoer.VlakkeBelastingen.TrapeziumBelasting.GrootteQ1Rechts[p] != 0 || Rekeninvoer.VlakkeBelastingen.TrapeziumBelasting.GrootteQ2Rechts[p] != 0; }},
+      {Rekeninvoer.VlakkeBelastingen.Lijnlast.FactorLinks, Rekeninvoer.VlakkeBelastingen.Lijnlast.VariabelLinks,
+       [](int p) { return Rekeninvoer.VlakkeBelastingen.Lijnlast.AfstandLinks[p] != 0 || Rekeninvoer.VlakkeBelastingen.Lijnlast.GrootteLinks[p] != 0; }},
+      {Rekeninvoer.VlakkeBelastingen.Lijnlast.FactorRechts, Rekeninvoer.VlakkeBelastingen.Lijnlast.VariabelRechts,
+       [](int p) { return Rekeninvoer.VlakkeBelastingen.Lijnlast.AfstandRechts[p] != 0 || Rekeninvoer.VlakkeBelastingen.Lijnlast.GrootteRechts[p] != 0; }},
+      {Rekeninvoer.VlakkeBelastingen.Puntlast.FactorLinks, Rekeninvoer.VlakkeBelastingen.Puntlast.VariabelLinks,
+       [](int p) { return Rekeninvoer.VlakkeBelastingen.Puntlast.AfstandLinks[p] != 0 || Rekeninvoer.VlakkeBelastingen.Puntlast.GrootteLinks[p] != 0; }},
+      {Rekeninvoer.VlakkeBelastingen.Puntlast.FactorRechts, Rekeninvoer.VlakkeBelastingen.Puntlast.VariabelRechts,
+       [](int p) { return Rekeninvoer.VlakkeBelastingen.Puntlast.AfstandRechts[p] != 0 || Rekeninvoer.VlakkeBelastingen.Puntlast.GrootteRechts[p] != 0; }},
+      {w.FactorLinks, w.VariabelLinks, [](int p) { return Rekeninvoer.VlakkeBelastingen.WillekeurigeBovenbelasting.AantalLinks[p] > 0; }},
+      {w.FactorRechts, w.VariabelRechts, [](int p) { return Rekeninvoer.VlakkeBelastingen.WillekeurigeBovenbelasting.AantalRechts[p] > 0; }},
       {k.FactorLijnlastLinks, k.LijnVariabelLinks, Altijd},
       {k.FactorLijnlastRechts, k.LijnVariabelRechts, Altijd},
       {k.FactorBloklastLinks, k.BlokVariabelLinks, Altijd},
       {k.FactorBloklastRechts, k.BlokVariabelRechts, Altijd},
-      {HorizontaleKrachten.Factor, HorizontaleKrachten.Variabel,
-       [](int p) { return HorizontaleKrachten.Aantal[p] > 0; }},
-      {Momenten.Factor, Momenten.Variabel, [](int p) { return Momenten.Aantal[p] > 0; }},
-      {WillekeurigeBelastingWand.Factor, WillekeurigeBelastingWand.Variabel,
-       [](int p) { return WillekeurigeBelastingWand.Aantal[p] > 0; }},
+      {Rekeninvoer.HorizontaleKrachten.Factor, Rekeninvoer.HorizontaleKrachten.Variabel,
+       [](int p) { return Rekeninvoer.HorizontaleKrachten.Aantal[p] > 0; }},
+      {Rekeninvoer.Momenten.Factor, Rekeninvoer.Momenten.Variabel, [](int p) { return Rekeninvoer.Momenten.Aantal[p] > 0; }},
+      {Rekeninvoer.WillekeurigeBelastingWand.Factor, Rekeninvoer.WillekeurigeBelastingWand.Variabel,
+       [](int p) { return Rekeninvoer.WillekeurigeBelastingWand.Aantal[p] > 0; }},
   };
   aantal = static_cast<int>(std::size(lasten));
   return lasten;

@@ -91,8 +91,8 @@ class TRekenDiensten {
   virtual void CulmannFoutlijst(const std::string& Melding);
   // The anchor-type properties into the anchor tables, left then right.
   virtual void AnkerTypenToekennen();
-  // The characteristic loads of phase Fase from InvoerCulmann(), and the
-  // factored ones for the design approach and combination.
+  // The characteristic loads of phase Fase as typed, and the factored ones
+  // for the design approach and combination, into the run input.
   virtual void HerstellenWandbelastingFase(int Fase);
   virtual void HerstellenBovenbelastingFase(int Fase);
   virtual void FactorenWandbelastingFase(int Fase, int Benadering, int Combinatie);

@@ -102,4 +102,10 @@ void VulRekeninvoer();
 // input stays as the last run left it.
 void VulRekeninvoerPeilen();
 
+// Fills the loads, the supports and the anchors of the run input from the
+// input records, and nothing else: for what reads them outside a run (the
+// input check, the echo of the input, the geometry plot) without touching
+// what the last run left in the rest.
+void VulRekeninvoerBelastingen();
+
 }  // namespace ormitra

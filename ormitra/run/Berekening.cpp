@@ -19,6 +19,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "platform/Koppeling.h"
 #include "platform/Rekenfout.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
@@ -33,81 +34,42 @@ bool NietNul(double x) { return !(x == 0); }
 
 int Fasen() { return std::clamp(AantalBouwfasen, 0, MaxBouwfasen); }
 
-// ---------------------------------------------------------------------------
-// The loads as they were before an EN 1997 run: the reference of every
-// factored value and what the run writes back.
-struct TBelastingen {
-  TNormaalkrachtWand Normaalkracht;
-  THorizontaleKrachten Horizontaal;
-  TMomenten Momenten;
-  TWillekeurigeBelastingWand WillekeurigWand;
-  TGelijkmatigeBelasting Gelijkmatig;
-  TTrapeziumBelasting Trapezium;
-  TPuntOfLijnlast Lijnlast;
-  TPuntOfLijnlast Puntlast;
-  TWillekeurigeBovenbelasting WillekeurigBoven;
-  TGekniktMaaiveldLasten Geknikt;
-};
-
-void BewarenBelastingen(TBelastingen& b) {
-  b = {NormaalkrachtWand, HorizontaleKrachten, Momenten, WillekeurigeBelastingWand, VlakkeBelastingen.GelijkmatigeBelasting,
-       VlakkeBelastingen.TrapeziumBelasting, VlakkeBelastingen.Lijnlast, VlakkeBelastingen.Puntlast, VlakkeBelastingen.WillekeurigeBovenbelasting, GekniktMaaiveldLasten};
-}
-
-void HerstellenBelastingen(const TBelastingen& b) {
-  NormaalkrachtWand = b.Normaalkracht;
-  HorizontaleKrachten = b.Horizontaal;
-  Momenten = b.Momenten;
-  WillekeurigeBelastingWand = b.WillekeurigWand;
-  VlakkeBelastingen.GelijkmatigeBelasting = b.Gelijkmatig;
-  VlakkeBelastingen.TrapeziumBelasting = b.Trapezium;
-  VlakkeBelastingen.Lijnlast = b.Lijnlast;
-  VlakkeBelastingen.Puntlast = b.Puntlast;
-  VlakkeBelastingen.WillekeurigeBovenbelasting = b.WillekeurigBoven;
-  GekniktMaaiveldLasten = b.Geknikt;
-}
-
-TBelastingInvoer Invoer(const TBelastingen& b) {
-  return {b.Normaalkracht, b.Horizontaal, b.Momenten, b.WillekeurigWand, b.Gelijkmatig,
-          b.Trapezium, b.Lijnlast, b.Puntlast, b.WillekeurigBoven, b.Geknikt};
-}
-
 // Factor set of the loads on the wall and of the surcharge loads.
 int SetWand(int a, int c) { return a == 1 && (c == 2 || c == 3) ? 2 : 1; }
 int SetBoven(int a, int c) { return (a == 1 && (c == 2 || c == 3)) || a == 3 ? 2 : 1; }
 
-// Items 1..count of a [phase, item] table: factor times the saved value
-// (Factor 1 with Toepassen false: the saved value itself).
+// Items 1..count of a [phase, item] table of the run input: factor times the
+// typed value (factor 1: the typed value itself).
 template <class Tabel>
 void Items(Tabel& live, const Tabel& bewaard, int i, int aantal, int max, double factor) {
   for (int j = 1; j <= std::min(aantal, max); ++j) live[i][j] = factor * bewaard[i][j];
 }
 
-// One value, only when its live value differs from zero.
+// One value of the run input, only when it differs from zero there.
 void Waarde(double& live, double bewaard, double factor) {
   if (NietNul(live)) live = factor * bewaard;
 }
 
-// The loads on the wall of phase i: factored (Set 1 or 2) or, with Set 0,
-// written back.
+// The loads on the wall of phase i in the run input: factored (Set 1 or 2)
+// or, with Set 0, as typed.
 void WandbelastingZetten(const TBelastingInvoer& b, int i, int set) {
   const auto f = [set](const FaseFactor& t, int i) { return set == 0 ? 1.0 : t[i][set]; };
-  Waarde(NormaalkrachtWand.Kracht[i], b.Normaalkracht.Kracht[i], f(NormaalkrachtWand.Factor, i));
-  Items(HorizontaleKrachten.Grootte, b.Horizontaal.Grootte, i, HorizontaleKrachten.Aantal[i],
-        MaxHorizontaleKrachten, f(HorizontaleKrachten.Factor, i));
-  Items(Momenten.Grootte, b.Momenten.Grootte, i, Momenten.Aantal[i], MaxMomenten, f(Momenten.Factor, i));
-  Items(WillekeurigeBelastingWand.Grootte, b.WillekeurigWand.Grootte, i, WillekeurigeBelastingWand.Aantal[i],
-        MaxWandlastPunten, f(WillekeurigeBelastingWand.Factor, i));
+  Waarde(Rekeninvoer.NormaalkrachtWand.Kracht[i], b.Normaalkracht.Kracht[i], f(Rekeninvoer.NormaalkrachtWand.Factor, i));
+  Items(Rekeninvoer.HorizontaleKrachten.Grootte, b.Horizontaal.Grootte, i, Rekeninvoer.HorizontaleKrachten.Aantal[i],
+        MaxHorizontaleKrachten, f(Rekeninvoer.HorizontaleKrachten.Factor, i));
+  Items(Rekeninvoer.Momenten.Grootte, b.Momenten.Grootte, i, Rekeninvoer.Momenten.Aantal[i], MaxMomenten, f(Rekeninvoer.Momenten.Factor, i));
+  Items(Rekeninvoer.WillekeurigeBelastingWand.Grootte, b.WillekeurigWand.Grootte, i, Rekeninvoer.WillekeurigeBelastingWand.Aantal[i],
+        MaxWandlastPunten, f(Rekeninvoer.WillekeurigeBelastingWand.Factor, i));
 }
 
 // The surcharge loads of phase i, likewise; the loads on a bent surface only
-// when factored (the restore at the end of the run puts them back).
+// when factored (every run starts from them as typed).
 void BovenbelastingZetten(const TBelastingInvoer& b, int i, int set) {
   const auto f = [set](const FaseFactor& t, int i) { return set == 0 ? 1.0 : t[i][set]; };
-  auto& g = VlakkeBelastingen.GelijkmatigeBelasting;
+  auto& g = Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting;
   Waarde(g.GrootteLinks[i], b.Gelijkmatig.GrootteLinks[i], f(g.FactorLinks, i));
   Waarde(g.GrootteRechts[i], b.Gelijkmatig.GrootteRechts[i], f(g.FactorRechts, i));
-  auto& t = VlakkeBelastingen.TrapeziumBelasting;
+  auto& t = Rekeninvoer.VlakkeBelastingen.TrapeziumBelasting;
   if (NietNul(t.GrootteQ1Links[i]) || NietNul(t.GrootteQ2Links[i])) {
     t.GrootteQ1Links[i] = f(t.FactorLinks, i) * b.Trapezium.GrootteQ1Links[i];
     t.GrootteQ2Links[i] = f(t.FactorLinks, i) * b.Trapezium.GrootteQ2Links[i];
@@ -116,24 +78,24 @@ void BovenbelastingZetten(const TBelastingInvoer& b, int i, int set) {
     t.GrootteQ1Rechts[i] = f(t.FactorRechts, i) * b.Trapezium.GrootteQ1Rechts[i];
     t.GrootteQ2Rechts[i] = f(t.FactorRechts, i) * b.Trapezium.GrootteQ2Rechts[i];
   }
-  for (auto [live, bewaard] : {std::pair{&VlakkeBelastingen.Lijnlast, &b.Lijnlast}, std::pair{&VlakkeBelastingen.Puntlast, &b.Puntlast}}) {
+  for (auto [live, bewaard] : {std::pair{&Rekeninvoer.VlakkeBelastingen.Lijnlast, &b.Lijnlast}, std::pair{&Rekeninvoer.VlakkeBelastingen.Puntlast, &b.Puntlast}}) {
     Waarde(live->GrootteLinks[i], bewaard->GrootteLinks[i], f(live->FactorLinks, i));
     Waarde(live->GrootteRechts[i], bewaard->GrootteRechts[i], f(live->FactorRechts, i));
   }
-  auto& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
+  auto& w = Rekeninvoer.VlakkeBelastingen.WillekeurigeBovenbelasting;
   Items(w.GrootteLinks, b.WillekeurigBoven.GrootteLinks, i, w.AantalLinks[i], MaxWillekeurigePunten,
         f(w.FactorLinks, i));
   Items(w.GrootteRechts, b.WillekeurigBoven.GrootteRechts, i, w.AantalRechts[i], MaxWillekeurigePunten,
         f(w.FactorRechts, i));
   if (set == 0) return;
-  auto& k = GekniktMaaiveldLasten;
-  Items(k.LijnGrootteLinks, b.Geknikt.LijnGrootteLinks, i, GekniktMaaiveldLasten.AantalLijnlastenLinks[i], MaxStrooklasten,
+  auto& k = Rekeninvoer.GekniktMaaiveldLasten;
+  Items(k.LijnGrootteLinks, b.Geknikt.LijnGrootteLinks, i, Rekeninvoer.GekniktMaaiveldLasten.AantalLijnlastenLinks[i], MaxStrooklasten,
         f(k.FactorLijnlastLinks, i));
-  Items(k.BlokGrootteLinks, b.Geknikt.BlokGrootteLinks, i, GekniktMaaiveldLasten.AantalBloklastenLinks[i], MaxStrooklasten,
+  Items(k.BlokGrootteLinks, b.Geknikt.BlokGrootteLinks, i, Rekeninvoer.GekniktMaaiveldLasten.AantalBloklastenLinks[i], MaxStrooklasten,
         f(k.FactorBloklastLinks, i));
-  Items(k.LijnGrootteRechts, b.Geknikt.LijnGrootteRechts, i, GekniktMaaiveldLasten.AantalLijnlastenRechts[i], MaxStrooklasten,
+  Items(k.LijnGrootteRechts, b.Geknikt.LijnGrootteRechts, i, Rekeninvoer.GekniktMaaiveldLasten.AantalLijnlastenRechts[i], MaxStrooklasten,
         f(k.FactorLijnlastRechts, i));
-  Items(k.BlokGrootteRechts, b.Geknikt.BlokGrootteRechts, i, GekniktMaaiveldLasten.AantalBloklastenRechts[i], MaxStrooklasten,
+  Items(k.BlokGrootteRechts, b.Geknikt.BlokGrootteRechts, i, Rekeninvoer.GekniktMaaiveldLasten.AantalBloklastenRechts[i], MaxStrooklasten,
         f(k.FactorBloklastRechts, i));
 }
 
@@ -141,7 +103,7 @@ void BovenbelastingZetten(const TBelastingInvoer& b, int i, int set) {
 // The EN 1997 passes over the phases of one wall length.
 class TEurocodePassen {
  public:
-  TEurocodePassen(const TBelastingen& b, bool& stop) : b_(Invoer(b)), stop_(stop) {}
+  explicit TEurocodePassen(bool& stop) : b_(InvoerBelastingen()), stop_(stop) {}
 
   // Returns false when the passes stopped early. An error thrown by a phase
   // leaves the pass state as a run without factors.
@@ -393,6 +355,14 @@ void BouwfasenUitvoeren(bool& Stop) {
 
 // ---------------------------------------------------------------------------
 
+TBelastingInvoer InvoerBelastingen() {
+  // The input records by their full names: the run's copies go by the same.
+  const auto& v = ormitra::VlakkeBelastingen;
+  return {ormitra::NormaalkrachtWand, ormitra::HorizontaleKrachten, ormitra::Momenten, ormitra::WillekeurigeBelastingWand,
+          v.GelijkmatigeBelasting, v.TrapeziumBelasting, v.Lijnlast, v.Puntlast, v.WillekeurigeBovenbelasting,
+          ormitra::GekniktMaaiveldLasten};
+}
+
 void HerstellenWandbelasting(const TBelastingInvoer& Bewaard, int Fase) { WandbelastingZetten(Bewaard, Fase, 0); }
 void HerstellenBovenbelasting(const TBelastingInvoer& Bewaard, int Fase) { BovenbelastingZetten(Bewaard, Fase, 0); }
 void ToepassenFactorenWandbelasting(const TBelastingInvoer& Bewaard, int Fase, int a, int c) {
@@ -494,14 +464,11 @@ void CohesieTermenBerekenen() {
 
 void BerekeningEurocode(bool& Stop) {
   Stop = false;
-  static auto bewaard = std::make_unique<TBelastingen>();
-  BewarenBelastingen(*bewaard);
   AnkerTypenToekennenBeideZijden();
   const double lengte = Wand.LengteWand;
   // The run's own state goes back also when a phase throws.
   const auto herstellen = [&] {
     Wand.LengteWand = lengte;
-    HerstellenBelastingen(*bewaard);
     MetPartieleFactoren = false;
     FaseRapporteren = true;
     PassToestand.PassZonderFactoren = false;
@@ -509,14 +476,14 @@ void BerekeningEurocode(bool& Stop) {
   try {
     if (Wand.LengteKeuze == 1) {
       LengteVariant = 1;
-      TEurocodePassen(*bewaard, Stop).Uitvoeren();
+      TEurocodePassen(Stop).Uitvoeren();
     } else if (Wand.LengteKeuze == 2) {
       Wand.LengteWand = Wand.StartLengteWand;
       const int lengten = std::clamp(Wand.AantalLengten + 1, 1, MaxLengten);
       for (int k = 1; k <= lengten; ++k) {
         LengteVariant = k;
         bool stopLengte = false;
-        TEurocodePassen(*bewaard, stopLengte).Uitvoeren();
+        TEurocodePassen(stopLengte).Uitvoeren();
         Stop = Stop || stopLengte;
         // A series ends on an impossible input and once the report is closed
         // (a coefficient error closes it): what follows could not be reported.
@@ -532,7 +499,7 @@ void BerekeningEurocode(bool& Stop) {
 }
 
 bool AardbevingZonderCoefficienten() {
-  return AardbevingsBelasting.Aanwezig && !AardbevingsLabdas(AantalBouwfasen);
+  return Rekeninvoer.AardbevingsBelasting.Aanwezig && !AardbevingsLabdas(AantalBouwfasen);
 }
 
 void BerekeningKlassiek(bool& Stop) {

@@ -3,9 +3,10 @@
 // of lengths, with the classic central safety coefficients or with the
 // passes of the EN 1997-1 design approaches (first without factors, then
 // with the factors of the approach and, for approach 1, of each
-// combination). A factored load is always the factor times the load as it
-// was before the run; every load and level is written back when the run
-// ends, also after a stop.
+// combination). A factored load is always the factor times the load as the
+// user typed it: the passes factor the run's own copy of the loads and read
+// the typed ones from the input records, which they never write. Every level
+// is written back when the run ends, also after a stop.
 //
 // And the phase wrappers through which the drivers reach the engine's phase
 // calculation, and the coefficients of one phase with or without the
@@ -15,8 +16,8 @@
 
 namespace ormitra {
 
-// The loads as they were before a run, from which the passes factor and to
-// which they restore.
+// The loads from which the passes factor and which they put back: the input
+// records, as the user typed them.
 struct TBelastingInvoer {
   const TNormaalkrachtWand& Normaalkracht;
   const THorizontaleKrachten& Horizontaal;
@@ -29,11 +30,14 @@ struct TBelastingInvoer {
   const TWillekeurigeBovenbelasting& WillekeurigBoven;
   const TGekniktMaaiveldLasten& Geknikt;
 };
+// The loads of the input records.
+TBelastingInvoer InvoerBelastingen();
 
-// The loads of phase Fase written back from Bewaard: on the wall the normal
-// force (when it is not zero) and the counted items; on the surface the
-// uniform, trapezium, line and point loads (each when not zero) and the
-// arbitrary load's points. The loads of a bent surface are not.
+// The loads of phase Fase put back from Bewaard into the run input: on the
+// wall the normal force (when it is not zero there) and the counted items;
+// on the surface the uniform, trapezium, line and point loads (each when not
+// zero there) and the arbitrary load's points. The loads of a bent surface
+// are not. The factored ones below go into the run input as well.
 void HerstellenWandbelasting(const TBelastingInvoer& Bewaard, int Fase);
 void HerstellenBovenbelasting(const TBelastingInvoer& Bewaard, int Fase);
 // The loads of phase Fase as the factor of design approach a, combination c

@@ -23,21 +23,21 @@ int LaagAantal(bool rechts, int p) {
 }
 
 void SchrijvenAnkerTypes(TRegels& r) {
-  if (Verankering.AantalAnkerTypes > 0) {
+  if (Rekeninvoer.Verankering.AantalAnkerTypes > 0) {
     r.Regel(Run(TNR, 12, Vet) + M(680));
     r.Regel(Run(CN, 10));
     r.Regel(Par() + M(681));
     r.Regel(Par() + Sp(12) + M(2307) + Sp(7) + M(2320) + Sp(8) + M(2313) + Sp(6) + M(2313));
     r.Regel(Run(CN, 10) + Streep(63));
-    for (int j = 1; j <= std::min(Verankering.AantalAnkerTypes, MaxAnkerTypes); ++j) {
+    for (int j = 1; j <= std::min(Rekeninvoer.Verankering.AantalAnkerTypes, MaxAnkerTypes); ++j) {
       std::string soort;
-      if (!Rekenopties.KlassiekeCoefficienten && NietNul(Verankering.AnkerTypeVoorspanning[j]) && !Rekenopties.ProbabilistischeBerekening)
+      if (!Rekenopties.KlassiekeCoefficienten && NietNul(Rekeninvoer.Verankering.AnkerTypeVoorspanning[j]) && !Rekenopties.ProbabilistischeBerekening)
         soort = " " + M(EurocodeInstellingen.PermanentAnker[j] ? 1771 : 1772);
-      r.Regel(Par() + I(j, 3) + Sp(7) + G(Verankering.AnkerTypeEModulus[j], 12, 12, 3) + " " +
-              G(Verankering.AnkerTypeOppervlak[j], 12, 12, 3) + Sp(3) + G(Verankering.AnkerTypeVloeikracht[j]) + Sp(4) +
-              G(Verankering.AnkerTypeVoorspanning[j]) + soort);
+      r.Regel(Par() + I(j, 3) + Sp(7) + G(Rekeninvoer.Verankering.AnkerTypeEModulus[j], 12, 12, 3) + " " +
+              G(Rekeninvoer.Verankering.AnkerTypeOppervlak[j], 12, 12, 3) + Sp(3) + G(Rekeninvoer.Verankering.AnkerTypeVloeikracht[j]) + Sp(4) +
+              G(Rekeninvoer.Verankering.AnkerTypeVoorspanning[j]) + soort);
       if (Rekenopties.ProbabilistischeBerekening) {
-        r.Regel(Par() + M(682) + G(Verankering.AnkerTypeVloeikrachtSigma[j]));
+        r.Regel(Par() + M(682) + G(Rekeninvoer.Verankering.AnkerTypeVloeikrachtSigma[j]));
         r.Regel(Par());
       }
     }
@@ -160,7 +160,7 @@ void SchrijvenGlijvlakken(TRegels& r) {
 }
 
 void SchrijvenAardbeving(TRegels& r) {
-  const auto& a = AardbevingsBelasting;
+  const auto& a = Rekeninvoer.AardbevingsBelasting;
   const int laatste = std::clamp(AantalBouwfasen, 1, MaxBouwfasen);
   r.Regel(Run(TNR, 12, Vet) + "*** " + M(1861));
   r.Regel(Run(CN, 10) + M(1867) + G(a.ReferentiePiekversnelling) + " " + M(2329));
@@ -210,7 +210,7 @@ void SchrijvenAlgemeen(TRegels& r) {
   r.Regel(Par() + M(684) + G(Rekeninvoer.Peilen.VolumegewichtWater));
   r.Regel(Par());
   if (BepalingGlijvlakken) SchrijvenGlijvlakken(r);
-  if (AardbevingsBelasting.Aanwezig) SchrijvenAardbeving(r);
+  if (Rekeninvoer.AardbevingsBelasting.Aanwezig) SchrijvenAardbeving(r);
 }
 
 }  // namespace ormitra::echo

@@ -9,6 +9,7 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/EchoDelen.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra::echo {
 namespace {
@@ -20,7 +21,7 @@ void SchrijvenKop(TRegels& r, int p) {
   r.Regel(Run(TNR, 14, KleurRood, Vet | Cursief));
   r.Regel(Par() + M(685) + Sp(2) + I(p));
   if (!TekstBouwfase[p].empty()) r.Regel(Run(TNR, 11, KleurBlauw) + Gebruiker(TekstBouwfase[p]));
-  if (AardbevingsBelasting.Aanwezig && p == AantalBouwfasen) {
+  if (Rekeninvoer.AardbevingsBelasting.Aanwezig && p == AantalBouwfasen) {
     if (AardbevingZonderCoefficienten()) {
       // Lines of ordinary width, so a printed report keeps each whole.
       for (const int n : {6501, 6507, 6508}) r.Regel(Run(TNR, 11, KleurBlauw) + M(n));
@@ -140,17 +141,17 @@ void SchrijvenWater(TRegels& r, int p) {
 
 // The surface loads of one side.
 void SchrijvenBovenbelasting(TRegels& r, int p, bool rechts) {
-  const auto& gk = GekniktMaaiveldLasten;
-  const auto& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
-  const auto& gl = VlakkeBelastingen.GelijkmatigeBelasting;
-  const auto& tr = VlakkeBelastingen.TrapeziumBelasting;
-  const bool gelijk = (rechts ? VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts : VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks)[p];
-  const bool trapezium = (rechts ? VlakkeBelastingen.TrapeziumBelastingAanwezigRechts : VlakkeBelastingen.TrapeziumBelastingAanwezigLinks)[p];
-  const bool lijn = (rechts ? VlakkeBelastingen.LijnlastAanwezigRechts : VlakkeBelastingen.LijnlastAanwezigLinks)[p];
-  const bool punt = (rechts ? VlakkeBelastingen.PuntlastAanwezigRechts : VlakkeBelastingen.PuntlastAanwezigLinks)[p];
+  const auto& gk = Rekeninvoer.GekniktMaaiveldLasten;
+  const auto& w = Rekeninvoer.VlakkeBelastingen.WillekeurigeBovenbelasting;
+  const auto& gl = Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting;
+  const auto& tr = Rekeninvoer.VlakkeBelastingen.TrapeziumBelasting;
+  const bool gelijk = (rechts ? Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts : Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks)[p];
+  const bool trapezium = (rechts ? Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigRechts : Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigLinks)[p];
+  const bool lijn = (rechts ? Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigRechts : Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigLinks)[p];
+  const bool punt = (rechts ? Rekeninvoer.VlakkeBelastingen.PuntlastAanwezigRechts : Rekeninvoer.VlakkeBelastingen.PuntlastAanwezigLinks)[p];
   const int willekeurig = Binnen((rechts ? w.AantalRechts : w.AantalLinks)[p], MaxWillekeurigePunten);
-  const int lijnen = Binnen((rechts ? GekniktMaaiveldLasten.AantalLijnlastenRechts : GekniktMaaiveldLasten.AantalLijnlastenLinks)[p], MaxStrooklasten);
-  const int blokken = Binnen((rechts ? GekniktMaaiveldLasten.AantalBloklastenRechts : GekniktMaaiveldLasten.AantalBloklastenLinks)[p], MaxStrooklasten);
+  const int lijnen = Binnen((rechts ? Rekeninvoer.GekniktMaaiveldLasten.AantalLijnlastenRechts : Rekeninvoer.GekniktMaaiveldLasten.AantalLijnlastenLinks)[p], MaxStrooklasten);
+  const int blokken = Binnen((rechts ? Rekeninvoer.GekniktMaaiveldLasten.AantalBloklastenRechts : Rekeninvoer.GekniktMaaiveldLasten.AantalBloklastenLinks)[p], MaxStrooklasten);
   if (!(gelijk || trapezium || lijn || punt || willekeurig > 0 || lijnen > 0 || blokken > 0)) return;
 
   r.Regel(Par());
@@ -234,8 +235,8 @@ void SchrijvenBovenbelasting(TRegels& r, int p, bool rechts) {
     if (EN1997Deterministisch()) r.Regel(BelastingSoort((rechts ? l.VariabelRechts : l.VariabelLinks)[p]));
     r.Regel(Par());
   };
-  if (lijn) lijnOfPunt(730, VlakkeBelastingen.Lijnlast);
-  if (punt) lijnOfPunt(732, VlakkeBelastingen.Puntlast);
+  if (lijn) lijnOfPunt(730, Rekeninvoer.VlakkeBelastingen.Lijnlast);
+  if (punt) lijnOfPunt(732, Rekeninvoer.VlakkeBelastingen.Puntlast);
   if (willekeurig > 0) {
     const auto& x = rechts ? w.AfstandRechts : w.AfstandLinks;
     const auto& q = rechts ? w.GrootteRechts : w.GrootteLinks;
@@ -252,7 +253,7 @@ void SchrijvenBovenbelasting(TRegels& r, int p, bool rechts) {
       }
       r.Regel(Par());
     }
-    r.Regel(Par() + M(508) + I((rechts ? VlakkeBelastingen.AantalPuntStappenRechts : VlakkeBelastingen.AantalPuntStappenLinks)[p]) + M(509));
+    r.Regel(Par() + M(508) + I((rechts ? Rekeninvoer.VlakkeBelastingen.AantalPuntStappenRechts : Rekeninvoer.VlakkeBelastingen.AantalPuntStappenLinks)[p]) + M(509));
     if (EN1997Deterministisch()) r.Regel(BelastingSoort((rechts ? w.VariabelRechts : w.VariabelLinks)[p]));
   }
 }
@@ -277,14 +278,14 @@ void SchrijvenWandlasten(TRegels& r, int p) {
   // The reference line: datum levels, or depths below a sheet pile or a
   // diaphragm wall; the blocks differ in its opening.
   const std::string wandReferentie = Par() + M(Wand.DamwandGekozen ? 740 : 1987);
-  const auto& h = HorizontaleKrachten;
+  const auto& h = Rekeninvoer.HorizontaleKrachten;
   const int nh = Binnen(h.Aantal[p], MaxHorizontaleKrachten);
   if (nh > 0)
     SchrijvenPuntTabel(r, p, nh, 738, Rekenopties.NiveausTovNAP ? Run(CN, 10) + M(739) : wandReferentie, 741,
                        Par() + Sp(11) + M(2316) + Sp(10) + M(2313), h.Plaats, h.Grootte, h.Variabel[p]);
   // The arbitrary load on the wall is left out when its first point carries
   // no load, as earlier versions did.
-  const auto& w = WillekeurigeBelastingWand;
+  const auto& w = Rekeninvoer.WillekeurigeBelastingWand;
   const int nw = Binnen(w.Aantal[p], MaxWandlastPunten);
   if (nw > 0 && NietNul(w.Grootte[p][1]))
     SchrijvenPuntTabel(r, p, nw, 742,
@@ -292,7 +293,7 @@ void SchrijvenWandlasten(TRegels& r, int p) {
                        : Wand.DamwandGekozen     ? Run(CN, 10) + M(740)
                                                  : Par() + M(1987),
                        743, Par() + M(744), w.Coordinaat, w.Grootte, w.Variabel[p]);
-  const auto& m = Momenten;
+  const auto& m = Rekeninvoer.Momenten;
   const int nm = Binnen(m.Aantal[p], MaxMomenten);
   if (nm > 0)
     SchrijvenPuntTabel(r, p, nm, 745, Rekenopties.NiveausTovNAP ? Run(CN, 10, Vet) + M(739) : wandReferentie, 746,
@@ -300,24 +301,24 @@ void SchrijvenWandlasten(TRegels& r, int p) {
 }
 
 void SchrijvenAnkers(TRegels& r, int p, bool rechts) {
-  const int n = Binnen((rechts ? Verankering.AantalAnkersRechts : Verankering.AantalAnkersLinks)[p], MaxAnkers);
+  const int n = Binnen((rechts ? Rekeninvoer.Verankering.AantalAnkersRechts : Rekeninvoer.Verankering.AantalAnkersLinks)[p], MaxAnkers);
   if (n <= 0) return;
-  const auto& diepte = rechts ? Verankering.AnkerDiepteRechts : Verankering.AnkerDiepteLinks;
-  const auto& lengte = rechts ? Verankering.AnkerLengteRechts : Verankering.AnkerLengteLinks;
-  const auto& hoek = rechts ? Verankering.AnkerHoekRechts : Verankering.AnkerHoekLinks;
-  const auto& type = rechts ? Verankering.AnkerTypeNrRechts : Verankering.AnkerTypeNrLinks;
+  const auto& diepte = rechts ? Rekeninvoer.Verankering.AnkerDiepteRechts : Rekeninvoer.Verankering.AnkerDiepteLinks;
+  const auto& lengte = rechts ? Rekeninvoer.Verankering.AnkerLengteRechts : Rekeninvoer.Verankering.AnkerLengteLinks;
+  const auto& hoek = rechts ? Rekeninvoer.Verankering.AnkerHoekRechts : Rekeninvoer.Verankering.AnkerHoekLinks;
+  const auto& type = rechts ? Rekeninvoer.Verankering.AnkerTypeNrRechts : Rekeninvoer.Verankering.AnkerTypeNrLinks;
   r.Regel(Par());
   r.Regel(rechts ? Run(CN, 12, Vet) + M(759) : Run(CN, 10, Vet) + M(747));
   r.Regel(Run(CN, 10) + M(Rekenopties.NiveausTovNAP ? 748 : Wand.DamwandGekozen ? 749
                                                                                 : 1987));
   r.Regel(Par());
-  const bool schot = rechts ? Verankering.AnkerschotAanwezigRechts : Verankering.AnkerschotAanwezigLinks;
+  const bool schot = rechts ? Rekeninvoer.Verankering.AnkerschotAanwezigRechts : Rekeninvoer.Verankering.AnkerschotAanwezigLinks;
   if (n == 1 && schot && !Rekenopties.HellendeWandMaaiveld) {
     if (!rechts) r.Regel(Par());
     r.Regel(Run(CN, 10, Vet) + M(rechts ? 760 : 750));
-    r.Regel(Run(CN, 10) + M(751) + G(rechts ? Verankering.AnkerschotBovenkantRechts : Verankering.AnkerschotBovenkantLinks));
-    r.Regel(Par() + M(752) + G(rechts ? Verankering.AnkerschotOnderkantRechts : Verankering.AnkerschotOnderkantLinks));
-    r.Regel(Par() + M(Wand.DamwandGekozen ? 753 : 1988) + G(rechts ? Verankering.AnkerschotAfstandRechts : Verankering.AnkerschotAfstandLinks));
+    r.Regel(Run(CN, 10) + M(751) + G(rechts ? Rekeninvoer.Verankering.AnkerschotBovenkantRechts : Rekeninvoer.Verankering.AnkerschotBovenkantLinks));
+    r.Regel(Par() + M(752) + G(rechts ? Rekeninvoer.Verankering.AnkerschotOnderkantRechts : Rekeninvoer.Verankering.AnkerschotOnderkantLinks));
+    r.Regel(Par() + M(Wand.DamwandGekozen ? 753 : 1988) + G(rechts ? Rekeninvoer.Verankering.AnkerschotAfstandRechts : Rekeninvoer.Verankering.AnkerschotAfstandLinks));
     r.Regel(Par() + M(Wand.DamwandGekozen ? 754 : 1989) + G(diepte[p][1]));
     r.Regel(Par() + M(755) + G(lengte[p][1]));
     r.Regel(Par() + M(756) + G(hoek[p][1]));
@@ -333,7 +334,7 @@ void SchrijvenAnkers(TRegels& r, int p, bool rechts) {
 }
 
 void SchrijvenSteunpunten(TRegels& r, int p) {
-  const int nv = Binnen(VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten);
+  const int nv = Binnen(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten);
   if (nv > 0) {
     r.Regel(Par());
     r.Regel(Run(CN, 10, Vet) + M(761));
@@ -343,9 +344,9 @@ void SchrijvenSteunpunten(TRegels& r, int p) {
     r.Regel(Par() + Sp(11) + M(2316) + Sp(8) + M(2313));
     r.Regel(Run(CN, 10) + Streep(36));
     for (int k = 1; k <= nv; ++k) {
-      std::string regel = Par() + " " + I(k, 2) + Sp(5) + G(VerendeSteunpunten.VerendSteunpuntDiepte[p][k], 12, 12, 3) + Sp(5) +
-                          G(VerendeSteunpunten.VerendSteunpuntStijfheid[p][k], 12, 12, 3);
-      if (RotatieStijfheidVerendeSteunpunten) regel += Sp(6) + G(VerendeSteunpunten.VerendSteunpuntRotatieStijfheid[p][k], 12, 12, 3);
+      std::string regel = Par() + " " + I(k, 2) + Sp(5) + G(Rekeninvoer.VerendeSteunpunten.VerendSteunpuntDiepte[p][k], 12, 12, 3) + Sp(5) +
+                          G(Rekeninvoer.VerendeSteunpunten.VerendSteunpuntStijfheid[p][k], 12, 12, 3);
+      if (RotatieStijfheidVerendeSteunpunten) regel += Sp(6) + G(Rekeninvoer.VerendeSteunpunten.VerendSteunpuntRotatieStijfheid[p][k], 12, 12, 3);
       r.Regel(regel);
     }
   }
@@ -360,21 +361,21 @@ void SchrijvenSteunpunten(TRegels& r, int p) {
     r.Regel(Run(CN, 10) + Streep(20));
     for (int k = 1; k <= n; ++k) r.Regel(Par() + " " + I(k, 2) + Sp(5) + G(diepte[p][k]));
   };
-  vast(Binnen(VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten), VasteSteunpunten.VastSteunpuntDiepte, 765, 766, 767);
-  vast(Binnen(Inklemmingen.AantalInklemmingen[p], MaxSteunpunten), Inklemmingen.InklemmingDiepte, 2351, 2352, 2353);
-  const int zijde = OnderwaterbetonZijde[p];
+  vast(Binnen(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten), Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte, 765, 766, 767);
+  vast(Binnen(Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten), Rekeninvoer.Inklemmingen.InklemmingDiepte, 2351, 2352, 2353);
+  const int zijde = Rekeninvoer.OnderwaterbetonZijde[p];
   if (zijde == 1 || zijde == 2) {
     r.Regel(Par());
     r.Regel(Run(CN, 10, Vet) + M(zijde == 1 ? 769 : 770));
     r.Regel(Run(CN, 10) + M(Rekenopties.NiveausTovNAP ? 771 : 772));
     r.Regel(Par());
-    r.Regel(Par() + M(773) + G(OnderwaterbetonBovenkant[p]) + " " + M(2316));
-    r.Regel(Par() + M(774) + G(OnderwaterbetonOnderkant[p]) + " " + M(2316));
+    r.Regel(Par() + M(773) + G(Rekeninvoer.OnderwaterbetonBovenkant[p]) + " " + M(2316));
+    r.Regel(Par() + M(774) + G(Rekeninvoer.OnderwaterbetonOnderkant[p]) + " " + M(2316));
   }
 }
 
 void SchrijvenNormaalkracht(TRegels& r, int p) {
-  const auto& n = NormaalkrachtWand;
+  const auto& n = Rekeninvoer.NormaalkrachtWand;
   if (!NietNul(n.Kracht[p])) return;
   r.Regel(Par());
   r.Regel(Run(CN, 10, Vet) + M(522));

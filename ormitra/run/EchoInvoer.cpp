@@ -17,6 +17,7 @@
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/run/Uitvoerbestand.h"
 #include "platform/Koppeling.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
@@ -222,8 +223,8 @@ std::string DatumTijdRegel() {
 }
 
 bool VoorspanningAanwezig() {
-  for (int j = 1; j <= Verankering.AantalAnkerTypes && j <= MaxAnkerTypes; ++j)
-    if (echo::NietNul(Verankering.AnkerTypeVoorspanning[j])) return true;
+  for (int j = 1; j <= Rekeninvoer.Verankering.AantalAnkerTypes && j <= MaxAnkerTypes; ++j)
+    if (echo::NietNul(Rekeninvoer.Verankering.AnkerTypeVoorspanning[j])) return true;
   return false;
 }
 

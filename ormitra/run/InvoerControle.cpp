@@ -118,9 +118,9 @@ class TControle {
     Reeks<bool, 1, MaxAnkerTypes> gebruikt{};
     for (int p = 1; p <= std::clamp(AantalBouwfasen, 0, MaxBouwfasen); ++p)
       for (bool rechts : {false, true}) {
-        const int n = std::clamp((rechts ? Verankering.AantalAnkersRechts : Verankering.AantalAnkersLinks)[p], 0, MaxAnkers);
+        const int n = std::clamp((rechts ? Rekeninvoer.Verankering.AantalAnkersRechts : Rekeninvoer.Verankering.AantalAnkersLinks)[p], 0, MaxAnkers);
         for (int j = 1; j <= n; ++j) {
-          const int t = (rechts ? Verankering.AnkerTypeNrRechts : Verankering.AnkerTypeNrLinks)[p][j];
+          const int t = (rechts ? Rekeninvoer.Verankering.AnkerTypeNrRechts : Rekeninvoer.Verankering.AnkerTypeNrLinks)[p][j];
           if (t >= 1 && t <= MaxAnkerTypes) gebruikt[t] = true;
         }
       }
@@ -129,9 +129,9 @@ class TControle {
   }
 
   void VerticaleBelasting(int p) {
-    const double kracht = NormaalkrachtWand.Kracht[p];
+    const double kracht = Rekeninvoer.NormaalkrachtWand.Kracht[p];
     if (kracht == 0) return;
-    const double plaats = NormaalkrachtWand.Plaats[p];
+    const double plaats = Rekeninvoer.NormaalkrachtWand.Plaats[p];
     const bool onder = Rekenopties.NiveausTovNAP ? ormitra::Wand.BovenkantWandNAP - ormitra::Wand.LengteWand > plaats : plaats > ormitra::Wand.LengteWand;
     if (onder) Melden(GetString(1324) + N(p) + GetString(1855));
     // Above the top: the rule of the vertical loads window.
@@ -140,12 +140,12 @@ class TControle {
 
   void Bovenbelasting(int p) {
     if (Rekenopties.LabdasDoorProgramma) return;
-    const auto& g = VlakkeBelastingen.GelijkmatigeBelasting;
-    if (VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p]) Melden(GetString(780) + GetString(781) + FaseZin(p) + GetString(783));
-    if (VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[p] && !g.Spreiding45GradenLinks[p])
+    const auto& g = Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting;
+    if (Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p]) Melden(GetString(780) + GetString(781) + FaseZin(p) + GetString(783));
+    if (Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[p] && !g.Spreiding45GradenLinks[p])
       Melden(GetString(784) + GetString(785) + FaseZin(p) + GetString(783));
-    if (VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p]) Melden(GetString(786) + GetString(787) + FaseZin(p) + GetString(788));
-    if (VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p] && !g.Spreiding45GradenRechts[p])
+    if (Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p]) Melden(GetString(786) + GetString(787) + FaseZin(p) + GetString(788));
+    if (Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p] && !g.Spreiding45GradenRechts[p])
       Melden(GetString(789) + GetString(790) + FaseZin(p) + GetString(788));
   }
 
@@ -190,13 +190,13 @@ class TControle {
   // per-anchor copies are only filled when a run starts).
   static double Voorspanning(const FaseTabel<MaxAnkers, int>& type, int p, int j) {
     const int t = type[p][j];
-    return t >= 1 && t <= MaxAnkerTypes ? Verankering.AnkerTypeVoorspanning[t] : 0.0;
+    return t >= 1 && t <= MaxAnkerTypes ? Rekeninvoer.Verankering.AnkerTypeVoorspanning[t] : 0.0;
   }
 
   void Ankers(int p, bool rechts) {
-    const int n = std::clamp((rechts ? Verankering.AantalAnkersRechts : Verankering.AantalAnkersLinks)[p], 0, MaxAnkers);
-    const auto& diepte = rechts ? Verankering.AnkerDiepteRechts : Verankering.AnkerDiepteLinks;
-    const auto& type = rechts ? Verankering.AnkerTypeNrRechts : Verankering.AnkerTypeNrLinks;
+    const int n = std::clamp((rechts ? Rekeninvoer.Verankering.AantalAnkersRechts : Rekeninvoer.Verankering.AantalAnkersLinks)[p], 0, MaxAnkers);
+    const auto& diepte = rechts ? Rekeninvoer.Verankering.AnkerDiepteRechts : Rekeninvoer.Verankering.AnkerDiepteLinks;
+    const auto& type = rechts ? Rekeninvoer.Verankering.AnkerTypeNrRechts : Rekeninvoer.Verankering.AnkerTypeNrLinks;
     for (int j = 1; j <= n; ++j) {
       if (const std::string f = AnkerFout(p, !rechts, j); !f.empty()) Melden(f);
       if (p > 1 && diepte[p][j] == diepte[p - 1][j]) {
@@ -440,6 +440,8 @@ void ControlerenInvoer(bool& FoutGevonden) {
   // stands now, read through the run's input as the run will read it.
   VulRekeninvoer();
   FoutGevonden = false;
+  // The check comes before a run, so it judges the input as it stands now.
+  VulRekeninvoerBelastingen();
   TControle c;
   if (!Wand.DamwandGekozen) c.Diepwand();
   if (!Rekenopties.KlassiekeCoefficienten && Wand.DamwandGekozen) c.Damwand();

@@ -74,22 +74,18 @@ void LezenStartOpties() {
   InstellenPartieleFactorenPerFase();
 }
 
-// The loads that the Culmann run keeps for its passes.
-TBelastingInvoer CulmannBelastingen() {
-  const TInvoerCulmann& i = InvoerCulmann();
-  return {i.NormaalkrachtWand, i.HorizontaleKrachten, i.Momenten, i.WillekeurigeBelastingWand,
-          i.GelijkmatigeBelasting, i.TrapeziumBelasting, i.Lijnlast, i.Puntlast,
-          i.WillekeurigeBovenbelasting, i.GekniktMaaiveldLasten};
-}
-
 }  // namespace
 
+// The start dialog asks this before a run, so it reads the project as it
+// stands: the input records, by their full names (the run's copies go by the
+// same), which hold the same anchors and supports as the run input.
 bool AnkerschotAangeboden() {
-  if (Rekenopties.ProbabilistischeBerekening || Rekenopties.InvloedVerhang || !(Verankering.AnkerschotAanwezigLinks || Verankering.AnkerschotAanwezigRechts))
+  const auto& v = ormitra::Verankering;
+  if (Rekenopties.ProbabilistischeBerekening || Rekenopties.InvloedVerhang || !(v.AnkerschotAanwezigLinks || v.AnkerschotAanwezigRechts))
     return false;
   for (int p = 1; p <= std::min(AantalBouwfasen, MaxBouwfasen); ++p)
-    if ((Verankering.AantalAnkersLinks[p] > 0 || Verankering.AantalAnkersRechts[p] > 0) && VasteSteunpunten.AantalVasteSteunpunten[p] == 0 &&
-        VerendeSteunpunten.AantalVerendeSteunpunten[p] == 0)
+    if ((v.AantalAnkersLinks[p] > 0 || v.AantalAnkersRechts[p] > 0) && ormitra::VasteSteunpunten.AantalVasteSteunpunten[p] == 0 &&
+        ormitra::VerendeSteunpunten.AantalVerendeSteunpunten[p] == 0)
       return true;
   return false;
 }
@@ -113,8 +109,8 @@ void TRunDiensten::FaseDoorrekenen(int Fase, bool& Gestopt) {
 
 double TRunDiensten::SomAnkerkrachten(int Fase) {
   double som = 0;
-  for (int k = 1; k <= std::clamp(Verankering.AantalAnkersLinks[Fase], 0, MaxAnkers); ++k) som += std::fabs(AnkerKrachtLinks[k]);
-  for (int j = 1; j <= std::clamp(Verankering.AantalAnkersRechts[Fase], 0, MaxAnkers); ++j) som += std::fabs(AnkerKrachtRechts[j]);
+  for (int k = 1; k <= std::clamp(Rekeninvoer.Verankering.AantalAnkersLinks[Fase], 0, MaxAnkers); ++k) som += std::fabs(AnkerKrachtLinks[k]);
+  for (int j = 1; j <= std::clamp(Rekeninvoer.Verankering.AantalAnkersRechts[Fase], 0, MaxAnkers); ++j) som += std::fabs(AnkerKrachtRechts[j]);
   return som;
 }
 
@@ -132,13 +128,13 @@ void TRunDiensten::CulmannLabdasAlleFasen(bool& Fout) { ormitra::CulmannLabdasAl
 // A surface the wedge analysis refuses is an input error like the others.
 void TRunDiensten::CulmannFoutlijst(const std::string& Melding) { ToevoegenFoutmelding(Melding); }
 void TRunDiensten::AnkerTypenToekennen() { AnkerTypenToekennenBeideZijden(); }
-void TRunDiensten::HerstellenWandbelastingFase(int Fase) { HerstellenWandbelasting(CulmannBelastingen(), Fase); }
-void TRunDiensten::HerstellenBovenbelastingFase(int Fase) { HerstellenBovenbelasting(CulmannBelastingen(), Fase); }
+void TRunDiensten::HerstellenWandbelastingFase(int Fase) { HerstellenWandbelasting(InvoerBelastingen(), Fase); }
+void TRunDiensten::HerstellenBovenbelastingFase(int Fase) { HerstellenBovenbelasting(InvoerBelastingen(), Fase); }
 void TRunDiensten::FactorenWandbelastingFase(int Fase, int Benadering, int Combinatie) {
-  ToepassenFactorenWandbelasting(CulmannBelastingen(), Fase, Benadering, Combinatie);
+  ToepassenFactorenWandbelasting(InvoerBelastingen(), Fase, Benadering, Combinatie);
 }
 void TRunDiensten::FactorenBovenbelastingFase(int Fase, int Benadering, int Combinatie) {
-  ToepassenFactorenBovenbelasting(CulmannBelastingen(), Fase, Benadering, Combinatie);
+  ToepassenFactorenBovenbelasting(InvoerBelastingen(), Fase, Benadering, Combinatie);
 }
 
 // The input check judges each diaphragm-wall section with the section
@@ -209,6 +205,8 @@ TRunFout MeldenRunFout(const std::exception& e) {
 }
 
 }  // namespace
+
+bool RunGaande() { return runInvoer != nullptr; }
 
 void MetInvoerVanGebruiker(const std::function<void()>& Doe) {
   if (!runInvoer) return Doe();
@@ -287,7 +285,7 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
   }
   LengteVariant = 1;
   for (int p = 1; p <= std::min(AantalBouwfasen, MaxBouwfasen); ++p)
-    if (OnderwaterbetonZijde[p] == 1 || OnderwaterbetonZijde[p] == 2) {
+    if (Rekeninvoer.OnderwaterbetonZijde[p] == 1 || Rekeninvoer.OnderwaterbetonZijde[p] == 2) {
       BouwfaseOnderwaterbeton = p;
       break;
     }

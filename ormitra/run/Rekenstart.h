@@ -49,6 +49,9 @@ bool MeldenInvoerOfBestandsfout(const std::exception& Fout, const std::string& R
 // signal that comes while the run waits on a box) keeps the user's input.
 void MetInvoerVanGebruiker(const std::function<void()>& Doe);
 
+// A run is under way: its run input holds the run's working values.
+bool RunGaande();
+
 // Runs the project that is in memory; Projectbestand names the report
 // (same base name, extension ".ormrep").
 TRekenUitkomst StartenBerekening(const std::string& Projectbestand);

@@ -11,6 +11,7 @@
 #include "ormitra/run/ResultatenDelen.h"
 #include "ormitra/run/ResultatenFase.h"
 #include "platform/Rekenfout.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra::resultaten {
 namespace {
@@ -165,8 +166,8 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
 
 void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
   const int p = b.FaseNr;
-  const int nL = std::clamp(Verankering.AantalAnkersLinks[p], 0, MaxAnkers);
-  const int nR = std::clamp(Verankering.AantalAnkersRechts[p], 0, MaxAnkers);
+  const int nL = std::clamp(Rekeninvoer.Verankering.AantalAnkersLinks[p], 0, MaxAnkers);
+  const int nR = std::clamp(Rekeninvoer.Verankering.AantalAnkersRechts[p], 0, MaxAnkers);
   const bool klassiek = Rekenopties.KlassiekeCoefficienten;
   const bool factoren = FactorPass();
   const auto& e = EurocodeInstellingen;
@@ -174,10 +175,10 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
 
   const auto anker = [&](bool links, int k, bool eerste) {
     const double F = links ? AnkerKrachtLinks[k] : AnkerKrachtRechts[k];
-    const double hoek = links ? Verankering.AnkerHoekLinks[p][k] : Verankering.AnkerHoekRechts[p][k];
-    const int t = links ? Verankering.AnkerTypeNrLinks[p][k] : Verankering.AnkerTypeNrRechts[p][k];
+    const double hoek = links ? Rekeninvoer.Verankering.AnkerHoekLinks[p][k] : Rekeninvoer.Verankering.AnkerHoekRechts[p][k];
+    const int t = links ? Rekeninvoer.Verankering.AnkerTypeNrLinks[p][k] : Rekeninvoer.Verankering.AnkerTypeNrRechts[p][k];
     const bool typeBekend = t >= 1 && t <= MaxAnkerTypes;
-    const double Fy = typeBekend ? Verankering.AnkerTypeVloeikracht[t] : 0;
+    const double Fy = typeBekend ? Rekeninvoer.Verankering.AnkerTypeVloeikracht[t] : 0;
     const int nummer = links ? nR + k : k;
     const double tanHoek = std::tan(hoek * GraadNaarRad);
     if (links) {
@@ -213,7 +214,7 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
       }
     } else if (factoren) {
       double gamma = e.PartieleFactoren[pf::StaalMateriaal];
-      if (typeBekend && Verankering.AnkerTypeVoorspanning[t] != 0)
+      if (typeBekend && Rekeninvoer.Verankering.AnkerTypeVoorspanning[t] != 0)
         gamma = e.PermanentAnker[t] ? PassFactoren.FactorAnkerPermanent[set] : PassFactoren.FactorAnkerTijdelijk[set];
       const double uc = F == 0 ? 0 : Delen(gamma * Fd, Fy);
       b.MaxUCAnkerFase = std::max(b.MaxUCAnkerFase, uc);
@@ -231,26 +232,26 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
     }
     MaxUCAnkers = std::max(MaxUCAnkers, b.MaxUCAnkerFase);
   }
-  for (int i = 1; i <= std::clamp(VerendeSteunpunten.AantalVerendeSteunpunten[p], 0, MaxSteunpunten); ++i)
+  for (int i = 1; i <= std::clamp(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], 0, MaxSteunpunten); ++i)
     r.Regel(Run(CN, 9) + M(880) + I(i, 2) + " :" + G(VerendSteunpuntKracht[i], 11, 11, 3) + M(875) +
             X(VerendSteunpuntKnoop[i]) + " " + M(2316));
   r.Regel(Par());
-  for (int i = 1; i <= std::clamp(VasteSteunpunten.AantalVasteSteunpunten[p], 0, MaxSteunpunten); ++i)
+  for (int i = 1; i <= std::clamp(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], 0, MaxSteunpunten); ++i)
     r.Regel(Run(CN, 9) + M(881) + I(i, 2) + " :" + G(VastSteunpuntKracht[i], 11, 11, 3) + M(869) +
             X(VastSteunpuntKnoop[i]) + " " + M(2316));
 }
 
 void SchrijvenOnderwaterbeton(echo::TRegels& r, TFaseBlok& b) {
   const int p = b.FaseNr;
-  const int zijde = OnderwaterbetonZijde[p];
+  const int zijde = Rekeninvoer.OnderwaterbetonZijde[p];
   if (zijde != 1 && zijde != 2) return;
   const double Ft = OnderwaterbetonKrachtBoven[p], Fb = OnderwaterbetonKrachtOnder[p];
   r.Regel(Par());
   r.Regel(Run(CN, 11, KleurBlauw, Vet) + M(zijde == 1 ? 882 : 883));
-  r.Regel(Run(CN, 10) + M(884) + G(PositieVanDiepte(OnderwaterbetonBovenkant[p]), 9, 9, 3) + " " + M(2316));
+  r.Regel(Run(CN, 10) + M(884) + G(PositieVanDiepte(Rekeninvoer.OnderwaterbetonBovenkant[p]), 9, 9, 3) + " " + M(2316));
   if (Ft == 0 && Fb != 0) r.Regel(Par() + M(885));
   if (Ft != 0) r.Regel(Par() + M(886) + G(Ft, 11, 11, 3) + " " + M(2313) + Sp(2));
-  r.Regel(Par() + M(887) + G(PositieVanDiepte(OnderwaterbetonOnderkant[p]), 9, 9, 3) + " " + M(2316));
+  r.Regel(Par() + M(887) + G(PositieVanDiepte(Rekeninvoer.OnderwaterbetonOnderkant[p]), 9, 9, 3) + " " + M(2316));
   if (Fb == 0 && Ft != 0) r.Regel(Par() + M(888));
   if (Fb != 0) r.Regel(Par() + M(886) + G(Fb, 11, 11, 3) + " " + M(2313) + Sp(2));
   if (Fb == 0 && Ft == 0) r.Regel(Par() + M(889));
@@ -313,7 +314,7 @@ void SchrijvenVerticaalEvenwicht(echo::TRegels& r, TFaseBlok& b) {
     r.Regel(Run(CN, 11, KleurBlauw, Vet) + M(damwand ? 902 : 1984));
     r.Regel(Run(CN, 10) + M(damwand ? 903 : 1992) + G(VerticaleKrachtLinks, 13, 13, 3) + " " + eenheid);
     r.Regel(Par() + M(damwand ? 904 : 1993) + G(VerticaleKrachtRechts, 13, 13, 3) + " " + eenheid);
-    const double Ne = NormaalkrachtWand.Kracht[p];
+    const double Ne = Rekeninvoer.NormaalkrachtWand.Kracht[p];
     if (Ne != 0)
       r.Regel(Par() + M(!damwand ? 2250 : Rekenopties.EnkelePaal ? 2283
                                                                  : 2249) +

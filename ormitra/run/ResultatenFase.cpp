@@ -22,6 +22,7 @@
 #include "ormitra/run/Uitvoerbestand.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "platform/Rekenfout.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 namespace resultaten {
@@ -323,7 +324,7 @@ void SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
   b.Breedte = BreedteAfwijkend();
   r.Regel(Par());
   std::string achtervoegsel;
-  if (AardbevingsBelasting.Aanwezig && FaseNr == AantalBouwfasen)
+  if (Rekeninvoer.AardbevingsBelasting.Aanwezig && FaseNr == AantalBouwfasen)
     achtervoegsel = "  (" + M(AardbevingZonderCoefficienten() ? 6502 : 1882) + ")";
   r.Regel(Run(CN, 16, KleurRood, Vet) + M(844) + std::to_string(FaseNr) + achtervoegsel);
 

@@ -6,6 +6,8 @@
 
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/engine/ZijdeGegevens.h"
+#include "ormitra/model/Rekeninvoer.h"
+#include "ormitra/run/Rekenstart.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -91,6 +93,9 @@ bool BerekenenConstanten(bool Links, int Fase, int Laag, const TLaagHoeken& H, b
   // The earthquake routine notes the vertical acceleration it derives; the
   // last run's value stays.
   const double verticaal = VerticaleVersnelling;
+  // The routine reads the earthquake loading from the run input: between
+  // runs the window computes with the input as it stands.
+  if (!RunGaande()) Rekeninvoer.AardbevingsBelasting = AardbevingsBelasting;
   try {
     if (Aardbeving)
       // With its report on, the routine refuses what it cannot compute (a

@@ -44,6 +44,7 @@ class AnalyseProef : public ::testing::Test {
     UitvoerBestandsnaam = "proef.ormrep";
     LengteVariant = 1;
     Wand.LengteWand = 10;
+    VulRekeninvoer();
   }
   void TearDown() override {
     UitvoerBestand = nullptr;

@@ -9,6 +9,7 @@
 
 #include "ormitra/analyses/Glijcirkels.h"
 #include "test_glijcirkel_proef.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 namespace {
@@ -36,8 +37,8 @@ void Instellen(const TProfiel& p) {
   g.GewichtNatLinks[1][0] = g.GewichtNatRechts[1][0] = p.Gs;
   g.PhiLinks[1][0] = g.PhiRechts[1][0] = p.Phi;
   g.CohesieLinks[1][0] = g.CohesieRechts[1][0] = p.C;
-  VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[1] = p.LastL != 0;
-  VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = p.LastL;
+  Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[1] = p.LastL != 0;
+  Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = p.LastL;
   Rekeninvoer.Peilen.VolumegewichtWater = 10;
   GlijvlakRasterX1 = 1;
   GlijvlakRasterX2 = 7;
@@ -425,8 +426,8 @@ TEST_F(SlipCircles, GridLimitsAndTheDefaultLargestDistance) {
 TEST_F(SlipCircles, ReportSectionMatchesItsGoldenFiles) {
   for (bool rtf : {true, false}) {
     Instellen(NatCohesie);
-    VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[1] = true;
-    VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10;
+    Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[1] = true;
+    Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10;
     RTFUitvoer = rtf;
     rapport.regels.clear();
     GlijcirkelsBerekenen(1);

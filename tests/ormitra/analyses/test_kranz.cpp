@@ -8,6 +8,7 @@
 #include "ormitra/analyses/Kranz.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "test_glijcirkel_proef.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 namespace {
@@ -73,12 +74,12 @@ class Kranz : public proef::AnalyseProef {
     PassToestand.Combinatie = 0;
     PassToestand.AantalCombinaties = 0;
     AantalBouwfasen = 2;
-    Verankering.AantalAnkersRechts[1] = 1;
-    Verankering.AnkerDiepteRechts[1][1] = 2;
-    Verankering.AnkerschotAanwezigRechts = true;
-    Verankering.AnkerschotBovenkantRechts = 1;
-    Verankering.AnkerschotOnderkantRechts = 3;
-    Verankering.AnkerschotAfstandRechts = 12;
+    Rekeninvoer.Verankering.AantalAnkersRechts[1] = 1;
+    Rekeninvoer.Verankering.AnkerDiepteRechts[1][1] = 2;
+    Rekeninvoer.Verankering.AnkerschotAanwezigRechts = true;
+    Rekeninvoer.Verankering.AnkerschotBovenkantRechts = 1;
+    Rekeninvoer.Verankering.AnkerschotOnderkantRechts = 3;
+    Rekeninvoer.Verankering.AnkerschotAfstandRechts = 12;
     Rekeninvoer.Peilen.MaaiveldRechts[1] = Rekeninvoer.Peilen.MaaiveldRechts[2] = 0;
     Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 1;
     Rekeninvoer.Grondlagen.LaagDiepteRechts[1][0] = 0.5;
@@ -104,27 +105,27 @@ TEST_F(Kranz, ZeroShearDepthOnHandMadeShearLines) {
       // (at 11 m, 50 kNm, below 95 % of 60) is it.
       {"support at 9 m",
        [] {
-         VasteSteunpunten.AantalVasteSteunpunten[1] = 1;
-         VasteSteunpunten.VastSteunpuntDiepte[1][1] = 9;
+         Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[1] = 1;
+         Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte[1][1] = 9;
          ZettenLijnen(TweeKeer);
        },
        11},
       // Without the anchor listed its jump counts: the field zero at 6 m has
       // the count above 1 but its moment is the largest, so 9 m still holds.
-      {"anchor not listed", [] { Verankering.AantalAnkersRechts[1] = 0; }, 9},
+      {"anchor not listed", [] { Rekeninvoer.Verankering.AantalAnkersRechts[1] = 0; }, 9},
       // Underwater concrete edges and horizontal point forces are jumps too.
       {"floor edge at 9 m",
        [] {
-         OnderwaterbetonZijde[1] = 1;
-         OnderwaterbetonBovenkant[1] = 9;
-         OnderwaterbetonOnderkant[1] = 11.6;
+         Rekeninvoer.OnderwaterbetonZijde[1] = 1;
+         Rekeninvoer.OnderwaterbetonBovenkant[1] = 9;
+         Rekeninvoer.OnderwaterbetonOnderkant[1] = 11.6;
          ZettenLijnen(TweeKeer);
        },
        11},
       {"point force at 9 m",
        [] {
-         HorizontaleKrachten.Aantal[1] = 1;
-         HorizontaleKrachten.Plaats[1][1] = 9;
+         Rekeninvoer.HorizontaleKrachten.Aantal[1] = 1;
+         Rekeninvoer.HorizontaleKrachten.Plaats[1][1] = 9;
          ZettenLijnen(TweeKeer);
        },
        11},
@@ -170,24 +171,24 @@ TEST_F(Kranz, WarningsAppearExactlyUnderTheirConditions) {
       // Top 2.5 m below the surface, 2 m high: deep. Top 2 m below: not.
       {"deep",
        [] {
-         Verankering.AnkerschotBovenkantRechts = 2.5;
-         Verankering.AnkerschotOnderkantRechts = 4.5;
+         Rekeninvoer.Verankering.AnkerschotBovenkantRechts = 2.5;
+         Rekeninvoer.Verankering.AnkerschotOnderkantRechts = 4.5;
        },
        false, true, false},
       {"not deep",
        [] {
-         Verankering.AnkerschotBovenkantRechts = 2;
-         Verankering.AnkerschotOnderkantRechts = 4;
+         Rekeninvoer.Verankering.AnkerschotBovenkantRechts = 2;
+         Rekeninvoer.Verankering.AnkerschotOnderkantRechts = 4;
        },
        false, false, false},
       // The uniform load's size counts, not its present flag.
-      {"uniform size, flag off", [] { VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[1] = 5; }, false, false, true},
-      {"uniform flag, size 0", [] { VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[1] = true; }, false, false, false},
-      {"uniform on the other side", [] { VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 5; }, false, false, false},
-      {"trapezium", [] { VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[1] = true; }, true, false, false},
-      {"line load", [] { VlakkeBelastingen.LijnlastAanwezigRechts[1] = true; }, true, false, false},
-      {"point load", [] { VlakkeBelastingen.PuntlastAanwezigRechts[1] = true; }, true, false, false},
-      {"point load on the other side", [] { VlakkeBelastingen.PuntlastAanwezigLinks[1] = true; }, false, false, false},
+      {"uniform size, flag off", [] { Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[1] = 5; }, false, false, true},
+      {"uniform flag, size 0", [] { Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[1] = true; }, false, false, false},
+      {"uniform on the other side", [] { Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 5; }, false, false, false},
+      {"trapezium", [] { Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[1] = true; }, true, false, false},
+      {"line load", [] { Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigRechts[1] = true; }, true, false, false},
+      {"point load", [] { Rekeninvoer.VlakkeBelastingen.PuntlastAanwezigRechts[1] = true; }, true, false, false},
+      {"point load on the other side", [] { Rekeninvoer.VlakkeBelastingen.PuntlastAanwezigLinks[1] = true; }, false, false, false},
   };
   for (const auto& g : gevallen) {
     SetUp();
@@ -203,11 +204,11 @@ TEST_F(Kranz, WarningsAppearExactlyUnderTheirConditions) {
 
   // The left side when the anchor wall stands there.
   SetUp();
-  Verankering.AnkerschotAanwezigRechts = false;
-  Verankering.AnkerschotAanwezigLinks = true;
-  Verankering.AnkerschotOnderkantLinks = 3;
-  Verankering.AnkerschotAfstandLinks = 12;
-  VlakkeBelastingen.LijnlastAanwezigLinks[1] = true;
+  Rekeninvoer.Verankering.AnkerschotAanwezigRechts = false;
+  Rekeninvoer.Verankering.AnkerschotAanwezigLinks = true;
+  Rekeninvoer.Verankering.AnkerschotOnderkantLinks = 3;
+  Rekeninvoer.Verankering.AnkerschotAfstandLinks = 12;
+  Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigLinks[1] = true;
   bool fout;
   AnkerschotKranz(1, fout);
   EXPECT_TRUE(Bevat(1791));
@@ -231,8 +232,8 @@ TEST_F(Kranz, InclinationTestAndFrictionAngle) {
   EXPECT_FALSE(Bevat(915));
 
   // A bottom above the first row's top (0.5 m) takes the top row.
-  Verankering.AnkerschotBovenkantRechts = 0;
-  Verankering.AnkerschotOnderkantRechts = 0.2;
+  Rekeninvoer.Verankering.AnkerschotBovenkantRechts = 0;
+  Rekeninvoer.Verankering.AnkerschotOnderkantRechts = 0.2;
   AnkerschotKranz(1, fout);
   EXPECT_DOUBLE_EQ(PhiAnkerschot, 25 * GraadNaarRad);
   EXPECT_EQ(LaagOpDiepte(1, true, 0.2), 0);
@@ -242,7 +243,7 @@ TEST_F(Kranz, InclinationTestAndFrictionAngle) {
   // Zero point exactly at the bottom: tan theta = 0 fails; the angle stays.
   for (double onderkant : {9.0, 10.0}) {
     rapport.regels.clear();
-    Verankering.AnkerschotOnderkantRechts = onderkant;
+    Rekeninvoer.Verankering.AnkerschotOnderkantRechts = onderkant;
     AnkerschotKranz(1, fout);
     EXPECT_TRUE(fout) << onderkant;
     EXPECT_TRUE(KranzMislukt);
@@ -251,8 +252,8 @@ TEST_F(Kranz, InclinationTestAndFrictionAngle) {
   }
 
   // No distance to the wall: no plane to check.
-  Verankering.AnkerschotOnderkantRechts = 3;
-  Verankering.AnkerschotAfstandRechts = 0;
+  Rekeninvoer.Verankering.AnkerschotOnderkantRechts = 3;
+  Rekeninvoer.Verankering.AnkerschotAfstandRechts = 0;
   AnkerschotKranz(1, fout);
   EXPECT_TRUE(fout);
 }
@@ -292,14 +293,14 @@ TEST_F(Kranz, LastPhaseEndsTheReportWhenNoPhiCReductionFollows) {
          EurocodeInstellingen.OntwerpMethode = 2;
        },
        true, true},
-      {"failed check on the last phase", [] { Verankering.AnkerschotOnderkantRechts = 10; }, true, true},
+      {"failed check on the last phase", [] { Rekeninvoer.Verankering.AnkerschotOnderkantRechts = 10; }, true, true},
   };
   for (const auto& g : gevallen) {
     SetUp();
     g.instellen();
     // The phase of the anchor and the soil is phase 1; copy it to phase 2.
-    Verankering.AantalAnkersRechts[2] = 1;
-    Verankering.AnkerDiepteRechts[2][1] = 2;
+    Rekeninvoer.Verankering.AantalAnkersRechts[2] = 1;
+    Rekeninvoer.Verankering.AnkerDiepteRechts[2][1] = 2;
     bool fout;
     AnkerschotKranz(2, fout);
     EXPECT_EQ(UitvoerAfgesloten, g.einde) << g.wat;
@@ -318,12 +319,12 @@ TEST_F(Kranz, ReportLinesMatchTheirGoldenFiles) {
     SetUp();
     RTFUitvoer = rtf;
     // Every warning, the failure notice and the end of the report.
-    VlakkeBelastingen.PuntlastAanwezigRechts[2] = true;
-    VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[2] = 5;
-    Verankering.AnkerschotBovenkantRechts = 6;
-    Verankering.AnkerschotOnderkantRechts = 10;
-    Verankering.AantalAnkersRechts[2] = 1;
-    Verankering.AnkerDiepteRechts[2][1] = 2;
+    Rekeninvoer.VlakkeBelastingen.PuntlastAanwezigRechts[2] = true;
+    Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[2] = 5;
+    Rekeninvoer.Verankering.AnkerschotBovenkantRechts = 6;
+    Rekeninvoer.Verankering.AnkerschotOnderkantRechts = 10;
+    Rekeninvoer.Verankering.AantalAnkersRechts[2] = 1;
+    Rekeninvoer.Verankering.AnkerDiepteRechts[2][1] = 2;
     bool fout;
     AnkerschotKranz(2, fout);
     proef::VergelijkenMetGolden(rapport.regels, rtf ? "kranz.rtf" : "kranz.txt");

@@ -13,6 +13,7 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "test_mkappa_proef.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 namespace {
@@ -121,7 +122,7 @@ TEST_F(MKappaReport, FailedSectionWritesItsWarningOnly) {
   };
   for (const Geval g : {Geval{4, -200, 2242}, Geval{4, 100, 2245}, Geval{5, 300, 2244}, Geval{5, -1, 2246}}) {
     FoutcodeMKappa = g.code;
-    NormaalkrachtWand.Kracht[3] = g.kracht;
+    Rekeninvoer.NormaalkrachtWand.Kracht[3] = g.kracht;
     TGeheugenUitvoer u;
     EXPECT_TRUE(SchrijvenDiepwandStijfheid(u, 3));
     ASSERT_EQ(u.regels.size(), 4u) << g.code;

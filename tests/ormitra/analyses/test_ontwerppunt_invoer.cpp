@@ -70,6 +70,7 @@ void KleinProject() {
   Verankering.AnkerHoekRechts[1][1] = Verankering.AnkerHoekRechts[1][2] = 30;
   Rekenopties.GekniktMaaiveld = Rekenopties.HellendeWandMaaiveld = Rekenopties.NiveausTovNAP = false;
   Kansinstellingen.LogNormaleGrondeigenschappen = Kansinstellingen.GrondLinksRechtsGecorreleerd = false;
+  VulRekeninvoerBelastingen();  // as a run starts
 }
 
 TEST(RandomVariables, CollectedInAFixedOrderWithNamesAndKinds) {
@@ -284,6 +285,7 @@ TEST(RandomVariables, BendingWithTheYieldStressInNPerMm2GivesTheClosedForm) {
   } diensten;
   auto A = std::make_unique<TAfdaAnalyse>();
   bool Gestopt = false;
+  VulRekeninvoerBelastingen();  // as a run starts
   StochastenVerzamelen(A->Lijst, Gestopt);
   ASSERT_FALSE(Gestopt);
   ASSERT_EQ(A->Lijst.AantalStochasten, 1);
@@ -317,6 +319,7 @@ TEST(RandomVariables, TablesOfTheMechanism) {
   Wand.DamwandEig.Vloeispanning[1] = 355, Wand.DamwandEig.VloeispanningSigma[1] = 20000;
   auto A = std::make_unique<TAfdaAnalyse>();
   bool Gestopt = false;
+  VulRekeninvoerBelastingen();  // as a run starts
   StochastenVerzamelen(A->Lijst, Gestopt);
   ASSERT_EQ(A->Lijst.AantalStochasten, 4);
   const double alfa[] = {0.6, 0.0, 0.8, 0.0};  // 36 + 64 = 100 %
@@ -490,8 +493,11 @@ class ReliabilityRun : public ::testing::Test {
     fs::current_path(vorigeMap);
   }
   // Notes the changed input, which is not saved: the analysis works on the
-  // input it is given, whatever the project file holds.
-  void Wijzigen() { bestandTekst = ProjectbestandTekst(); }
+  // input it is given, whatever the project file holds; a run starts from it.
+  void Wijzigen() {
+    bestandTekst = ProjectbestandTekst();
+    VulRekeninvoer();
+  }
   // The run with the linear Z; true when it ended without a stop.
   bool Rekenen() {
     int Evaluaties = 0;

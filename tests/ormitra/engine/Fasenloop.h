@@ -65,9 +65,11 @@ inline void ZettenBalkproject(double E, double I) {
   Bovenbelasting(10);
 }
 
-// Before the first phase: the soil of phase 1 everywhere when asked, the
-// anchor types into the anchor tables, the coefficients, the floor phase.
+// Before the first phase: the loads, supports and anchors into the run input
+// as a run fills it, the soil of phase 1 everywhere when asked, the anchor
+// types into the anchor tables, the coefficients, the floor phase.
 inline void VoorbereidenRun() {
+  VulRekeninvoerBelastingen();
   if (Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer);
   AnkerTypenToekennenBeideZijden();
   if (Rekenopties.LabdasDoorProgramma) {
@@ -75,7 +77,7 @@ inline void VoorbereidenRun() {
     LabdasAlleFasen(fout);
   }
   for (int p = 1; p <= AantalBouwfasen; ++p)
-    if (OnderwaterbetonZijde[p] == 1 || OnderwaterbetonZijde[p] == 2) {
+    if (Rekeninvoer.OnderwaterbetonZijde[p] == 1 || Rekeninvoer.OnderwaterbetonZijde[p] == 2) {
       BouwfaseOnderwaterbeton = p;
       break;
     }
@@ -181,23 +183,23 @@ inline TEvenwicht EvenwichtFase(int p) {
     }
   }
   // The elements hold the forces of the wall on them.
-  const int nR = Verankering.AantalAnkersRechts[p];
-  for (int a = 1; a <= nR + Verankering.AantalAnkersLinks[p]; ++a)
+  const int nR = Rekeninvoer.Verankering.AantalAnkersRechts[p];
+  for (int a = 1; a <= nR + Rekeninvoer.Verankering.AantalAnkersLinks[p]; ++a)
     puntkracht(-(a > nR ? AnkerKrachtLinks[a - nR] : AnkerKrachtRechts[a]), z[AnkerKnoop[a]]);
-  for (int j = 1; j <= VerendeSteunpunten.AantalVerendeSteunpunten[p]; ++j)
+  for (int j = 1; j <= Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p]; ++j)
     puntkracht(-VerendSteunpuntKracht[j], z[VerendSteunpuntKnoop[j]]);
-  for (int j = 1; j <= VasteSteunpunten.AantalVasteSteunpunten[p]; ++j) puntkracht(-VastSteunpuntKracht[j], z[VastSteunpuntKnoop[j]]);
-  for (int j = 1; j <= Inklemmingen.AantalInklemmingen[p]; ++j) {
+  for (int j = 1; j <= Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p]; ++j) puntkracht(-VastSteunpuntKracht[j], z[VastSteunpuntKnoop[j]]);
+  for (int j = 1; j <= Rekeninvoer.Inklemmingen.AantalInklemmingen[p]; ++j) {
     const int m = InklemmingKnoop[j];
     puntkracht(-InklemmingKracht[j][1], z[m]);
     puntkracht(-InklemmingKracht[j][2], z[std::min(m + 1, n)]);
   }
-  if (OnderwaterbetonZijde[p] == 1 || OnderwaterbetonZijde[p] == 2) {
+  if (Rekeninvoer.OnderwaterbetonZijde[p] == 1 || Rekeninvoer.OnderwaterbetonZijde[p] == 2) {
     puntkracht(-OnderwaterbetonKrachtBoven[p], z[OnderwaterbetonKnoopBoven[p]]);
     puntkracht(-OnderwaterbetonKrachtOnder[p], z[OnderwaterbetonKnoopOnder[p]]);
   }
-  for (int j = 1; j <= HorizontaleKrachten.Aantal[p]; ++j)
-    puntkracht(HorizontaleKrachten.Grootte[p][j], HorizontaleKrachten.Plaats[p][j]);
+  for (int j = 1; j <= Rekeninvoer.HorizontaleKrachten.Aantal[p]; ++j)
+    puntkracht(Rekeninvoer.HorizontaleKrachten.Grootte[p][j], Rekeninvoer.HorizontaleKrachten.Plaats[p][j]);
   return e;
 }
 

@@ -8,6 +8,7 @@
 
 #include "Proefopzet.h"
 #include "ormitra/engine/Belastingen.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 using namespace ormitra;
 
@@ -43,29 +44,29 @@ class Surcharge : public proef::EngineTest {
 };
 
 TEST_F(Surcharge, LineLoadIntegratesToQOverPi) {
-  VlakkeBelastingen.LijnlastAanwezigRechts[1] = true;
-  VlakkeBelastingen.Lijnlast.GrootteRechts[1] = 100;
-  VlakkeBelastingen.Lijnlast.AfstandRechts[1] = 3;
+  Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigRechts[1] = true;
+  Rekeninvoer.VlakkeBelastingen.Lijnlast.GrootteRechts[1] = 100;
+  Rekeninvoer.VlakkeBelastingen.Lijnlast.AfstandRechts[1] = 3;
   Wand.LengteWand = 2;  // a load beyond the wall length has factor 1
   // The tail beyond 3000 m holds Q x^2 / (pi 3000^2) = 3e-5 of it.
   EXPECT_NEAR(Geintegreerd(3000, 600000), 100 / std::numbers::pi, 1e-4);
   // At the wall the load adds nothing, also at the surface itself.
-  VlakkeBelastingen.Lijnlast.AfstandRechts[1] = 0;
+  Rekeninvoer.VlakkeBelastingen.Lijnlast.AfstandRechts[1] = 0;
   EXPECT_EQ(Op(0), 0);
   EXPECT_EQ(Op(2), 0);
 }
 
 TEST_F(Surcharge, UniformStripSpreadsAsQBOverBPlus2d) {
-  VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[1] = true;
-  VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[1] = 10;
+  Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[1] = true;
+  Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[1] = 10;
   EXPECT_EQ(Op(4), 10);  // without spreading
-  VlakkeBelastingen.GelijkmatigeBelasting.SpreidingRechts[1] = true;
-  VlakkeBelastingen.GelijkmatigeBelasting.BreedteRechts[1] = 2;
-  VlakkeBelastingen.GelijkmatigeBelasting.Spreiding45GradenRechts[1] = true;
+  Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.SpreidingRechts[1] = true;
+  Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.BreedteRechts[1] = 2;
+  Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.Spreiding45GradenRechts[1] = true;
   Rekeninvoer.Peilen.MaaiveldRechts[1] = 1;
   for (double d : {0.0, 0.5, 3.0, 7.5}) EXPECT_NEAR(Op(1 + d), 10 * 2 / (2 + 2 * d), 1e-12) << d;  // 2.5 at d = 3
   // At 45 + phi/2 over one layer: s = d cot 60.
-  VlakkeBelastingen.GelijkmatigeBelasting.Spreiding45GradenRechts[1] = false;
+  Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.Spreiding45GradenRechts[1] = false;
   Rekeninvoer.Peilen.MaaiveldRechts[1] = 0;
   EXPECT_NEAR(Op(3), 20 / (2 + 2 * 3 / std::tan(60 * Rad)), 1e-12);
   // Two layers: 2 m at phi 30 (cot 60), then phi 20 (cot 55) below.
@@ -80,11 +81,11 @@ TEST_F(Surcharge, UniformStripSpreadsAsQBOverBPlus2d) {
 }
 
 TEST_F(Surcharge, TrapeziumActsBetweenItsInfluenceDepths) {
-  VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[1] = true;
-  VlakkeBelastingen.TrapeziumBelasting.AfstandQ1Rechts[1] = 1;
-  VlakkeBelastingen.TrapeziumBelasting.AfstandQ2Rechts[1] = 3;
-  VlakkeBelastingen.TrapeziumBelasting.GrootteQ1Rechts[1] = 10;
-  VlakkeBelastingen.TrapeziumBelasting.GrootteQ2Rechts[1] = 20;
+  Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[1] = true;
+  Rekeninvoer.VlakkeBelastingen.TrapeziumBelasting.AfstandQ1Rechts[1] = 1;
+  Rekeninvoer.VlakkeBelastingen.TrapeziumBelasting.AfstandQ2Rechts[1] = 3;
+  Rekeninvoer.VlakkeBelastingen.TrapeziumBelasting.GrootteQ1Rechts[1] = 10;
+  Rekeninvoer.VlakkeBelastingen.TrapeziumBelasting.GrootteQ2Rechts[1] = 20;
   // One layer, phi 30: z1 = tan 30, z2 = tan 60, z3 = 3 tan 60.
   const double z1 = std::tan(30 * Rad), z2 = std::tan(60 * Rad), z3 = 3 * z2;
   EXPECT_EQ(Op(z1 - 1e-9), 0);
@@ -104,34 +105,34 @@ TEST_F(Surcharge, TrapeziumActsBetweenItsInfluenceDepths) {
 }
 
 TEST_F(Surcharge, PointLoadAddsOnlyWithinItsZone) {
-  VlakkeBelastingen.PuntlastAanwezigRechts[1] = true;
-  VlakkeBelastingen.Puntlast.AfstandRechts[1] = 1;
-  VlakkeBelastingen.Puntlast.GrootteRechts[1] = 0;
+  Rekeninvoer.VlakkeBelastingen.PuntlastAanwezigRechts[1] = true;
+  Rekeninvoer.VlakkeBelastingen.Puntlast.AfstandRechts[1] = 1;
+  Rekeninvoer.VlakkeBelastingen.Puntlast.GrootteRechts[1] = 0;
   for (double d : {0.0, 0.5, 1.0, 2.0, 20.0}) EXPECT_EQ(Op(d), 0) << d;  // no load, no stress
   // c = 0.0844038 Q / x^2 = 8.44038 for Q = 100, x = 1: rising to c - 1 at
   // d = x, back to 0 at 1.5 m, nothing deeper.
-  VlakkeBelastingen.Puntlast.GrootteRechts[1] = 100;
+  Rekeninvoer.VlakkeBelastingen.Puntlast.GrootteRechts[1] = 100;
   const double c = 0.0844038 * 100;
   EXPECT_NEAR(Op(0.5), 0.5 * (c - 1), 1e-12);
   EXPECT_NEAR(Op(1.0), c - 1, 1e-12);
   EXPECT_NEAR(Op(1.25), 0.5 * (c - 1), 1e-12);
   EXPECT_EQ(Op(1.5), 0);
   EXPECT_EQ(Op(5), 0);
-  VlakkeBelastingen.Puntlast.GrootteRechts[1] = 10;  // c < 1
+  Rekeninvoer.VlakkeBelastingen.Puntlast.GrootteRechts[1] = 10;  // c < 1
   EXPECT_EQ(Op(0.5), 0);
 }
 
 TEST_F(Surcharge, ArbitraryLoadIsABandOfLineLoads) {
-  VlakkeBelastingen.WillekeurigeBovenbelasting.AantalRechts[1] = 1;
-  VlakkeBelastingen.WillekeurigeBovenbelasting.AfstandRechts[1][1] = 2;
-  VlakkeBelastingen.WillekeurigeBovenbelasting.GrootteRechts[1][1] = 10;
+  Rekeninvoer.VlakkeBelastingen.WillekeurigeBovenbelasting.AantalRechts[1] = 1;
+  Rekeninvoer.VlakkeBelastingen.WillekeurigeBovenbelasting.AfstandRechts[1][1] = 2;
+  Rekeninvoer.VlakkeBelastingen.WillekeurigeBovenbelasting.GrootteRechts[1][1] = 10;
   EXPECT_EQ(Op(2), 0);  // one point is no load
   // 10 kN/m2 from 2 to 4 m, beyond the wall length (factor 1): each step is
   // a line load, so the stress integrates to q (b - a) / pi.
-  VlakkeBelastingen.WillekeurigeBovenbelasting.AantalRechts[1] = 2;
-  VlakkeBelastingen.WillekeurigeBovenbelasting.AfstandRechts[1][2] = 4;
-  VlakkeBelastingen.WillekeurigeBovenbelasting.GrootteRechts[1][2] = 10;
-  VlakkeBelastingen.AantalPuntStappenRechts[1] = 20;
+  Rekeninvoer.VlakkeBelastingen.WillekeurigeBovenbelasting.AantalRechts[1] = 2;
+  Rekeninvoer.VlakkeBelastingen.WillekeurigeBovenbelasting.AfstandRechts[1][2] = 4;
+  Rekeninvoer.VlakkeBelastingen.WillekeurigeBovenbelasting.GrootteRechts[1][2] = 10;
+  Rekeninvoer.VlakkeBelastingen.AantalPuntStappenRechts[1] = 20;
   Wand.LengteWand = 1;
   EXPECT_NEAR(Geintegreerd(4000, 400000), 10 * 2 / std::numbers::pi, 1e-4);
 }
@@ -167,7 +168,7 @@ class WallLoad : public proef::EngineTest {
 };
 
 TEST_F(WallLoad, NodalForcesTakeHalfTheAdjoiningElements) {
-  auto& w = WillekeurigeBelastingWand;
+  auto& w = Rekeninvoer.WillekeurigeBelastingWand;
   w.Aantal[1] = 2;
   w.Coordinaat[1][1] = 0, w.Grootte[1][1] = 10;
   w.Coordinaat[1][2] = 6, w.Grootte[1][2] = 40;  // 10 + 5 z
@@ -190,8 +191,8 @@ TEST_F(WallLoad, NodalForcesTakeHalfTheAdjoiningElements) {
 
 TEST_F(WallLoad, ZeroElementStopsThePhase) {
   KnoopAfstand[1][2] = 1;
-  WillekeurigeBelastingWand.Aantal[1] = 2;
-  WillekeurigeBelastingWand.Coordinaat[1][2] = 6;
+  Rekeninvoer.WillekeurigeBelastingWand.Aantal[1] = 2;
+  Rekeninvoer.WillekeurigeBelastingWand.Coordinaat[1][2] = 6;
   WandbelastingKnopen(T, fout);
   EXPECT_FALSE(fout);
   EXPECT_TRUE(BerekeningGestopt);

@@ -403,11 +403,12 @@ TEST_F(CheckAfterPhase, WithoutWindowTellsEveryWarningAndAsksNothing) {
 TEST_F(EngineTest, PhasesEqualOnFrictionData) {
   AantalBouwfasen = 2;
   KopierenFase(1, 2);
+  VulRekeninvoerBelastingen();
   bool gelijk = false;
   FasenGelijk(1, 2, gelijk);
   EXPECT_TRUE(gelijk);
   // Supports and anchor depths do not count; the surface does.
-  VasteSteunpunten.AantalVasteSteunpunten[2] = 1;
+  Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[2] = 1;
   FasenGelijk(1, 2, gelijk);
   EXPECT_TRUE(gelijk);
   Rekeninvoer.Peilen.MaaiveldLinks[2] = 1;
@@ -419,9 +420,9 @@ TEST_F(EngineTest, PhasesEqualOnFrictionData) {
   EXPECT_FALSE(gelijk);
   GrondResultaten.CohesieTermPassiefRechts[2][0] = GrondResultaten.CohesieTermPassiefRechts[1][0];
   // A prestressed anchor type in phase 2 makes the phases unequal.
-  Verankering.AantalAnkersRechts[2] = 1;
-  Verankering.AnkerTypeNrRechts[2][1] = 1;
-  Verankering.AnkerTypeVoorspanning[1] = 100;
+  Rekeninvoer.Verankering.AantalAnkersRechts[2] = 1;
+  Rekeninvoer.Verankering.AnkerTypeNrRechts[2][1] = 1;
+  Rekeninvoer.Verankering.AnkerTypeVoorspanning[1] = 100;
   FasenGelijk(1, 2, gelijk);
   EXPECT_FALSE(gelijk);
 }

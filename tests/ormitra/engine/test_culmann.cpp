@@ -154,13 +154,13 @@ TEST_F(CulmannWedge, StraightAndKinkedAgreeForALayerWithLoads) {
     Grond(z, 0, -2, 32, 12, 17);
     Maaiveld(z, {{0, 0.5}, {4, -1}, {9, -1.5}, {30, -1.5}});
   }
-  GekniktMaaiveldLasten.AantalLijnlastenRechts[1] = 1;
-  GekniktMaaiveldLasten.LijnAfstandRechts[1][1] = 2.5;
-  GekniktMaaiveldLasten.LijnGrootteRechts[1][1] = 30;
-  GekniktMaaiveldLasten.AantalBloklastenRechts[1] = 1;
-  GekniktMaaiveldLasten.BlokBeginRechts[1][1] = 3;
-  GekniktMaaiveldLasten.BlokEindRechts[1][1] = 8;
-  GekniktMaaiveldLasten.BlokGrootteRechts[1][1] = 10;
+  Rekeninvoer.GekniktMaaiveldLasten.AantalLijnlastenRechts[1] = 1;
+  Rekeninvoer.GekniktMaaiveldLasten.LijnAfstandRechts[1][1] = 2.5;
+  Rekeninvoer.GekniktMaaiveldLasten.LijnGrootteRechts[1][1] = 30;
+  Rekeninvoer.GekniktMaaiveldLasten.AantalBloklastenRechts[1] = 1;
+  Rekeninvoer.GekniktMaaiveldLasten.BlokBeginRechts[1][1] = 3;
+  Rekeninvoer.GekniktMaaiveldLasten.BlokEindRechts[1][1] = 8;
+  Rekeninvoer.GekniktMaaiveldLasten.BlokGrootteRechts[1][1] = 10;
   Analyseren(false);
   const auto a = FictieveLabdaActiefRechts[1][1], n = FictieveLabdaNeutraalRechts[1][1];
   const auto p = FictieveLabdaPassiefRechts[1][1];
@@ -183,13 +183,13 @@ class CulmannKinkedAgainstStraight : public CulmannWedge {
     Grond(Zijde::Rechts, 0, 0, 30, 20, gammaBoven);
     Grond(Zijde::Rechts, 1, 3, 30, 20, gammaOnder);
     Maaiveld(Zijde::Rechts, {{0, 0}, {4, 0}, {10, -3}, {100, -3}});
-    GekniktMaaiveldLasten.AantalLijnlastenRechts[1] = 1;
-    GekniktMaaiveldLasten.LijnAfstandRechts[1][1] = 3;
-    GekniktMaaiveldLasten.LijnGrootteRechts[1][1] = 40;
-    GekniktMaaiveldLasten.AantalBloklastenRechts[1] = 1;
-    GekniktMaaiveldLasten.BlokBeginRechts[1][1] = 12;
-    GekniktMaaiveldLasten.BlokEindRechts[1][1] = 18;
-    GekniktMaaiveldLasten.BlokGrootteRechts[1][1] = 15;
+    Rekeninvoer.GekniktMaaiveldLasten.AantalLijnlastenRechts[1] = 1;
+    Rekeninvoer.GekniktMaaiveldLasten.LijnAfstandRechts[1][1] = 3;
+    Rekeninvoer.GekniktMaaiveldLasten.LijnGrootteRechts[1][1] = 40;
+    Rekeninvoer.GekniktMaaiveldLasten.AantalBloklastenRechts[1] = 1;
+    Rekeninvoer.GekniktMaaiveldLasten.BlokBeginRechts[1][1] = 12;
+    Rekeninvoer.GekniktMaaiveldLasten.BlokEindRechts[1][1] = 18;
+    Rekeninvoer.GekniktMaaiveldLasten.BlokGrootteRechts[1][1] = 15;
   }
   // The force on the wall above the toe of every step, rebuilt from the
   // pressures of the right side (kind 2 active, 3 passive).
@@ -242,9 +242,9 @@ class CulmannKinkedThroughASoftLayer : public CulmannWedge {
     Grond(Zijde::Links, 1, 3, 15, 10, 17);
     Grond(Zijde::Links, 2, 6, 40, 12, 19);
     Maaiveld(Zijde::Links, {{0, 0.5}, {4, -1}, {9, -1.5}, {30, -1.5}});
-    GekniktMaaiveldLasten.AantalLijnlastenLinks[1] = 1;
-    GekniktMaaiveldLasten.LijnAfstandLinks[1][1] = 5;
-    GekniktMaaiveldLasten.LijnGrootteLinks[1][1] = 30;
+    Rekeninvoer.GekniktMaaiveldLasten.AantalLijnlastenLinks[1] = 1;
+    Rekeninvoer.GekniktMaaiveldLasten.LijnAfstandLinks[1][1] = 5;
+    Rekeninvoer.GekniktMaaiveldLasten.LijnGrootteLinks[1][1] = 30;
   }
 
   // The active force of a kinked plane with its toe at z in the lowest row:
@@ -353,9 +353,9 @@ class CulmannLineLoad : public CulmannWedge, public ::testing::WithParamInterfac
 TEST_P(CulmannLineLoad, LineLoadRaisesThePressureAsTheWedgeSays) {
   Analyseren(GetParam());
   const auto zonder = CulmannGronddruk[1][1];
-  GekniktMaaiveldLasten.AantalLijnlastenRechts[1] = 1;
-  GekniktMaaiveldLasten.LijnAfstandRechts[1][1] = 3;
-  GekniktMaaiveldLasten.LijnGrootteRechts[1][1] = 20;
+  Rekeninvoer.GekniktMaaiveldLasten.AantalLijnlastenRechts[1] = 1;
+  Rekeninvoer.GekniktMaaiveldLasten.LijnAfstandRechts[1][1] = 3;
+  Rekeninvoer.GekniktMaaiveldLasten.LijnGrootteRechts[1][1] = 20;
   Analyseren(GetParam());
   // The pressures add up to the wedge force at every step toe. The force on
   // the wall above any depth never drops below the one without the load; the
@@ -515,9 +515,9 @@ TEST_F(CulmannWedge, LineLoadOnAStripBoundaryCountsInTheNextStrip) {
   // A line load at x = 0.05 L = 1 m lies in strip 2 (1..2 m, centre 1.5 m,
   // factor 2 - 1.5/20): the neutral coefficient gains the strip-load stress
   // Z 2 Q xm^2 z / (pi (xm^2 + z^2)^2) over the effective stress gamma z.
-  GekniktMaaiveldLasten.AantalLijnlastenRechts[1] = 1;
-  GekniktMaaiveldLasten.LijnAfstandRechts[1][1] = 1.0;
-  GekniktMaaiveldLasten.LijnGrootteRechts[1][1] = 50;
+  Rekeninvoer.GekniktMaaiveldLasten.AantalLijnlastenRechts[1] = 1;
+  Rekeninvoer.GekniktMaaiveldLasten.LijnAfstandRechts[1][1] = 1.0;
+  Rekeninvoer.GekniktMaaiveldLasten.LijnGrootteRechts[1][1] = 50;
   Analyseren(false);
   const double Z = 2 - 1.5 / 20, xm = 1.5;
   for (int i : {1, 4, 12, 40}) {
@@ -664,12 +664,12 @@ TEST_F(CulmannWedge, TheWedgeSearchAllocatesNothing) {
     for (int r = 1; r <= 5; ++r) Grond(z, r, 2.5 * r, 28 + r, 10);
     Maaiveld(z, {{0, 0}, {3, -1}, {7, -2}, {12, -2.5}, {40, -2.5}});
   }
-  GekniktMaaiveldLasten.AantalLijnlastenRechts[1] = GekniktMaaiveldLasten.AantalBloklastenLinks[1] = 1;
-  GekniktMaaiveldLasten.LijnAfstandRechts[1][1] = 4;
-  GekniktMaaiveldLasten.LijnGrootteRechts[1][1] = 25;
-  GekniktMaaiveldLasten.BlokBeginLinks[1][1] = 2;
-  GekniktMaaiveldLasten.BlokEindLinks[1][1] = 6;
-  GekniktMaaiveldLasten.BlokGrootteLinks[1][1] = 10;
+  Rekeninvoer.GekniktMaaiveldLasten.AantalLijnlastenRechts[1] = Rekeninvoer.GekniktMaaiveldLasten.AantalBloklastenLinks[1] = 1;
+  Rekeninvoer.GekniktMaaiveldLasten.LijnAfstandRechts[1][1] = 4;
+  Rekeninvoer.GekniktMaaiveldLasten.LijnGrootteRechts[1][1] = 25;
+  Rekeninvoer.GekniktMaaiveldLasten.BlokBeginLinks[1][1] = 2;
+  Rekeninvoer.GekniktMaaiveldLasten.BlokEindLinks[1][1] = 6;
+  Rekeninvoer.GekniktMaaiveldLasten.BlokGrootteLinks[1][1] = 10;
   for (bool geknikt : {false, true}) {
     KnikInGlijvlakken = geknikt;
     bool stop = true;

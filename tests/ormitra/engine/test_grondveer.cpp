@@ -9,6 +9,7 @@
 #include "ormitra/engine/Grondveer.h"
 #include "ormitra/engine/KrachtenPerIteratie.h"
 #include "ormitra/engine/ZijdeGegevens.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra::proef {
 namespace {
@@ -399,9 +400,9 @@ TEST_F(SoilSpring, BelowAFloorWithoutEffectiveStressTheSoilCarriesNothing) {
   // so a displaced wall meets no more than 0.001 and no stiffness there. Were
   // the zero-stress rule kept in those passes too, the node would stay on its
   // elastic line and push back without limit.
-  OnderwaterbetonZijde[1] = 1;
-  OnderwaterbetonBovenkant[1] = 5;
-  OnderwaterbetonOnderkant[1] = 6;
+  Rekeninvoer.OnderwaterbetonZijde[1] = 1;
+  Rekeninvoer.OnderwaterbetonBovenkant[1] = 5;
+  Rekeninvoer.OnderwaterbetonOnderkant[1] = 6;
   BouwfaseOnderwaterbeton = 1;
   Rekenopties.ExtraWaterspanningen = true;
   const TZijdeGegevens Z = ZijdeGegevens(Zijde::Rechts);

@@ -10,6 +10,7 @@
 #include "Proefopzet.h"
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 using namespace ormitra;
 using ResourceLocalizer::GetString;
@@ -378,7 +379,7 @@ class EarthquakeLambdas : public Lambdas {
  protected:
   void SetUp() override {
     Lambdas::SetUp();
-    TAardbevingsBelasting& a = AardbevingsBelasting;
+    TAardbevingsBelasting& a = Rekeninvoer.AardbevingsBelasting;
     a.Aanwezig = true;
     a.ReferentiePiekversnelling = 2.0;
     a.Invloedsfactor = 1.0;
@@ -415,7 +416,7 @@ TEST_F(EarthquakeLambdas, DryLayerFollowsAnnexE) {
 
   // 0.33 kh (not kh / 3) below the ratio 0.6, negative with a negative ratio.
   for (double r : {0.45, -0.45}) {
-    AardbevingsBelasting.VersnellingsVerhouding = r;
+    Rekeninvoer.AardbevingsBelasting.VersnellingsVerhouding = r;
     const double kv2 = (r < 0 ? -0.33 : 0.33) * kh;
     EXPECT_NEAR(Bereken().Ka, (1 - kv2) * EnActief(30 * Rad, 20 * Rad, std::atan(kh / (1 - kv2))), 1e-12) << r;
   }
@@ -439,9 +440,9 @@ TEST_F(EarthquakeLambdas, SubmergedLayersAndWallFrictionLimit) {
 
 TEST_F(EarthquakeLambdas, FailureMessages) {
   // 1 - kv = 0: kh = 2 and kv = kh / 2.
-  AardbevingsBelasting.ReferentiePiekversnelling = 9.81 * 2;
-  AardbevingsBelasting.Grondfactor = 1;
-  AardbevingsBelasting.ReductieFactorR = 1;
+  Rekeninvoer.AardbevingsBelasting.ReferentiePiekversnelling = 9.81 * 2;
+  Rekeninvoer.AardbevingsBelasting.Grondfactor = 1;
+  Rekeninvoer.AardbevingsBelasting.ReductieFactorR = 1;
   Rekeninvoer.Grondlagen.LabdaActiefRechts[1][0] = 0.4;
   Bereken();
   EXPECT_TRUE(fout);
@@ -452,7 +453,7 @@ TEST_F(EarthquakeLambdas, FailureMessages) {
 
   // A wall lying flat (theta -90) without seismic angle or friction: the
   // active denominator sin(psi - angle - delta) is 0.
-  AardbevingsBelasting.ReferentiePiekversnelling = 0;
+  Rekeninvoer.AardbevingsBelasting.ReferentiePiekversnelling = 0;
   Rekenopties.HellendeWandMaaiveld = true;
   Rekeninvoer.Grondlagen.DeltaActiefRechts[1][0] = 0;
   LabdasLaagAardbeving(1, 0, Z, fout, -90, melding, false, Rekeninvoer.Grondlagen.PhiRechts, Rekeninvoer.Grondlagen.DeltaActiefRechts, true, 1);

@@ -7,6 +7,7 @@
 #include "Proefopzet.h"
 #include "ormitra/engine/MootIndeling.h"
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 using namespace ormitra;
 
@@ -58,12 +59,12 @@ TEST_F(NodeLayout, TenMetreWallWithoutLevelsHas127Nodes) {
 }
 
 TEST_F(NodeLayout, CloseLevelsBecomeOneNodeOrMergeAtTheirMean) {
-  Verankering.AantalAnkersRechts[1] = 2;
-  Verankering.AnkerDiepteRechts[1][1] = 3.0;
-  Verankering.AnkerDiepteRechts[1][2] = 3.00005;  // closer than 0.1 mm: one node at 3
-  Verankering.AantalAnkersLinks[1] = 2;
-  Verankering.AnkerDiepteLinks[1][1] = 6.0;
-  Verankering.AnkerDiepteLinks[1][2] = 6.015;  // closer than 0.02 m: one node at 6.0075
+  Rekeninvoer.Verankering.AantalAnkersRechts[1] = 2;
+  Rekeninvoer.Verankering.AnkerDiepteRechts[1][1] = 3.0;
+  Rekeninvoer.Verankering.AnkerDiepteRechts[1][2] = 3.00005;  // closer than 0.1 mm: one node at 3
+  Rekeninvoer.Verankering.AantalAnkersLinks[1] = 2;
+  Rekeninvoer.Verankering.AnkerDiepteLinks[1][1] = 6.0;
+  Rekeninvoer.Verankering.AnkerDiepteLinks[1][2] = 6.015;  // closer than 0.02 m: one node at 6.0075
   Bouwen();
   EXPECT_TRUE(HeeftKnoop(3.0));
   EXPECT_EQ(KnopenTussen(3.0 - 0.05, 3.0 + 0.05), 1);
@@ -73,13 +74,13 @@ TEST_F(NodeLayout, CloseLevelsBecomeOneNodeOrMergeAtTheirMean) {
 }
 
 TEST_F(NodeLayout, ItemsAtTheTopOrTheToeActInsideTheWall) {
-  Verankering.AantalAnkersRechts[1] = 1;
-  Verankering.AnkerDiepteRechts[1][1] = 0;
-  VasteSteunpunten.AantalVasteSteunpunten[1] = 1;
-  VasteSteunpunten.VastSteunpuntDiepte[1][1] = 10;
+  Rekeninvoer.Verankering.AantalAnkersRechts[1] = 1;
+  Rekeninvoer.Verankering.AnkerDiepteRechts[1][1] = 0;
+  Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[1] = 1;
+  Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte[1][1] = 10;
   Bouwen();
-  EXPECT_EQ(Verankering.AnkerDiepteRechts[1][1], 0.025);  // the input itself changes
-  EXPECT_EQ(VasteSteunpunten.VastSteunpuntDiepte[1][1], 10 - 0.025);
+  EXPECT_EQ(Rekeninvoer.Verankering.AnkerDiepteRechts[1][1], 0.025);  // the input itself changes
+  EXPECT_EQ(Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte[1][1], 10 - 0.025);
   EXPECT_TRUE(HeeftKnoop(0.025));
   EXPECT_TRUE(HeeftKnoop(9.975));
   StriktStijgendTotDeTeen();
@@ -130,8 +131,8 @@ TEST_F(NodeLayout, WaterOrLayerAtOrBelowTheToeAddsNoLevelButASurfaceBelowItIsImp
 
 TEST_F(NodeLayout, PlainTextReportHasNoControlWords) {
   RTFUitvoer = false;
-  HorizontaleKrachten.Aantal[1] = 1;
-  HorizontaleKrachten.Plaats[1][1] = 10.2;  // a force below the toe
+  Rekeninvoer.HorizontaleKrachten.Aantal[1] = 1;
+  Rekeninvoer.HorizontaleKrachten.Plaats[1][1] = 10.2;  // a force below the toe
   Bouwen();
   ASSERT_EQ(rapport.regels.size(), 8u);
   EXPECT_EQ(rapport.regels[3], "*** WARNING  ***");
@@ -148,10 +149,10 @@ TEST_F(NodeLayout, LevelsOfLatePhasesAndTheRightSideAreNotDropped) {
   // phase must still get its node.
   AantalBouwfasen = MaxBouwfasen;
   for (int p = 1; p <= MaxBouwfasen; ++p) {
-    Verankering.AantalAnkersRechts[p] = Verankering.AantalAnkersLinks[p] = MaxAnkers;
+    Rekeninvoer.Verankering.AantalAnkersRechts[p] = Rekeninvoer.Verankering.AantalAnkersLinks[p] = MaxAnkers;
     for (int i = 1; i <= MaxAnkers; ++i) {
-      Verankering.AnkerDiepteRechts[p][i] = 0.5 * i;
-      Verankering.AnkerDiepteLinks[p][i] = 0.5 * i + 0.25;
+      Rekeninvoer.Verankering.AnkerDiepteRechts[p][i] = 0.5 * i;
+      Rekeninvoer.Verankering.AnkerDiepteLinks[p][i] = 0.5 * i + 0.25;
     }
     Rekeninvoer.Grondlagen.AantalLagenRechts[p] = Rekeninvoer.Grondlagen.AantalLagenLinks[p] = 1;
   }
@@ -163,8 +164,8 @@ TEST_F(NodeLayout, LevelsOfLatePhasesAndTheRightSideAreNotDropped) {
 }
 
 TEST_F(NodeLayout, PointMomentGetsANodeAndOneJustAboveIt) {
-  Momenten.Aantal[1] = 1;
-  Momenten.Plaats[1][1] = 4.0;
+  Rekeninvoer.Momenten.Aantal[1] = 1;
+  Rekeninvoer.Momenten.Plaats[1][1] = 4.0;
   Bouwen();
   EXPECT_FALSE(gestopt);
   // c = 1: m = max(10/125, 10/198) = 0.08; the interval 4..10 has
@@ -182,10 +183,10 @@ TEST_F(NodeLayout, ManyLevelsStayWithin125To200Elements) {
   Wand.LengteWand = 2;
   AantalBouwfasen = 3;
   for (int p = 1; p <= 3; ++p) {
-    Verankering.AantalAnkersRechts[p] = Verankering.AantalAnkersLinks[p] = MaxAnkers;
+    Rekeninvoer.Verankering.AantalAnkersRechts[p] = Rekeninvoer.Verankering.AantalAnkersLinks[p] = MaxAnkers;
     for (int i = 1; i <= MaxAnkers; ++i) {
-      Verankering.AnkerDiepteRechts[p][i] = 0.03 * (20 * (p - 1) + i);
-      Verankering.AnkerDiepteLinks[p][i] = 0.03 * (20 * (p - 1) + 10 + i);
+      Rekeninvoer.Verankering.AnkerDiepteRechts[p][i] = 0.03 * (20 * (p - 1) + i);
+      Rekeninvoer.Verankering.AnkerDiepteLinks[p][i] = 0.03 * (20 * (p - 1) + 10 + i);
     }
   }
   Bouwen();
@@ -197,8 +198,8 @@ TEST_F(NodeLayout, ManyLevelsStayWithin125To200Elements) {
 TEST_F(NodeLayout, MoreIntervalsThanElementsFailInOrder) {
   AantalBouwfasen = MaxBouwfasen;
   for (int p = 1; p <= MaxBouwfasen; ++p) {
-    Verankering.AantalAnkersRechts[p] = MaxAnkers;
-    for (int i = 1; i <= MaxAnkers; ++i) Verankering.AnkerDiepteRechts[p][i] = 0.03 * ((p - 1) * MaxAnkers + i);
+    Rekeninvoer.Verankering.AantalAnkersRechts[p] = MaxAnkers;
+    for (int i = 1; i <= MaxAnkers; ++i) Rekeninvoer.Verankering.AnkerDiepteRechts[p][i] = 0.03 * ((p - 1) * MaxAnkers + i);
   }
   Wand.LengteWand = 8;
   Bouwen();  // 250 levels 3 cm apart: 251 intervals

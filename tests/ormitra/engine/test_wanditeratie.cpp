@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Fasenloop.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "Proefopzet.h"
 #include "ormitra/engine/BouwfaseMislukt.h"
 #include "ormitra/engine/WandIteratie.h"
@@ -622,21 +623,21 @@ TEST_F(AnchorBehaviour, InclinedPrestressedAnchorIsLockedWithTheSameSpring) {
 
 TEST(AnchorTypes, PropertiesPerPhaseFromTheType) {
   AantalBouwfasen = 2;
-  Verankering.AantalAnkersLinks[1] = 1;
-  Verankering.AantalAnkersLinks[2] = 2;
-  Verankering.AnkerTypeNrLinks[1][1] = 2;
-  Verankering.AnkerTypeNrLinks[2][1] = 1;
-  Verankering.AnkerTypeNrLinks[2][2] = 2;
-  Verankering.AnkerTypeEModulus[1] = 1e8;
-  Verankering.AnkerTypeEModulus[2] = 2e8;
-  Verankering.AnkerTypeVoorspanning[2] = 50;
-  Verankering.AnkerLengteLinks[2][2] = 12;
-  AnkerTypenToekennen(Verankering.AantalAnkersLinks, AnkerEigenschappen.AnkerEModulusLinks, AnkerEigenschappen.AnkerOppervlakLinks, AnkerEigenschappen.AnkerVloeikrachtLinks,
-                      AnkerEigenschappen.AnkerVloeikrachtSigmaLinks, AnkerEigenschappen.AnkerVoorspanningLinks, Verankering.AnkerLengteLinks, Verankering.AnkerTypeNrLinks);
+  Rekeninvoer.Verankering.AantalAnkersLinks[1] = 1;
+  Rekeninvoer.Verankering.AantalAnkersLinks[2] = 2;
+  Rekeninvoer.Verankering.AnkerTypeNrLinks[1][1] = 2;
+  Rekeninvoer.Verankering.AnkerTypeNrLinks[2][1] = 1;
+  Rekeninvoer.Verankering.AnkerTypeNrLinks[2][2] = 2;
+  Rekeninvoer.Verankering.AnkerTypeEModulus[1] = 1e8;
+  Rekeninvoer.Verankering.AnkerTypeEModulus[2] = 2e8;
+  Rekeninvoer.Verankering.AnkerTypeVoorspanning[2] = 50;
+  Rekeninvoer.Verankering.AnkerLengteLinks[2][2] = 12;
+  AnkerTypenToekennen(Rekeninvoer.Verankering.AantalAnkersLinks, AnkerEigenschappen.AnkerEModulusLinks, AnkerEigenschappen.AnkerOppervlakLinks, AnkerEigenschappen.AnkerVloeikrachtLinks,
+                      AnkerEigenschappen.AnkerVloeikrachtSigmaLinks, AnkerEigenschappen.AnkerVoorspanningLinks, Rekeninvoer.Verankering.AnkerLengteLinks, Rekeninvoer.Verankering.AnkerTypeNrLinks);
   EXPECT_EQ(AnkerEigenschappen.AnkerEModulusLinks[1][1], 2e8);
   EXPECT_EQ(AnkerEigenschappen.AnkerEModulusLinks[2][1], 1e8);
   EXPECT_EQ(AnkerEigenschappen.AnkerVoorspanningLinks[2][2], 50);
-  EXPECT_EQ(Verankering.AnkerLengteLinks[2][2], 12);  // each anchor's own input
+  EXPECT_EQ(Rekeninvoer.Verankering.AnkerLengteLinks[2][2], 12);  // each anchor's own input
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "Proefopzet.h"
 #include "ormitra/engine/Waterspanning.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 using namespace ormitra;
 
@@ -16,7 +17,7 @@ class Water : public proef::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     Rekeninvoer.Peilen.VolumegewichtWater = 10;
-    AardbevingsBelasting.Aanwezig = false;
+    Rekeninvoer.AardbevingsBelasting.Aanwezig = false;
     AantalBouwfasen = 2;
   }
   double U(double x, double dW, double gG = 1.35, double gQ = 1.5, int p = 1) {
@@ -53,7 +54,7 @@ TEST_F(Water, FollowsTheTableOfPermanentAndVariableParts) {
 }
 
 TEST_F(Water, EarthquakeTermsInTheLastPhaseOnly) {
-  TAardbevingsBelasting& a = AardbevingsBelasting;
+  TAardbevingsBelasting& a = Rekeninvoer.AardbevingsBelasting;
   a.Aanwezig = true;
   a.ReferentiePiekversnelling = 2, a.Invloedsfactor = 1, a.Grondfactor = 1.2, a.ReductieFactorR = 2;
   const double kh = 2.0 * 1.2 / 9.81 / 2;

@@ -15,6 +15,7 @@ class PartialFactors : public ::testing::Test {
  protected:
   void SetUp() override {
     InitialiserenInvoer();
+    VulRekeninvoer();  // the factors go into the run input, from its loads
     Rekenopties.KlassiekeCoefficienten = false;
     AantalBouwfasen = 3;
   }
@@ -25,21 +26,21 @@ class PartialFactors : public ::testing::Test {
 
 TEST_F(PartialFactors, DesignApproach1FactorsUniformLoadsByKind) {
   EurocodeInstellingen.OntwerpMethode = 1;
-  VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10;
-  VlakkeBelastingen.GelijkmatigeBelasting.VariabelLinks[1] = true;
-  VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[2] = 10;  // permanent
-  VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[2] = 0;  // absent on the right
+  Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10;
+  Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.VariabelLinks[1] = true;
+  Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[2] = 10;  // permanent
+  Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[2] = 0;  // absent on the right
   const TGrondwaterstand water = Peilen.Grondwaterstand;
   InstellenPartieleFactorenPerFase();
   // Variable: gamma_Q A1 = 1.5, A2 = 1.3. Permanent: gamma_G A1 = 1.35, A2 = 1.0.
-  EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][1], 1.5);
-  EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][2], 1.3);
-  EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[2][1], 1.35);
-  EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[2][2], 1.0);
-  EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.FactorRechts[2][1], 1.0) << "a load of size 0 keeps factor 1";
+  EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][1], 1.5);
+  EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][2], 1.3);
+  EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[2][1], 1.35);
+  EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[2][2], 1.0);
+  EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.FactorRechts[2][1], 1.0) << "a load of size 0 keeps factor 1";
   // Bent-surface loads are factored without condition: permanent 1.35 / 1.0.
-  EXPECT_EQ(GekniktMaaiveldLasten.FactorLijnlastRechts[3][1], 1.35);
-  EXPECT_EQ(GekniktMaaiveldLasten.FactorLijnlastRechts[3][2], 1.0);
+  EXPECT_EQ(Rekeninvoer.GekniktMaaiveldLasten.FactorLijnlastRechts[3][1], 1.35);
+  EXPECT_EQ(Rekeninvoer.GekniktMaaiveldLasten.FactorLijnlastRechts[3][2], 1.0);
   // Soil M1 then M2 (1.25 on tan phi and c', 1.0 on the weight); resistances
   // R1 and anchors R1 / R4; action factors A1 / A2.
   EXPECT_EQ(PassFactoren.FactorPhiLinks[1][0][1], 1.0);
@@ -60,29 +61,29 @@ TEST_F(PartialFactors, DesignApproach1FactorsUniformLoadsByKind) {
 TEST_F(PartialFactors, PresenceRulesOfTheLoads) {
   EurocodeInstellingen.OntwerpMethode = 1;
   // Line load left: at distance 0 with a size; right: away from the wall with size 0.
-  VlakkeBelastingen.Lijnlast.GrootteLinks[1] = 20;
-  VlakkeBelastingen.Lijnlast.AfstandLinks[1] = 0;
-  VlakkeBelastingen.Lijnlast.AfstandRechts[1] = 2;
-  VlakkeBelastingen.Lijnlast.GrootteRechts[1] = 0;
+  Rekeninvoer.VlakkeBelastingen.Lijnlast.GrootteLinks[1] = 20;
+  Rekeninvoer.VlakkeBelastingen.Lijnlast.AfstandLinks[1] = 0;
+  Rekeninvoer.VlakkeBelastingen.Lijnlast.AfstandRechts[1] = 2;
+  Rekeninvoer.VlakkeBelastingen.Lijnlast.GrootteRechts[1] = 0;
   // Point load of size and distance 0: absent.
   // Trapezium with only its end size: present.
-  VlakkeBelastingen.TrapeziumBelasting.GrootteQ2Rechts[1] = 5;
-  HorizontaleKrachten.Aantal[1] = 1;
-  HorizontaleKrachten.Variabel[1] = true;
-  VlakkeBelastingen.WillekeurigeBovenbelasting.AantalLinks[2] = 2;
-  NormaalkrachtWand.Kracht[3] = -50;
+  Rekeninvoer.VlakkeBelastingen.TrapeziumBelasting.GrootteQ2Rechts[1] = 5;
+  Rekeninvoer.HorizontaleKrachten.Aantal[1] = 1;
+  Rekeninvoer.HorizontaleKrachten.Variabel[1] = true;
+  Rekeninvoer.VlakkeBelastingen.WillekeurigeBovenbelasting.AantalLinks[2] = 2;
+  Rekeninvoer.NormaalkrachtWand.Kracht[3] = -50;
   InstellenPartieleFactorenPerFase();
-  EXPECT_EQ(VlakkeBelastingen.Lijnlast.FactorLinks[1][1], 1.35) << "a load at the wall is factored";
-  EXPECT_EQ(VlakkeBelastingen.Lijnlast.FactorRechts[1][1], 1.35);
-  EXPECT_EQ(VlakkeBelastingen.Puntlast.FactorLinks[1][1], 1.0);
-  EXPECT_EQ(VlakkeBelastingen.TrapeziumBelasting.FactorRechts[1][2], 1.0);  // permanent, A2
-  EXPECT_EQ(VlakkeBelastingen.TrapeziumBelasting.FactorRechts[1][1], 1.35);
-  EXPECT_EQ(VlakkeBelastingen.TrapeziumBelasting.FactorLinks[1][1], 1.0);
-  EXPECT_EQ(HorizontaleKrachten.Factor[1][1], 1.5);
-  EXPECT_EQ(HorizontaleKrachten.Factor[2][1], 1.0) << "no forces in phase 2";
-  EXPECT_EQ(VlakkeBelastingen.WillekeurigeBovenbelasting.FactorLinks[2][1], 1.35);
-  EXPECT_EQ(NormaalkrachtWand.Factor[3][1], 1.35);
-  EXPECT_EQ(Momenten.Factor[3][1], 1.0);
+  EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.Lijnlast.FactorLinks[1][1], 1.35) << "a load at the wall is factored";
+  EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.Lijnlast.FactorRechts[1][1], 1.35);
+  EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.Puntlast.FactorLinks[1][1], 1.0);
+  EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.TrapeziumBelasting.FactorRechts[1][2], 1.0);  // permanent, A2
+  EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.TrapeziumBelasting.FactorRechts[1][1], 1.35);
+  EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.TrapeziumBelasting.FactorLinks[1][1], 1.0);
+  EXPECT_EQ(Rekeninvoer.HorizontaleKrachten.Factor[1][1], 1.5);
+  EXPECT_EQ(Rekeninvoer.HorizontaleKrachten.Factor[2][1], 1.0) << "no forces in phase 2";
+  EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.WillekeurigeBovenbelasting.FactorLinks[2][1], 1.35);
+  EXPECT_EQ(Rekeninvoer.NormaalkrachtWand.Factor[3][1], 1.35);
+  EXPECT_EQ(Rekeninvoer.Momenten.Factor[3][1], 1.0);
 }
 
 TEST_F(PartialFactors, SoilFactorsReachTheLayerCountOnly) {
@@ -103,11 +104,11 @@ TEST_F(PartialFactors, SoilFactorsReachTheLayerCountOnly) {
 
 TEST_F(PartialFactors, DesignApproach2UsesOneCombination) {
   EurocodeInstellingen.OntwerpMethode = 2;
-  VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[1] = 10;
-  VlakkeBelastingen.GelijkmatigeBelasting.VariabelRechts[1] = true;
+  Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[1] = 10;
+  Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.VariabelRechts[1] = true;
   InstellenPartieleFactorenPerFase();
-  EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.FactorRechts[1][1], 1.5);
-  EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.FactorRechts[1][2], 1.0);
+  EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.FactorRechts[1][1], 1.5);
+  EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.FactorRechts[1][2], 1.0);
   EXPECT_EQ(PassFactoren.FactorPhiRechts[1][0][1], 1.0);  // M1
   EXPECT_EQ(PassFactoren.FactorPhiRechts[1][0][2], 1.0);
   // R2: earth resistance 1.4, sliding 1.1, anchors 1.1.
@@ -120,12 +121,12 @@ TEST_F(PartialFactors, DesignApproach2UsesOneCombination) {
 
 TEST_F(PartialFactors, ClassicCoefficientsLeaveEveryFactorAtOne) {
   EurocodeInstellingen.OntwerpMethode = 1;
-  VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10;
+  Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10;
   InstellenPartieleFactorenPerFase();  // fill with approach 1 first
-  ASSERT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][1], 1.35);
+  ASSERT_EQ(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][1], 1.35);
   Rekenopties.KlassiekeCoefficienten = true;
   InstellenPartieleFactorenPerFase();
-  EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][1], 1.0);
+  EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][1], 1.0);
   EXPECT_EQ(PassFactoren.FactorPhiLinks[1][0][2], 1.0);
   EXPECT_EQ(PassFactoren.FactorAnkerPermanent[2], 1.0);
   EXPECT_EQ(Rekeninvoer.Peilen.Grondwaterstand.FactorVariabel2, 1.0);
@@ -133,8 +134,8 @@ TEST_F(PartialFactors, ClassicCoefficientsLeaveEveryFactorAtOne) {
 
 TEST_F(PartialFactors, AnUnknownApproachLeavesOnes) {
   EurocodeInstellingen.OntwerpMethode = 4;
-  VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10;
+  Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10;
   InstellenPartieleFactorenPerFase();
-  EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][1], 1.0);
+  EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][1], 1.0);
   EXPECT_EQ(PassFactoren.FactorGlijden, 1.0);
 }

@@ -77,8 +77,8 @@ void Opnemen(int p) {
   s.Met = MetPartieleFactoren;
   s.Rapporteren = FaseRapporteren;
   s.Combinatie = PassToestand.Combinatie;
-  s.WandSet = SetVan(NormaalkrachtWand.Kracht[p], Normaalkracht, 1.2, 1.1);
-  s.BovenSet = SetVan(VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p], Gelijkmatig, 1.5, 1.3);
+  s.WandSet = SetVan(Rekeninvoer.NormaalkrachtWand.Kracht[p], Normaalkracht, 1.2, 1.1);
+  s.BovenSet = SetVan(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p], Gelijkmatig, 1.5, 1.3);
   s.Ontwerp = std::fabs(Rekeninvoer.Grondlagen.LabdaActiefLinks[p][0] - KaKarakteristiek[p]) > 1e-9;
   s.Afwijking = Rekeninvoer.Peilen.MaaiveldLinks[p] != MaaiveldVoor[p] || Rekeninvoer.Peilen.MaaiveldRechts[p] != MaaiveldRechtsVoor[p] ||
                 Rekeninvoer.Peilen.Grondwaterstand[1][p] != WaterLinksVoor[p] || Rekeninvoer.Peilen.Grondwaterstand[2][p] != WaterRechtsVoor[p];
@@ -183,20 +183,21 @@ class Calculation : public ::testing::Test {
     Wand.StartLengteWand = 11;
     Wand.DeltaLengteWand = 0.5;
     Wand.AantalLengten = g.lengten - 1;
+    // The run starts here: its input as the project stands, and the factors
+    // the run sets in it.
+    VulRekeninvoer();
     InstellenPartieleFactorenPerFase();
     for (int p = 1; p <= MaxBouwfasen; ++p) {
-      NormaalkrachtWand.Factor[p][1] = 1.2;
-      NormaalkrachtWand.Factor[p][2] = 1.1;
-      VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[p][1] = 1.5;
-      VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[p][2] = 1.3;
+      Rekeninvoer.NormaalkrachtWand.Factor[p][1] = 1.2;
+      Rekeninvoer.NormaalkrachtWand.Factor[p][2] = 1.1;
+      Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[p][1] = 1.5;
+      Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[p][2] = 1.3;
       for (int l = 0; l <= MaxLaagRij; ++l)
         for (GRONDFACTOR* f : {&PassFactoren.FactorPhiLinks, &PassFactoren.FactorPhiRechts}) {
           (*f)[p][l][1] = 1;
           (*f)[p][l][2] = 1.25;
         }
     }
-    // The run takes its input as a run's start does.
-    VulRekeninvoer();
     bool stop = false;
     for (int p = 1; p <= Fasen; ++p) {
       LabdasFase(p, 0, 0, false, stop, false);
@@ -215,7 +216,11 @@ class Calculation : public ::testing::Test {
 
   // The passes as a run makes them, on the input as it stands now.
   void Uitvoeren(const TGeval& g, bool& stop) {
-    VulRekeninvoer();
+    // The soil and the levels as they stand now; the loads' factors stay as
+    // set above.
+    Rekeninvoer.Grondlagen = Grondlagen;
+    Rekeninvoer.Grondinvoer = Grondinvoer;
+    Rekeninvoer.Peilen = Peilen;
     if (g.soort == Soort::Klassiek)
       BerekeningKlassiek(stop);
     else
@@ -368,33 +373,30 @@ TEST_F(Calculation, FlagsOfAStoppedRunDoNotReachTheNextClassicRun) {
   }
 }
 
-TEST_F(Calculation, FactorsComeFromTheLoadsBeforeTheRun) {
+TEST_F(Calculation, FactorsComeFromTheTypedLoadsAndGoIntoTheRunInputOnly) {
   // Applying the factors of a phase twice gives the loads of once; a load of
   // exactly 0 stays 0 and a trapezium load is factored when one end is set.
+  // Putting the phase back gives the typed loads again; the input keeps them
+  // throughout.
   VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[1] = 0;
   VlakkeBelastingen.TrapeziumBelasting.GrootteQ1Links[1] = 0;
   VlakkeBelastingen.TrapeziumBelasting.GrootteQ2Links[1] = 4;
-  VlakkeBelastingen.TrapeziumBelasting.FactorLinks[1][2] = 1.3;
-  VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][2] = 1.3;
-  VlakkeBelastingen.GelijkmatigeBelasting.FactorRechts[1][2] = 1.3;
-  const TNormaalkrachtWand nk = NormaalkrachtWand;
-  const THorizontaleKrachten hk = HorizontaleKrachten;
-  const TMomenten mo = Momenten;
-  const TWillekeurigeBelastingWand ww = WillekeurigeBelastingWand;
-  const TGelijkmatigeBelasting gb = VlakkeBelastingen.GelijkmatigeBelasting;
-  const TTrapeziumBelasting tb = VlakkeBelastingen.TrapeziumBelasting;
-  const TPuntOfLijnlast ll = VlakkeBelastingen.Lijnlast, pl = VlakkeBelastingen.Puntlast;
-  const TWillekeurigeBovenbelasting wb = VlakkeBelastingen.WillekeurigeBovenbelasting;
-  const TGekniktMaaiveldLasten gk = GekniktMaaiveldLasten;
-  const TBelastingInvoer bron{nk, hk, mo, ww, gb, tb, ll, pl, wb, gk};
-  for (int keer = 0; keer < 2; ++keer) ToepassenFactorenBovenbelasting(bron, 1, 3, 1);  // approach 3: set 2
-  EXPECT_DOUBLE_EQ(VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1], 13);        // 1.3 x 10
-  EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[1], 0);
-  EXPECT_EQ(VlakkeBelastingen.TrapeziumBelasting.GrootteQ1Links[1], 0);           // 1.3 x 0
-  EXPECT_DOUBLE_EQ(VlakkeBelastingen.TrapeziumBelasting.GrootteQ2Links[1], 5.2);  // 1.3 x 4
-  HerstellenBovenbelasting(bron, 1);
-  EXPECT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1], 10);
-  EXPECT_EQ(VlakkeBelastingen.TrapeziumBelasting.GrootteQ2Links[1], 4);
+  VulRekeninvoer();
+  auto& r = Rekeninvoer.VlakkeBelastingen;
+  r.TrapeziumBelasting.FactorLinks[1][2] = 1.3;
+  r.GelijkmatigeBelasting.FactorLinks[1][2] = 1.3;
+  r.GelijkmatigeBelasting.FactorRechts[1][2] = 1.3;
+  const std::string voor = InvoerTekst();
+  for (int keer = 0; keer < 2; ++keer) ToepassenFactorenBovenbelasting(InvoerBelastingen(), 1, 3, 1);  // approach 3: set 2
+  EXPECT_DOUBLE_EQ(r.GelijkmatigeBelasting.GrootteLinks[1], 13);                                       // 1.3 x 10
+  EXPECT_EQ(r.GelijkmatigeBelasting.GrootteRechts[1], 0);
+  EXPECT_EQ(r.TrapeziumBelasting.GrootteQ1Links[1], 0);           // 1.3 x 0
+  EXPECT_DOUBLE_EQ(r.TrapeziumBelasting.GrootteQ2Links[1], 5.2);  // 1.3 x 4
+  EXPECT_EQ(InvoerTekst(), voor);
+  HerstellenBovenbelasting(InvoerBelastingen(), 1);
+  EXPECT_EQ(r.GelijkmatigeBelasting.GrootteLinks[1], 10);
+  EXPECT_EQ(r.TrapeziumBelasting.GrootteQ2Links[1], 4);
+  EXPECT_EQ(InvoerTekst(), voor);
 }
 
 }  // namespace

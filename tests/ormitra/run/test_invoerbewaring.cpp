@@ -14,6 +14,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -53,6 +54,18 @@ TPass HuidigePass() {
           FaseRapporteren};
 }
 
+// The bytes of the input records of the loads, the supports and the anchors:
+// a run works on its own copy of them and never writes these.
+std::string LastenInvoer() {
+  std::string s;
+  const auto bij = [&s](const auto& r) { s.append(reinterpret_cast<const char*>(&r), sizeof r); };
+  bij(VlakkeBelastingen), bij(GekniktMaaiveldLasten), bij(NormaalkrachtWand), bij(HorizontaleKrachten);
+  bij(Momenten), bij(WillekeurigeBelastingWand), bij(AardbevingsBelasting), bij(VerendeSteunpunten);
+  bij(VasteSteunpunten), bij(Inklemmingen), bij(Verankering), bij(OnderwaterbetonZijde);
+  bij(OnderwaterbetonBovenkant), bij(OnderwaterbetonOnderkant);
+  return s;
+}
+
 // The soil input as it was read, to hold the input records against while a
 // run is under way: the layer tables byte for byte (a plain memory copy,
 // taken the same way), the rest field by field.
@@ -75,7 +88,8 @@ struct TGrondZoalsGelezen {
 
 // The phase routine of these tests: it counts the phase calculations and
 // notes the last call of each pass, and the calls that found the soil input
-// other than it was read; at call StopBij it ends the phase as the engine
+// or the input loads, supports or anchors other than they were read; at call
+// StopBij it ends the phase as the engine
 // does when it finds no solution, or throws.
 struct TOnderbreking {
   int Aanroepen = 0;
@@ -90,6 +104,8 @@ struct TOnderbreking {
   // top under datum levels), out of the calls that could compare them.
   std::unique_ptr<TPeilen> Getypt;
   int InvoerAnders = 0, RunAnders = 0, RunVergeleken = 0;
+  std::string GetyptLasten;
+  std::vector<int> LastenGewijzigd;
 };
 TOnderbreking Onderbreking;
 
@@ -123,6 +139,7 @@ void OnderbrekenOfBerekenen(int p) {
   o.LaatsteVanPass[HuidigePass()] = o.Aanroepen;
   if (!o.Grond.Ongewijzigd()) o.GrondGewijzigdBij.push_back(o.Aanroepen);
   PeilenVergelijken();
+  if (LastenInvoer() != o.GetyptLasten) o.LastenGewijzigd.push_back(o.Aanroepen);
   if (o.Aanroepen != o.StopBij) return BouwfaseBerekenen(p);
   if (o.Gooien) throw std::runtime_error("phase interrupted by the test");
   BerekeningGestopt = true;
@@ -208,6 +225,8 @@ class RunKeepsInput : public ::testing::Test {
     Onderbreking.GrondGewijzigdBij.clear();
     Onderbreking.Getypt = std::make_unique<TPeilen>(Peilen);
     Onderbreking.InvoerAnders = Onderbreking.RunAnders = Onderbreking.RunVergeleken = 0;
+    Onderbreking.GetyptLasten = LastenInvoer();
+    Onderbreking.LastenGewijzigd.clear();
     BouwfaseBerekenenRoutine = &OnderbrekenOfBerekenen;
     platform::OpnameKoppeling opname;
     platform::HaakBlok blok(opname);
@@ -220,6 +239,7 @@ class RunKeepsInput : public ::testing::Test {
     EXPECT_EQ(Onderbreking.RunAnders, 0) << "the run did not compute with the typed levels, converted";
     if (w.klassiek && !Rekenopties.GekniktMaaiveld && !Rekenopties.ProbabilistischeBerekening)
       EXPECT_GT(Onderbreking.RunVergeleken, 0);
+    EXPECT_EQ(Onderbreking.LastenGewijzigd, std::vector<int>{}) << "phase calls that saw the input loads changed";
     EXPECT_EQ(ProjectbestandTekst(), voor) << "the run changed the input";
   }
 
@@ -286,6 +306,71 @@ TEST_F(RunKeepsInput, ACantileverWithDatumLevelsStoppedInTheFactoredPassKeepsIts
   std::ifstream in(rapport, std::ios::binary);
   const std::string tweede(std::istreambuf_iterator<char>(in), {});
   EXPECT_EQ(tweede, eerste) << "the second run computed other input";
+}
+
+// What a phase calculation of phase 3 or 4 saw of the uniform load on the
+// right and the first horizontal force of its phase, in the input records
+// and in the run input.
+struct TGezien {
+  int fase;
+  bool gefactord;
+  int set;  // the factor set of the pass: 2 in combination 2 of approach 1
+  double invoerQ, runQ, invoerH, runH;
+};
+std::vector<TGezien> Gezien;
+void FaseZien(int p) {
+  if (p == 3 || p == 4) {
+    const bool gefactord = MetPartieleFactoren && !PassToestand.PassZonderFactoren;
+    const int set = EurocodeInstellingen.OntwerpMethode == 1 && PassToestand.Combinatie >= 2 ? 2 : 1;
+    Gezien.push_back({p, gefactord, set, VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p],
+                      Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p], HorizontaleKrachten.Grootte[p][1],
+                      Rekeninvoer.HorizontaleKrachten.Grootte[p][1]});
+  }
+  BouwfaseBerekenen(p);
+}
+
+TEST_F(RunKeepsInput, TheFactoredPassesWorkOnTheRunInputWhileTheInputKeepsTheTypedLoads) {
+  // The simple example carries 15 kN/m2 on the right in phases 3 and 4; here
+  // the one of phase 3 is variable and phase 3 gets a permanent horizontal
+  // force of 10 kN. With the usual partial factors (A1: 1.35 permanent, 1.5
+  // variable; A2: 1.0 and 1.3) a factored pass of set 1 sees 15 x 1.5 = 22.5
+  // (phase 3), 15 x 1.35 = 20.25 (phase 4) and 10 x 1.35 = 13.5; one of set 2
+  // sees 15 x 1.3 = 19.5, 15 and 10. Every other pass sees the loads as
+  // typed, and so does the input throughout.
+  std::set<int> sets;  // the factor sets of the factored passes seen
+  for (const TWijze& w : {Wijzen[1], Wijzen[2], Wijzen[3], Wijzen[4]}) {
+    SCOPED_TRACE(w.naam);
+    Lezen(map_ / "ExampleSimple.ormjob", w);
+    auto& f = EurocodeInstellingen.PartieleFactoren;
+    f[pf::PermanentA1] = 1.35, f[pf::VariabelA1] = 1.5, f[pf::PermanentA2] = 1.0, f[pf::VariabelA2] = 1.3;
+    ASSERT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[3], 15);
+    ASSERT_EQ(VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[4], 15);
+    VlakkeBelastingen.GelijkmatigeBelasting.VariabelRechts[3] = true;
+    HorizontaleKrachten.Aantal[3] = 1;
+    HorizontaleKrachten.Plaats[3][1] = 2;
+    HorizontaleKrachten.Grootte[3][1] = 10;
+    const std::string voor = ProjectbestandTekst();
+    Gezien.clear();
+    BouwfaseBerekenenRoutine = &FaseZien;
+    platform::OpnameKoppeling opname;
+    platform::HaakBlok blok(opname);
+    StartenBerekening(MainForm.Databestand);
+    const double verwachtQ[2][2][5] = {{{0, 0, 0, 22.5, 20.25}, {0, 0, 0, 19.5, 15}},  // variable in 3
+                                       {{0, 0, 0, 15, 15}, {0, 0, 0, 15, 15}}};        // unfactored
+    const double verwachtH[2][2][5] = {{{0, 0, 0, 13.5, 0}, {0, 0, 0, 10, 0}}, {{0, 0, 0, 10, 0}, {0, 0, 0, 10, 0}}};
+    ASSERT_FALSE(Gezien.empty());
+    for (const TGezien& z : Gezien) {
+      SCOPED_TRACE("phase " + std::to_string(z.fase) + (z.gefactord ? ", factored set " + std::to_string(z.set) : ", unfactored"));
+      EXPECT_EQ(z.invoerQ, 15);
+      EXPECT_EQ(z.invoerH, z.fase == 3 ? 10 : 0);
+      const int u = z.gefactord ? 0 : 1;
+      EXPECT_DOUBLE_EQ(z.runQ, verwachtQ[u][z.set - 1][z.fase]);
+      EXPECT_DOUBLE_EQ(z.runH, verwachtH[u][z.set - 1][z.fase]);
+      if (z.gefactord) sets.insert(z.set);
+    }
+    EXPECT_EQ(ProjectbestandTekst(), voor);
+  }
+  EXPECT_EQ(sets, (std::set<int>{1, 2})) << "the factored passes the runs made";
 }
 
 // A phase routine that computes phase 1 and fails in phase 2, the way the
