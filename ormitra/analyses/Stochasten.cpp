@@ -8,6 +8,7 @@
 #include "ormitra/analyses/Verdelingen.h"
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Peilen.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
@@ -151,7 +152,7 @@ bool TStochastenLijst::Toevoegen(const TStochast& s) {
 void StochastenInitialiseren(TStochastenLijst& L) {
   L.Leegmaken();
   Nullen(Knopen.VerplaatsingMoot);
-  if (Rekenopties.NiveausTovNAP && !PeilenOmgerekend) PeilenNaarBovenzijdeWand();
+  if (Rekeninvoer.Rekenopties.NiveausTovNAP && !PeilenOmgerekend) PeilenNaarBovenzijdeWand();
   // Every placed anchor carries the properties of its type, as the phase
   // calculation and the anchor capacity read them.
   AnkerTypenToekennenBeideZijden();
@@ -177,10 +178,10 @@ void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
     Gestopt = true;
     return;
   }
-  if (!Rekenopties.GekniktMaaiveld) {
+  if (!Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     V.Fase("SurfaceLvlRight", StochastSoort::Maaiveld, Peilen.MaaiveldRechts, Peilen.MaaiveldRechtsSigma);
     V.Fase("SurfaceLvlLeft", StochastSoort::Maaiveld, Peilen.MaaiveldLinks, Peilen.MaaiveldLinksSigma);
-    if (Rekenopties.HellendeWandMaaiveld) {
+    if (Rekeninvoer.Rekenopties.HellendeWandMaaiveld) {
       V.Fase("SlopeRight", StochastSoort::Maaiveld, Peilen.MaaiveldHellingRechts, Peilen.MaaiveldHellingRechtsSigma);
       V.Fase("SlopeLeft", StochastSoort::Maaiveld, Peilen.MaaiveldHellingLinks, Peilen.MaaiveldHellingLinksSigma);
     }
@@ -189,13 +190,13 @@ void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
                Peilen.GrondwaterstandRechtsA, Peilen.GrondwaterstandRechtsB, Peilen.GrondwaterstandRechtsAfknotting);
   V.Grondwater("WaterLevelLeft", Peilen.CodeVerdelingGrondwaterLinks, Peilen.Grondwaterstand[1], Peilen.GrondwaterstandLinksSigma,
                Peilen.GrondwaterstandLinksA, Peilen.GrondwaterstandLinksB, Peilen.GrondwaterstandLinksAfknotting);
-  if (!Rekenopties.GekniktMaaiveld) {
+  if (!Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     auto& q = VlakkeBelastingen.GelijkmatigeBelasting;
     V.Fase("QLoadRight", StochastSoort::Belasting, q.GrootteRechts, q.SigmaRechts);
     V.Fase("QLoadLeft", StochastSoort::Belasting, q.GrootteLinks, q.SigmaLinks);
   }
-  const auto& d = Wand.DamwandEig;
-  for (int j = 1; j <= std::clamp(Wand.AantalSecties, 0, MaxSecties); ++j) {
+  const auto& d = Rekeninvoer.Wand.DamwandEig;
+  for (int j = 1; j <= std::clamp(Rekeninvoer.Wand.AantalSecties, 0, MaxSecties); ++j) {
     TStochast s;
     s.Sectie = j;
     if (d.WeerstandsmomentSigma[j] > 0) {
@@ -336,7 +337,7 @@ void OntwerpWaardenToekennen(const TStochastenLijst& L, int p, TWandSterkte& Ste
       return;
     }
   }
-  const auto& d = Wand.DamwandEig;
+  const auto& d = Rekeninvoer.Wand.DamwandEig;
   for (int j = 1; j <= MaxSecties; ++j) {
     Sterkte.ModulusWaarde[j] = d.BreedteSectie[j] * d.WeerstandsmomentElastisch[j] * d.Slotfactor[j];
     Sterkte.VloeiWaarde[j] = VloeispanningKNm2(j);
@@ -363,13 +364,13 @@ void OntwerpWaardenToekennen(const TStochastenLijst& L, int p, TWandSterkte& Ste
   }
 }
 
-double VloeispanningKNm2(int j) { return 1000 * Wand.DamwandEig.Vloeispanning[j]; }
+double VloeispanningKNm2(int j) { return 1000 * Rekeninvoer.Wand.DamwandEig.Vloeispanning[j]; }
 
 double WeerstandBuigingBepalen(const TWandSterkte& Sterkte) {
   // Width and interlock factor are in the modulus once: as the wall's own
   // resisting moment counts them.
   double R = 1e50;
-  for (int j = 1; j <= std::clamp(Wand.AantalSecties, 0, MaxSecties); ++j)
+  for (int j = 1; j <= std::clamp(Rekeninvoer.Wand.AantalSecties, 0, MaxSecties); ++j)
     R = std::min(R, Sterkte.ModulusWaarde[j] * Sterkte.VloeiWaarde[j]);
   return R;
 }

@@ -15,6 +15,7 @@
 #include "ormitra/engine/Verhang.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/Bouwfasen.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "platform/Koppeling.h"
 #include "platform/Rekenfout.h"
@@ -30,7 +31,7 @@ namespace {
 // different.
 bool NietNul(double x) { return !(x == 0); }
 
-int Fasen() { return std::clamp(AantalBouwfasen, 0, MaxBouwfasen); }
+int Fasen() { return std::clamp(Rekeninvoer.AantalBouwfasen, 0, MaxBouwfasen); }
 
 // ---------------------------------------------------------------------------
 // The loads as they were before an EN 1997 run: the reference of every
@@ -156,13 +157,13 @@ class TEurocodePassen {
 
  private:
   bool Passen() {
-    auto& e = EurocodeInstellingen;
+    auto& e = Rekeninvoer.EurocodeInstellingen;
     MaximaLengteWissen();
     KranzMislukt = false;
     FaseRapporteren = true;
     MetPartieleFactoren = false;
     PassToestand.PassZonderFactoren = true;
-    if (!Wand.DamwandGekozen) InitialiserenGescheurd();
+    if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd();
     BewarenPeilen();
     peilenBewaard_ = true;
     const int n = Fasen();
@@ -199,7 +200,7 @@ class TEurocodePassen {
   static int Combinaties() { return AanwezigVoorspankracht() ? 3 : 2; }
 
   bool AlleFasen() {
-    auto& e = EurocodeInstellingen;
+    auto& e = Rekeninvoer.EurocodeInstellingen;
     ToepassenAfwijkingGeometrie(false);
     PassToestand.PassZonderFactoren = false;
     MetPartieleFactoren = true;
@@ -209,7 +210,7 @@ class TEurocodePassen {
       PassToestand.LaatsteCombinatie = false;
       PassToestand.AantalCombinaties = Combinaties();
       for (int j = 1; j <= PassToestand.AantalCombinaties; ++j) {
-        if (!Wand.DamwandGekozen) InitialiserenGescheurd();
+        if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd();
         PassToestand.LaatsteCombinatie = false;
         PassToestand.Combinatie = static_cast<std::uint8_t>(j);
         for (int i = 1; i <= n; ++i) {
@@ -221,7 +222,7 @@ class TEurocodePassen {
         }
       }
     } else if (e.OntwerpMethode == 2 || e.OntwerpMethode == 3) {
-      if (!Wand.DamwandGekozen) InitialiserenGescheurd();
+      if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd();
       for (int i = 1; i <= n; ++i) {
         Herstellen(i);
         LabdasFase(i, 0, 0, true, stop_, AardbevingsLabdas(i));
@@ -247,11 +248,11 @@ class TEurocodePassen {
   }
 
   bool FaseVoorFase() {
-    auto& e = EurocodeInstellingen;
+    auto& e = Rekeninvoer.EurocodeInstellingen;
     const int n = Fasen();
     const int a = e.OntwerpMethode;
     for (int k = 1; k <= n; ++k) {
-      if (!Wand.DamwandGekozen) InitialiserenGescheurd();
+      if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd();
       ZonderFactoren();
       for (int i = 1; i <= k - 1; ++i) {
         Herstellen(i);
@@ -373,11 +374,11 @@ void SluitenRapportNaFout() {
 // coefficients are in place).
 void KlassiekeCoefficientenStap(bool& Fout) {
   Fout = false;
-  if ((Rekenopties.HellendeWandMaaiveld || Rekenopties.LabdasDoorProgramma) && !Rekenopties.GekniktMaaiveld) {
+  if ((Rekeninvoer.Rekenopties.HellendeWandMaaiveld || Rekeninvoer.Rekenopties.LabdasDoorProgramma) && !Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     std::string melding;
     LabdasAlleFasen(Fout, &melding);
     if (Fout) StoppenMetMelding(RapportFase, melding);
-  } else if (!Rekenopties.GekniktMaaiveld) {
+  } else if (!Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     CohesieTermenBerekenen();
   }
 }
@@ -391,7 +392,7 @@ void BouwfasenUitvoeren(bool& Stop) {
 }
 
 void PeilenTerugNaarNAP() {
-  if (Rekenopties.NiveausTovNAP && PeilenOmgerekend) PeilenNaarNAP();
+  if (Rekeninvoer.Rekenopties.NiveausTovNAP && PeilenOmgerekend) PeilenNaarNAP();
 }
 
 }  // namespace
@@ -428,9 +429,9 @@ void BouwfasenDoorrekenen(bool& Gestopt, bool& Onmogelijk) {
   Gestopt = false;
   Onmogelijk = false;
   DamwandStabiel = true;
-  if (Rekenopties.GekniktMaaiveld && !Rekenopties.KlassiekeCoefficienten) {
+  if (Rekeninvoer.Rekenopties.GekniktMaaiveld && !Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
     BouwfaseStarten(std::clamp(FaseCulmann, 1, MaxBouwfasen));
-  } else if (Rekenopties.ProbabilistischeBerekening) {
+  } else if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
     BouwfaseStarten(std::clamp(FaseProbabilistisch, 1, MaxBouwfasen));
   } else {
     // After an impossible situation there is no node model to compute the
@@ -454,7 +455,7 @@ void LabdasFase(int p, int a, int c, bool MetFactoren, bool& Stop, bool Aardbevi
     const GRONDFACTOR& fPhi = links ? PassFactoren.FactorPhiLinks : PassFactoren.FactorPhiRechts;
     const GRONDFACTOR& fC = links ? PassFactoren.FactorCohesieLinks : PassFactoren.FactorCohesieRechts;
     const GRONDFACTOR& fG = links ? PassFactoren.FactorGewichtLinks : PassFactoren.FactorGewichtRechts;
-    const double theta = Z.HellingTeken * Wand.HellingWand;
+    const double theta = Z.HellingTeken * Rekeninvoer.Wand.HellingWand;
     const int aantal = std::clamp(Z.AantalLagen[p], 0, MaxLaagRij);
     for (int l = 0; l <= aantal; ++l) {
       if (MetFactoren) {
@@ -502,22 +503,20 @@ void BerekeningEurocode(bool& Stop) {
   static auto bewaard = std::make_unique<TBelastingen>();
   BewarenBelastingen(*bewaard);
   AnkerTypenToekennenBeideZijden();
-  const double lengte = Wand.LengteWand;
   // The run's own state goes back also when a phase throws.
   const auto herstellen = [&] {
-    Wand.LengteWand = lengte;
     HerstellenBelastingen(*bewaard);
     MetPartieleFactoren = false;
     FaseRapporteren = true;
     PassToestand.PassZonderFactoren = false;
   };
   try {
-    if (Wand.LengteKeuze == 1) {
+    if (Rekeninvoer.Wand.LengteKeuze == 1) {
       LengteVariant = 1;
       TEurocodePassen(*bewaard, Stop).Uitvoeren();
-    } else if (Wand.LengteKeuze == 2) {
-      Wand.LengteWand = Wand.StartLengteWand;
-      const int lengten = std::clamp(Wand.AantalLengten + 1, 1, MaxLengten);
+    } else if (Rekeninvoer.Wand.LengteKeuze == 2) {
+      Rekeninvoer.Wand.LengteWand = Rekeninvoer.Wand.StartLengteWand;
+      const int lengten = std::clamp(Rekeninvoer.Wand.AantalLengten + 1, 1, MaxLengten);
       for (int k = 1; k <= lengten; ++k) {
         LengteVariant = k;
         bool stopLengte = false;
@@ -526,7 +525,7 @@ void BerekeningEurocode(bool& Stop) {
         // A series ends on an impossible input and once the report is closed
         // (a coefficient error closes it): what follows could not be reported.
         if (OnmogelijkeSituatie || UitvoerAfgesloten) break;
-        if (k < lengten) Wand.LengteWand += Wand.DeltaLengteWand;
+        if (k < lengten) Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
       }
     }
   } catch (...) {
@@ -538,7 +537,7 @@ void BerekeningEurocode(bool& Stop) {
 }
 
 bool AardbevingZonderCoefficienten() {
-  return AardbevingsBelasting.Aanwezig && !AardbevingsLabdas(AantalBouwfasen);
+  return AardbevingsBelasting.Aanwezig && !AardbevingsLabdas(Rekeninvoer.AantalBouwfasen);
 }
 
 void BerekeningKlassiek(bool& Stop) {
@@ -550,7 +549,7 @@ void BerekeningKlassiek(bool& Stop) {
   // a stop naming it), the levels stay depths for the phases still to come,
   // and the series stays a series, so that a stop names its length and the
   // report stays open for the next one.
-  if (Rekenopties.GekniktMaaiveld && !Rekenopties.KlassiekeCoefficienten) {
+  if (Rekeninvoer.Rekenopties.GekniktMaaiveld && !Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
     AnkerTypenToekennenBeideZijden();
     bool stop = false;
     BouwfasenUitvoeren(stop);
@@ -574,7 +573,7 @@ void BerekeningKlassiek(bool& Stop) {
     }
     return !fout;
   };
-  if (Wand.LengteKeuze == 1) {
+  if (Rekeninvoer.Wand.LengteKeuze == 1) {
     if (!stap()) return;
     bool stop = false;
     BouwfasenUitvoeren(stop);
@@ -582,24 +581,19 @@ void BerekeningKlassiek(bool& Stop) {
       PeilenTerugNaarNAP();
       Stop = true;
     }
-  } else if (Wand.LengteKeuze == 2) {
-    const double lengte = Wand.LengteWand;
-    try {
-      Wand.LengteWand = Wand.StartLengteWand;
-      const int lengten = std::clamp(Wand.AantalLengten + 1, 1, MaxLengten);
-      for (int k = 1; k <= lengten; ++k) {
-        LengteVariant = k;
-        if (!stap()) break;
-        bool stop = false;
-        BouwfasenUitvoeren(stop);
-        if (OnmogelijkeSituatie || UitvoerAfgesloten) break;
-        if (k < lengten) Wand.LengteWand += Wand.DeltaLengteWand;
-      }
-    } catch (...) {
-      Wand.LengteWand = lengte;
-      throw;
+  } else if (Rekeninvoer.Wand.LengteKeuze == 2) {
+    // Each length of the series is the run's own: the wall as typed keeps
+    // its length.
+    Rekeninvoer.Wand.LengteWand = Rekeninvoer.Wand.StartLengteWand;
+    const int lengten = std::clamp(Rekeninvoer.Wand.AantalLengten + 1, 1, MaxLengten);
+    for (int k = 1; k <= lengten; ++k) {
+      LengteVariant = k;
+      if (!stap()) break;
+      bool stop = false;
+      BouwfasenUitvoeren(stop);
+      if (OnmogelijkeSituatie || UitvoerAfgesloten) break;
+      if (k < lengten) Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
     }
-    Wand.LengteWand = lengte;
   }
 }
 

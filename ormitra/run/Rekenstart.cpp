@@ -56,7 +56,7 @@ void SchrijvenStopEinde(const std::string& Melding) {
 }
 
 void PeilenTerug() {
-  if (Rekenopties.NiveausTovNAP && PeilenOmgerekend) PeilenNaarNAP();
+  if (Rekeninvoer.Rekenopties.NiveausTovNAP && PeilenOmgerekend) PeilenNaarNAP();
 }
 
 // The phase whose pass header the Culmann section of the report asks for.
@@ -65,9 +65,9 @@ void CulmannPassKop() { SchrijvenPassKop(CulmannKopFase); }
 
 // The start dialog's options as it shows them on opening, taken as they are.
 void LezenStartOpties() {
-  if (!Rekenopties.ProbabilistischeBerekening) {
+  if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
     FaseProbabilistisch = 1;
-    PhiCReductie = PhiCReductie && (Rekenopties.HellendeWandMaaiveld || Rekenopties.LabdasDoorProgramma);
+    PhiCReductie = PhiCReductie && (Rekeninvoer.Rekenopties.HellendeWandMaaiveld || Rekeninvoer.Rekenopties.LabdasDoorProgramma);
   }
   CompleteUitvoer = UitvoerOmvang == 1;
   if (AnkerschotAangeboden()) {
@@ -89,9 +89,9 @@ TBelastingInvoer CulmannBelastingen() {
 }  // namespace
 
 bool AnkerschotAangeboden() {
-  if (Rekenopties.ProbabilistischeBerekening || Rekenopties.InvloedVerhang || !(Verankering.AnkerschotAanwezigLinks || Verankering.AnkerschotAanwezigRechts))
+  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.InvloedVerhang || !(Verankering.AnkerschotAanwezigLinks || Verankering.AnkerschotAanwezigRechts))
     return false;
-  for (int p = 1; p <= std::min(AantalBouwfasen, MaxBouwfasen); ++p)
+  for (int p = 1; p <= std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen); ++p)
     if ((Verankering.AantalAnkersLinks[p] > 0 || Verankering.AantalAnkersRechts[p] > 0) && VasteSteunpunten.AantalVasteSteunpunten[p] == 0 &&
         VerendeSteunpunten.AantalVerendeSteunpunten[p] == 0)
       return true;
@@ -124,7 +124,7 @@ double TRunDiensten::SomAnkerkrachten(int Fase) {
 
 void TRunDiensten::SchrijvenCulmannGrond(int FaseNr) {
   CulmannKopFase = FaseNr;
-  SchrijvenCulmannGrondgegevens(FaseNr, Rekenopties.KlassiekeCoefficienten ? nullptr : &CulmannPassKop);
+  SchrijvenCulmannGrondgegevens(FaseNr, Rekeninvoer.Rekenopties.KlassiekeCoefficienten ? nullptr : &CulmannPassKop);
 }
 
 bool TRunDiensten::SchrijvenDiepwandStijfheid(int FaseNr) {
@@ -148,7 +148,7 @@ void TRunDiensten::FactorenBovenbelastingFase(int Fase, int Benadering, int Comb
 // The input check judges each diaphragm-wall section with the section
 // routine itself, silently; the status code is its verdict.
 std::optional<int> TRunDiensten::MKappaDoorsnede(int s, bool links, bool reken) {
-  const TDiepwandEig& d = Wand.DiepwandEig;
+  const TDiepwandEig& d = Rekeninvoer.Wand.DiepwandEig;
   ormitra::MKappaDoorsnede(links, true, d.Dikte[s], d.DekkingLinks[s], d.AsWapLinks[s], d.DekkingRechts[s],
                            d.AsWapRechts[s], d.fck[s], d.fcm[s], d.fs[s], d.Ec[s], 0, reken, false, 0);
   return FoutcodeMKappa;
@@ -271,10 +271,10 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
     BeeindigenUitvoerBestand();
     return TRekenUitkomst::NietGestart;
   }
-  if (Rekenopties.NiveausTovNAP && !PeilenOmgerekend) PeilenNaarBovenzijdeWand();
+  if (Rekeninvoer.Rekenopties.NiveausTovNAP && !PeilenOmgerekend) PeilenNaarBovenzijdeWand();
   LezenStartOpties();
   WissenResultaten();
-  if (Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen();
+  if (Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen();
   if (!ControlerenSchrijfbareMap(UitvoerBestandsnaam)) {
     BeeindigenUitvoerBestand();
     PeilenTerug();
@@ -290,7 +290,7 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
     return TRekenUitkomst::NietGestart;
   }
   LengteVariant = 1;
-  for (int p = 1; p <= std::min(AantalBouwfasen, MaxBouwfasen); ++p)
+  for (int p = 1; p <= std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen); ++p)
     if (OnderwaterbetonZijde[p] == 1 || OnderwaterbetonZijde[p] == 2) {
       BouwfaseOnderwaterbeton = p;
       break;
@@ -303,22 +303,22 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
   std::string rekenfoutMelding;
   RapportFase = 0;
   try {
-    if (Rekenopties.ProbabilistischeBerekening) {
-      Rekenopties.KlassiekeCoefficienten = true;
+    if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
+      Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
       StartTijdNoteren();
       AfdaBerekening(stop);
       if (AantalWandTeKort > 0)
         TonenMelding(TekstMet(6314, {std::to_string(AantalWandTeKort), std::to_string(AfdaAnalyse.TotaalEvaluaties)}),
                      platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
     } else {
-      if (!Wand.DamwandGekozen) InitialiserenGescheurd();
-      if (Rekenopties.GekniktMaaiveld) {
+      if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd();
+      if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
         // Without the dialog a bent surface runs with the options it would
         // show.
         if (!Gebruiker().CulmannDialoog()) BerekeningCulmannStarten();
       } else {
         StartTijdNoteren();
-        if (Rekenopties.KlassiekeCoefficienten)
+        if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten)
           BerekeningKlassiek(stop);
         else
           BerekeningEurocode(stop);

@@ -7,6 +7,7 @@
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Wandwrijving.h"
@@ -32,6 +33,15 @@ bool AllesEindig(const TLaagConstanten& c) {
          std::isfinite(c.CohesiePassief);
 }
 
+// The engine's routines read the wall and the run options from the run's
+// record, which keeps what the last run left: the window asks about the
+// input as it stands now.
+void WandEnOptiesVanInvoer() {
+  Rekeninvoer.Wand = Wand;
+  Rekeninvoer.Rekenopties = Rekenopties;
+  Rekeninvoer.AantalBouwfasen = AantalBouwfasen;
+}
+
 }  // namespace
 
 std::string ZijdeTekst(bool Links) { return GetString(Links ? 1514 : 1516); }
@@ -52,11 +62,13 @@ std::string ControlerenHoeken(const TLaagHoeken& H, int Laag, bool Links) {
 }
 
 double OCRFactor(bool Links, int Fase, int Laag) {
+  WandEnOptiesVanInvoer();
   if (!Binnen(Fase, Laag)) return 1;
   return OverconsolidatieFactor(ZijdeGegevens(ZijdeVan(Links)), Fase, Laag - 1);
 }
 
 double OCRWaarde(bool Links, int Fase, int Laag) {
+  WandEnOptiesVanInvoer();
   const TZijdeGegevens Z = ZijdeGegevens(ZijdeVan(Links));
   if (!Binnen(Fase, Laag) || !Z.OCRAanwezig) return 1;
   return Z.OCR[Fase][Laag - 1];
@@ -66,6 +78,7 @@ bool BerekenenConstanten(bool Links, int Fase, int Laag, const TLaagHoeken& H, b
                          std::string& Melding) {
   Melding.clear();
   Uit = {};
+  WandEnOptiesVanInvoer();
   if (!Binnen(Fase, Laag)) {
     Melding = LaagMelding(5920, Laag, Links);
     return false;

@@ -17,6 +17,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/RTF.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "platform/Koppeling.h"
@@ -40,7 +41,7 @@ class AnalyseProef : public ::testing::Test {
     UitvoerBestand = &rapport;
     UitvoerBestandsnaam = "proef.ormrep";
     LengteVariant = 1;
-    Wand.LengteWand = 10;
+    Rekeninvoer.Wand.LengteWand = 10;
   }
   void TearDown() override {
     UitvoerBestand = nullptr;

@@ -27,6 +27,7 @@
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/RekenDiensten.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "platform/Koppeling.h"
@@ -67,6 +68,7 @@ void KleinProject() {
   Verankering.AnkerHoekRechts[1][1] = Verankering.AnkerHoekRechts[1][2] = 30;
   Rekenopties.GekniktMaaiveld = Rekenopties.HellendeWandMaaiveld = Rekenopties.NiveausTovNAP = false;
   Kansinstellingen.LogNormaleGrondeigenschappen = Kansinstellingen.GrondLinksRechtsGecorreleerd = false;
+  VulRekeninvoer();  // as a run starts
 }
 
 TEST(RandomVariables, CollectedInAFixedOrderWithNamesAndKinds) {
@@ -269,6 +271,7 @@ TEST(RandomVariables, BendingWithTheYieldStressInNPerMm2GivesTheClosedForm) {
   auto& d = Wand.DamwandEig;
   d.BreedteSectie[1] = 1, d.Slotfactor[1] = 1, d.WeerstandsmomentElastisch[1] = 2.6e-3;
   d.Vloeispanning[1] = 355, d.VloeispanningSigma[1] = 20000;
+  VulRekeninvoer();  // as a run starts
   struct Diensten : TRekenDiensten {
     void FaseDoorrekenen(int, bool& stop) override {
       stop = false;
@@ -310,6 +313,7 @@ TEST(RandomVariables, TablesOfTheMechanism) {
   Peilen.MaaiveldRechts[1] = 1.5, Peilen.MaaiveldRechtsSigma[1] = 0.1;
   Wand.AantalSecties = 1;
   Wand.DamwandEig.Vloeispanning[1] = 355, Wand.DamwandEig.VloeispanningSigma[1] = 20000;
+  VulRekeninvoer();  // as a run starts
   auto A = std::make_unique<TAfdaAnalyse>();
   bool Gestopt = false;
   StochastenVerzamelen(A->Lijst, Gestopt);
@@ -479,6 +483,7 @@ class ReliabilityRun : public ::testing::Test {
     ASSERT_FALSE(Fout);
     bestandTekst = ProjectbestandTekst();
     FaseProbabilistisch = 1;
+    VulRekeninvoer();  // as a run starts
   }
   void TearDown() override {
     fs::current_path(vorigeMap);
@@ -490,6 +495,7 @@ class ReliabilityRun : public ::testing::Test {
   bool Rekenen() {
     int Evaluaties = 0;
     bool Gestopt = true;
+    VulRekeninvoer();  // as a run starts
     AfdaBerekening(Gestopt, LineaireZ(Evaluaties));
     return !Gestopt;
   }

@@ -14,6 +14,7 @@
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/Bouwfasen.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra::proef {
@@ -32,19 +33,19 @@ inline void Bovenbelasting(double q) {
 // the beam alone but keeps the toe's own block regular for the eliminator.
 inline void ZettenBalkproject(double E, double I) {
   GewoneRekeninstellingen();
-  AantalBouwfasen = 1;
-  Wand.LengteKeuze = 1;
-  Wand.LengteWand = 10;
-  Wand.AantalSecties = 1;
-  Wand.DamwandGekozen = true;
-  Rekenopties.KlassiekeCoefficienten = true;
-  Rekenopties.LabdasDoorProgramma = false;
-  Rekenopties.GrondConstantAlleBouwfasen = false;
-  Wand.EModulusWand = E;
-  Wand.DamwandEig.LengteSectie[1] = 10;
-  Wand.DamwandEig.Traagheidsmoment[1] = I;
-  Wand.DamwandEig.BreedteSectie[1] = 1;
-  Wand.DamwandEig.Slotfactor[1] = 1;
+  Rekeninvoer.AantalBouwfasen = 1;
+  Rekeninvoer.Wand.LengteKeuze = 1;
+  Rekeninvoer.Wand.LengteWand = 10;
+  Rekeninvoer.Wand.AantalSecties = 1;
+  Rekeninvoer.Wand.DamwandGekozen = true;
+  Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
+  Rekeninvoer.Rekenopties.LabdasDoorProgramma = false;
+  Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen = false;
+  Rekeninvoer.Wand.EModulusWand = E;
+  Rekeninvoer.Wand.DamwandEig.LengteSectie[1] = 10;
+  Rekeninvoer.Wand.DamwandEig.Traagheidsmoment[1] = I;
+  Rekeninvoer.Wand.DamwandEig.BreedteSectie[1] = 1;
+  Rekeninvoer.Wand.DamwandEig.Slotfactor[1] = 1;
   Peilen.MaaiveldLinks[1] = 0;
   Peilen.MaaiveldRechts[1] = 0;
   Peilen.Grondwaterstand[1][1] = 100;  // far below the toe: no water
@@ -66,13 +67,13 @@ inline void ZettenBalkproject(double E, double I) {
 // Before the first phase: the soil of phase 1 everywhere when asked, the
 // anchor types into the anchor tables, the coefficients, the floor phase.
 inline void VoorbereidenRun() {
-  if (Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen();
+  if (Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen();
   AnkerTypenToekennenBeideZijden();
-  if (Rekenopties.LabdasDoorProgramma) {
+  if (Rekeninvoer.Rekenopties.LabdasDoorProgramma) {
     bool fout = false;
     LabdasAlleFasen(fout);
   }
-  for (int p = 1; p <= AantalBouwfasen; ++p)
+  for (int p = 1; p <= Rekeninvoer.AantalBouwfasen; ++p)
     if (OnderwaterbetonZijde[p] == 1 || OnderwaterbetonZijde[p] == 2) {
       BouwfaseOnderwaterbeton = p;
       break;
@@ -87,7 +88,7 @@ inline void VoorbereidenRun() {
 // computed phase.
 inline void DoorrekenenFasen(const std::function<void(int)>& Na = {}) {
   VoorbereidenRun();
-  for (int p = 1; p <= AantalBouwfasen; ++p) {
+  for (int p = 1; p <= Rekeninvoer.AantalBouwfasen; ++p) {
     StartenFase(p);
     BouwfaseBerekenen(p);
     if (BerekeningGestopt || OnmogelijkeSituatie) return;
@@ -155,17 +156,17 @@ inline TEvenwicht EvenwichtFase(int p) {
     e.Kracht += F;
     e.Moment += F * (L - (z[i] + z[i - 1]) / 2);
   }
-  if (!Wand.DamwandGekozen && Wand.NormaalkrachtInStijfheid && Wand.ExcentriteitSchuifkrachtenGrond) {
+  if (!Rekeninvoer.Wand.DamwandGekozen && Rekeninvoer.Wand.NormaalkrachtInStijfheid && Rekeninvoer.Wand.ExcentriteitSchuifkrachtenGrond) {
     const auto& VR = VerticaleKrachtRechtsMoot[p];
     const auto& VL = VerticaleKrachtLinksMoot[p];
     // The section of a node: walking down the section lengths, a node lies
     // in the next section once it is deeper than the lengths so far.
     int s = 1;
-    double grens = Wand.DamwandEig.LengteSectie[1];
+    double grens = Rekeninvoer.Wand.DamwandEig.LengteSectie[1];
     for (int i = 1; i <= n - 2; ++i) {
-      if (z[i] > grens * 1.000000001 && Wand.AantalSecties > 1 && s < Wand.AantalSecties) grens += Wand.DamwandEig.LengteSectie[++s];
+      if (z[i] > grens * 1.000000001 && Rekeninvoer.Wand.AantalSecties > 1 && s < Rekeninvoer.Wand.AantalSecties) grens += Rekeninvoer.Wand.DamwandEig.LengteSectie[++s];
       e.Moment -= (u[i] - u[i + 1]) * NormaalkrachtMoot[p][i] +
-                  ((VR[i] - VR[i + 1]) - (VL[i] - VL[i + 1])) * 0.5 * Wand.DiepwandEig.Dikte[s];
+                  ((VR[i] - VR[i + 1]) - (VL[i] - VL[i + 1])) * 0.5 * Rekeninvoer.Wand.DiepwandEig.Dikte[s];
     }
   }
   // The elements hold the forces of the wall on them.

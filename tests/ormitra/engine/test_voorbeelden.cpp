@@ -12,6 +12,7 @@
 #include "Proefopzet.h"
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/WandStijfheden.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "tests/support/TijdelijkeMap.h"
 
@@ -60,14 +61,15 @@ double VeerTotaal() {
 // phases before it keep theirs to the bit.
 TEST_F(ExampleRun, NewSequenceClearsTheForcesTheRunBeforeLeft) {
   VoorbeeldEenvoudig();
+  VulRekeninvoer();  // as a run starts
   DoorrekenenFasen();
-  ASSERT_GE(AantalBouwfasen, 3);
+  ASSERT_GE(Rekeninvoer.AantalBouwfasen, 3);
   using Tabellen = Reeks<MOOT, 1, MaxBouwfasen>;
   const std::array<Tabellen*, 3> tabellen{&NormaalkrachtMoot, &VerticaleKrachtRechtsMoot, &VerticaleKrachtLinksMoot};
   std::vector<Tabellen> gelaten;
   for (const Tabellen* t : tabellen) gelaten.push_back(*t);
   bool latereFase = false;  // the run left friction in a phase the sequence computes
-  for (int p = 3; p <= AantalBouwfasen; ++p) latereFase |= !(VerticaleKrachtRechtsMoot[p] == MOOT{});
+  for (int p = 3; p <= Rekeninvoer.AantalBouwfasen; ++p) latereFase |= !(VerticaleKrachtRechtsMoot[p] == MOOT{});
   ASSERT_TRUE(latereFase);
 
   FaseRekenToestand T;
@@ -83,6 +85,7 @@ TEST_F(ExampleRun, NewSequenceClearsTheForcesTheRunBeforeLeft) {
 
 TEST_P(ExampleRun, EveryPhaseInEquilibrium) {
   GetParam()();
+  VulRekeninvoer();  // as a run starts
   int berekend = 0;
   DoorrekenenFasen([&](int p) {
     ++berekend;
@@ -100,7 +103,7 @@ TEST_P(ExampleRun, EveryPhaseInEquilibrium) {
     EXPECT_GT(e.Grootste, 0) << "phase " << p;
     EXPECT_LT(std::fabs(e.Kracht), std::min(1e-3 * e.Grootste, criterium * VeerTotaal() + 1e-4 * e.Grootste))
         << "phase " << p << " criterion " << criterium;
-    EXPECT_LT(std::fabs(e.Moment), 1e-3 * e.Grootste * Wand.LengteWand) << "phase " << p;
+    EXPECT_LT(std::fabs(e.Moment), 1e-3 * e.Grootste * Rekeninvoer.Wand.LengteWand) << "phase " << p;
     // The floor only pushes: on the left side (2) towards the left, a force
     // of the wall on the floor of 0 or more; on the right side (1) 0 or
     // less. A pass that settled on a pulling end would leave one here.
@@ -114,7 +117,7 @@ TEST_P(ExampleRun, EveryPhaseInEquilibrium) {
     const int n = AantalKnopen[LengteVariant];
     EXPECT_LT(std::fabs(DwarskrachtMoot[n - 1]), 0.05 * e.Grootste) << "phase " << p;
   });
-  EXPECT_EQ(berekend, AantalBouwfasen);
+  EXPECT_EQ(berekend, Rekeninvoer.AantalBouwfasen);
   EXPECT_FALSE(BerekeningGestopt);
   EXPECT_TRUE(rapport.regels.empty());  // no stop block or failure
 }
@@ -126,6 +129,7 @@ TEST_P(ExampleRun, EveryPhaseInEquilibrium) {
 // leaves out most of the water under the floor.
 TEST_F(ExampleRun, TheWaterForceUnderAFloorIsThatOfThePressuresPrinted) {
   VoorbeeldOnderwaterbeton();
+  VulRekeninvoer();  // as a run starts
   int vloeren = 0;
   DoorrekenenFasen([&](int p) {
     if (OnderwaterbetonZijde[p] != 2) return;
@@ -162,16 +166,17 @@ void UngescheurdeStijfheid(double, double, double, double, double, double, doubl
 // at their limit, 29.35 kN/m: 3.2 kN/m, 12 %, hanging on the last digits.
 TEST_F(ExampleRun, DiaphragmWallStrutForceDoesNotHangOnTheLastDigitsOfTheIteration) {
   VoorbeeldDiepwand();
+  VulRekeninvoer();  // as a run starts
   MKappaStijfheid = &UngescheurdeStijfheid;
-  Wand.NormaalkrachtInStijfheid = false;
-  Wand.EigenGewichtDiepwand = false;
-  Wand.ExcentriteitSchuifkrachtenGrond = false;
+  Rekeninvoer.Wand.NormaalkrachtInStijfheid = false;
+  Rekeninvoer.Wand.EigenGewichtDiepwand = false;
+  Rekeninvoer.Wand.ExcentriteitSchuifkrachtenGrond = false;
   double strut2 = 0;
   DoorrekenenFasen([&](int p) {
     if (p == 7) strut2 = VerendSteunpuntKracht[2];
   });
   MKappaStijfheid = nullptr;
-  ASSERT_EQ(AantalBouwfasen, 10);
+  ASSERT_EQ(Rekeninvoer.AantalBouwfasen, 10);
   EXPECT_FALSE(BerekeningGestopt);
   EXPECT_NEAR(strut2, 29.35, 0.01);
 }

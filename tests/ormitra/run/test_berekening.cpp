@@ -20,6 +20,7 @@
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/PartieleFactoren.h"
 #include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/Berekening.h"
 
@@ -182,6 +183,7 @@ class Calculation : public ::testing::Test {
     Wand.StartLengteWand = 11;
     Wand.DeltaLengteWand = 0.5;
     Wand.AantalLengten = g.lengten - 1;
+    VulRekeninvoer();  // as a run starts
     InstellenPartieleFactorenPerFase();
     for (int p = 1; p <= MaxBouwfasen; ++p) {
       NormaalkrachtWand.Factor[p][1] = 1.2;
@@ -293,7 +295,7 @@ TEST_F(Calculation, SeriesComputesEachLengthUnderItsOwnIndex) {
   Lengten().clear();
   BouwfaseBerekenenRoutine = [](int p) {
     Opnemen(p);
-    if (p == 1 && PassToestand.PassZonderFactoren) Lengten().push_back(Wand.LengteWand);
+    if (p == 1 && PassToestand.PassZonderFactoren) Lengten().push_back(Rekeninvoer.Wand.LengteWand);
   };
   bool stop = false;
   BerekeningEurocode(stop);
@@ -335,7 +337,7 @@ TEST_F(Calculation, CoefficientErrorStopsBothRunsAndClosesTheReport) {
       SetUp();
       const TGeval g{"fout", soort, true, false, lengten};
       Instellen(g);
-      Rekenopties.HellendeWandMaaiveld = true;
+      Rekeninvoer.Rekenopties.HellendeWandMaaiveld = true;
       Peilen.MaaiveldHellingLinks[1] = 40;
       const std::string voor = InvoerTekst();
       TGeheugenUitvoer rapport;
@@ -363,7 +365,7 @@ TEST_F(Calculation, FlagsOfAStoppedRunDoNotReachTheNextClassicRun) {
   ASSERT_TRUE(stop);
   Opname.clear();
   StopBijStap = -1;
-  Rekenopties.KlassiekeCoefficienten = true;
+  Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
   BerekeningKlassiek(stop);
   ASSERT_EQ(Opname.size(), 3u);
   for (const TStap& s : Opname) {

@@ -25,6 +25,7 @@
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/SafetyStore.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Voorbeelden.h"
@@ -56,11 +57,14 @@ struct TOnderbreking {
   int StopBij = 0;
   bool Gooien = false;
   std::map<TPass, int> LaatsteVanPass;
+  // Called before each phase calculation, to look at the run from inside.
+  std::function<void()> Waarnemer;
 };
 TOnderbreking Onderbreking;
 
 void OnderbrekenOfBerekenen(int p) {
   TOnderbreking& o = Onderbreking;
+  if (o.Waarnemer) o.Waarnemer();
   ++o.Aanroepen;
   o.LaatsteVanPass[HuidigePass()] = o.Aanroepen;
   if (o.Aanroepen != o.StopBij) return BouwfaseBerekenen(p);
@@ -105,6 +109,7 @@ class RunKeepsInput : public ::testing::Test {
     InlezenProjectBestand((map_ / "ExampleSimple.ormjob").string(), fout);
     ASSERT_FALSE(fout);
     Wand.BovenkantWandNAP = 0;
+    VulRekeninvoer();  // the conversion reads the wall top from the run's record
     PeilenNaarBovenzijdeWand();
     Rekenopties.NiveausTovNAP = true;
     PeilenOmgerekend = false;
@@ -114,6 +119,7 @@ class RunKeepsInput : public ::testing::Test {
   void TearDown() override {
     testprojecten::ProefDiensten().Klok = nullptr;
     BouwfaseBerekenenRoutine = &BouwfaseBerekenen;
+    Onderbreking.Waarnemer = nullptr;
     UitvoerBestand = nullptr;
     testprojecten::VastleggenInstellingen();
   }
@@ -217,6 +223,59 @@ TEST_F(RunKeepsInput, ACantileverWithDatumLevelsStoppedInTheFactoredPassKeepsIts
   std::ifstream in(rapport, std::ios::binary);
   const std::string tweede(std::istreambuf_iterator<char>(in), {});
   EXPECT_EQ(tweede, eerste) << "the second run computed other input";
+}
+
+TEST_F(RunKeepsInput, EachLengthOfASeriesIsTheRunsOwnWhileTheWallKeepsItsTypedLength) {
+  // Three lengths, half a metre apart from the example's own: the phases of
+  // the second length compute on that length, while the wall as typed (what
+  // a window or a safety copy sees during the run) keeps its length, also
+  // when the run stops in the second length. With a bent surface the wedge
+  // analysis walks the series as well.
+  const struct {
+    const char* project;
+    TWijze wijze;
+  } gevallen[] = {
+      {"ExampleSimple", Wijzen[0]},
+      {"ExampleSimple", Wijzen[1]},
+      {"ExampleCullmann", Wijzen[0]},
+      {"ExampleCullmann", Wijzen[1]},
+  };
+  const fs::path serie = map_ / "Series.ormjob";
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(std::string(g.project) + ", " + g.wijze.naam);
+    Lezen(map_ / (std::string(g.project) + ".ormjob"), g.wijze);
+    const double start = Wand.LengteWand;
+    Wand.LengteKeuze = 2;
+    Wand.StartLengteWand = start;
+    Wand.DeltaLengteWand = 0.5;
+    Wand.AantalLengten = 2;
+    bool fout = true;
+    WegschrijvenProjectBestand(serie.string(), fout);
+    ASSERT_FALSE(fout);
+
+    struct TGezien {
+      int variant;
+      double invoer, run;
+    };
+    std::vector<TGezien> gezien;
+    Onderbreking.Waarnemer = [&] { gezien.push_back({LengteVariant, Wand.LengteWand, Rekeninvoer.Wand.LengteWand}); };
+    Rekenen(serie, g.wijze, 0, false);
+    int eersteVanTweede = 0;
+    for (std::size_t i = 0; i < gezien.size(); ++i) {
+      EXPECT_EQ(gezien[i].invoer, start) << "call " << i + 1;
+      if (gezien[i].variant != 2) continue;
+      EXPECT_DOUBLE_EQ(gezien[i].run, start + 0.5) << "call " << i + 1;
+      if (eersteVanTweede == 0) eersteVanTweede = static_cast<int>(i) + 1;
+    }
+    ASSERT_GT(eersteVanTweede, 0) << "the series never reached its second length";
+    EXPECT_EQ(gezien.back().variant, 3);
+    EXPECT_DOUBLE_EQ(gezien.back().run, start + 1);
+
+    gezien.clear();
+    Rekenen(serie, g.wijze, eersteVanTweede, false);
+    for (const TGezien& z : gezien) EXPECT_EQ(z.invoer, start);
+    EXPECT_EQ(Wand.LengteWand, start);
+  }
 }
 
 // A phase routine that computes phase 1 and fails in phase 2, the way the

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "ormitra/model/Rekeninvoer.h"
 #include "tests/support/Golden.h"
 #include "Projecten.h"
 #include "ormitra/engine/Rapport.h"
@@ -213,6 +214,7 @@ TEST_F(OutputFile, UserTextCannotBreakTheRichTextDocument) {
   Wand.SectieOmschrijving[1] = "}";
   TekstBouwfase[1] = "{\\";
   Grondinvoer.LaagNaamLinks[1][0] = "\\}";
+  VulRekeninvoer();  // the echo is written as a run starts
   TGeheugenUitvoer uit;
   SchrijvenEchoGegevens(uit, "C:\\Data\\{Pit}.ormrep");
   std::string alles;
