@@ -11,6 +11,7 @@
 #include "ormitra/engine/Peilen.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
@@ -68,6 +69,7 @@ void ZwaarsteGeval() {
 
 void Meten(benchmark::State& state, void (*opzet)()) {
   opzet();
+  VulRekeninvoer();  // as a run starts
   LengteVariant = 1;
   AantalGlijvlakkenCulmann = MaxCulmannStappen;
   KnikInGlijvlakken = state.range(0) != 0;

@@ -6,6 +6,7 @@
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/engine/MootIndeling.h"
 #include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 using namespace ormitra;
@@ -45,6 +46,7 @@ void GrootProject(bool hellend) {
       }
     }
   }
+  VulRekeninvoer();  // as a run starts
 }
 
 void BM_MootIndeling(benchmark::State& state) {

@@ -14,6 +14,7 @@
 #include "ormitra/analyses/Ontwerppunt.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Projectbestand.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "ormitra/run/Rekenstart.h"
 
@@ -104,6 +105,7 @@ void VoorbeeldAFDARekenen(benchmark::State& state) {
   bool Fout = false;
   InlezenProjectBestand(MainForm.Databestand, Fout);
   FaseProbabilistisch = 1;
+  VulRekeninvoer();  // as a run starts
   int evaluaties = 0;
   const TBetrouwbaarheidsFunctie Z = [&evaluaties](int, const TStochastenLijst& L) {
     ++evaluaties;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
@@ -11,12 +10,12 @@ namespace {
 
 // x := T - x for every level in use; the same walk serves both directions.
 void SpiegelenPeilen() {
-  const double T = Rekeninvoer.Wand.BovenkantWandNAP;
+  const double T = Wand.BovenkantWandNAP;
   const auto om = [T](double& x) { x = T - x; };
   const auto reeks = [&](auto& rij, int van, int aantal, int max) {
     for (int i = van, tot = std::min(aantal, max); i <= tot; ++i) om(rij[i]);
   };
-  const int fasen = std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen);
+  const int fasen = std::min(AantalBouwfasen, MaxBouwfasen);
   for (int p = 1; p <= fasen; ++p) {
     om(Peilen.MaaiveldRechts[p]);
     om(Peilen.MaaiveldLinks[p]);

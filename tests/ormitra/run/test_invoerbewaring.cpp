@@ -109,7 +109,6 @@ class RunKeepsInput : public ::testing::Test {
     InlezenProjectBestand((map_ / "ExampleSimple.ormjob").string(), fout);
     ASSERT_FALSE(fout);
     Wand.BovenkantWandNAP = 0;
-    VulRekeninvoer();  // the conversion reads the wall top from the run's record
     PeilenNaarBovenzijdeWand();
     Rekenopties.NiveausTovNAP = true;
     PeilenOmgerekend = false;
