@@ -3,7 +3,6 @@
 
 #include "Proefopzet.h"
 #include "ormitra/engine/Peilen.h"
-#include "ormitra/model/Rekeninvoer.h"
 
 using namespace ormitra;
 
@@ -12,8 +11,8 @@ namespace {
 class LevelConversion : public proef::EngineTest {};
 
 TEST_F(LevelConversion, ConvertAndBackAndOnlyWhatIsInUse) {
-  Rekeninvoer.AantalBouwfasen = 2;
-  Rekeninvoer.Wand.BovenkantWandNAP = 0;
+  AantalBouwfasen = 2;
+  Wand.BovenkantWandNAP = 0;
   Peilen.MaaiveldRechts[2] = -4.5;
   Peilen.Grondwaterstand[1][1] = 1.5;  // above the wall top
   Peilen.Grondwaterstand[5][1] = 0.3;  // a difference: never converted
@@ -32,11 +31,11 @@ TEST_F(LevelConversion, ConvertAndBackAndOnlyWhatIsInUse) {
   EXPECT_EQ(Verankering.AnkerDiepteLinks[1][2], -3);
   EXPECT_EQ(Grondlagen.LaagDiepteRechts[2][1], 6);
   EXPECT_EQ(Verankering.AnkerschotOnderkantLinks, 3);
-  Rekeninvoer.Wand.BovenkantWandNAP = 1.25;
+  Wand.BovenkantWandNAP = 1.25;
   PeilenNaarNAP();  // the same top both ways in a run; here T - d
   EXPECT_FALSE(PeilenOmgerekend);
   EXPECT_EQ(Peilen.MaaiveldRechts[2], 1.25 - 4.5);
-  Rekeninvoer.Wand.BovenkantWandNAP = 0.7;
+  Wand.BovenkantWandNAP = 0.7;
   const double voor = Grondlagen.LaagDiepteRechts[2][1];
   PeilenNaarBovenzijdeWand();
   PeilenNaarNAP();
