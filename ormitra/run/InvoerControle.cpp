@@ -436,9 +436,12 @@ class TControle {
 
 void ControlerenInvoer(bool& FoutGevonden) {
   FoutGevonden = false;
-  // The check comes before a run: it judges the input as it stands now, not
-  // as the last run left its record.
-  VulRekeninvoer();
+  // The check comes before a run: it judges the wall and the options as they
+  // stand now, not as the last run left them.
+  Rekeninvoer.Wand = Wand;
+  Rekeninvoer.Rekenopties = Rekenopties;
+  Rekeninvoer.AantalBouwfasen = AantalBouwfasen;
+  Rekeninvoer.EurocodeInstellingen = EurocodeInstellingen;
   TControle c;
   if (!Rekeninvoer.Wand.DamwandGekozen) c.Diepwand();
   if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten && Rekeninvoer.Wand.DamwandGekozen) c.Damwand();
