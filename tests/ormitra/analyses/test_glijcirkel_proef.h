@@ -29,6 +29,7 @@ class AnalyseProef : public ::testing::Test {
  protected:
   void SetUp() override {
     InitialiserenInvoer();
+    VulRekeninvoer();
     TaalNummer = 2;
     TaalBasis = 20000;
     NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
