@@ -72,6 +72,7 @@ void ZwaarsteGeval() {
 
 void Meten(benchmark::State& state, void (*opzet)()) {
   opzet();
+  VulRekeninvoer();  // as a run starts
   LengteVariant = 1;
   AantalGlijvlakkenCulmann = MaxCulmannStappen;
   KnikInGlijvlakken = state.range(0) != 0;

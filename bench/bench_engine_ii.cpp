@@ -14,6 +14,7 @@
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/KrachtenPerIteratie.h"
 #include "ormitra/engine/WandIteratie.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "tests/ormitra/engine/Fasenloop.h"
 
@@ -33,6 +34,7 @@ void VoorbeeldLaden() {
   VoorbeeldEenvoudig();
   fs::current_path(vorige);
   fs::remove_all(map);
+  VulRekeninvoer();  // as a run starts
   proef::VoorbereidenRun();
 }
 

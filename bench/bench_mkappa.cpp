@@ -11,6 +11,7 @@
 #include "ormitra/analyses/Analyses.h"
 #include "ormitra/analyses/MKappa.h"
 #include "ormitra/engine/WandStijfheden.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 using namespace ormitra;
@@ -26,6 +27,7 @@ void ZettenOpties() {
   Wand.DiepwandEig.GammaMBetonTrek = 1.5;
   Wand.DiepwandEig.GammaMWapening = 1.15;
   Wand.DiepwandEig.LangeduurTreksterkte = 1.0;
+  VulRekeninvoer();  // as a run starts
 }
 
 void BM_MKappaDiagram(benchmark::State& state) {

@@ -13,6 +13,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/RTF.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "platform/Rekenfout.h"
@@ -139,9 +140,9 @@ void TGlijcirkelWerk::LijnenOpbouwen() {
   // and 1.1 (L + A2) on the other, and at least so far that the largest
   // circle of the grid still meets the surface inside it: a circle cut off by
   // the section's end would lose its row.
-  const double X2 = std::max({GlijvlakRasterX1, GlijvlakRasterX2, 0.0});
-  const double D = std::max(std::abs(GlijvlakRasterX1), std::abs(GlijvlakRasterX2));
-  const double H = std::max(std::abs(L + GlijvlakRasterY1 + A1), std::abs(L + GlijvlakRasterY2 + A1));
+  const double X2 = std::max({Rekeninvoer.GlijvlakRasterX1, Rekeninvoer.GlijvlakRasterX2, 0.0});
+  const double D = std::max(std::abs(Rekeninvoer.GlijvlakRasterX1), std::abs(Rekeninvoer.GlijvlakRasterX2));
+  const double H = std::max(std::abs(L + Rekeninvoer.GlijvlakRasterY1 + A1), std::abs(L + Rekeninvoer.GlijvlakRasterY2 + A1));
   const double bereik = D + std::hypot(D, H) + std::abs(A2 - A1) + 1;
   const double eMiddelpunten = std::max(1.1 * (L + A2 + X2), bereik);
   const double eAnder = std::max(1.1 * (L + A2), bereik);
@@ -363,9 +364,9 @@ void TGlijcirkelWerk::LamelBelasten(TLamel& s) const {
   if (Yw > Ys && Ys >= Yb) q += GammaW * (Yw - Ys);
   double u = Yw > Yb ? GammaW * (Yw - Yb) : 0.0;
   double c = lagen[basis].C;
-  if (Rekenopties.EnkelePaal) {
+  if (Rekeninvoer.Rekenopties.EnkelePaal) {
     // Per pile: the soil strip as wide as the pile at the slice's surface depth.
-    const double breedte = Wand.DamwandEig.BreedteSectie[SectieOpDiepte(-Ys)];
+    const double breedte = Rekeninvoer.Wand.DamwandEig.BreedteSectie[SectieOpDiepte(-Ys)];
     q *= breedte;
     u *= breedte;
     c *= breedte;
@@ -531,17 +532,17 @@ int TGlijcirkelAnalyse::AantalOverslagen(TGlijcirkelOverslag reden) const {
 TGlijcirkelAnalyse::Start TGlijcirkelAnalyse::Voorbereiden(int FaseNr) {
   TGlijcirkelWerk& w = *w_;
   w.Fase = FaseNr;
-  w.L = Wand.LengteWand;
-  if (GlijvlakAfstand2 == 0) GlijvlakAfstand2 = 0.5 * Wand.LengteWand;
-  w.A1 = GlijvlakAfstand1;
-  w.A2 = GlijvlakAfstand2;
+  w.L = Rekeninvoer.Wand.LengteWand;
+  if (Rekeninvoer.GlijvlakAfstand2 == 0) Rekeninvoer.GlijvlakAfstand2 = 0.5 * Rekeninvoer.Wand.LengteWand;
+  w.A1 = Rekeninvoer.GlijvlakAfstand1;
+  w.A2 = Rekeninvoer.GlijvlakAfstand2;
   w.GammaW = Rekeninvoer.Peilen.VolumegewichtWater;
-  if (Rekenopties.GekniktMaaiveld && Rekeninvoer.Peilen.AantalKnikpuntenLinks[FaseNr] + Rekeninvoer.Peilen.AantalKnikpuntenRechts[FaseNr] > MaxGlijcirkelLijnpunten)
+  if (Rekeninvoer.Rekenopties.GekniktMaaiveld && Rekeninvoer.Peilen.AantalKnikpuntenLinks[FaseNr] + Rekeninvoer.Peilen.AantalKnikpuntenRechts[FaseNr] > MaxGlijcirkelLijnpunten)
     return Start::TeVeelKnikpunten;
-  if (Rekenopties.GekniktMaaiveld || Rekenopties.HellendeWandMaaiveld) return Start::AndereGeometrie;
-  w.nX = std::max(GlijvlakAantalX, 1);
-  w.nY = std::max(GlijvlakAantalY, 1);
-  w.nR = std::max(GlijvlakAantalStralen, 1);
+  if (Rekeninvoer.Rekenopties.GekniktMaaiveld || Rekeninvoer.Rekenopties.HellendeWandMaaiveld) return Start::AndereGeometrie;
+  w.nX = std::max(Rekeninvoer.GlijvlakAantalX, 1);
+  w.nY = std::max(Rekeninvoer.GlijvlakAantalY, 1);
+  w.nR = std::max(Rekeninvoer.GlijvlakAantalStralen, 1);
   // In 64 bits: counts that the file reader refuses must not wrap into an
   // acceptable product when they reach here another way.
   if (static_cast<std::int64_t>(w.nX) * w.nY > MaxGlijcirkelMiddelpunten || w.nR > MaxGlijcirkelStralen)
@@ -588,16 +589,16 @@ TGlijcirkelUitkomst TGlijcirkelAnalyse::Stabiliteit(double Xc, double Yc, double
 
 void TGlijcirkelAnalyse::RasterDoorlopen() {
   TGlijcirkelWerk& w = *w_;
-  const double dX = w.nX > 1 ? (GlijvlakRasterX2 - GlijvlakRasterX1) / (w.nX - 1) : 0.0;
-  const double dY = w.nY > 1 ? (GlijvlakRasterY2 - GlijvlakRasterY1) / (w.nY - 1) : 0.0;
+  const double dX = w.nX > 1 ? (Rekeninvoer.GlijvlakRasterX2 - Rekeninvoer.GlijvlakRasterX1) / (w.nX - 1) : 0.0;
+  const double dY = w.nY > 1 ? (Rekeninvoer.GlijvlakRasterY2 - Rekeninvoer.GlijvlakRasterY1) / (w.nY - 1) : 0.0;
   const double dR = w.nR > 1 ? std::abs(w.A2 - w.A1) / (w.nR - 1) : 0.0;
   w.Berekend = w.OverslagenLigging = w.OverslagenWeerstand = 0;
   // Row by row from Y1, each row from X1 to X2; the centre follows from its
   // column and row, so rounding never shifts the walk by a column.
   for (int i = 1; i <= w.nX * w.nY; ++i) {
     const int kolom = (i - 1) % w.nX, rij = (i - 1) / w.nX;
-    const double afstand = GlijvlakRasterX1 + kolom * dX;
-    const double Yc = GlijvlakRasterY1 + rij * dY;
+    const double afstand = Rekeninvoer.GlijvlakRasterX1 + kolom * dX;
+    const double Yc = Rekeninvoer.GlijvlakRasterY1 + rij * dY;
     const double Xc = w.MiddelpuntenRechts ? w.Xw + afstand : w.Xw - afstand;
     const double R1 = std::hypot(Xc - w.Xw, w.L + Yc + w.A1);
     for (int j = 1; j <= w.nR; ++j) {

@@ -8,6 +8,7 @@
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/RTF.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -107,8 +108,8 @@ void KranzBerekening(int p, bool rechts) {
 }
 
 bool LaatsteFase(int p) {
-  const auto& e = EurocodeInstellingen;
-  return p == AantalBouwfasen && (Rekenopties.KlassiekeCoefficienten || e.OntwerpMethode != 1 || PassToestand.Combinatie >= PassToestand.AantalCombinaties);
+  const auto& e = Rekeninvoer.EurocodeInstellingen;
+  return p == Rekeninvoer.AantalBouwfasen && (Rekeninvoer.Rekenopties.KlassiekeCoefficienten || e.OntwerpMethode != 1 || PassToestand.Combinatie >= PassToestand.AantalCombinaties);
 }
 
 }  // namespace

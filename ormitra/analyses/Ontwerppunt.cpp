@@ -311,8 +311,8 @@ TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L
     u.Gestopt = true;
     return u;
   }
-  if (!Rekenopties.GekniktMaaiveld && (Rekenopties.HellendeWandMaaiveld || Rekenopties.LabdasDoorProgramma)) LabdasAlleFasen(Gestopt);
-  if (!Gestopt && Rekenopties.GekniktMaaiveld) {
+  if (!Rekeninvoer.Rekenopties.GekniktMaaiveld && (Rekeninvoer.Rekenopties.HellendeWandMaaiveld || Rekeninvoer.Rekenopties.LabdasDoorProgramma)) LabdasAlleFasen(Gestopt);
+  if (!Gestopt && Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     RekenDiensten().CulmannLabdasAlleFasen(Gestopt);
     // Only the first evaluation keeps the wedge geometry for the plots.
     CulmannGeometrieBewaren = false;
@@ -418,7 +418,7 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   A.TotaalEvaluaties = 0;
   AantalWandTeKort = 0;
   MootIndelingOpnieuw = true;
-  if (Rekenopties.GekniktMaaiveld) {
+  if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     platform::Vrijgeven(CulmannGronddruk);
     // Every byte 69: an unset wedge reads as a value above 1e20.
     platform::Vrijgeven(CulmannWiggen, 69);
@@ -487,7 +487,7 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   SchrijvenAfdaEinde();
   Afsluiten.Klaar = true;
   Beginstand();
-  if (Rekenopties.GekniktMaaiveld) MainForm.GlijvlakkenCulmann1.Zichtbaar = true;
+  if (Rekeninvoer.Rekenopties.GekniktMaaiveld) MainForm.GlijvlakkenCulmann1.Zichtbaar = true;
   MainForm.ModeAanpassen(1);
 }
 

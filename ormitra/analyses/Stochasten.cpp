@@ -176,10 +176,10 @@ void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
     Gestopt = true;
     return;
   }
-  if (!Rekenopties.GekniktMaaiveld) {
+  if (!Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     V.Fase("SurfaceLvlRight", StochastSoort::Maaiveld, Rekeninvoer.Peilen.MaaiveldRechts, Rekeninvoer.Peilen.MaaiveldRechtsSigma);
     V.Fase("SurfaceLvlLeft", StochastSoort::Maaiveld, Rekeninvoer.Peilen.MaaiveldLinks, Rekeninvoer.Peilen.MaaiveldLinksSigma);
-    if (Rekenopties.HellendeWandMaaiveld) {
+    if (Rekeninvoer.Rekenopties.HellendeWandMaaiveld) {
       V.Fase("SlopeRight", StochastSoort::Maaiveld, Rekeninvoer.Peilen.MaaiveldHellingRechts, Rekeninvoer.Peilen.MaaiveldHellingRechtsSigma);
       V.Fase("SlopeLeft", StochastSoort::Maaiveld, Rekeninvoer.Peilen.MaaiveldHellingLinks, Rekeninvoer.Peilen.MaaiveldHellingLinksSigma);
     }
@@ -188,13 +188,13 @@ void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
                Rekeninvoer.Peilen.GrondwaterstandRechtsA, Rekeninvoer.Peilen.GrondwaterstandRechtsB, Rekeninvoer.Peilen.GrondwaterstandRechtsAfknotting);
   V.Grondwater("WaterLevelLeft", Rekeninvoer.Peilen.CodeVerdelingGrondwaterLinks, Rekeninvoer.Peilen.Grondwaterstand[1], Rekeninvoer.Peilen.GrondwaterstandLinksSigma,
                Rekeninvoer.Peilen.GrondwaterstandLinksA, Rekeninvoer.Peilen.GrondwaterstandLinksB, Rekeninvoer.Peilen.GrondwaterstandLinksAfknotting);
-  if (!Rekenopties.GekniktMaaiveld) {
+  if (!Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     auto& q = Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting;
     V.Fase("QLoadRight", StochastSoort::Belasting, q.GrootteRechts, q.SigmaRechts);
     V.Fase("QLoadLeft", StochastSoort::Belasting, q.GrootteLinks, q.SigmaLinks);
   }
-  const auto& d = Wand.DamwandEig;
-  for (int j = 1; j <= std::clamp(Wand.AantalSecties, 0, MaxSecties); ++j) {
+  const auto& d = Rekeninvoer.Wand.DamwandEig;
+  for (int j = 1; j <= std::clamp(Rekeninvoer.Wand.AantalSecties, 0, MaxSecties); ++j) {
     TStochast s;
     s.Sectie = j;
     if (d.WeerstandsmomentSigma[j] > 0) {
@@ -335,7 +335,7 @@ void OntwerpWaardenToekennen(const TStochastenLijst& L, int p, TWandSterkte& Ste
       return;
     }
   }
-  const auto& d = Wand.DamwandEig;
+  const auto& d = Rekeninvoer.Wand.DamwandEig;
   for (int j = 1; j <= MaxSecties; ++j) {
     Sterkte.ModulusWaarde[j] = d.BreedteSectie[j] * d.WeerstandsmomentElastisch[j] * d.Slotfactor[j];
     Sterkte.VloeiWaarde[j] = VloeispanningKNm2(j);
@@ -362,13 +362,13 @@ void OntwerpWaardenToekennen(const TStochastenLijst& L, int p, TWandSterkte& Ste
   }
 }
 
-double VloeispanningKNm2(int j) { return 1000 * Wand.DamwandEig.Vloeispanning[j]; }
+double VloeispanningKNm2(int j) { return 1000 * Rekeninvoer.Wand.DamwandEig.Vloeispanning[j]; }
 
 double WeerstandBuigingBepalen(const TWandSterkte& Sterkte) {
   // Width and interlock factor are in the modulus once: as the wall's own
   // resisting moment counts them.
   double R = 1e50;
-  for (int j = 1; j <= std::clamp(Wand.AantalSecties, 0, MaxSecties); ++j)
+  for (int j = 1; j <= std::clamp(Rekeninvoer.Wand.AantalSecties, 0, MaxSecties); ++j)
     R = std::min(R, Sterkte.ModulusWaarde[j] * Sterkte.VloeiWaarde[j]);
   return R;
 }

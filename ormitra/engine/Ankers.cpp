@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ormitra/engine/WandStijfheden.h"  // WerkendeBreedte
+#include "ormitra/model/Rekeninvoer.h"
 #include "platform/Rekenfout.h"
 #include "ormitra/model/Rekeninvoer.h"
 
@@ -73,7 +74,7 @@ void AnkerTypenToekennen(const FaseAantal& Aantal_, AnkerTabel& EModulus, AnkerT
                          AnkerTabel& Vloeikracht, AnkerTabel& VloeikrachtSigma, AnkerTabel& Voorspanning,
                          const AnkerTabel& Lengte, const FaseTabel<MaxAnkers, int>& TypeNr) {
   (void)Lengte;
-  for (int p = 1; p <= Aantal(AantalBouwfasen, MaxBouwfasen); ++p)
+  for (int p = 1; p <= Aantal(Rekeninvoer.AantalBouwfasen, MaxBouwfasen); ++p)
     for (int j = 1; j <= Aantal(Aantal_[p], MaxAnkers); ++j) {
       const int t = TypeNr[p][j];
       if (t < 1 || t > MaxAnkerTypes) continue;
@@ -161,7 +162,7 @@ int PlaatsenOpKnopen(FaseRekenToestand& T) {
   // evaluation's iteration from the displacements of the one before: an
   // anchor placed there takes the phase's start (zero), so that Z at a
   // point does not depend on the point evaluated before it.
-  const MOOT& u = Rekenopties.ProbabilistischeBerekening ? KnopenVorigeFase.VerplaatsingMoot : Knopen.VerplaatsingMoot;
+  const MOOT& u = Rekeninvoer.Rekenopties.ProbabilistischeBerekening ? KnopenVorigeFase.VerplaatsingMoot : Knopen.VerplaatsingMoot;
   const MOOT& uv = KnopenVorigeFase.VerplaatsingMoot;
   const int n = LaatsteKnoop();
   for (int a = 1; a <= nA; ++a) {
@@ -208,7 +209,7 @@ void AnkerTermen(FaseRekenToestand& T) {
   const int p = T.FaseNr;
   int nR = 0;
   const int nA = AantalAnkers(p, nR);
-  const bool prob = Rekenopties.ProbabilistischeBerekening;
+  const bool prob = Rekeninvoer.Rekenopties.ProbabilistischeBerekening;
   for (int a = 1; a <= nA; ++a) {
     const TAnker k = Anker(p, nR, a);
     const double teken = k.links ? 1.0 : -1.0;  // direction of the pull on the wall
@@ -258,7 +259,7 @@ void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers) {
   const int p = T.FaseNr;
   int nR = 0;
   const int nA = AantalAnkers(p, nR);
-  const bool prob = Rekenopties.ProbabilistischeBerekening;
+  const bool prob = Rekeninvoer.Rekenopties.ProbabilistischeBerekening;
   const MOOT& u = Knopen.VerplaatsingMoot;
   // Force of the wall on each element, by node, for the shear force.
   MOOT opKnoop{};

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "ormitra/model/Rekeninvoer.h"
 #include "platform/Rekenfout.h"
 
 namespace ormitra {
@@ -29,7 +30,7 @@ double VeerModulusInterpolatie(const FaseRekenToestand& T, const TZijdeGegevens&
   const double d = T.KnoopDiepte, t = Z.LaagDiepte[p][L];
   if (L < Z.AantalLagen[p]) return Interpoleren(Boven, Onder, d - t, Z.LaagDiepte[p][L + 1] - t);
   if (std::fabs(d - t) <= 1e-9) return Boven;
-  return Interpoleren(Boven, Onder, d - t, Wand.LengteWand - t);
+  return Interpoleren(Boven, Onder, d - t, Rekeninvoer.Wand.LengteWand - t);
 }
 
 double BeddingsmodulusConstant(const FaseRekenToestand& T, const TZijdeGegevens& Z, double f) {

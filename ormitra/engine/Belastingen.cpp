@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "ormitra/engine/Beddingsmodulus.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "platform/Rekenfout.h"
 #include "ormitra/model/Rekeninvoer.h"
 
@@ -20,7 +21,7 @@ namespace {
 double LijnlastSpanning(double Q, double x, double d) {
   const double r2 = x * x + d * d;
   if (r2 == 0) return 0;  // a load at the wall, at the surface itself
-  const double f = x <= Wand.LengteWand ? 2 - Delen(x, Wand.LengteWand) : 1;
+  const double f = x <= Rekeninvoer.Wand.LengteWand ? 2 - Delen(x, Rekeninvoer.Wand.LengteWand) : 1;
   return 2 * Q * x * x * d * f / (std::numbers::pi * r2 * r2);
 }
 
@@ -136,13 +137,13 @@ void BovenbelastingOpDiepte(FaseRekenToestand& T, const TZijdeGegevens& Z) {
     }
   }
 
-  if (Rekenopties.ExtraGrondspanningen) {
+  if (Rekeninvoer.Rekenopties.ExtraGrondspanningen) {
     // Linear over the row between its top and bottom values, as the moduli.
     const int k = T.HuidigeLaag;
     q += VeerModulusInterpolatie(T, Z, Z.ExtraGrondspanningBoven[p][k], Z.ExtraGrondspanningOnder[p][k]);
   }
 
-  if (Rekenopties.EnkelePaal) q *= Wand.DamwandEig.BreedteSectie[1];
+  if (Rekeninvoer.Rekenopties.EnkelePaal) q *= Rekeninvoer.Wand.DamwandEig.BreedteSectie[1];
   T.Bovenbelasting = q;
 }
 

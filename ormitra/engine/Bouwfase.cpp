@@ -13,6 +13,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/RekenDiensten.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "platform/Koppeling.h"
 #include "ormitra/model/Rekeninvoer.h"
@@ -70,9 +71,9 @@ struct TPhiCAfloop {
 // where it computes them. True when they could not be computed.
 bool LabdasNaSterkte() {
   bool fout = false;
-  if (Rekenopties.GekniktMaaiveld)
+  if (Rekeninvoer.Rekenopties.GekniktMaaiveld)
     RekenDiensten().CulmannLabdasAlleFasen(fout);
-  else if (Rekenopties.HellendeWandMaaiveld || Rekenopties.LabdasDoorProgramma)
+  else if (Rekeninvoer.Rekenopties.HellendeWandMaaiveld || Rekeninvoer.Rekenopties.LabdasDoorProgramma)
     LabdasAlleFasen(fout);
   return fout;
 }
@@ -170,16 +171,16 @@ void BouwfaseBerekenen(int FaseNr) {
   BouwfaseRekenen(FaseNr, BerekeningGestopt, OnmogelijkeSituatie);
   // A probabilistic run meets failing phases on its way to the design point
   // and judges them itself.
-  if (BerekeningGestopt && !Rekenopties.ProbabilistischeBerekening) FaseGestoptInRun = true;
+  if (BerekeningGestopt && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening) FaseGestoptInRun = true;
   if (BerekeningGestopt) {
     // A probabilistic run meets such evaluations on its way and goes on:
     // the run tells their count once at its end, so that no dialog in the
     // middle reads as the end of the calculation.
-    if (!Rekenopties.ProbabilistischeBerekening) MeldenStop(FaseNr);
-    if (Rekenopties.ProbabilistischeBerekening) ++AantalWandTeKort;
+    if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) MeldenStop(FaseNr);
+    if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) ++AantalWandTeKort;
     return;
   }
-  const bool prob = Rekenopties.ProbabilistischeBerekening;
+  const bool prob = Rekeninvoer.Rekenopties.ProbabilistischeBerekening;
   if (prob) {
     BerekeningGestopt = false;
     BouwfaseGeslaagd = true;
@@ -205,8 +206,8 @@ void BouwfaseBerekenen(int FaseNr) {
 }
 
 bool PhiCNaFase(int FaseNr) {
-  if (FaseNr != AantalBouwfasen || !PhiCReductie || Rekenopties.ProbabilistischeBerekening) return false;
-  return Rekenopties.KlassiekeCoefficienten || (PassToestand.PassZonderFactoren && FaseRapporteren);
+  if (FaseNr != Rekeninvoer.AantalBouwfasen || !PhiCReductie || Rekeninvoer.Rekenopties.ProbabilistischeBerekening) return false;
+  return Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (PassToestand.PassZonderFactoren && FaseRapporteren);
 }
 
 bool PhiCSluitRapport() { return LaatsteLengte() && !PassToestand.PassZonderFactoren; }
@@ -214,8 +215,8 @@ bool PhiCSluitRapport() { return LaatsteLengte() && !PassToestand.PassZonderFact
 bool AnkerschotKranzNaFase(int FaseNr) {
   const bool ankers = Rekeninvoer.Verankering.AantalAnkersLinks[FaseNr] > 0 || Rekeninvoer.Verankering.AantalAnkersRechts[FaseNr] > 0;
   const bool ankerschot = Rekeninvoer.Verankering.AnkerschotAanwezigRechts || Rekeninvoer.Verankering.AnkerschotAanwezigLinks;
-  if (Rekenopties.ProbabilistischeBerekening || Rekenopties.InvloedVerhang || !ankers || !ankerschot || !AnkerschotBerekenen) return false;
-  const bool kranz = Rekenopties.KlassiekeCoefficienten || (!PassToestand.PassZonderFactoren && FaseRapporteren);
+  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.InvloedVerhang || !ankers || !ankerschot || !AnkerschotBerekenen) return false;
+  const bool kranz = Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (!PassToestand.PassZonderFactoren && FaseRapporteren);
   return kranz && RekenDiensten().AnkerschotKranzAanwezig();
 }
 

@@ -8,6 +8,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/RTF.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -33,10 +34,10 @@ void SchrijvenStopBlok(StopBlok Blok, int FaseNr) {
   if (!UitvoerAfgesloten) platform::Haak().Piepen(platform::PiepSoort::Fout);
   std::string oorzaak;
   if (Blok == StopBlok::Zwevend) {
-    const bool rechts = Rekeninvoer.Peilen.MaaiveldRechts[FaseNr] >= Wand.LengteWand;
+    const bool rechts = Rekeninvoer.Peilen.MaaiveldRechts[FaseNr] >= Rekeninvoer.Wand.LengteWand;
     oorzaak = TekstMet(6768, {ResourceLocalizer::GetString(rechts ? 6782 : 6781),
                               Meters(rechts ? Rekeninvoer.Peilen.MaaiveldRechts[FaseNr] : Rekeninvoer.Peilen.MaaiveldLinks[FaseNr]),
-                              Meters(Wand.LengteWand)});
+                              Meters(Rekeninvoer.Wand.LengteWand)});
   } else if (Blok == StopBlok::Divergentie) {
     oorzaak = OorzaakGeenEvenwicht(FaseNr);
   } else {
@@ -58,7 +59,7 @@ void BouwfaseMislukt(int FaseNr, const std::string& Reden) {
   Regel(CourierRun(14, true, KleurRood) + RapportTekst(844) + std::to_string(FaseNr));
   Regel(alinea);
   Regel(CourierRun(12, true, KleurRood) + RapportTekst(915));
-  Regel(CourierRun(10, false, KleurRood) + RapportTekst(Wand.DamwandGekozen ? 919 : 2050));
+  Regel(CourierRun(10, false, KleurRood) + RapportTekst(Rekeninvoer.Wand.DamwandGekozen ? 919 : 2050));
   SchrijvenStopMelding(FaseNr, oorzaak);
   platform::Haak().Piepen(platform::PiepSoort::Fout);
 
@@ -69,7 +70,7 @@ void BouwfaseMislukt(int FaseNr, const std::string& Reden) {
 }
 
 void ControleNaFase() {
-  const bool klassiek = Rekenopties.KlassiekeCoefficienten;
+  const bool klassiek = Rekeninvoer.Rekenopties.KlassiekeCoefficienten;
   const struct {
     const FaseVlag& vlag;
     int klassiek, eurocode;
@@ -79,7 +80,7 @@ void ControleNaFase() {
                    {NietVoldoendeDiepwand, 2512, 2516}};
   // Without a window no one answers: every warning is told, none asks.
   const bool vragen = platform::Haak().VragenMogelijk();
-  for (int i = 1; i <= std::min(AantalBouwfasen, MaxBouwfasen); ++i)
+  for (int i = 1; i <= std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen); ++i)
     for (const auto& c : controles) {
       if (!c.vlag[i]) continue;
       platform::Haak().Piepen(platform::PiepSoort::Uitroep);

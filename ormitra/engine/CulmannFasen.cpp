@@ -103,7 +103,7 @@ void CulmannLabdasAlleFasen(bool& Stop) {
   CulmannGeslaagd = true;
   BerekeningGestopt = false;
   CulmannWigAantal = 0;
-  const int fasen = std::min(AantalBouwfasen, MaxBouwfasen);
+  const int fasen = std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen);
   for (int p = 1; p <= fasen; ++p) {
     CulmannFaseAnalyseren(p, Stop);
     if (Stop) return;
@@ -115,7 +115,7 @@ void CulmannLabdasFase(int p, bool MetFactoren, bool& Stop, const TGrondlagen& B
   int s = 1;
   if (MetFactoren) {
     InstellenPartieleFactorenPerFase();
-    if (EurocodeInstellingen.OntwerpMethode == 1 && PassToestand.Combinatie == 2) s = 2;
+    if (Rekeninvoer.EurocodeInstellingen.OntwerpMethode == 1 && PassToestand.Combinatie == 2) s = 2;
   }
   GrondZetten(p, MetFactoren, s, Bewaard, KolommenLinks);
   GrondZetten(p, MetFactoren, s, Bewaard, KolommenRechts);

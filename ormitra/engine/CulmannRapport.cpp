@@ -6,6 +6,7 @@
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/RTF.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
@@ -40,7 +41,7 @@ bool Tabel(int FaseNr, int zijde, int Titel, const TCulmannDiepte& Diepte, const
     const double a = Actief[L][FaseNr][i], n = Neutraal[L][FaseNr][i], p = Passief[L][FaseNr][i];
     if (!(a > 0 || n > 0 || p > 0)) continue;
     double z = (Diepte[L][FaseNr][i] + Diepte[L][FaseNr][i + 1]) / 2;
-    if (Rekenopties.NiveausTovNAP) z = Wand.BovenkantWandNAP - z;
+    if (Rekeninvoer.Rekenopties.NiveausTovNAP) z = Rekeninvoer.Wand.BovenkantWandNAP - z;
     const std::uint8_t bits = FictieveLabdaHandmatig[L][FaseNr][i];
     const auto hand = [&](int soort) { return (bits & HandmatigBit(zijde, soort)) != 0; };
     handmatig = handmatig || hand(0) || hand(1) || hand(2);
@@ -54,7 +55,7 @@ bool Tabel(int FaseNr, int zijde, int Titel, const TCulmannDiepte& Diepte, const
 }  // namespace
 
 void SchrijvenCulmannGrondgegevens(int FaseNr, void (*PassKop)()) {
-  if (!Rekenopties.KlassiekeCoefficienten && PassKop != nullptr) PassKop();
+  if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten && PassKop != nullptr) PassKop();
   SchrijvenUitvoerRegel(CourierRun(12, true, KleurBlauw));
   SchrijvenUitvoerRegel(RTFNieuweAlinea() + RapportTekst(846));
   SchrijvenUitvoerRegel(CourierRun(10, true, KleurZwart) + RapportTekst(KnikInGlijvlakken ? 847 : 848));

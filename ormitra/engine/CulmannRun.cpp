@@ -14,6 +14,7 @@
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/RekenDiensten.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "platform/Koppeling.h"
@@ -37,7 +38,7 @@ void BelastingenKarakteristiek(int Fase) {
 }
 
 void BelastingenMetFactoren(int Fase) {
-  const int a = EurocodeInstellingen.OntwerpMethode, c = PassToestand.Combinatie;
+  const int a = Rekeninvoer.EurocodeInstellingen.OntwerpMethode, c = PassToestand.Combinatie;
   RekenDiensten().FactorenWandbelastingFase(Fase, a, c);
   RekenDiensten().FactorenBovenbelastingFase(Fase, a, c);
 }
@@ -53,7 +54,7 @@ bool WiggenMislukt(int Fase) {
 }
 
 void GescheurdVoorDiepwand() {
-  if (!Wand.DamwandGekozen) InitialiserenGescheurd();
+  if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd();
 }
 
 // The menu state holds without windows too (a run from a tool, a test): the
@@ -78,7 +79,7 @@ void HerstellenInvoerCulmann() {
 int BegrensdAantalGlijvlakken(int Aantal) { return std::clamp(Aantal, 5, MaxCulmannStappen); }
 
 bool CulmannRunToegestaan() {
-  if (Wand.LengteKeuze != 2 || Wand.AantalLengten + 1 <= MaxLengtenCulmann) return true;
+  if (Rekeninvoer.Wand.LengteKeuze != 2 || Rekeninvoer.Wand.AantalLengten + 1 <= MaxLengtenCulmann) return true;
   platform::Haak().Piepen(platform::PiepSoort::Uitroep);
   TonenMelding(CulmannLengteMelding(), platform::MeldingSoort::Fout, platform::Knop::OK);
   return false;
@@ -93,7 +94,7 @@ void CulmannRunVoorbereiden() {
 void BerekeningCulmannStarten() {
   AantalGlijvlakkenCulmann = BegrensdAantalGlijvlakken(AantalGlijvlakkenCulmann);
   if (!CulmannRunToegestaan()) return;
-  if (Rekenopties.KlassiekeCoefficienten)
+  if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten)
     BerekeningCulmannKlassiek();
   else
     BerekeningCulmannEurocode();
@@ -101,8 +102,8 @@ void BerekeningCulmannStarten() {
 
 void AfrondenCulmannUitvoer() {
   // Every caller has run the whole series; a stop on the way has finished
-  // the report itself. The wall length is no sign of the series' end: the
-  // classic run puts the input's length back when it ends.
+  // the report itself. The run's wall length is no sign of the series' end:
+  // the classic run walks the series twice, the wedges first.
   if (UitvoerAfgesloten) return;
   UitvoerAfgesloten = true;
   if (UitvoerBestand != nullptr) {
@@ -121,23 +122,23 @@ void BerekeningCulmannKlassiek() {
   RekenDiensten().StartTijdNoteren();
   RekenDiensten().AnkerTypenToekennen();
   bool fout = false;
-  if (Wand.LengteKeuze == 1) {
+  if (Rekeninvoer.Wand.LengteKeuze == 1) {
     LengteVariant = 1;
     CulmannLabdasAlleFasen(fout);
-  } else if (Wand.LengteKeuze == 2) {
+  } else if (Rekeninvoer.Wand.LengteKeuze == 2) {
     // A failed analysis of any length stops the series too: its phases would
     // otherwise run on the coefficients of another length.
-    Wand.LengteWand = Wand.StartLengteWand;
+    Rekeninvoer.Wand.LengteWand = Rekeninvoer.Wand.StartLengteWand;
     LengteVariant = 1;
-    for (int i = 0; i <= Wand.AantalLengten && !fout && !BerekeningGestopt; ++i) {
+    for (int i = 0; i <= Rekeninvoer.Wand.AantalLengten && !fout && !BerekeningGestopt; ++i) {
       CulmannLabdasAlleFasen(fout);
       if (fout) break;
-      Wand.LengteWand += Wand.DeltaLengteWand;
+      Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
       ++LengteVariant;
     }
     // The phase driver walks the series again from its start; the index
     // never stays one past the last length.
-    Wand.LengteWand = Wand.StartLengteWand;
+    Rekeninvoer.Wand.LengteWand = Rekeninvoer.Wand.StartLengteWand;
     LengteVariant = 1;
   }
   if (fout || BerekeningGestopt) return;
@@ -150,7 +151,7 @@ void BerekeningCulmannKlassiek() {
 }
 
 bool BouwfasenCulmannEurocode() {
-  TEurocodeInstellingen& e = EurocodeInstellingen;
+  const TEurocodeInstellingen& e = Rekeninvoer.EurocodeInstellingen;
   const TGrondlagen& bewaard = invoerKopie.Grondlagen;
   MaximaLengteWissen();
   KranzMislukt = false;
@@ -161,7 +162,7 @@ bool BouwfasenCulmannEurocode() {
   BewarenPeilen(Rekeninvoer.Peilen);
 
   bool fout = false;
-  for (int i = 1; i <= AantalBouwfasen; ++i) {
+  for (int i = 1; i <= Rekeninvoer.AantalBouwfasen; ++i) {
     BelastingenKarakteristiek(i);
     CulmannLabdasFase(i, false, fout, bewaard);
     if (fout) return WiggenMislukt(i);
@@ -183,17 +184,17 @@ bool BouwfasenCulmannEurocode() {
       GescheurdVoorDiepwand();
       PassToestand.LaatsteCombinatie = false;
       PassToestand.Combinatie = static_cast<std::uint8_t>(c);
-      for (int i = 1; i <= AantalBouwfasen; ++i) {
+      for (int i = 1; i <= Rekeninvoer.AantalBouwfasen; ++i) {
         BelastingenMetFactoren(i);
         CulmannLabdasFase(i, true, fout, bewaard);
         if (fout) return WiggenMislukt(i);
-        if (i == AantalBouwfasen && c == PassToestand.AantalCombinaties) PassToestand.LaatsteCombinatie = true;
+        if (i == Rekeninvoer.AantalBouwfasen && c == PassToestand.AantalCombinaties) PassToestand.LaatsteCombinatie = true;
         FaseBerekenen(i);
       }
     }
   } else if (e.OntwerpMethode == 2 || e.OntwerpMethode == 3) {
     GescheurdVoorDiepwand();
-    for (int j = 1; j <= AantalBouwfasen; ++j) {
+    for (int j = 1; j <= Rekeninvoer.AantalBouwfasen; ++j) {
       BelastingenKarakteristiek(j);
       BelastingenMetFactoren(j);
       CulmannLabdasFase(j, true, fout, bewaard);
@@ -212,20 +213,20 @@ void BerekeningCulmannEurocode() {
   RekenDiensten().StartTijdNoteren();
   RekenDiensten().AnkerTypenToekennen();
   BewarenInvoerCulmann();
-  if (Wand.LengteKeuze == 1) {
+  if (Rekeninvoer.Wand.LengteKeuze == 1) {
     LengteVariant = 1;
     BouwfasenCulmannEurocode();
-  } else if (Wand.LengteKeuze == 2) {
+  } else if (Rekeninvoer.Wand.LengteKeuze == 2) {
     // Each phase driver call computes one phase of the length set here: the
     // series is walked here, and stays a series for the messages, the
     // report's length lines and the report's end.
-    Wand.LengteWand = Wand.StartLengteWand;
+    Rekeninvoer.Wand.LengteWand = Rekeninvoer.Wand.StartLengteWand;
     LengteVariant = 1;
     int laatste = 1;
-    for (int i = 0; i <= Wand.AantalLengten; ++i) {
+    for (int i = 0; i <= Rekeninvoer.Wand.AantalLengten; ++i) {
       laatste = LengteVariant;
       if (!BouwfasenCulmannEurocode() || OnmogelijkeSituatie) break;
-      Wand.LengteWand += Wand.DeltaLengteWand;
+      Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
       ++LengteVariant;
     }
     // LengteWand one step past the last length tells the series is complete;

@@ -24,7 +24,7 @@ void Laden(TGegevens& g, int p, Zijde zijde) {
   const TZijdeGegevens Z = ZijdeGegevens(zijde);
   g.p = p;
   g.Links = links;
-  g.L = Wand.LengteWand;
+  g.L = Rekeninvoer.Wand.LengteWand;
   g.N = std::clamp(AantalGlijvlakkenCulmann, 5, MaxCulmannStappen);
 
   g.n = std::clamp(Z.AantalLagen[p], 0, MaxLaagRij);
@@ -220,7 +220,7 @@ double SchijfKracht(bool Actief, const THoek& hoek, double tanPhi, double sinDel
 }
 
 void WigOpslaan(const TGegevens& g, bool Actief, double x1, double y1, double x2, double y2) {
-  if (Rekenopties.ProbabilistischeBerekening && !CulmannGeometrieBewaren) return;
+  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening && !CulmannGeometrieBewaren) return;
   if (CulmannWigAantal < MaxCulmannWiggen) ++CulmannWigAantal;
   TCulmannWig& wig = CulmannWiggen[LengteVariant][g.p][CulmannWigAantal];
   Reeks<double, 0, 7>& helft = g.Links ? wig.Links : wig.Rechts;

@@ -35,7 +35,7 @@ void RijenVanKnoop(const TZijdeGegevens& Z, const TPaalKnoop& k, Functie f) {
   if (k.z <= t[N]) {
     for (int l = 0; l < N; ++l)
       if (t[l] <= k.z && k.z <= t[l + 1]) f(l, false);
-  } else if (Wand.LengteWand - t[N] > 0) {
+  } else if (Rekeninvoer.Wand.LengteWand - t[N] > 0) {
     f(N, true);
   }
 }
@@ -43,7 +43,7 @@ void RijenVanKnoop(const TZijdeGegevens& Z, const TPaalKnoop& k, Functie f) {
 // Straight line over row l from its top value to its bottom value at z.
 double LangsRij(const TZijdeGegevens& Z, int p, int l, bool laatste, double z, double boven, double onder) {
   const double t0 = Z.LaagDiepte[p][l];
-  const double t1 = laatste ? Wand.LengteWand : Z.LaagDiepte[p][l + 1];
+  const double t1 = laatste ? Rekeninvoer.Wand.LengteWand : Z.LaagDiepte[p][l + 1];
   if (t1 == t0) return boven;
   return boven + (onder - boven) * (z - t0) / (t1 - t0);
 }
@@ -62,8 +62,8 @@ void SterkteBrinchHansen(const TZijdeGegevens& Z, const TPaalKnoop& k, int l, MO
   TLabdaWaarden w = LezenLabdas(Z, k.p, l);
   bool fout = false;
   std::string melding;
-  BerekenenLabdasLaag(k.p, l, Z, Z.HellingTeken * Wand.HellingWand, OverconsolidatieFactor(Z, k.p, l), w, fout, melding);
-  if (Rekenopties.LabdasDoorProgramma) SchrijvenLabdas(Z, k.p, l, w);
+  BerekenenLabdasLaag(k.p, l, Z, Z.HellingTeken * Rekeninvoer.Wand.HellingWand, OverconsolidatieFactor(Z, k.p, l), w, fout, melding);
+  if (Rekeninvoer.Rekenopties.LabdasDoorProgramma) SchrijvenLabdas(Z, k.p, l, w);
   sterkte[k.c] = (w.Kp == 0 ? 1.0 : std::max(1.0, Kq / w.Kp)) * k.W;
   cohesie[k.c] = (Z.Cohesie[k.p][l] == 0 ? 1.0 : std::max(1.0, Kc / (2 * platform::Wortel(Kq)))) * k.W;
 }
@@ -88,7 +88,7 @@ void ZijdeVerwerken(Zijde zijde, int p) {
   const bool handmatig = links ? Rekeninvoer.Grondlagen.HandmatigeSchelpfactorLinks : Rekeninvoer.Grondlagen.HandmatigeSchelpfactorRechts;
   const int n = AantalKnopen[LengteVariant];
   for (int c = 1; c <= n; ++c) {
-    TPaalKnoop k{p, c, KnoopAfstand[LengteVariant][c], 0, 0, Wand.DamwandEig.BreedteSectie[1]};
+    TPaalKnoop k{p, c, KnoopAfstand[LengteVariant][c], 0, 0, Rekeninvoer.Wand.DamwandEig.BreedteSectie[1]};
     k.D = k.z - Z.Maaiveld[p];
     if (k.D < 0) continue;
     if (handmatig) {
@@ -129,9 +129,9 @@ double MenardModulus(double Em, double Alfa, double R, double R0) {
 double PaalBreedteOpDiepte(int c) {
   const double z = KnoopAfstand[LengteVariant][c];
   double som = 0;
-  for (int s = 1; s <= std::clamp(Wand.AantalSecties, 0, MaxSecties); ++s) {
-    som += Wand.DamwandEig.LengteSectie[s];
-    if (som >= z) return Wand.DamwandEig.BreedteSectie[s];
+  for (int s = 1; s <= std::clamp(Rekeninvoer.Wand.AantalSecties, 0, MaxSecties); ++s) {
+    som += Rekeninvoer.Wand.DamwandEig.LengteSectie[s];
+    if (som >= z) return Rekeninvoer.Wand.DamwandEig.BreedteSectie[s];
   }
   return 1.0;
 }
@@ -142,8 +142,8 @@ void EnkelePaalBrinchHansen() {
     g.SchelpfactorSterkteLinks[c] = g.SchelpfactorSterkteRechts[c] = 1;
     g.SchelpfactorStijfheidLinks[c] = g.SchelpfactorStijfheidRechts[c] = 1;
   }
-  if (!Rekenopties.EnkelePaal) return;
-  const int fasen = Rekenopties.GrondConstantAlleBouwfasen || AantalBouwfasen == 1 ? 1 : std::min(AantalBouwfasen, MaxBouwfasen);
+  if (!Rekeninvoer.Rekenopties.EnkelePaal) return;
+  const int fasen = Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen || Rekeninvoer.AantalBouwfasen == 1 ? 1 : std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen);
   for (int p = 1; p <= fasen; ++p) {
     ZijdeVerwerken(Zijde::Links, p);
     ZijdeVerwerken(Zijde::Rechts, p);

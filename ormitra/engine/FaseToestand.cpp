@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "ormitra/engine/Ankers.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
@@ -71,8 +72,8 @@ void FaseBeginToestand(FaseRekenToestand& T) {
   if (MootIndelingOpnieuw) Vullen(KnoopAfstand[LengteVariant], 0, laatste, 0.0);
   // The probabilistic run starts each evaluation from the displacements of
   // the one before.
-  if (!Rekenopties.ProbabilistischeBerekening) Vullen(Knopen.VerplaatsingMoot, 0, laatste, 0.0);
-  if (!Wand.DamwandGekozen) {
+  if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) Vullen(Knopen.VerplaatsingMoot, 0, laatste, 0.0);
+  if (!Rekeninvoer.Wand.DamwandGekozen) {
     Vullen(DiepwandResultaten.GescheurdLinks, 0, laatste, false);
     Vullen(DiepwandResultaten.GescheurdRechts, 0, laatste, false);
     // The compression zone the stress of an uncracked node is measured

@@ -118,8 +118,8 @@ void WaterMetGrond(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeTo
                    double g2, TKnoopSpanningen& k) {
   const double d = T.KnoopDiepte, gw = Z.Grondwater[p], dw = Z.GrondwaterAfwijking[p];
   const double gamma = Rekeninvoer.Peilen.VolumegewichtWater;
-  const double b = Wand.DamwandEig.BreedteSectie[SectieOpDiepte(d)];
-  const bool klassiek = Rekenopties.KlassiekeCoefficienten;
+  const double b = Rekeninvoer.Wand.DamwandEig.BreedteSectie[SectieOpDiepte(d)];
+  const bool klassiek = Rekeninvoer.Rekenopties.KlassiekeCoefficienten;
   const bool doorlatend = Z.DynamischDoorlatend[T.HuidigeLaag];
   const auto water = [&](double x) {
     double u = 0, ud = 0;
@@ -145,7 +145,7 @@ void WaterMetGrond(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeTo
       k.u = (d - gw) * gamma * b;
     }
   } else {
-    const bool verhang = Rekenopties.InvloedVerhang && Rekeninvoer.OnderwaterbetonZijde[p] != 1 && Rekeninvoer.OnderwaterbetonZijde[p] != 2;
+    const bool verhang = Rekeninvoer.Rekenopties.InvloedVerhang && Rekeninvoer.OnderwaterbetonZijde[p] != 1 && Rekeninvoer.OnderwaterbetonZijde[p] != 2;
     k.u = klassiek ? (d > gw ? (d - gw) * gamma : 0) : water(d);
     // The seepage changes the pore pressure by the gradient per metre of the
     // flow path, which begins at the water level or, under open water, at the
@@ -190,7 +190,7 @@ void VerticaleSpanningBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, i
   }
   if (L > 0 && s < n && d > t(L) && t(L) >= Sv) sv += gewicht(L, t(L), d);
   if (hw < Sv) {
-    if (!Rekenopties.KlassiekeCoefficienten) {
+    if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
       double u = 0, ud = 0;
       WaterspanningOpDiepte(p, Z.DynamischDoorlatend[T.HuidigeLaag], Sv, g1, g2, Z.Grondwater, Z.GrondwaterAfwijking,
                             Z.Maaiveld, u, ud);
@@ -200,7 +200,7 @@ void VerticaleSpanningBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, i
     }
   }
   T.Bovenbelasting = 0;
-  if (!Rekenopties.GekniktMaaiveld) BovenbelastingOpDiepte(T, Z);
+  if (!Rekeninvoer.Rekenopties.GekniktMaaiveld) BovenbelastingOpDiepte(T, Z);
   if (k.vloer && d > k.vloerBoven && d < k.vloerOnder) {
     T.Bovenbelasting = 0;
     sv = 0;
@@ -210,7 +210,7 @@ void VerticaleSpanningBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, i
 // Extra water stress of the node in the initial pass.
 double ExtraWaterspanning(const FaseRekenToestand& T, const TZijdeGegevens& Z, int p, double hw) {
   const double d = T.KnoopDiepte;
-  if (!Rekenopties.ExtraWaterspanningen || hw > d) return 0;
+  if (!Rekeninvoer.Rekenopties.ExtraWaterspanningen || hw > d) return 0;
   // Linear over the row between its top and bottom values, as the moduli.
   const int L = T.HuidigeLaag;
   return VeerModulusInterpolatie(T, Z, Z.ExtraWaterspanningBoven[p][L], Z.ExtraWaterspanningOnder[p][L]);
@@ -224,7 +224,7 @@ void ReferentieSpanningen(FaseRekenToestand& T, const TZijdeGegevens& Z, const T
   const double Ka = Z.LabdaActief[p][L], K0 = Z.LabdaNeutraal[p][L], Kp = Z.LabdaPassief[p][L];
   const double ca = Z.CohesieTermActief[p][L], cp = Z.CohesieTermPassief[p][L];
   double sa, s0, sp;
-  if (Rekenopties.GekniktMaaiveld) {
+  if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     const int v = std::min(LengteVariant, MaxLengtenCulmann);
     const int m = std::clamp(AantalGlijvlakkenCulmann, 1, MaxCulmannStappen);
     const auto& D = S.CulmannDiepte[v][p];
@@ -237,7 +237,7 @@ void ReferentieSpanningen(FaseRekenToestand& T, const TZijdeGegevens& Z, const T
     sp = S.FictiefPassief[v][p][j] * sv;
     sa = S.FictiefActief[v][p][j] * sv;
     s0 = S.FictiefNeutraal[v][p][j] * sv;
-  } else if (Rekenopties.EnkelePaal) {
+  } else if (Rekeninvoer.Rekenopties.EnkelePaal) {
     const double fs = Schelpfactor(S.SchelpSterkte, knoop);
     if (!S.Handmatig) {
       const double fc = Schelpfactor(S.SchelpCohesie, knoop);
@@ -286,7 +286,7 @@ void KnoopResultaat(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, do
 // Water pressure of a node above the soil of its side: the free water,
 // with the hydrodynamic pressure of an earthquake on the side it acts on.
 double WaterZonderGrond(const TZijdeGegevens& Z, const TZijdeToestand& S, int p, double d, double g1, double g2) {
-  if (Rekenopties.KlassiekeCoefficienten) {
+  if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
     const double gw = Z.Grondwater[p];
     return d > gw ? (d - gw) * Rekeninvoer.Peilen.VolumegewichtWater : 0;
   }
@@ -325,8 +325,8 @@ void BeginspanningenGrond(FaseRekenToestand& T, const TZijdeGegevens& Z, const T
   MOOT& extraWater = T.*S.ExtraWater;
   VerticaleSpanningBerekenen(T, Z, p, g1, g2, k);
   extraWater[knoop] = ExtraWaterspanning(T, Z, p, k.hw);
-  const double sv = Rekenopties.GekniktMaaiveld ? T.VerticaleSpanning - k.u
-                                                : T.VerticaleSpanning - k.u + T.Bovenbelasting - extraWater[knoop];
+  const double sv = Rekeninvoer.Rekenopties.GekniktMaaiveld ? T.VerticaleSpanning - k.u
+                                                            : T.VerticaleSpanning - k.u + T.Bovenbelasting - extraWater[knoop];
   (T.*S.KorrelspanningVerticaal)[knoop] = sv;
   S.WrijvingActief[knoop] = Z.DeltaActief[p][L];
   S.WrijvingPassief[knoop] = Z.DeltaPassief[p][L];
@@ -343,11 +343,11 @@ void BeginspanningenGrond(FaseRekenToestand& T, const TZijdeGegevens& Z, const T
 double VeerlijnBepalen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToestand& S, int knoop,
                        bool initieel, double sa, double s0, double sp, double uVorig) {
   double kMod = S.Modulus[knoop];
-  if (!initieel && !Rekenopties.NietLineaireBeddingstijfheid) return kMod;
+  if (!initieel && !Rekeninvoer.Rekenopties.NietLineaireBeddingstijfheid) return kMod;
   S.Verschuiving[knoop] = 0;
   const double f = SchelpfactorStijfheid(S.Links, knoop);
-  kMod = Rekenopties.ConstanteBeddingstijfheid ? BeddingsmodulusConstant(T, Z, f)
-                                               : BeddingsmodulusSpanningsafhankelijk(T, Z, f, sa, sp);
+  kMod = Rekeninvoer.Rekenopties.ConstanteBeddingstijfheid ? BeddingsmodulusConstant(T, Z, f)
+                                                           : BeddingsmodulusSpanningsafhankelijk(T, Z, f, sa, sp);
   if (initieel) {
     if (std::fabs(kMod) < 1e-10) kMod = 1e-10;
     double& V = S.Nulspanning[knoop];
@@ -446,7 +446,7 @@ struct TVeerUitkomst {
 TVeerUitkomst SpanningOpVeerlijn(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, double V, double keff,
                                  double uGedempt, double sa, double sp, const TKnoopSpanningen& k) {
   const double lijn = V + S.Teken * keff * uGedempt;
-  TVeerUitkomst r{lijn, lijn, keff, T.TriLineairActief && Rekenopties.NietLineaireBeddingstijfheid ? u'K' : u'-'};
+  TVeerUitkomst r{lijn, lijn, keff, T.TriLineairActief && Rekeninvoer.Rekenopties.NietLineaireBeddingstijfheid ? u'K' : u'-'};
   T.VeerSnijpunt = V;
   if (k.vloer && T.KnoopDiepte >= k.vloerOnder && (T.*S.KorrelspanningVerticaal)[knoop] < 0) {
     r.sigma = 0;
@@ -531,9 +531,9 @@ void ZijdeTotalen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToe
     double water = 0;
     for (int c = 2; c <= n; ++c) water += h[c] * (S.Waterdruk[c] + S.Waterdruk[c - 1]) / 2;
     S.Waterkracht = water;
-  } else if (geteld && gw <= Wand.LengteWand) {
-    S.Waterkracht = extraWaterkracht + (Wand.LengteWand - gw) * (Wand.LengteWand - gw) / 2 * Rekeninvoer.Peilen.VolumegewichtWater;
-    if (!Rekenopties.KlassiekeCoefficienten) S.Waterkracht *= pas.G1;
+  } else if (geteld && gw <= Rekeninvoer.Wand.LengteWand) {
+    S.Waterkracht = extraWaterkracht + (Rekeninvoer.Wand.LengteWand - gw) * (Rekeninvoer.Wand.LengteWand - gw) / 2 * Rekeninvoer.Peilen.VolumegewichtWater;
+    if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten) S.Waterkracht *= pas.G1;
   }
 }
 
@@ -600,7 +600,7 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
   OntlastenVanafVorigeFase(S, knoop, p, kMod, u, uVorig);
   const double V = S.Nulspanning[knoop];
   // The tri-linear law, unless the node ended the previous phase at a limit.
-  if (Rekenopties.NietLineaireBeddingstijfheid) {
+  if (Rekeninvoer.Rekenopties.NietLineaireBeddingstijfheid) {
     const char16_t cVorig = S.ToestandVorig[knoop];
     if (cVorig == u'A' || cVorig == u'P') {
       T.TriLineairActief = false;
@@ -651,7 +651,7 @@ const TZijden& Zijden() {
 void BeideZijden(FaseRekenToestand& T, const TZijden& z, int Knoop, const TGrondveerPas& pas) {
   ZijdeBerekenen(T, z.Zrechts, z.rechts, Knoop, pas);
   ZijdeBerekenen(T, z.Zlinks, z.links, Knoop, pas);
-  if (Rekenopties.EnkelePaal) {
+  if (Rekeninvoer.Rekenopties.EnkelePaal) {
     T.KnoopBelasting[Knoop] *= WerkendeBreedteMoot[Knoop];
     T.KnoopVeer[Knoop] *= WerkendeBreedteMoot[Knoop];
   }
@@ -660,7 +660,7 @@ void BeideZijden(FaseRekenToestand& T, const TZijden& z, int Knoop, const TGrond
 }  // namespace
 
 bool TellendePas(const FaseRekenToestand& T) {
-  return std::fabs(T.IteratieFout) <= 10 * T.AfbreekCriterium || T.IteratieNummer > 20 || Rekenopties.ProbabilistischeBerekening;
+  return std::fabs(T.IteratieFout) <= 10 * T.AfbreekCriterium || T.IteratieNummer > 20 || Rekeninvoer.Rekenopties.ProbabilistischeBerekening;
 }
 
 double WandwrijvingSpanning(double Sigma, double SigmaA, double Sigma0, double SigmaP, double TanDeltaA,
@@ -708,7 +708,7 @@ TGrondveerPas GrondveerPasBegin(const FaseRekenToestand& T) {
   TGrondveerPas pas;
   PartieleFactorenBelasting(pas.g1, pas.g2);
   pas.totalen = TellendePas(T);
-  pas.wrijving = pas.totalen && !PhiCReductieBezig && Rekenopties.LabdasDoorProgramma;
+  pas.wrijving = pas.totalen && !PhiCReductieBezig && Rekeninvoer.Rekenopties.LabdasDoorProgramma;
   return pas;
 }
 

@@ -122,9 +122,9 @@ void NormaalkrachtDiepwand(FaseRekenToestand& T) {
     }
     const double VL = VerticaleKrachtLinksMoot[p][c], VR = VerticaleKrachtRechtsMoot[p][c];
     double N = T.NormaalkrachtLinksBepalend ? VL - VR : VR - VL;
-    if (Wand.EigenGewichtDiepwand) N -= z[c] * Wand.DiepwandEig.Dikte[s] * Wand.SoortelijkGewichtDiepwand;
+    if (Rekeninvoer.Wand.EigenGewichtDiepwand) N -= z[c] * Rekeninvoer.Wand.DiepwandEig.Dikte[s] * Rekeninvoer.Wand.SoortelijkGewichtDiepwand;
     const double F = Rekeninvoer.NormaalkrachtWand.Kracht[p];
-    if (F != 0 && z[c] >= Rekeninvoer.NormaalkrachtWand.Plaats[p]) N -= Rekenopties.EnkelePaal ? F * Wand.DamwandEig.BreedteSectie[s] : F;
+    if (F != 0 && z[c] >= Rekeninvoer.NormaalkrachtWand.Plaats[p]) N -= Rekeninvoer.Rekenopties.EnkelePaal ? F * Rekeninvoer.Wand.DamwandEig.BreedteSectie[s] : F;
     NormaalkrachtMoot[p][c] = N;
   }
 }
@@ -153,8 +153,8 @@ void NormaalkrachtAnkers(FaseRekenToestand& T, bool Links) {
 void FasenGelijk(int a, int b, bool& Gelijk) {
   TVergelijking v(a, b);
   v.Item(Rekeninvoer.Peilen.MaaiveldRechts), v.Item(Rekeninvoer.Peilen.MaaiveldLinks);
-  if (Rekenopties.HellendeWandMaaiveld) v.Item(Rekeninvoer.Peilen.MaaiveldHellingRechts), v.Item(Rekeninvoer.Peilen.MaaiveldHellingLinks);
-  if (Rekenopties.GekniktMaaiveld) {
+  if (Rekeninvoer.Rekenopties.HellendeWandMaaiveld) v.Item(Rekeninvoer.Peilen.MaaiveldHellingRechts), v.Item(Rekeninvoer.Peilen.MaaiveldHellingLinks);
+  if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     v.Item(Rekeninvoer.Peilen.AantalKnikpuntenRechts), v.Item(Rekeninvoer.Peilen.AantalKnikpuntenLinks);
     if (v.gelijk) {
       for (int i = 0; i <= Aantal(Rekeninvoer.Peilen.AantalKnikpuntenRechts[b], MaxKnikpunten); ++i)
@@ -187,7 +187,7 @@ void FasenGelijk(int a, int b, bool& Gelijk) {
   BovenbelastingVergelijken(v, true);
   v.Item(Rekeninvoer.NormaalkrachtWand.Plaats), v.Item(Rekeninvoer.NormaalkrachtWand.Kracht), v.Item(Rekeninvoer.NormaalkrachtWand.Variabel);
 
-  if (Rekenopties.GekniktMaaiveld) {
+  if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     const auto& g = Rekeninvoer.GekniktMaaiveldLasten;
     v.Lijst(Rekeninvoer.GekniktMaaiveldLasten.AantalBloklastenRechts, MaxStrooklasten, g.BlokBeginRechts, g.BlokEindRechts, g.BlokGrootteRechts);
     v.Lijst(Rekeninvoer.GekniktMaaiveldLasten.AantalBloklastenLinks, MaxStrooklasten, g.BlokBeginLinks, g.BlokEindLinks, g.BlokGrootteLinks);
@@ -205,7 +205,7 @@ void FasenGelijk(int a, int b, bool& Gelijk) {
 void KrachtenPerIteratie(FaseRekenToestand& T, bool TotalenUitstellen) {
   const int p = T.FaseNr, n = AantalKnopen[LengteVariant];
   KrachtenVanFase(p);
-  const bool diepwandN = !Wand.DamwandGekozen && Wand.NormaalkrachtInStijfheid;
+  const bool diepwandN = !Rekeninvoer.Wand.DamwandGekozen && Rekeninvoer.Wand.NormaalkrachtInStijfheid;
   // Open totals of the pass before: a counting pass sums anew over the same
   // nodes; a pass that does not count keeps the per-node friction forces of
   // the last one that did, so those are summed first. The sums themselves
@@ -231,7 +231,7 @@ void KrachtenPerIteratie(FaseRekenToestand& T, bool TotalenUitstellen) {
   // none, but the stores keep what a single pile calculated before in this
   // session left, and the subgrade modulus reads the stiffness factor
   // whatever the mode: a wall's phase starts with them put back to 1.
-  if (Rekenopties.EnkelePaal || T.IteratieNummer == 0) EnkelePaalBrinchHansen();
+  if (Rekeninvoer.Rekenopties.EnkelePaal || T.IteratieNummer == 0) EnkelePaalBrinchHansen();
 
   // The soil totals are summed over the nodes done, also when a node stops
   // the pass.
@@ -244,7 +244,7 @@ void KrachtenPerIteratie(FaseRekenToestand& T, bool TotalenUitstellen) {
 
   FaseOngewijzigd = false;
   if (!diepwandN) {
-    if (p > 1 && !Rekenopties.ProbabilistischeBerekening) FasenGelijk(p - 1, p, FaseOngewijzigd);
+    if (p > 1 && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening) FasenGelijk(p - 1, p, FaseOngewijzigd);
     if (FaseOngewijzigd) {
       for (int c = 1; c <= n; ++c) {
         VerticaleKrachtRechtsMoot[p][c] = VerticaleKrachtRechtsMoot[p - 1][c];

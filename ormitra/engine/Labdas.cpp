@@ -9,6 +9,7 @@
 #include "ormitra/engine/Waterspanning.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Melding.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "platform/Koppeling.h"
@@ -43,7 +44,7 @@ std::string OnberekenbaarMelding(int p) { return GetString(801) + std::to_string
 // its own message).
 bool HellingTeSteil(double phi, double beta) {
   if (std::fabs(phi - std::fabs(beta)) < 1e-9) return true;
-  return phi < std::fabs(beta) && !(Rekenopties.ProbabilistischeBerekening && phi < 0);
+  return phi < std::fabs(beta) && !(Rekeninvoer.Rekenopties.ProbabilistischeBerekening && phi < 0);
 }
 
 // Depth of the middle of row l: the last row reaches the wall toe.
@@ -55,7 +56,7 @@ double LaagMidden(const TZijdeGegevens& Z, int p, int l) {
 // horizontal through the wall's surface point acts as a band of line loads.
 // False when the layer middle lies above the surface or at or below the toe.
 bool NeutraalOnderHelling(int p, int l, const TZijdeGegevens& Z, double phi, double beta, double Foc, double& K0) {
-  const double L = Wand.LengteWand;
+  const double L = Rekeninvoer.Wand.LengteWand;
   const double z = LaagMidden(Z, p, l);
   if (z < Z.Maaiveld[p] || z >= L) return false;
   const double w = 3 * L / 150;
@@ -74,7 +75,7 @@ bool NeutraalOnderHelling(int p, int l, const TZijdeGegevens& Z, double phi, dou
 }
 
 double WaterOpDiepte(int p, double z, const TZijdeGegevens& Z, bool Doorlatend) {
-  if (Rekenopties.KlassiekeCoefficienten) return z > Z.Grondwater[p] ? (z - Z.Grondwater[p]) * Z.VolumegewichtWater : 0;
+  if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten) return z > Z.Grondwater[p] ? (z - Z.Grondwater[p]) * Z.VolumegewichtWater : 0;
   double gG = 1, gQ = 1, u = 0, uDyn = 0;
   PartieleFactorenBelasting(gG, gQ);
   WaterspanningOpDiepte(p, Doorlatend, z, gG, gQ, Z.Grondwater, Z.GrondwaterAfwijking, Z.Maaiveld, u, uDyn);
@@ -144,8 +145,8 @@ double KorrelspanningOpDiepte(int p, double z, const TZijdeGegevens& Z, bool Doo
       const double droogTot = std::clamp(W, a, b);
       gewicht += (droogTot - a) * Z.GewichtDroog[p][r] + (b - droogTot) * Z.GewichtNat[p][r];
     }
-    const bool waterBoven = Rekenopties.KlassiekeCoefficienten ? S > W : S > W - Z.GrondwaterAfwijking[p];
-    if (waterBoven) gewicht += Rekenopties.KlassiekeCoefficienten ? (S - W) * Z.VolumegewichtWater : WaterOpDiepte(p, S, Z, Doorlatend);
+    const bool waterBoven = Rekeninvoer.Rekenopties.KlassiekeCoefficienten ? S > W : S > W - Z.GrondwaterAfwijking[p];
+    if (waterBoven) gewicht += Rekeninvoer.Rekenopties.KlassiekeCoefficienten ? (S - W) * Z.VolumegewichtWater : WaterOpDiepte(p, S, Z, Doorlatend);
   }
 
   const double t = Z.LaagDiepte[p][n];
@@ -155,7 +156,7 @@ double KorrelspanningOpDiepte(int p, double z, const TZijdeGegevens& Z, bool Doo
 }
 
 bool PassieveGrensToegepast() {
-  const auto& o = Rekenopties;
+  const auto& o = Rekeninvoer.Rekenopties;
   return o.PassieveLabdasBeperken && o.LabdasDoorProgramma && !o.HellendeWandMaaiveld && !o.GekniktMaaiveld;
 }
 
@@ -173,7 +174,7 @@ void BerekenenLabdasLaag(int p, int l, const TZijdeGegevens& Z, double Theta, do
     W.CohesieTermPassief = c == 0 ? 0 : 2 * c * Wortel(W.Kp);
   };
 
-  if (!Rekenopties.HellendeWandMaaiveld) {
+  if (!Rekeninvoer.Rekenopties.HellendeWandMaaiveld) {
     W.Ka = cos2Phi / Kwadraat(1 + std::sqrt(std::max(0.0, std::sin(phi + da) * sinPhi / std::cos(da))));
     if (!Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken) {
       if (ZonderRechtPassief(p, l, Z, 0, 0, Fout, Melding)) return;
@@ -189,7 +190,7 @@ void BerekenenLabdasLaag(int p, int l, const TZijdeGegevens& Z, double Theta, do
     W.K0 = Foc * (1 - sinPhi);
     if (c > 0) W.K0 *= 0.95;
     cohesieTermen();
-    if (PassieveGrensToegepast() && W.Kp > Rekenopties.GrensPassieveLabdas) W.Kp = Rekenopties.GrensPassieveLabdas;
+    if (PassieveGrensToegepast() && W.Kp > Rekeninvoer.Rekenopties.GrensPassieveLabdas) W.Kp = Rekeninvoer.Rekenopties.GrensPassieveLabdas;
     return;
   }
 
@@ -201,7 +202,7 @@ void BerekenenLabdasLaag(int p, int l, const TZijdeGegevens& Z, double Theta, do
     return;
   }
   const double s = std::sin(phi + da) * std::sin(phi - beta);
-  if (Rekenopties.ProbabilistischeBerekening) {
+  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
     if (s < 0) {
       Fout = true;
       Melding = GetString(1076) + GetString(1077);
@@ -256,20 +257,20 @@ void LabdasLaag(int p, int l, const TZijdeGegevens& Z, bool& Fout, double Theta,
 }
 
 bool AardbevingsLabdas(int p) {
-  const auto& o = Rekenopties;
-  return Rekeninvoer.AardbevingsBelasting.Aanwezig && p == AantalBouwfasen && !o.KlassiekeCoefficienten &&
+  const auto& o = Rekeninvoer.Rekenopties;
+  return Rekeninvoer.AardbevingsBelasting.Aanwezig && p == Rekeninvoer.AantalBouwfasen && !o.KlassiekeCoefficienten &&
          !o.ProbabilistischeBerekening && !o.GekniktMaaiveld;
 }
 
 void LabdasAlleFasen(bool& Fout, std::string* Melding) {
   Fout = false;
   std::string melding;
-  const int fasen = std::min(AantalBouwfasen, MaxBouwfasen);
+  const int fasen = std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen);
   for (int p = 1; p <= fasen; ++p) {
     for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
       const TZijdeGegevens Z = ZijdeGegevens(zijde);
       const int aantal = std::min(Z.AantalLagen[p], MaxLaagRij);
-      const double theta = Z.HellingTeken * Wand.HellingWand;
+      const double theta = Z.HellingTeken * Rekeninvoer.Wand.HellingWand;
       const bool aardbeving = AardbevingsLabdas(p);
       for (int l = 0; l <= aantal; ++l) {
         LabdasLaagInRun(p, l, Z, aardbeving, Fout, theta, melding, OverconsolidatieFactor(Z, p, l));
@@ -298,8 +299,8 @@ void BerekenenLabdasLaagAardbeving(int p, int l, const TZijdeGegevens& Z, double
   const double phi = phiGraden * GraadNaarRad;
   const double betaGraden = Z.MaaiveldHelling[p];
   if (Rapporteren) {
-    if (Rekenopties.HellendeWandMaaiveld && HellingTeSteil(phiGraden, betaGraden)) return mislukt(HellingMelding(p, l));
-    if (Rekenopties.ProbabilistischeBerekening && phiGraden < 0) return mislukt(NegatievePhiMelding(p, l, phiGraden));
+    if (Rekeninvoer.Rekenopties.HellendeWandMaaiveld && HellingTeSteil(phiGraden, betaGraden)) return mislukt(HellingMelding(p, l));
+    if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening && phiGraden < 0) return mislukt(NegatievePhiMelding(p, l, phiGraden));
   }
 
   const TAardbevingsBelasting& a = Rekeninvoer.AardbevingsBelasting;
@@ -311,7 +312,7 @@ void BerekenenLabdasLaagAardbeving(int p, int l, const TZijdeGegevens& Z, double
   W.CohesieTermPassief = 0;
 
   double psi = Pi / 2, beta = 0;
-  if (Rekenopties.HellendeWandMaaiveld) {
+  if (Rekeninvoer.Rekenopties.HellendeWandMaaiveld) {
     psi = Pi / 2 + Theta * GraadNaarRad;
     beta = betaGraden * GraadNaarRad;
   }
@@ -358,13 +359,13 @@ void BerekenenLabdasLaagAardbeving(int p, int l, const TZijdeGegevens& Z, double
   // soil exists, whatever the wall. A row that the excavation took away
   // holds no soil and stops nothing.
   if (Rapporteren && sd != 0 && W.Ka > W.Kp && LaagBovenkant(Z, p, l + 1) > Z.Maaiveld[p] &&
-      Z.LaagDiepte[p][l] < Wand.LengteWand)
+      Z.LaagDiepte[p][l] < Rekeninvoer.Wand.LengteWand)
     return mislukt(TekstMet(6764, {std::to_string(l + 1), ZijdeNaam(Z.Links), FormatFloat("0.0", hoek * RadNaarGraad),
                                    FormatFloat("0.0", phiGraden), FormatFloat("0.00", W.Ka), FormatFloat("0.00", W.Kp),
                                    FormatFloat("0.000", kh), FormatFloat("0.000", kv)}));
 
   double K0 = W.K0;
-  if (!Rekenopties.HellendeWandMaaiveld || betaGraden == 0) {
+  if (!Rekeninvoer.Rekenopties.HellendeWandMaaiveld || betaGraden == 0) {
     K0 = Foc * (1 - std::sin(phi));
     if (Z.Cohesie[p][l] > 1e-4) K0 *= 0.95;
   } else {

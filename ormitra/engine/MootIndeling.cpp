@@ -11,6 +11,7 @@
 #include "ormitra/engine/StopMelding.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Melding.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Rekeninvoer.h"
@@ -72,7 +73,7 @@ void Verschuiven(double& diepte, double L) {
 
 void VerzamelenPeilen(TPeilLijst& lijst, double L) {
   lijst.Toevoegen(0);
-  const int fasen = Aantal(AantalBouwfasen, MaxBouwfasen);
+  const int fasen = Aantal(Rekeninvoer.AantalBouwfasen, MaxBouwfasen);
   for (int p = 1; p <= fasen; ++p) {
     const auto f = static_cast<std::uint8_t>(p);
     const auto van = [f](PeilSoort soort, int nr = 0, bool links = false) {
@@ -173,7 +174,7 @@ void OpschonenPeilen(TPeilLijst& lijst, double L) {
 // wall: each is refined once however many phases carry it.
 int MomentPlaatsen(std::array<double, MaxBouwfasen * MaxMomenten>& x, double L) {
   int n = 0;
-  for (int p = 1; p <= Aantal(AantalBouwfasen, MaxBouwfasen); ++p)
+  for (int p = 1; p <= Aantal(Rekeninvoer.AantalBouwfasen, MaxBouwfasen); ++p)
     for (int i = 1; i <= Aantal(Rekeninvoer.Momenten.Aantal[p], MaxMomenten); ++i) {
       const double m = Rekeninvoer.Momenten.Plaats[p][i];
       if (m > 0 && m < L) x[n++] = m;
@@ -185,7 +186,7 @@ int MomentPlaatsen(std::array<double, MaxBouwfasen * MaxMomenten>& x, double L) 
 // Moment places whose place differs from the same moment of the phase before.
 int GewijzigdeMomenten() {
   int c = 0;
-  for (int p = 1; p <= Aantal(AantalBouwfasen, MaxBouwfasen); ++p)
+  for (int p = 1; p <= Aantal(Rekeninvoer.AantalBouwfasen, MaxBouwfasen); ++p)
     for (int i = 1; i <= Aantal(Rekeninvoer.Momenten.Aantal[p], MaxMomenten); ++i)
       if (p == 1 || Rekeninvoer.Momenten.Plaats[p][i] != Rekeninvoer.Momenten.Plaats[p - 1][i]) ++c;
   return c;
@@ -256,7 +257,7 @@ void SchrijvenOnmogelijk(const TPeilHerkomst* OnderTeen, double Diepte, double L
 void MootIndeling(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   Gestopt = false;
   Onmogelijk = false;
-  const double L = Wand.LengteWand;
+  const double L = Rekeninvoer.Wand.LengteWand;
   const auto mislukt = [&](const TPeilHerkomst* onderTeen = nullptr, double diepte = 0) {
     SchrijvenOnmogelijk(onderTeen, diepte, L);
     Gestopt = true;

@@ -7,6 +7,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/RekenDiensten.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 
 namespace ormitra {
@@ -24,8 +25,8 @@ void SluitenEnTonenUitvoer() {
 }
 
 bool LaatsteLengte() {
-  return Wand.LengteKeuze != 2 ||
-         Wand.LengteWand >= 0.99999999 * (Wand.StartLengteWand + Wand.AantalLengten * Wand.DeltaLengteWand);
+  return Rekeninvoer.Wand.LengteKeuze != 2 ||
+         Rekeninvoer.Wand.LengteWand >= 0.99999999 * (Rekeninvoer.Wand.StartLengteWand + Rekeninvoer.Wand.AantalLengten * Rekeninvoer.Wand.DeltaLengteWand);
 }
 
 namespace {
@@ -45,13 +46,13 @@ int MantisseDecimalen(double x) {
 }  // namespace
 
 std::string WandlengteTekst(int Soort, int Breedte) {
-  const double L = Wand.LengteWand;
-  if (NumeriekeInstellingen.UitvoerNumeriekFormaat != 0 || Wand.LengteKeuze != 2 || Soort < 8 || Soort > 14)
+  const double L = Rekeninvoer.Wand.LengteWand;
+  if (NumeriekeInstellingen.UitvoerNumeriekFormaat != 0 || Rekeninvoer.Wand.LengteKeuze != 2 || Soort < 8 || Soort > 14)
     return FormaterenGetal(L, Soort, Breedte, 3);
   // Kind 8 shows one decimal of the mantissa, kind 14 seven.
   int decimalen = Soort - 7;
-  for (int k = 0; k <= std::clamp(Wand.AantalLengten, 0, MaxLengten); ++k)
-    decimalen = std::max(decimalen, MantisseDecimalen(Wand.StartLengteWand + k * Wand.DeltaLengteWand));
+  for (int k = 0; k <= std::clamp(Rekeninvoer.Wand.AantalLengten, 0, MaxLengten); ++k)
+    decimalen = std::max(decimalen, MantisseDecimalen(Rekeninvoer.Wand.StartLengteWand + k * Rekeninvoer.Wand.DeltaLengteWand));
   return FormaterenGetal(L, std::min(decimalen + 7, 14), Breedte, 3);
 }
 

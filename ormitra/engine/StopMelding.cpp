@@ -8,6 +8,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/RTF.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -27,8 +28,8 @@ std::string Bewaard;
 // approach (and, in approach 1, of the combination). A classic or
 // probabilistic run has no passes.
 std::string PasTekst() {
-  if (Rekenopties.KlassiekeCoefficienten || Rekenopties.ProbabilistischeBerekening) return {};
-  const auto& e = EurocodeInstellingen;
+  if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten || Rekeninvoer.Rekenopties.ProbabilistischeBerekening) return {};
+  const auto& e = Rekeninvoer.EurocodeInstellingen;
   if (PassToestand.PassZonderFactoren || !MetPartieleFactoren) return GetString(6761);
   const std::string a = std::to_string(e.OntwerpMethode);
   if (e.OntwerpMethode == 1) return TekstMet(6763, {a, std::to_string(PassToestand.Combinatie)});
@@ -55,7 +56,7 @@ std::string OorzaakMoment() {
 // in an error has put the input's wall length back before the message is
 // made.
 double ReeksLengte() {
-  return Wand.StartLengteWand + (std::clamp(LengteVariant, 1, MaxLengten) - 1) * Wand.DeltaLengteWand;
+  return Rekeninvoer.Wand.StartLengteWand + (std::clamp(LengteVariant, 1, MaxLengten) - 1) * Rekeninvoer.Wand.DeltaLengteWand;
 }
 
 }  // namespace
@@ -84,14 +85,14 @@ std::string StopMelding(int FaseNr, const std::string& Oorzaak) {
   std::string zin = Oorzaak;
   while (!zin.empty() && zin.back() == ' ') zin.pop_back();
   if (!zin.empty() && zin.back() != '.' && zin.back() != '!') zin += '.';
-  if (FaseNr < 1) return Wand.LengteKeuze == 2 ? TekstMet(6871, {Meters(ReeksLengte()), zin}) : TekstMet(6786, {zin});
+  if (FaseNr < 1) return Rekeninvoer.Wand.LengteKeuze == 2 ? TekstMet(6871, {Meters(ReeksLengte()), zin}) : TekstMet(6786, {zin});
   return TekstMet(6760, {std::to_string(FaseNr) + LengteTekst(), PasTekst(), zin});
 }
 
 std::string LengteTekst() {
   // A series goes on after a length that stopped, so the phase alone would
   // not say which one it was.
-  return Wand.LengteKeuze == 2 ? TekstMet(6870, {Meters(ReeksLengte())}) : std::string();
+  return Rekeninvoer.Wand.LengteKeuze == 2 ? TekstMet(6870, {Meters(ReeksLengte())}) : std::string();
 }
 
 std::string OorzaakVoorspanning(int FaseNr) {
@@ -116,7 +117,7 @@ std::string OorzaakVoorspanning(int FaseNr) {
 
 std::string OorzaakGeenEvenwicht(int FaseNr) {
   if (std::string anker = OorzaakVoorspanning(FaseNr); !anker.empty()) return anker;
-  if (!Wand.DamwandGekozen && FoutcodeMKappa > 0) return OorzaakDoorsnede();
+  if (!Rekeninvoer.Wand.DamwandGekozen && FoutcodeMKappa > 0) return OorzaakDoorsnede();
   return GetString(6778);
 }
 

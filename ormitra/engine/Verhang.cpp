@@ -14,7 +14,7 @@ namespace {
 
 // Surface depth at the wall: bend point 1 on a bent surface that has one.
 double MaaiveldAanWand(int p, bool links) {
-  if (Rekenopties.GekniktMaaiveld && (links ? Rekeninvoer.Peilen.AantalKnikpuntenLinks : Rekeninvoer.Peilen.AantalKnikpuntenRechts)[p] > 0)
+  if (Rekeninvoer.Rekenopties.GekniktMaaiveld && (links ? Rekeninvoer.Peilen.AantalKnikpuntenLinks : Rekeninvoer.Peilen.AantalKnikpuntenRechts)[p] > 0)
     return (links ? Rekeninvoer.Peilen.GekniktMaaiveldYLinks : Rekeninvoer.Peilen.GekniktMaaiveldYRechts)[p][1];
   return (links ? Rekeninvoer.Peilen.MaaiveldLinks : Rekeninvoer.Peilen.MaaiveldRechts)[p];
 }
@@ -47,7 +47,7 @@ void VerhangCorrectie(int p) {
 
   // The high side has the smaller groundwater depth.
   const bool linksHoog = dW > 0;
-  const double L = Wand.LengteWand, gw = Rekeninvoer.Peilen.VolumegewichtWater;
+  const double L = Rekeninvoer.Wand.LengteWand, gw = Rekeninvoer.Peilen.VolumegewichtWater;
   const double WH = linksHoog ? WL : WR, WO = linksHoog ? WR : WL;
   const double SH = MaaiveldAanWand(p, linksHoog), SO = MaaiveldAanWand(p, !linksHoog);
   const double hH = std::max(0.0, L - std::max(WH, SH));
@@ -63,14 +63,14 @@ void VerhangCorrectie(int p) {
   const double hL = linksHoog ? hH : hO, hR = linksHoog ? hO : hH;
   WaterkrachtVerhangRechts = VerhangRechts * hR * hR * 0.5 * gw;
   WaterkrachtVerhangLinks = VerhangLinks * hL * hL * 0.5 * gw;
-  if (!Rekenopties.KlassiekeCoefficienten) {
+  if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
     WaterkrachtVerhangRechts *= GammaG;
     WaterkrachtVerhangLinks *= GammaG;
   }
 }
 
 void VerhangFaseVoorbereiden(int p) {
-  if (Rekenopties.InvloedVerhang && Rekeninvoer.OnderwaterbetonZijde[p] != 1 && Rekeninvoer.OnderwaterbetonZijde[p] != 2)
+  if (Rekeninvoer.Rekenopties.InvloedVerhang && Rekeninvoer.OnderwaterbetonZijde[p] != 1 && Rekeninvoer.OnderwaterbetonZijde[p] != 2)
     VerhangCorrectie(p);
   else
     VerhangWeglaten(p);

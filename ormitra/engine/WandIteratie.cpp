@@ -16,6 +16,7 @@
 #include "ormitra/engine/StopMelding.h"
 #include "ormitra/engine/WandStijfheden.h"
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "platform/Koppeling.h"
@@ -208,21 +209,21 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
 
   // Second-order and eccentricity terms from the previous displacements.
   const double N = Rekeninvoer.NormaalkrachtWand.Kracht[p];
-  const bool diepwand = !Wand.DamwandGekozen && Wand.NormaalkrachtInStijfheid && Wand.ExcentriteitSchuifkrachtenGrond;
-  if ((Wand.DamwandGekozen && N != 0) || diepwand) {
+  const bool diepwand = !Rekeninvoer.Wand.DamwandGekozen && Rekeninvoer.Wand.NormaalkrachtInStijfheid && Rekeninvoer.Wand.ExcentriteitSchuifkrachtenGrond;
+  if ((Rekeninvoer.Wand.DamwandGekozen && N != 0) || diepwand) {
     const MOOT& z = KnoopAfstand[LengteVariant];
     TSectieLoper sectie;
     for (int i = 1; i <= n - 2; ++i) {
       const int s = sectie.Stap(z[i]);
       double d = 0;
-      if (Wand.DamwandGekozen) {
+      if (Rekeninvoer.Wand.DamwandGekozen) {
         if (i < normaalKnoop) continue;
         d = -(u[i] - u[i + 1]) * N / h[i + 1];
-        if (Rekenopties.EnkelePaal) d *= Wand.DamwandEig.BreedteSectie[s];
+        if (Rekeninvoer.Rekenopties.EnkelePaal) d *= Rekeninvoer.Wand.DamwandEig.BreedteSectie[s];
       } else {
         const auto& VR = VerticaleKrachtRechtsMoot[p];
         const auto& VL = VerticaleKrachtLinksMoot[p];
-        const double t = Wand.DiepwandEig.Dikte[s];
+        const double t = Rekeninvoer.Wand.DiepwandEig.Dikte[s];
         d = (u[i] - u[i + 1]) * NormaalkrachtMoot[p][i] / h[i + 1] +
             ((VR[i] - VR[i + 1]) - (VL[i] - VL[i + 1])) * 0.5 * t / h[i + 1];
       }
@@ -254,9 +255,9 @@ void VoortgangPas(const char* voor, int nummer, int blanco, double fout, double 
 void KopRegels(int p) {
   auto& haak = platform::Haak();
   if (!haak.VoortgangGetoond()) return;
-  haak.VoortgangRegel(ResourceLocalizer::GetString(1002) + FormaterenGetal(Wand.LengteWand, 9, 9, 3));
+  haak.VoortgangRegel(ResourceLocalizer::GetString(1002) + FormaterenGetal(Rekeninvoer.Wand.LengteWand, 9, 9, 3));
   haak.VoortgangRegel(ResourceLocalizer::GetString(844) + std::to_string(p));
-  if (!Rekenopties.KlassiekeCoefficienten) haak.VoortgangRegel(ResourceLocalizer::GetString(MetPartieleFactoren ? 1996 : 1995));
+  if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten) haak.VoortgangRegel(ResourceLocalizer::GetString(MetPartieleFactoren ? 1996 : 1995));
   haak.VoortgangRegel(ResourceLocalizer::GetString(1003));
 }
 
@@ -276,10 +277,10 @@ void Divergentie(int p, bool& Gestopt) {
 PasUitkomst BeoordelenPas(FaseRekenToestand& T, int Limiet, double Fout) {
   T.IteratieFoutVorige = T.IteratieFout;
   T.IteratieFout = Fout;
-  if (std::fabs(T.IteratieFout) > Wand.LengteWand / 25 && T.IteratieNummer > 25) return PasUitkomst::Divergentie;
+  if (std::fabs(T.IteratieFout) > Rekeninvoer.Wand.LengteWand / 25 && T.IteratieNummer > 25) return PasUitkomst::Divergentie;
   if (T.IteratieNummer > Limiet) return PasUitkomst::Limiet;
   if (!PhiCReductie && T.IteratieNummer > std::nearbyint(0.4 * Limiet) &&
-      (Wand.DamwandGekozen || T.IteratieNummer > std::nearbyint(0.6 * Limiet)))
+      (Rekeninvoer.Wand.DamwandGekozen || T.IteratieNummer > std::nearbyint(0.6 * Limiet)))
     MoeizameConvergentie = true;
   if (T.CriteriumTeller > 10) {
     T.AfbreekCriterium *= 2.5;
@@ -406,7 +407,7 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   T.DempingTeller = 4;
   const int limiet = PhiCReductie ? IteratieLimietPhiC : IteratieLimiet;
 
-  if (Rekeninvoer.Peilen.MaaiveldRechts[p] >= Wand.LengteWand || Rekeninvoer.Peilen.MaaiveldLinks[p] >= Wand.LengteWand) {
+  if (Rekeninvoer.Peilen.MaaiveldRechts[p] >= Rekeninvoer.Wand.LengteWand || Rekeninvoer.Peilen.MaaiveldLinks[p] >= Rekeninvoer.Wand.LengteWand) {
     SchrijvenStopBlok(StopBlok::Zwevend, p);
     Gestopt = true;
     Onmogelijk = true;
@@ -415,22 +416,22 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   Gestopt = false;
   Onmogelijk = false;
   KopRegels(p);
-  T.AfbreekCriterium = Rekenopties.ProbabilistischeBerekening ? 1e-5 : 1e-6;
+  T.AfbreekCriterium = Rekeninvoer.Rekenopties.ProbabilistischeBerekening ? 1e-5 : 1e-6;
 
   // The deepest layer ends at the toe; a side using all 26 rows has no spare
   // row, and the layer routines treat the rows below the last as the toe.
   for (auto [aantal, diepte] : {std::pair{&Rekeninvoer.Grondlagen.AantalLagenRechts, &Rekeninvoer.Grondlagen.LaagDiepteRechts},
                                 std::pair{&Rekeninvoer.Grondlagen.AantalLagenLinks, &Rekeninvoer.Grondlagen.LaagDiepteLinks}})
-    if ((*aantal)[p] >= 0 && (*aantal)[p] + 1 <= MaxLaagRij) (*diepte)[p][(*aantal)[p] + 1] = Wand.LengteWand;
+    if ((*aantal)[p] >= 0 && (*aantal)[p] + 1 <= MaxLaagRij) (*diepte)[p][(*aantal)[p] + 1] = Rekeninvoer.Wand.LengteWand;
   T.CriteriumTeller = 0;
   T.IteratieNummer = 0;
 
-  if (!Rekenopties.ProbabilistischeBerekening) MootIndelingOpnieuw = true;
-  if ((p == FaseProbabilistisch && MootIndelingOpnieuw) || Wand.LengteKeuze == 2) {
+  if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) MootIndelingOpnieuw = true;
+  if ((p == FaseProbabilistisch && MootIndelingOpnieuw) || Rekeninvoer.Wand.LengteKeuze == 2) {
     MootIndeling(T, Gestopt, Onmogelijk);
     if (Gestopt) return;
   }
-  if (Rekenopties.ProbabilistischeBerekening) MootIndelingOpnieuw = false;
+  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) MootIndelingOpnieuw = false;
   const int n = AantalKnopen[LengteVariant];
 
   if (Rekeninvoer.WillekeurigeBelastingWand.Aantal[p] > 0) {
@@ -438,14 +439,14 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
     WandbelastingKnopen(T, fout);
     if (fout || Gestopt) return;
   }
-  T.KnoopTolerantie = Wand.LengteWand / 1000;
+  T.KnoopTolerantie = Rekeninvoer.Wand.LengteWand / 1000;
   const int normaalKnoop = PlaatsenOpKnopen(T);
 
-  if ((!Rekenopties.ProbabilistischeBerekening && p == 1) || (Rekenopties.ProbabilistischeBerekening && p == FaseProbabilistisch)) {
+  if ((!Rekeninvoer.Rekenopties.ProbabilistischeBerekening && p == 1) || (Rekeninvoer.Rekenopties.ProbabilistischeBerekening && p == FaseProbabilistisch)) {
     bool vlag = false;
     WandStijfheden(T, vlag, false);
   }
-  if (!Wand.DamwandGekozen && FoutcodeMKappa > 0) {
+  if (!Rekeninvoer.Wand.DamwandGekozen && FoutcodeMKappa > 0) {
     BouwfaseMislukt(p, "1");
     Gestopt = true;
     return;
@@ -477,7 +478,7 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
           EersteStelselOnoplosbaar = !opgelost;
           return;
         }
-        if (!Rekenopties.ProbabilistischeBerekening)
+        if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening)
           BouwfaseMislukt(p, "2");
         else
           EvenwichtGevonden = false;
@@ -487,7 +488,7 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
       Gestopt = false;
       DamwandStabiel = true;
       opgelost = true;
-      if (Rekenopties.ProbabilistischeBerekening) EvenwichtGevonden = true;
+      if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) EvenwichtGevonden = true;
 
       bool opgeblazen = false;
       for (int i = 0; i <= n; ++i) {
@@ -526,7 +527,7 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
       if (uitkomst == PasUitkomst::Geconvergeerd) break;
     }
 
-    if (Wand.DamwandGekozen) {
+    if (Rekeninvoer.Wand.DamwandGekozen) {
       AnkerKrachten(T, false);
       return;
     }
@@ -563,7 +564,7 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
         // The phase keeps its result, but its report ends at the stop block:
         // the run has stopped, and the user is told why.
         BouwfaseMislukt(p, "4");
-        if (!Rekenopties.ProbabilistischeBerekening) {
+        if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
           FaseGestoptInRun = true;
           MeldenStop(p);
         }

@@ -1,5 +1,7 @@
 #include "ormitra/engine/WandStijfheden.h"
 
+#include "ormitra/model/Rekeninvoer.h"
+
 #include <stdexcept>
 
 namespace ormitra {
@@ -9,18 +11,18 @@ void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind) {
   FoutcodeMKappa = 0;
   const int n = AantalKnopen[LengteVariant];
   const MOOT& z = KnoopAfstand[LengteVariant];
-  const TDamwandEig& d = Wand.DamwandEig;
-  const TDiepwandEig& dw = Wand.DiepwandEig;
+  const TDamwandEig& d = Rekeninvoer.Wand.DamwandEig;
+  const TDiepwandEig& dw = Rekeninvoer.Wand.DiepwandEig;
   TDiepwandResultaten& r = DiepwandResultaten;
   WerkendeBreedteMoot[0] = d.BreedteSectie[1];
 
   TSectieLoper sectie;
   for (int i = 1; i <= n; ++i) {
     const int s = sectie.Stap(z[i]);
-    if (Wand.DamwandGekozen) {
+    if (Rekeninvoer.Wand.DamwandGekozen) {
       const double B = d.BreedteSectie[s], f = d.Slotfactor[s];
       WerkendeBreedteMoot[i] = B;
-      StijfheidEIMoot[i] = B * Wand.EModulusWand * d.Traagheidsmoment[s] * f;
+      StijfheidEIMoot[i] = B * Rekeninvoer.Wand.EModulusWand * d.Traagheidsmoment[s] * f;
       WeerstandsmomentMoot[i] = B * d.WeerstandsmomentElastisch[s] * f;
       PlastischWeerstandsmomentMoot[i] = B * d.WeerstandsmomentPlastisch[s] * f;
       VloeispanningMoot[i] = d.Vloeispanning[s];
@@ -32,7 +34,7 @@ void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind) {
     // Creep is the long-term state of the reported pass without factors; the
     // unreported runs of phase by phase hand on the short-term state that the
     // factored run after them starts from.
-    const bool kruip = T.FaseNr == AantalBouwfasen && dw.KruipAktief[s] && dw.KruipCoefficient[s] > 0 &&
+    const bool kruip = T.FaseNr == Rekeninvoer.AantalBouwfasen && dw.KruipAktief[s] && dw.KruipCoefficient[s] > 0 &&
                        PassToestand.PassZonderFactoren && FaseRapporteren;
     const double kruipCoefficient = kruip ? dw.KruipCoefficient[s] : 0;
     if (MKappaStijfheid == nullptr) throw std::logic_error("the diaphragm-wall stiffness is not installed");

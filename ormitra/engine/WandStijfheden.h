@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "ormitra/engine/FaseToestand.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
@@ -34,22 +35,22 @@ class TSectieLoper {
  public:
   // The section of the next node, at depth z.
   int Stap(double z) {
-    if (z > grens_ * 1.000000001 && z <= Wand.LengteWand && s_ < secties_) {
+    if (z > grens_ * 1.000000001 && z <= Rekeninvoer.Wand.LengteWand && s_ < secties_) {
       ++s_;
-      grens_ += Wand.DamwandEig.LengteSectie[s_];
+      grens_ += Rekeninvoer.Wand.DamwandEig.LengteSectie[s_];
     }
     return s_;
   }
 
  private:
-  int secties_ = std::clamp(Wand.AantalSecties, 1, MaxSecties);
+  int secties_ = std::clamp(Rekeninvoer.Wand.AantalSecties, 1, MaxSecties);
   int s_ = 1;
-  double grens_ = Wand.DamwandEig.LengteSectie[1];
+  double grens_ = Rekeninvoer.Wand.DamwandEig.LengteSectie[1];
 };
 
 // The width an item at node c acts on: the node's acting width for a single
 // pile, the metre run of the wall otherwise.
-inline double WerkendeBreedte(int c) { return Rekenopties.EnkelePaal ? WerkendeBreedteMoot[c] : 1.0; }
+inline double WerkendeBreedte(int c) { return Rekeninvoer.Rekenopties.EnkelePaal ? WerkendeBreedteMoot[c] : 1.0; }
 
 // Fills WerkendeBreedteMoot, StijfheidEIMoot and the section properties of
 // nodes 1..n (node 0 gets the width of section 1). Vlag comes back true;

@@ -28,7 +28,7 @@ void WaterspanningOpDiepte(int p, bool Doorlatend, double x, double GammaG, doub
   else
     U = (x - onder) * gw * GammaG + (onder - boven) * gw * GammaQ;
 
-  if (!Rekeninvoer.AardbevingsBelasting.Aanwezig || p != AantalBouwfasen) return;
+  if (!Rekeninvoer.AardbevingsBelasting.Aanwezig || p != Rekeninvoer.AantalBouwfasen) return;
   const double kh = HorizontaleAardbevingsCoefficient();
   const double S = Maaiveld[p];
   if (Doorlatend && x > W && x > S) U += 7.0 / 6.0 * kh * gw * (x - W2);
@@ -49,8 +49,8 @@ double VerticaleAardbevingsCoefficient() {
 }
 
 void PartieleFactorenBelasting(double& GammaG, double& GammaQ) {
-  if (Rekenopties.KlassiekeCoefficienten) return;
-  const TEurocodeInstellingen& e = EurocodeInstellingen;
+  if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten) return;
+  const TEurocodeInstellingen& e = Rekeninvoer.EurocodeInstellingen;
   if (PassToestand.PassZonderFactoren) {
     GammaG = 1;
     GammaQ = 1;
@@ -66,14 +66,14 @@ void PartieleFactorenBelasting(double& GammaG, double& GammaQ) {
 }
 
 int SectieOpDiepte(double x) {
-  const int aantal = std::clamp(Wand.AantalSecties, 1, MaxSecties);
+  const int aantal = std::clamp(Rekeninvoer.Wand.AantalSecties, 1, MaxSecties);
   int s = 1;
-  double grens = Wand.DamwandEig.LengteSectie[1];
+  double grens = Rekeninvoer.Wand.DamwandEig.LengteSectie[1];
   // One step per section suffices: the walk moves at most one section a step.
   for (int stap = 1; stap < aantal; ++stap) {
-    if (x > 1.000000001 * grens && x <= Wand.LengteWand) {
+    if (x > 1.000000001 * grens && x <= Rekeninvoer.Wand.LengteWand) {
       ++s;
-      grens += Wand.DamwandEig.LengteSectie[s];
+      grens += Rekeninvoer.Wand.DamwandEig.LengteSectie[s];
     }
   }
   return s;

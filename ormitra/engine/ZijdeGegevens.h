@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ormitra/model/Bouwfasen.h"  // Zijde
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
@@ -42,7 +43,7 @@ TZijdeGegevens ZijdeGegevens(Zijde zijde, TGrondlagen &g, TPeilen &P);
 // Top of layer row k of phase p on a side; the row below the last one starts
 // at the wall toe.
 inline double LaagBovenkant(const TZijdeGegevens &z, int p, int k) {
-  return k > z.AantalLagen[p] ? Wand.LengteWand : z.LaagDiepte[p][k];
+  return k > z.AantalLagen[p] ? Rekeninvoer.Wand.LengteWand : z.LaagDiepte[p][k];
 }
 
 // The layer row holding depth d on a side: the last row 0..n whose top lies

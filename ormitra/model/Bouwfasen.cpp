@@ -377,8 +377,8 @@ void KopierenGrondVorigeBouwfase(int a, Zijde zijde) {
   KopierenGrond(Grondlagen, zijde, a - 1, a);
 }
 
-void KopierenGrondNaarAlleBouwfasen(Zijde zijde, TGrondlagen& Grond, TGrondinvoer& Invoer) {
-  const int nf = AantalFasen();
+void KopierenGrondNaarAlleBouwfasen(Zijde zijde, TGrondlagen& Grond, TGrondinvoer& Invoer, int Fasen) {
+  const int nf = Begrensd(Fasen, MaxBouwfasen);
   const bool links = zijde == Zijde::Links;
   // In increasing order, so each phase receives phase 1 through the one before.
   // The names go with the values here: the soil is one soil in every phase,
@@ -391,14 +391,16 @@ void KopierenGrondNaarAlleBouwfasen(Zijde zijde, TGrondlagen& Grond, TGrondinvoe
   }
 }
 
-void KopierenGrondNaarAlleBouwfasen(Zijde zijde) { KopierenGrondNaarAlleBouwfasen(zijde, Grondlagen, Grondinvoer); }
-
-void KopierenGrondNaarAlleBouwfasen(TGrondlagen& Grond, TGrondinvoer& Invoer) {
-  KopierenGrondNaarAlleBouwfasen(Zijde::Links, Grond, Invoer);
-  KopierenGrondNaarAlleBouwfasen(Zijde::Rechts, Grond, Invoer);
+void KopierenGrondNaarAlleBouwfasen(Zijde zijde) {
+  KopierenGrondNaarAlleBouwfasen(zijde, Grondlagen, Grondinvoer, AantalBouwfasen);
 }
 
-void KopierenGrondNaarAlleBouwfasen() { KopierenGrondNaarAlleBouwfasen(Grondlagen, Grondinvoer); }
+void KopierenGrondNaarAlleBouwfasen(TGrondlagen& Grond, TGrondinvoer& Invoer, int Fasen) {
+  KopierenGrondNaarAlleBouwfasen(Zijde::Links, Grond, Invoer, Fasen);
+  KopierenGrondNaarAlleBouwfasen(Zijde::Rechts, Grond, Invoer, Fasen);
+}
+
+void KopierenGrondNaarAlleBouwfasen() { KopierenGrondNaarAlleBouwfasen(Grondlagen, Grondinvoer, AantalBouwfasen); }
 
 bool PeilBovenWand(double Peil) { return Rekenopties.NiveausTovNAP ? Peil > Wand.BovenkantWandNAP : Peil < 0; }
 

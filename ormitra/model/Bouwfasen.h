@@ -50,9 +50,10 @@ void KopierenGrondVorigeBouwfase(int a, Zijde zijde);
 void KopierenGrondNaarAlleBouwfasen();
 // The same for one side.
 void KopierenGrondNaarAlleBouwfasen(Zijde zijde);
-// The same within the given soil record and its layer names, both sides: a
-// run copies within its own input and leaves the input records as typed.
-void KopierenGrondNaarAlleBouwfasen(TGrondlagen& Grond, TGrondinvoer& Invoer);
+// The same within the given soil record and its layer names, both sides, to
+// phases 2..Fasen: a run copies within its own input and leaves the input
+// records as typed.
+void KopierenGrondNaarAlleBouwfasen(TGrondlagen& Grond, TGrondinvoer& Invoer, int Fasen);
 
 // The records that hold levels, each by reference, so that one walk serves
 // the run's own copy of the input and a drawing of the input alike.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
@@ -25,7 +26,8 @@ void BepalenDoorsnedeKlasse(double fy, double t, double b, int Profiel, std::uin
 }
 
 bool PlastischeSpanningstoets() {
-  const auto& d = Wand.DamwandEig;
+  // The run's wall: the input echo writes the class it determines there.
+  const auto& d = Rekeninvoer.Wand.DamwandEig;
   if (!d.KlasseGegevensCompleet[1]) return d.PlastischModulus;
   const int klasse = d.Doorsnedeklasse[1];
   return klasse >= 1 && klasse <= 2;

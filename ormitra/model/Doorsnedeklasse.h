@@ -16,8 +16,9 @@ void BepalenDoorsnedeKlasse(double fy, double t, double b, int Profiel, std::uin
 // Whether the bending unity check of a sheet pile wall under partial factors
 // takes the plastic section modulus: with the class data of section 1, for
 // its class 1 or 2 (the elastic one for class 3 and 4, and for a class not
-// determined); without them as the wall record chooses. The input echo
-// names the modulus by the same rule.
+// determined); without them as the wall record chooses. It judges the wall
+// of the run, whose class the input echo determines, and the echo names the
+// modulus by the same rule.
 bool PlastischeSpanningstoets();
 
 }  // namespace ormitra

@@ -60,7 +60,7 @@ const Last* Lasten(int& aantal) {
   return lasten;
 }
 
-double Factor(int index) { return EurocodeInstellingen.PartieleFactoren[index]; }
+double Factor(int index) { return Rekeninvoer.EurocodeInstellingen.PartieleFactoren[index]; }
 
 // The factor of a load for combination j: Q(j) when variable, else G(j).
 void ZettenLasten(int p, int j) {
@@ -131,10 +131,10 @@ constexpr Benadering benaderingen[3] = {
 }  // namespace
 
 void InstellenPartieleFactorenPerFase() {
-  const int fasen = std::clamp(AantalBouwfasen, 0, MaxBouwfasen);
+  const int fasen = std::clamp(Rekeninvoer.AantalBouwfasen, 0, MaxBouwfasen);
   OpEen(fasen);
-  if (Rekenopties.KlassiekeCoefficienten) return;
-  const int methode = EurocodeInstellingen.OntwerpMethode;
+  if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten) return;
+  const int methode = Rekeninvoer.EurocodeInstellingen.OntwerpMethode;
   if (methode < 1 || methode > 3) return;
   const Benadering& b = benaderingen[methode - 1];
   for (int p = 1; p <= fasen; ++p)

@@ -32,7 +32,7 @@ namespace {
 // different.
 bool NietNul(double x) { return !(x == 0); }
 
-int Fasen() { return std::clamp(AantalBouwfasen, 0, MaxBouwfasen); }
+int Fasen() { return std::clamp(Rekeninvoer.AantalBouwfasen, 0, MaxBouwfasen); }
 
 // Factor set of the loads on the wall and of the surcharge loads.
 int SetWand(int a, int c) { return a == 1 && (c == 2 || c == 3) ? 2 : 1; }
@@ -118,13 +118,13 @@ class TEurocodePassen {
 
  private:
   bool Passen() {
-    auto& e = EurocodeInstellingen;
+    auto& e = Rekeninvoer.EurocodeInstellingen;
     MaximaLengteWissen();
     KranzMislukt = false;
     FaseRapporteren = true;
     MetPartieleFactoren = false;
     PassToestand.PassZonderFactoren = true;
-    if (!Wand.DamwandGekozen) InitialiserenGescheurd();
+    if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd();
     BewarenPeilen(Rekeninvoer.Peilen);
     const int n = Fasen();
     for (int i = 1; i <= n; ++i) {
@@ -160,7 +160,7 @@ class TEurocodePassen {
   static int Combinaties() { return AanwezigVoorspankracht() ? 3 : 2; }
 
   bool AlleFasen() {
-    auto& e = EurocodeInstellingen;
+    auto& e = Rekeninvoer.EurocodeInstellingen;
     ToepassenAfwijkingGeometrie(Rekeninvoer.Peilen, false);
     PassToestand.PassZonderFactoren = false;
     MetPartieleFactoren = true;
@@ -170,7 +170,7 @@ class TEurocodePassen {
       PassToestand.LaatsteCombinatie = false;
       PassToestand.AantalCombinaties = Combinaties();
       for (int j = 1; j <= PassToestand.AantalCombinaties; ++j) {
-        if (!Wand.DamwandGekozen) InitialiserenGescheurd();
+        if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd();
         PassToestand.LaatsteCombinatie = false;
         PassToestand.Combinatie = static_cast<std::uint8_t>(j);
         for (int i = 1; i <= n; ++i) {
@@ -182,7 +182,7 @@ class TEurocodePassen {
         }
       }
     } else if (e.OntwerpMethode == 2 || e.OntwerpMethode == 3) {
-      if (!Wand.DamwandGekozen) InitialiserenGescheurd();
+      if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd();
       for (int i = 1; i <= n; ++i) {
         Herstellen(i);
         LabdasFase(i, 0, 0, true, stop_, AardbevingsLabdas(i));
@@ -208,11 +208,11 @@ class TEurocodePassen {
   }
 
   bool FaseVoorFase() {
-    auto& e = EurocodeInstellingen;
+    auto& e = Rekeninvoer.EurocodeInstellingen;
     const int n = Fasen();
     const int a = e.OntwerpMethode;
     for (int k = 1; k <= n; ++k) {
-      if (!Wand.DamwandGekozen) InitialiserenGescheurd();
+      if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd();
       ZonderFactoren();
       for (int i = 1; i <= k - 1; ++i) {
         Herstellen(i);
@@ -334,11 +334,11 @@ void SluitenRapportNaFout() {
 // coefficients are in place).
 void KlassiekeCoefficientenStap(bool& Fout) {
   Fout = false;
-  if ((Rekenopties.HellendeWandMaaiveld || Rekenopties.LabdasDoorProgramma) && !Rekenopties.GekniktMaaiveld) {
+  if ((Rekeninvoer.Rekenopties.HellendeWandMaaiveld || Rekeninvoer.Rekenopties.LabdasDoorProgramma) && !Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     std::string melding;
     LabdasAlleFasen(Fout, &melding);
     if (Fout) StoppenMetMelding(RapportFase, melding);
-  } else if (!Rekenopties.GekniktMaaiveld) {
+  } else if (!Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     CohesieTermenBerekenen();
   }
 }
@@ -393,9 +393,9 @@ void BouwfasenDoorrekenen(bool& Gestopt, bool& Onmogelijk) {
   Gestopt = false;
   Onmogelijk = false;
   DamwandStabiel = true;
-  if (Rekenopties.GekniktMaaiveld && !Rekenopties.KlassiekeCoefficienten) {
+  if (Rekeninvoer.Rekenopties.GekniktMaaiveld && !Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
     BouwfaseStarten(std::clamp(FaseCulmann, 1, MaxBouwfasen));
-  } else if (Rekenopties.ProbabilistischeBerekening) {
+  } else if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
     BouwfaseStarten(std::clamp(FaseProbabilistisch, 1, MaxBouwfasen));
   } else {
     // After an impossible situation there is no node model to compute the
@@ -419,7 +419,7 @@ void LabdasFase(int p, int a, int c, bool MetFactoren, bool& Stop, bool Aardbevi
     const GRONDFACTOR& fPhi = links ? PassFactoren.FactorPhiLinks : PassFactoren.FactorPhiRechts;
     const GRONDFACTOR& fC = links ? PassFactoren.FactorCohesieLinks : PassFactoren.FactorCohesieRechts;
     const GRONDFACTOR& fG = links ? PassFactoren.FactorGewichtLinks : PassFactoren.FactorGewichtRechts;
-    const double theta = Z.HellingTeken * Wand.HellingWand;
+    const double theta = Z.HellingTeken * Rekeninvoer.Wand.HellingWand;
     const int aantal = std::clamp(Z.AantalLagen[p], 0, MaxLaagRij);
     for (int l = 0; l <= aantal; ++l) {
       if (MetFactoren) {
@@ -465,21 +465,19 @@ void CohesieTermenBerekenen() {
 void BerekeningEurocode(bool& Stop) {
   Stop = false;
   AnkerTypenToekennenBeideZijden();
-  const double lengte = Wand.LengteWand;
   // The run's own state goes back also when a phase throws.
   const auto herstellen = [&] {
-    Wand.LengteWand = lengte;
     MetPartieleFactoren = false;
     FaseRapporteren = true;
     PassToestand.PassZonderFactoren = false;
   };
   try {
-    if (Wand.LengteKeuze == 1) {
+    if (Rekeninvoer.Wand.LengteKeuze == 1) {
       LengteVariant = 1;
       TEurocodePassen(Stop).Uitvoeren();
-    } else if (Wand.LengteKeuze == 2) {
-      Wand.LengteWand = Wand.StartLengteWand;
-      const int lengten = std::clamp(Wand.AantalLengten + 1, 1, MaxLengten);
+    } else if (Rekeninvoer.Wand.LengteKeuze == 2) {
+      Rekeninvoer.Wand.LengteWand = Rekeninvoer.Wand.StartLengteWand;
+      const int lengten = std::clamp(Rekeninvoer.Wand.AantalLengten + 1, 1, MaxLengten);
       for (int k = 1; k <= lengten; ++k) {
         LengteVariant = k;
         bool stopLengte = false;
@@ -488,7 +486,7 @@ void BerekeningEurocode(bool& Stop) {
         // A series ends on an impossible input and once the report is closed
         // (a coefficient error closes it): what follows could not be reported.
         if (OnmogelijkeSituatie || UitvoerAfgesloten) break;
-        if (k < lengten) Wand.LengteWand += Wand.DeltaLengteWand;
+        if (k < lengten) Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
       }
     }
   } catch (...) {
@@ -499,7 +497,7 @@ void BerekeningEurocode(bool& Stop) {
 }
 
 bool AardbevingZonderCoefficienten() {
-  return Rekeninvoer.AardbevingsBelasting.Aanwezig && !AardbevingsLabdas(AantalBouwfasen);
+  return Rekeninvoer.AardbevingsBelasting.Aanwezig && !AardbevingsLabdas(Rekeninvoer.AantalBouwfasen);
 }
 
 void BerekeningKlassiek(bool& Stop) {
@@ -511,7 +509,7 @@ void BerekeningKlassiek(bool& Stop) {
   // a stop naming it), the levels stay depths for the phases still to come,
   // and the series stays a series, so that a stop names its length and the
   // report stays open for the next one.
-  if (Rekenopties.GekniktMaaiveld && !Rekenopties.KlassiekeCoefficienten) {
+  if (Rekeninvoer.Rekenopties.GekniktMaaiveld && !Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
     AnkerTypenToekennenBeideZijden();
     bool stop = false;
     BouwfasenUitvoeren(stop);
@@ -534,29 +532,24 @@ void BerekeningKlassiek(bool& Stop) {
     }
     return !fout;
   };
-  if (Wand.LengteKeuze == 1) {
+  if (Rekeninvoer.Wand.LengteKeuze == 1) {
     if (!stap()) return;
     bool stop = false;
     BouwfasenUitvoeren(stop);
     if (BerekeningGestopt) Stop = true;
-  } else if (Wand.LengteKeuze == 2) {
-    const double lengte = Wand.LengteWand;
-    try {
-      Wand.LengteWand = Wand.StartLengteWand;
-      const int lengten = std::clamp(Wand.AantalLengten + 1, 1, MaxLengten);
-      for (int k = 1; k <= lengten; ++k) {
-        LengteVariant = k;
-        if (!stap()) break;
-        bool stop = false;
-        BouwfasenUitvoeren(stop);
-        if (OnmogelijkeSituatie || UitvoerAfgesloten) break;
-        if (k < lengten) Wand.LengteWand += Wand.DeltaLengteWand;
-      }
-    } catch (...) {
-      Wand.LengteWand = lengte;
-      throw;
+  } else if (Rekeninvoer.Wand.LengteKeuze == 2) {
+    // Each length of the series is the run's own: the wall as typed keeps
+    // its length.
+    Rekeninvoer.Wand.LengteWand = Rekeninvoer.Wand.StartLengteWand;
+    const int lengten = std::clamp(Rekeninvoer.Wand.AantalLengten + 1, 1, MaxLengten);
+    for (int k = 1; k <= lengten; ++k) {
+      LengteVariant = k;
+      if (!stap()) break;
+      bool stop = false;
+      BouwfasenUitvoeren(stop);
+      if (OnmogelijkeSituatie || UitvoerAfgesloten) break;
+      if (k < lengten) Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
     }
-    Wand.LengteWand = lengte;
   }
 }
 

@@ -15,7 +15,7 @@
 namespace ormitra::echo {
 namespace {
 
-int AantalGrondFasen() { return Rekenopties.GrondConstantAlleBouwfasen ? 1 : std::min(AantalBouwfasen, MaxBouwfasen); }
+int AantalGrondFasen() { return Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen ? 1 : std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen); }
 
 int LaagAantal(bool rechts, int p) {
   const int n = rechts ? Rekeninvoer.Grondlagen.AantalLagenRechts[p] : Rekeninvoer.Grondlagen.AantalLagenLinks[p];
@@ -31,12 +31,12 @@ void SchrijvenAnkerTypes(TRegels& r) {
     r.Regel(Run(CN, 10) + Streep(63));
     for (int j = 1; j <= std::min(Rekeninvoer.Verankering.AantalAnkerTypes, MaxAnkerTypes); ++j) {
       std::string soort;
-      if (!Rekenopties.KlassiekeCoefficienten && NietNul(Rekeninvoer.Verankering.AnkerTypeVoorspanning[j]) && !Rekenopties.ProbabilistischeBerekening)
-        soort = " " + M(EurocodeInstellingen.PermanentAnker[j] ? 1771 : 1772);
+      if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten && NietNul(Rekeninvoer.Verankering.AnkerTypeVoorspanning[j]) && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening)
+        soort = " " + M(Rekeninvoer.EurocodeInstellingen.PermanentAnker[j] ? 1771 : 1772);
       r.Regel(Par() + I(j, 3) + Sp(7) + G(Rekeninvoer.Verankering.AnkerTypeEModulus[j], 12, 12, 3) + " " +
               G(Rekeninvoer.Verankering.AnkerTypeOppervlak[j], 12, 12, 3) + Sp(3) + G(Rekeninvoer.Verankering.AnkerTypeVloeikracht[j]) + Sp(4) +
               G(Rekeninvoer.Verankering.AnkerTypeVoorspanning[j]) + soort);
-      if (Rekenopties.ProbabilistischeBerekening) {
+      if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
         r.Regel(Par() + M(682) + G(Rekeninvoer.Verankering.AnkerTypeVloeikrachtSigma[j]));
         r.Regel(Par());
       }
@@ -59,7 +59,7 @@ void SchrijvenSchelpHandmatig(TRegels& r, bool rechts) {
       r.Regel(Par() + I(k + 1, 2) + Sp(2) + G(sterkte[p][k]) + Sp(5) + G(boven[p][k]) + Sp(7) + G(onder[p][k]));
   };
   r.Regel(Run(CN, 10, Cursief | Vet) + M(2089));
-  if (Rekenopties.GrondConstantAlleBouwfasen) {
+  if (Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen) {
     tabel(1);
     return;
   }
@@ -83,7 +83,7 @@ void SchrijvenSchelpMenard(TRegels& r, bool rechts) {
               G(emOnder[p][k]) + Sp(3) + G(alfaOnder[p][k]));
   };
   const std::string eenheden = "     [kN/m2]       [-]      [kN/m2]      [-]";
-  if (Rekenopties.GrondConstantAlleBouwfasen) {
+  if (Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen) {
     r.Regel(Run(CN, 10, Cursief | Vet) + M(2098));
     r.Regel(Run(CN, 10, Vet) + M(2099));
     if (rechts)
@@ -111,7 +111,7 @@ void SchrijvenOverconsolidatie(TRegels& r, bool rechts) {
   const LAAG& macht = rechts ? g.MachtXRechts : g.MachtXLinks;
   r.Regel(Par());
   r.Regel(Run(CN, 10, Vet) + M(2071));
-  if (Rekenopties.GrondConstantAlleBouwfasen) {
+  if (Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen) {
     r.Regel(Par() + M(2072));
     r.Regel(Run(CN, 10) + Streep(24));
     for (int k = 0; k <= LaagAantal(rechts, 1); ++k)
@@ -130,7 +130,7 @@ void SchrijvenOverconsolidatie(TRegels& r, bool rechts) {
 
 void SchrijvenZijde(TRegels& r, bool rechts, bool grondlagen) {
   if (grondlagen) SchrijvenGrondlagenZijde(r, rechts);
-  if (Rekenopties.EnkelePaal) {
+  if (Rekeninvoer.Rekenopties.EnkelePaal) {
     r.Regel(Par());
     if (rechts ? Rekeninvoer.Grondlagen.HandmatigeSchelpfactorRechts : Rekeninvoer.Grondlagen.HandmatigeSchelpfactorLinks)
       SchrijvenSchelpHandmatig(r, rechts);
@@ -145,23 +145,23 @@ void SchrijvenGlijvlakken(TRegels& r) {
   r.Regel(Run(CN, 10, Vet) + M(2161));
   r.Regel(Par() + M(2162));
   r.Regel(Run(CN, 10) + Streep(35));
-  r.Regel(Par() + " 1       " + G(GlijvlakRasterX1) + Sp(5) + G(GlijvlakRasterY1));
-  r.Regel(Par() + " 3       " + G(GlijvlakRasterX2) + Sp(5) + G(GlijvlakRasterY2));
+  r.Regel(Par() + " 1       " + G(Rekeninvoer.GlijvlakRasterX1) + Sp(5) + G(Rekeninvoer.GlijvlakRasterY1));
+  r.Regel(Par() + " 3       " + G(Rekeninvoer.GlijvlakRasterX2) + Sp(5) + G(Rekeninvoer.GlijvlakRasterY2));
   r.Regel(Run(CN, 10, Vet) + M(2163));
   r.Regel(Par() + M(2167));
   r.Regel(Run(CN, 10) + Streep(24));
-  r.Regel(Par() + I(GlijvlakAantalX, 3) + Sp(9) + I(GlijvlakAantalY, 3));
+  r.Regel(Par() + I(Rekeninvoer.GlijvlakAantalX, 3) + Sp(9) + I(Rekeninvoer.GlijvlakAantalY, 3));
   r.Regel(Run(CN, 10, Vet) + M(2164));
   r.Regel(Run(CN, 10, Vet) + M(2165));
   r.Regel(Run(CN, 10) + Streep(24));
-  r.Regel(Par() + " 1       " + G(GlijvlakAfstand1));
-  r.Regel(Par() + " 2       " + G(GlijvlakAfstand2));
-  r.Regel(Run(CN, 10, Vet) + M(2166) + I(GlijvlakAantalStralen, 3));
+  r.Regel(Par() + " 1       " + G(Rekeninvoer.GlijvlakAfstand1));
+  r.Regel(Par() + " 2       " + G(Rekeninvoer.GlijvlakAfstand2));
+  r.Regel(Run(CN, 10, Vet) + M(2166) + I(Rekeninvoer.GlijvlakAantalStralen, 3));
 }
 
 void SchrijvenAardbeving(TRegels& r) {
   const auto& a = Rekeninvoer.AardbevingsBelasting;
-  const int laatste = std::clamp(AantalBouwfasen, 1, MaxBouwfasen);
+  const int laatste = std::clamp(Rekeninvoer.AantalBouwfasen, 1, MaxBouwfasen);
   r.Regel(Run(TNR, 12, Vet) + "*** " + M(1861));
   r.Regel(Run(CN, 10) + M(1867) + G(a.ReferentiePiekversnelling) + " " + M(2329));
   r.Regel(Par() + M(1868) + G(a.VersnellingsVerhouding));
@@ -186,11 +186,11 @@ void SchrijvenAardbeving(TRegels& r) {
   zijde(true);
   if (AardbevingZonderCoefficienten()) {
     // Three lines of ordinary width, so a printed report keeps each whole.
-    r.Regel(Run(CN, 10) + M(2570) + I(AantalBouwfasen) + M(6500));
+    r.Regel(Run(CN, 10) + M(2570) + I(Rekeninvoer.AantalBouwfasen) + M(6500));
     r.Regel(Run(CN, 10) + M(6505));
     r.Regel(Run(CN, 10) + M(6506));
   } else {
-    r.Regel(Run(CN, 10) + M(2570) + I(AantalBouwfasen) + M(2571));
+    r.Regel(Run(CN, 10) + M(2570) + I(Rekeninvoer.AantalBouwfasen) + M(2571));
   }
 }
 
@@ -199,7 +199,7 @@ void SchrijvenAardbeving(TRegels& r) {
 void SchrijvenAlgemeen(TRegels& r) {
   SchrijvenAnkerTypes(r);
   SchrijvenZijde(r, false, true);
-  const bool gecorreleerd = Kansinstellingen.GrondLinksRechtsGecorreleerd && Rekenopties.ProbabilistischeBerekening;
+  const bool gecorreleerd = Kansinstellingen.GrondLinksRechtsGecorreleerd && Rekeninvoer.Rekenopties.ProbabilistischeBerekening;
   SchrijvenZijde(r, true, !gecorreleerd);
   if (gecorreleerd) {
     r.Regel(Par());
@@ -209,7 +209,7 @@ void SchrijvenAlgemeen(TRegels& r) {
   r.Regel(Par());
   r.Regel(Par() + M(684) + G(Rekeninvoer.Peilen.VolumegewichtWater));
   r.Regel(Par());
-  if (BepalingGlijvlakken) SchrijvenGlijvlakken(r);
+  if (Rekeninvoer.BepalingGlijvlakken) SchrijvenGlijvlakken(r);
   if (Rekeninvoer.AardbevingsBelasting.Aanwezig) SchrijvenAardbeving(r);
 }
 

@@ -20,8 +20,8 @@ int Binnen(int n, int max) { return std::clamp(n, 0, max); }
 void SchrijvenKop(TRegels& r, int p) {
   r.Regel(Run(TNR, 14, KleurRood, Vet | Cursief));
   r.Regel(Par() + M(685) + Sp(2) + I(p));
-  if (!TekstBouwfase[p].empty()) r.Regel(Run(TNR, 11, KleurBlauw) + Gebruiker(TekstBouwfase[p]));
-  if (Rekeninvoer.AardbevingsBelasting.Aanwezig && p == AantalBouwfasen) {
+  if (!Rekeninvoer.TekstBouwfase[p].empty()) r.Regel(Run(TNR, 11, KleurBlauw) + Gebruiker(Rekeninvoer.TekstBouwfase[p]));
+  if (Rekeninvoer.AardbevingsBelasting.Aanwezig && p == Rekeninvoer.AantalBouwfasen) {
     if (AardbevingZonderCoefficienten()) {
       // Lines of ordinary width, so a printed report keeps each whole.
       for (const int n : {6501, 6507, 6508}) r.Regel(Run(TNR, 11, KleurBlauw) + M(n));
@@ -32,15 +32,15 @@ void SchrijvenKop(TRegels& r, int p) {
   r.Regel(Run(TNR, 12, Vet));
   r.Regel(Par() + M(686));
   r.Regel(Run(TNR, 10, KleurRood, Vet | Cursief));
-  if (Rekenopties.NiveausTovNAP)
+  if (Rekeninvoer.Rekenopties.NiveausTovNAP)
     r.Regel(Par() + M(687));
   else
-    r.Regel(Par() + M(Wand.DamwandGekozen ? 688 : 1986));
+    r.Regel(Par() + M(Rekeninvoer.Wand.DamwandGekozen ? 688 : 1986));
   r.Regel(Run(CN, 10));
 }
 
 void SchrijvenMaaiveld(TRegels& r, int p) {
-  if (Rekenopties.GekniktMaaiveld) {
+  if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     r.Regel(Run(TNR, 12, Vet) + M(697));
     r.Regel(Par());
     auto zijde = [&](int kop, int n, const KnikpuntTabel& x, const KnikpuntTabel& y) {
@@ -55,15 +55,15 @@ void SchrijvenMaaiveld(TRegels& r, int p) {
     zijde(700, Rekeninvoer.Peilen.AantalKnikpuntenRechts[p], Rekeninvoer.Peilen.GekniktMaaiveldXRechts, Rekeninvoer.Peilen.GekniktMaaiveldYRechts);
   } else {
     r.Regel(Par() + M(689) + G(Rekeninvoer.Peilen.MaaiveldLinks[p]));
-    if (Rekenopties.ProbabilistischeBerekening) r.Regel(Par() + M(690) + G(Rekeninvoer.Peilen.MaaiveldLinksSigma[p]));
-    if (Rekenopties.HellendeWandMaaiveld) r.Regel(Par() + M(691) + G(Rekeninvoer.Peilen.MaaiveldHellingLinks[p]));
-    if (Rekenopties.HellendeWandMaaiveld && Rekenopties.ProbabilistischeBerekening) r.Regel(Par() + M(692) + G(Rekeninvoer.Peilen.MaaiveldHellingLinksSigma[p]));
+    if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) r.Regel(Par() + M(690) + G(Rekeninvoer.Peilen.MaaiveldLinksSigma[p]));
+    if (Rekeninvoer.Rekenopties.HellendeWandMaaiveld) r.Regel(Par() + M(691) + G(Rekeninvoer.Peilen.MaaiveldHellingLinks[p]));
+    if (Rekeninvoer.Rekenopties.HellendeWandMaaiveld && Rekeninvoer.Rekenopties.ProbabilistischeBerekening) r.Regel(Par() + M(692) + G(Rekeninvoer.Peilen.MaaiveldHellingLinksSigma[p]));
     r.Regel(Par() + M(693) + G(Rekeninvoer.Peilen.MaaiveldRechts[p]));
-    if (Rekenopties.ProbabilistischeBerekening) r.Regel(Par() + M(694) + G(Rekeninvoer.Peilen.MaaiveldRechtsSigma[p]));
-    const double kerend = EurocodeInstellingen.AfwijkingenGeometrie.ExtraKerendeHoogte[p];
+    if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) r.Regel(Par() + M(694) + G(Rekeninvoer.Peilen.MaaiveldRechtsSigma[p]));
+    const double kerend = Rekeninvoer.EurocodeInstellingen.AfwijkingenGeometrie.ExtraKerendeHoogte[p];
     if (EN1997Deterministisch() && NietNul(kerend)) r.Regel(Par() + M(2032) + "               : " + G(kerend));
-    if (Rekenopties.HellendeWandMaaiveld) r.Regel(Par() + M(695) + G(Rekeninvoer.Peilen.MaaiveldHellingRechts[p]));
-    if (Rekenopties.HellendeWandMaaiveld && Rekenopties.ProbabilistischeBerekening)
+    if (Rekeninvoer.Rekenopties.HellendeWandMaaiveld) r.Regel(Par() + M(695) + G(Rekeninvoer.Peilen.MaaiveldHellingRechts[p]));
+    if (Rekeninvoer.Rekenopties.HellendeWandMaaiveld && Rekeninvoer.Rekenopties.ProbabilistischeBerekening)
       r.Regel(Par() + M(696) + G(Rekeninvoer.Peilen.MaaiveldHellingRechtsSigma[p]));
   }
   r.Regel(Par());
@@ -117,11 +117,11 @@ void SchrijvenVerdeling(TRegels& r, int p, bool rechts) {
 }
 
 void SchrijvenWater(TRegels& r, int p) {
-  const auto& afw = EurocodeInstellingen.AfwijkingenGeometrie;
+  const auto& afw = Rekeninvoer.EurocodeInstellingen.AfwijkingenGeometrie;
   r.Regel(Run(CN, 10, Cursief) + M(527));
   r.Regel(Run(CN, 10) + M(701) + G(Rekeninvoer.Peilen.Grondwaterstand[1][p]));
   if (EN1997Deterministisch()) r.Regel(Par() + M(1827) + G(Rekeninvoer.Peilen.Grondwaterstand[5][p]));
-  if (Rekenopties.ProbabilistischeBerekening) SchrijvenVerdeling(r, p, false);
+  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) SchrijvenVerdeling(r, p, false);
   r.Regel(Run(CN, 10, Cursief) + M(528));
   r.Regel(Run(CN, 10) + M(715) + G(Rekeninvoer.Peilen.Grondwaterstand[2][p]));
   if (EN1997Deterministisch()) {
@@ -129,9 +129,9 @@ void SchrijvenWater(TRegels& r, int p) {
     if (NietNul(afw.AfwijkingLaagWater[p])) r.Regel(Par() + M(2033) + "    : " + G(afw.AfwijkingLaagWater[p]));
     if (NietNul(afw.AfwijkingHoogWater[p])) r.Regel(Par() + M(2034) + "    : " + G(afw.AfwijkingHoogWater[p]));
   }
-  if (Rekenopties.ProbabilistischeBerekening) SchrijvenVerdeling(r, p, true);
+  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) SchrijvenVerdeling(r, p, true);
   r.Regel(Run(CN, 10));
-  if (Rekenopties.InvloedVerhang) {
+  if (Rekeninvoer.Rekenopties.InvloedVerhang) {
     r.Regel(Run(CN, 10, Cursief) + M(717));
     r.Regel(Par() + M(718));
     r.Regel(Par() + M(719));
@@ -162,7 +162,7 @@ void SchrijvenBovenbelasting(TRegels& r, int p, bool rechts) {
     r.Regel(Run(CN, 12, Vet) + M(720));
   }
 
-  if (Rekenopties.GekniktMaaiveld) {
+  if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     if (lijnen > 0) {
       r.Regel(Run(CN, 10, Vet) + M(736));
       r.Regel(Par());
@@ -172,7 +172,7 @@ void SchrijvenBovenbelasting(TRegels& r, int p, bool rechts) {
       const auto& x = rechts ? gk.LijnAfstandRechts : gk.LijnAfstandLinks;
       const auto& q = rechts ? gk.LijnGrootteRechts : gk.LijnGrootteLinks;
       for (int i = 1; i <= lijnen; ++i) r.Regel(Par() + G(x[p][i]) + Sp(11) + G(q[p][i]));
-      if (!Rekenopties.KlassiekeCoefficienten)
+      if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten)
         r.Regel(BelastingSoort((rechts ? gk.LijnVariabelRechts : gk.LijnVariabelLinks)[p]));
     }
     if (blokken > 0) {
@@ -188,7 +188,7 @@ void SchrijvenBovenbelasting(TRegels& r, int p, bool rechts) {
       const auto& q = rechts ? gk.BlokGrootteRechts : gk.BlokGrootteLinks;
       for (int i = 1; i <= blokken; ++i)
         r.Regel(Par() + G(x1[p][i]) + Sp(17) + G(x2[p][i]) + Sp(13) + G(q[p][i]));
-      if (!Rekenopties.KlassiekeCoefficienten)
+      if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten)
         r.Regel(BelastingSoort((rechts ? gk.BlokVariabelRechts : gk.BlokVariabelLinks)[p]));
     }
     return;
@@ -203,7 +203,7 @@ void SchrijvenBovenbelasting(TRegels& r, int p, bool rechts) {
   if (gelijk) {
     r.Regel(Run(CN, 10, Vet) + M(721));
     r.Regel(Run(CN, 10) + M(rechts ? 490 : 722) + G((rechts ? gl.GrootteRechts : gl.GrootteLinks)[p]));
-    if (Rekenopties.ProbabilistischeBerekening)
+    if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening)
       r.Regel(Par() + M(rechts ? 491 : 723) + G((rechts ? gl.SigmaRechts : gl.SigmaLinks)[p]));
     if (EN1997Deterministisch()) r.Regel(BelastingSoort((rechts ? gl.VariabelRechts : gl.VariabelLinks)[p]));
     if ((rechts ? gl.SpreidingRechts : gl.SpreidingLinks)[p]) {
@@ -277,11 +277,11 @@ void SchrijvenPuntTabel(TRegels& r, int p, int n, int kop, const std::string& re
 void SchrijvenWandlasten(TRegels& r, int p) {
   // The reference line: datum levels, or depths below a sheet pile or a
   // diaphragm wall; the blocks differ in its opening.
-  const std::string wandReferentie = Par() + M(Wand.DamwandGekozen ? 740 : 1987);
+  const std::string wandReferentie = Par() + M(Rekeninvoer.Wand.DamwandGekozen ? 740 : 1987);
   const auto& h = Rekeninvoer.HorizontaleKrachten;
   const int nh = Binnen(h.Aantal[p], MaxHorizontaleKrachten);
   if (nh > 0)
-    SchrijvenPuntTabel(r, p, nh, 738, Rekenopties.NiveausTovNAP ? Run(CN, 10) + M(739) : wandReferentie, 741,
+    SchrijvenPuntTabel(r, p, nh, 738, Rekeninvoer.Rekenopties.NiveausTovNAP ? Run(CN, 10) + M(739) : wandReferentie, 741,
                        Par() + Sp(11) + M(2316) + Sp(10) + M(2313), h.Plaats, h.Grootte, h.Variabel[p]);
   // The arbitrary load on the wall is left out when its first point carries
   // no load, as earlier versions did.
@@ -289,14 +289,14 @@ void SchrijvenWandlasten(TRegels& r, int p) {
   const int nw = Binnen(w.Aantal[p], MaxWandlastPunten);
   if (nw > 0 && NietNul(w.Grootte[p][1]))
     SchrijvenPuntTabel(r, p, nw, 742,
-                       Rekenopties.NiveausTovNAP ? Run(CN, 10, Vet) + M(739)
-                       : Wand.DamwandGekozen     ? Run(CN, 10) + M(740)
-                                                 : Par() + M(1987),
+                       Rekeninvoer.Rekenopties.NiveausTovNAP ? Run(CN, 10, Vet) + M(739)
+                       : Rekeninvoer.Wand.DamwandGekozen     ? Run(CN, 10) + M(740)
+                                                             : Par() + M(1987),
                        743, Par() + M(744), w.Coordinaat, w.Grootte, w.Variabel[p]);
   const auto& m = Rekeninvoer.Momenten;
   const int nm = Binnen(m.Aantal[p], MaxMomenten);
   if (nm > 0)
-    SchrijvenPuntTabel(r, p, nm, 745, Rekenopties.NiveausTovNAP ? Run(CN, 10, Vet) + M(739) : wandReferentie, 746,
+    SchrijvenPuntTabel(r, p, nm, 745, Rekeninvoer.Rekenopties.NiveausTovNAP ? Run(CN, 10, Vet) + M(739) : wandReferentie, 746,
                        Par() + Sp(11) + M(2316) + Sp(10) + M(2318), m.Plaats, m.Grootte, m.Variabel[p]);
 }
 
@@ -309,17 +309,17 @@ void SchrijvenAnkers(TRegels& r, int p, bool rechts) {
   const auto& type = rechts ? Rekeninvoer.Verankering.AnkerTypeNrRechts : Rekeninvoer.Verankering.AnkerTypeNrLinks;
   r.Regel(Par());
   r.Regel(rechts ? Run(CN, 12, Vet) + M(759) : Run(CN, 10, Vet) + M(747));
-  r.Regel(Run(CN, 10) + M(Rekenopties.NiveausTovNAP ? 748 : Wand.DamwandGekozen ? 749
-                                                                                : 1987));
+  r.Regel(Run(CN, 10) + M(Rekeninvoer.Rekenopties.NiveausTovNAP ? 748 : Rekeninvoer.Wand.DamwandGekozen ? 749
+                                                                                                        : 1987));
   r.Regel(Par());
   const bool schot = rechts ? Rekeninvoer.Verankering.AnkerschotAanwezigRechts : Rekeninvoer.Verankering.AnkerschotAanwezigLinks;
-  if (n == 1 && schot && !Rekenopties.HellendeWandMaaiveld) {
+  if (n == 1 && schot && !Rekeninvoer.Rekenopties.HellendeWandMaaiveld) {
     if (!rechts) r.Regel(Par());
     r.Regel(Run(CN, 10, Vet) + M(rechts ? 760 : 750));
     r.Regel(Run(CN, 10) + M(751) + G(rechts ? Rekeninvoer.Verankering.AnkerschotBovenkantRechts : Rekeninvoer.Verankering.AnkerschotBovenkantLinks));
     r.Regel(Par() + M(752) + G(rechts ? Rekeninvoer.Verankering.AnkerschotOnderkantRechts : Rekeninvoer.Verankering.AnkerschotOnderkantLinks));
-    r.Regel(Par() + M(Wand.DamwandGekozen ? 753 : 1988) + G(rechts ? Rekeninvoer.Verankering.AnkerschotAfstandRechts : Rekeninvoer.Verankering.AnkerschotAfstandLinks));
-    r.Regel(Par() + M(Wand.DamwandGekozen ? 754 : 1989) + G(diepte[p][1]));
+    r.Regel(Par() + M(Rekeninvoer.Wand.DamwandGekozen ? 753 : 1988) + G(rechts ? Rekeninvoer.Verankering.AnkerschotAfstandRechts : Rekeninvoer.Verankering.AnkerschotAfstandLinks));
+    r.Regel(Par() + M(Rekeninvoer.Wand.DamwandGekozen ? 754 : 1989) + G(diepte[p][1]));
     r.Regel(Par() + M(755) + G(lengte[p][1]));
     r.Regel(Par() + M(756) + G(hoek[p][1]));
     r.Regel(Par() + M(757) + I(type[p][1]));
@@ -338,7 +338,7 @@ void SchrijvenSteunpunten(TRegels& r, int p) {
   if (nv > 0) {
     r.Regel(Par());
     r.Regel(Run(CN, 10, Vet) + M(761));
-    r.Regel(Run(CN, 10) + M(Rekenopties.NiveausTovNAP ? 762 : 763));
+    r.Regel(Run(CN, 10) + M(Rekeninvoer.Rekenopties.NiveausTovNAP ? 762 : 763));
     r.Regel(Par());
     r.Regel(Run(CN, 10, Vet) + M(764));
     r.Regel(Par() + Sp(11) + M(2316) + Sp(8) + M(2313));
@@ -354,7 +354,7 @@ void SchrijvenSteunpunten(TRegels& r, int p) {
     if (n <= 0) return;
     r.Regel(Par());
     r.Regel(Run(CN, 10, Vet) + M(kop));
-    r.Regel(Run(CN, 10) + M(Rekenopties.NiveausTovNAP ? nap : wand));
+    r.Regel(Run(CN, 10) + M(Rekeninvoer.Rekenopties.NiveausTovNAP ? nap : wand));
     r.Regel(Par());
     r.Regel(Run(CN, 10, Vet) + M(768));
     r.Regel(Par() + Sp(11) + M(2316));
@@ -367,7 +367,7 @@ void SchrijvenSteunpunten(TRegels& r, int p) {
   if (zijde == 1 || zijde == 2) {
     r.Regel(Par());
     r.Regel(Run(CN, 10, Vet) + M(zijde == 1 ? 769 : 770));
-    r.Regel(Run(CN, 10) + M(Rekenopties.NiveausTovNAP ? 771 : 772));
+    r.Regel(Run(CN, 10) + M(Rekeninvoer.Rekenopties.NiveausTovNAP ? 771 : 772));
     r.Regel(Par());
     r.Regel(Par() + M(773) + G(Rekeninvoer.OnderwaterbetonBovenkant[p]) + " " + M(2316));
     r.Regel(Par() + M(774) + G(Rekeninvoer.OnderwaterbetonOnderkant[p]) + " " + M(2316));
@@ -387,7 +387,7 @@ void SchrijvenNormaalkracht(TRegels& r, int p) {
 }  // namespace
 
 void SchrijvenFasen(TRegels& r) {
-  for (int p = 1; p <= std::min(AantalBouwfasen, MaxBouwfasen); ++p) {
+  for (int p = 1; p <= std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen); ++p) {
     SchrijvenKop(r, p);
     SchrijvenMaaiveld(r, p);
     SchrijvenWater(r, p);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ormitra/engine/Labdas.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/run/EchoDelen.h"
@@ -47,24 +48,24 @@ TZijde Zijde(bool rechts) {
 void SchrijvenVoorwoord(TRegels& r) {
   r.Regel(Run(TNR, 12, Vet) + M(628));
   r.Regel(Par());
-  if (Rekenopties.NietLineaireBeddingstijfheid) {
+  if (Rekeninvoer.Rekenopties.NietLineaireBeddingstijfheid) {
     r.Regel(Run(CN, 9) + M(629));
     r.Regel(Par() + "k1 " + M(631) + G(Rekeninvoer.Grondinvoer.TriLineairKnikpuntA) + M(630));
     r.Regel(Par() + "k2 " + M(631) + G(Rekeninvoer.Grondinvoer.TriLineairKnikpuntB) + M(630));
   } else {
     r.Regel(Run(CN, 9) + M(632));
   }
-  if (Rekenopties.NiveausTovNAP)
+  if (Rekeninvoer.Rekenopties.NiveausTovNAP)
     r.Regel(Run(CN, 10, Vet | Cursief) + M(633));
   else
-    r.Regel(Par() + M(Wand.DamwandGekozen ? 634 : 1985));
-  if (!Rekenopties.GekniktMaaiveld && !Rekenopties.HellendeWandMaaiveld)
+    r.Regel(Par() + M(Rekeninvoer.Wand.DamwandGekozen ? 634 : 1985));
+  if (!Rekeninvoer.Rekenopties.GekniktMaaiveld && !Rekeninvoer.Rekenopties.HellendeWandMaaiveld)
     r.Regel(Run(CN, 9, KleurRood, Vet) + M(Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken ? 635 : 636));
 }
 
 void SchrijvenFase(TRegels& r, const TZijde& z, int p) {
   const int n = std::clamp(z.aantal[p], 0, MaxLaagRij);
-  if (Rekenopties.LabdasDoorProgramma) {
+  if (Rekeninvoer.Rekenopties.LabdasDoorProgramma) {
     r.Regel(Run(CN, 10, Vet) + M(642));
     r.Regel(Par() + Sp(5) + M(2316) + Sp(6) + M(2308) + Sp(7) + M(2308) + "     --------- [" + M(643) +
             "] -----------  " + M(2307));
@@ -75,7 +76,7 @@ void SchrijvenFase(TRegels& r, const TZijde& z, int p) {
               G(z.nat[p][k]) + Sp(3) + G(z.phi[p][k]) + Sp(3) + G(z.deltaA[p][k]) + Sp(2) +
               G(std::fabs(z.deltaP[p][k])) + " " + G(z.cohesie[p][k]));
     }
-    if (Rekenopties.ProbabilistischeBerekening) {
+    if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
       r.Regel(Par());
       r.Regel(Run(CN, 11, KleurBlauw, Vet | Cursief) + M(644));
       r.Regel(Run(CN, 10) + M(Kansinstellingen.LogNormaleGrondeigenschappen ? 645 : 646));
@@ -100,9 +101,9 @@ void SchrijvenFase(TRegels& r, const TZijde& z, int p) {
 
   // The extra stresses as the run uses them: one whose switch is off counts
   // as none, whatever the table still holds from when it was on.
-  const auto grond = [p](const LAAG& t, int i) { return Rekenopties.ExtraGrondspanningen ? t[p][i] : 0.0; };
-  const auto water = [p](const LAAG& t, int i) { return Rekenopties.ExtraWaterspanningen ? t[p][i] : 0.0; };
-  if (Rekenopties.NietLineaireBeddingstijfheid) {
+  const auto grond = [p](const LAAG& t, int i) { return Rekeninvoer.Rekenopties.ExtraGrondspanningen ? t[p][i] : 0.0; };
+  const auto water = [p](const LAAG& t, int i) { return Rekeninvoer.Rekenopties.ExtraWaterspanningen ? t[p][i] : 0.0; };
+  if (Rekeninvoer.Rekenopties.NietLineaireBeddingstijfheid) {
     r.Regel(Par());
     r.Regel(Run(CN, 10, Vet) + M(650));
     r.Regel(Par() + M(651));
@@ -112,7 +113,7 @@ void SchrijvenFase(TRegels& r, const TZijde& z, int p) {
     for (int i = 0; i <= n; ++i)
       r.Regel(Par() + I(i + 1, 2) + " " + k(z.k1b[p][i]) + " " + k(z.k1o[p][i]) + Sp(4) + k(z.k2b[p][i]) + " " +
               k(z.k2o[p][i]) + Sp(4) + k(z.k3b[p][i]) + " " + k(z.k3o[p][i]));
-    if (Rekenopties.ExtraGrondspanningen || Rekenopties.ExtraWaterspanningen) {
+    if (Rekeninvoer.Rekenopties.ExtraGrondspanningen || Rekeninvoer.Rekenopties.ExtraWaterspanningen) {
       r.Regel(Par());
       r.Regel(Run(CN, 10, Vet) + M(652));
       r.Regel(Par() + M(653));
@@ -121,7 +122,7 @@ void SchrijvenFase(TRegels& r, const TZijde& z, int p) {
         r.Regel(Par() + I(i + 1, 2) + Sp(5) + G(grond(z.grondBoven, i)) + Sp(5) + G(grond(z.grondOnder, i)) + Sp(9) +
                 G(water(z.waterBoven, i)) + Sp(5) + G(water(z.waterOnder, i)));
     }
-  } else if (Rekenopties.ConstanteBeddingstijfheid) {
+  } else if (Rekeninvoer.Rekenopties.ConstanteBeddingstijfheid) {
     r.Regel(Par());
     r.Regel(Run(CN, 10, Vet) + M(654));
     r.Regel(Par() + M(655));
@@ -149,12 +150,12 @@ void SchrijvenGrondlagenZijde(TRegels& r, bool rechts) {
   r.Regel(Par() + T(ResourceLocalizer::GetString(637) + ResourceLocalizer::GetString(rechts ? 638 : 639)));
   r.Regel(Run(CN, 10));
   if (PassieveGrensToegepast()) {
-    r.Regel(Par() + M(640) + G(Rekenopties.GrensPassieveLabdas));
+    r.Regel(Par() + M(640) + G(Rekeninvoer.Rekenopties.GrensPassieveLabdas));
     r.Regel(Par());
   }
-  const int fasen = Rekenopties.GrondConstantAlleBouwfasen ? 1 : std::min(AantalBouwfasen, MaxBouwfasen);
+  const int fasen = Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen ? 1 : std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen);
   for (int p = 1; p <= fasen; ++p) {
-    if (!Rekenopties.GrondConstantAlleBouwfasen) {
+    if (!Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen) {
       r.Regel(Par());
       r.Regel(Run(CN, 10, KleurRood, Vet) + M(641) + I(p));
     }

@@ -61,7 +61,7 @@ std::string Streep(int n) { return std::string(n, '-'); }
 
 std::string BelastingSoort(bool variabel) { return Par() + M(variabel ? 1730 : 1729); }
 
-bool EN1997Deterministisch() { return !Rekenopties.KlassiekeCoefficienten && !Rekenopties.ProbabilistischeBerekening; }
+bool EN1997Deterministisch() { return !Rekeninvoer.Rekenopties.KlassiekeCoefficienten && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening; }
 
 namespace {
 
@@ -101,41 +101,41 @@ void SchrijvenTitel(TRegels& r, const std::string& naam) {
   r.Regel(Run(TNR, 10) + M(300) + ProgrammaVersie);
   r.Regel(Par() + DatumTijdRegel());
   r.Regel(Par());
-  SchrijvenTekstRegels(r, TekstBovenUitvoer);
+  SchrijvenTekstRegels(r, Rekeninvoer.TekstBovenUitvoer);
   if (!naam.empty()) {
     r.Regel(Par());
     r.Regel(Run(TNR, 10) + M(660) + GebruikerTekst(naam));
   }
   r.Regel(Par());
   r.Regel(Run(TNR, 12, Vet) + M(661));
-  if (Rekenopties.ProbabilistischeBerekening) r.Regel(Run(TNR, 10) + "- " + M(413));
+  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) r.Regel(Run(TNR, 10) + "- " + M(413));
   r.Regel(Par());
 }
 
 }  // namespace
 
 void SchrijvenRekenbasis(TRegels& r) {
-  if (Rekenopties.ProbabilistischeBerekening) return;
-  if (Rekenopties.KlassiekeCoefficienten) {
+  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) return;
+  if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
     r.Regel(Run(TNR, 10, Vet) + M(1713));
-    if (Wand.DamwandGekozen)
-      r.Regel(Run(CN, 9) + M(1714) + G(Rekenopties.CentraleVeiligheidDamwand));
+    if (Rekeninvoer.Wand.DamwandGekozen)
+      r.Regel(Run(CN, 9) + M(1714) + G(Rekeninvoer.Rekenopties.CentraleVeiligheidDamwand));
     else
-      r.Regel(Run(CN, 9) + M(1978) + G(Wand.DiepwandEig.GammaBuigingKlassiek));
-    r.Regel(Par() + M(1715) + G(Rekenopties.CentraleVeiligheidAnker));
-    r.Regel(Par() + M(1716) + G(Rekenopties.CentraleVeiligheidGrond));
+      r.Regel(Run(CN, 9) + M(1978) + G(Rekeninvoer.Wand.DiepwandEig.GammaBuigingKlassiek));
+    r.Regel(Par() + M(1715) + G(Rekeninvoer.Rekenopties.CentraleVeiligheidAnker));
+    r.Regel(Par() + M(1716) + G(Rekeninvoer.Rekenopties.CentraleVeiligheidGrond));
     r.Regel(Par());
     return;
   }
-  const auto& ec = EurocodeInstellingen;
+  const auto& ec = Rekeninvoer.EurocodeInstellingen;
   const int da = ec.OntwerpMethode;
   const bool voorspanning = VoorspanningAanwezig();
   auto f = [&](int i) { return G(ec.PartieleFactoren[i], 9, 5, 2); };
   const std::string kop = Run(CN, 8, Cursief | Vet);
   const std::string run = Run(CN, 8);
   r.Regel(Run(TNR, 11, Vet) + M(1740));
-  if (Rekenopties.NationaleBijlage[1]) r.Regel(kop + M(1953));
-  if (Rekenopties.NationaleBijlage[2]) r.Regel(kop + M(1954));
+  if (Rekeninvoer.Rekenopties.NationaleBijlage[1]) r.Regel(kop + M(1953));
+  if (Rekeninvoer.Rekenopties.NationaleBijlage[2]) r.Regel(kop + M(1954));
   r.Regel(kop + M(1748));
   r.Regel(run + "A1:" + M(1742) + f(0));
   r.Regel(Par() + "A1:" + M(1743) + f(2));
@@ -179,7 +179,7 @@ void SchrijvenRekenbasis(TRegels& r) {
   // check); the two factors above it are listed as entered but no check of
   // a retaining wall uses them, which the report must not leave to guessing.
   if (da >= 1 && da <= 3) r.Regel(Par() + M(6504));
-  if (Wand.DamwandGekozen) {
+  if (Rekeninvoer.Wand.DamwandGekozen) {
     r.Regel(kop + M(1775));
     r.Regel(run + M(1776) + f(27));
   }

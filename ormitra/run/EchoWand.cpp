@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ormitra/model/Doorsnedeklasse.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/EchoDelen.h"
 
@@ -13,21 +14,21 @@ namespace ormitra::echo {
 namespace {
 
 double MaximaleLengte() {
-  double l = Wand.StartLengteWand;
-  for (int i = 1; i <= Wand.AantalLengten; ++i) l += Wand.DeltaLengteWand;
+  double l = Rekeninvoer.Wand.StartLengteWand;
+  for (int i = 1; i <= Rekeninvoer.Wand.AantalLengten; ++i) l += Rekeninvoer.Wand.DeltaLengteWand;
   return l;
 }
 
 void SchrijvenSectie(TRegels& r, int i) {
-  auto& d = Wand.DamwandEig;
+  auto& d = Rekeninvoer.Wand.DamwandEig;
   r.Regel(Par());
   r.Regel(Par() + M(667) + I(i));
   r.Regel(Par() + Streep(22));
-  if (Rekenopties.EnkelePaal) r.Regel(Run(TNR, 9, KleurGroen, Cursief | Vet) + M(2280));
-  if (!Wand.SectieOmschrijving[i].empty()) r.Regel(Run(TNR, 10, KleurBlauw, Vet) + Gebruiker(Wand.SectieOmschrijving[i]));
+  if (Rekeninvoer.Rekenopties.EnkelePaal) r.Regel(Run(TNR, 9, KleurGroen, Cursief | Vet) + M(2280));
+  if (!Rekeninvoer.Wand.SectieOmschrijving[i].empty()) r.Regel(Run(TNR, 10, KleurBlauw, Vet) + Gebruiker(Rekeninvoer.Wand.SectieOmschrijving[i]));
   r.Regel(Run(CN, 10, Vet) + M(668) + G(d.Traagheidsmoment[i], 12, 12, 3));
   r.Regel(Par() + M(669) + G(d.WeerstandsmomentElastisch[i], 12, 12, 3));
-  const bool factoren = !Rekenopties.KlassiekeCoefficienten;
+  const bool factoren = !Rekeninvoer.Rekenopties.KlassiekeCoefficienten;
   // Exact comparison; a modulus that is not a number counts as different.
   const bool verschillend = !(d.WeerstandsmomentElastisch[i] == d.WeerstandsmomentPlastisch[i]);
   // The class goes into the wall record first: the line on the stress
@@ -45,12 +46,12 @@ void SchrijvenSectie(TRegels& r, int i) {
     r.Regel(Par() + M(670) + G(d.Vloeispanning[i], 9, 5, 0));
     r.Regel(Par() + M(PlastischeSpanningstoets() ? 1854 : 1853));
   }
-  if (Rekenopties.ProbabilistischeBerekening) {
+  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
     r.Regel(Par() + M(671) + G(d.WeerstandsmomentSigma[i], 12, 12, 3));
     r.Regel(Par() + M(672) + G(d.VloeispanningSigma[i] * 0.001, 12, 12, 3));
   }
   r.Regel(Par() + M(673) + G(d.LengteSectie[i], 9, 8, 3));
-  if (!Rekenopties.EnkelePaal) {
+  if (!Rekeninvoer.Rekenopties.EnkelePaal) {
     r.Regel(Par() + M(674) + G(d.BreedteSectie[i]));
     r.Regel(Par() + Uitgelijnd(M(2304) + T(" [-]"), 38) + G(d.Slotfactor[i]));
   } else {
@@ -67,15 +68,15 @@ void SchrijvenSectie(TRegels& r, int i) {
 }
 
 void SchrijvenLengte(TRegels& r, int tekstEen, int tekstMax) {
-  if (Wand.LengteKeuze == 1) {
+  if (Rekeninvoer.Wand.LengteKeuze == 1) {
     r.Regel(Par());
-    r.Regel(Par() + M(tekstEen) + G(Wand.LengteWand));
+    r.Regel(Par() + M(tekstEen) + G(Rekeninvoer.Wand.LengteWand));
   }
   r.Regel(Par());
-  if (Wand.LengteKeuze == 2) {
-    r.Regel(Par() + M(676) + G(Wand.StartLengteWand));
-    r.Regel(Par() + M(677) + G(Wand.DeltaLengteWand));
-    r.Regel(Par() + M(678) + I(Wand.AantalLengten, 3));
+  if (Rekeninvoer.Wand.LengteKeuze == 2) {
+    r.Regel(Par() + M(676) + G(Rekeninvoer.Wand.StartLengteWand));
+    r.Regel(Par() + M(677) + G(Rekeninvoer.Wand.DeltaLengteWand));
+    r.Regel(Par() + M(678) + I(Rekeninvoer.Wand.AantalLengten, 3));
     r.Regel(Par() + M(tekstMax) + G(MaximaleLengte()));
     r.Regel(Par());
   }
@@ -83,30 +84,30 @@ void SchrijvenLengte(TRegels& r, int tekstEen, int tekstMax) {
 
 void SchrijvenDamwand(TRegels& r) {
   r.Regel(Run(TNR, 12, Vet) + M(662));
-  if (Rekenopties.EnkelePaal) r.Regel(Run(CN, 10, KleurRood, Vet) + M(2092));
+  if (Rekeninvoer.Rekenopties.EnkelePaal) r.Regel(Run(CN, 10, KleurRood, Vet) + M(2092));
   r.Regel(Run(CN, 10));
-  if (Rekenopties.NiveausTovNAP)
-    r.Regel(M(663) + G(Wand.BovenkantWandNAP));
+  if (Rekeninvoer.Rekenopties.NiveausTovNAP)
+    r.Regel(M(663) + G(Rekeninvoer.Wand.BovenkantWandNAP));
   else
     r.Regel(M(664));
-  r.Regel(Par() + M(665) + G(Wand.EModulusWand, 12, 12, 3));
+  r.Regel(Par() + M(665) + G(Rekeninvoer.Wand.EModulusWand, 12, 12, 3));
   r.Regel(Par());
-  if (Rekenopties.HellendeWandMaaiveld) r.Regel(Par() + M(666) + G(Wand.HellingWand));
-  for (int i = 1; i <= Wand.AantalSecties && i <= MaxSecties; ++i) SchrijvenSectie(r, i);
-  if (Rekenopties.EnkelePaal)
+  if (Rekeninvoer.Rekenopties.HellendeWandMaaiveld) r.Regel(Par() + M(666) + G(Rekeninvoer.Wand.HellingWand));
+  for (int i = 1; i <= Rekeninvoer.Wand.AantalSecties && i <= MaxSecties; ++i) SchrijvenSectie(r, i);
+  if (Rekeninvoer.Rekenopties.EnkelePaal)
     SchrijvenLengte(r, 2282, 2282);
   else
     SchrijvenLengte(r, 675, 679);
 }
 
 void SchrijvenDiepwand(TRegels& r) {
-  const auto& d = Wand.DiepwandEig;
-  const int n = std::min(Wand.AantalSecties, MaxSecties);
+  const auto& d = Rekeninvoer.Wand.DiepwandEig;
+  const int n = std::min(Rekeninvoer.Wand.AantalSecties, MaxSecties);
   r.Regel(Run(TNR, 12, Vet) + M(1917));
   r.Regel(Par());
   r.Regel(Run(CN, 10));
-  if (Rekenopties.NiveausTovNAP)
-    r.Regel(M(1918) + G(Wand.BovenkantWandNAP));
+  if (Rekeninvoer.Rekenopties.NiveausTovNAP)
+    r.Regel(M(1918) + G(Rekeninvoer.Wand.BovenkantWandNAP));
   else
     r.Regel(M(1919));
   r.Regel(Run(CN, 9, Vet));
@@ -117,7 +118,7 @@ void SchrijvenDiepwand(TRegels& r) {
   for (int i = 1; i <= n; ++i)
     r.Regel(Par() + I(i, 3) + Sp(7) + G(d.Dikte[i]) + Sp(3) + G(d.AsWapLinks[i], 9, 9, 0) + Sp(7) +
             G(d.DekkingLinks[i]) + Sp(6) + G(d.AsWapRechts[i], 9, 9, 0) + Sp(5) + G(d.DekkingRechts[i]) + Sp(3) +
-            G(Wand.DamwandEig.LengteSectie[i]));
+            G(Rekeninvoer.Wand.DamwandEig.LengteSectie[i]));
   r.Regel(Run(CN, 9, Vet));
   r.Regel(Par() + M(1921));
   r.Regel(Run(CN, 9) + Sp(15) + M(2311) + Sp(11) + M(2311) + Sp(12) + M(2311) + Sp(15) + M(2311));
@@ -140,28 +141,28 @@ void SchrijvenDiepwand(TRegels& r) {
   }
 
   r.Regel(Run(TNR, 10, Vet) + M(2227));
-  if (Wand.NormaalkrachtInStijfheid) {
+  if (Rekeninvoer.Wand.NormaalkrachtInStijfheid) {
     r.Regel(Run(CN, 8, Vet) + "- " + M(2240));
-    r.Regel(Par() + "  - " + M(Wand.ExcentriteitSchuifkrachtenGrond ? 2267 : 2268));
-    if (Wand.EigenGewichtDiepwand) {
+    r.Regel(Par() + "  - " + M(Rekeninvoer.Wand.ExcentriteitSchuifkrachtenGrond ? 2267 : 2268));
+    if (Rekeninvoer.Wand.EigenGewichtDiepwand) {
       r.Regel(Par() + "  - " + M(2233));
-      r.Regel(Par() + Sp(4) + M(2234) + G(Wand.SoortelijkGewichtDiepwand) + " " + M(2308));
+      r.Regel(Par() + Sp(4) + M(2234) + G(Rekeninvoer.Wand.SoortelijkGewichtDiepwand) + " " + M(2308));
     } else {
       r.Regel(Par() + "  - " + M(2235));
     }
   } else {
     r.Regel(Run(CN, 8, Vet) + "- " + M(2236));
   }
-  if (Wand.GatenWapeningDrukzone) {
+  if (Rekeninvoer.Wand.GatenWapeningDrukzone) {
     r.Regel(Par() + "- " + M(2237));
     r.Regel(Par() + "  - " + M(2238));
-  } else if (Wand.MetInvloedDrukwapening) {
+  } else if (Rekeninvoer.Wand.MetInvloedDrukwapening) {
     r.Regel(Par() + "- " + M(2238));
   } else {
     r.Regel(Par() + "- " + M(2239));
   }
   r.Regel(Par());
-  if (!Rekenopties.KlassiekeCoefficienten) {
+  if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
     r.Regel(Run(TNR, 10, Vet) + M(1922));
     r.Regel(Run(CN, 10) + M(1923) + G(d.GammaMBetonDruk));
     r.Regel(Run(CN, 10) + M(1965) + Sp(5) + G(d.GammaMBetonTrek));
@@ -174,7 +175,7 @@ void SchrijvenDiepwand(TRegels& r) {
 }  // namespace
 
 void SchrijvenWand(TRegels& r) {
-  if (Wand.DamwandGekozen)
+  if (Rekeninvoer.Wand.DamwandGekozen)
     SchrijvenDamwand(r);
   else
     SchrijvenDiepwand(r);

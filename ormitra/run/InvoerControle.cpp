@@ -13,6 +13,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Invoerbereiken.h"
 #include "ormitra/model/RekenDiensten.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -45,19 +46,19 @@ class TControle {
   }
 
   // The phase sentence, only when each phase has its own soil data.
-  static std::string FaseZin(int p) { return Rekenopties.GrondConstantAlleBouwfasen ? "" : GetString(782) + N(p); }
+  static std::string FaseZin(int p) { return Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen ? "" : GetString(782) + N(p); }
 
   void Diepwand() {
     // The design strengths are the characteristic ones divided by the
     // material factors; the wall window takes none below one, and neither
     // does a run (a factor of zero from a file would divide by zero).
-    const auto& d = ormitra::Wand.DiepwandEig;
+    const auto& d = Rekeninvoer.Wand.DiepwandEig;
     if (!(d.GammaMBetonDruk >= 1) || !(d.GammaMBetonTrek >= 1)) Melden(GetString(1910));
     if (!(d.GammaMWapening >= 1)) Melden(GetString(1911));
     // Each section is judged by the M-N-kappa computation of the run
     // services (normal force 0, no creep); without it the sections are not
     // checked.
-    const int n = std::clamp(ormitra::Wand.AantalSecties, 0, MaxSecties);
+    const int n = std::clamp(Rekeninvoer.Wand.AantalSecties, 0, MaxSecties);
     for (bool reken : {false, true})
       for (int s = 1; s <= n; ++s)
         for (bool links : {true, false}) {
@@ -72,13 +73,13 @@ class TControle {
           // yields) would only show in the phase calculation: list it here.
           if (FoutcodeMKappa == 1 || FoutcodeMKappa == 2 || FoutcodeMKappa == 8)
             Melden(GetString(2044) + N(s) + GetString(reken ? 2048 : 2045) +
-                   GetString(Rekenopties.KlassiekeCoefficienten ? 2042 : 2043) + GetString(2046) + zijde + GetString(2047));
+                   GetString(Rekeninvoer.Rekenopties.KlassiekeCoefficienten ? 2042 : 2043) + GetString(2046) + zijde + GetString(2047));
         }
   }
 
   void Damwand() {
-    const auto& d = ormitra::Wand.DamwandEig;
-    for (int s = 1; s <= std::clamp(ormitra::Wand.AantalSecties, 0, MaxSecties); ++s) {
+    const auto& d = Rekeninvoer.Wand.DamwandEig;
+    for (int s = 1; s <= std::clamp(Rekeninvoer.Wand.AantalSecties, 0, MaxSecties); ++s) {
       // The design checks use the plastic modulus. A section taken from the
       // library with classic coefficients has none; the wall window's OK
       // asks for it, but a project switched to EN 1997 afterwards reaches
@@ -100,7 +101,7 @@ class TControle {
   // with a modulus that is not positive it would end in a division by zero
   // that names nothing.
   void Wand() {
-    if (ormitra::Wand.AantalSecties < 1) Melden(GetString(5041));
+    if (Rekeninvoer.Wand.AantalSecties < 1) Melden(GetString(5041));
     if (const std::string f = WandEModulusFout(); !f.empty()) Melden(f);
   }
 
@@ -108,7 +109,7 @@ class TControle {
   // every stress check and the bending resistance of the reliability
   // analysis a thousand times off without a word.
   void Vloeispanningen() {
-    for (int s = 1; s <= std::clamp(ormitra::Wand.AantalSecties, 0, MaxSecties); ++s)
+    for (int s = 1; s <= std::clamp(Rekeninvoer.Wand.AantalSecties, 0, MaxSecties); ++s)
       if (const std::string f = VloeispanningFout(s); !f.empty()) Melden(f);
   }
 
@@ -116,7 +117,7 @@ class TControle {
   // that some anchor uses, once, by the rules of the anchors window.
   void AnkerTypen() {
     Reeks<bool, 1, MaxAnkerTypes> gebruikt{};
-    for (int p = 1; p <= std::clamp(AantalBouwfasen, 0, MaxBouwfasen); ++p)
+    for (int p = 1; p <= std::clamp(Rekeninvoer.AantalBouwfasen, 0, MaxBouwfasen); ++p)
       for (bool rechts : {false, true}) {
         const int n = std::clamp((rechts ? Rekeninvoer.Verankering.AantalAnkersRechts : Rekeninvoer.Verankering.AantalAnkersLinks)[p], 0, MaxAnkers);
         for (int j = 1; j <= n; ++j) {
@@ -132,14 +133,14 @@ class TControle {
     const double kracht = Rekeninvoer.NormaalkrachtWand.Kracht[p];
     if (kracht == 0) return;
     const double plaats = Rekeninvoer.NormaalkrachtWand.Plaats[p];
-    const bool onder = Rekenopties.NiveausTovNAP ? ormitra::Wand.BovenkantWandNAP - ormitra::Wand.LengteWand > plaats : plaats > ormitra::Wand.LengteWand;
+    const bool onder = Rekeninvoer.Rekenopties.NiveausTovNAP ? Rekeninvoer.Wand.BovenkantWandNAP - Rekeninvoer.Wand.LengteWand > plaats : plaats > Rekeninvoer.Wand.LengteWand;
     if (onder) Melden(GetString(1324) + N(p) + GetString(1855));
     // Above the top: the rule of the vertical loads window.
     if (const std::string f = NormaalkrachtFout(p); !f.empty()) Melden(f);
   }
 
   void Bovenbelasting(int p) {
-    if (Rekenopties.LabdasDoorProgramma) return;
+    if (Rekeninvoer.Rekenopties.LabdasDoorProgramma) return;
     const auto& g = Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting;
     if (Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p]) Melden(GetString(780) + GetString(781) + FaseZin(p) + GetString(783));
     if (Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[p] && !g.Spreiding45GradenLinks[p])
@@ -155,9 +156,9 @@ class TControle {
   // calculation could only stop there. A bent surface has its levels in its
   // profile, which the Culmann analysis judges itself.
   void PeilenTovWand(int p) {
-    const bool nap = Rekenopties.NiveausTovNAP;
-    const double top = ormitra::Wand.BovenkantWandNAP;
-    const bool geknikt = Rekenopties.GekniktMaaiveld;
+    const bool nap = Rekeninvoer.Rekenopties.NiveausTovNAP;
+    const double top = Rekeninvoer.Wand.BovenkantWandNAP;
+    const bool geknikt = Rekeninvoer.Rekenopties.GekniktMaaiveld;
     const struct {
       int tekst, naam;
       double peil;
@@ -168,7 +169,7 @@ class TControle {
                   {1323, 6232, Rekeninvoer.Peilen.Grondwaterstand[2][p], false}};
     // The run starts with this length; a wall hovering there ends it.
     const double lengte =
-        ormitra::Wand.LengteKeuze == 2 ? ormitra::Wand.StartLengteWand : ormitra::Wand.LengteWand;
+        Rekeninvoer.Wand.LengteKeuze == 2 ? Rekeninvoer.Wand.StartLengteWand : Rekeninvoer.Wand.LengteWand;
     const double diepte = nap ? top - lengte : lengte;
     for (const auto& q : peilen) {
       if (q.maaiveld && geknikt) continue;
@@ -179,11 +180,11 @@ class TControle {
   }
 
   void GrondBovenWand(int p) {
-    if (!Rekenopties.NiveausTovNAP) return;
-    if (Rekeninvoer.Grondlagen.LaagDiepteLinks[p][0] > ormitra::Wand.BovenkantWandNAP)
-      Melden(GetString(791) + F(ormitra::Wand.BovenkantWandNAP) + GetString(792) + GetString(793) + FaseZin(p) + GetString(794));
-    if (Rekeninvoer.Grondlagen.LaagDiepteRechts[p][0] > ormitra::Wand.BovenkantWandNAP)
-      Melden(GetString(791) + F(ormitra::Wand.BovenkantWandNAP) + GetString(795) + FaseZin(p) + GetString(794));
+    if (!Rekeninvoer.Rekenopties.NiveausTovNAP) return;
+    if (Rekeninvoer.Grondlagen.LaagDiepteLinks[p][0] > Rekeninvoer.Wand.BovenkantWandNAP)
+      Melden(GetString(791) + F(Rekeninvoer.Wand.BovenkantWandNAP) + GetString(792) + GetString(793) + FaseZin(p) + GetString(794));
+    if (Rekeninvoer.Grondlagen.LaagDiepteRechts[p][0] > Rekeninvoer.Wand.BovenkantWandNAP)
+      Melden(GetString(791) + F(Rekeninvoer.Wand.BovenkantWandNAP) + GetString(795) + FaseZin(p) + GetString(794));
   }
 
   // The prestress the run gives anchor j of phase p: that of its type (the
@@ -212,9 +213,9 @@ class TControle {
   // The factors on tan phi of the material sets the design approach uses;
   // 1 alone with classic coefficients or another approach.
   static std::vector<double> PhiFactoren() {
-    if (Rekenopties.KlassiekeCoefficienten) return {1};
-    const auto& pf = EurocodeInstellingen.PartieleFactoren;
-    switch (EurocodeInstellingen.OntwerpMethode) {
+    if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten) return {1};
+    const auto& pf = Rekeninvoer.EurocodeInstellingen.PartieleFactoren;
+    switch (Rekeninvoer.EurocodeInstellingen.OntwerpMethode) {
       case 1: return {pf[4], pf[7]};
       case 2: return {pf[4]};
       case 3: return {pf[7]};
@@ -223,12 +224,12 @@ class TControle {
   }
 
   void Hellingen(int p) {
-    if (!Rekenopties.HellendeWandMaaiveld) return;
+    if (!Rekeninvoer.Rekenopties.HellendeWandMaaiveld) return;
     const std::vector<double> factoren = PhiFactoren();
     double c = *std::max_element(factoren.begin(), factoren.end());
     // A factor that is not above zero divides nothing: the run treats it as 1.
     if (!(c > 0)) c = 1;
-    const int q = Rekenopties.GrondConstantAlleBouwfasen ? 1 : p;
+    const int q = Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen ? 1 : p;
     auto zijde = [&](bool rechts) {
       const int n = std::clamp((rechts ? Rekeninvoer.Grondlagen.AantalLagenRechts : Rekeninvoer.Grondlagen.AantalLagenLinks)[q], 0, MaxLaagRij);
       const LAAG& phi = rechts ? Rekeninvoer.Grondlagen.PhiRechts : Rekeninvoer.Grondlagen.PhiLinks;
@@ -238,7 +239,7 @@ class TControle {
             std::atan(std::tan(std::fabs(phi[q][r]) * GraadNaarRad) / c) * RadNaarGraad;
         if (phid - helling < 1e-9)
           Melden(GetString(801) + N(p) + GetString(rechts ? 807 : 805) + GetString(806) + N(r + 1) +
-                 (Rekenopties.KlassiekeCoefficienten ? "" : GetString(1959)));
+                 (Rekeninvoer.Rekenopties.KlassiekeCoefficienten ? "" : GetString(1959)));
       }
     };
     zijde(false);
@@ -251,21 +252,21 @@ class TControle {
   // stop halfway. Checked with the characteristic angles, which every run
   // computes with, and with the design angles of the approach in force.
   void PassieveGlijvlakken() {
-    const bool recht = Rekenopties.HellendeWandMaaiveld || (Rekenopties.LabdasDoorProgramma && !Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken);
-    if (Rekenopties.GekniktMaaiveld || !recht) return;
+    const bool recht = Rekeninvoer.Rekenopties.HellendeWandMaaiveld || (Rekeninvoer.Rekenopties.LabdasDoorProgramma && !Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken);
+    if (Rekeninvoer.Rekenopties.GekniktMaaiveld || !recht) return;
     std::vector<double> factoren = PhiFactoren();
     factoren.push_back(1);
     const auto ontwerp = [](double graden, double f) {
       return f > 0 ? std::atan(std::tan(graden * GraadNaarRad) / f) * RadNaarGraad : graden;
     };
-    for (int p = 1; p <= std::clamp(AantalBouwfasen, 0, MaxBouwfasen); ++p) {
+    for (int p = 1; p <= std::clamp(Rekeninvoer.AantalBouwfasen, 0, MaxBouwfasen); ++p) {
       // Soil equal in all phases on a level surface: one phase says it all.
-      if (Rekenopties.GrondConstantAlleBouwfasen && !Rekenopties.HellendeWandMaaiveld && p > 1) break;
-      const int q = Rekenopties.GrondConstantAlleBouwfasen ? 1 : p;
+      if (Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen && !Rekeninvoer.Rekenopties.HellendeWandMaaiveld && p > 1) break;
+      const int q = Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen ? 1 : p;
       for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
         const TZijdeGegevens Z = ZijdeGegevens(zijde);
-        const double beta = Rekenopties.HellendeWandMaaiveld ? Z.MaaiveldHelling[p] : 0;
-        const double theta = Rekenopties.HellendeWandMaaiveld ? Z.HellingTeken * ormitra::Wand.HellingWand : 0;
+        const double beta = Rekeninvoer.Rekenopties.HellendeWandMaaiveld ? Z.MaaiveldHelling[p] : 0;
+        const double theta = Rekeninvoer.Rekenopties.HellendeWandMaaiveld ? Z.HellingTeken * Rekeninvoer.Wand.HellingWand : 0;
         for (int r = 0; r <= std::clamp(Z.AantalLagen[q], 0, MaxLaagRij); ++r) {
           const bool fout = std::any_of(factoren.begin(), factoren.end(), [&](double f) {
             return !RechtPassiefGedefinieerd(ontwerp(Z.Phi[q][r], f), ontwerp(Z.DeltaPassief[q][r], f), beta, theta);
@@ -282,21 +283,21 @@ class TControle {
   // would print the inclination while computing a vertical wall. A project
   // file can still hold both.
   void HellendeWandBijKnikpunten() {
-    if (Rekenopties.GekniktMaaiveld && Rekenopties.HellendeWandMaaiveld) Melden(GetString(6880));
+    if (Rekeninvoer.Rekenopties.GekniktMaaiveld && Rekeninvoer.Rekenopties.HellendeWandMaaiveld) Melden(GetString(6880));
   }
 
   // The design approaches factor tan phi and c of every layer; coefficients
   // typed by hand hold neither, so the run would have to compute its own
   // from angles the user never gave for it. The run is refused instead.
   void OntwerpbenaderingMetLabdas() {
-    if (Rekenopties.KlassiekeCoefficienten || Rekenopties.ProbabilistischeBerekening || Rekenopties.LabdasDoorProgramma)
+    if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten || Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.LabdasDoorProgramma)
       return;
     Melden(GetString(6891));
   }
 
   void EnkelePaalControle() {
-    if (!Rekenopties.EnkelePaal || (Rekeninvoer.Grondlagen.HandmatigeSchelpfactorLinks && Rekeninvoer.Grondlagen.HandmatigeSchelpfactorRechts)) return;
-    for (int p = 1; p <= std::clamp(AantalBouwfasen, 0, MaxBouwfasen); ++p)
+    if (!Rekeninvoer.Rekenopties.EnkelePaal || (Rekeninvoer.Grondlagen.HandmatigeSchelpfactorLinks && Rekeninvoer.Grondlagen.HandmatigeSchelpfactorRechts)) return;
+    for (int p = 1; p <= std::clamp(Rekeninvoer.AantalBouwfasen, 0, MaxBouwfasen); ++p)
       if (!(Rekeninvoer.Peilen.MaaiveldRechts[p] == Rekeninvoer.Peilen.MaaiveldLinks[p])) Melden(GetString(2109));
   }
 
@@ -313,11 +314,11 @@ class TControle {
       Melden(Invullen(GetString(6209), {veld, Kaal(x), BereikTekst(g)}));
     };
     algemeen(6223, Rekeninvoer.Peilen.VolumegewichtWater, TGrootheid::VolumegewichtWater);
-    algemeen(6224, ormitra::Wand.BovenkantWandNAP, TGrootheid::Peil);
-    algemeen(6225, ormitra::Wand.LengteWand, TGrootheid::Peil);
+    algemeen(6224, Rekeninvoer.Wand.BovenkantWandNAP, TGrootheid::Peil);
+    algemeen(6225, Rekeninvoer.Wand.LengteWand, TGrootheid::Peil);
     // A modulus not above zero is listed by the wall check already.
-    if (ormitra::Wand.DamwandGekozen && ormitra::Wand.EModulusWand > 0) algemeen(6226, ormitra::Wand.EModulusWand, TGrootheid::EModulus);
-    const int fasen = std::clamp(AantalBouwfasen, 0, MaxBouwfasen);
+    if (Rekeninvoer.Wand.DamwandGekozen && Rekeninvoer.Wand.EModulusWand > 0) algemeen(6226, Rekeninvoer.Wand.EModulusWand, TGrootheid::EModulus);
+    const int fasen = std::clamp(Rekeninvoer.AantalBouwfasen, 0, MaxBouwfasen);
     for (int p = 1; p <= fasen; ++p) {
       auto fase = [&](int naam, double x) {
         if (!BinnenBereik(TGrootheid::Peil, x))
@@ -329,7 +330,7 @@ class TControle {
       fase(6232, Rekeninvoer.Peilen.Grondwaterstand[2][p]);
     }
     const auto& g = Rekeninvoer.Grondlagen;
-    const int grondfasen = Rekenopties.GrondConstantAlleBouwfasen ? std::min(fasen, 1) : fasen;
+    const int grondfasen = Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen ? std::min(fasen, 1) : fasen;
     for (int p = 1; p <= grondfasen; ++p)
       for (bool rechts : {false, true}) {
         const int n = std::clamp((rechts ? g.AantalLagenRechts : g.AantalLagenLinks)[p], 0, MaxLaagRij);
@@ -354,7 +355,7 @@ class TControle {
           // The soil window's own rule: below the water the soil is heavier.
           if (droog > nat && nat > 0) laag(6208, {Kaal(nat), Kaal(droog)});
           toets(6216, w(g.CohesieLinks, g.CohesieRechts, r), TGrootheid::Cohesie);
-          if (Rekenopties.LabdasDoorProgramma) {
+          if (Rekeninvoer.Rekenopties.LabdasDoorProgramma) {
             const double phi = w(g.PhiLinks, g.PhiRechts, r);
             // Zero is outside the range too: one message, with the range.
             toets(6213, phi, TGrootheid::Wrijvingshoek);
@@ -375,13 +376,13 @@ class TControle {
             toets(6218, w(g.LabdaNeutraalLinks, g.LabdaNeutraalRechts, r), TGrootheid::Labda);
             toets(6219, w(g.LabdaPassiefLinks, g.LabdaPassiefRechts, r), TGrootheid::Labda, true);
           }
-          if (Rekenopties.NietLineaireBeddingstijfheid) {
+          if (Rekeninvoer.Rekenopties.NietLineaireBeddingstijfheid) {
             for (const auto& [links, rechtsTabel] :
                  {std::pair{&g.K1BovenLinks, &g.K1BovenRechts}, std::pair{&g.K2BovenLinks, &g.K2BovenRechts},
                   std::pair{&g.K3BovenLinks, &g.K3BovenRechts}, std::pair{&g.K1OnderLinks, &g.K1OnderRechts},
                   std::pair{&g.K2OnderLinks, &g.K2OnderRechts}, std::pair{&g.K3OnderLinks, &g.K3OnderRechts}})
               toets(6227, w(*links, *rechtsTabel, r), TGrootheid::Beddingsconstante, true);
-          } else if (Rekenopties.ConstanteBeddingstijfheid) {
+          } else if (Rekeninvoer.Rekenopties.ConstanteBeddingstijfheid) {
             toets(6220, w(g.VeerstijfheidBovenLinks, g.VeerstijfheidBovenRechts, r), TGrootheid::Beddingsconstante,
                   true);
             toets(6221, w(g.VeerstijfheidOnderLinks, g.VeerstijfheidOnderRechts, r), TGrootheid::Beddingsconstante,
@@ -394,7 +395,7 @@ class TControle {
   }
 
   void Grondgegevens() {
-    const int fasen = Rekenopties.GrondConstantAlleBouwfasen ? 1 : std::clamp(AantalBouwfasen, 0, MaxBouwfasen);
+    const int fasen = Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen ? 1 : std::clamp(Rekeninvoer.AantalBouwfasen, 0, MaxBouwfasen);
     const auto& g = Rekeninvoer.Grondlagen;
     for (int p = 1; p <= fasen; ++p)
       for (bool rechts : {false, true}) {
@@ -411,18 +412,18 @@ class TControle {
           test(waarde(g.GewichtDroogLinks, g.GewichtDroogRechts, r) <= 0, 2151);
           test(waarde(g.GewichtNatLinks, g.GewichtNatRechts, r) <= 0, 2152);
           // The friction angle has its range check below, which names zero.
-          if (!Rekenopties.LabdasDoorProgramma) {
+          if (!Rekeninvoer.Rekenopties.LabdasDoorProgramma) {
             test(waarde(g.LabdaActiefLinks, g.LabdaActiefRechts, r) <= 0, 2154);
             test(waarde(g.LabdaPassiefLinks, g.LabdaPassiefRechts, r) <= 0, 2155);
           }
-          if (Rekenopties.NietLineaireBeddingstijfheid) {
+          if (Rekeninvoer.Rekenopties.NietLineaireBeddingstijfheid) {
             test(waarde(g.K1BovenLinks, g.K1BovenRechts, r) <= 0 || waarde(g.K2BovenLinks, g.K2BovenRechts, r) <= 0 ||
                      waarde(g.K3BovenLinks, g.K3BovenRechts, r) <= 0,
                  2156);
             test(waarde(g.K1OnderLinks, g.K1OnderRechts, r) <= 0 || waarde(g.K2OnderLinks, g.K2OnderRechts, r) <= 0 ||
                      waarde(g.K3OnderLinks, g.K3OnderRechts, r) <= 0,
                  2157);
-          } else if (Rekenopties.ConstanteBeddingstijfheid) {
+          } else if (Rekeninvoer.Rekenopties.ConstanteBeddingstijfheid) {
             test(waarde(g.VeerstijfheidBovenLinks, g.VeerstijfheidBovenRechts, r) <= 0, 2156);
             test(waarde(g.VeerstijfheidOnderLinks, g.VeerstijfheidOnderRechts, r) <= 0, 2157);
           } else {
@@ -440,14 +441,12 @@ void ControlerenInvoer(bool& FoutGevonden) {
   // stands now, read through the run's input as the run will read it.
   VulRekeninvoer();
   FoutGevonden = false;
-  // The check comes before a run, so it judges the input as it stands now.
-  VulRekeninvoerBelastingen();
   TControle c;
-  if (!Wand.DamwandGekozen) c.Diepwand();
-  if (!Rekenopties.KlassiekeCoefficienten && Wand.DamwandGekozen) c.Damwand();
+  if (!Rekeninvoer.Wand.DamwandGekozen) c.Diepwand();
+  if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten && Rekeninvoer.Wand.DamwandGekozen) c.Damwand();
   c.Wand();
   c.Vloeispanningen();
-  for (int p = 1; p <= std::clamp(AantalBouwfasen, 0, MaxBouwfasen); ++p) {
+  for (int p = 1; p <= std::clamp(Rekeninvoer.AantalBouwfasen, 0, MaxBouwfasen); ++p) {
     c.VerticaleBelasting(p);
     c.Bovenbelasting(p);
     c.GrondBovenWand(p);

@@ -61,9 +61,9 @@ void CulmannPassKop() { SchrijvenPassKop(CulmannKopFase); }
 
 // The start dialog's options as it shows them on opening, taken as they are.
 void LezenStartOpties() {
-  if (!Rekenopties.ProbabilistischeBerekening) {
+  if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
     FaseProbabilistisch = 1;
-    PhiCReductie = PhiCReductie && (Rekenopties.HellendeWandMaaiveld || Rekenopties.LabdasDoorProgramma);
+    PhiCReductie = PhiCReductie && (Rekeninvoer.Rekenopties.HellendeWandMaaiveld || Rekeninvoer.Rekenopties.LabdasDoorProgramma);
   }
   CompleteUitvoer = UitvoerOmvang == 1;
   if (AnkerschotAangeboden()) {
@@ -81,9 +81,9 @@ void LezenStartOpties() {
 // same), which hold the same anchors and supports as the run input.
 bool AnkerschotAangeboden() {
   const auto& v = ormitra::Verankering;
-  if (Rekenopties.ProbabilistischeBerekening || Rekenopties.InvloedVerhang || !(v.AnkerschotAanwezigLinks || v.AnkerschotAanwezigRechts))
+  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.InvloedVerhang || !(v.AnkerschotAanwezigLinks || v.AnkerschotAanwezigRechts))
     return false;
-  for (int p = 1; p <= std::min(AantalBouwfasen, MaxBouwfasen); ++p)
+  for (int p = 1; p <= std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen); ++p)
     if ((v.AantalAnkersLinks[p] > 0 || v.AantalAnkersRechts[p] > 0) && ormitra::VasteSteunpunten.AantalVasteSteunpunten[p] == 0 &&
         ormitra::VerendeSteunpunten.AantalVerendeSteunpunten[p] == 0)
       return true;
@@ -116,7 +116,7 @@ double TRunDiensten::SomAnkerkrachten(int Fase) {
 
 void TRunDiensten::SchrijvenCulmannGrond(int FaseNr) {
   CulmannKopFase = FaseNr;
-  SchrijvenCulmannGrondgegevens(FaseNr, Rekenopties.KlassiekeCoefficienten ? nullptr : &CulmannPassKop);
+  SchrijvenCulmannGrondgegevens(FaseNr, Rekeninvoer.Rekenopties.KlassiekeCoefficienten ? nullptr : &CulmannPassKop);
 }
 
 bool TRunDiensten::SchrijvenDiepwandStijfheid(int FaseNr) {
@@ -140,7 +140,7 @@ void TRunDiensten::FactorenBovenbelastingFase(int Fase, int Benadering, int Comb
 // The input check judges each diaphragm-wall section with the section
 // routine itself, silently; the status code is its verdict.
 std::optional<int> TRunDiensten::MKappaDoorsnede(int s, bool links, bool reken) {
-  const TDiepwandEig& d = Wand.DiepwandEig;
+  const TDiepwandEig& d = Rekeninvoer.Wand.DiepwandEig;
   ormitra::MKappaDoorsnede(links, true, d.Dikte[s], d.DekkingLinks[s], d.AsWapLinks[s], d.DekkingRechts[s],
                            d.AsWapRechts[s], d.fck[s], d.fcm[s], d.fs[s], d.Ec[s], 0, reken, false, 0);
   return FoutcodeMKappa;
@@ -267,10 +267,10 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
   }
   // The run computes with depths below the wall top; the input keeps the
   // datum levels the user typed.
-  if (Rekenopties.NiveausTovNAP) PeilenNaarBovenzijdeWand();
+  if (Rekeninvoer.Rekenopties.NiveausTovNAP) PeilenNaarBovenzijdeWand();
   LezenStartOpties();
   WissenResultaten();
-  if (Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer);
+  if (Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer, Rekeninvoer.AantalBouwfasen);
   if (!ControlerenSchrijfbareMap(UitvoerBestandsnaam)) {
     BeeindigenUitvoerBestand();
     return TRekenUitkomst::NietGestart;
@@ -284,7 +284,7 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
     return TRekenUitkomst::NietGestart;
   }
   LengteVariant = 1;
-  for (int p = 1; p <= std::min(AantalBouwfasen, MaxBouwfasen); ++p)
+  for (int p = 1; p <= std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen); ++p)
     if (Rekeninvoer.OnderwaterbetonZijde[p] == 1 || Rekeninvoer.OnderwaterbetonZijde[p] == 2) {
       BouwfaseOnderwaterbeton = p;
       break;
@@ -297,22 +297,22 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
   std::string rekenfoutMelding;
   RapportFase = 0;
   try {
-    if (Rekenopties.ProbabilistischeBerekening) {
-      Rekenopties.KlassiekeCoefficienten = true;
+    if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
+      Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
       StartTijdNoteren();
       AfdaBerekening(stop);
       if (AantalWandTeKort > 0)
         TonenMelding(TekstMet(6314, {std::to_string(AantalWandTeKort), std::to_string(AfdaAnalyse.TotaalEvaluaties)}),
                      platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
     } else {
-      if (!Wand.DamwandGekozen) InitialiserenGescheurd();
-      if (Rekenopties.GekniktMaaiveld) {
+      if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd();
+      if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
         // Without the dialog a bent surface runs with the options it would
         // show.
         if (!Gebruiker().CulmannDialoog()) BerekeningCulmannStarten();
       } else {
         StartTijdNoteren();
-        if (Rekenopties.KlassiekeCoefficienten)
+        if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten)
           BerekeningKlassiek(stop);
         else
           BerekeningEurocode(stop);

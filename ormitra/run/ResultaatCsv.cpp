@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "platform/Bestand.h"
 
@@ -28,10 +29,10 @@ void SchrijvenResultaatCsv(std::ostream& uit) {
   uit << "pass,combination,length,phase,node,depth,displacement,moment,shear_force,effective_stress_left,"
          "water_pressure_left,effective_stress_right,water_pressure_right,stiffness_EI,"
          "reinforcement_stress_positive,reinforcement_stress_negative\r\n";
-  const bool en = !Rekenopties.KlassiekeCoefficienten && !Rekenopties.ProbabilistischeBerekening;
-  const auto& e = EurocodeInstellingen;
-  const int lengten = Wand.LengteKeuze == 2 ? std::clamp(Wand.AantalLengten + 1, 1, MaxLengten) : 1;
-  const int fasen = std::clamp(AantalBouwfasen, 0, MaxBouwfasen);
+  const bool en = !Rekeninvoer.Rekenopties.KlassiekeCoefficienten && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening;
+  const auto& e = Rekeninvoer.EurocodeInstellingen;
+  const int lengten = Rekeninvoer.Wand.LengteKeuze == 2 ? std::clamp(Rekeninvoer.Wand.AantalLengten + 1, 1, MaxLengten) : 1;
+  const int fasen = std::clamp(Rekeninvoer.AantalBouwfasen, 0, MaxBouwfasen);
   for (int f = 1; f <= (en ? 2 : 1); ++f) {
     const int combinaties = f == 2 && e.OntwerpMethode == 1 ? std::clamp(PassToestand.AantalCombinaties, 1, 2) : 1;
     for (int c = 1; c <= combinaties; ++c)

@@ -8,6 +8,7 @@
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/model/Doorsnedeklasse.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/run/ResultatenDelen.h"
 #include "ormitra/run/ResultatenFase.h"
 #include "platform/Rekenfout.h"
@@ -36,10 +37,10 @@ TExtremen Extremen(const MOOT& a, int N) {
 // Bending and shear unity checks of node n in a factored pass.
 void UnityChecks(int n, double& ucM, double& ucV, bool& schuif) {
   const double M = MomentMoot[n], V = DwarskrachtMoot[n], fy = VloeispanningMoot[n];
-  const double gamma = EurocodeInstellingen.PartieleFactoren[pf::StaalMateriaal];
+  const double gamma = Rekeninvoer.EurocodeInstellingen.PartieleFactoren[pf::StaalMateriaal];
   ucM = ucV = 0;
-  auto& d = Wand.DamwandEig;
-  if (!Wand.DamwandGekozen) {
+  auto& d = Rekeninvoer.Wand.DamwandEig;
+  if (!Rekeninvoer.Wand.DamwandGekozen) {
     if (M > 0 && DiepwandResultaten.MuLinks[n] > 0)
       ucM = std::fabs(M) * 1e6 / DiepwandResultaten.MuLinks[n];
     else if (M <= 0 && DiepwandResultaten.MuRechts[n] > 0)
@@ -69,12 +70,12 @@ std::string Eenheid(bool breedte) { return M(breedte ? 2309 : 2313); }
 // covers, the last one down to the toe however short the sections are (the
 // nodes below them take the last section), and nothing below the toe.
 double EigenGewichtDiepwand() {
-  const int secties = std::clamp(Wand.AantalSecties, 1, MaxSecties);
-  const double L = Wand.LengteWand;
+  const int secties = std::clamp(Rekeninvoer.Wand.AantalSecties, 1, MaxSecties);
+  const double L = Rekeninvoer.Wand.LengteWand;
   double boven = 0, gewicht = 0;
   for (int s = 1; s <= secties && boven < L; ++s) {
-    const double onder = s == secties ? L : std::min(L, boven + Wand.DamwandEig.LengteSectie[s]);
-    gewicht += (onder - boven) * Wand.DiepwandEig.Dikte[s] * Wand.SoortelijkGewichtDiepwand;
+    const double onder = s == secties ? L : std::min(L, boven + Rekeninvoer.Wand.DamwandEig.LengteSectie[s]);
+    gewicht += (onder - boven) * Rekeninvoer.Wand.DiepwandEig.Dikte[s] * Rekeninvoer.Wand.SoortelijkGewichtDiepwand;
     boven = onder;
   }
   return gewicht;
@@ -84,15 +85,15 @@ double EigenGewichtDiepwand() {
 
 void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
   const int N = b.N;
-  const bool klassiek = Rekenopties.KlassiekeCoefficienten;
+  const bool klassiek = Rekeninvoer.Rekenopties.KlassiekeCoefficienten;
   if (UitvoerOmvang == 2) {
     r.Regel(Run(CN, 11, KleurBlauw, Vet) + M(856));
-    if (Wand.LengteKeuze == 2) r.Regel(Run(CN, 12, KleurBlauw, Vet) + M(855) + WandlengteTekst(9, 9));
+    if (Rekeninvoer.Wand.LengteKeuze == 2) r.Regel(Run(CN, 12, KleurBlauw, Vet) + M(855) + WandlengteTekst(9, 9));
   }
   r.Regel(Par());
-  if (Rekenopties.NiveausTovNAP)
+  if (Rekeninvoer.Rekenopties.NiveausTovNAP)
     r.Regel(Run(CN, 10, KleurRood, Vet) + M(853));
-  else if (Wand.DamwandGekozen)
+  else if (Rekeninvoer.Wand.DamwandGekozen)
     r.Regel(Run(CN, 10, KleurRood, Vet) + M(854));
   else
     r.Regel(Par() + M(1990));
@@ -105,9 +106,9 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
   if (N >= 1 && MaxVerplaatsingAbsoluut > std::fabs(KnoopAfstand[L][N] - KnoopAfstand[L][1]) / 10)
     r.Regel(Run(CN, 12, KleurRood, Vet) + M(2526));
 
-  const MOOT& spanning = Wand.DamwandGekozen ? BuigspanningMoot : WapeningsspanningMoot;
+  const MOOT& spanning = Rekeninvoer.Wand.DamwandGekozen ? BuigspanningMoot : WapeningsspanningMoot;
   const TExtremen s = Extremen(spanning, N);
-  r.Regel(Run(CN, 10) + M(Wand.DamwandGekozen ? 860 : 1979) + G(s.Max, 9, 9, 3) + M(861) + X(s.NMax) + " " + M(2316));
+  r.Regel(Run(CN, 10) + M(Rekeninvoer.Wand.DamwandGekozen ? 860 : 1979) + G(s.Max, 9, 9, 3) + M(861) + X(s.NMax) + " " + M(2316));
 
   const bool factoren = FactorPass();
   MOOT ucM{}, ucV{};
@@ -124,20 +125,20 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
       VloeiSpanningOverschreden = true;
       if (!vloeiGemeld) {
         vloeiGemeld = true;
-        r.Regel(Run(CN, 9, KleurRood, Vet | Cursief) + M(Wand.DamwandGekozen ? 862 : 1980) + G(fy, 9, 9, 3) + " " +
+        r.Regel(Run(CN, 9, KleurRood, Vet | Cursief) + M(Rekeninvoer.Wand.DamwandGekozen ? 862 : 1980) + G(fy, 9, 9, 3) + " " +
                 M(2311));
-        r.Regel(Par() + M(Wand.DamwandGekozen ? 863 : 1981));
+        r.Regel(Par() + M(Rekeninvoer.Wand.DamwandGekozen ? 863 : 1981));
       }
     }
-    if (Rekenopties.ProbabilistischeBerekening) continue;
+    if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) continue;
     if (klassiek && sigma != 0) veiligheid = std::min(veiligheid, std::fabs(fy / sigma));
     if (factoren && fy != 0) b.MaxUCWandFase = std::max({b.MaxUCWandFase, ucM[n], ucV[n]});
   }
 
-  if (!Rekenopties.ProbabilistischeBerekening) {
-    FaseVlag& vlag = Wand.DamwandGekozen ? NietVoldoendeDamwand : NietVoldoendeDiepwand;
+  if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
+    FaseVlag& vlag = Rekeninvoer.Wand.DamwandGekozen ? NietVoldoendeDamwand : NietVoldoendeDiepwand;
     if (klassiek) {
-      const double eis = Wand.DamwandGekozen ? Rekenopties.CentraleVeiligheidDamwand : Wand.DiepwandEig.GammaBuigingKlassiek;
+      const double eis = Rekeninvoer.Wand.DamwandGekozen ? Rekeninvoer.Rekenopties.CentraleVeiligheidDamwand : Rekeninvoer.Wand.DiepwandEig.GammaBuigingKlassiek;
       if (eis > veiligheid) {
         vlag[b.FaseNr] = true;
         r.Regel(Run(CN, 9, KleurRood, Vet) + M(1717) + G(veiligheid, 9, 9, 3) + M(1718) + G(eis, 9, 9, 3));
@@ -145,8 +146,8 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
         r.Regel(Run(CN, 9) + M(864) + G(veiligheid, 9, 9, 3));
       }
     } else if (factoren) {
-      r.Regel(Run(CN, 9, KleurZwart, Cursief) + M(!Wand.DamwandGekozen ? 1982 : schuif ? 1778
-                                                                                       : 1834));
+      r.Regel(Run(CN, 9, KleurZwart, Cursief) + M(!Rekeninvoer.Wand.DamwandGekozen ? 1982 : schuif ? 1778
+                                                                                                   : 1834));
       if (UCWaarde(r, b.MaxUCWandFase)) vlag[b.FaseNr] = true;
       MaxUCWand = std::max(MaxUCWand, b.MaxUCWandFase);
     }
@@ -168,9 +169,9 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
   const int p = b.FaseNr;
   const int nL = std::clamp(Rekeninvoer.Verankering.AantalAnkersLinks[p], 0, MaxAnkers);
   const int nR = std::clamp(Rekeninvoer.Verankering.AantalAnkersRechts[p], 0, MaxAnkers);
-  const bool klassiek = Rekenopties.KlassiekeCoefficienten;
+  const bool klassiek = Rekeninvoer.Rekenopties.KlassiekeCoefficienten;
   const bool factoren = FactorPass();
-  const auto& e = EurocodeInstellingen;
+  const auto& e = Rekeninvoer.EurocodeInstellingen;
   const int set = e.OntwerpMethode == 1 && PassToestand.Combinatie == 3 ? 2 : 1;
 
   const auto anker = [&](bool links, int k, bool eerste) {
@@ -182,7 +183,7 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
     const int nummer = links ? nR + k : k;
     const double tanHoek = std::tan(hoek * GraadNaarRad);
     if (links) {
-      if (!PhiCReductie && Rekenopties.LabdasDoorProgramma) VerticaleKrachtLinks += tanHoek * F;
+      if (!PhiCReductie && Rekeninvoer.Rekenopties.LabdasDoorProgramma) VerticaleKrachtLinks += tanHoek * F;
     } else {
       VerticaleKrachtRechts += tanHoek * F;
     }
@@ -199,10 +200,10 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
       r.Regel(Run(CN, 10, KleurRood, Vet) + M(879));
       return;
     }
-    if (Rekenopties.ProbabilistischeBerekening) return;
+    if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) return;
     if (klassiek) {
       if (F == 0) return;
-      const double s = Delen(Fy, Fd), eis = Rekenopties.CentraleVeiligheidAnker;
+      const double s = Delen(Fy, Fd), eis = Rekeninvoer.Rekenopties.CentraleVeiligheidAnker;
       if (eis > s) {
         NietVoldoendeAnker[p] = true;
         r.Regel(Run(CN, 10, KleurRood, Vet) + M(1719) + G(s, 9, 9, 3) + M(1718) + G(eis, 9, 9, 3));
@@ -259,9 +260,9 @@ void SchrijvenOnderwaterbeton(echo::TRegels& r, TFaseBlok& b) {
 
 void SchrijvenGrondstabiliteit(echo::TRegels& r, TFaseBlok& b) {
   bool breedte = false;
-  if (Rekenopties.EnkelePaal)
-    for (int i = 1; i <= std::clamp(Wand.AantalSecties, 0, MaxSecties); ++i)
-      breedte = breedte || Wand.DamwandEig.BreedteSectie[i] != 1;
+  if (Rekeninvoer.Rekenopties.EnkelePaal)
+    for (int i = 1; i <= std::clamp(Rekeninvoer.Wand.AantalSecties, 0, MaxSecties); ++i)
+      breedte = breedte || Rekeninvoer.Wand.DamwandEig.BreedteSectie[i] != 1;
   b.Breedte = breedte;
   const std::string eenheid = Eenheid(breedte);
   const bool compleet = UitvoerOmvang == 1;
@@ -271,7 +272,7 @@ void SchrijvenGrondstabiliteit(echo::TRegels& r, TFaseBlok& b) {
     const double P = links ? MaxPassieveKrachtLinks : MaxPassieveKrachtRechts;
     const double m = links ? GemobiliseerdeKrachtLinks : GemobiliseerdeKrachtRechts;
     double& w = links ? WaterkrachtLinks : WaterkrachtRechts;
-    if (Rekenopties.InvloedVerhang) w += links ? WaterkrachtVerhangLinks : WaterkrachtVerhangRechts;
+    if (Rekeninvoer.Rekenopties.InvloedVerhang) w += links ? WaterkrachtVerhangLinks : WaterkrachtVerhangRechts;
     if (compleet) {
       if (links) r.Regel(Run(CN, 10, KleurBlauw, Vet) + M(890));
       r.Regel(Run(CN, 10, KleurBlauw, Vet) + M(links ? 891 : 900));
@@ -282,12 +283,12 @@ void SchrijvenGrondstabiliteit(echo::TRegels& r, TFaseBlok& b) {
       r.Regel(Par() + M(895) + waarde(w));
       r.Regel(Par() + M(896) + waarde(m));
       r.Regel(Par() + Sp(57) + Streep(16));
-      r.Regel(Par() + M(Wand.DamwandGekozen ? 897 : 1991) + waarde(w + m));
+      r.Regel(Par() + M(Rekeninvoer.Wand.DamwandGekozen ? 897 : 1991) + waarde(w + m));
     }
     if (!(m > n && P >= m)) continue;
     r.Regel((links ? Run(CN, 10) + M(898) : Par() + M(901)) + G(Delen(m, P) * 100, 9, 9, 3) + M(899));
-    if (Rekenopties.KlassiekeCoefficienten) {
-      const double s = Delen(P, m), eis = Rekenopties.CentraleVeiligheidGrond;
+    if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
+      const double s = Delen(P, m), eis = Rekeninvoer.Rekenopties.CentraleVeiligheidGrond;
       if (eis > s) {
         NietVoldoendeGrond[b.FaseNr] = true;
         r.Regel(Run(CN, 10, KleurRood, Vet) + M(1719) + G(s, 9, 9, 3) + M(1718) + G(eis, 9, 9, 3));
@@ -308,19 +309,19 @@ void SchrijvenGrondstabiliteit(echo::TRegels& r, TFaseBlok& b) {
 void SchrijvenVerticaalEvenwicht(echo::TRegels& r, TFaseBlok& b) {
   const std::string eenheid = Eenheid(b.Breedte);
   const int p = b.FaseNr;
-  if (Rekenopties.LabdasDoorProgramma && UitvoerOmvang == 1) {
-    const bool damwand = Wand.DamwandGekozen;
+  if (Rekeninvoer.Rekenopties.LabdasDoorProgramma && UitvoerOmvang == 1) {
+    const bool damwand = Rekeninvoer.Wand.DamwandGekozen;
     r.Regel(Par());
     r.Regel(Run(CN, 11, KleurBlauw, Vet) + M(damwand ? 902 : 1984));
     r.Regel(Run(CN, 10) + M(damwand ? 903 : 1992) + G(VerticaleKrachtLinks, 13, 13, 3) + " " + eenheid);
     r.Regel(Par() + M(damwand ? 904 : 1993) + G(VerticaleKrachtRechts, 13, 13, 3) + " " + eenheid);
     const double Ne = Rekeninvoer.NormaalkrachtWand.Kracht[p];
     if (Ne != 0)
-      r.Regel(Par() + M(!damwand ? 2250 : Rekenopties.EnkelePaal ? 2283
-                                                                 : 2249) +
+      r.Regel(Par() + M(!damwand ? 2250 : Rekeninvoer.Rekenopties.EnkelePaal ? 2283
+                                                                             : 2249) +
               G(Ne, 13, 13, 3) + " " + eenheid);
     double eigenGewicht = 0;
-    if (!damwand && Wand.NormaalkrachtInStijfheid && Wand.EigenGewichtDiepwand) {
+    if (!damwand && Rekeninvoer.Wand.NormaalkrachtInStijfheid && Rekeninvoer.Wand.EigenGewichtDiepwand) {
       eigenGewicht = EigenGewichtDiepwand();
       r.Regel(Par() + M(2248) + G(eigenGewicht, 9, 9, 3) + " " + eenheid);
     }
@@ -339,7 +340,7 @@ void SchrijvenVerticaalEvenwicht(echo::TRegels& r, TFaseBlok& b) {
       r.Regel(Par() + M(906));
     }
   }
-  if (p == AantalBouwfasen && AantalBouwfasen > 1) {
+  if (p == Rekeninvoer.AantalBouwfasen && Rekeninvoer.AantalBouwfasen > 1) {
     r.Regel(Par());
     r.Regel(Run(CN, 13, KleurBlauw, Vet) + M(907));
     r.Regel(Run(CN, 10) + M(908) + G(MaxVerplaatsingAbsoluut * 1000, 9, 9, 3) + " " + M(2317));
@@ -352,13 +353,13 @@ void SchrijvenVerticaalEvenwicht(echo::TRegels& r, TFaseBlok& b) {
 }
 
 void SchrijvenSamenvatting(echo::TRegels& r, TFaseBlok& b) {
-  if (Rekenopties.KlassiekeCoefficienten || Rekenopties.ProbabilistischeBerekening) return;
+  if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten || Rekeninvoer.Rekenopties.ProbabilistischeBerekening) return;
   const int p = b.FaseNr;
   const auto regel = [&](int tekst, double waarde, FaseVlag& vlag) {
     r.Regel(Run(CN, 9, KleurZwart, Cursief) + M(tekst));
     if (UCWaarde(r, waarde)) vlag[p] = true;
   };
-  if (Wand.DamwandGekozen)
+  if (Rekeninvoer.Wand.DamwandGekozen)
     regel(1779, MaxUCWand, NietVoldoendeDamwand);
   else
     regel(1983, MaxUCWand, NietVoldoendeDiepwand);

@@ -17,6 +17,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/ResultatenDelen.h"
 #include "ormitra/run/Uitvoerbestand.h"
@@ -45,13 +46,13 @@ TUitvoerBestand& Uitvoer() {
   return UitvoerBestand != nullptr ? *UitvoerBestand : nul;
 }
 
-bool EN1997() { return !Rekenopties.KlassiekeCoefficienten; }
+bool EN1997() { return !Rekeninvoer.Rekenopties.KlassiekeCoefficienten; }
 
 bool FactorPass() {
-  return !Rekenopties.KlassiekeCoefficienten && !Rekenopties.ProbabilistischeBerekening && !PassToestand.PassZonderFactoren;
+  return !Rekeninvoer.Rekenopties.KlassiekeCoefficienten && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening && !PassToestand.PassZonderFactoren;
 }
 
-double PositieVanDiepte(double diepte) { return Rekenopties.NiveausTovNAP ? Wand.BovenkantWandNAP - diepte : diepte; }
+double PositieVanDiepte(double diepte) { return Rekeninvoer.Rekenopties.NiveausTovNAP ? Rekeninvoer.Wand.BovenkantWandNAP - diepte : diepte; }
 
 double Positie(int n) { return PositieVanDiepte(KnoopAfstand[std::clamp(LengteVariant, 1, MaxLengten)][n]); }
 
@@ -66,8 +67,8 @@ bool UCWaarde(echo::TRegels& r, double uc) {
 namespace {
 
 bool BreedteAfwijkend() {
-  for (int i = 1; i <= std::clamp(Wand.AantalSecties, 0, MaxSecties); ++i)
-    if (Wand.DamwandEig.BreedteSectie[i] != 1) return true;
+  for (int i = 1; i <= std::clamp(Rekeninvoer.Wand.AantalSecties, 0, MaxSecties); ++i)
+    if (Rekeninvoer.Wand.DamwandEig.BreedteSectie[i] != 1) return true;
   return false;
 }
 
@@ -85,7 +86,7 @@ void OpslaanResultaten(const TFaseBlok& b) {
     if (!std::isfinite(spanning))
       throw TNietEindigeUitkomst(
           b.FaseNr, TekstMet(6788, {Meters(z[n])}),
-          TekstMet(6789, {FormatFloat("0.0E+00", Wand.DamwandEig.WeerstandsmomentElastisch[s]), std::to_string(s)}));
+          TekstMet(6789, {FormatFloat("0.0E+00", Rekeninvoer.Wand.DamwandEig.WeerstandsmomentElastisch[s]), std::to_string(s)}));
     BuigspanningMoot[n] = spanning;
   }
   int f = 1, c = 1;
@@ -102,7 +103,7 @@ void OpslaanResultaten(const TFaseBlok& b) {
     ResultaatWaterdrukLinks[f][c][L][p][n] = WaterdrukLinksMoot[n];
     ResultaatKorreldrukRechts[f][c][L][p][n] = KorreldrukRechtsMoot[n];
     ResultaatWaterdrukRechts[f][c][L][p][n] = WaterdrukRechtsMoot[n];
-    if (!Wand.DamwandGekozen) {
+    if (!Rekeninvoer.Wand.DamwandGekozen) {
       ResultaatStijfheidEI[f][c][L][p][n] = StijfheidEIMoot[n];
       const bool positief = MomentMoot[n] >= 0;
       ResultaatWapeningsspanningPositief[f][c][L][p][n] = positief ? WapeningsspanningMoot[n] : 0;
@@ -114,16 +115,16 @@ void OpslaanResultaten(const TFaseBlok& b) {
 }  // namespace
 
 void SchrijvenKnoopTabel(echo::TRegels& r, TFaseBlok& b) {
-  const bool normaalkracht = !Wand.DamwandGekozen && Wand.NormaalkrachtInStijfheid;
+  const bool normaalkracht = !Rekeninvoer.Wand.DamwandGekozen && Rekeninvoer.Wand.NormaalkrachtInStijfheid;
   const int s = normaalkracht ? 8 : 9;
   if (b.Breedte) {
     std::string regel = Run(CN, s, KleurRood, Vet) + M(841);
-    if (Wand.AantalSecties == 1) regel += " = " + G(Wand.DamwandEig.BreedteSectie[1], 9, 9, 3) + " [m]";
+    if (Rekeninvoer.Wand.AantalSecties == 1) regel += " = " + G(Rekeninvoer.Wand.DamwandEig.BreedteSectie[1], 9, 9, 3) + " [m]";
     r.Regel(regel);
   } else {
     r.Regel(Run(CN, s, KleurRood, Vet) + M(2496));
   }
-  if (!Wand.DamwandGekozen) r.Regel(Run(CN, s, KleurZwart, Vet | Cursief) + M(1997));
+  if (!Rekeninvoer.Wand.DamwandGekozen) r.Regel(Run(CN, s, KleurZwart, Vet | Cursief) + M(1997));
   r.Regel(Run(CN, s, Vet) + M(842) + (normaalkracht ? " " + M(2220) : ""));
   r.Regel(Par() + Sp(2) + M(2316) + Sp(6) + M(2317) + Sp(5) + M(2311) + Sp(3) + M(2310) + Sp(5) + M(2309) +
           Sp(5) + M(2307) + Sp(6) + M(2307) + Sp(2) + M(2307) + Sp(5) + M(2307) +
@@ -132,12 +133,12 @@ void SchrijvenKnoopTabel(echo::TRegels& r, TFaseBlok& b) {
           "----------+---------+---------+---------+---------+--------+-----+--------+--------+----+-------" +
           (normaalkracht ? "+-----------" : ""));
 
-  const int secties = std::clamp(Wand.AantalSecties, 0, MaxSecties);
+  const int secties = std::clamp(Rekeninvoer.Wand.AantalSecties, 0, MaxSecties);
   int sectie = 1;
-  double einde = Wand.DamwandEig.LengteSectie[1];
+  double einde = Rekeninvoer.Wand.DamwandEig.LengteSectie[1];
   const int L = std::clamp(LengteVariant, 1, MaxLengten);
   for (int n = 1; n <= b.N; ++n) {
-    const double sigma = Wand.DamwandGekozen ? BuigspanningMoot[n] : WapeningsspanningMoot[n];
+    const double sigma = Rekeninvoer.Wand.DamwandGekozen ? BuigspanningMoot[n] : WapeningsspanningMoot[n];
     const bool vloei = std::fabs(sigma) >= VloeispanningMoot[n];
     // Appended piece by piece: the table has a row per node and phase, and
     // chained + made a temporary string per piece.
@@ -177,7 +178,7 @@ void SchrijvenKnoopTabel(echo::TRegels& r, TFaseBlok& b) {
       r.Regel(Par());
       r.Regel(M(2387) + I(sectie, 3) + " ...........................");
       ++sectie;
-      if (sectie <= secties) einde += Wand.DamwandEig.LengteSectie[sectie];
+      if (sectie <= secties) einde += Rekeninvoer.Wand.DamwandEig.LengteSectie[sectie];
     }
   }
 }
@@ -244,11 +245,11 @@ void SchrijvenSchelpfactoren(echo::TRegels& r, TFaseBlok& b) {
 using namespace resultaten;
 
 bool ResultaatPlaats(int& f, int& c) {
-  const bool en = !Rekenopties.KlassiekeCoefficienten;
+  const bool en = !Rekeninvoer.Rekenopties.KlassiekeCoefficienten;
   f = en && !PassToestand.PassZonderFactoren ? 2 : 1;
   // A pass without factors has one slot: the combination left from an
   // earlier pass says nothing about it.
-  c = f == 2 && EurocodeInstellingen.OntwerpMethode == 1 ? std::max<int>(1, PassToestand.Combinatie) : 1;
+  c = f == 2 && Rekeninvoer.EurocodeInstellingen.OntwerpMethode == 1 ? std::max<int>(1, PassToestand.Combinatie) : 1;
   // The third DA1 combination has no slot: storing it would overwrite other
   // results.
   return c <= 2;
@@ -264,14 +265,14 @@ void AfsluitenRapport() {
 
 void SchrijvenPassKop(int FaseNr) {
   echo::TRegels r(Uitvoer());
-  const auto& e = EurocodeInstellingen;
+  const auto& e = Rekeninvoer.EurocodeInstellingen;
   const int p = FaseNr;
   if (PassToestand.PassZonderFactoren) {
     r.Regel(Run(TNR, 11, KleurBlauw, Vet) + M(1773));
-    if (FaseNr == AantalBouwfasen) {
+    if (FaseNr == Rekeninvoer.AantalBouwfasen) {
       bool kruip = false;
-      for (int i = 1; i <= std::clamp(Wand.AantalSecties, 0, MaxSecties); ++i)
-        kruip = kruip || (Wand.DiepwandEig.KruipAktief[i] && Wand.DiepwandEig.KruipCoefficient[i] > 0);
+      for (int i = 1; i <= std::clamp(Rekeninvoer.Wand.AantalSecties, 0, MaxSecties); ++i)
+        kruip = kruip || (Rekeninvoer.Wand.DiepwandEig.KruipAktief[i] && Rekeninvoer.Wand.DiepwandEig.KruipCoefficient[i] > 0);
       if (kruip) r.Regel(Par() + M(2054));
     }
     return;
@@ -324,7 +325,7 @@ void SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
   b.Breedte = BreedteAfwijkend();
   r.Regel(Par());
   std::string achtervoegsel;
-  if (Rekeninvoer.AardbevingsBelasting.Aanwezig && FaseNr == AantalBouwfasen)
+  if (Rekeninvoer.AardbevingsBelasting.Aanwezig && FaseNr == Rekeninvoer.AantalBouwfasen)
     achtervoegsel = "  (" + M(AardbevingZonderCoefficienten() ? 6502 : 1882) + ")";
   r.Regel(Run(CN, 16, KleurRood, Vet) + M(844) + std::to_string(FaseNr) + achtervoegsel);
 
@@ -337,48 +338,48 @@ void SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
     return;
   }
 
-  MainForm.SpeedButton10.Ingeschakeld = !Wand.DamwandGekozen;
-  MainForm.StijfheidEIdiepwand1.Zichtbaar = !Wand.DamwandGekozen;
+  MainForm.SpeedButton10.Ingeschakeld = !Rekeninvoer.Wand.DamwandGekozen;
+  MainForm.StijfheidEIdiepwand1.Zichtbaar = !Rekeninvoer.Wand.DamwandGekozen;
   OpslaanResultaten(b);
 
   const bool compleet = UitvoerOmvang == 1;
-  if (compleet && Rekenopties.GekniktMaaiveld) RekenDiensten().SchrijvenCulmannGrond(FaseNr);
+  if (compleet && Rekeninvoer.Rekenopties.GekniktMaaiveld) RekenDiensten().SchrijvenCulmannGrond(FaseNr);
 
   if (!(PhiCReductie && !BouwfaseGeslaagd)) {
     r.Regel(Run(TNR, 12, KleurBlauw, Vet));
     r.Regel(Par() + M(852));
-    if (!Rekenopties.KlassiekeCoefficienten && !Rekenopties.ProbabilistischeBerekening) SchrijvenPassKop(FaseNr);
+    if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening) SchrijvenPassKop(FaseNr);
     if (compleet) {
       r.Regel(Run(CN, 10, KleurRood, Vet));
-      r.Regel(Par() + M(Rekenopties.NiveausTovNAP ? 853 : Wand.DamwandGekozen ? 854
-                                                                              : 1990));
+      r.Regel(Par() + M(Rekeninvoer.Rekenopties.NiveausTovNAP ? 853 : Rekeninvoer.Wand.DamwandGekozen ? 854
+                                                                                                      : 1990));
     }
-    if (Wand.LengteKeuze == 2) r.Regel(Run(CN, 12, KleurBlauw, Vet) + M(855) + WandlengteTekst(8, 8));
+    if (Rekeninvoer.Wand.LengteKeuze == 2) r.Regel(Run(CN, 12, KleurBlauw, Vet) + M(855) + WandlengteTekst(8, 8));
     r.Regel(Par());
     if (compleet) {
       SchrijvenKnoopTabel(r, b);
-      if (!Wand.DamwandGekozen && RekenDiensten().SchrijvenDiepwandStijfheid(FaseNr)) return;
-      if (Rekenopties.EnkelePaal) SchrijvenSchelpfactoren(r, b);
+      if (!Rekeninvoer.Wand.DamwandGekozen && RekenDiensten().SchrijvenDiepwandStijfheid(FaseNr)) return;
+      if (Rekeninvoer.Rekenopties.EnkelePaal) SchrijvenSchelpfactoren(r, b);
     }
     SchrijvenExtremen(r, b);
     SchrijvenAnkers(r, b);
     SchrijvenOnderwaterbeton(r, b);
-    if (!Rekenopties.ProbabilistischeBerekening) {
+    if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
       SchrijvenGrondstabiliteit(r, b);
       SchrijvenVerticaalEvenwicht(r, b);
     }
   }
 
-  if (BepalingGlijvlakken) {
+  if (Rekeninvoer.BepalingGlijvlakken) {
     RekenDiensten().GlijcirkelsBerekenen(FaseNr);
-    if (FaseNr == AantalBouwfasen) Gebruiker().GeometriePlotGlijcirkels();
+    if (FaseNr == Rekeninvoer.AantalBouwfasen) Gebruiker().GeometriePlotGlijcirkels();
   }
 
-  const auto& e = EurocodeInstellingen;
-  if (FaseNr != AantalBouwfasen || PassToestand.PassZonderFactoren) return;
-  if (!(Rekenopties.KlassiekeCoefficienten || e.OntwerpMethode == 2 || e.OntwerpMethode == 3 || PassToestand.LaatsteCombinatie)) return;
+  const auto& e = Rekeninvoer.EurocodeInstellingen;
+  if (FaseNr != Rekeninvoer.AantalBouwfasen || PassToestand.PassZonderFactoren) return;
+  if (!(Rekeninvoer.Rekenopties.KlassiekeCoefficienten || e.OntwerpMethode == 2 || e.OntwerpMethode == 3 || PassToestand.LaatsteCombinatie)) return;
   SchrijvenSamenvatting(r, b);
-  if (AnkerschotKranzNaFase(FaseNr) || Rekenopties.ProbabilistischeBerekening || Rekenopties.GekniktMaaiveld || !LaatsteLengte() ||
+  if (AnkerschotKranzNaFase(FaseNr) || Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.GekniktMaaiveld || !LaatsteLengte() ||
       UitvoerAfgesloten)
     return;
   r.Regel(Par());
@@ -388,7 +389,7 @@ void SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
 void SchrijvenResultatenPhiC(double Veiligheid) {
   if (UitvoerAfgesloten) return;
   echo::TRegels r(Uitvoer());
-  const int P = std::clamp(AantalBouwfasen, 1, MaxBouwfasen);
+  const int P = std::clamp(Rekeninvoer.AantalBouwfasen, 1, MaxBouwfasen);
   const auto& g = Rekeninvoer.Grondlagen;
   if (BouwfaseGeslaagd) {
     r.Regel(Par());

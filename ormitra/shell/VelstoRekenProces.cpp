@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/plots/GeometriePlaatje.h"
 #include "ormitra/plots/VelstoPlotGeometry.h"
 #include "ormitra/vensters/TabSet.h"
@@ -191,6 +192,10 @@ void TVelstoRekenProces1::VullenStartDialoog() {
     CheckBox1->setEnabled(false);
     PhiCReductie = false;
   }
+  // The run's rule reads the run options from the run's record: the dialog
+  // comes before the run, so they are taken from the input as it stands now.
+  Rekeninvoer.Rekenopties = Rekenopties;
+  Rekeninvoer.AantalBouwfasen = AantalBouwfasen;
   const bool ankerschot = AnkerschotAangeboden();
   CheckBox2->setChecked(ankerschot);
   CheckBox2->setVisible(ankerschot);

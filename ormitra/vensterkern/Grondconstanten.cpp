@@ -35,6 +35,15 @@ bool AllesEindig(const TLaagConstanten& c) {
          std::isfinite(c.CohesiePassief);
 }
 
+// The engine's routines read the wall and the run options from the run's
+// record, which keeps what the last run left: the window asks about the
+// input as it stands now.
+void WandEnOptiesVanInvoer() {
+  Rekeninvoer.Wand = Wand;
+  Rekeninvoer.Rekenopties = Rekenopties;
+  Rekeninvoer.AantalBouwfasen = AantalBouwfasen;
+}
+
 }  // namespace
 
 std::string ZijdeTekst(bool Links) { return GetString(Links ? 1514 : 1516); }
@@ -55,11 +64,13 @@ std::string ControlerenHoeken(const TLaagHoeken& H, int Laag, bool Links) {
 }
 
 double OCRFactor(bool Links, int Fase, int Laag) {
+  WandEnOptiesVanInvoer();
   if (!Binnen(Fase, Laag)) return 1;
   return OverconsolidatieFactor(ZijdeGegevens(ZijdeVan(Links), Grondlagen, Peilen), Fase, Laag - 1);
 }
 
 double OCRWaarde(bool Links, int Fase, int Laag) {
+  WandEnOptiesVanInvoer();
   const TZijdeGegevens Z = ZijdeGegevens(ZijdeVan(Links), Grondlagen, Peilen);
   if (!Binnen(Fase, Laag) || !Z.OCRAanwezig) return 1;
   return Z.OCR[Fase][Laag - 1];
@@ -69,6 +80,7 @@ bool BerekenenConstanten(bool Links, int Fase, int Laag, const TLaagHoeken& H, b
                          std::string& Melding) {
   Melding.clear();
   Uit = {};
+  WandEnOptiesVanInvoer();
   if (!Binnen(Fase, Laag)) {
     Melding = LaagMelding(5920, Laag, Links);
     return false;

@@ -43,7 +43,7 @@ class AnalyseProef : public ::testing::Test {
     UitvoerBestand = &rapport;
     UitvoerBestandsnaam = "proef.ormrep";
     LengteVariant = 1;
-    Wand.LengteWand = 10;
+    Rekeninvoer.Wand.LengteWand = 10;
     VulRekeninvoer();
   }
   void TearDown() override {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ormitra/analyses/Glijcirkels.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "test_glijcirkel_proef.h"
 #include "ormitra/model/Rekeninvoer.h"
 
@@ -24,8 +25,8 @@ struct TProfiel {
 };
 
 void Instellen(const TProfiel& p) {
-  AantalBouwfasen = 1;
-  Wand.LengteWand = 10;
+  Rekeninvoer.AantalBouwfasen = 1;
+  Rekeninvoer.Wand.LengteWand = 10;
   Rekeninvoer.Peilen.MaaiveldLinks[1] = p.MaaiveldL;
   Rekeninvoer.Peilen.MaaiveldRechts[1] = p.MaaiveldR;
   Rekeninvoer.Peilen.Grondwaterstand[1][1] = p.WaterL;
@@ -40,15 +41,15 @@ void Instellen(const TProfiel& p) {
   Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[1] = p.LastL != 0;
   Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = p.LastL;
   Rekeninvoer.Peilen.VolumegewichtWater = 10;
-  GlijvlakRasterX1 = 1;
-  GlijvlakRasterX2 = 7;
-  GlijvlakRasterY1 = 1;
-  GlijvlakRasterY2 = 5;
-  GlijvlakAantalX = 3;
-  GlijvlakAantalY = 3;
-  GlijvlakAfstand1 = 1;
-  GlijvlakAfstand2 = 6;
-  GlijvlakAantalStralen = 3;
+  Rekeninvoer.GlijvlakRasterX1 = 1;
+  Rekeninvoer.GlijvlakRasterX2 = 7;
+  Rekeninvoer.GlijvlakRasterY1 = 1;
+  Rekeninvoer.GlijvlakRasterY2 = 5;
+  Rekeninvoer.GlijvlakAantalX = 3;
+  Rekeninvoer.GlijvlakAantalY = 3;
+  Rekeninvoer.GlijvlakAfstand1 = 1;
+  Rekeninvoer.GlijvlakAfstand2 = 6;
+  Rekeninvoer.GlijvlakAantalStralen = 3;
 }
 
 // Bishop's simplified method written out on its own: the slip mass between
@@ -208,14 +209,14 @@ TEST_F(SlipCircles, SinglePileScalesBothMomentsByItsWidth) {
   TGlijcirkelAnalyse wand;
   wand.Voorbereiden(1);
   const TGlijcirkelUitkomst w = Factor(wand, c);
-  Rekenopties.EnkelePaal = true;
-  Wand.AantalSecties = 1;
-  Wand.DamwandEig.BreedteSectie[1] = 0.6;
-  Wand.DamwandEig.LengteSectie[1] = 10;
+  Rekeninvoer.Rekenopties.EnkelePaal = true;
+  Rekeninvoer.Wand.AantalSecties = 1;
+  Rekeninvoer.Wand.DamwandEig.BreedteSectie[1] = 0.6;
+  Rekeninvoer.Wand.DamwandEig.LengteSectie[1] = 10;
   TGlijcirkelAnalyse paal;
   paal.Voorbereiden(1);
   const TGlijcirkelUitkomst p = Factor(paal, c);
-  Rekenopties.EnkelePaal = false;
+  Rekeninvoer.Rekenopties.EnkelePaal = false;
   EXPECT_NEAR(p.Md, 0.6 * w.Md, 1e-9 * std::abs(w.Md));
   EXPECT_NEAR(p.Mr, 0.6 * w.Mr, 1e-6 * std::abs(w.Mr));
   EXPECT_NEAR(p.F, w.F, 1e-6);
@@ -332,9 +333,9 @@ TEST_F(SlipCircles, LowGridReportsACriticalCircleBelowTheToeAndTheSkippedCount) 
   // surface twice. Cut off at the wall, such a circle would leave the soil
   // behind the wall out of its body and report a far too small factor.
   Instellen(Diep);
-  GlijvlakRasterY1 = -14;
-  GlijvlakRasterY2 = 2;
-  GlijvlakAantalY = 9;
+  Rekeninvoer.GlijvlakRasterY1 = -14;
+  Rekeninvoer.GlijvlakRasterY2 = 2;
+  Rekeninvoer.GlijvlakAantalY = 9;
   GlijcirkelsBerekenen(1);
   TGlijcirkelAnalyse a;
   ASSERT_EQ(a.Voorbereiden(1), TGlijcirkelAnalyse::Start::Gereed);
@@ -370,8 +371,8 @@ TEST_F(SlipCircles, EveryCircleOfTheGridMeetsTheSurfaceInsideTheSection) {
   // The largest circles of the highest centres reach far beyond 1.1 (L + A2)
   // from the wall; the section is long enough for all of them.
   Instellen(NatCohesie);
-  GlijvlakRasterY2 = 12;
-  GlijvlakAfstand2 = 15;
+  Rekeninvoer.GlijvlakRasterY2 = 12;
+  Rekeninvoer.GlijvlakAfstand2 = 15;
   TGlijcirkelAnalyse a;
   a.Voorbereiden(1);
   a.RasterDoorlopen();
@@ -388,8 +389,8 @@ TEST_F(SlipCircles, OtherGeometriesAreSkippedWithAReportLine) {
   for (const Geval& g : {Geval{true, false, 12, 9, true}, Geval{true, false, 10, 10, false},
                          Geval{false, true, 0, 0, false}}) {
     Instellen(Droog);
-    Rekenopties.GekniktMaaiveld = g.geknikt;
-    Rekenopties.HellendeWandMaaiveld = g.hellend;
+    Rekeninvoer.Rekenopties.GekniktMaaiveld = g.geknikt;
+    Rekeninvoer.Rekenopties.HellendeWandMaaiveld = g.hellend;
     Rekeninvoer.Peilen.AantalKnikpuntenLinks[1] = g.knikL;
     Rekeninvoer.Peilen.AantalKnikpuntenRechts[1] = g.knikR;
     rapport.regels.clear();
@@ -405,19 +406,19 @@ TEST_F(SlipCircles, OtherGeometriesAreSkippedWithAReportLine) {
       EXPECT_EQ(opname.meldingen[0].soort, platform::MeldingSoort::Fout);
     }
   }
-  Rekenopties.GekniktMaaiveld = Rekenopties.HellendeWandMaaiveld = false;
+  Rekeninvoer.Rekenopties.GekniktMaaiveld = Rekeninvoer.Rekenopties.HellendeWandMaaiveld = false;
 }
 
 TEST_F(SlipCircles, GridLimitsAndTheDefaultLargestDistance) {
   Instellen(Droog);
-  GlijvlakAfstand2 = 0;
+  Rekeninvoer.GlijvlakAfstand2 = 0;
   TGlijcirkelAnalyse a;
   ASSERT_EQ(a.Voorbereiden(1), TGlijcirkelAnalyse::Start::Gereed);
-  EXPECT_EQ(GlijvlakAfstand2, 5);  // half the wall length, kept in the input
+  EXPECT_EQ(Rekeninvoer.GlijvlakAfstand2, 5);  // half the wall length, kept in the input
 
   // More centres or radii than the tables hold: a report line, no walk.
-  GlijvlakAantalX = 20;
-  GlijvlakAantalY = 16;
+  Rekeninvoer.GlijvlakAantalX = 20;
+  Rekeninvoer.GlijvlakAantalY = 16;
   GlijcirkelsBerekenen(1);
   EXPECT_TRUE(Bevat(2183));
   EXPECT_FALSE(Bevat(2169));

@@ -7,6 +7,7 @@
 
 #include "ormitra/analyses/Kranz.h"
 #include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "test_glijcirkel_proef.h"
 #include "ormitra/model/Rekeninvoer.h"
 
@@ -57,11 +58,11 @@ double TweeKeer(double z) {
 
 // A series of lengths from 8 m in steps of 1 m, now at 10 m.
 void Lengtereeks(int extra) {
-  Wand.LengteKeuze = 2;
-  Wand.StartLengteWand = 8;
-  Wand.DeltaLengteWand = 1;
-  Wand.AantalLengten = extra;
-  Wand.LengteWand = 10;
+  Rekeninvoer.Wand.LengteKeuze = 2;
+  Rekeninvoer.Wand.StartLengteWand = 8;
+  Rekeninvoer.Wand.DeltaLengteWand = 1;
+  Rekeninvoer.Wand.AantalLengten = extra;
+  Rekeninvoer.Wand.LengteWand = 10;
 }
 
 class Kranz : public proef::AnalyseProef {
@@ -70,10 +71,10 @@ class Kranz : public proef::AnalyseProef {
     AnalyseProef::SetUp();
     // Run options that the new-problem reset leaves alone.
     PhiCReductie = false;
-    Rekenopties.KlassiekeCoefficienten = true;
+    Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
     PassToestand.Combinatie = 0;
     PassToestand.AantalCombinaties = 0;
-    AantalBouwfasen = 2;
+    Rekeninvoer.AantalBouwfasen = 2;
     Rekeninvoer.Verankering.AantalAnkersRechts[1] = 1;
     Rekeninvoer.Verankering.AnkerDiepteRechts[1][1] = 2;
     Rekeninvoer.Verankering.AnkerschotAanwezigRechts = true;
@@ -266,31 +267,31 @@ TEST_F(Kranz, LastPhaseEndsTheReportWhenNoPhiCReductionFollows) {
   };
   const Geval gevallen[] = {
       {"classic, last phase", [] {}, true, true},
-      {"not the last phase", [] { AantalBouwfasen = 3; }, false, false},
+      {"not the last phase", [] { Rekeninvoer.AantalBouwfasen = 3; }, false, false},
       {"phi-c reduction follows", [] { PhiCReductie = true; }, false, true},
       // Lengths 8, 9, 10 (and 11): only the last one ends the report.
       {"series, not the last length", [] { Lengtereeks(3); }, false, true},
       {"series, last length", [] { Lengtereeks(2); }, true, true},
       {"design approach 1, first combination",
        [] {
-         Rekenopties.KlassiekeCoefficienten = false;
-         EurocodeInstellingen.OntwerpMethode = 1;
+         Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
+         Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 1;
          PassToestand.Combinatie = 1;
          PassToestand.AantalCombinaties = 2;
        },
        false, false},
       {"design approach 1, last combination",
        [] {
-         Rekenopties.KlassiekeCoefficienten = false;
-         EurocodeInstellingen.OntwerpMethode = 1;
+         Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
+         Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 1;
          PassToestand.Combinatie = 2;
          PassToestand.AantalCombinaties = 2;
        },
        true, true},
       {"design approach 2",
        [] {
-         Rekenopties.KlassiekeCoefficienten = false;
-         EurocodeInstellingen.OntwerpMethode = 2;
+         Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
+         Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 2;
        },
        true, true},
       {"failed check on the last phase", [] { Rekeninvoer.Verankering.AnkerschotOnderkantRechts = 10; }, true, true},

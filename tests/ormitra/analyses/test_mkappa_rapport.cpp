@@ -10,6 +10,7 @@
 #include "ormitra/analyses/MKappaRapport.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/RTF.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "test_mkappa_proef.h"
@@ -26,8 +27,8 @@ class MKappaReport : public ::testing::Test {
     RTFUitvoer = false;
     NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;  // fixed, right-aligned
     UitlijnTeken = "";
-    Wand.NormaalkrachtInStijfheid = false;
-    Rekenopties.NiveausTovNAP = false;
+    Rekeninvoer.Wand.NormaalkrachtInStijfheid = false;
+    Rekeninvoer.Rekenopties.NiveausTovNAP = false;
     LengteVariant = 1;
     AantalKnopen[1] = 4;
     FoutcodeMKappa = 0;
@@ -55,7 +56,7 @@ class MKappaReport : public ::testing::Test {
     RTFUitvoer = true;
     NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
     UitlijnTeken = "-";
-    Wand.NormaalkrachtInStijfheid = true;
+    Rekeninvoer.Wand.NormaalkrachtInStijfheid = true;
   }
 
   // The numbers of a row in the fixed format, typed from the layout: X and
@@ -140,7 +141,7 @@ TEST_F(MKappaReport, RichTextRuns) {
   SchrijvenDiepwandStijfheid(uit, 1);
   EXPECT_EQ(uit.regels[0], "\\par ");
   EXPECT_EQ(uit.regels[1], "\\par \\plain\\f3\\fs20\\cf1\\ul Pay attention!!");
-  Wand.NormaalkrachtInStijfheid = true;
+  Rekeninvoer.Wand.NormaalkrachtInStijfheid = true;
   FoutcodeMKappa = 0;
   TGeheugenUitvoer tabel;
   SchrijvenDiepwandStijfheid(tabel, 1);

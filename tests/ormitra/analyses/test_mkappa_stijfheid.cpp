@@ -12,6 +12,7 @@
 #include "ormitra/analyses/Analyses.h"
 #include "ormitra/analyses/MKappa.h"
 #include "ormitra/engine/WandStijfheden.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "platform/Koppeling.h"
 #include "test_mkappa_proef.h"
@@ -246,11 +247,11 @@ TEST_F(MKappaStiffness, CrackedNodesWithPartialFactorsTakeTheCappedCharacteristi
 
 // Deducting the displaced concrete counts the layers with Es - Ecd.
 TEST_F(MKappaStiffness, DisplacedConcreteLowersTheUncrackedStiffness) {
-  Wand.GatenWapeningDrukzone = true;
+  Rekeninvoer.Wand.GatenWapeningDrukzone = true;
   Knoop k;
   const double EI0g = Ec * b * h * h * h / 12 + 2 * (Es - Ec) * As * 350 * 350;
   EXPECT_NEAR(Stap(k, 0.2 * P.Mr / 1e6, true), EI0g, 1e-9 * EI0g);
-  Wand.MetInvloedDrukwapening = false;
+  Rekeninvoer.Wand.MetInvloedDrukwapening = false;
   // Without the compression layer only the tension layer counts.
   const double EI0t = Ec * b * h * h * h / 12 + Es * As * 350 * 350;
   Knoop t;
@@ -288,14 +289,14 @@ TEST_F(MKappaStiffness, AFailedSectionKeepsItsReason) {
 // The wall model: the side follows the sign of the node moment, EI comes
 // back in kN m2, and the loop stops at the first failing node.
 TEST_F(MKappaStiffness, WallModelTakesTheStiffnessPerNode) {
-  Wand.DamwandGekozen = false;
-  Wand.AantalSecties = 1;
+  Rekeninvoer.Wand.DamwandGekozen = false;
+  Rekeninvoer.Wand.AantalSecties = 1;
   LengteVariant = 1;
-  Wand.LengteWand = 10;
+  Rekeninvoer.Wand.LengteWand = 10;
   AantalKnopen[1] = 3;
-  Wand.DamwandEig.LengteSectie[1] = 10;
-  Wand.DamwandEig.BreedteSectie[1] = 1;
-  auto& dw = Wand.DiepwandEig;
+  Rekeninvoer.Wand.DamwandEig.LengteSectie[1] = 10;
+  Rekeninvoer.Wand.DamwandEig.BreedteSectie[1] = 1;
+  auto& dw = Rekeninvoer.Wand.DiepwandEig;
   dw.Dikte[1] = 0.8, dw.DekkingLinks[1] = 0.05, dw.DekkingRechts[1] = 0.05;
   dw.AsWapLinks[1] = As, dw.AsWapRechts[1] = As;
   dw.fck[1] = 30, dw.fcm[1] = 2.9, dw.fs[1] = fy, dw.Ec[1] = Ec;
@@ -309,7 +310,7 @@ TEST_F(MKappaStiffness, WallModelTakesTheStiffnessPerNode) {
   MomentMoot[3] = 2 * P.Mu / 1e6;
   FaseRekenToestand T;
   T.FaseNr = 1;
-  AantalBouwfasen = 1;
+  Rekeninvoer.AantalBouwfasen = 1;
   bool vlag = false;
   WandStijfheden(T, vlag, true);
   EXPECT_TRUE(vlag);
@@ -318,7 +319,7 @@ TEST_F(MKappaStiffness, WallModelTakesTheStiffnessPerNode) {
   EXPECT_FALSE(DiepwandResultaten.GescheurdLinks[2]);
   EXPECT_DOUBLE_EQ(DiepwandResultaten.MrRechts[2], P.Mr) << "symmetric section";
   EXPECT_EQ(FoutcodeMKappa, 3);
-  Wand.DamwandGekozen = true;
+  Rekeninvoer.Wand.DamwandGekozen = true;
 }
 
 }  // namespace

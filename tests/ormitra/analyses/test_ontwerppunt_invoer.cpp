@@ -29,6 +29,7 @@
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/RekenDiensten.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "platform/Koppeling.h"
@@ -70,7 +71,12 @@ void KleinProject() {
   Verankering.AnkerHoekRechts[1][1] = Verankering.AnkerHoekRechts[1][2] = 30;
   Rekenopties.GekniktMaaiveld = Rekenopties.HellendeWandMaaiveld = Rekenopties.NiveausTovNAP = false;
   Kansinstellingen.LogNormaleGrondeigenschappen = Kansinstellingen.GrondLinksRechtsGecorreleerd = false;
-  VulRekeninvoerBelastingen();  // as a run starts
+  // As a run starts: the loads, the wall and the options as set above (the
+  // soil and the levels were set in the run input itself).
+  VulRekeninvoerBelastingen();
+  Rekeninvoer.Wand = Wand;
+  Rekeninvoer.Rekenopties = Rekenopties;
+  Rekeninvoer.AantalBouwfasen = AantalBouwfasen;
 }
 
 TEST(RandomVariables, CollectedInAFixedOrderWithNamesAndKinds) {
@@ -274,6 +280,10 @@ TEST(RandomVariables, BendingWithTheYieldStressInNPerMm2GivesTheClosedForm) {
   auto& d = Wand.DamwandEig;
   d.BreedteSectie[1] = 1, d.Slotfactor[1] = 1, d.WeerstandsmomentElastisch[1] = 2.6e-3;
   d.Vloeispanning[1] = 355, d.VloeispanningSigma[1] = 20000;
+  // As a run starts: the wall and the options as set above (the soil and
+  // the levels were set in the run input itself).
+  Rekeninvoer.Wand = Wand;
+  Rekeninvoer.Rekenopties = Rekenopties;
   struct Diensten : TRekenDiensten {
     void FaseDoorrekenen(int, bool& stop) override {
       stop = false;
@@ -317,6 +327,10 @@ TEST(RandomVariables, TablesOfTheMechanism) {
   Rekeninvoer.Peilen.MaaiveldRechts[1] = 1.5, Rekeninvoer.Peilen.MaaiveldRechtsSigma[1] = 0.1;
   Wand.AantalSecties = 1;
   Wand.DamwandEig.Vloeispanning[1] = 355, Wand.DamwandEig.VloeispanningSigma[1] = 20000;
+  // As a run starts: the wall and the options as set above (the soil and
+  // the levels were set in the run input itself).
+  Rekeninvoer.Wand = Wand;
+  Rekeninvoer.Rekenopties = Rekenopties;
   auto A = std::make_unique<TAfdaAnalyse>();
   bool Gestopt = false;
   VulRekeninvoerBelastingen();  // as a run starts
@@ -502,6 +516,7 @@ class ReliabilityRun : public ::testing::Test {
   bool Rekenen() {
     int Evaluaties = 0;
     bool Gestopt = true;
+    VulRekeninvoer();  // as a run starts
     AfdaBerekening(Gestopt, LineaireZ(Evaluaties));
     return !Gestopt;
   }

@@ -34,19 +34,19 @@ inline void Bovenbelasting(double q) {
 // the beam alone but keeps the toe's own block regular for the eliminator.
 inline void ZettenBalkproject(double E, double I) {
   GewoneRekeninstellingen();
-  AantalBouwfasen = 1;
-  Wand.LengteKeuze = 1;
-  Wand.LengteWand = 10;
-  Wand.AantalSecties = 1;
-  Wand.DamwandGekozen = true;
-  Rekenopties.KlassiekeCoefficienten = true;
-  Rekenopties.LabdasDoorProgramma = false;
-  Rekenopties.GrondConstantAlleBouwfasen = false;
-  Wand.EModulusWand = E;
-  Wand.DamwandEig.LengteSectie[1] = 10;
-  Wand.DamwandEig.Traagheidsmoment[1] = I;
-  Wand.DamwandEig.BreedteSectie[1] = 1;
-  Wand.DamwandEig.Slotfactor[1] = 1;
+  Rekeninvoer.AantalBouwfasen = 1;
+  Rekeninvoer.Wand.LengteKeuze = 1;
+  Rekeninvoer.Wand.LengteWand = 10;
+  Rekeninvoer.Wand.AantalSecties = 1;
+  Rekeninvoer.Wand.DamwandGekozen = true;
+  Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
+  Rekeninvoer.Rekenopties.LabdasDoorProgramma = false;
+  Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen = false;
+  Rekeninvoer.Wand.EModulusWand = E;
+  Rekeninvoer.Wand.DamwandEig.LengteSectie[1] = 10;
+  Rekeninvoer.Wand.DamwandEig.Traagheidsmoment[1] = I;
+  Rekeninvoer.Wand.DamwandEig.BreedteSectie[1] = 1;
+  Rekeninvoer.Wand.DamwandEig.Slotfactor[1] = 1;
   Rekeninvoer.Peilen.MaaiveldLinks[1] = 0;
   Rekeninvoer.Peilen.MaaiveldRechts[1] = 0;
   Rekeninvoer.Peilen.Grondwaterstand[1][1] = 100;  // far below the toe: no water
@@ -70,13 +70,13 @@ inline void ZettenBalkproject(double E, double I) {
 // types into the anchor tables, the coefficients, the floor phase.
 inline void VoorbereidenRun() {
   VulRekeninvoerBelastingen();
-  if (Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer);
+  if (Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer, Rekeninvoer.AantalBouwfasen);
   AnkerTypenToekennenBeideZijden();
-  if (Rekenopties.LabdasDoorProgramma) {
+  if (Rekeninvoer.Rekenopties.LabdasDoorProgramma) {
     bool fout = false;
     LabdasAlleFasen(fout);
   }
-  for (int p = 1; p <= AantalBouwfasen; ++p)
+  for (int p = 1; p <= Rekeninvoer.AantalBouwfasen; ++p)
     if (Rekeninvoer.OnderwaterbetonZijde[p] == 1 || Rekeninvoer.OnderwaterbetonZijde[p] == 2) {
       BouwfaseOnderwaterbeton = p;
       break;
@@ -101,7 +101,7 @@ inline void KopierenFase(int Van, int Naar) {
 // computed phase.
 inline void DoorrekenenFasen(const std::function<void(int)>& Na = {}) {
   VoorbereidenRun();
-  for (int p = 1; p <= AantalBouwfasen; ++p) {
+  for (int p = 1; p <= Rekeninvoer.AantalBouwfasen; ++p) {
     StartenFase(p);
     BouwfaseBerekenen(p);
     if (BerekeningGestopt || OnmogelijkeSituatie) return;
@@ -169,17 +169,17 @@ inline TEvenwicht EvenwichtFase(int p) {
     e.Kracht += F;
     e.Moment += F * (L - (z[i] + z[i - 1]) / 2);
   }
-  if (!Wand.DamwandGekozen && Wand.NormaalkrachtInStijfheid && Wand.ExcentriteitSchuifkrachtenGrond) {
+  if (!Rekeninvoer.Wand.DamwandGekozen && Rekeninvoer.Wand.NormaalkrachtInStijfheid && Rekeninvoer.Wand.ExcentriteitSchuifkrachtenGrond) {
     const auto& VR = VerticaleKrachtRechtsMoot[p];
     const auto& VL = VerticaleKrachtLinksMoot[p];
     // The section of a node: walking down the section lengths, a node lies
     // in the next section once it is deeper than the lengths so far.
     int s = 1;
-    double grens = Wand.DamwandEig.LengteSectie[1];
+    double grens = Rekeninvoer.Wand.DamwandEig.LengteSectie[1];
     for (int i = 1; i <= n - 2; ++i) {
-      if (z[i] > grens * 1.000000001 && Wand.AantalSecties > 1 && s < Wand.AantalSecties) grens += Wand.DamwandEig.LengteSectie[++s];
+      if (z[i] > grens * 1.000000001 && Rekeninvoer.Wand.AantalSecties > 1 && s < Rekeninvoer.Wand.AantalSecties) grens += Rekeninvoer.Wand.DamwandEig.LengteSectie[++s];
       e.Moment -= (u[i] - u[i + 1]) * NormaalkrachtMoot[p][i] +
-                  ((VR[i] - VR[i + 1]) - (VL[i] - VL[i + 1])) * 0.5 * Wand.DiepwandEig.Dikte[s];
+                  ((VR[i] - VR[i + 1]) - (VL[i] - VL[i + 1])) * 0.5 * Rekeninvoer.Wand.DiepwandEig.Dikte[s];
     }
   }
   // The elements hold the forces of the wall on them.

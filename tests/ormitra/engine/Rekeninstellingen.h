@@ -10,15 +10,15 @@ namespace ormitra::proef {
 // The calculation switches that a new problem inherits from the one before,
 // set to the plain case, and the per-node single-pile factors cleared.
 inline void GewoneRekeninstellingen() {
-  Rekenopties.ConstanteBeddingstijfheid = true;
-  Rekenopties.NietLineaireBeddingstijfheid = false;
-  Rekenopties.EnkelePaal = false;
-  Rekenopties.GekniktMaaiveld = false;
-  Rekenopties.HellendeWandMaaiveld = false;
-  Rekenopties.ExtraGrondspanningen = false;
-  Rekenopties.ExtraWaterspanningen = false;
-  Rekenopties.InvloedVerhang = false;
-  Rekenopties.ProbabilistischeBerekening = false;
+  Rekeninvoer.Rekenopties.ConstanteBeddingstijfheid = true;
+  Rekeninvoer.Rekenopties.NietLineaireBeddingstijfheid = false;
+  Rekeninvoer.Rekenopties.EnkelePaal = false;
+  Rekeninvoer.Rekenopties.GekniktMaaiveld = false;
+  Rekeninvoer.Rekenopties.HellendeWandMaaiveld = false;
+  Rekeninvoer.Rekenopties.ExtraGrondspanningen = false;
+  Rekeninvoer.Rekenopties.ExtraWaterspanningen = false;
+  Rekeninvoer.Rekenopties.InvloedVerhang = false;
+  Rekeninvoer.Rekenopties.ProbabilistischeBerekening = false;
   FaseProbabilistisch = 1;
   FaseRapporteren = true;
   PhiCReductie = false;

@@ -23,8 +23,8 @@ class Surcharge : public proef::EngineTest {
     Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 0;
     Rekeninvoer.Grondlagen.LaagDiepteRechts[1][0] = 0;
     Rekeninvoer.Grondlagen.PhiRechts[1][0] = 30;
-    Rekenopties.ExtraGrondspanningen = false;
-    Rekenopties.EnkelePaal = false;
+    Rekeninvoer.Rekenopties.ExtraGrondspanningen = false;
+    Rekeninvoer.Rekenopties.EnkelePaal = false;
     T.HuidigeLaag = 0;
   }
   double Op(double z) {
@@ -47,7 +47,7 @@ TEST_F(Surcharge, LineLoadIntegratesToQOverPi) {
   Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigRechts[1] = true;
   Rekeninvoer.VlakkeBelastingen.Lijnlast.GrootteRechts[1] = 100;
   Rekeninvoer.VlakkeBelastingen.Lijnlast.AfstandRechts[1] = 3;
-  Wand.LengteWand = 2;  // a load beyond the wall length has factor 1
+  Rekeninvoer.Wand.LengteWand = 2;  // a load beyond the wall length has factor 1
   // The tail beyond 3000 m holds Q x^2 / (pi 3000^2) = 3e-5 of it.
   EXPECT_NEAR(Geintegreerd(3000, 600000), 100 / std::numbers::pi, 1e-4);
   // At the wall the load adds nothing, also at the surface itself.
@@ -133,12 +133,12 @@ TEST_F(Surcharge, ArbitraryLoadIsABandOfLineLoads) {
   Rekeninvoer.VlakkeBelastingen.WillekeurigeBovenbelasting.AfstandRechts[1][2] = 4;
   Rekeninvoer.VlakkeBelastingen.WillekeurigeBovenbelasting.GrootteRechts[1][2] = 10;
   Rekeninvoer.VlakkeBelastingen.AantalPuntStappenRechts[1] = 20;
-  Wand.LengteWand = 1;
+  Rekeninvoer.Wand.LengteWand = 1;
   EXPECT_NEAR(Geintegreerd(4000, 400000), 10 * 2 / std::numbers::pi, 1e-4);
 }
 
 TEST_F(Surcharge, ExtraSoilStressAndSinglePileWidth) {
-  Rekenopties.ExtraGrondspanningen = true;
+  Rekeninvoer.Rekenopties.ExtraGrondspanningen = true;
   Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 1;
   Rekeninvoer.Grondlagen.LaagDiepteRechts[1][1] = 4;
   Rekeninvoer.Grondlagen.ExtraGrondspanningBovenRechts[1][0] = 2;
@@ -150,8 +150,8 @@ TEST_F(Surcharge, ExtraSoilStressAndSinglePileWidth) {
   T.HuidigeLaag = 1;             // the last row reaches the toe at 10
   EXPECT_NEAR(Op(4), 10, 1e-12);
   EXPECT_NEAR(Op(7), 13, 1e-12);
-  Rekenopties.EnkelePaal = true;
-  Wand.DamwandEig.BreedteSectie[1] = 0.6;
+  Rekeninvoer.Rekenopties.EnkelePaal = true;
+  Rekeninvoer.Wand.DamwandEig.BreedteSectie[1] = 0.6;
   EXPECT_NEAR(Op(7), 13 * 0.6, 1e-12);
 }
 

@@ -18,6 +18,7 @@
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RekenDiensten.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "tests/support/TijdelijkeMap.h"
 
 namespace ormitra::proef {
@@ -192,7 +193,7 @@ TEST_F(PhiCReduction, ACycleWhoseFirstSystemCannotBeSolvedSaysSo) {
 
 TEST_F(EngineTest, ReducingTo0Point001StopsWithAMessage) {
   GewoneRekeninstellingen();
-  AantalBouwfasen = 1;
+  Rekeninvoer.AantalBouwfasen = 1;
   Rekeninvoer.Grondlagen.AantalLagenLinks[1] = Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 0;
   Rekeninvoer.Grondlagen.PhiLinks[1][0] = 30;
   GrondsterkteBewaren(1);
@@ -217,9 +218,9 @@ class PhaseFailure : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    Wand.LengteKeuze = 1;
-    Wand.DamwandGekozen = true;
-    Rekenopties.HellendeWandMaaiveld = false;
+    Rekeninvoer.Wand.LengteKeuze = 1;
+    Rekeninvoer.Wand.DamwandGekozen = true;
+    Rekeninvoer.Rekenopties.HellendeWandMaaiveld = false;
     BouwfaseGeslaagd = true;
     UitvoerBestandsnaam.clear();  // no project file to read back
   }
@@ -229,7 +230,7 @@ TEST_F(PhaseFailure, BlockNamesTheCauseInOneMessage) {
   // Nothing in the input tells another cause: the soil cannot hold the wall.
   // The block says so once, in the sentence the user is told as well; no
   // internal code and no second explanation.
-  Rekenopties.KlassiekeCoefficienten = true;
+  Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
   BouwfaseMislukt(3, "5");
   EXPECT_FALSE(BouwfaseGeslaagd);
   const std::string melding =
@@ -278,10 +279,10 @@ TEST_F(EngineTest, StopMessageNamesThePass) {
        "bouwfase 2 (doorgang met de partiële factoren van ontwerpbenadering 3). "},
   };
   for (const Geval& g : gevallen) {
-    Rekenopties.KlassiekeCoefficienten = g.klassiek;
+    Rekeninvoer.Rekenopties.KlassiekeCoefficienten = g.klassiek;
     PassToestand.PassZonderFactoren = g.zonderFactoren;
     MetPartieleFactoren = !g.zonderFactoren;
-    EurocodeInstellingen.OntwerpMethode = static_cast<std::uint8_t>(g.benadering);
+    Rekeninvoer.EurocodeInstellingen.OntwerpMethode = static_cast<std::uint8_t>(g.benadering);
     PassToestand.Combinatie = static_cast<std::uint8_t>(g.combinatie);
     for (int taal : {2, 1}) {
       TaalNummer = taal;
@@ -299,8 +300,8 @@ TEST_F(EngineTest, StopMessageNamesThePass) {
 }
 
 TEST_F(PhaseFailure, DiaphragmWallWithBrittleFailure) {
-  Wand.DamwandGekozen = false;
-  Rekenopties.KlassiekeCoefficienten = true;
+  Rekeninvoer.Wand.DamwandGekozen = false;
+  Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
   FoutcodeMKappa = 8;
   BouwfaseMislukt(1, "1");
   FoutcodeMKappa = 0;
@@ -313,15 +314,15 @@ TEST_F(PhaseFailure, DiaphragmWallWithBrittleFailure) {
 }
 
 TEST_F(PhaseFailure, SeriesOfLengthsLeavesTheReportOpen) {
-  Wand.LengteKeuze = 2;
-  Wand.StartLengteWand = 8;
-  Wand.DeltaLengteWand = 1;
-  Wand.AantalLengten = 4;
-  Wand.LengteWand = 10;  // not yet the last length, 12
+  Rekeninvoer.Wand.LengteKeuze = 2;
+  Rekeninvoer.Wand.StartLengteWand = 8;
+  Rekeninvoer.Wand.DeltaLengteWand = 1;
+  Rekeninvoer.Wand.AantalLengten = 4;
+  Rekeninvoer.Wand.LengteWand = 10;  // not yet the last length, 12
   BouwfaseMislukt(1, "2");
   EXPECT_FALSE(UitvoerAfgesloten);
   EXPECT_NE(rapport.regels.back().find(ResourceLocalizer::GetString(6778)), std::string::npos);
-  Wand.LengteWand = 12;
+  Rekeninvoer.Wand.LengteWand = 12;
   BouwfaseMislukt(1, "2");
   EXPECT_TRUE(UitvoerAfgesloten);
 }
@@ -333,13 +334,13 @@ TEST_F(PhaseFailure, TheInputIsLeftToTheRunNotReadFromTheProjectFile) {
   namespace fs = std::filesystem;
   const ormitra::test::TijdelijkeMap map("ormitra-mislukt");
   bool fout = false;
-  Wand.LengteWand = 14.5;
+  Rekeninvoer.Wand.LengteWand = 14.5;
   WegschrijvenProjectBestand((map / "project.ormjob").string(), fout);
   ASSERT_FALSE(fout);
-  Wand.LengteWand = 3;
+  Rekeninvoer.Wand.LengteWand = 3;
   UitvoerBestandsnaam = (map / "project.ormrep").string();
   BouwfaseMislukt(1, "2");
-  EXPECT_EQ(Wand.LengteWand, 3);
+  EXPECT_EQ(Rekeninvoer.Wand.LengteWand, 3);
   EXPECT_TRUE(UitvoerAfgesloten);  // the report of the run is finished
 }
 
@@ -349,8 +350,8 @@ class CheckAfterPhase : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    AantalBouwfasen = 3;
-    Rekenopties.KlassiekeCoefficienten = false;
+    Rekeninvoer.AantalBouwfasen = 3;
+    Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
     Nullen(NietVoldoende);
     NietVoldoendeAnker[2] = true;
     NietVoldoendeDamwand[2] = true;
@@ -401,7 +402,7 @@ TEST_F(CheckAfterPhase, WithoutWindowTellsEveryWarningAndAsksNothing) {
 }
 
 TEST_F(EngineTest, PhasesEqualOnFrictionData) {
-  AantalBouwfasen = 2;
+  Rekeninvoer.AantalBouwfasen = 2;
   KopierenFase(1, 2);
   VulRekeninvoerBelastingen();
   bool gelijk = false;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ormitra/model/Rekeninvoer.h"
 #include "test_culmann_proef.h"
 #include "ormitra/engine/Culmann.h"
 #include "ormitra/engine/CulmannFasen.h"
@@ -237,7 +238,7 @@ class CulmannKinkedThroughASoftLayer : public CulmannWedge {
  protected:
   void SetUp() override {
     CulmannWedge::SetUp();
-    Wand.LengteWand = 12;
+    Rekeninvoer.Wand.LengteWand = 12;
     Grond(Zijde::Links, 0, -2, 32, 12, 17);
     Grond(Zijde::Links, 1, 3, 15, 10, 17);
     Grond(Zijde::Links, 2, 6, 40, 12, 19);
@@ -488,7 +489,7 @@ TEST_P(CulmannDitch, ExtremeWedgeOfAKinkedSurfaceIsFoundBetweenWholeDegrees) {
   // A ditch 1.5 m deep, 2 m from the wall, with 1:1 banks; phi 27.5, delta
   // 2/3 phi; a 10 m wall in 40 steps.
   const TDitch sloot{{{0, 0}, {2, 0}, {3.5, 1.5}, {5, 1.5}, {6.5, 0}, {100, 0}}, 18, 27.5, 27.5 * 2 / 3};
-  Wand.LengteWand = 10;
+  Rekeninvoer.Wand.LengteWand = 10;
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
     Grond(z, 0, 0, sloot.phi, sloot.delta);
     Maaiveld(z, sloot.punten);
@@ -715,8 +716,8 @@ TEST_F(CulmannWedge, GradientOfTheWorkedExample) {
   // the left side is the high side, h_H = 9, h_O = 7, m = sqrt(63);
   // i_L = -0.7 * 2 / (9 + m), i_R = 0.7 * 2 / (7 + m); the water force of
   // each side i * h^2 / 2 * 9.81 over its own flow path (9 m left, 7 m right).
-  Rekenopties.GekniktMaaiveld = false;
-  Wand.LengteWand = 10;
+  Rekeninvoer.Rekenopties.GekniktMaaiveld = false;
+  Rekeninvoer.Wand.LengteWand = 10;
   Rekeninvoer.Peilen.MaaiveldLinks[1] = Rekeninvoer.Peilen.MaaiveldRechts[1] = 0;
   Rekeninvoer.Peilen.Grondwaterstand[1][1] = 1;
   Rekeninvoer.Peilen.Grondwaterstand[2][1] = 3;
@@ -773,8 +774,8 @@ TEST_P(CulmannWaterInRow, RowCutByTheWaterLevelWeighsDryAboveAndSubmergedBelow) 
 INSTANTIATE_TEST_SUITE_P(BothAnalyses, CulmannWaterInRow, ::testing::Bool());
 
 TEST_F(CulmannWedge, StrengthOfAPassWithAndWithoutFactors) {
-  Rekenopties.KlassiekeCoefficienten = false;
-  EurocodeInstellingen.OntwerpMethode = 1;
+  Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
+  Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 1;
   PassToestand.Combinatie = 2;
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) Grond(z, 0, 0, 30, 20);
   static TGrondlagen bewaard;

@@ -14,6 +14,7 @@
 #include "ormitra/engine/CulmannFasen.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/RekenDiensten.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra::proef {
 
@@ -37,13 +38,13 @@ class CulmannWedge : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    AantalBouwfasen = 1;
-    Wand.LengteWand = 20;
+    Rekeninvoer.AantalBouwfasen = 1;
+    Rekeninvoer.Wand.LengteWand = 20;
     AantalGlijvlakkenCulmann = 40;
-    Rekenopties.GekniktMaaiveld = true;
-    Rekenopties.KlassiekeCoefficienten = true;
-    Rekenopties.InvloedVerhang = false;
-    Rekenopties.ProbabilistischeBerekening = false;
+    Rekeninvoer.Rekenopties.GekniktMaaiveld = true;
+    Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
+    Rekeninvoer.Rekenopties.InvloedVerhang = false;
+    Rekeninvoer.Rekenopties.ProbabilistischeBerekening = false;
     CulmannGeometrieBewaren = true;
     Rekeninvoer.Grondlagen.OCRAanwezigLinks = Rekeninvoer.Grondlagen.OCRAanwezigRechts = false;
     for (Zijde z : {Zijde::Links, Zijde::Rechts}) {

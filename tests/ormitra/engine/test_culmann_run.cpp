@@ -13,6 +13,7 @@
 #include "ormitra/engine/CulmannRapport.h"
 #include "ormitra/engine/CulmannRun.h"
 #include "ormitra/engine/Peilen.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Getallen.h"
@@ -27,9 +28,9 @@ class CulmannRunTest : public CulmannWedge {
  protected:
   void SetUp() override {
     CulmannWedge::SetUp();
-    Wand.LengteKeuze = 1;
+    Rekeninvoer.Wand.LengteKeuze = 1;
     AanpassingFictieveLabdas = false;
-    Rekenopties.NiveausTovNAP = false;
+    Rekeninvoer.Rekenopties.NiveausTovNAP = false;
     // The phase driver records what each call sees.
     diensten.fasen = [this](bool& Fout) {
       Fout = false;
@@ -50,10 +51,10 @@ class CulmannRunTest : public CulmannWedge {
 
 TEST_F(CulmannRunTest, SeriesOfMoreThan20LengthsIsRefused) {
   // A series of 21 lengths: nothing is prepared, analysed or computed.
-  Wand.LengteKeuze = 2;
-  Wand.StartLengteWand = 10;
-  Wand.DeltaLengteWand = 0.5;
-  Wand.AantalLengten = 20;
+  Rekeninvoer.Wand.LengteKeuze = 2;
+  Rekeninvoer.Wand.StartLengteWand = 10;
+  Rekeninvoer.Wand.DeltaLengteWand = 0.5;
+  Rekeninvoer.Wand.AantalLengten = 20;
   FictieveLabdaActiefRechts[1][1][20] = -3;
   BerekeningCulmannStarten();
   ASSERT_EQ(opname.meldingen.size(), 1u);
@@ -66,7 +67,7 @@ TEST_F(CulmannRunTest, SeriesOfMoreThan20LengthsIsRefused) {
   EXPECT_TRUE(rapport.regels.empty());
 
   // 20 lengths fit: every length analysed, then the phases of the series.
-  Wand.AantalLengten = 19;
+  Rekeninvoer.Wand.AantalLengten = 19;
   BerekeningCulmannStarten();
   EXPECT_EQ(opname.meldingen.size(), 1u);
   ASSERT_EQ(aanroepen.size(), 1u);
@@ -121,10 +122,10 @@ TEST_F(CulmannRunTest, FailedSlopeStopsTheClassicRunWithoutReportEnd) {
 }
 
 TEST_F(CulmannRunTest, Eurocode1PassesPerCombinationWithThePassStrength) {
-  Rekenopties.KlassiekeCoefficienten = false;
-  EurocodeInstellingen.OntwerpMethode = 1;
-  EurocodeInstellingen.AlleFasenMetFactoren = true;
-  AantalBouwfasen = 2;
+  Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
+  Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 1;
+  Rekeninvoer.EurocodeInstellingen.AlleFasenMetFactoren = true;
+  Rekeninvoer.AantalBouwfasen = 2;
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
     const TZijdeGegevens Z = ZijdeGegevens(z);
     Z.AantalLagen[2] = 0;
@@ -164,9 +165,9 @@ TEST_F(CulmannRunTest, Eurocode1PassesPerCombinationWithThePassStrength) {
 }
 
 TEST_F(CulmannRunTest, FailedSlopeInThePassWithoutFactors) {
-  Rekenopties.KlassiekeCoefficienten = false;
-  EurocodeInstellingen.OntwerpMethode = 2;
-  EurocodeInstellingen.AlleFasenMetFactoren = true;
+  Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
+  Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 2;
+  Rekeninvoer.EurocodeInstellingen.AlleFasenMetFactoren = true;
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) Grond(z, 1, 5, 30, 0);
   Maaiveld(Zijde::Links, {{0, 0}, {10, 6}});
   BerekeningCulmannStarten();
@@ -194,10 +195,11 @@ TEST_F(CulmannRunTest, TheCulmannExampleIsAnalysed) {
     const ormitra::test::TijdelijkeMap map("ormitra-culmann");
     const ormitra::test::WerkmapBlok werkmap(map);
     VoorbeeldCulmann();
+    VulRekeninvoer();  // as a run starts
   }
   VulRekeninvoer();
   PeilenNaarBovenzijdeWand();
-  if (Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer);
+  if (Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer, Rekeninvoer.AantalBouwfasen);
   for (bool geknikt : {false, true}) {
     KnikInGlijvlakken = geknikt;
     bool stop = true;
@@ -232,7 +234,7 @@ TEST_F(CulmannRunTest, FictitiousSoilDataInTheReport) {
   NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;
   UitlijnTeken = "";
   AantalGlijvlakkenCulmann = 5;
-  Wand.LengteWand = 10;
+  Rekeninvoer.Wand.LengteWand = 10;
   Rekeninvoer.Peilen.MaaiveldLinks[1] = 0;
   Rekeninvoer.Peilen.AantalKnikpuntenLinks[1] = 0;
   Maaiveld(Zijde::Rechts, {{0, 4}, {100, 4}});
@@ -272,8 +274,8 @@ TEST_F(CulmannRunTest, FictitiousSoilDataInTheReport) {
   EXPECT_EQ(rapport.regels, verwacht);
 
   // Levels relative to the datum: the centres become levels.
-  Rekenopties.NiveausTovNAP = true;
-  Wand.BovenkantWandNAP = 2;
+  Rekeninvoer.Rekenopties.NiveausTovNAP = true;
+  Rekeninvoer.Wand.BovenkantWandNAP = 2;
   rapport.regels.clear();
   SchrijvenCulmannGrondgegevens(1);
   EXPECT_EQ(rapport.regels[10], "   1.000              0.3333      0.5000        3.0000");

@@ -7,6 +7,7 @@
 #include "Proefopzet.h"
 #include "ormitra/engine/EnkelePaal.h"
 #include "ormitra/engine/Labdas.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 using namespace ormitra;
 
@@ -40,9 +41,9 @@ class SinglePile : public proef::EngineTest {
     EngineTest::SetUp();
     AantalKnopen[1] = 3;
     KnoopAfstand[1][0] = 0, KnoopAfstand[1][1] = 1, KnoopAfstand[1][2] = 3, KnoopAfstand[1][3] = 10;
-    Wand.AantalSecties = 1;
-    Wand.DamwandEig.LengteSectie[1] = 10;
-    Wand.DamwandEig.BreedteSectie[1] = 0.6;
+    Rekeninvoer.Wand.AantalSecties = 1;
+    Rekeninvoer.Wand.DamwandEig.LengteSectie[1] = 10;
+    Rekeninvoer.Wand.DamwandEig.BreedteSectie[1] = 0.6;
     for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
       const TZijdeGegevens Z = ZijdeGegevens(zijde);
       Z.AantalLagen[1] = 0;
@@ -56,7 +57,7 @@ class SinglePile : public proef::EngineTest {
         Rekeninvoer.Grondlagen.MenardParameters[r][s][1][1][0] = 10000;
         Rekeninvoer.Grondlagen.MenardParameters[r][s][2][1][0] = 1.0 / 3;
       }
-    Rekenopties.HellendeWandMaaiveld = false;
+    Rekeninvoer.Rekenopties.HellendeWandMaaiveld = false;
     Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken = false;
     Rekeninvoer.Grondlagen.HandmatigeSchelpfactorLinks = Rekeninvoer.Grondlagen.HandmatigeSchelpfactorRechts = false;
     Rekeninvoer.Peilen.MaaiveldLinks[1] = 2;
@@ -64,7 +65,7 @@ class SinglePile : public proef::EngineTest {
 };
 
 TEST_F(SinglePile, OffGivesOnesAndLeavesCohesionFactors) {
-  Rekenopties.EnkelePaal = false;
+  Rekeninvoer.Rekenopties.EnkelePaal = false;
   GrondResultaten.SchelpfactorCohesieLinks[2] = 4;
   GrondResultaten.SchelpfactorSterkteRechts[200] = 3;
   EnkelePaalBrinchHansen();
@@ -74,8 +75,8 @@ TEST_F(SinglePile, OffGivesOnesAndLeavesCohesionFactors) {
 }
 
 TEST_F(SinglePile, ComputedFactorsKeepTheEnteredCoefficients) {
-  Rekenopties.EnkelePaal = true;
-  Rekenopties.LabdasDoorProgramma = false;
+  Rekeninvoer.Rekenopties.EnkelePaal = true;
+  Rekeninvoer.Rekenopties.LabdasDoorProgramma = false;
   EnkelePaalBrinchHansen();
   // Left: node 1 lies above the left surface (2 m) and keeps 1.
   EXPECT_EQ(GrondResultaten.SchelpfactorSterkteLinks[1], 1);
@@ -89,13 +90,13 @@ TEST_F(SinglePile, ComputedFactorsKeepTheEnteredCoefficients) {
   // The user's coefficient stays in the project.
   EXPECT_EQ(Rekeninvoer.Grondlagen.LabdaPassiefRechts[1][0], 9.5);
   // With computed coefficients chosen, the table takes the computed value.
-  Rekenopties.LabdasDoorProgramma = true;
+  Rekeninvoer.Rekenopties.LabdasDoorProgramma = true;
   EnkelePaalBrinchHansen();
   EXPECT_NEAR(Rekeninvoer.Grondlagen.LabdaPassiefRechts[1][0], 3, 1e-12);
 }
 
 TEST_F(SinglePile, HandEnteredFactorsTimesTheWidth) {
-  Rekenopties.EnkelePaal = true;
+  Rekeninvoer.Rekenopties.EnkelePaal = true;
   Rekeninvoer.Grondlagen.HandmatigeSchelpfactorRechts = true;
   Rekeninvoer.Grondlagen.Schelpfactor1Rechts[1][0] = 2;
   Rekeninvoer.Grondlagen.Schelpfactor2Rechts[1][0] = 1;

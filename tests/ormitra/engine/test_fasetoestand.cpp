@@ -7,6 +7,7 @@
 #include "Proefopzet.h"
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/WandStijfheden.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 using namespace ormitra;
 
@@ -31,7 +32,7 @@ TEST_F(PhaseState, BeginOfASequenceStartsFromNeutralSoil) {
   T.IteratieFoutVorige = 0;
   MaxMomentAbsoluut = 12;
   MootIndelingOpnieuw = false;
-  Rekenopties.ProbabilistischeBerekening = false;
+  Rekeninvoer.Rekenopties.ProbabilistischeBerekening = false;
   FaseBeginToestand(T);
   for (int i = 0; i <= MaxKnoop; ++i) EXPECT_EQ(KnopenVorigeFase.GrondToestandRechts[i], u'-');
   EXPECT_EQ(Knopen.GrondToestandLinks[0], u'-');
@@ -47,20 +48,20 @@ TEST_F(PhaseState, BeginOfASequenceStartsFromNeutralSoil) {
   EXPECT_EQ(MaxMomentAbsoluut, 0);
 
   // The probabilistic run keeps the displacements as the next start.
-  Rekenopties.ProbabilistischeBerekening = true;
+  Rekeninvoer.Rekenopties.ProbabilistischeBerekening = true;
   MootIndelingOpnieuw = true;
   Knopen.VerplaatsingMoot.Vullen(0.01);
   FaseBeginToestand(T);
   EXPECT_EQ(Knopen.VerplaatsingMoot[100], 0.01);
   EXPECT_EQ(KnoopAfstand[1][5], 0);
-  Rekenopties.ProbabilistischeBerekening = false;
+  Rekeninvoer.Rekenopties.ProbabilistischeBerekening = false;
 }
 
 TEST_F(PhaseState, SequenceStartsWithoutTheNormalForceAndCompressionZoneOfAnEarlierRun) {
   // A sequence from phase 1 clears every phase; one from phase 3 (the phase
   // of a probabilistic analysis) keeps phases 1 and 2, which an unchanged
   // phase 3 takes over.
-  Wand.DamwandGekozen = false;
+  Rekeninvoer.Wand.DamwandGekozen = false;
   for (int begin : {1, 3}) {
     SCOPED_TRACE(begin);
     // What an earlier run left: the normal force and wall friction of its
@@ -165,8 +166,8 @@ class WallStiffness : public proef::EngineTest {
     AantalKnopen[1] = 6;
     const double z[] = {0, 1, 2, 3, 3.5, 4, 10};
     for (int i = 0; i <= 6; ++i) KnoopAfstand[1][i] = z[i];
-    Wand.AantalSecties = 3;
-    TDamwandEig& d = Wand.DamwandEig;
+    Rekeninvoer.Wand.AantalSecties = 3;
+    TDamwandEig& d = Rekeninvoer.Wand.DamwandEig;
     const double lengte[] = {2, 0.2, 7.8}, breedte[] = {1, 0.6, 0.8};
     for (int s = 1; s <= 3; ++s) {
       d.LengteSectie[s] = lengte[s - 1];
@@ -177,14 +178,14 @@ class WallStiffness : public proef::EngineTest {
       d.WeerstandsmomentPlastisch[s] = 2e-3 * s;
       d.Vloeispanning[s] = 355 + s;
     }
-    Wand.EModulusWand = 2.1e8;
+    Rekeninvoer.Wand.EModulusWand = 2.1e8;
   }
   FaseRekenToestand T;
   bool vlag = false;
 };
 
 TEST_F(WallStiffness, SheetPileSectionsFollowTheirLengths) {
-  Wand.DamwandGekozen = true;
+  Rekeninvoer.Wand.DamwandGekozen = true;
   WandStijfheden(T, vlag, false);
   EXPECT_TRUE(vlag);
   EXPECT_EQ(WerkendeBreedteMoot[0], 1);
@@ -193,7 +194,7 @@ TEST_F(WallStiffness, SheetPileSectionsFollowTheirLengths) {
   const int sectie[] = {0, 1, 1, 2, 3, 3, 3};
   for (int i = 1; i <= 6; ++i) {
     const int s = sectie[i];
-    const double B = Wand.DamwandEig.BreedteSectie[s];
+    const double B = Rekeninvoer.Wand.DamwandEig.BreedteSectie[s];
     EXPECT_DOUBLE_EQ(StijfheidEIMoot[i], B * 2.1e8 * 1e-4 * s * 0.9) << i;
     EXPECT_DOUBLE_EQ(WerkendeBreedteMoot[i], B);
     EXPECT_DOUBLE_EQ(WeerstandsmomentMoot[i], B * 1e-3 * s * 0.9);
@@ -221,19 +222,19 @@ void NepMKappa(double M, double, double Dikte, double, double, double, double, d
 }
 
 TEST_F(WallStiffness, DiaphragmWallTakesTheSideOfTheMomentAndStopsOnFailure) {
-  Wand.DamwandGekozen = false;
+  Rekeninvoer.Wand.DamwandGekozen = false;
   MKappaStijfheid = NepMKappa;
   aanroepen.clear();
   stopBijAanroep = 0;
   for (int s = 1; s <= 3; ++s) {
-    Wand.DiepwandEig.Dikte[s] = 0.8 + s;
-    Wand.DiepwandEig.fs[s] = 435;
-    Wand.DiepwandEig.KruipAktief[s] = true;
-    Wand.DiepwandEig.KruipCoefficient[s] = 2;
+    Rekeninvoer.Wand.DiepwandEig.Dikte[s] = 0.8 + s;
+    Rekeninvoer.Wand.DiepwandEig.fs[s] = 435;
+    Rekeninvoer.Wand.DiepwandEig.KruipAktief[s] = true;
+    Rekeninvoer.Wand.DiepwandEig.KruipCoefficient[s] = 2;
   }
   MomentMoot.Vullen(0);
   MomentMoot[2] = -50;
-  AantalBouwfasen = 2;
+  Rekeninvoer.AantalBouwfasen = 2;
   T.FaseNr = 2;
   PassToestand.PassZonderFactoren = true;
   FoutcodeMKappa = 7;  // reset on entry
@@ -261,7 +262,7 @@ TEST_F(WallStiffness, DiaphragmWallTakesTheSideOfTheMomentAndStopsOnFailure) {
   EXPECT_EQ(FoutcodeMKappa, 3);
   MKappaStijfheid = nullptr;
   FoutcodeMKappa = 0;
-  Wand.DamwandGekozen = true;
+  Rekeninvoer.Wand.DamwandGekozen = true;
 }
 
 }  // namespace

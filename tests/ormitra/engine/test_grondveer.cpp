@@ -25,10 +25,10 @@ class SoilSpring : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     GewoneRekeninstellingen();
-    Rekenopties.KlassiekeCoefficienten = true;
-    Rekenopties.LabdasDoorProgramma = false;
-    AantalBouwfasen = 2;
-    Wand.LengteWand = 10;
+    Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
+    Rekeninvoer.Rekenopties.LabdasDoorProgramma = false;
+    Rekeninvoer.AantalBouwfasen = 2;
+    Rekeninvoer.Wand.LengteWand = 10;
     for (int p = 1; p <= 2; ++p) {
       Rekeninvoer.Peilen.MaaiveldLinks[p] = Rekeninvoer.Peilen.MaaiveldRechts[p] = 0;
       Rekeninvoer.Peilen.Grondwaterstand[1][p] = Rekeninvoer.Peilen.Grondwaterstand[2][p] = 2;
@@ -211,9 +211,9 @@ TEST_F(SoilSpring, NormalForceKeepsTheFrictionDirectionOfTheLastCountingPass) {
   // is far above the criterion does not sum the soil totals; it keeps the
   // friction forces of the last counting pass and must keep the sign too
   // (deciding on the unsummed zeros would give VR - VL = -10).
-  Wand.DamwandGekozen = false;
-  Wand.NormaalkrachtInStijfheid = true;
-  Wand.EigenGewichtDiepwand = false;
+  Rekeninvoer.Wand.DamwandGekozen = false;
+  Rekeninvoer.Wand.NormaalkrachtInStijfheid = true;
+  Rekeninvoer.Wand.EigenGewichtDiepwand = false;
   for (int i = 1; i <= 10; ++i) Knopen.VerplaatsingMoot[i] = 0.05;
   T.AfbreekCriterium = 1e-6;
   T.IteratieNummer = 0;  // the initial pass, which counts
@@ -263,7 +263,7 @@ TEST_F(SoilSpring, TotalsLeftOpenEqualTotalsSummedAtOnce) {
   // its first pass sums with the flag off and then copies.
   const std::vector<std::vector<bool>> reeksen = {
       {true}, {true, true}, {true, false}, {true, true, false, false}, {false, true}, {true, false, true}};
-  Rekenopties.LabdasDoorProgramma = true;  // the wall friction counts
+  Rekeninvoer.Rekenopties.LabdasDoorProgramma = true;  // the wall friction counts
   for (int p : {1, 2})
     for (const auto& reeks : reeksen) {
       SoilTotals uitkomst[2];
@@ -321,16 +321,16 @@ TEST_F(SoilSpring, SinglePileForcesCountTheShellFactorOnce) {
         (*t)[p][r] = 1;
     }
   }
-  Wand.AantalSecties = 1;
-  Wand.DamwandEig.LengteSectie[1] = 10;
-  Wand.DamwandEig.BreedteSectie[1] = 1;
+  Rekeninvoer.Wand.AantalSecties = 1;
+  Rekeninvoer.Wand.DamwandEig.LengteSectie[1] = 10;
+  Rekeninvoer.Wand.DamwandEig.BreedteSectie[1] = 1;
   const struct {
     bool paal;
     double passief, actief;
   } gevallen[] = {{false, 2277.13, 155.424}, {true, 2 * 2277.13, 155.424 / 2}};
   for (const auto& geval : gevallen) {
     SCOPED_TRACE(geval.paal ? "single pile" : "wall");
-    Rekenopties.EnkelePaal = geval.paal;
+    Rekeninvoer.Rekenopties.EnkelePaal = geval.paal;
     g.HandmatigeSchelpfactorLinks = g.HandmatigeSchelpfactorRechts = geval.paal;
     EersteTellendePas();
     EXPECT_NEAR(Knopen.PassieveSpanningLinks[4], (geval.paal ? 2 : 1) * 198.52, 1e-9);
@@ -404,7 +404,7 @@ TEST_F(SoilSpring, BelowAFloorWithoutEffectiveStressTheSoilCarriesNothing) {
   Rekeninvoer.OnderwaterbetonBovenkant[1] = 5;
   Rekeninvoer.OnderwaterbetonOnderkant[1] = 6;
   BouwfaseOnderwaterbeton = 1;
-  Rekenopties.ExtraWaterspanningen = true;
+  Rekeninvoer.Rekenopties.ExtraWaterspanningen = true;
   const TZijdeGegevens Z = ZijdeGegevens(Zijde::Rechts);
   Z.ExtraWaterspanningBoven[1][1] = Z.ExtraWaterspanningOnder[1][1] = 1000;
   T.AfbreekCriterium = 1e-6;

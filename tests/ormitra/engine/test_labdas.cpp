@@ -41,13 +41,13 @@ class Lambdas : public proef::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    Rekenopties.ProbabilistischeBerekening = false;
-    Rekenopties.KlassiekeCoefficienten = true;
-    Rekenopties.HellendeWandMaaiveld = false;
+    Rekeninvoer.Rekenopties.ProbabilistischeBerekening = false;
+    Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
+    Rekeninvoer.Rekenopties.HellendeWandMaaiveld = false;
     Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken = false;
-    Rekenopties.PassieveLabdasBeperken = false;
+    Rekeninvoer.Rekenopties.PassieveLabdasBeperken = false;
     Rekeninvoer.Grondlagen.OCRAanwezigRechts = Rekeninvoer.Grondlagen.OCRAanwezigLinks = false;
-    AantalBouwfasen = 1;
+    Rekeninvoer.AantalBouwfasen = 1;
     Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 0;
     Rekeninvoer.Grondlagen.LaagDiepteRechts[1][0] = 0;
   }
@@ -184,7 +184,7 @@ TEST_F(Lambdas, StraightPassiveLimitWithSlopeAndInclination) {
 
   // The engine: slope 28 and inclination 15 with phi 30, dp -20 add up to
   // 93 (finite Kp of the wrong root before); slope 24 to 89.
-  Rekenopties.HellendeWandMaaiveld = true;
+  Rekeninvoer.Rekenopties.HellendeWandMaaiveld = true;
   Rekeninvoer.Peilen.MaaiveldRechts[1] = 0;
   Rekeninvoer.Peilen.MaaiveldHellingRechts[1] = 28;
   Laag(30, 20, -20, 0, 15);
@@ -222,8 +222,8 @@ TEST_F(Lambdas, NeutralCoefficientCohesionTermsAndCap) {
 
   // The cap stores the limit but the passive cohesion term keeps the
   // uncapped coefficient: phi 30, delta 0 gives Kp = 3.
-  Rekenopties.PassieveLabdasBeperken = true;
-  Rekenopties.GrensPassieveLabdas = 2;
+  Rekeninvoer.Rekenopties.PassieveLabdasBeperken = true;
+  Rekeninvoer.Rekenopties.GrensPassieveLabdas = 2;
   const TLabdaWaarden w = Laag(30, 0, 0, 10);
   EXPECT_DOUBLE_EQ(w.Kp, 2);
   EXPECT_NEAR(w.CohesieTermPassief, 2 * 10 * std::sqrt(3.0), 1e-12);
@@ -233,9 +233,9 @@ TEST_F(Lambdas, NeutralCoefficientCohesionTermsAndCap) {
 TEST_F(Lambdas, InclinedFormulasReduceToTheLevelOnes) {
   for (double phi : {20.0, 30.0, 40.0})
     for (double d : {0.0, 10.0, 20.0}) {
-      Rekenopties.HellendeWandMaaiveld = false;
+      Rekeninvoer.Rekenopties.HellendeWandMaaiveld = false;
       const TLabdaWaarden vlak = Laag(phi, d, -d, 3);
-      Rekenopties.HellendeWandMaaiveld = true;
+      Rekeninvoer.Rekenopties.HellendeWandMaaiveld = true;
       const TLabdaWaarden hellend = Laag(phi, d, -d, 3);
       EXPECT_NEAR(hellend.Ka, vlak.Ka, 1e-12);
       EXPECT_NEAR(hellend.Kp, vlak.Kp, 1e-12 * vlak.Kp);
@@ -247,7 +247,7 @@ TEST_F(Lambdas, InclinedFormulasReduceToTheLevelOnes) {
 TEST_F(Lambdas, InclinedWallAndSlopeGiveCoulombsHorizontalComponents) {
   // The side's inclination theta leans the wall's back away from the soil;
   // in the textbook convention that is -theta.
-  Rekenopties.HellendeWandMaaiveld = true;
+  Rekeninvoer.Rekenopties.HellendeWandMaaiveld = true;
   Rekeninvoer.Peilen.MaaiveldHellingRechts[1] = 10;
   Rekeninvoer.Peilen.MaaiveldRechts[1] = 0;
   const TLabdaWaarden w = Laag(32, 15, -15, 0, 5);
@@ -259,7 +259,7 @@ TEST_F(Lambdas, InclinedWallAndSlopeGiveCoulombsHorizontalComponents) {
 }
 
 TEST_F(Lambdas, NeutralCoefficientUnderASlopeStaysWithinTheLimits) {
-  Rekenopties.HellendeWandMaaiveld = true;
+  Rekeninvoer.Rekenopties.HellendeWandMaaiveld = true;
   Rekeninvoer.Peilen.MaaiveldHellingRechts[1] = 15;
   Rekeninvoer.Peilen.Grondwaterstand[2][1] = 20;  // dry
   Rekeninvoer.Grondlagen.GewichtDroogRechts[1][0] = 18;
@@ -276,7 +276,7 @@ TEST_F(Lambdas, NeutralCoefficientUnderASlopeStaysWithinTheLimits) {
 }
 
 TEST_F(Lambdas, FailureMessagesAreBuiltExactly) {
-  Rekenopties.HellendeWandMaaiveld = true;
+  Rekeninvoer.Rekenopties.HellendeWandMaaiveld = true;
   Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 1;
   Rekeninvoer.Grondlagen.LaagDiepteRechts[1][1] = 4;
   Rekeninvoer.Peilen.MaaiveldHellingRechts[1] = -20;
@@ -295,14 +295,14 @@ TEST_F(Lambdas, FailureMessagesAreBuiltExactly) {
             "layer no. 2");
 
   Rekeninvoer.Peilen.MaaiveldHellingRechts[1] = 0;
-  Rekenopties.ProbabilistischeBerekening = true;
+  Rekeninvoer.Rekenopties.ProbabilistischeBerekening = true;
   Laag(30, -40, 0);  // sin(phi + delta) < 0: Krey no longer applies
   EXPECT_TRUE(fout);
   EXPECT_EQ(melding, GetString(1076) + GetString(1077));
   Laag(-5, 0, 0);
   EXPECT_TRUE(fout);
   EXPECT_EQ(melding, GetString(1078) + "PHI[1,0]= " + FormaterenGetal(-5, 9, 9, 3) + GetString(1079));
-  Rekenopties.ProbabilistischeBerekening = false;
+  Rekeninvoer.Rekenopties.ProbabilistischeBerekening = false;
 
   // sin(phi - dp) sin phi = cos dp at phi = |dp| = 45: the denominator D
   // vanishes (or Kp becomes astronomical).
@@ -314,8 +314,8 @@ TEST_F(Lambdas, FailureMessagesAreBuiltExactly) {
 }
 
 TEST_F(Lambdas, AllPhasesStopAtTheFirstFailureAndReportIt) {
-  AantalBouwfasen = 2;
-  Rekenopties.HellendeWandMaaiveld = true;
+  Rekeninvoer.AantalBouwfasen = 2;
+  Rekeninvoer.Rekenopties.HellendeWandMaaiveld = true;
   for (int p : {1, 2})
     for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
       const TZijdeGegevens g = ZijdeGegevens(z);
@@ -362,7 +362,7 @@ TEST_F(Lambdas, EffectiveStressReachesTheLastOfTwentySixRows) {
     Rekeninvoer.Grondlagen.LaagDiepteRechts[1][l] = l;
     Rekeninvoer.Grondlagen.GewichtDroogRechts[1][l] = l == MaxLaagRij ? 30 : 10;
   }
-  Wand.LengteWand = 30;
+  Rekeninvoer.Wand.LengteWand = 30;
   Rekeninvoer.Peilen.Grondwaterstand[2][1] = 40;
   EXPECT_NEAR(KorrelspanningOpDiepte(1, 27, Z, false), 25 * 10 + 2 * 30, 1e-9);
 }
@@ -454,7 +454,7 @@ TEST_F(EarthquakeLambdas, FailureMessages) {
   // A wall lying flat (theta -90) without seismic angle or friction: the
   // active denominator sin(psi - angle - delta) is 0.
   Rekeninvoer.AardbevingsBelasting.ReferentiePiekversnelling = 0;
-  Rekenopties.HellendeWandMaaiveld = true;
+  Rekeninvoer.Rekenopties.HellendeWandMaaiveld = true;
   Rekeninvoer.Grondlagen.DeltaActiefRechts[1][0] = 0;
   LabdasLaagAardbeving(1, 0, Z, fout, -90, melding, false, Rekeninvoer.Grondlagen.PhiRechts, Rekeninvoer.Grondlagen.DeltaActiefRechts, true, 1);
   EXPECT_TRUE(fout);
@@ -463,8 +463,8 @@ TEST_F(EarthquakeLambdas, FailureMessages) {
   Rekeninvoer.Peilen.MaaiveldHellingRechts[1] = 30;
   Bereken();
   EXPECT_EQ(melding, GetString(1074) + "1" + GetString(1075) + GetString(806) + "1");
-  Rekenopties.HellendeWandMaaiveld = false;
-  Rekenopties.ProbabilistischeBerekening = true;
+  Rekeninvoer.Rekenopties.HellendeWandMaaiveld = false;
+  Rekeninvoer.Rekenopties.ProbabilistischeBerekening = true;
   Rekeninvoer.Grondlagen.PhiRechts[1][0] = -2;
   Bereken();
   EXPECT_EQ(melding, GetString(1078) + "PHI[1,0]= " + FormaterenGetal(-2, 9, 9, 3) + GetString(1079));

@@ -17,7 +17,7 @@ class NodeLayout : public proef::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    AantalBouwfasen = 1;
+    Rekeninvoer.AantalBouwfasen = 1;
   }
   void Bouwen() {
     gestopt = onmogelijk = true;
@@ -39,7 +39,7 @@ class NodeLayout : public proef::EngineTest {
     EXPECT_EQ(z()[0], 0);
     EXPECT_EQ(z()[1], 0.004);
     for (int i = 1; i <= n(); ++i) ASSERT_GT(z()[i], z()[i - 1]) << i;
-    EXPECT_DOUBLE_EQ(z()[n()], Wand.LengteWand);
+    EXPECT_DOUBLE_EQ(z()[n()], Rekeninvoer.Wand.LengteWand);
     EXPECT_GE(n(), 126);
     EXPECT_LE(n(), MaxKnoop);
   }
@@ -147,7 +147,7 @@ TEST_F(NodeLayout, LevelsOfLatePhasesAndTheRightSideAreNotDropped) {
   // 25 phases of 20 anchors at the same depths: 500 and more collected
   // levels before any layer level; the right layer boundary of the last
   // phase must still get its node.
-  AantalBouwfasen = MaxBouwfasen;
+  Rekeninvoer.AantalBouwfasen = MaxBouwfasen;
   for (int p = 1; p <= MaxBouwfasen; ++p) {
     Rekeninvoer.Verankering.AantalAnkersRechts[p] = Rekeninvoer.Verankering.AantalAnkersLinks[p] = MaxAnkers;
     for (int i = 1; i <= MaxAnkers; ++i) {
@@ -180,8 +180,8 @@ TEST_F(NodeLayout, ManyLevelsStayWithin125To200Elements) {
   // 60 distinct levels 3 cm apart in a 2 m wall: at m = 2/125 each interval
   // takes round(1.875) + 1 = 3 elements, 193 in all with the last 0.2 m,
   // so every level stays a node within the limits.
-  Wand.LengteWand = 2;
-  AantalBouwfasen = 3;
+  Rekeninvoer.Wand.LengteWand = 2;
+  Rekeninvoer.AantalBouwfasen = 3;
   for (int p = 1; p <= 3; ++p) {
     Rekeninvoer.Verankering.AantalAnkersRechts[p] = Rekeninvoer.Verankering.AantalAnkersLinks[p] = MaxAnkers;
     for (int i = 1; i <= MaxAnkers; ++i) {
@@ -196,12 +196,12 @@ TEST_F(NodeLayout, ManyLevelsStayWithin125To200Elements) {
 }
 
 TEST_F(NodeLayout, MoreIntervalsThanElementsFailInOrder) {
-  AantalBouwfasen = MaxBouwfasen;
+  Rekeninvoer.AantalBouwfasen = MaxBouwfasen;
   for (int p = 1; p <= MaxBouwfasen; ++p) {
     Rekeninvoer.Verankering.AantalAnkersRechts[p] = MaxAnkers;
     for (int i = 1; i <= MaxAnkers; ++i) Rekeninvoer.Verankering.AnkerDiepteRechts[p][i] = 0.03 * ((p - 1) * MaxAnkers + i);
   }
-  Wand.LengteWand = 8;
+  Rekeninvoer.Wand.LengteWand = 8;
   Bouwen();  // 250 levels 3 cm apart: 251 intervals
   EXPECT_TRUE(gestopt);
   EXPECT_TRUE(onmogelijk);

@@ -9,6 +9,7 @@
 #include "Proefopzet.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra::proef {
 namespace {
@@ -28,13 +29,13 @@ class WallLengthText : public EngineTest {
   // The texts of every length of the series Start, Start + Stap, ...
   // (Extra lengths after the first), by kind Soort.
   static std::vector<std::string> Teksten(double Start, double Stap, int Extra, int Soort) {
-    Wand.LengteKeuze = 2;
-    Wand.StartLengteWand = Start;
-    Wand.DeltaLengteWand = Stap;
-    Wand.AantalLengten = Extra;
+    Rekeninvoer.Wand.LengteKeuze = 2;
+    Rekeninvoer.Wand.StartLengteWand = Start;
+    Rekeninvoer.Wand.DeltaLengteWand = Stap;
+    Rekeninvoer.Wand.AantalLengten = Extra;
     std::vector<std::string> uit;
-    Wand.LengteWand = Start;
-    for (int k = 0; k <= Extra; ++k, Wand.LengteWand += Stap) uit.push_back(WandlengteTekst(Soort, Soort));
+    Rekeninvoer.Wand.LengteWand = Start;
+    for (int k = 0; k <= Extra; ++k, Rekeninvoer.Wand.LengteWand += Stap) uit.push_back(WandlengteTekst(Soort, Soort));
     return uit;
   }
 
@@ -72,13 +73,13 @@ TEST_F(WallLengthText, ASeriesPrintsEveryLengthToItsMillimetre) {
 }
 
 TEST_F(WallLengthText, OneLengthAndTheOtherFormatsAreFormattedAsAnyNumber) {
-  Wand.LengteKeuze = 1;
-  Wand.LengteWand = 20.5;
+  Rekeninvoer.Wand.LengteKeuze = 1;
+  Rekeninvoer.Wand.LengteWand = 20.5;
   EXPECT_EQ(WandlengteTekst(8, 8), FormaterenGetal(20.5, 8, 8, 3));
   for (int formaat : {1, 2}) {
     NumeriekeInstellingen.UitvoerNumeriekFormaat = formaat;
     Teksten(20.5, 0.5, 2, 8);
-    EXPECT_EQ(WandlengteTekst(8, 8), FormaterenGetal(Wand.LengteWand, 8, 8, 3));
+    EXPECT_EQ(WandlengteTekst(8, 8), FormaterenGetal(Rekeninvoer.Wand.LengteWand, 8, 8, 3));
   }
 }
 

@@ -14,6 +14,7 @@
 #include "ormitra/engine/Grondveer.h"
 #include "ormitra/engine/Verhang.h"
 #include "ormitra/engine/ZijdeGegevens.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra::proef {
 namespace {
@@ -54,13 +55,13 @@ class Seepage : public EngineTest, public ::testing::WithParamInterface<bool> {
     ZettenBalkproject(2.1e8, 3e-4);
     // Classic factors, or EN 1997 in its pass without factors: the same
     // water pressures, through the other water routine.
-    Rekenopties.KlassiekeCoefficienten = GetParam();
+    Rekeninvoer.Rekenopties.KlassiekeCoefficienten = GetParam();
     PassToestand.PassZonderFactoren = true;
-    Rekenopties.InvloedVerhang = true;
-    Rekenopties.GrondConstantAlleBouwfasen = false;
-    AantalBouwfasen = 2;
-    Wand.LengteWand = 12;
-    Wand.DamwandEig.LengteSectie[1] = 12;
+    Rekeninvoer.Rekenopties.InvloedVerhang = true;
+    Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen = false;
+    Rekeninvoer.AantalBouwfasen = 2;
+    Rekeninvoer.Wand.LengteWand = 12;
+    Rekeninvoer.Wand.DamwandEig.LengteSectie[1] = 12;
     Rekeninvoer.Peilen.VolumegewichtWater = GammaW;
     for (int p = 1; p <= 2; ++p) {
       Rekeninvoer.Peilen.MaaiveldRechts[p] = 0;

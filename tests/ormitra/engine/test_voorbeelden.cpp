@@ -12,6 +12,7 @@
 #include "Proefopzet.h"
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/WandStijfheden.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "tests/support/TijdelijkeMap.h"
 
@@ -62,13 +63,13 @@ TEST_F(ExampleRun, NewSequenceClearsTheForcesTheRunBeforeLeft) {
   VoorbeeldEenvoudig();
   VulRekeninvoer();
   DoorrekenenFasen();
-  ASSERT_GE(AantalBouwfasen, 3);
+  ASSERT_GE(Rekeninvoer.AantalBouwfasen, 3);
   using Tabellen = Reeks<MOOT, 1, MaxBouwfasen>;
   const std::array<Tabellen*, 3> tabellen{&NormaalkrachtMoot, &VerticaleKrachtRechtsMoot, &VerticaleKrachtLinksMoot};
   std::vector<Tabellen> gelaten;
   for (const Tabellen* t : tabellen) gelaten.push_back(*t);
   bool latereFase = false;  // the run left friction in a phase the sequence computes
-  for (int p = 3; p <= AantalBouwfasen; ++p) latereFase |= !(VerticaleKrachtRechtsMoot[p] == MOOT{});
+  for (int p = 3; p <= Rekeninvoer.AantalBouwfasen; ++p) latereFase |= !(VerticaleKrachtRechtsMoot[p] == MOOT{});
   ASSERT_TRUE(latereFase);
 
   FaseRekenToestand T;
@@ -102,7 +103,7 @@ TEST_P(ExampleRun, EveryPhaseInEquilibrium) {
     EXPECT_GT(e.Grootste, 0) << "phase " << p;
     EXPECT_LT(std::fabs(e.Kracht), std::min(1e-3 * e.Grootste, criterium * VeerTotaal() + 1e-4 * e.Grootste))
         << "phase " << p << " criterion " << criterium;
-    EXPECT_LT(std::fabs(e.Moment), 1e-3 * e.Grootste * Wand.LengteWand) << "phase " << p;
+    EXPECT_LT(std::fabs(e.Moment), 1e-3 * e.Grootste * Rekeninvoer.Wand.LengteWand) << "phase " << p;
     // The floor only pushes: on the left side (2) towards the left, a force
     // of the wall on the floor of 0 or more; on the right side (1) 0 or
     // less. A pass that settled on a pulling end would leave one here.
@@ -116,7 +117,7 @@ TEST_P(ExampleRun, EveryPhaseInEquilibrium) {
     const int n = AantalKnopen[LengteVariant];
     EXPECT_LT(std::fabs(DwarskrachtMoot[n - 1]), 0.05 * e.Grootste) << "phase " << p;
   });
-  EXPECT_EQ(berekend, AantalBouwfasen);
+  EXPECT_EQ(berekend, Rekeninvoer.AantalBouwfasen);
   EXPECT_FALSE(BerekeningGestopt);
   EXPECT_TRUE(rapport.regels.empty());  // no stop block or failure
 }
@@ -167,15 +168,15 @@ TEST_F(ExampleRun, DiaphragmWallStrutForceDoesNotHangOnTheLastDigitsOfTheIterati
   VoorbeeldDiepwand();
   VulRekeninvoer();
   MKappaStijfheid = &UngescheurdeStijfheid;
-  Wand.NormaalkrachtInStijfheid = false;
-  Wand.EigenGewichtDiepwand = false;
-  Wand.ExcentriteitSchuifkrachtenGrond = false;
+  Rekeninvoer.Wand.NormaalkrachtInStijfheid = false;
+  Rekeninvoer.Wand.EigenGewichtDiepwand = false;
+  Rekeninvoer.Wand.ExcentriteitSchuifkrachtenGrond = false;
   double strut2 = 0;
   DoorrekenenFasen([&](int p) {
     if (p == 7) strut2 = VerendSteunpuntKracht[2];
   });
   MKappaStijfheid = nullptr;
-  ASSERT_EQ(AantalBouwfasen, 10);
+  ASSERT_EQ(Rekeninvoer.AantalBouwfasen, 10);
   EXPECT_FALSE(BerekeningGestopt);
   EXPECT_NEAR(strut2, 29.35, 0.01);
 }

@@ -20,6 +20,7 @@
 #include "ormitra/engine/WandIteratie.h"
 #include "ormitra/engine/WandStijfheden.h"
 #include "ormitra/model/Bouwfasen.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra::proef {
 namespace {
@@ -147,8 +148,8 @@ TEST_F(BeamTest, LongWallOnAnElasticBed) {
   // y0 = 2 H beta / k, M_max = 0.3224 H / beta at z = pi / (4 beta), with k
   // the springs of both sides together. The springs stay elastic: a surcharge
   // of 1000 kPa keeps the neutral stress far from both limits.
-  Wand.LengteWand = 20;
-  Wand.DamwandEig.LengteSectie[1] = 20;
+  Rekeninvoer.Wand.LengteWand = 20;
+  Rekeninvoer.Wand.DamwandEig.LengteSectie[1] = 20;
   const double kZijde = 5000, H = 100;
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
     const TZijdeGegevens Z = ZijdeGegevens(zijde);
@@ -363,7 +364,7 @@ class IterationPasses : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     PhiCReductie = false;
-    Wand.DamwandGekozen = true;
+    Rekeninvoer.Wand.DamwandGekozen = true;
     MoeizameConvergentie = false;
     Opnieuw();
   }
@@ -382,7 +383,7 @@ TEST_F(IterationPasses, AtLeastThreePassesAndTwoErrorsBelowTheCriterion) {
 
 TEST_F(IterationPasses, CriterionGrowsEveryTenPasses) {
   // 1e-6 grows 2.5 times at passes 11, 21, ...: 1e-6 x 2.5^7 at pass 71.
-  Wand.LengteWand = 100;  // no divergence below 4 m
+  Rekeninvoer.Wand.LengteWand = 100;  // no divergence below 4 m
   for (int pas = 1; pas <= 71; ++pas) {
     ASSERT_EQ(Pas(1), PasUitkomst::Verder);
     const int groei = (pas - 1) / 10;
@@ -392,7 +393,7 @@ TEST_F(IterationPasses, CriterionGrowsEveryTenPasses) {
 }
 
 TEST_F(IterationPasses, LimitAfterPass75Or150) {
-  Wand.LengteWand = 10;
+  Rekeninvoer.Wand.LengteWand = 10;
   for (int pas = 1; pas <= 75; ++pas) ASSERT_EQ(Pas(0.39), PasUitkomst::Verder) << pas;
   EXPECT_EQ(Pas(0.39), PasUitkomst::Limiet);
   Opnieuw();
@@ -405,13 +406,13 @@ TEST_F(IterationPasses, LimitAfterPass75Or150) {
 
 TEST_F(IterationPasses, DivergenceOnlyFromPass26) {
   // An error above L/25 = 0.4 m is tolerated up to pass 25.
-  Wand.LengteWand = 10;
+  Rekeninvoer.Wand.LengteWand = 10;
   for (int pas = 1; pas <= 25; ++pas) ASSERT_EQ(Pas(pas % 2 ? 0.5 : -0.5), PasUitkomst::Verder) << pas;
   EXPECT_EQ(Pas(0.5), PasUitkomst::Divergentie);
 }
 
 TEST_F(IterationPasses, DiaphragmWallIsLaboriousOnlyLater) {
-  Wand.DamwandGekozen = false;
+  Rekeninvoer.Wand.DamwandGekozen = false;
   for (int pas = 1; pas <= 45; ++pas) Pas(0.1);
   EXPECT_FALSE(MoeizameConvergentie);  // 0.6 x 75 = 45 passes for a diaphragm wall
   Pas(0.1);
@@ -419,7 +420,7 @@ TEST_F(IterationPasses, DiaphragmWallIsLaboriousOnlyLater) {
 }
 
 TEST_F(EngineTest, StopBlockNoStability) {
-  Rekenopties.KlassiekeCoefficienten = true;
+  Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
   SchrijvenStopBlok(StopBlok::GeenStabiliteit, 3);
   ASSERT_EQ(rapport.regels.size(), 9u);
   EXPECT_EQ(rapport.regels[1], CourierRun(14, true, KleurRood) + RapportTekst(844) + "3");
@@ -508,7 +509,7 @@ TEST_F(AnchorBehaviour, PrestressedInAProbabilisticRunAsInAnyOther) {
   Verankering.AnkerTypeVoorspanning[1] = 25;
   Rekenen();
   const double u = Knopen.VerplaatsingMoot[AnkerKnoop[1]];
-  Rekenopties.ProbabilistischeBerekening = true;
+  Rekeninvoer.Rekenopties.ProbabilistischeBerekening = true;
   FaseProbabilistisch = 1;
   MootIndelingOpnieuw = true;
   Nullen(Knopen.VerplaatsingMoot);
@@ -606,9 +607,9 @@ TEST_F(AnchorBehaviour, InclinedPrestressedAnchorIsLockedWithTheSameSpring) {
   Verankering.AnkerTypeOppervlak[1] = 1e-5;
   Verankering.AnkerTypeVoorspanning[1] = P;
   Verankering.AnkerHoekRechts[1][1] = 30;
-  AantalBouwfasen = 2;
+  Rekeninvoer.AantalBouwfasen = 2;
   KopierenFase(1, 2);
-  KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer);  // the soil is the run's
+  KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer, Rekeninvoer.AantalBouwfasen);  // the soil is the run's
   HorizontaleKrachten.Aantal[2] = 1;
   HorizontaleKrachten.Plaats[2][1] = 0.5;
   HorizontaleKrachten.Grootte[2][1] = 100;
@@ -622,7 +623,7 @@ TEST_F(AnchorBehaviour, InclinedPrestressedAnchorIsLockedWithTheSameSpring) {
 }
 
 TEST(AnchorTypes, PropertiesPerPhaseFromTheType) {
-  AantalBouwfasen = 2;
+  Rekeninvoer.AantalBouwfasen = 2;
   Rekeninvoer.Verankering.AantalAnkersLinks[1] = 1;
   Rekeninvoer.Verankering.AantalAnkersLinks[2] = 2;
   Rekeninvoer.Verankering.AnkerTypeNrLinks[1][1] = 2;
@@ -683,11 +684,11 @@ class DiaphragmWall : public BeamTest {
  protected:
   void SetUp() override {
     BeamTest::SetUp();
-    Wand.DamwandGekozen = false;
-    Wand.NormaalkrachtInStijfheid = true;
-    Wand.ExcentriteitSchuifkrachtenGrond = true;
-    Wand.EigenGewichtDiepwand = true;
-    Wand.DiepwandEig.Dikte[1] = 0.8;
+    Rekeninvoer.Wand.DamwandGekozen = false;
+    Rekeninvoer.Wand.NormaalkrachtInStijfheid = true;
+    Rekeninvoer.Wand.ExcentriteitSchuifkrachtenGrond = true;
+    Rekeninvoer.Wand.EigenGewichtDiepwand = true;
+    Rekeninvoer.Wand.DiepwandEig.Dikte[1] = 0.8;
     MKappaStijfheid = &MKappaConstant;
     MKappaAanroepen = MKappaEindAanroepen = MKappaFoutBijEind = 0;
     MKappaWisselend = false;
@@ -704,7 +705,7 @@ class DiaphragmWall : public BeamTest {
 };
 
 TEST_F(DiaphragmWall, StiffnessLoopWithConstantStiffness) {
-  Wand.EigenGewichtDiepwand = false;  // no normal force, no second-order terms
+  Rekeninvoer.Wand.EigenGewichtDiepwand = false;  // no normal force, no second-order terms
   Rekenen();
   EXPECT_NEAR(MomentMoot[Knoop(5)], 150, 0.15);
   const MOOT& w = Knopen.VerplaatsingMoot;
@@ -720,7 +721,7 @@ TEST_F(DiaphragmWall, StiffnessLoopWithConstantStiffness) {
 TEST_F(DiaphragmWall, LoopWithoutConvergenceIsLaborious) {
   // 51 steps at the most; the phase is accepted, but marked laborious.
   MKappaWisselend = true;
-  Wand.EigenGewichtDiepwand = false;
+  Rekeninvoer.Wand.EigenGewichtDiepwand = false;
   Rekenen();
   int stappen = 0;
   for (const auto& r : opname.voortgang) stappen += r.rfind("dpw", 0) == 0;
@@ -733,11 +734,11 @@ TEST_F(DiaphragmWall, LoopWithoutConvergenceIsLaborious) {
 // whose stiffness settles at once is clean, a third that runs out of steps
 // again is marked again.
 TEST_F(DiaphragmWall, OnlyTheLaboriousPhaseIsMarked) {
-  Wand.EigenGewichtDiepwand = false;
-  AantalBouwfasen = 3;
+  Rekeninvoer.Wand.EigenGewichtDiepwand = false;
+  Rekeninvoer.AantalBouwfasen = 3;
   KopierenFase(1, 2);
   KopierenFase(1, 3);
-  KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer);  // the soil is the run's
+  KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer, Rekeninvoer.AantalBouwfasen);  // the soil is the run's
   MKappaWisselend = true;
   std::vector<bool> moeizaam;
   DoorrekenenFasen([&](int p) {
@@ -756,7 +757,7 @@ TEST_F(DiaphragmWall, OnlyTheLaboriousPhaseIsMarked) {
 TEST_F(DiaphragmWall, StiffnessLoopDampsByTheStepTable) {
   MKappaStijfheid = &MKappaPerEvaluatie;
   GebruikteEI.clear();
-  Wand.EigenGewichtDiepwand = false;
+  Rekeninvoer.Wand.EigenGewichtDiepwand = false;
   Rekenen();
   // Evaluation 0 at the start of the phase, evaluation k + 1 in step k.
   ASSERT_EQ(GebruikteEI.size(), 52u);

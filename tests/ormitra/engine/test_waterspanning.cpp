@@ -18,7 +18,7 @@ class Water : public proef::EngineTest {
     EngineTest::SetUp();
     Rekeninvoer.Peilen.VolumegewichtWater = 10;
     Rekeninvoer.AardbevingsBelasting.Aanwezig = false;
-    AantalBouwfasen = 2;
+    Rekeninvoer.AantalBouwfasen = 2;
   }
   double U(double x, double dW, double gG = 1.35, double gQ = 1.5, int p = 1) {
     W[p] = 2;
@@ -73,14 +73,14 @@ TEST_F(Water, EarthquakeTermsInTheLastPhaseOnly) {
 TEST_F(Water, ActionFactorsOfThePass) {
   Rekeninvoer.Peilen.Grondwaterstand.FactorPermanent1 = 1.35, Rekeninvoer.Peilen.Grondwaterstand.FactorVariabel1 = 1.5;
   Rekeninvoer.Peilen.Grondwaterstand.FactorPermanent2 = 1.0, Rekeninvoer.Peilen.Grondwaterstand.FactorVariabel2 = 0;
-  TEurocodeInstellingen& e = EurocodeInstellingen;
+  TEurocodeInstellingen& e = Rekeninvoer.EurocodeInstellingen;
   const auto factoren = [](double g = 7, double q = 8) {
     PartieleFactorenBelasting(g, q);
     return std::pair{g, q};
   };
-  Rekenopties.KlassiekeCoefficienten = true;
+  Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
   EXPECT_EQ(factoren(), (std::pair{7.0, 8.0}));
-  Rekenopties.KlassiekeCoefficienten = false;
+  Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
   PassToestand.PassZonderFactoren = true;
   EXPECT_EQ(factoren(), (std::pair{1.0, 1.0}));
   PassToestand.PassZonderFactoren = false;
@@ -95,16 +95,16 @@ TEST_F(Water, ActionFactorsOfThePass) {
 }
 
 TEST_F(Water, SectionAtDepth) {
-  Wand.AantalSecties = 3;
-  Wand.DamwandEig.LengteSectie[1] = 3, Wand.DamwandEig.LengteSectie[2] = 2, Wand.DamwandEig.LengteSectie[3] = 2;
-  Wand.LengteWand = 10;
+  Rekeninvoer.Wand.AantalSecties = 3;
+  Rekeninvoer.Wand.DamwandEig.LengteSectie[1] = 3, Rekeninvoer.Wand.DamwandEig.LengteSectie[2] = 2, Rekeninvoer.Wand.DamwandEig.LengteSectie[3] = 2;
+  Rekeninvoer.Wand.LengteWand = 10;
   EXPECT_EQ(SectieOpDiepte(0), 1);
   EXPECT_EQ(SectieOpDiepte(3), 1);  // a boundary belongs to the upper section
   EXPECT_EQ(SectieOpDiepte(3.01), 2);
   EXPECT_EQ(SectieOpDiepte(6.5), 3);
   EXPECT_EQ(SectieOpDiepte(9), 3);     // beyond all sections: the last
   EXPECT_EQ(SectieOpDiepte(10.5), 1);  // below the toe: the first
-  Wand.AantalSecties = 1;
+  Rekeninvoer.Wand.AantalSecties = 1;
   EXPECT_EQ(SectieOpDiepte(8), 1);
 }
 

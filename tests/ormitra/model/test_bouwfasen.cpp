@@ -227,7 +227,7 @@ TEST_F(ConstructionPhases, CopyingWithinOtherRecordsLeavesTheInputAndCopiesAsThe
   const auto run = std::make_unique<TGrondlagen>(Grondlagen);
   TGrondinvoer runInvoer = Grondinvoer;
 
-  KopierenGrondNaarAlleBouwfasen(*run, runInvoer);
+  KopierenGrondNaarAlleBouwfasen(*run, runInvoer, AantalBouwfasen);
 
   EXPECT_EQ(std::memcmp(voor.get(), &Grondlagen, sizeof(TGrondlagen)), 0);
   EXPECT_EQ(Grondinvoer.LaagNaamRechts, invoerVoor.LaagNaamRechts);

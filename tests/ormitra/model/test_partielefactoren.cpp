@@ -15,17 +15,17 @@ class PartialFactors : public ::testing::Test {
  protected:
   void SetUp() override {
     InitialiserenInvoer();
-    VulRekeninvoer();  // the factors go into the run input, from its loads
-    Rekenopties.KlassiekeCoefficienten = false;
-    AantalBouwfasen = 3;
+    VulRekeninvoer();
+    Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
+    Rekeninvoer.AantalBouwfasen = 3;
   }
-  void TearDown() override { Rekenopties.KlassiekeCoefficienten = true; }
+  void TearDown() override { Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true; }
 };
 
 }  // namespace
 
 TEST_F(PartialFactors, DesignApproach1FactorsUniformLoadsByKind) {
-  EurocodeInstellingen.OntwerpMethode = 1;
+  Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 1;
   Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10;
   Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.VariabelLinks[1] = true;
   Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[2] = 10;  // permanent
@@ -59,7 +59,7 @@ TEST_F(PartialFactors, DesignApproach1FactorsUniformLoadsByKind) {
 }
 
 TEST_F(PartialFactors, PresenceRulesOfTheLoads) {
-  EurocodeInstellingen.OntwerpMethode = 1;
+  Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 1;
   // Line load left: at distance 0 with a size; right: away from the wall with size 0.
   Rekeninvoer.VlakkeBelastingen.Lijnlast.GrootteLinks[1] = 20;
   Rekeninvoer.VlakkeBelastingen.Lijnlast.AfstandLinks[1] = 0;
@@ -87,7 +87,7 @@ TEST_F(PartialFactors, PresenceRulesOfTheLoads) {
 }
 
 TEST_F(PartialFactors, SoilFactorsReachTheLayerCountOnly) {
-  EurocodeInstellingen.OntwerpMethode = 3;
+  Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 3;
   Grondlagen.AantalLagenLinks[2] = 2;
   InstellenPartieleFactorenPerFase();
   // DA3: M2 on rows 0..2, rows 3..25 keep 1; combination 2 untouched.
@@ -103,7 +103,7 @@ TEST_F(PartialFactors, SoilFactorsReachTheLayerCountOnly) {
 }
 
 TEST_F(PartialFactors, DesignApproach2UsesOneCombination) {
-  EurocodeInstellingen.OntwerpMethode = 2;
+  Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 2;
   Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[1] = 10;
   Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.VariabelRechts[1] = true;
   InstellenPartieleFactorenPerFase();
@@ -120,11 +120,11 @@ TEST_F(PartialFactors, DesignApproach2UsesOneCombination) {
 }
 
 TEST_F(PartialFactors, ClassicCoefficientsLeaveEveryFactorAtOne) {
-  EurocodeInstellingen.OntwerpMethode = 1;
+  Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 1;
   Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10;
   InstellenPartieleFactorenPerFase();  // fill with approach 1 first
   ASSERT_EQ(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][1], 1.35);
-  Rekenopties.KlassiekeCoefficienten = true;
+  Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
   InstellenPartieleFactorenPerFase();
   EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][1], 1.0);
   EXPECT_EQ(PassFactoren.FactorPhiLinks[1][0][2], 1.0);
@@ -133,7 +133,7 @@ TEST_F(PartialFactors, ClassicCoefficientsLeaveEveryFactorAtOne) {
 }
 
 TEST_F(PartialFactors, AnUnknownApproachLeavesOnes) {
-  EurocodeInstellingen.OntwerpMethode = 4;
+  Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 4;
   Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10;
   InstellenPartieleFactorenPerFase();
   EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][1], 1.0);

@@ -293,7 +293,7 @@ TEST_F(Calculation, SeriesComputesEachLengthUnderItsOwnIndex) {
   Lengten().clear();
   BouwfaseBerekenenRoutine = [](int p) {
     Opnemen(p);
-    if (p == 1 && PassToestand.PassZonderFactoren) Lengten().push_back(Wand.LengteWand);
+    if (p == 1 && PassToestand.PassZonderFactoren) Lengten().push_back(Rekeninvoer.Wand.LengteWand);
   };
   bool stop = false;
   BerekeningEurocode(stop);
@@ -335,7 +335,7 @@ TEST_F(Calculation, CoefficientErrorStopsBothRunsAndClosesTheReport) {
       SetUp();
       const TGeval g{"fout", soort, true, false, lengten};
       Instellen(g);
-      Rekenopties.HellendeWandMaaiveld = true;
+      Rekeninvoer.Rekenopties.HellendeWandMaaiveld = true;
       Peilen.MaaiveldHellingLinks[1] = 40;
       const std::string voor = InvoerTekst();
       TGeheugenUitvoer rapport;
@@ -363,7 +363,7 @@ TEST_F(Calculation, FlagsOfAStoppedRunDoNotReachTheNextClassicRun) {
   ASSERT_TRUE(stop);
   Opname.clear();
   StopBijStap = -1;
-  Rekenopties.KlassiekeCoefficienten = true;
+  Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
   BerekeningKlassiek(stop);
   ASSERT_EQ(Opname.size(), 3u);
   for (const TStap& s : Opname) {

@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "ormitra/model/Rekeninvoer.h"
 #include "tests/support/Golden.h"
 #include "Projecten.h"
 #include "ormitra/model/Doorsnedeklasse.h"
@@ -112,6 +113,7 @@ void VergelijkenMetGolden(const std::string& naam) {
   for (bool rtf : {true, false}) {
     RTFUitvoer = rtf;
     const fs::path doel = tmp / (naam + ".ormrep");
+    VulRekeninvoer();  // the echo is written as a run starts
     ASSERT_TRUE(SchrijvenEchoInvoer(doel.string())) << naam;
     golden::Vergelijken(naam + (rtf ? ".rtf" : ".txt"), golden::LezenRapport(doel, tmp));
   }
@@ -123,6 +125,7 @@ std::string PlatteEcho() {
   const ormitra::test::TijdelijkeMap tmp("ormitra-echo-plat");
   RTFUitvoer = false;
   const fs::path doel = tmp / "echo.ormrep";
+  VulRekeninvoer();  // the echo is written as a run starts
   const bool geschreven = SchrijvenEchoInvoer(doel.string());
   RTFUitvoer = true;
   EXPECT_TRUE(geschreven);

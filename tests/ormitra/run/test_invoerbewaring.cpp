@@ -106,6 +106,8 @@ struct TOnderbreking {
   int InvoerAnders = 0, RunAnders = 0, RunVergeleken = 0;
   std::string GetyptLasten;
   std::vector<int> LastenGewijzigd;
+  // Called before each phase calculation, to look at the run from inside.
+  std::function<void()> Waarnemer;
 };
 TOnderbreking Onderbreking;
 
@@ -135,6 +137,7 @@ void PeilenVergelijken() {
 
 void OnderbrekenOfBerekenen(int p) {
   TOnderbreking& o = Onderbreking;
+  if (o.Waarnemer) o.Waarnemer();
   ++o.Aanroepen;
   o.LaatsteVanPass[HuidigePass()] = o.Aanroepen;
   if (!o.Grond.Ongewijzigd()) o.GrondGewijzigdBij.push_back(o.Aanroepen);
@@ -190,6 +193,7 @@ class RunKeepsInput : public ::testing::Test {
   void TearDown() override {
     testprojecten::ProefDiensten().Klok = nullptr;
     BouwfaseBerekenenRoutine = &BouwfaseBerekenen;
+    Onderbreking.Waarnemer = nullptr;
     UitvoerBestand = nullptr;
     testprojecten::VastleggenInstellingen();
   }
@@ -371,6 +375,59 @@ TEST_F(RunKeepsInput, TheFactoredPassesWorkOnTheRunInputWhileTheInputKeepsTheTyp
     EXPECT_EQ(ProjectbestandTekst(), voor);
   }
   EXPECT_EQ(sets, (std::set<int>{1, 2})) << "the factored passes the runs made";
+}
+
+TEST_F(RunKeepsInput, EachLengthOfASeriesIsTheRunsOwnWhileTheWallKeepsItsTypedLength) {
+  // Three lengths, half a metre apart from the example's own: the phases of
+  // the second length compute on that length, while the wall as typed (what
+  // a window or a safety copy sees during the run) keeps its length, also
+  // when the run stops in the second length. With a bent surface the wedge
+  // analysis walks the series as well.
+  const struct {
+    const char* project;
+    TWijze wijze;
+  } gevallen[] = {
+      {"ExampleSimple", Wijzen[0]},
+      {"ExampleSimple", Wijzen[1]},
+      {"ExampleCullmann", Wijzen[0]},
+      {"ExampleCullmann", Wijzen[1]},
+  };
+  const fs::path serie = map_ / "Series.ormjob";
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(std::string(g.project) + ", " + g.wijze.naam);
+    Lezen(map_ / (std::string(g.project) + ".ormjob"), g.wijze);
+    const double start = Wand.LengteWand;
+    Wand.LengteKeuze = 2;
+    Wand.StartLengteWand = start;
+    Wand.DeltaLengteWand = 0.5;
+    Wand.AantalLengten = 2;
+    bool fout = true;
+    WegschrijvenProjectBestand(serie.string(), fout);
+    ASSERT_FALSE(fout);
+
+    struct TGezien {
+      int variant;
+      double invoer, run;
+    };
+    std::vector<TGezien> gezien;
+    Onderbreking.Waarnemer = [&] { gezien.push_back({LengteVariant, Wand.LengteWand, Rekeninvoer.Wand.LengteWand}); };
+    Rekenen(serie, g.wijze, 0, false);
+    int eersteVanTweede = 0;
+    for (std::size_t i = 0; i < gezien.size(); ++i) {
+      EXPECT_EQ(gezien[i].invoer, start) << "call " << i + 1;
+      if (gezien[i].variant != 2) continue;
+      EXPECT_DOUBLE_EQ(gezien[i].run, start + 0.5) << "call " << i + 1;
+      if (eersteVanTweede == 0) eersteVanTweede = static_cast<int>(i) + 1;
+    }
+    ASSERT_GT(eersteVanTweede, 0) << "the series never reached its second length";
+    EXPECT_EQ(gezien.back().variant, 3);
+    EXPECT_DOUBLE_EQ(gezien.back().run, start + 1);
+
+    gezien.clear();
+    Rekenen(serie, g.wijze, eersteVanTweede, false);
+    for (const TGezien& z : gezien) EXPECT_EQ(z.invoer, start);
+    EXPECT_EQ(Wand.LengteWand, start);
+  }
 }
 
 // A phase routine that computes phase 1 and fails in phase 2, the way the

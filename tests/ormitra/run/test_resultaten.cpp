@@ -27,7 +27,8 @@ class Results : public ::testing::Test {
   void SetUp() override {
     testprojecten::VastleggenInstellingen();
     testprojecten::Basisproject();
-    AantalBouwfasen = 1;
+    VulRekeninvoer();  // the results are written during a run
+    Rekeninvoer.AantalBouwfasen = 1;
     LengteVariant = 1;
     AantalKnopen[1] = 2;
     KnoopAfstand[1][0] = 0;
@@ -36,10 +37,8 @@ class Results : public ::testing::Test {
     UitvoerOmvang = 1;
     AnkerschotBerekenen = false;
     PhiCReductie = false;
-    BepalingGlijvlakken = false;
-    Rekenopties.ProbabilistischeBerekening = false;
-    // The report sections read the run's input, taken as a run takes it.
-    VulRekeninvoer();
+    Rekeninvoer.BepalingGlijvlakken = false;
+    Rekeninvoer.Rekenopties.ProbabilistischeBerekening = false;
     for (int n = 0; n <= 2; ++n) {
       Knopen.VerplaatsingMoot[n] = 0.001 * n;
       MomentMoot[n] = 10.0 * n;
@@ -72,11 +71,11 @@ class Results : public ::testing::Test {
 
 TEST_F(Results, TheStoreKeepsEachPassInItsOwnSlot) {
   int f = 0, c = 0;
-  Rekenopties.KlassiekeCoefficienten = true;
+  Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
   EXPECT_TRUE(ResultaatPlaats(f, c));
   EXPECT_EQ(f * 10 + c, 11);
-  Rekenopties.KlassiekeCoefficienten = false;
-  auto& e = EurocodeInstellingen;
+  Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
+  auto& e = Rekeninvoer.EurocodeInstellingen;
   e.OntwerpMethode = 1;
   // The pass without factors in slot 1, whatever combination an earlier run
   // left behind.
@@ -115,7 +114,7 @@ TEST_F(Results, AFinishedReportGetsNothingMore) {
 
 TEST_F(Results, AFailedPhaseWritesItsLengthAndStoresNothing) {
   RTFUitvoer = false;
-  Wand.LengteWand = 12.5;
+  Rekeninvoer.Wand.LengteWand = 12.5;
   NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;
   UitlijnTeken = "";
   SchrijvenResultatenFase(1, true);
@@ -133,18 +132,18 @@ TEST_F(Results, AFailedPhaseWritesItsLengthAndStoresNothing) {
 TEST_F(Results, ASeriesEndsTheReportAtItsLastLengthOnly) {
   // Start 10 m, 2 extra lengths of 0.5 m: the last length is 11 m; a length
   // within 1e-8 of it counts as the last.
-  Wand.LengteKeuze = 2;
-  Wand.StartLengteWand = 10;
-  Wand.DeltaLengteWand = 0.5;
-  Wand.AantalLengten = 2;
+  Rekeninvoer.Wand.LengteKeuze = 2;
+  Rekeninvoer.Wand.StartLengteWand = 10;
+  Rekeninvoer.Wand.DeltaLengteWand = 0.5;
+  Rekeninvoer.Wand.AantalLengten = 2;
   const std::string einde = ResourceLocalizer::GetString(823);
   for (double lengte : {10.0, 10.5}) {
-    Wand.LengteWand = lengte;
+    Rekeninvoer.Wand.LengteWand = lengte;
     SchrijvenResultatenFase(1, false);
   }
   EXPECT_FALSE(UitvoerAfgesloten);
   EXPECT_FALSE(Bevat(einde));
-  Wand.LengteWand = 11 * (1 - 5e-9);
+  Rekeninvoer.Wand.LengteWand = 11 * (1 - 5e-9);
   SchrijvenResultatenFase(1, false);
   EXPECT_TRUE(UitvoerAfgesloten);
   EXPECT_TRUE(rapport.gesloten);
@@ -155,13 +154,13 @@ TEST_F(Results, ASeriesEndsTheReportAtItsLastLengthOnly) {
 TEST_F(Results, AUnityCheckOfExactlyOnePassesAndJustAboveFails) {
   // Factored pass, sheet pile wall without class data, gamma = 1: u.c. =
   // |M / (W fy 1000 / gamma)| = 100000 / (0.5 x 200 x 1000) = 1 at node 2.
-  Rekenopties.KlassiekeCoefficienten = false;
-  auto& e = EurocodeInstellingen;
+  Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
+  auto& e = Rekeninvoer.EurocodeInstellingen;
   e.OntwerpMethode = 2;
   PassToestand.PassZonderFactoren = false;
   e.PartieleFactoren[pf::StaalMateriaal] = 1;
-  Wand.DamwandEig.KlasseGegevensCompleet[1] = false;
-  Wand.DamwandGekozen = true;
+  Rekeninvoer.Wand.DamwandEig.KlasseGegevensCompleet[1] = false;
+  Rekeninvoer.Wand.DamwandGekozen = true;
   MomentMoot[2] = 100000;
   MaxUCWand = -1e30;
   const std::string groen = "\\plain\\f3\\fs18\\cf2\\b ", rood = "\\plain\\f3\\fs18\\cf1\\b ";
@@ -189,8 +188,8 @@ TEST_F(Results, TheEarthResistanceFactorOfTheApproachMultipliesThePassiveSoilChe
   };
   for (const Geval g : {Geval{1, " 5.00E-01"}, Geval{2, " 7.00E-01"}, Geval{3, " 5.00E-01"}}) {
     SCOPED_TRACE(g.benadering);
-    Rekenopties.KlassiekeCoefficienten = false;
-    auto& e = EurocodeInstellingen;
+    Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
+    auto& e = Rekeninvoer.EurocodeInstellingen;
     e.OntwerpMethode = static_cast<std::uint8_t>(g.benadering);
     PassToestand.Combinatie = 1;
     PassToestand.PassZonderFactoren = false;
@@ -216,7 +215,7 @@ TEST_F(Results, PhiCSectionGivesTheSafetyAndEveryLayerRow) {
   NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;
   UitlijnTeken = "";
   BouwfaseGeslaagd = true;
-  Wand.LengteKeuze = 1;
+  Rekeninvoer.Wand.LengteKeuze = 1;
   Rekeninvoer.Grondlagen.AantalLagenLinks[1] = 1;
   Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 0;
   Rekeninvoer.Grondlagen.PhiLinks[1][1] = 24;

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "ormitra/model/Rekeninvoer.h"
 #include "tests/support/Golden.h"
 #include "Projecten.h"
 #include "ormitra/engine/Rapport.h"
@@ -187,6 +188,7 @@ TEST_F(OutputFile, AnErrorWhileWritingIsReportedClosesTheReportAndStopsTheRun) {
   } diensten;
   TVolleSchijf schijf(40);
   UitvoerAfgesloten = false;
+  VulRekeninvoer();  // the echo writes the run's input, taken as a run starts
   {
     platform::HaakBlok dienstenBlok(diensten);
     EXPECT_FALSE(SchrijvenEchoNaar(schijf, "Pit.ormrep"));
@@ -213,6 +215,7 @@ TEST_F(OutputFile, UserTextCannotBreakTheRichTextDocument) {
   Wand.SectieOmschrijving[1] = "}";
   TekstBouwfase[1] = "{\\";
   Grondinvoer.LaagNaamLinks[1][0] = "\\}";
+  VulRekeninvoer();  // the echo is written as a run starts
   TGeheugenUitvoer uit;
   SchrijvenEchoGegevens(uit, "C:\\Data\\{Pit}.ormrep");
   std::string alles;
