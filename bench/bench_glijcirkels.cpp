@@ -8,6 +8,7 @@
 #include "ormitra/analyses/Glijcirkels.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
@@ -57,6 +58,8 @@ void Profiel() {
   GlijvlakAfstand1 = 1;
   GlijvlakAfstand2 = 8;
   GlijvlakAantalStralen = 25;
+  // The analysis reads the run's input, filled as a run fills it.
+  VulRekeninvoer();
 }
 
 void BM_GlijcirkelsGrootsteRaster(benchmark::State& state) {

@@ -11,21 +11,25 @@
 #include "ormitra/analyses/Analyses.h"
 #include "ormitra/analyses/MKappa.h"
 #include "ormitra/engine/WandStijfheden.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 using namespace ormitra;
 
 namespace {
 
-// 0.8 m wall, 2000 mm2/m each face at 50 mm, C30, steel 500.
+// 0.8 m wall, 2000 mm2/m each face at 50 mm, C30, steel 500; the options
+// and factors in the run's input, which the computation reads.
 void ZettenOpties() {
-  Rekenopties.KlassiekeCoefficienten = true;
-  Wand.MetInvloedDrukwapening = true;
-  Wand.GatenWapeningDrukzone = true;
-  Wand.DiepwandEig.GammaMBetonDruk = 1.5;
-  Wand.DiepwandEig.GammaMBetonTrek = 1.5;
-  Wand.DiepwandEig.GammaMWapening = 1.15;
-  Wand.DiepwandEig.LangeduurTreksterkte = 1.0;
+  auto& o = Rekeninvoer.Rekenopties;
+  auto& w = Rekeninvoer.Wand;
+  o.KlassiekeCoefficienten = true;
+  w.MetInvloedDrukwapening = true;
+  w.GatenWapeningDrukzone = true;
+  w.DiepwandEig.GammaMBetonDruk = 1.5;
+  w.DiepwandEig.GammaMBetonTrek = 1.5;
+  w.DiepwandEig.GammaMWapening = 1.15;
+  w.DiepwandEig.LangeduurTreksterkte = 1.0;
 }
 
 void BM_MKappaDiagram(benchmark::State& state) {

@@ -13,6 +13,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/RTF.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "platform/Rekenfout.h"
 
@@ -127,19 +128,19 @@ void TGlijcirkelWerk::LagenOpbouwen(int zijde) {
 }
 
 void TGlijcirkelWerk::LijnenOpbouwen() {
-  const double yL = -Peilen.MaaiveldLinks[Fase], yR = -Peilen.MaaiveldRechts[Fase];
-  const double wL = -Peilen.Grondwaterstand[1][Fase], wR = -Peilen.Grondwaterstand[2][Fase];
-  if (Peilen.MaaiveldLinks[Fase] != Peilen.MaaiveldRechts[Fase])
-    MiddelpuntenRechts = !(Peilen.MaaiveldLinks[Fase] > Peilen.MaaiveldRechts[Fase]);
+  const double yL = -Rekeninvoer.Peilen.MaaiveldLinks[Fase], yR = -Rekeninvoer.Peilen.MaaiveldRechts[Fase];
+  const double wL = -Rekeninvoer.Peilen.Grondwaterstand[1][Fase], wR = -Rekeninvoer.Peilen.Grondwaterstand[2][Fase];
+  if (Rekeninvoer.Peilen.MaaiveldLinks[Fase] != Rekeninvoer.Peilen.MaaiveldRechts[Fase])
+    MiddelpuntenRechts = !(Rekeninvoer.Peilen.MaaiveldLinks[Fase] > Rekeninvoer.Peilen.MaaiveldRechts[Fase]);
   else
-    MiddelpuntenRechts = !(Peilen.Grondwaterstand[1][Fase] > Peilen.Grondwaterstand[2][Fase]);
+    MiddelpuntenRechts = !(Rekeninvoer.Peilen.Grondwaterstand[1][Fase] > Rekeninvoer.Peilen.Grondwaterstand[2][Fase]);
   // The section reaches 1.1 (L + A2 + X2) from the wall on the centres' side
   // and 1.1 (L + A2) on the other, and at least so far that the largest
   // circle of the grid still meets the surface inside it: a circle cut off by
   // the section's end would lose its row.
-  const double X2 = std::max({GlijvlakRasterX1, GlijvlakRasterX2, 0.0});
-  const double D = std::max(std::abs(GlijvlakRasterX1), std::abs(GlijvlakRasterX2));
-  const double H = std::max(std::abs(L + GlijvlakRasterY1 + A1), std::abs(L + GlijvlakRasterY2 + A1));
+  const double X2 = std::max({Rekeninvoer.GlijvlakRasterX1, Rekeninvoer.GlijvlakRasterX2, 0.0});
+  const double D = std::max(std::abs(Rekeninvoer.GlijvlakRasterX1), std::abs(Rekeninvoer.GlijvlakRasterX2));
+  const double H = std::max(std::abs(L + Rekeninvoer.GlijvlakRasterY1 + A1), std::abs(L + Rekeninvoer.GlijvlakRasterY2 + A1));
   const double bereik = D + std::hypot(D, H) + std::abs(A2 - A1) + 1;
   const double eMiddelpunten = std::max(1.1 * (L + A2 + X2), bereik);
   const double eAnder = std::max(1.1 * (L + A2), bereik);
@@ -305,10 +306,10 @@ double TGlijcirkelWerk::Bovenbelasting(bool links, double xm, double b) const {
   const int p = Fase;
   auto punt = [&](double d) { return links ? Xw - d : Xw + d; };
   double q = 0;
-  if (links ? VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[p] : VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p])
-    q += links ? VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p] : VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p];
-  if (links ? VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p] : VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p]) {
-    const auto& t = VlakkeBelastingen.TrapeziumBelasting;
+  if (links ? Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[p] : Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p])
+    q += links ? Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p] : Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p];
+  if (links ? Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p] : Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p]) {
+    const auto& t = Rekeninvoer.VlakkeBelastingen.TrapeziumBelasting;
     const double x1 = punt(links ? t.AfstandQ1Links[p] : t.AfstandQ1Rechts[p]);
     const double x2 = punt(links ? t.AfstandQ2Links[p] : t.AfstandQ2Rechts[p]);
     const double q1 = links ? t.GrootteQ1Links[p] : t.GrootteQ1Rechts[p];
@@ -321,9 +322,9 @@ double TGlijcirkelWerk::Bovenbelasting(bool links, double xm, double b) const {
     const double x = punt(links ? l.AfstandLinks[p] : l.AfstandRechts[p]);
     if (std::abs(xm - x) <= b) q += links ? l.GrootteLinks[p] : l.GrootteRechts[p];
   };
-  lijnOfPunt(links ? VlakkeBelastingen.LijnlastAanwezigLinks[p] : VlakkeBelastingen.LijnlastAanwezigRechts[p], VlakkeBelastingen.Lijnlast);
-  lijnOfPunt(links ? VlakkeBelastingen.PuntlastAanwezigLinks[p] : VlakkeBelastingen.PuntlastAanwezigRechts[p], VlakkeBelastingen.Puntlast);
-  const auto& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
+  lijnOfPunt(links ? Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigLinks[p] : Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigRechts[p], Rekeninvoer.VlakkeBelastingen.Lijnlast);
+  lijnOfPunt(links ? Rekeninvoer.VlakkeBelastingen.PuntlastAanwezigLinks[p] : Rekeninvoer.VlakkeBelastingen.PuntlastAanwezigRechts[p], Rekeninvoer.VlakkeBelastingen.Puntlast);
+  const auto& w = Rekeninvoer.VlakkeBelastingen.WillekeurigeBovenbelasting;
   const int n = std::min(links ? w.AantalLinks[p] : w.AantalRechts[p], MaxWillekeurigePunten);
   for (int i = 2; i <= n; ++i) {
     const double x1 = punt(links ? w.AfstandLinks[p][i - 1] : w.AfstandRechts[p][i - 1]);
@@ -361,9 +362,9 @@ void TGlijcirkelWerk::LamelBelasten(TLamel& s) const {
   if (Yw > Ys && Ys >= Yb) q += GammaW * (Yw - Ys);
   double u = Yw > Yb ? GammaW * (Yw - Yb) : 0.0;
   double c = lagen[basis].C;
-  if (Rekenopties.EnkelePaal) {
+  if (Rekeninvoer.Rekenopties.EnkelePaal) {
     // Per pile: the soil strip as wide as the pile at the slice's surface depth.
-    const double breedte = Wand.DamwandEig.BreedteSectie[SectieOpDiepte(-Ys)];
+    const double breedte = Rekeninvoer.Wand.DamwandEig.BreedteSectie[SectieOpDiepte(-Ys)];
     q *= breedte;
     u *= breedte;
     c *= breedte;
@@ -529,17 +530,17 @@ int TGlijcirkelAnalyse::AantalOverslagen(TGlijcirkelOverslag reden) const {
 TGlijcirkelAnalyse::Start TGlijcirkelAnalyse::Voorbereiden(int FaseNr) {
   TGlijcirkelWerk& w = *w_;
   w.Fase = FaseNr;
-  w.L = Wand.LengteWand;
-  if (GlijvlakAfstand2 == 0) GlijvlakAfstand2 = 0.5 * Wand.LengteWand;
-  w.A1 = GlijvlakAfstand1;
-  w.A2 = GlijvlakAfstand2;
-  w.GammaW = Peilen.VolumegewichtWater;
-  if (Rekenopties.GekniktMaaiveld && Peilen.AantalKnikpuntenLinks[FaseNr] + Peilen.AantalKnikpuntenRechts[FaseNr] > MaxGlijcirkelLijnpunten)
+  w.L = Rekeninvoer.Wand.LengteWand;
+  if (Rekeninvoer.GlijvlakAfstand2 == 0) Rekeninvoer.GlijvlakAfstand2 = 0.5 * Rekeninvoer.Wand.LengteWand;
+  w.A1 = Rekeninvoer.GlijvlakAfstand1;
+  w.A2 = Rekeninvoer.GlijvlakAfstand2;
+  w.GammaW = Rekeninvoer.Peilen.VolumegewichtWater;
+  if (Rekeninvoer.Rekenopties.GekniktMaaiveld && Rekeninvoer.Peilen.AantalKnikpuntenLinks[FaseNr] + Rekeninvoer.Peilen.AantalKnikpuntenRechts[FaseNr] > MaxGlijcirkelLijnpunten)
     return Start::TeVeelKnikpunten;
-  if (Rekenopties.GekniktMaaiveld || Rekenopties.HellendeWandMaaiveld) return Start::AndereGeometrie;
-  w.nX = std::max(GlijvlakAantalX, 1);
-  w.nY = std::max(GlijvlakAantalY, 1);
-  w.nR = std::max(GlijvlakAantalStralen, 1);
+  if (Rekeninvoer.Rekenopties.GekniktMaaiveld || Rekeninvoer.Rekenopties.HellendeWandMaaiveld) return Start::AndereGeometrie;
+  w.nX = std::max(Rekeninvoer.GlijvlakAantalX, 1);
+  w.nY = std::max(Rekeninvoer.GlijvlakAantalY, 1);
+  w.nR = std::max(Rekeninvoer.GlijvlakAantalStralen, 1);
   // In 64 bits: counts that the file reader refuses must not wrap into an
   // acceptable product when they reach here another way.
   if (static_cast<std::int64_t>(w.nX) * w.nY > MaxGlijcirkelMiddelpunten || w.nR > MaxGlijcirkelStralen)
@@ -586,16 +587,16 @@ TGlijcirkelUitkomst TGlijcirkelAnalyse::Stabiliteit(double Xc, double Yc, double
 
 void TGlijcirkelAnalyse::RasterDoorlopen() {
   TGlijcirkelWerk& w = *w_;
-  const double dX = w.nX > 1 ? (GlijvlakRasterX2 - GlijvlakRasterX1) / (w.nX - 1) : 0.0;
-  const double dY = w.nY > 1 ? (GlijvlakRasterY2 - GlijvlakRasterY1) / (w.nY - 1) : 0.0;
+  const double dX = w.nX > 1 ? (Rekeninvoer.GlijvlakRasterX2 - Rekeninvoer.GlijvlakRasterX1) / (w.nX - 1) : 0.0;
+  const double dY = w.nY > 1 ? (Rekeninvoer.GlijvlakRasterY2 - Rekeninvoer.GlijvlakRasterY1) / (w.nY - 1) : 0.0;
   const double dR = w.nR > 1 ? std::abs(w.A2 - w.A1) / (w.nR - 1) : 0.0;
   w.Berekend = w.OverslagenLigging = w.OverslagenWeerstand = 0;
   // Row by row from Y1, each row from X1 to X2; the centre follows from its
   // column and row, so rounding never shifts the walk by a column.
   for (int i = 1; i <= w.nX * w.nY; ++i) {
     const int kolom = (i - 1) % w.nX, rij = (i - 1) / w.nX;
-    const double afstand = GlijvlakRasterX1 + kolom * dX;
-    const double Yc = GlijvlakRasterY1 + rij * dY;
+    const double afstand = Rekeninvoer.GlijvlakRasterX1 + kolom * dX;
+    const double Yc = Rekeninvoer.GlijvlakRasterY1 + rij * dY;
     const double Xc = w.MiddelpuntenRechts ? w.Xw + afstand : w.Xw - afstand;
     const double R1 = std::hypot(Xc - w.Xw, w.L + Yc + w.A1);
     for (int j = 1; j <= w.nR; ++j) {

@@ -8,6 +8,7 @@
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/RTF.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
@@ -74,16 +75,16 @@ void MomentExtremen(double& Min, double& Max) {
 int SprongenTussen(int p, double boven, double onder) {
   int n = 0;
   auto tellen = [&](double d) { n += boven <= d && d <= onder; };
-  for (int j = 1; j <= std::min(Verankering.AantalAnkersLinks[p], MaxAnkers); ++j) tellen(Verankering.AnkerDiepteLinks[p][j]);
-  for (int j = 1; j <= std::min(Verankering.AantalAnkersRechts[p], MaxAnkers); ++j) tellen(Verankering.AnkerDiepteRechts[p][j]);
-  for (int j = 1; j <= std::min(VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j) tellen(VerendeSteunpunten.VerendSteunpuntDiepte[p][j]);
-  for (int j = 1; j <= std::min(VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j) tellen(VasteSteunpunten.VastSteunpuntDiepte[p][j]);
-  if (OnderwaterbetonZijde[p] == 1 || OnderwaterbetonZijde[p] == 2) {
-    tellen(OnderwaterbetonBovenkant[p]);
-    tellen(OnderwaterbetonOnderkant[p]);
+  for (int j = 1; j <= std::min(Rekeninvoer.Verankering.AantalAnkersLinks[p], MaxAnkers); ++j) tellen(Rekeninvoer.Verankering.AnkerDiepteLinks[p][j]);
+  for (int j = 1; j <= std::min(Rekeninvoer.Verankering.AantalAnkersRechts[p], MaxAnkers); ++j) tellen(Rekeninvoer.Verankering.AnkerDiepteRechts[p][j]);
+  for (int j = 1; j <= std::min(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j) tellen(Rekeninvoer.VerendeSteunpunten.VerendSteunpuntDiepte[p][j]);
+  for (int j = 1; j <= std::min(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j) tellen(Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte[p][j]);
+  if (Rekeninvoer.OnderwaterbetonZijde[p] == 1 || Rekeninvoer.OnderwaterbetonZijde[p] == 2) {
+    tellen(Rekeninvoer.OnderwaterbetonBovenkant[p]);
+    tellen(Rekeninvoer.OnderwaterbetonOnderkant[p]);
   }
-  for (int j = 1; j <= std::min(HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j)
-    tellen(HorizontaleKrachten.Plaats[p][j]);
+  for (int j = 1; j <= std::min(Rekeninvoer.HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j)
+    tellen(Rekeninvoer.HorizontaleKrachten.Plaats[p][j]);
   return n;
 }
 
@@ -91,8 +92,8 @@ int SprongenTussen(int p, double boven, double onder) {
 // at the anchor-wall bottom.
 void KranzBerekening(int p, bool rechts) {
   DwarskrachtNulpuntBepalen(p);
-  const double onderkant = rechts ? Verankering.AnkerschotOnderkantRechts : Verankering.AnkerschotOnderkantLinks;
-  const double afstand = rechts ? Verankering.AnkerschotAfstandRechts : Verankering.AnkerschotAfstandLinks;
+  const double onderkant = rechts ? Rekeninvoer.Verankering.AnkerschotOnderkantRechts : Rekeninvoer.Verankering.AnkerschotOnderkantLinks;
+  const double afstand = rechts ? Rekeninvoer.Verankering.AnkerschotAfstandRechts : Rekeninvoer.Verankering.AnkerschotAfstandLinks;
   // Without a distance to the wall there is no slip plane to check.
   if (afstand <= 0 || (DwarskrachtNulpunt - onderkant) / afstand <= 0) {
     KranzMislukt = true;
@@ -100,21 +101,21 @@ void KranzBerekening(int p, bool rechts) {
     return;
   }
   const int rij = LaagOpDiepte(p, rechts, onderkant);
-  const double phi = rechts ? Grondlagen.PhiRechts[p][rij] : Grondlagen.PhiLinks[p][rij];
+  const double phi = rechts ? Rekeninvoer.Grondlagen.PhiRechts[p][rij] : Rekeninvoer.Grondlagen.PhiLinks[p][rij];
   PhiAnkerschot = phi * GraadNaarRad;
 }
 
 bool LaatsteFase(int p) {
-  const auto& e = EurocodeInstellingen;
-  return p == AantalBouwfasen && (Rekenopties.KlassiekeCoefficienten || e.OntwerpMethode != 1 || PassToestand.Combinatie >= PassToestand.AantalCombinaties);
+  const auto& e = Rekeninvoer.EurocodeInstellingen;
+  return p == Rekeninvoer.AantalBouwfasen && (Rekeninvoer.Rekenopties.KlassiekeCoefficienten || e.OntwerpMethode != 1 || PassToestand.Combinatie >= PassToestand.AantalCombinaties);
 }
 
 }  // namespace
 
 int LaagOpDiepte(int FaseNr, bool Rechts, double x) {
-  const int n = std::clamp(Rechts ? Grondlagen.AantalLagenRechts[FaseNr] : Grondlagen.AantalLagenLinks[FaseNr], 0,
+  const int n = std::clamp(Rechts ? Rekeninvoer.Grondlagen.AantalLagenRechts[FaseNr] : Rekeninvoer.Grondlagen.AantalLagenLinks[FaseNr], 0,
                            MaxLaagRij);
-  const LAAG& diepte = Rechts ? Grondlagen.LaagDiepteRechts : Grondlagen.LaagDiepteLinks;
+  const LAAG& diepte = Rechts ? Rekeninvoer.Grondlagen.LaagDiepteRechts : Rekeninvoer.Grondlagen.LaagDiepteLinks;
   // Above every row the top row holds: its soil is the nearest there is.
   int rij = 0;
   for (int k = 0; k <= n; ++k)
@@ -142,16 +143,16 @@ void DwarskrachtNulpuntBepalen(int FaseNr) {
 void AnkerschotKranz(int FaseNr, bool& Fout) {
   const int p = FaseNr;
   KranzMislukt = false;
-  const bool rechts = Verankering.AnkerschotAanwezigRechts;
+  const bool rechts = Rekeninvoer.Verankering.AnkerschotAanwezigRechts;
 
-  const bool andereBelasting = rechts ? (VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p] || VlakkeBelastingen.LijnlastAanwezigRechts[p] ||
-                                         VlakkeBelastingen.PuntlastAanwezigRechts[p])
-                                      : (VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p] || VlakkeBelastingen.LijnlastAanwezigLinks[p] ||
-                                         VlakkeBelastingen.PuntlastAanwezigLinks[p]);
-  const double maaiveld = rechts ? Peilen.MaaiveldRechts[p] : Peilen.MaaiveldLinks[p];
-  const double bovenkant = rechts ? Verankering.AnkerschotBovenkantRechts : Verankering.AnkerschotBovenkantLinks;
-  const double onderkant = rechts ? Verankering.AnkerschotOnderkantRechts : Verankering.AnkerschotOnderkantLinks;
-  const double gelijkmatig = rechts ? VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p] : VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p];
+  const bool andereBelasting = rechts ? (Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p] || Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigRechts[p] ||
+                                         Rekeninvoer.VlakkeBelastingen.PuntlastAanwezigRechts[p])
+                                      : (Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p] || Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigLinks[p] ||
+                                         Rekeninvoer.VlakkeBelastingen.PuntlastAanwezigLinks[p]);
+  const double maaiveld = rechts ? Rekeninvoer.Peilen.MaaiveldRechts[p] : Rekeninvoer.Peilen.MaaiveldLinks[p];
+  const double bovenkant = rechts ? Rekeninvoer.Verankering.AnkerschotBovenkantRechts : Rekeninvoer.Verankering.AnkerschotBovenkantLinks;
+  const double onderkant = rechts ? Rekeninvoer.Verankering.AnkerschotOnderkantRechts : Rekeninvoer.Verankering.AnkerschotOnderkantLinks;
+  const double gelijkmatig = rechts ? Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p] : Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p];
   if (andereBelasting) KranzBelastingMelding(p, rechts, 1051, 1058);
   if (std::abs(maaiveld - bovenkant) > std::abs(bovenkant - onderkant)) KranzDiepAnkerschotMelding(p);
   if (gelijkmatig != 0) KranzBelastingMelding(p, rechts, 1059, 1064);

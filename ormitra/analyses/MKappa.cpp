@@ -3,11 +3,30 @@
 #include <cmath>
 
 #include "ormitra/model/Melding.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "platform/Rekenfout.h"
 
 namespace ormitra {
+
+// The input records are named in full (ormitra::Wand): here they are only
+// what the run's input is filled from.
+struct TMKappaMetInvoer::TBewaard {
+  TWandInvoer WandVanRun;
+  TRekenopties OptiesVanRun;
+};
+
+TMKappaMetInvoer::TMKappaMetInvoer()
+    : bewaard_(std::make_unique<TBewaard>(TBewaard{Rekeninvoer.Wand, Rekeninvoer.Rekenopties})) {
+  Rekeninvoer.Wand = ormitra::Wand;
+  Rekeninvoer.Rekenopties = ormitra::Rekenopties;
+}
+
+TMKappaMetInvoer::~TMKappaMetInvoer() {
+  Rekeninvoer.Wand = bewaard_->WandVanRun;
+  Rekeninvoer.Rekenopties = bewaard_->OptiesVanRun;
+}
 
 TMateriaalMKappa MateriaalWaardenMKappa(double fck, double fcm, double fs, double Ec, bool Ontwerp, bool Kruip,
                                         double KruipCoefficient) {
@@ -16,16 +35,16 @@ TMateriaalMKappa MateriaalWaardenMKappa(double fck, double fcm, double fs, doubl
   if (Ontwerp) {
     // Strain limits of EN 1992-1-1 table 3.1 (eps_c3, eps_cu3); classic
     // coefficients keep those of the strengths up to 50 N/mm2.
-    w.EpsCu = (Rekenopties.KlassiekeCoefficienten || fck < 50) ? 0.0035 : (2.6 + 35 * std::pow((90 - fck) / 100, 4)) / 1000;
-    w.EpsC = (!Rekenopties.KlassiekeCoefficienten && fck > 50) ? (1.75 + 0.55 * (fck - 50) / 40) / 1000 : 0.00175;
-    gammaC = Wand.DiepwandEig.GammaMBetonDruk;
-    gammaCt = Wand.DiepwandEig.GammaMBetonTrek;
-    gammaS = Wand.DiepwandEig.GammaMWapening;
+    w.EpsCu = (Rekeninvoer.Rekenopties.KlassiekeCoefficienten || fck < 50) ? 0.0035 : (2.6 + 35 * std::pow((90 - fck) / 100, 4)) / 1000;
+    w.EpsC = (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten && fck > 50) ? (1.75 + 0.55 * (fck - 50) / 40) / 1000 : 0.00175;
+    gammaC = Rekeninvoer.Wand.DiepwandEig.GammaMBetonDruk;
+    gammaCt = Rekeninvoer.Wand.DiepwandEig.GammaMBetonTrek;
+    gammaS = Rekeninvoer.Wand.DiepwandEig.GammaMWapening;
   } else {
     w.EpsCu = 0.0035;
     w.EpsC = Kruip ? std::fmin((1 + KruipCoefficient) * fck / Ec, 0.0035) : fck / Ec;
   }
-  const double ft = Kruip ? fcm * Wand.DiepwandEig.LangeduurTreksterkte : fcm;
+  const double ft = Kruip ? fcm * Rekeninvoer.Wand.DiepwandEig.LangeduurTreksterkte : fcm;
   w.fcd = platform::Delen(fck, gammaC);
   w.fyd = platform::Delen(fs, gammaS);
   w.fctd = platform::Delen(ft, gammaCt);
@@ -78,11 +97,11 @@ class Doorsnede {
     cC_ = links_ ? cR_ : cL_;
     d_ = h_ - cT_;
     N_ = N * 1000;
-    m_ = Wand.MetInvloedDrukwapening ? 1 : 0;
+    m_ = Rekeninvoer.Wand.MetInvloedDrukwapening ? 1 : 0;
     // The deduction of the displaced concrete acts with the compression
     // layer; the wall form only offers it with that layer counted, and a
     // project file that clears the layer gets the plain equations.
-    gaten_ = Wand.GatenWapeningDrukzone && Wand.MetInvloedDrukwapening;
+    gaten_ = Rekeninvoer.Wand.GatenWapeningDrukzone && Rekeninvoer.Wand.MetInvloedDrukwapening;
     ey_ = w_.fyd / EsWapening;
     rho_ = w_.fcd * EsWapening / (w_.Ecd * w_.fyd);
   }

@@ -5,6 +5,7 @@
 
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/RTF.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
@@ -66,8 +67,8 @@ bool SchrijvenDiepwandStijfheid(TUitvoerBestand& uit, int FaseNr) {
   uit.SchrijvenRegel(RTFNieuweAlinea());
   // One point above the node table's type: 8 points with the normal-force
   // column, else 9.
-  const int grootte = (Wand.NormaalkrachtInStijfheid ? 8 : 9) + 1;
-  const double Nwand = NormaalkrachtWand.Kracht[FaseNr];
+  const int grootte = (Rekeninvoer.Wand.NormaalkrachtInStijfheid ? 8 : 9) + 1;
+  const double Nwand = Rekeninvoer.NormaalkrachtWand.Kracht[FaseNr];
   if (FoutcodeMKappa == 4 || FoutcodeMKappa == 5) {
     uit.SchrijvenRegel(Run(grootte, KleurRood, false, true) + RapportTekst(2241));
     const int melding = FoutcodeMKappa == 4 ? (Nwand < 0 ? 2242 : 2245) : (Nwand > 0 ? 2244 : 2246);
@@ -88,7 +89,7 @@ bool SchrijvenDiepwandStijfheid(TUitvoerBestand& uit, int FaseNr) {
   const int N = AantalKnopen[LengteVariant];
   const MOOT& z = KnoopAfstand[LengteVariant];
   for (int n = 1; n <= N; ++n) {
-    const double X = Rekenopties.NiveausTovNAP ? Wand.BovenkantWandNAP - z[n] : z[n];
+    const double X = Rekeninvoer.Rekenopties.NiveausTovNAP ? Rekeninvoer.Wand.BovenkantWandNAP - z[n] : z[n];
     const double EI = StijfheidEIMoot[n];
     // A node without stiffness (never computed) prints a zero curvature
     // rather than an infinite one.

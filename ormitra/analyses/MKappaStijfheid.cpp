@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ormitra/analyses/MKappa.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
@@ -142,8 +143,8 @@ class Stijfheid {
     const double beton = Ecd * b * h_ * h_ * h_ / 12;
     // As in the section's points: the displaced concrete counts only with
     // the compression layer.
-    if (Wand.GatenWapeningDrukzone && Wand.MetInvloedDrukwapening) return beton + (Es - Ecd) * (AsL_ * zL * zL + AsR_ * zR * zR);
-    if (Wand.MetInvloedDrukwapening) return beton + Es * (AsL_ * zL * zL + AsR_ * zR * zR);
+    if (Rekeninvoer.Wand.GatenWapeningDrukzone && Rekeninvoer.Wand.MetInvloedDrukwapening) return beton + (Es - Ecd) * (AsL_ * zL * zL + AsR_ * zR * zR);
+    if (Rekeninvoer.Wand.MetInvloedDrukwapening) return beton + Es * (AsL_ * zL * zL + AsR_ * zR * zR);
     return beton + Es * AsT_ * (h_ / 2 - cT_) * (h_ / 2 - cT_);
   }
 
@@ -174,8 +175,8 @@ class Stijfheid {
   double HoogteTak3(double kappa) const {
     const TMateriaalMKappa& w = wk_;
     const double b = BreedteStrook, Es = EsWapening;
-    const bool gaten = Wand.GatenWapeningDrukzone && Wand.MetInvloedDrukwapening;
-    const double m = Wand.MetInvloedDrukwapening ? 1 : 0;
+    const bool gaten = Rekeninvoer.Wand.GatenWapeningDrukzone && Rekeninvoer.Wand.MetInvloedDrukwapening;
+    const double m = Rekeninvoer.Wand.MetInvloedDrukwapening ? 1 : 0;
     auto betonSpanning = [&](double eps) { return eps <= 0 ? 0 : eps >= w.EpsC ? w.fcd
                                                                                : w.Ecd * eps; };
     auto kracht = [&](double x) {

@@ -13,9 +13,10 @@
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
-#include "ormitra/model/Invoerbewaring.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RekenDiensten.h"
+#include "ormitra/model/Rekeninvoer.h"
+#include "ormitra/model/Rekeninvoerbewaring.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/engine/Rapport.h"
 #include "platform/Koppeling.h"
@@ -125,8 +126,8 @@ void TAfdaAnalyse::AfgeleidenBepalen(bool& Gestopt) {
     for (int k = 1; k <= n; ++k) {
       if (Overslaan(k)) continue;
       TStochast& s = Lijst.Stochast[k];
-      if (Kansinstellingen.DifferentieGrootteAlfa < 1e-8) Kansinstellingen.DifferentieGrootteAlfa = 0.05;
-      const double h = s.NormaalSpreiding == 0 ? Kansinstellingen.DifferentieGrootteAlfa : Kansinstellingen.DifferentieGrootteAlfa * s.NormaalSpreiding;
+      if (Rekeninvoer.Kansinstellingen.DifferentieGrootteAlfa < 1e-8) Rekeninvoer.Kansinstellingen.DifferentieGrootteAlfa = 0.05;
+      const double h = s.NormaalSpreiding == 0 ? Rekeninvoer.Kansinstellingen.DifferentieGrootteAlfa : Rekeninvoer.Kansinstellingen.DifferentieGrootteAlfa * s.NormaalSpreiding;
       const double x = s.OntwerpWaarde;
       s.OntwerpWaarde = x + h;
       Evalueren(Gestopt);
@@ -308,8 +309,8 @@ TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L
     u.Gestopt = true;
     return u;
   }
-  if (!Rekenopties.GekniktMaaiveld && (Rekenopties.HellendeWandMaaiveld || Rekenopties.LabdasDoorProgramma)) LabdasAlleFasen(Gestopt);
-  if (!Gestopt && Rekenopties.GekniktMaaiveld) {
+  if (!Rekeninvoer.Rekenopties.GekniktMaaiveld && (Rekeninvoer.Rekenopties.HellendeWandMaaiveld || Rekeninvoer.Rekenopties.LabdasDoorProgramma)) LabdasAlleFasen(Gestopt);
+  if (!Gestopt && Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     RekenDiensten().CulmannLabdasAlleFasen(Gestopt);
     // Only the first evaluation keeps the wedge geometry for the plots.
     CulmannGeometrieBewaren = false;
@@ -359,10 +360,11 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   TAfdaAnalyse& A = AfdaAnalyse;
   A.Functie = Functie ? std::move(Functie) : TBetrouwbaarheidsFunctie(WandBetrouwbaarheidsFunctie);
   Gestopt = false;
-  // The wall function writes each design point into the input: every
-  // mechanism starts again from the input as the analysis found it, and
-  // every way out leaves that input, also after a stop or an error.
-  const TInvoerBewaker Invoer;
+  // The wall function writes each design point into the run's input: every
+  // mechanism starts again from that record as the analysis found it, and
+  // every way out leaves it so, also after a stop or an error. The input
+  // records the user typed are only read.
+  const TRekeninvoerBewaker Invoer;
   // A stop ends a report that is still open; an error leaves the report to
   // the run's error handling.
   struct TAfsluiten {
@@ -381,7 +383,7 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   A.TotaalEvaluaties = 0;
   AantalWandTeKort = 0;
   MootIndelingOpnieuw = true;
-  if (Rekenopties.GekniktMaaiveld) {
+  if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     platform::Vrijgeven(CulmannGronddruk);
     // Every byte 69: an unset wedge reads as a value above 1e20.
     platform::Vrijgeven(CulmannWiggen, 69);
@@ -389,8 +391,8 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   A.KopGeschreven = false;
   CulmannGeometrieBewaren = true;
   A.Faalkansen.Vullen(1e-300);
-  int m = Kansinstellingen.BezwijkMechanisme == 2 ? MechanismeBuiging : Kansinstellingen.BezwijkMechanisme == 3 ? MechanismeAnkers
-                                                                                                                : MechanismeGrond;
+  int m = Rekeninvoer.Kansinstellingen.BezwijkMechanisme == 2 ? MechanismeBuiging : Rekeninvoer.Kansinstellingen.BezwijkMechanisme == 3 ? MechanismeAnkers
+                                                                                                                                        : MechanismeGrond;
   const int p = FaseProbabilistisch;
   int Geconvergeerd = 0;
 
@@ -399,7 +401,7 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
     StochastenVerzamelen(A.Lijst, Gestopt);
     if (Gestopt) return;
     A.MechanismeBeginnen(m);
-    A.EvaluerenBijGemiddelden(Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[m], Gestopt);
+    A.EvaluerenBijGemiddelden(Rekeninvoer.Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[m], Gestopt);
     if (Gestopt) return;
     // Without equilibrium at the mean values there is nothing to analyse.
     if (!A.Evenwicht) {
@@ -413,7 +415,7 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
       A.KopGeschreven = true;
       SchrijvenAfdaKop();
     }
-    A.OntwerppuntBepalen(Kansinstellingen.AfbreekfoutBeta[m], Gestopt);
+    A.OntwerppuntBepalen(Rekeninvoer.Kansinstellingen.AfbreekfoutBeta[m], Gestopt);
     if (Gestopt) return;
     // A mechanism without a design point says so and leaves the others
     // their results: ending the whole analysis there would take from the
@@ -427,7 +429,7 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
       ++Geconvergeerd;
     }
     ++m;
-    if (Kansinstellingen.BezwijkMechanisme >= 1 && Kansinstellingen.BezwijkMechanisme <= 3) break;
+    if (Rekeninvoer.Kansinstellingen.BezwijkMechanisme >= 1 && Rekeninvoer.Kansinstellingen.BezwijkMechanisme <= 3) break;
     if (m > 3 || (m == MechanismeAnkers && !A.Lijst.AnkersAanwezig)) break;
   }
   // No mechanism with a Beta: the run has stopped, and the report ends with
@@ -437,7 +439,7 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
     Gestopt = true;
     return;
   }
-  if (Kansinstellingen.BezwijkMechanisme == 4) {
+  if (Rekeninvoer.Kansinstellingen.BezwijkMechanisme == 4) {
     int Kritiek = 1;
     double Grootste = 1e-310;
     for (int k = 1; k <= 3; ++k)
@@ -450,7 +452,7 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   SchrijvenAfdaEinde();
   Afsluiten.Klaar = true;
   Invoer.Terugzetten();
-  if (Rekenopties.GekniktMaaiveld) MainForm.GlijvlakkenCulmann1.Zichtbaar = true;
+  if (Rekeninvoer.Rekenopties.GekniktMaaiveld) MainForm.GlijvlakkenCulmann1.Zichtbaar = true;
   MainForm.ModeAanpassen(1);
 }
 

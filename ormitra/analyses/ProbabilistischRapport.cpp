@@ -10,6 +10,7 @@
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/RTF.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "platform/Koppeling.h"
 
 namespace ormitra {
@@ -141,14 +142,14 @@ void SchrijvenAfdaKop() {
   Regel(Par() + M(967));
   Regel(Par() + std::string(67, '='));
   Regel(CN(10));
-  Regel(Par() + M(968) + FormaterenGetal(Kansinstellingen.DifferentieGrootteAlfa, 9, 9, 4));
-  Regel(Par() + M(Kansinstellingen.LogNormaleGrondeigenschappen ? 969 : 970));
+  Regel(Par() + M(968) + FormaterenGetal(Rekeninvoer.Kansinstellingen.DifferentieGrootteAlfa, 9, 9, 4));
+  Regel(Par() + M(Rekeninvoer.Kansinstellingen.LogNormaleGrondeigenschappen ? 969 : 970));
   Regel(Par());
 }
 
 void StochastenTabellen(const TAfdaAnalyse& A, int p) {
   (void)p;  // the tables follow FaseProbabilistisch, the phase analysed
-  const auto& g = Grondlagen;
+  const auto& g = Rekeninvoer.Grondlagen;
   TTabellen T{A};
   Regel(CN(10, KleurZwart, true) + M(927));
   Regel(Par());
@@ -160,7 +161,7 @@ void StochastenTabellen(const TAfdaAnalyse& A, int p) {
           {"PhiLeft", "DeltaActLeft", "DeltaPasLeft", "CohLeft", "WghtLeft.DRY", "WghtLeft.WET", "SurfaceLvlRight",
            "SurfaceLvlLeft", "WaterLevelRight", "WaterLevelLeft"});
   Regel(Par());
-  if (Kansinstellingen.GrondLinksRechtsGecorreleerd) {
+  if (Rekeninvoer.Kansinstellingen.GrondLinksRechtsGecorreleerd) {
     Regel(Par());
     Regel(Par() + M(929));
     Regel(Par());

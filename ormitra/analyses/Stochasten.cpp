@@ -8,6 +8,7 @@
 #include "ormitra/analyses/Verdelingen.h"
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Peilen.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
@@ -35,7 +36,7 @@ struct TVerzamelaar {
     if (!(Sigma[p][i] > 0)) return;
     TStochast s;
     s.Naam = Naam;
-    s.Verdeling = Kansinstellingen.LogNormaleGrondeigenschappen ? VerdelingLognormaalCode : VerdelingNormaalCode;
+    s.Verdeling = Rekeninvoer.Kansinstellingen.LogNormaleGrondeigenschappen ? VerdelingLognormaalCode : VerdelingNormaalCode;
     s.Gemiddelde = Waarde[p][i];
     s.Spreiding = Sigma[p][i];
     s.Soort = StochastSoort::Grond;
@@ -151,7 +152,7 @@ bool TStochastenLijst::Toevoegen(const TStochast& s) {
 void StochastenInitialiseren(TStochastenLijst& L) {
   L.Leegmaken();
   Nullen(Knopen.VerplaatsingMoot);
-  if (Rekenopties.NiveausTovNAP && !PeilenOmgerekend) PeilenNaarBovenzijdeWand();
+  if (Rekeninvoer.Rekenopties.NiveausTovNAP && !PeilenOmgerekend) PeilenNaarBovenzijdeWand();
   // Every placed anchor carries the properties of its type, as the phase
   // calculation and the anchor capacity read them.
   AnkerTypenToekennenBeideZijden();
@@ -161,7 +162,7 @@ void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
   StochastenInitialiseren(L);
   const int p = FaseProbabilistisch;
   TVerzamelaar V{L, p};
-  auto& g = Grondlagen;
+  auto& g = Rekeninvoer.Grondlagen;
   static constexpr std::string_view Rechts[6] = {"WghtRight.DRY", "WghtRight.WET", "PhiRight",
                                                  "DeltaActRight", "DeltaPasRight", "CohRight"};
   static constexpr std::string_view Links[6] = {"WghtLeft.DRY", "WghtLeft.WET", "PhiLeft",
@@ -169,7 +170,7 @@ void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
   V.Zijde('R', Rijen(g.AantalLagenRechts, p), g.GewichtDroogRechts, g.GewichtDroogSigmaRechts, g.GewichtNatRechts,
           g.GewichtNatSigmaRechts, g.PhiRechts, g.PhiSigmaRechts, g.DeltaActiefRechts, g.DeltaPassiefRechts,
           g.DeltaSigmaRechts, g.CohesieRechts, g.CohesieSigmaRechts, Rechts);
-  if (!V.Gestopt && !Kansinstellingen.GrondLinksRechtsGecorreleerd)
+  if (!V.Gestopt && !Rekeninvoer.Kansinstellingen.GrondLinksRechtsGecorreleerd)
     V.Zijde('L', Rijen(g.AantalLagenLinks, p), g.GewichtDroogLinks, g.GewichtDroogSigmaLinks, g.GewichtNatLinks,
             g.GewichtNatSigmaLinks, g.PhiLinks, g.PhiSigmaLinks, g.DeltaActiefLinks, g.DeltaPassiefLinks,
             g.DeltaSigmaLinks, g.CohesieLinks, g.CohesieSigmaLinks, Links);
@@ -177,25 +178,25 @@ void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
     Gestopt = true;
     return;
   }
-  if (!Rekenopties.GekniktMaaiveld) {
-    V.Fase("SurfaceLvlRight", StochastSoort::Maaiveld, Peilen.MaaiveldRechts, Peilen.MaaiveldRechtsSigma);
-    V.Fase("SurfaceLvlLeft", StochastSoort::Maaiveld, Peilen.MaaiveldLinks, Peilen.MaaiveldLinksSigma);
-    if (Rekenopties.HellendeWandMaaiveld) {
-      V.Fase("SlopeRight", StochastSoort::Maaiveld, Peilen.MaaiveldHellingRechts, Peilen.MaaiveldHellingRechtsSigma);
-      V.Fase("SlopeLeft", StochastSoort::Maaiveld, Peilen.MaaiveldHellingLinks, Peilen.MaaiveldHellingLinksSigma);
+  if (!Rekeninvoer.Rekenopties.GekniktMaaiveld) {
+    V.Fase("SurfaceLvlRight", StochastSoort::Maaiveld, Rekeninvoer.Peilen.MaaiveldRechts, Rekeninvoer.Peilen.MaaiveldRechtsSigma);
+    V.Fase("SurfaceLvlLeft", StochastSoort::Maaiveld, Rekeninvoer.Peilen.MaaiveldLinks, Rekeninvoer.Peilen.MaaiveldLinksSigma);
+    if (Rekeninvoer.Rekenopties.HellendeWandMaaiveld) {
+      V.Fase("SlopeRight", StochastSoort::Maaiveld, Rekeninvoer.Peilen.MaaiveldHellingRechts, Rekeninvoer.Peilen.MaaiveldHellingRechtsSigma);
+      V.Fase("SlopeLeft", StochastSoort::Maaiveld, Rekeninvoer.Peilen.MaaiveldHellingLinks, Rekeninvoer.Peilen.MaaiveldHellingLinksSigma);
     }
   }
-  V.Grondwater("WaterLevelRight", Peilen.CodeVerdelingGrondwaterRechts, Peilen.Grondwaterstand[2], Peilen.GrondwaterstandRechtsSigma,
-               Peilen.GrondwaterstandRechtsA, Peilen.GrondwaterstandRechtsB, Peilen.GrondwaterstandRechtsAfknotting);
-  V.Grondwater("WaterLevelLeft", Peilen.CodeVerdelingGrondwaterLinks, Peilen.Grondwaterstand[1], Peilen.GrondwaterstandLinksSigma,
-               Peilen.GrondwaterstandLinksA, Peilen.GrondwaterstandLinksB, Peilen.GrondwaterstandLinksAfknotting);
-  if (!Rekenopties.GekniktMaaiveld) {
-    auto& q = VlakkeBelastingen.GelijkmatigeBelasting;
+  V.Grondwater("WaterLevelRight", Rekeninvoer.Peilen.CodeVerdelingGrondwaterRechts, Rekeninvoer.Peilen.Grondwaterstand[2], Rekeninvoer.Peilen.GrondwaterstandRechtsSigma,
+               Rekeninvoer.Peilen.GrondwaterstandRechtsA, Rekeninvoer.Peilen.GrondwaterstandRechtsB, Rekeninvoer.Peilen.GrondwaterstandRechtsAfknotting);
+  V.Grondwater("WaterLevelLeft", Rekeninvoer.Peilen.CodeVerdelingGrondwaterLinks, Rekeninvoer.Peilen.Grondwaterstand[1], Rekeninvoer.Peilen.GrondwaterstandLinksSigma,
+               Rekeninvoer.Peilen.GrondwaterstandLinksA, Rekeninvoer.Peilen.GrondwaterstandLinksB, Rekeninvoer.Peilen.GrondwaterstandLinksAfknotting);
+  if (!Rekeninvoer.Rekenopties.GekniktMaaiveld) {
+    auto& q = Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting;
     V.Fase("QLoadRight", StochastSoort::Belasting, q.GrootteRechts, q.SigmaRechts);
     V.Fase("QLoadLeft", StochastSoort::Belasting, q.GrootteLinks, q.SigmaLinks);
   }
-  const auto& d = Wand.DamwandEig;
-  for (int j = 1; j <= std::clamp(Wand.AantalSecties, 0, MaxSecties); ++j) {
+  const auto& d = Rekeninvoer.Wand.DamwandEig;
+  for (int j = 1; j <= std::clamp(Rekeninvoer.Wand.AantalSecties, 0, MaxSecties); ++j) {
     TStochast s;
     s.Sectie = j;
     if (d.WeerstandsmomentSigma[j] > 0) {
@@ -214,9 +215,9 @@ void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
     }
   }
   double Som = 0, Kwadraten = 0;
-  AnkersTellen(p, Verankering.AantalAnkersRechts, AnkerEigenschappen.AnkerVloeikrachtRechts, AnkerEigenschappen.AnkerVloeikrachtSigmaRechts, Verankering.AnkerHoekRechts, Som,
+  AnkersTellen(p, Rekeninvoer.Verankering.AantalAnkersRechts, AnkerEigenschappen.AnkerVloeikrachtRechts, AnkerEigenschappen.AnkerVloeikrachtSigmaRechts, Rekeninvoer.Verankering.AnkerHoekRechts, Som,
                Kwadraten);
-  AnkersTellen(p, Verankering.AantalAnkersLinks, AnkerEigenschappen.AnkerVloeikrachtLinks, AnkerEigenschappen.AnkerVloeikrachtSigmaLinks, Verankering.AnkerHoekLinks, Som,
+  AnkersTellen(p, Rekeninvoer.Verankering.AantalAnkersLinks, AnkerEigenschappen.AnkerVloeikrachtLinks, AnkerEigenschappen.AnkerVloeikrachtSigmaLinks, Rekeninvoer.Verankering.AnkerHoekLinks, Som,
                Kwadraten);
   L.AnkerCapaciteit = Som;
   L.SpreidingAnkerCapaciteit = std::sqrt(Kwadraten);
@@ -336,7 +337,7 @@ void OntwerpWaardenToekennen(const TStochastenLijst& L, int p, TWandSterkte& Ste
       return;
     }
   }
-  const auto& d = Wand.DamwandEig;
+  const auto& d = Rekeninvoer.Wand.DamwandEig;
   for (int j = 1; j <= MaxSecties; ++j) {
     Sterkte.ModulusWaarde[j] = d.BreedteSectie[j] * d.WeerstandsmomentElastisch[j] * d.Slotfactor[j];
     Sterkte.VloeiWaarde[j] = VloeispanningKNm2(j);
@@ -350,8 +351,8 @@ void OntwerpWaardenToekennen(const TStochastenLijst& L, int p, TWandSterkte& Ste
     if (s.Soort == StochastSoort::Grond) v = Grondwaarde(v);
     *s.Doel = s.Tegengesteld ? -v : v;
   }
-  if (Kansinstellingen.GrondLinksRechtsGecorreleerd) {
-    auto& g = Grondlagen;
+  if (Rekeninvoer.Kansinstellingen.GrondLinksRechtsGecorreleerd) {
+    auto& g = Rekeninvoer.Grondlagen;
     for (int i = 0; i <= Rijen(g.AantalLagenRechts, p); ++i) {
       g.GewichtDroogLinks[p][i] = g.GewichtDroogRechts[p][i];
       g.GewichtNatLinks[p][i] = g.GewichtNatRechts[p][i];
@@ -363,13 +364,13 @@ void OntwerpWaardenToekennen(const TStochastenLijst& L, int p, TWandSterkte& Ste
   }
 }
 
-double VloeispanningKNm2(int j) { return 1000 * Wand.DamwandEig.Vloeispanning[j]; }
+double VloeispanningKNm2(int j) { return 1000 * Rekeninvoer.Wand.DamwandEig.Vloeispanning[j]; }
 
 double WeerstandBuigingBepalen(const TWandSterkte& Sterkte) {
   // Width and interlock factor are in the modulus once: as the wall's own
   // resisting moment counts them.
   double R = 1e50;
-  for (int j = 1; j <= std::clamp(Wand.AantalSecties, 0, MaxSecties); ++j)
+  for (int j = 1; j <= std::clamp(Rekeninvoer.Wand.AantalSecties, 0, MaxSecties); ++j)
     R = std::min(R, Sterkte.ModulusWaarde[j] * Sterkte.VloeiWaarde[j]);
   return R;
 }

@@ -58,6 +58,8 @@ const QColor Rood(0xFF, 0, 0), Blauw(0, 0, 0xFF), Groen(0, 0x80, 0);
 
 TMKappaPunten BerekenenMKappa(const TMKappaVraag& v) {
   if (MKappaBerekeningHaak) return MKappaBerekeningHaak(v);
+  // The diagram shows the section as typed, whatever the last run left.
+  const TMKappaMetInvoer invoer;
   const int i = v.Sectie;
   const auto& d = Wand.DiepwandEig;
   return MKappaDoorsnede(v.TrekLinks, v.Stil, d.Dikte[i], d.DekkingLinks[i], d.AsWapLinks[i], d.DekkingRechts[i],
@@ -66,6 +68,7 @@ TMKappaPunten BerekenenMKappa(const TMKappaVraag& v) {
 }
 
 double RekWapeningBijMu(const TMKappaVraag& v, double Ku) {
+  const TMKappaMetInvoer invoer;
   const int i = v.Sectie;
   const auto& d = Wand.DiepwandEig;
   const TMateriaalMKappa w =

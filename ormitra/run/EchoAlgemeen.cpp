@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ormitra/engine/Waterspanning.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/EchoDelen.h"
@@ -197,7 +198,7 @@ void SchrijvenAardbeving(TRegels& r) {
 void SchrijvenAlgemeen(TRegels& r) {
   SchrijvenAnkerTypes(r);
   SchrijvenZijde(r, false, true);
-  const bool gecorreleerd = Kansinstellingen.GrondLinksRechtsGecorreleerd && Rekenopties.ProbabilistischeBerekening;
+  const bool gecorreleerd = Rekeninvoer.Kansinstellingen.GrondLinksRechtsGecorreleerd && Rekenopties.ProbabilistischeBerekening;
   SchrijvenZijde(r, true, !gecorreleerd);
   if (gecorreleerd) {
     r.Regel(Par());

@@ -17,6 +17,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/RTF.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "platform/Koppeling.h"

@@ -148,6 +148,7 @@ TEST_F(SlipCircles, FactorAgreesWithAnIndependentBishopCalculation) {
   for (const TProfiel* p : {&Diep, &DiepCohesie, &DiepNat, &DiepNatCohesie, &DiepBelast}) {
     Instellen(*p);
     TGlijcirkelAnalyse a;
+    VulRekeninvoer();
     ASSERT_EQ(a.Voorbereiden(1), TGlijcirkelAnalyse::Start::Gereed);
     ASSERT_TRUE(a.MiddelpuntenRechts());
     for (const auto& c : cirkels) {
@@ -169,6 +170,7 @@ TEST_F(SlipCircles, FactorStaysWithinTheSlicesShareElsewhere) {
   for (const TProfiel* p : {&Droog, &DroogCohesie, &Nat, &NatCohesie}) {
     Instellen(*p);
     TGlijcirkelAnalyse a;
+    VulRekeninvoer();
     ASSERT_EQ(a.Voorbereiden(1), TGlijcirkelAnalyse::Start::Gereed);
     for (const auto& c : cirkels) {
       const double F = Referentie(*p, c);
@@ -183,6 +185,7 @@ TEST_F(SlipCircles, MirroredProfileGivesTheSameFactor) {
   for (const TProfiel* p : {&Diep, &DiepNatCohesie}) {
     Instellen(*p);
     TGlijcirkelAnalyse rechts;
+    VulRekeninvoer();
     ASSERT_EQ(rechts.Voorbereiden(1), TGlijcirkelAnalyse::Start::Gereed);
     const double R = std::hypot(3, 10 - 3 + 1);
     const double F = rechts.Stabiliteit(rechts.Xw() + 3, -3, R).F;
@@ -192,6 +195,7 @@ TEST_F(SlipCircles, MirroredProfileGivesTheSameFactor) {
     std::swap(spiegel.WaterL, spiegel.WaterR);
     Instellen(spiegel);
     TGlijcirkelAnalyse links;
+    VulRekeninvoer();
     ASSERT_EQ(links.Voorbereiden(1), TGlijcirkelAnalyse::Start::Gereed);
     ASSERT_FALSE(links.MiddelpuntenRechts());
     EXPECT_NEAR(links.Stabiliteit(links.Xw() - 3, -3, R).F, F, 1e-3);
@@ -205,6 +209,7 @@ TEST_F(SlipCircles, SinglePileScalesBothMomentsByItsWidth) {
   Instellen(DiepNatCohesie);
   const Cirkel c{3, -3, 1};
   TGlijcirkelAnalyse wand;
+  VulRekeninvoer();
   wand.Voorbereiden(1);
   const TGlijcirkelUitkomst w = Factor(wand, c);
   Rekenopties.EnkelePaal = true;
@@ -212,6 +217,7 @@ TEST_F(SlipCircles, SinglePileScalesBothMomentsByItsWidth) {
   Wand.DamwandEig.BreedteSectie[1] = 0.6;
   Wand.DamwandEig.LengteSectie[1] = 10;
   TGlijcirkelAnalyse paal;
+  VulRekeninvoer();
   paal.Voorbereiden(1);
   const TGlijcirkelUitkomst p = Factor(paal, c);
   Rekenopties.EnkelePaal = false;
@@ -230,6 +236,7 @@ TEST_F(SlipCircles, SideOfTheCentres) {
                          Geval{2, 2, 5, 6, true}, Geval{2, 2, 5, 5, true}}) {
     Instellen({g.mL, g.mR, g.wL, g.wR, 17, 20, 30, 0});
     TGlijcirkelAnalyse a;
+    VulRekeninvoer();
     ASSERT_EQ(a.Voorbereiden(1), TGlijcirkelAnalyse::Start::Gereed);
     EXPECT_EQ(a.MiddelpuntenRechts(), g.rechts) << g.mL << " " << g.mR << " " << g.wL << " " << g.wR;
   }
@@ -237,9 +244,11 @@ TEST_F(SlipCircles, SideOfTheCentres) {
 
 TEST_F(SlipCircles, CriticalCircleIsTheSmallestAndTheFirstOfEqualFactors) {
   Instellen(NatCohesie);
+  VulRekeninvoer();
   GlijcirkelsBerekenen(1);
   {
     TGlijcirkelAnalyse a;
+    VulRekeninvoer();
     a.Voorbereiden(1);
     a.RasterDoorlopen();
     double Fmin = 1e9;
@@ -258,6 +267,7 @@ TEST_F(SlipCircles, CriticalCircleIsTheSmallestAndTheFirstOfEqualFactors) {
   // at level Y1, first radius) is the critical one.
   Instellen({0, 4, 50, 50, 0, 0, 0, 10});
   rapport.regels.clear();
+  VulRekeninvoer();
   GlijcirkelsBerekenen(1);
   EXPECT_DOUBLE_EQ(KritiekeGlijcirkel.Middelpunt[1].X, 1);
   EXPECT_DOUBLE_EQ(KritiekeGlijcirkel.Middelpunt[1].Y, 1);
@@ -270,6 +280,7 @@ TEST_F(SlipCircles, CirclesWithoutTwoCrossingsOrResistanceGiveNoRow) {
   Instellen(Droog);
   {
     TGlijcirkelAnalyse a;
+    VulRekeninvoer();
     a.Voorbereiden(1);
     // A small circle around a centre below the excavation stays in the soil.
     EXPECT_FALSE(a.Stabiliteit(a.Xw() + 1, -12, 2).Geldig);
@@ -281,6 +292,7 @@ TEST_F(SlipCircles, CirclesWithoutTwoCrossingsOrResistanceGiveNoRow) {
   Instellen({0, 4, 50, 50, 17, 20, 0, 0});
   KritiekeGlijcirkel.Straal[1] = 5;
   KritiekeGlijcirkel.StraalNummer[1] = 2;
+  VulRekeninvoer();
   GlijcirkelsBerekenen(1);
   EXPECT_EQ(KritiekeGlijcirkel.StraalNummer[1], 0);
   EXPECT_EQ(KritiekeGlijcirkel.Straal[1], 0);
@@ -317,6 +329,7 @@ TEST_F(SlipCircles, OnlyCirclesFromSurfaceToSurfaceBelowTheToeAreCalculated) {
   };
   Instellen(Droog);
   TGlijcirkelAnalyse a;
+  VulRekeninvoer();
   ASSERT_EQ(a.Voorbereiden(1), TGlijcirkelAnalyse::Start::Gereed);
   for (const Geval& g : gevallen) {
     const TGlijcirkelUitkomst u = a.Stabiliteit(a.Xw() + g.d, g.Yc, g.R);
@@ -334,8 +347,10 @@ TEST_F(SlipCircles, LowGridReportsACriticalCircleBelowTheToeAndTheSkippedCount) 
   GlijvlakRasterY1 = -14;
   GlijvlakRasterY2 = 2;
   GlijvlakAantalY = 9;
+  VulRekeninvoer();
   GlijcirkelsBerekenen(1);
   TGlijcirkelAnalyse a;
+  VulRekeninvoer();
   ASSERT_EQ(a.Voorbereiden(1), TGlijcirkelAnalyse::Start::Gereed);
   a.RasterDoorlopen();
   const int berekend = a.AantalBerekend(), overgeslagen = a.AantalOverslagen(TGlijcirkelOverslag::Ligging);
@@ -372,6 +387,7 @@ TEST_F(SlipCircles, EveryCircleOfTheGridMeetsTheSurfaceInsideTheSection) {
   GlijvlakRasterY2 = 12;
   GlijvlakAfstand2 = 15;
   TGlijcirkelAnalyse a;
+  VulRekeninvoer();
   a.Voorbereiden(1);
   a.RasterDoorlopen();
   for (int i = 1; i <= 9; ++i)
@@ -394,6 +410,7 @@ TEST_F(SlipCircles, OtherGeometriesAreSkippedWithAReportLine) {
     rapport.regels.clear();
     opname.meldingen.clear();
     KritiekeGlijcirkel.StraalNummer[1] = 7;
+    VulRekeninvoer();
     GlijcirkelsBerekenen(1);
     EXPECT_TRUE(Bevat(MeldingGlijcirkelsOverslagen));
     EXPECT_FALSE(Bevat(2169));
@@ -411,12 +428,16 @@ TEST_F(SlipCircles, GridLimitsAndTheDefaultLargestDistance) {
   Instellen(Droog);
   GlijvlakAfstand2 = 0;
   TGlijcirkelAnalyse a;
+  VulRekeninvoer();
   ASSERT_EQ(a.Voorbereiden(1), TGlijcirkelAnalyse::Start::Gereed);
-  EXPECT_EQ(GlijvlakAfstand2, 5);  // half the wall length, kept in the input
+  // Half the wall length, kept in the run's input; the input stays as typed.
+  EXPECT_EQ(Rekeninvoer.GlijvlakAfstand2, 5);
+  EXPECT_EQ(GlijvlakAfstand2, 0);
 
   // More centres or radii than the tables hold: a report line, no walk.
   GlijvlakAantalX = 20;
   GlijvlakAantalY = 16;
+  VulRekeninvoer();
   GlijcirkelsBerekenen(1);
   EXPECT_TRUE(Bevat(2183));
   EXPECT_FALSE(Bevat(2169));
@@ -429,6 +450,7 @@ TEST_F(SlipCircles, ReportSectionMatchesItsGoldenFiles) {
     VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10;
     RTFUitvoer = rtf;
     rapport.regels.clear();
+    VulRekeninvoer();
     GlijcirkelsBerekenen(1);
     proef::VergelijkenMetGolden(rapport.regels, rtf ? "glijcirkels.rtf" : "glijcirkels.txt");
   }

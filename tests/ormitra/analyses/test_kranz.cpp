@@ -147,6 +147,7 @@ TEST_F(Kranz, ZeroShearDepthOnHandMadeShearLines) {
     SetUp();
     g.instellen();
     DwarskrachtNulpunt = -1;
+    VulRekeninvoer();
     DwarskrachtNulpuntBepalen(1);
     EXPECT_DOUBLE_EQ(DwarskrachtNulpunt, g.verwacht) << g.wat;
   }
@@ -155,6 +156,7 @@ TEST_F(Kranz, ZeroShearDepthOnHandMadeShearLines) {
   SetUp();
   ZettenLijnen([](double z) { return 1 + z; });
   DwarskrachtNulpunt = 4.5;
+  VulRekeninvoer();
   DwarskrachtNulpuntBepalen(1);
   EXPECT_EQ(DwarskrachtNulpunt, 4.5);
 }
@@ -193,6 +195,7 @@ TEST_F(Kranz, WarningsAppearExactlyUnderTheirConditions) {
     SetUp();
     g.instellen();
     bool fout = true;
+    VulRekeninvoer();
     AnkerschotKranz(1, fout);
     EXPECT_FALSE(fout) << g.wat;
     EXPECT_EQ(Bevat(1051), g.andere) << g.wat;
@@ -209,6 +212,7 @@ TEST_F(Kranz, WarningsAppearExactlyUnderTheirConditions) {
   Verankering.AnkerschotAfstandLinks = 12;
   VlakkeBelastingen.LijnlastAanwezigLinks[1] = true;
   bool fout;
+  VulRekeninvoer();
   AnkerschotKranz(1, fout);
   EXPECT_TRUE(Bevat(1791));
   EXPECT_FALSE(Bevat(1792));
@@ -216,6 +220,7 @@ TEST_F(Kranz, WarningsAppearExactlyUnderTheirConditions) {
   // A finished report takes nothing.
   rapport.regels.clear();
   UitvoerAfgesloten = true;
+  VulRekeninvoer();
   AnkerschotKranz(1, fout);
   EXPECT_TRUE(rapport.regels.empty());
 }
@@ -224,6 +229,7 @@ TEST_F(Kranz, InclinationTestAndFrictionAngle) {
   bool fout = false;
   // Zero point at 9 m, 6 m below the bottom at 3 m: the plane descends. The
   // bottom lies in row 1 (top 2.5 m): 32 degrees.
+  VulRekeninvoer();
   AnkerschotKranz(1, fout);
   EXPECT_FALSE(fout);
   EXPECT_FALSE(KranzMislukt);
@@ -233,6 +239,7 @@ TEST_F(Kranz, InclinationTestAndFrictionAngle) {
   // A bottom above the first row's top (0.5 m) takes the top row.
   Verankering.AnkerschotBovenkantRechts = 0;
   Verankering.AnkerschotOnderkantRechts = 0.2;
+  VulRekeninvoer();
   AnkerschotKranz(1, fout);
   EXPECT_DOUBLE_EQ(PhiAnkerschot, 25 * GraadNaarRad);
   EXPECT_EQ(LaagOpDiepte(1, true, 0.2), 0);
@@ -243,6 +250,7 @@ TEST_F(Kranz, InclinationTestAndFrictionAngle) {
   for (double onderkant : {9.0, 10.0}) {
     rapport.regels.clear();
     Verankering.AnkerschotOnderkantRechts = onderkant;
+    VulRekeninvoer();
     AnkerschotKranz(1, fout);
     EXPECT_TRUE(fout) << onderkant;
     EXPECT_TRUE(KranzMislukt);
@@ -253,6 +261,7 @@ TEST_F(Kranz, InclinationTestAndFrictionAngle) {
   // No distance to the wall: no plane to check.
   Verankering.AnkerschotOnderkantRechts = 3;
   Verankering.AnkerschotAfstandRechts = 0;
+  VulRekeninvoer();
   AnkerschotKranz(1, fout);
   EXPECT_TRUE(fout);
 }
@@ -301,6 +310,7 @@ TEST_F(Kranz, LastPhaseEndsTheReportWhenNoPhiCReductionFollows) {
     Verankering.AantalAnkersRechts[2] = 1;
     Verankering.AnkerDiepteRechts[2][1] = 2;
     bool fout;
+    VulRekeninvoer();
     AnkerschotKranz(2, fout);
     EXPECT_EQ(UitvoerAfgesloten, g.einde) << g.wat;
     EXPECT_EQ(rapport.gesloten, g.einde) << g.wat;
@@ -325,6 +335,7 @@ TEST_F(Kranz, ReportLinesMatchTheirGoldenFiles) {
     Verankering.AantalAnkersRechts[2] = 1;
     Verankering.AnkerDiepteRechts[2][1] = 2;
     bool fout;
+    VulRekeninvoer();
     AnkerschotKranz(2, fout);
     proef::VergelijkenMetGolden(rapport.regels, rtf ? "kranz.rtf" : "kranz.txt");
   }

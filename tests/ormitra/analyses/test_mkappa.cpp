@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ormitra/analyses/MKappa.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "platform/Koppeling.h"
@@ -217,8 +218,8 @@ TEST_F(MKappaDiagram, PointsAgreeWithIntegrationOfTheMaterialLaws) {
   int vergeleken = 0;
   for (const Variant& v : kVarianten) {
     int blokEerst = 0;  // cases where the face reaches eps_c first
-    Wand.MetInvloedDrukwapening = v.drukwapening;
-    Wand.GatenWapeningDrukzone = v.gaten;
+    Rekeninvoer.Wand.MetInvloedDrukwapening = v.drukwapening;
+    Rekeninvoer.Wand.GatenWapeningDrukzone = v.gaten;
     for (const Sectie& s : kSecties) {
       const Wetten w = v.ontwerp ? Ontwerp(s) : Karakteristiek(s);
       for (double N : kNormaalkrachten) {
@@ -271,7 +272,7 @@ TEST_F(MKappaDiagram, ElasticPointWithAYieldingCompressionLayer) {
   const Sectie s = kSecties[4];  // 8000 mm2/m in tension, 1000 mm2/m in compression
   const double N = -8000;
   for (bool gaten : {false, true}) {
-    Wand.GatenWapeningDrukzone = gaten;
+    Rekeninvoer.Wand.GatenWapeningDrukzone = gaten;
     const TMKappaPunten P = Punten(s, true, N);
     EXPECT_EQ(FoutcodeMKappa, 8);
     ASSERT_GT(P.Me, P.Mpl);
@@ -310,7 +311,7 @@ TEST_F(MKappaDiagram, CrackingMomentOfTheTransformedSection) {
   EXPECT_NEAR(links.Mr, 2.9 * EI / (Ec * h / 2), 1e-9 * links.Mr);
   EXPECT_DOUBLE_EQ(links.Mr, rechts.Mr);
   EXPECT_DOUBLE_EQ(links.Kr, rechts.Kr);
-  Wand.GatenWapeningDrukzone = true;
+  Rekeninvoer.Wand.GatenWapeningDrukzone = true;
   const TMKappaPunten gaten = Punten(s, true, 0);
   const double EIgaten = Ec * 1000 * h * h * h / 12 + 2 * (Es - Ec) * 2000 * z * z;
   EXPECT_NEAR(gaten.Mr, 2.9 * EIgaten / (Ec * h / 2), 1e-9 * gaten.Mr);
@@ -320,7 +321,7 @@ TEST_F(MKappaDiagram, CrackingMomentOfTheTransformedSection) {
 // Strain limits of EN 1992-1-1 table 3.1 and the creep stretch of the
 // linear branch, as the values the section routine uses.
 TEST_F(MKappaDiagram, MaterialValues) {
-  Rekenopties.KlassiekeCoefficienten = false;
+  Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
   TMateriaalMKappa w = MateriaalWaardenMKappa(60, 4.4, 500, 39000, true, false, 0);
   EXPECT_NEAR(w.EpsC, 0.0018875, 1e-12);   // (1.75 + 0.55 * 10 / 40) / 1000
   EXPECT_NEAR(w.EpsCu, 0.0028835, 1e-12);  // (2.6 + 35 * 0.3^4) / 1000
@@ -330,7 +331,7 @@ TEST_F(MKappaDiagram, MaterialValues) {
   w = MateriaalWaardenMKappa(50, 4.1, 500, 37000, true, false, 0);
   EXPECT_NEAR(w.EpsCu, 0.003496, 1e-12);  // 2.6 + 35 * 0.4^4 = 3.496 per mille
   EXPECT_NEAR(w.EpsC, 0.00175, 1e-12);
-  Rekenopties.KlassiekeCoefficienten = true;
+  Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
   w = MateriaalWaardenMKappa(60, 4.4, 500, 39000, true, false, 0);
   EXPECT_DOUBLE_EQ(w.EpsC, 0.00175);
   EXPECT_DOUBLE_EQ(w.EpsCu, 0.0035);
@@ -404,7 +405,7 @@ TEST_F(MKappaDiagram, CompressionBeyondTheUltimateStrainGivesCode5AndItsDialog) 
 // No tension layer and the compression layer not counted: the elastic
 // point has no compression-zone height (both roots 0).
 TEST_F(MKappaDiagram, NoCompressionZoneGivesCode6) {
-  Wand.MetInvloedDrukwapening = false;
+  Rekeninvoer.Wand.MetInvloedDrukwapening = false;
   const Sectie s{0.8, 0.05, 0, 0.05, 2000, 30, 2.9, 500, 33000};
   const TMKappaPunten P = Punten(s, true, 0);
   EXPECT_EQ(FoutcodeMKappa, 6);
@@ -427,7 +428,7 @@ TEST_F(MKappaDiagram, LittleReinforcementGivesCode7) {
 // exceeds the section: code 6 at the plastic point, turned into brittle (8)
 // by the final check because the elastic point exists and Ku stays 0.
 TEST_F(MKappaDiagram, HeavyReinforcementIsBrittle) {
-  Wand.MetInvloedDrukwapening = false;
+  Rekeninvoer.Wand.MetInvloedDrukwapening = false;
   const Sectie s{0.8, 0.05, 30000, 0.05, 0, 30, 2.9, 500, 33000};
   TMKappaPunten P = Punten(s, true, 0);
   EXPECT_EQ(FoutcodeMKappa, 8);
@@ -435,7 +436,7 @@ TEST_F(MKappaDiagram, HeavyReinforcementIsBrittle) {
   EXPECT_GT(P.Ke, 0);
   // With the compression layer, the concrete crushes before the steel
   // yields: Ke > Ku.
-  Wand.MetInvloedDrukwapening = true;
+  Rekeninvoer.Wand.MetInvloedDrukwapening = true;
   const Sectie zwaar{0.8, 0.05, 20000, 0.05, 2000, 30, 2.9, 500, 33000};
   P = Punten(zwaar, true, -3000);
   EXPECT_EQ(FoutcodeMKappa, 8);
@@ -462,7 +463,7 @@ TEST_F(MKappaDiagram, MeaninglessInputGivesCode6) {
 // no compression zone, as for other input it cannot use. The characteristic
 // values take no factor and stay as they were.
 TEST_F(MKappaDiagram, AMaterialFactorOfZeroIsADivisionByZero) {
-  auto& d = Wand.DiepwandEig;
+  auto& d = Rekeninvoer.Wand.DiepwandEig;
   for (double* factor : {&d.GammaMWapening, &d.GammaMBetonTrek, &d.GammaMBetonDruk}) {
     const double oud = *factor;
     *factor = 0;

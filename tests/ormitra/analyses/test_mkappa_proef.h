@@ -4,6 +4,7 @@
 // displaced concrete, the default partial factors 1.5 / 1.5 / 1.15, English
 // texts; and the new-problem options restored afterwards.
 
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
@@ -11,20 +12,20 @@ namespace ormitra::proef {
 
 inline void ZettenMKappaBegin(double LangeduurTreksterkte) {
   TaalBasis = 20000;
-  Rekenopties.KlassiekeCoefficienten = true;
-  Wand.MetInvloedDrukwapening = true;
-  Wand.GatenWapeningDrukzone = false;
-  Wand.DiepwandEig.GammaMBetonDruk = 1.5;
-  Wand.DiepwandEig.GammaMBetonTrek = 1.5;
-  Wand.DiepwandEig.GammaMWapening = 1.15;
-  Wand.DiepwandEig.LangeduurTreksterkte = LangeduurTreksterkte;
+  Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
+  Rekeninvoer.Wand.MetInvloedDrukwapening = true;
+  Rekeninvoer.Wand.GatenWapeningDrukzone = false;
+  Rekeninvoer.Wand.DiepwandEig.GammaMBetonDruk = 1.5;
+  Rekeninvoer.Wand.DiepwandEig.GammaMBetonTrek = 1.5;
+  Rekeninvoer.Wand.DiepwandEig.GammaMWapening = 1.15;
+  Rekeninvoer.Wand.DiepwandEig.LangeduurTreksterkte = LangeduurTreksterkte;
 }
 
 inline void HerstellenMKappaOpties() {
-  Rekenopties.KlassiekeCoefficienten = true;
-  Wand.MetInvloedDrukwapening = true;
-  Wand.GatenWapeningDrukzone = true;
-  Wand.DamwandGekozen = true;
+  Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
+  Rekeninvoer.Wand.MetInvloedDrukwapening = true;
+  Rekeninvoer.Wand.GatenWapeningDrukzone = true;
+  Rekeninvoer.Wand.DamwandGekozen = true;
   FoutcodeMKappa = 0;
 }
 

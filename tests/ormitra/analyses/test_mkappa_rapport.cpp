@@ -10,6 +10,7 @@
 #include "ormitra/analyses/MKappaRapport.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/RTF.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "test_mkappa_proef.h"
@@ -25,8 +26,8 @@ class MKappaReport : public ::testing::Test {
     RTFUitvoer = false;
     NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;  // fixed, right-aligned
     UitlijnTeken = "";
-    Wand.NormaalkrachtInStijfheid = false;
-    Rekenopties.NiveausTovNAP = false;
+    Rekeninvoer.Wand.NormaalkrachtInStijfheid = false;
+    Rekeninvoer.Rekenopties.NiveausTovNAP = false;
     LengteVariant = 1;
     AantalKnopen[1] = 4;
     FoutcodeMKappa = 0;
@@ -54,7 +55,7 @@ class MKappaReport : public ::testing::Test {
     RTFUitvoer = true;
     NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
     UitlijnTeken = "-";
-    Wand.NormaalkrachtInStijfheid = true;
+    Rekeninvoer.Wand.NormaalkrachtInStijfheid = true;
   }
 
   // The numbers of a row in the fixed format, typed from the layout: X and
@@ -121,7 +122,7 @@ TEST_F(MKappaReport, FailedSectionWritesItsWarningOnly) {
   };
   for (const Geval g : {Geval{4, -200, 2242}, Geval{4, 100, 2245}, Geval{5, 300, 2244}, Geval{5, -1, 2246}}) {
     FoutcodeMKappa = g.code;
-    NormaalkrachtWand.Kracht[3] = g.kracht;
+    Rekeninvoer.NormaalkrachtWand.Kracht[3] = g.kracht;
     TGeheugenUitvoer u;
     EXPECT_TRUE(SchrijvenDiepwandStijfheid(u, 3));
     ASSERT_EQ(u.regels.size(), 4u) << g.code;
@@ -139,7 +140,7 @@ TEST_F(MKappaReport, RichTextRuns) {
   SchrijvenDiepwandStijfheid(uit, 1);
   EXPECT_EQ(uit.regels[0], "\\par ");
   EXPECT_EQ(uit.regels[1], "\\par \\plain\\f3\\fs20\\cf1\\ul Pay attention!!");
-  Wand.NormaalkrachtInStijfheid = true;
+  Rekeninvoer.Wand.NormaalkrachtInStijfheid = true;
   FoutcodeMKappa = 0;
   TGeheugenUitvoer tabel;
   SchrijvenDiepwandStijfheid(tabel, 1);

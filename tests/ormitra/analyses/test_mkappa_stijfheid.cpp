@@ -12,6 +12,7 @@
 #include "ormitra/analyses/Analyses.h"
 #include "ormitra/analyses/MKappa.h"
 #include "ormitra/engine/WandStijfheden.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "platform/Koppeling.h"
 #include "test_mkappa_proef.h"
@@ -246,11 +247,11 @@ TEST_F(MKappaStiffness, CrackedNodesWithPartialFactorsTakeTheCappedCharacteristi
 
 // Deducting the displaced concrete counts the layers with Es - Ecd.
 TEST_F(MKappaStiffness, DisplacedConcreteLowersTheUncrackedStiffness) {
-  Wand.GatenWapeningDrukzone = true;
+  Rekeninvoer.Wand.GatenWapeningDrukzone = true;
   Knoop k;
   const double EI0g = Ec * b * h * h * h / 12 + 2 * (Es - Ec) * As * 350 * 350;
   EXPECT_NEAR(Stap(k, 0.2 * P.Mr / 1e6, true), EI0g, 1e-9 * EI0g);
-  Wand.MetInvloedDrukwapening = false;
+  Rekeninvoer.Wand.MetInvloedDrukwapening = false;
   // Without the compression layer only the tension layer counts.
   const double EI0t = Ec * b * h * h * h / 12 + Es * As * 350 * 350;
   Knoop t;

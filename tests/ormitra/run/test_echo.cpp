@@ -19,6 +19,7 @@
 #include "ormitra/model/Doorsnedeklasse.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/RTF.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Voorbeelden.h"
@@ -112,6 +113,7 @@ void VergelijkenMetGolden(const std::string& naam) {
   for (bool rtf : {true, false}) {
     RTFUitvoer = rtf;
     const fs::path doel = tmp / (naam + ".ormrep");
+    VulRekeninvoer();  // as a run fills its input before its echo
     ASSERT_TRUE(SchrijvenEchoInvoer(doel.string())) << naam;
     golden::Vergelijken(naam + (rtf ? ".rtf" : ".txt"), golden::LezenRapport(doel, tmp));
   }
@@ -123,6 +125,7 @@ std::string PlatteEcho() {
   const ormitra::test::TijdelijkeMap tmp("ormitra-echo-plat");
   RTFUitvoer = false;
   const fs::path doel = tmp / "echo.ormrep";
+  VulRekeninvoer();
   const bool geschreven = SchrijvenEchoInvoer(doel.string());
   RTFUitvoer = true;
   EXPECT_TRUE(geschreven);
