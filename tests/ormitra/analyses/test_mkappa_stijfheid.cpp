@@ -311,6 +311,7 @@ TEST_F(MKappaStiffness, WallModelTakesTheStiffnessPerNode) {
   FaseRekenToestand T;
   T.FaseNr = 1;
   AantalBouwfasen = 1;
+  VulRekeninvoer();  // as the run fills its input
   bool vlag = false;
   WandStijfheden(T, vlag, true);
   EXPECT_TRUE(vlag);
