@@ -18,7 +18,8 @@ using namespace ormitra;
 
 namespace {
 
-// 0.8 m wall, 2000 mm2/m each face at 50 mm, C30, steel 500.
+// 0.8 m wall, 2000 mm2/m each face at 50 mm, C30, steel 500; the options
+// and factors in the run's input, which the computation reads.
 void ZettenOpties() {
   Rekenopties.KlassiekeCoefficienten = true;
   Wand.MetInvloedDrukwapening = true;

@@ -43,7 +43,7 @@ void LineairRekenen(benchmark::State& state) {
     }
     return u;
   };
-  Kansinstellingen.DifferentieGrootteAlfa = 0.05;
+  Rekeninvoer.Kansinstellingen.DifferentieGrootteAlfa = 0.05;
   int evaluaties = 0;
   for (auto _ : state) {
     bool Gestopt = false;
@@ -76,7 +76,7 @@ void NietNormaalRekenen(benchmark::State& state) {
   A->Functie = [](int, const TStochastenLijst& L) {
     return TZUitkomst{L.Stochast[1].OntwerpWaarde, L.Stochast[2].OntwerpWaarde, true, false};
   };
-  Kansinstellingen.DifferentieGrootteAlfa = 0.05;
+  Rekeninvoer.Kansinstellingen.DifferentieGrootteAlfa = 0.05;
   int evaluaties = 0;
   for (auto _ : state) {
     bool Gestopt = false;
@@ -93,7 +93,7 @@ BENCHMARK(NietNormaalRekenen);
 
 // The whole run on the built-in reliability example: three mechanisms, each
 // reading the project file again and collecting its stochasts, every
-// evaluation writing the design point into the input.
+// evaluation writing the design point into the run's input.
 void VoorbeeldAFDARekenen(benchmark::State& state) {
   namespace fs = std::filesystem;
   const fs::path map = fs::temp_directory_path() / "ormitra-bench-afda";

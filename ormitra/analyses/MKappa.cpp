@@ -10,6 +10,24 @@
 
 namespace ormitra {
 
+// The input records are named in full (ormitra::Wand): here they are only
+// what the run's input is filled from.
+struct TMKappaMetInvoer::TBewaard {
+  TWandInvoer WandVanRun;
+  TRekenopties OptiesVanRun;
+};
+
+TMKappaMetInvoer::TMKappaMetInvoer()
+    : bewaard_(std::make_unique<TBewaard>(TBewaard{Rekeninvoer.Wand, Rekeninvoer.Rekenopties})) {
+  Rekeninvoer.Wand = ormitra::Wand;
+  Rekeninvoer.Rekenopties = ormitra::Rekenopties;
+}
+
+TMKappaMetInvoer::~TMKappaMetInvoer() {
+  Rekeninvoer.Wand = bewaard_->WandVanRun;
+  Rekeninvoer.Rekenopties = bewaard_->OptiesVanRun;
+}
+
 TMateriaalMKappa MateriaalWaardenMKappa(double fck, double fcm, double fs, double Ec, bool Ontwerp, bool Kruip,
                                         double KruipCoefficient) {
   TMateriaalMKappa w;

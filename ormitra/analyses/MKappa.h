@@ -10,6 +10,7 @@
 // tension positive, moments of the stiffness in kNm per metre.
 
 #include <cstdint>
+#include <memory>
 
 namespace ormitra {
 
@@ -29,10 +30,27 @@ struct TMateriaalMKappa {
 // The material values: characteristic (Ontwerp false) or design values with
 // the section record's partial factors; creep stretches the linear branch
 // (characteristic only) and lowers the tensile strength by the long-term
-// factor (both). Reads KlassiekeCoefficienten and the factors of DiepwandEig;
-// a factor of zero throws platform::RekenFout (a division by zero).
+// factor (both). Reads KlassiekeCoefficienten and the factors of DiepwandEig
+// of the run's input; a factor of zero throws platform::RekenFout (a division by zero).
 TMateriaalMKappa MateriaalWaardenMKappa(double fck, double fcm, double fs, double Ec, bool Ontwerp, bool Kruip,
                                         double KruipCoefficient);
+
+// The computation reads the wall's options and factors and the run options
+// from the run's input. A window or the input check computes outside a run
+// and must see the input as it stands now: for the life of this object the
+// run's wall and run options are those of the input records, and afterwards
+// again what the last run left them, for the windows that show that run.
+class TMKappaMetInvoer {
+ public:
+  TMKappaMetInvoer();
+  ~TMKappaMetInvoer();
+  TMKappaMetInvoer(const TMKappaMetInvoer&) = delete;
+  TMKappaMetInvoer& operator=(const TMKappaMetInvoer&) = delete;
+
+ private:
+  struct TBewaard;
+  std::unique_ptr<TBewaard> bewaard_;
+};
 
 // The four points of one M-kappa diagram.
 struct TMKappaPunten {
@@ -47,7 +65,7 @@ struct TMKappaPunten {
 // moment, 8 brittle. Points not reached stay 0. Unless Stil, codes 4 and 5
 // show their error dialog. Reads MetInvloedDrukwapening,
 // GatenWapeningDrukzone, KlassiekeCoefficienten and the factors of
-// DiepwandEig; never throws.
+// DiepwandEig of the run's input; never throws.
 TMKappaPunten MKappaDoorsnede(bool TrekLinks, bool Stil, double Dikte, double DekkingLinks, double AsWapLinks,
                               double DekkingRechts, double AsWapRechts, double fck, double fcm, double fs,
                               double Ec, double N, bool Ontwerp, bool Kruip, double KruipCoefficient);

@@ -14,11 +14,11 @@
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
-#include "ormitra/model/Invoerbewaring.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/Rekeninvoer.h"
+#include "ormitra/model/Rekeninvoerbewaring.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/engine/Rapport.h"
 #include "platform/Koppeling.h"
@@ -128,8 +128,8 @@ void TAfdaAnalyse::AfgeleidenBepalen(bool& Gestopt) {
     for (int k = 1; k <= n; ++k) {
       if (Overslaan(k)) continue;
       TStochast& s = Lijst.Stochast[k];
-      if (Kansinstellingen.DifferentieGrootteAlfa < 1e-8) Kansinstellingen.DifferentieGrootteAlfa = 0.05;
-      const double h = s.NormaalSpreiding == 0 ? Kansinstellingen.DifferentieGrootteAlfa : Kansinstellingen.DifferentieGrootteAlfa * s.NormaalSpreiding;
+      if (Rekeninvoer.Kansinstellingen.DifferentieGrootteAlfa < 1e-8) Rekeninvoer.Kansinstellingen.DifferentieGrootteAlfa = 0.05;
+      const double h = s.NormaalSpreiding == 0 ? Rekeninvoer.Kansinstellingen.DifferentieGrootteAlfa : Rekeninvoer.Kansinstellingen.DifferentieGrootteAlfa * s.NormaalSpreiding;
       const double x = s.OntwerpWaarde;
       s.OntwerpWaarde = x + h;
       Evalueren(Gestopt);
@@ -358,48 +358,15 @@ TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L
   return u;
 }
 
-namespace {
-
-// The design points of the uniform loads are written into the run input;
-// each mechanism starts again from the loads as typed, and the analysis
-// leaves them so on every way out.
-struct TBelastingenAlsGetypt {
-  static void Zetten() {
-    auto& q = Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting;
-    const auto& getypt = ormitra::VlakkeBelastingen.GelijkmatigeBelasting;
-    q.GrootteLinks = getypt.GrootteLinks;
-    q.GrootteRechts = getypt.GrootteRechts;
-  }
-  ~TBelastingenAlsGetypt() { Zetten(); }
-};
-
-}  // namespace
-
 void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   TAfdaAnalyse& A = AfdaAnalyse;
   A.Functie = Functie ? std::move(Functie) : TBetrouwbaarheidsFunctie(WandBetrouwbaarheidsFunctie);
   Gestopt = false;
-  // The wall function writes each design point into the input: every
-  // mechanism starts again from the input as the analysis found it, and
-  // every way out leaves that input, also after a stop or an error.
-  const TInvoerBewaker Invoer;
-  const TBelastingenAlsGetypt Belastingen;
-  // The levels are the run's own, converted to depths when it started: they
-  // go back alike, to the run's levels as the analysis found them.
-  struct TRunPeilen {
-    const std::unique_ptr<TPeilen> Kopie = std::make_unique<TPeilen>(Rekeninvoer.Peilen);
-    void Terugzetten() const { Rekeninvoer.Peilen = *Kopie; }
-    ~TRunPeilen() { Terugzetten(); }
-  } const RunPeilen;
-  // The soil's design point goes into the run's soil record: every mechanism
-  // starts from that record as the analysis found it, as from the input.
-  const auto grond = std::make_unique<const TGrondlagen>(Rekeninvoer.Grondlagen);
-  const auto Beginstand = [&] {
-    Invoer.Terugzetten();
-    Rekeninvoer.Grondlagen = *grond;
-    RunPeilen.Terugzetten();
-    Belastingen.Zetten();
-  };
+  // The wall function writes each design point into the run's input: every
+  // mechanism starts again from that record as the analysis found it, and
+  // every way out leaves it so, also after a stop or an error. The input
+  // records the user typed are only read.
+  const TRekeninvoerBewaker Invoer;
   // A stop ends a report that is still open; an error leaves the report to
   // the run's error handling.
   struct TAfsluiten {
@@ -426,17 +393,17 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   A.KopGeschreven = false;
   CulmannGeometrieBewaren = true;
   A.Faalkansen.Vullen(1e-300);
-  int m = Kansinstellingen.BezwijkMechanisme == 2 ? MechanismeBuiging : Kansinstellingen.BezwijkMechanisme == 3 ? MechanismeAnkers
-                                                                                                                : MechanismeGrond;
+  int m = Rekeninvoer.Kansinstellingen.BezwijkMechanisme == 2 ? MechanismeBuiging : Rekeninvoer.Kansinstellingen.BezwijkMechanisme == 3 ? MechanismeAnkers
+                                                                                                                                        : MechanismeGrond;
   const int p = FaseProbabilistisch;
   int Geconvergeerd = 0;
 
   for (;;) {
-    Beginstand();
+    Invoer.Terugzetten();
     StochastenVerzamelen(A.Lijst, Gestopt);
     if (Gestopt) return;
     A.MechanismeBeginnen(m);
-    A.EvaluerenBijGemiddelden(Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[m], Gestopt);
+    A.EvaluerenBijGemiddelden(Rekeninvoer.Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[m], Gestopt);
     if (Gestopt) return;
     // Without equilibrium at the mean values there is nothing to analyse.
     if (!A.Evenwicht) {
@@ -450,7 +417,7 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
       A.KopGeschreven = true;
       SchrijvenAfdaKop();
     }
-    A.OntwerppuntBepalen(Kansinstellingen.AfbreekfoutBeta[m], Gestopt);
+    A.OntwerppuntBepalen(Rekeninvoer.Kansinstellingen.AfbreekfoutBeta[m], Gestopt);
     if (Gestopt) return;
     // A mechanism without a design point says so and leaves the others
     // their results: ending the whole analysis there would take from the
@@ -464,7 +431,7 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
       ++Geconvergeerd;
     }
     ++m;
-    if (Kansinstellingen.BezwijkMechanisme >= 1 && Kansinstellingen.BezwijkMechanisme <= 3) break;
+    if (Rekeninvoer.Kansinstellingen.BezwijkMechanisme >= 1 && Rekeninvoer.Kansinstellingen.BezwijkMechanisme <= 3) break;
     if (m > 3 || (m == MechanismeAnkers && !A.Lijst.AnkersAanwezig)) break;
   }
   // No mechanism with a Beta: the run has stopped, and the report ends with
@@ -474,7 +441,7 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
     Gestopt = true;
     return;
   }
-  if (Kansinstellingen.BezwijkMechanisme == 4) {
+  if (Rekeninvoer.Kansinstellingen.BezwijkMechanisme == 4) {
     int Kritiek = 1;
     double Grootste = 1e-310;
     for (int k = 1; k <= 3; ++k)
@@ -486,7 +453,7 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   }
   SchrijvenAfdaEinde();
   Afsluiten.Klaar = true;
-  Beginstand();
+  Invoer.Terugzetten();
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld) MainForm.GlijvlakkenCulmann1.Zichtbaar = true;
   MainForm.ModeAanpassen(1);
 }

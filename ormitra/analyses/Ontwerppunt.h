@@ -5,8 +5,8 @@
 //
 // The reliability function is injected: a function that evaluates Z = R - S
 // of a mechanism at the stochasts' current design point. The wall function
-// (WandBetrouwbaarheidsFunctie) writes the design point into the problem
-// data and calculates the phase; tests and benchmarks put a closed form in
+// (WandBetrouwbaarheidsFunctie) writes the design point into the run's
+// input and calculates the phase; tests and benchmarks put a closed form in
 // its place.
 
 #include <functional>
@@ -129,7 +129,7 @@ inline constinit TAfdaAnalyse AfdaAnalyse;
 // run services; until the run installs them the wall function cannot
 // evaluate.
 
-// R and S of the wall: writes the design point into the problem data of
+// R and S of the wall: writes the design point into the run's input of
 // phase FaseProbabilistisch, computes the earth-pressure coefficients when
 // the program computes them, calculates the phase and takes R and S of the
 // mechanism from its results.
@@ -137,8 +137,8 @@ TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L
 
 // The whole probabilistic run of phase FaseProbabilistisch with the wall
 // function, or with Functie when it is given. Gestopt when it ended with a
-// stop report. Every mechanism starts from the problem data as the run
-// found them, and every way out, a stop or an error included, leaves them so.
+// stop report. Every mechanism starts from the run's input as the analysis
+// found it, and every way out, a stop or an error included, leaves it so.
 void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie = {});
 
 }  // namespace ormitra

@@ -142,8 +142,8 @@ void SchrijvenAfdaKop() {
   Regel(Par() + M(967));
   Regel(Par() + std::string(67, '='));
   Regel(CN(10));
-  Regel(Par() + M(968) + FormaterenGetal(Kansinstellingen.DifferentieGrootteAlfa, 9, 9, 4));
-  Regel(Par() + M(Kansinstellingen.LogNormaleGrondeigenschappen ? 969 : 970));
+  Regel(Par() + M(968) + FormaterenGetal(Rekeninvoer.Kansinstellingen.DifferentieGrootteAlfa, 9, 9, 4));
+  Regel(Par() + M(Rekeninvoer.Kansinstellingen.LogNormaleGrondeigenschappen ? 969 : 970));
   Regel(Par());
 }
 
@@ -161,7 +161,7 @@ void StochastenTabellen(const TAfdaAnalyse& A, int p) {
           {"PhiLeft", "DeltaActLeft", "DeltaPasLeft", "CohLeft", "WghtLeft.DRY", "WghtLeft.WET", "SurfaceLvlRight",
            "SurfaceLvlLeft", "WaterLevelRight", "WaterLevelLeft"});
   Regel(Par());
-  if (Kansinstellingen.GrondLinksRechtsGecorreleerd) {
+  if (Rekeninvoer.Kansinstellingen.GrondLinksRechtsGecorreleerd) {
     Regel(Par());
     Regel(Par() + M(929));
     Regel(Par());

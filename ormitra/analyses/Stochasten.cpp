@@ -35,7 +35,7 @@ struct TVerzamelaar {
     if (!(Sigma[p][i] > 0)) return;
     TStochast s;
     s.Naam = Naam;
-    s.Verdeling = Kansinstellingen.LogNormaleGrondeigenschappen ? VerdelingLognormaalCode : VerdelingNormaalCode;
+    s.Verdeling = Rekeninvoer.Kansinstellingen.LogNormaleGrondeigenschappen ? VerdelingLognormaalCode : VerdelingNormaalCode;
     s.Gemiddelde = Waarde[p][i];
     s.Spreiding = Sigma[p][i];
     s.Soort = StochastSoort::Grond;
@@ -168,7 +168,7 @@ void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
   V.Zijde('R', Rijen(g.AantalLagenRechts, p), g.GewichtDroogRechts, g.GewichtDroogSigmaRechts, g.GewichtNatRechts,
           g.GewichtNatSigmaRechts, g.PhiRechts, g.PhiSigmaRechts, g.DeltaActiefRechts, g.DeltaPassiefRechts,
           g.DeltaSigmaRechts, g.CohesieRechts, g.CohesieSigmaRechts, Rechts);
-  if (!V.Gestopt && !Kansinstellingen.GrondLinksRechtsGecorreleerd)
+  if (!V.Gestopt && !Rekeninvoer.Kansinstellingen.GrondLinksRechtsGecorreleerd)
     V.Zijde('L', Rijen(g.AantalLagenLinks, p), g.GewichtDroogLinks, g.GewichtDroogSigmaLinks, g.GewichtNatLinks,
             g.GewichtNatSigmaLinks, g.PhiLinks, g.PhiSigmaLinks, g.DeltaActiefLinks, g.DeltaPassiefLinks,
             g.DeltaSigmaLinks, g.CohesieLinks, g.CohesieSigmaLinks, Links);
@@ -349,7 +349,7 @@ void OntwerpWaardenToekennen(const TStochastenLijst& L, int p, TWandSterkte& Ste
     if (s.Soort == StochastSoort::Grond) v = Grondwaarde(v);
     *s.Doel = s.Tegengesteld ? -v : v;
   }
-  if (Kansinstellingen.GrondLinksRechtsGecorreleerd) {
+  if (Rekeninvoer.Kansinstellingen.GrondLinksRechtsGecorreleerd) {
     auto& g = Rekeninvoer.Grondlagen;
     for (int i = 0; i <= Rijen(g.AantalLagenRechts, p); ++i) {
       g.GewichtDroogLinks[p][i] = g.GewichtDroogRechts[p][i];

@@ -2,10 +2,11 @@
 // The stochastic variables (stochasts) of the reliability analysis of one
 // construction phase: every input quantity with a positive standard
 // deviation, or a groundwater level with a non-normal distribution. The list
-// is built from the problem data in a fixed order, keeps for each stochast
-// the cell of the input that takes its design-point value, and transforms
-// the non-normal stochasts into equivalent normal ones at the design point
-// (normal tail approximation).
+// is built from the run's input (Rekeninvoer) in a fixed order, keeps for
+// each stochast the cell of that record that takes its design-point value,
+// and transforms the non-normal stochasts into equivalent normal ones at the
+// design point (normal tail approximation). The input records the user
+// typed are only read.
 
 #include <cstdint>
 #include <string_view>
@@ -43,7 +44,7 @@ struct TStochast {
   // a, b and c of the distributions 4 to 8, the truncation bound c of 2 and 3.
   double A = 0, B = 0, C = 0;
   StochastSoort Soort = StochastSoort::Grond;
-  // The cell of the problem data that takes the design-point value; none
+  // The cell of the run's input that takes the design-point value; none
   // for the wall sections and the anchor capacity, which only enter R.
   double* Doel = nullptr;
   bool Tegengesteld = false;   // stored with the opposite sign (passive wall friction)
@@ -75,7 +76,7 @@ struct TStochastenLijst {
 // properties into the anchors.
 void StochastenInitialiseren(TStochastenLijst& L);
 
-// Builds the list of phase FaseProbabilistisch from the problem data. Gestopt
+// Builds the list of phase FaseProbabilistisch from the run's input. Gestopt
 // is true when a stop report was written (a friction angle that is not
 // positive, or a full list).
 void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt);
@@ -115,7 +116,7 @@ struct TWandSterkte {
   Reeks<double, 1, MaxSecties> VloeiWaarde{};
 };
 
-// Writes the design point of every stochast into the problem data of phase
+// Writes the design point of every stochast into the run's input of phase
 // p (soil values of a magnitude below 0.00001 as 0.00001, the passive wall
 // friction negative, the left soil equal to the right one when they are
 // correlated) and fills the wall strengths. Gestopt, with the friction-angle

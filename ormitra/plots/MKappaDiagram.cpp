@@ -55,19 +55,13 @@ std::pair<QPointF, QPointF> MiddenPunten(const TMKappaPunten& P) {
 
 const QColor Rood(0xFF, 0, 0), Blauw(0, 0, 0xFF), Groen(0, 0x80, 0);
 
-// The section routines read the wall's factors and the run options from
-// the run's record, which keeps what the last run left: the diagram shows
-// the wall as it is typed now.
-void WandEnOptiesVanInvoer() {
-  Rekeninvoer.Wand = Wand;
-  Rekeninvoer.Rekenopties = Rekenopties;
-}
 
 }  // namespace
 
 TMKappaPunten BerekenenMKappa(const TMKappaVraag& v) {
   if (MKappaBerekeningHaak) return MKappaBerekeningHaak(v);
-  WandEnOptiesVanInvoer();
+  // The diagram shows the section as typed, whatever the last run left.
+  const TMKappaMetInvoer invoer;
   const int i = v.Sectie;
   const auto& d = Wand.DiepwandEig;
   return MKappaDoorsnede(v.TrekLinks, v.Stil, d.Dikte[i], d.DekkingLinks[i], d.AsWapLinks[i], d.DekkingRechts[i],
@@ -76,7 +70,7 @@ TMKappaPunten BerekenenMKappa(const TMKappaVraag& v) {
 }
 
 double RekWapeningBijMu(const TMKappaVraag& v, double Ku) {
-  WandEnOptiesVanInvoer();
+  const TMKappaMetInvoer invoer;
   const int i = v.Sectie;
   const auto& d = Wand.DiepwandEig;
   const TMateriaalMKappa w =

@@ -199,7 +199,7 @@ void SchrijvenAardbeving(TRegels& r) {
 void SchrijvenAlgemeen(TRegels& r) {
   SchrijvenAnkerTypes(r);
   SchrijvenZijde(r, false, true);
-  const bool gecorreleerd = Kansinstellingen.GrondLinksRechtsGecorreleerd && Rekeninvoer.Rekenopties.ProbabilistischeBerekening;
+  const bool gecorreleerd = Rekeninvoer.Kansinstellingen.GrondLinksRechtsGecorreleerd && Rekeninvoer.Rekenopties.ProbabilistischeBerekening;
   SchrijvenZijde(r, true, !gecorreleerd);
   if (gecorreleerd) {
     r.Regel(Par());

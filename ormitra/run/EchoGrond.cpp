@@ -79,7 +79,7 @@ void SchrijvenFase(TRegels& r, const TZijde& z, int p) {
     if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
       r.Regel(Par());
       r.Regel(Run(CN, 11, KleurBlauw, Vet | Cursief) + M(644));
-      r.Regel(Run(CN, 10) + M(Kansinstellingen.LogNormaleGrondeigenschappen ? 645 : 646));
+      r.Regel(Run(CN, 10) + M(Rekeninvoer.Kansinstellingen.LogNormaleGrondeigenschappen ? 645 : 646));
       r.Regel(Par() + M(647));
       r.Regel(Run(CN, 10, Vet) + M(648));
       r.Regel(Par() + Sp(5) + M(2316) + Sp(6) + M(2308) + Sp(7) + M(2308) + "     --- [" + M(643) + "] ---   " +

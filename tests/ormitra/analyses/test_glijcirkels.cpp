@@ -412,9 +412,12 @@ TEST_F(SlipCircles, OtherGeometriesAreSkippedWithAReportLine) {
 TEST_F(SlipCircles, GridLimitsAndTheDefaultLargestDistance) {
   Instellen(Droog);
   Rekeninvoer.GlijvlakAfstand2 = 0;
+  const double getypt = GlijvlakAfstand2;
   TGlijcirkelAnalyse a;
   ASSERT_EQ(a.Voorbereiden(1), TGlijcirkelAnalyse::Start::Gereed);
-  EXPECT_EQ(Rekeninvoer.GlijvlakAfstand2, 5);  // half the wall length, kept in the input
+  // Half the wall length, kept in the run's input; the input stays as typed.
+  EXPECT_EQ(Rekeninvoer.GlijvlakAfstand2, 5);
+  EXPECT_EQ(GlijvlakAfstand2, getypt);
 
   // More centres or radii than the tables hold: a report line, no walk.
   Rekeninvoer.GlijvlakAantalX = 20;

@@ -311,6 +311,7 @@ TEST_F(MKappaStiffness, WallModelTakesTheStiffnessPerNode) {
   FaseRekenToestand T;
   T.FaseNr = 1;
   Rekeninvoer.AantalBouwfasen = 1;
+  // (the run input was set above, as the run fills it)
   bool vlag = false;
   WandStijfheden(T, vlag, true);
   EXPECT_TRUE(vlag);

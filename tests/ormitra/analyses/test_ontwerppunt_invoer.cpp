@@ -3,7 +3,8 @@
 // points moved into a distribution's support, and the whole run on the
 // built-in example with an injected reliability function: its report
 // sections, its closed-form Beta, and the input equal to the project file
-// after the run, after a stop and after an error.
+// and the run's input as the analysis found it, during the run, after it,
+// after a stop and after an error.
 
 #include <gtest/gtest.h>
 
@@ -46,9 +47,8 @@ namespace fs = std::filesystem;
 // two right anchors of one type.
 void KleinProject() {
   InitialiserenInvoer();
-  VulRekeninvoer();
   FaseProbabilistisch = 1;
-  auto& g = Rekeninvoer.Grondlagen;
+  auto& g = Grondlagen;
   g.AantalLagenRechts[1] = 1;
   g.AantalLagenLinks[1] = 0;
   g.PhiRechts[1][0] = 30, g.PhiRechts[1][1] = 25, g.PhiLinks[1][0] = 28;
@@ -56,9 +56,9 @@ void KleinProject() {
   g.CohesieRechts[1][0] = 4, g.CohesieSigmaRechts[1][0] = 1;
   g.DeltaActiefRechts[1][1] = 20, g.DeltaPassiefRechts[1][1] = -15, g.DeltaSigmaRechts[1][1] = 1;
   g.GewichtNatLinks[1][0] = 19, g.GewichtNatSigmaLinks[1][0] = 0.5;
-  Rekeninvoer.Peilen.MaaiveldRechts[1] = 2, Rekeninvoer.Peilen.MaaiveldRechtsSigma[1] = 0.1;
-  Rekeninvoer.Peilen.CodeVerdelingGrondwaterRechts = 1;  // normal without deviation: none
-  Rekeninvoer.Peilen.CodeVerdelingGrondwaterLinks = 4;   // exponential: a stochast without deviation
+  Peilen.MaaiveldRechts[1] = 2, Peilen.MaaiveldRechtsSigma[1] = 0.1;
+  Peilen.CodeVerdelingGrondwaterRechts = 1;  // normal without deviation: none
+  Peilen.CodeVerdelingGrondwaterLinks = 4;   // exponential: a stochast without deviation
   VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10, VlakkeBelastingen.GelijkmatigeBelasting.SigmaLinks[1] = 2;
   Wand.AantalSecties = 1;
   Wand.DamwandEig.BreedteSectie[1] = 1.2, Wand.DamwandEig.WeerstandsmomentElastisch[1] = 0.002;
@@ -71,12 +71,7 @@ void KleinProject() {
   Verankering.AnkerHoekRechts[1][1] = Verankering.AnkerHoekRechts[1][2] = 30;
   Rekenopties.GekniktMaaiveld = Rekenopties.HellendeWandMaaiveld = Rekenopties.NiveausTovNAP = false;
   Kansinstellingen.LogNormaleGrondeigenschappen = Kansinstellingen.GrondLinksRechtsGecorreleerd = false;
-  // As a run starts: the loads, the wall and the options as set above (the
-  // soil and the levels were set in the run input itself).
-  VulRekeninvoerBelastingen();
-  Rekeninvoer.Wand = Wand;
-  Rekeninvoer.Rekenopties = Rekenopties;
-  Rekeninvoer.AantalBouwfasen = AantalBouwfasen;
+  VulRekeninvoer();
 }
 
 TEST(RandomVariables, CollectedInAFixedOrderWithNamesAndKinds) {
@@ -121,8 +116,8 @@ TEST(RandomVariables, CollectedInAFixedOrderWithNamesAndKinds) {
   EXPECT_TRUE(L->AnkersAanwezig);
 
   // Correlated sides collect no left soil; lognormal soil takes code 9.
-  Kansinstellingen.GrondLinksRechtsGecorreleerd = true;
-  Kansinstellingen.LogNormaleGrondeigenschappen = true;
+  Rekeninvoer.Kansinstellingen.GrondLinksRechtsGecorreleerd = true;
+  Rekeninvoer.Kansinstellingen.LogNormaleGrondeigenschappen = true;
   StochastenVerzamelen(*L, Gestopt);
   ASSERT_EQ(L->AantalStochasten, 9);
   EXPECT_EQ(L->Stochast[5].Naam, "SurfaceLvlRight");
@@ -151,7 +146,7 @@ TEST(RandomVariables, ZeroFrictionAngleStopsWithAMessage) {
   EXPECT_EQ(r.haak.piepen.size(), 1u);
 }
 
-TEST(RandomVariables, DesignValuesInTheInput) {
+TEST(RandomVariables, DesignValuesInTheRunInput) {
   KleinProject();
   auto L = std::make_unique<TStochastenLijst>();
   bool Gestopt = false;
@@ -164,10 +159,15 @@ TEST(RandomVariables, DesignValuesInTheInput) {
   TWandSterkte Wand;
   OntwerpWaardenToekennen(*L, 1, Wand, Gestopt);
   ASSERT_FALSE(Gestopt);
-  EXPECT_EQ(Rekeninvoer.Grondlagen.PhiRechts[1][0], 27);
-  EXPECT_EQ(Rekeninvoer.Grondlagen.CohesieRechts[1][0], 0.00001);
-  EXPECT_EQ(Rekeninvoer.Grondlagen.DeltaPassiefRechts[1][1], -18);
-  EXPECT_EQ(Rekeninvoer.Grondlagen.PhiLinks[1][0], 28);
+  const auto& g = Rekeninvoer.Grondlagen;
+  EXPECT_EQ(g.PhiRechts[1][0], 27);
+  EXPECT_EQ(g.CohesieRechts[1][0], 0.00001);
+  EXPECT_EQ(g.DeltaPassiefRechts[1][1], -18);
+  EXPECT_EQ(g.PhiLinks[1][0], 28);
+  // The soil as typed stays.
+  EXPECT_EQ(Grondlagen.PhiRechts[1][0], 30);
+  EXPECT_EQ(Grondlagen.CohesieRechts[1][0], 4);
+  EXPECT_EQ(Grondlagen.DeltaPassiefRechts[1][1], -15);
   // The modulus stochast holds width and interlock factor: R = W x fy.
   EXPECT_DOUBLE_EQ(WeerstandBuigingBepalen(Wand), 0.0025 * 355000);
   // Without the stochast: width x modulus x interlock x fy, each once.
@@ -177,10 +177,11 @@ TEST(RandomVariables, DesignValuesInTheInput) {
   EXPECT_DOUBLE_EQ(WeerstandBuigingBepalen(Wand), 1.2 * 0.002 * 0.9 * 355000);
 
   // Correlated: the left rows take the right ones.
-  Kansinstellingen.GrondLinksRechtsGecorreleerd = true;
+  Rekeninvoer.Kansinstellingen.GrondLinksRechtsGecorreleerd = true;
   OntwerpWaardenToekennen(*L, 1, Wand, Gestopt);
-  EXPECT_EQ(Rekeninvoer.Grondlagen.PhiLinks[1][0], 27);
-  EXPECT_EQ(Rekeninvoer.Grondlagen.DeltaPassiefLinks[1][1], -18);
+  EXPECT_EQ(g.PhiLinks[1][0], 27);
+  EXPECT_EQ(g.DeltaPassiefLinks[1][1], -18);
+  EXPECT_EQ(Grondlagen.PhiLinks[1][0], 28);
 
   // A negative friction angle stops before anything is written.
   ProefRapport r;
@@ -188,7 +189,7 @@ TEST(RandomVariables, DesignValuesInTheInput) {
   s[4].OntwerpWaarde = 12;
   OntwerpWaardenToekennen(*L, 1, Wand, Gestopt);
   EXPECT_TRUE(Gestopt);
-  EXPECT_EQ(Rekeninvoer.Grondlagen.DeltaPassiefRechts[1][1], -18);
+  EXPECT_EQ(g.DeltaPassiefRechts[1][1], -18);
   EXPECT_EQ(r.Aantal(949), 1);
 }
 
@@ -196,7 +197,7 @@ TEST(RandomVariables, DesignValuesInTheInput) {
 // the run services, then R and S of the mechanism from the phase results.
 TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
   KleinProject();
-  Rekenopties.LabdasDoorProgramma = false;
+  Rekeninvoer.Rekenopties.LabdasDoorProgramma = false;
   auto L = std::make_unique<TStochastenLijst>();
   bool Gestopt = false;
   StochastenVerzamelen(*L, Gestopt);
@@ -218,8 +219,10 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
   platform::HaakBlok blok(diensten);
   diensten.fase = [&](int p, bool& stop) {
     EXPECT_EQ(p, 1);
-    // The design point is in the input when the phase runs.
+    // The design point is in the run's input when the phase runs; the
+    // input stays as typed.
     EXPECT_EQ(Rekeninvoer.Grondlagen.PhiRechts[1][0], L->Stochast[1].OntwerpWaarde);
+    EXPECT_EQ(Grondlagen.PhiRechts[1][0], 30);
     ++aanroepen;
     stop = fase.Gestopt;
     GemobiliseerdeKrachtLinks = fase.GemL, MaxNeutraleKrachtLinks = fase.NeutL, MaxPassieveKrachtLinks = fase.PassL;
@@ -284,6 +287,7 @@ TEST(RandomVariables, BendingWithTheYieldStressInNPerMm2GivesTheClosedForm) {
   // the levels were set in the run input itself).
   Rekeninvoer.Wand = Wand;
   Rekeninvoer.Rekenopties = Rekenopties;
+  Rekeninvoer.Kansinstellingen = Kansinstellingen;
   struct Diensten : TRekenDiensten {
     void FaseDoorrekenen(int, bool& stop) override {
       stop = false;
@@ -331,6 +335,7 @@ TEST(RandomVariables, TablesOfTheMechanism) {
   // the levels were set in the run input itself).
   Rekeninvoer.Wand = Wand;
   Rekeninvoer.Rekenopties = Rekenopties;
+  Rekeninvoer.Kansinstellingen = Kansinstellingen;
   auto A = std::make_unique<TAfdaAnalyse>();
   bool Gestopt = false;
   VulRekeninvoerBelastingen();  // as a run starts
@@ -460,6 +465,30 @@ TEST(RandomVariables, TransformOfANonNormalVariable) {
   EXPECT_EQ(r.Aantal(943), 1);
 }
 
+// The project text the run's input would be saved as: every input record
+// taken from the run's input for the moment, and put back after.
+std::string RekeninvoerTekst() {
+  const auto invoer = std::make_unique<TRekeninvoer>();
+  ElkInvoerRecord(*invoer, [](const auto& i, auto& k) { k = i; });
+  ElkInvoerRecord(Rekeninvoer, [](auto& i, const auto& r) { i = r; });
+  const std::string tekst = ProjectbestandTekst();
+  ElkInvoerRecord(*invoer, [](auto& i, const auto& k) { i = k; });
+  return tekst;
+}
+
+// The cell of the input records at the place of a cell of the run's input;
+// none for a cell outside the run's input.
+const double* InvoerCel(const double* RunCel) {
+  const double* cel = nullptr;
+  const auto* c = reinterpret_cast<const char*>(RunCel);
+  ElkInvoerRecord(Rekeninvoer, [&](const auto& invoer, const auto& run) {
+    const auto* b = reinterpret_cast<const char*>(&run);
+    if (c >= b && c < b + sizeof run)
+      cel = reinterpret_cast<const double*>(reinterpret_cast<const char*>(&invoer) + (c - b));
+  });
+  return cel;
+}
+
 // A linear Z in the standardised stochasts: Z = 3 + sum over the stochasts
 // of (x - mu)/sigma / sqrt(n). With every stochast normal, Beta is 3 over
 // the root of the share of the stochasts the mechanism differentiates. The
@@ -506,11 +535,18 @@ class ReliabilityRun : public ::testing::Test {
   void TearDown() override {
     fs::current_path(vorigeMap);
   }
-  // Notes the changed input, which is not saved: the analysis works on the
-  // input it is given, whatever the project file holds; a run starts from it.
+  // Notes the changed input, which is not saved, and fills the run's input
+  // from it as a run does: the analysis works on the input it is given,
+  // whatever the project file holds.
   void Wijzigen() {
     bestandTekst = ProjectbestandTekst();
     VulRekeninvoer();
+  }
+  // The input as typed, and the run's input as the analysis found it (here
+  // filled from the input).
+  void ZoalsGevonden() const {
+    EXPECT_EQ(ProjectbestandTekst(), bestandTekst);
+    EXPECT_EQ(RekeninvoerTekst(), bestandTekst);
   }
   // The run with the linear Z; true when it ended without a stop.
   bool Rekenen() {
@@ -551,15 +587,17 @@ TEST_F(ReliabilityRun, AllMechanismsWithReportAndRestoredInput) {
   EXPECT_EQ(r.Aantal(933), 1);  // the moments of mechanism 2 only
   EXPECT_EQ(r.uit.regels.back(), ResourceLocalizer::GetString(823));
   EXPECT_TRUE(r.uit.gesloten);
-  EXPECT_EQ(ProjectbestandTekst(), bestandTekst);
+  ZoalsGevonden();
   EXPECT_EQ(FaseProbabilistisch, 1);
   EXPECT_TRUE(UitvoerAfgesloten);
 }
 
 // A stop in the middle of a mechanism, or an arithmetic error, leaves the
-// project's own input, not the last design point.
+// project's own input and the run's input as the analysis found it, not the
+// last design point.
 TEST_F(ReliabilityRun, InputRestoredAfterStopAndError) {
   for (bool Gooien : {false, true}) {
+    SCOPED_TRACE(Gooien ? "error" : "stop");
     ProefRapport r;
     int Evaluaties = 0;
     bool Gestopt = false;
@@ -574,7 +612,7 @@ TEST_F(ReliabilityRun, InputRestoredAfterStopAndError) {
     EXPECT_EQ(r.Aantal(823), Gooien ? 0 : 1);
     EXPECT_EQ(r.uit.gesloten, !Gooien);
     EXPECT_EQ(Evaluaties, 40);
-    EXPECT_EQ(ProjectbestandTekst(), bestandTekst) << Gooien;
+    ZoalsGevonden();
   }
 }
 
@@ -588,7 +626,7 @@ TEST_F(ReliabilityRun, OneMechanism) {
   EXPECT_EQ(r.Aantal(986), 1);
   EXPECT_EQ(r.Aantal(975), 1);
   EXPECT_EQ(r.Aantal(987), 0);
-  EXPECT_EQ(ProjectbestandTekst(), bestandTekst);
+  ZoalsGevonden();
 }
 
 // All mechanisms asked for in a phase without anchors: soil and bending
@@ -605,7 +643,7 @@ TEST_F(ReliabilityRun, WithoutAnchorsTwoMechanisms) {
   EXPECT_EQ(r.Aantal(989), 1);
   EXPECT_NEAR(AfdaAnalyse.Faalkansen[2], FaalKans(3), 1e-12);
   EXPECT_EQ(AfdaAnalyse.Faalkansen[3], 1e-300);
-  EXPECT_EQ(ProjectbestandTekst(), bestandTekst);
+  ZoalsGevonden();
 }
 
 // A mechanism that finds no design point (here: no stochast moves its Z)
@@ -640,7 +678,82 @@ TEST_F(ReliabilityRun, AMechanismWithoutBetaLeavesTheOthersTheirs) {
     EXPECT_EQ(r.Aantal(987), g.gestopt ? 0 : 1);
     EXPECT_EQ(r.Aantal(823), 1);
     EXPECT_TRUE(r.uit.gesloten);
+    ZoalsGevonden();
+  }
+}
+
+// The wall function during a run: seen from the phase calculation in the
+// middle of each evaluation, the input is as typed while the design point
+// stands in the run's input, cell for cell; after the run, and after an
+// error in the middle, the input is as typed and the run's input is the one
+// the analysis found. That record differs from the input here (the options
+// below), as it does after a run's start has converted the input.
+//
+// The phase gives the soil mechanism R = 300 against S = 100 + 20 sum u,
+// u the standardised value of each stochast read back from its cell, so that
+// the iteration moves every stochast away from its mean.
+TEST_F(ReliabilityRun, DesignPointsStandInTheRunInputOnly) {
+  auto& o = Rekeninvoer.Rekenopties;
+  o.LabdasDoorProgramma = o.GekniktMaaiveld = o.HellendeWandMaaiveld = o.NiveausTovNAP = false;
+  Rekeninvoer.Kansinstellingen.BezwijkMechanisme = MechanismeGrond;
+  const std::string gevonden = RekeninvoerTekst();
+  ASSERT_NE(gevonden, bestandTekst);
+  const auto bij = std::make_unique<TRekeninvoer>(Rekeninvoer);
+
+  struct Diensten : TRekenDiensten {
+    std::string bestand;
+    const TRekeninvoer* bij = nullptr;
+    int evaluaties = 0, FoutBij = 0, verplaatst = 0;
+    void FaseDoorrekenen(int, bool& stop) override {
+      stop = false;
+      ++evaluaties;
+      EXPECT_EQ(ProjectbestandTekst(), bestand) << evaluaties;
+      const TStochastenLijst& L = AfdaAnalyse.Lijst;
+      double u = 0;
+      bool weg = false;
+      for (int k = 1; k <= L.AantalStochasten; ++k) {
+        const TStochast& s = L.Stochast[k];
+        if (s.Doel == nullptr || !(s.Spreiding > 0)) continue;
+        const double* invoer = InvoerCel(s.Doel);
+        ASSERT_NE(invoer, nullptr) << s.Naam;
+        // The same cell as the analysis found it: the input holds it still.
+        const double gevonden = *reinterpret_cast<const double*>(reinterpret_cast<const char*>(bij) +
+                                                                 (reinterpret_cast<const char*>(s.Doel) -
+                                                                  reinterpret_cast<const char*>(&Rekeninvoer)));
+        EXPECT_EQ(*invoer, gevonden) << s.Naam;
+        const double x = s.Tegengesteld ? -*s.Doel : *s.Doel;
+        weg = weg || x != s.Gemiddelde;
+        u += (x - s.Gemiddelde) / s.Spreiding;
+      }
+      verplaatst += weg;
+      if (evaluaties == FoutBij) platform::DelingDoorNul();
+      GemobiliseerdeKrachtLinks = 0, MaxNeutraleKrachtLinks = 1, MaxPassieveKrachtLinks = 0;
+      MaxPassieveKrachtRechts = 300;
+      GemobiliseerdeKrachtRechts = 100 + 20 * u;
+      EvenwichtGevonden = true;
+    }
+  };
+  for (const int FoutBij : {0, 6}) {
+    SCOPED_TRACE(FoutBij ? "error in the middle" : "whole run");
+    Diensten diensten;
+    diensten.bestand = bestandTekst;
+    diensten.bij = bij.get();
+    diensten.FoutBij = FoutBij;
+    platform::HaakBlok blok(diensten);
+    ProefRapport r;
+    bool Gestopt = true;
+    if (FoutBij) {
+      EXPECT_THROW(AfdaBerekening(Gestopt), platform::RekenFout);
+      EXPECT_EQ(diensten.evaluaties, FoutBij);
+    } else {
+      AfdaBerekening(Gestopt);
+      EXPECT_FALSE(Gestopt);
+      EXPECT_EQ(r.Aantal(986), 1);
+      EXPECT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300);
+    }
+    EXPECT_GT(diensten.verplaatst, 0);
     EXPECT_EQ(ProjectbestandTekst(), bestandTekst);
+    EXPECT_EQ(RekeninvoerTekst(), gevonden);
   }
 }
 
@@ -660,7 +773,7 @@ TEST_F(ReliabilityRun, NoEquilibriumAtTheMeans) {
   EXPECT_TRUE(vensters.gesloten);
   EXPECT_EQ(r.Aantal(964), 1);
   EXPECT_EQ(r.Aantal(823), 1);
-  EXPECT_EQ(ProjectbestandTekst(), bestandTekst);
+  ZoalsGevonden();
 }
 
 }  // namespace

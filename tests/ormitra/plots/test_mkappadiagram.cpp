@@ -27,6 +27,7 @@
 #include "tests/ormitra/Hulpmiddel.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Voorbeelden.h"
@@ -488,13 +489,24 @@ TEST_F(MKappaWindowTest, PrintingAllSectionsGivesOnePageEachAndReturnsToTheFirst
   }
 }
 
+// The diagram shows the section as typed, whatever the last run left in the
+// run's input (here the compression reinforcement counted the other way),
+// and leaves that record as the run left it.
 TEST_F(MKappaWindowTest, TheExampleSectionThroughTheRealComputation) {
-  auto v = Openen();
   const auto& d = Wand.DiepwandEig;
-  const TMKappaPunten P = MKappaDoorsnede(true, true, d.Dikte[1], d.DekkingLinks[1], d.AsWapLinks[1],
-                                          d.DekkingRechts[1], d.AsWapRechts[1], d.fck[1], d.fcm[1], d.fs[1], d.Ec[1],
-                                          0, false, false, 0);
+  const auto punten = [&d] {
+    return MKappaDoorsnede(true, true, d.Dikte[1], d.DekkingLinks[1], d.AsWapLinks[1], d.DekkingRechts[1],
+                           d.AsWapRechts[1], d.fck[1], d.fcm[1], d.fs[1], d.Ec[1], 0, false, false, 0);
+  };
+  VulRekeninvoer();
+  const TMKappaPunten P = punten();
   ASSERT_EQ(FoutcodeMKappa, 0);
+  Rekeninvoer.Wand.MetInvloedDrukwapening = !Wand.MetInvloedDrukwapening;
+  Rekeninvoer.Wand.GatenWapeningDrukzone = !Wand.GatenWapeningDrukzone;
+  ASSERT_NE(punten().Ke, P.Ke);
+  auto v = Openen();
+  EXPECT_EQ(Rekeninvoer.Wand.MetInvloedDrukwapening, !Wand.MetInvloedDrukwapening);
+  EXPECT_EQ(Rekeninvoer.Wand.GatenWapeningDrukzone, !Wand.GatenWapeningDrukzone);
   const auto& kromme = v->sp_XYPlot1->Reeksen[0].Punten;
   ASSERT_EQ(kromme.size(), 5u);
   EXPECT_DOUBLE_EQ(kromme[1].x(), P.Kr * 1e6);

@@ -12,6 +12,7 @@
 #include "tests/ormitra/Schermbeeld.h"
 #include "ShellTestHulp.h"
 #include "ormitra/analyses/MKappa.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "ormitra/plots/MKappaDiagram.h"
@@ -41,8 +42,10 @@ TEST_F(MKappaFromTheWallWindowTest, TheWallWindowOpensTheDiagramAndTakesItAlongW
   knop->click();
   auto* m = Venster<plots::TPlotten_M_Kappadiagram>(Vensternaam::Plotten_M_Kappadiagram);
   ASSERT_NE(m, nullptr);
-  // The example's section 1, left side, service state, no normal force.
+  // The example's section 1, left side, service state, no normal force,
+  // computed on the input as it stands, as the diagram computes it.
   const auto& d = Wand.DiepwandEig;
+  VulRekeninvoer();
   const TMKappaPunten P = MKappaDoorsnede(true, true, d.Dikte[1], d.DekkingLinks[1], d.AsWapLinks[1],
                                           d.DekkingRechts[1], d.AsWapRechts[1], d.fck[1], d.fcm[1], d.fs[1], d.Ec[1],
                                           0, false, false, 0);
@@ -61,6 +64,7 @@ TEST_F(MKappaFromTheWallWindowTest, TheWallWindowOpensTheDiagramAndTakesItAlongW
   gaten->click();
   ASSERT_FALSE(Wand.GatenWapeningDrukzone);
   EXPECT_EQ(m->TekstBlokken().back().Regels.value(1), QStringLiteral("Calculated WITH stiffness compression reinforcement"));
+  VulRekeninvoer();
   const TMKappaPunten zonder = MKappaDoorsnede(true, true, d.Dikte[1], d.DekkingLinks[1], d.AsWapLinks[1],
                                                d.DekkingRechts[1], d.AsWapRechts[1], d.fck[1], d.fcm[1], d.fs[1],
                                                d.Ec[1], 0, false, false, 0);

@@ -1,0 +1,31 @@
+#pragma once
+// A copy of the run's input, taken when the object is made and put back when
+// it goes, whichever way its scope ends, and whenever Terugzetten asks for
+// it. An analysis that works trial values into the run's input (the design
+// points of the reliability analysis) starts each part from the record as it
+// found it and leaves it so, also after a stop or an error. A computation
+// started from outside a run (a window, the input check) fills the record
+// from the input for its own use and leaves it as the last run left it, for
+// the windows that show that run.
+
+#include <memory>
+
+#include "ormitra/model/Rekeninvoer.h"
+
+namespace ormitra {
+
+class TRekeninvoerBewaker {
+ public:
+  TRekeninvoerBewaker() : kopie_(std::make_unique<TRekeninvoer>(Rekeninvoer)) {}
+  ~TRekeninvoerBewaker() { Rekeninvoer = std::move(*kopie_); }
+  TRekeninvoerBewaker(const TRekeninvoerBewaker&) = delete;
+  TRekeninvoerBewaker& operator=(const TRekeninvoerBewaker&) = delete;
+
+  // The run's input as it was when the object was made; the copy stays.
+  void Terugzetten() const { Rekeninvoer = *kopie_; }
+
+ private:
+  std::unique_ptr<TRekeninvoer> kopie_;
+};
+
+}  // namespace ormitra
