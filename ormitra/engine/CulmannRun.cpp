@@ -73,8 +73,6 @@ void BewarenInvoerCulmann() {
   invoerKopie.Grondlagen = Rekeninvoer.Grondlagen;
 }
 
-void HerstellenInvoerCulmann() {
-}
 
 int BegrensdAantalGlijvlakken(int Aantal) { return std::clamp(Aantal, 5, MaxCulmannStappen); }
 
@@ -236,7 +234,6 @@ void BerekeningCulmannEurocode() {
   Gebruiker().SluitenFictieveLabdas();
   AfrondenCulmannUitvoer();
   Epiloog();
-  HerstellenInvoerCulmann();
 }
 
 }  // namespace ormitra

@@ -24,7 +24,6 @@ struct TInvoerCulmann {
 };
 const TInvoerCulmann& InvoerCulmann();
 void BewarenInvoerCulmann();
-void HerstellenInvoerCulmann();
 
 // The count of slip planes the arrays keep (5..80).
 int BegrensdAantalGlijvlakken(int Aantal);

@@ -6,8 +6,6 @@ void VulRekeninvoer() {
   ElkInvoerRecord(Rekeninvoer, [](const auto& invoer, auto& run) { run = invoer; });
 }
 
-void VulRekeninvoerPeilen() { Rekeninvoer.Peilen = Peilen; }
-
 void VulRekeninvoerBelastingen() {
   auto& r = Rekeninvoer;
   r.GekniktMaaiveldLasten = GekniktMaaiveldLasten;

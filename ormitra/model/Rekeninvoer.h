@@ -31,7 +31,6 @@ struct TRekeninvoer {
   double GlijvlakAfstand1 = 0, GlijvlakAfstand2 = 0;
   int GlijvlakAantalStralen = 0;
   TPeilen Peilen{};
-  bool PeilenOmgerekend = false;
   TGekniktMaaiveldLasten GekniktMaaiveldLasten{};
   TVlakkeBelastingen VlakkeBelastingen{};
   TNormaalkrachtWand NormaalkrachtWand{};
@@ -74,7 +73,6 @@ void ElkInvoerRecord(K& k, F&& f) {
   f(ormitra::GlijvlakAfstand2, k.GlijvlakAfstand2);
   f(ormitra::GlijvlakAantalStralen, k.GlijvlakAantalStralen);
   f(ormitra::Peilen, k.Peilen);
-  f(ormitra::PeilenOmgerekend, k.PeilenOmgerekend);
   f(ormitra::GekniktMaaiveldLasten, k.GekniktMaaiveldLasten);
   f(ormitra::VlakkeBelastingen, k.VlakkeBelastingen);
   f(ormitra::NormaalkrachtWand, k.NormaalkrachtWand);
@@ -96,16 +94,9 @@ void ElkInvoerRecord(K& k, F&& f) {
 // Fills the run input from the input records, every record whole.
 void VulRekeninvoer();
 
-// Fills the levels of the run input alone, as the user typed them: what
-// reads them outside a run (the input check before a run, the echo of the
-// input on its own) sees the input as it stands, and the rest of the run
-// input stays as the last run left it.
-void VulRekeninvoerPeilen();
-
 // Fills the loads, the supports and the anchors of the run input from the
-// input records, and nothing else: for what reads them outside a run (the
-// input check, the echo of the input, the geometry plot) without touching
-// what the last run left in the rest.
+// input records, and nothing else: for a caller that has set the rest of the
+// run input itself and computes with it directly, without a run's start.
 void VulRekeninvoerBelastingen();
 
 }  // namespace ormitra

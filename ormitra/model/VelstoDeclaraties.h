@@ -690,7 +690,6 @@ inline bool MootIndelingOpnieuw = true;
 inline bool CulmannGeometrieBewaren = true;
 inline bool KranzMislukt = false;
 inline bool PhiCReductieBezig = false;
-inline bool PeilenOmgerekend = false;
 inline bool UitvoerAfgesloten = false;
 inline bool ResultatenActueel = false;
 inline bool InvoerFout = false;
