@@ -63,9 +63,7 @@ void BouwfaseMislukt(int FaseNr, const std::string& Reden) {
   SchrijvenStopMelding(FaseNr, oorzaak);
   platform::Haak().Piepen(platform::PiepSoort::Fout);
 
-  // A series of wall lengths goes on with the next length. The input the
-  // run changed goes back when the run ends (TInvoerBewaker), whichever way
-  // it ends.
+  // A series of wall lengths goes on with the next length.
   if (LaatsteLengte()) SchrijvenEindeBerekening();
 }
 

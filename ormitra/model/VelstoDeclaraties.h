@@ -606,9 +606,7 @@ inline TGrondinvoer Grondinvoer;
 
 // ---------------------------------------------------------------------------
 // What a run computes from the input and leaves for its report, the plots
-// and the windows. None of it is input: a project file holds none of it, and
-// the guard that puts the input records back after a run (Invoerbewaring)
-// leaves these records as the run left them.
+// and the windows. None of it is input: a project file holds none of it.
 
 // The pass the run is in.
 struct TPassToestand {

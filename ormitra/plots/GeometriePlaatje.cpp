@@ -1071,9 +1071,8 @@ void TekenInvoer(int Fase, int LengteNr, char Zijde, char Soort) {
 
 void TekenGeometrie(int Fase, int LengteNr, char Zijde, char Soort) {
   if (!TekenDoel.Canvas) return;
-  // The plot shows the input: drawn while a run is going, it draws the input
-  // as the user has it, not the run's working state.
-  MetInvoerVanGebruiker([&] { TekenInvoer(Fase, LengteNr, Zijde, Soort); });
+  // The plot shows the input; a run going meanwhile works on its own copy.
+  TekenInvoer(Fase, LengteNr, Zijde, Soort);
 }
 
 }  // namespace ormitra

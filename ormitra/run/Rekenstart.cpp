@@ -24,7 +24,6 @@
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Hoofdvenster.h"
-#include "ormitra/model/Invoerbewaring.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/PartieleFactoren.h"
@@ -162,30 +161,22 @@ enum class TRunFout { Geen,
                       Bestandsfout,
                       Programmafout };
 
-// The input as the user had it when the run that is going started; none
-// between runs.
-const TInvoerBewaker* runInvoer = nullptr;
+// A run is under way (nested starts, as a Culmann run's inner passes, count
+// as the one run).
+bool runGaande = false;
 
-class TRunInvoerBlok {
+class TRunBlok {
  public:
-  explicit TRunInvoerBlok(const TInvoerBewaker& Invoer) : eigen_(runInvoer == nullptr) {
-    if (eigen_) runInvoer = &Invoer;
+  TRunBlok() : eigen_(!runGaande) { runGaande = true; }
+  ~TRunBlok() {
+    if (eigen_) runGaande = false;
   }
-  ~TRunInvoerBlok() {
-    if (eigen_) runInvoer = nullptr;
-  }
-  TRunInvoerBlok(const TRunInvoerBlok&) = delete;
-  TRunInvoerBlok& operator=(const TRunInvoerBlok&) = delete;
+  TRunBlok(const TRunBlok&) = delete;
+  TRunBlok& operator=(const TRunBlok&) = delete;
 
  private:
   bool eigen_;
 };
-
-// The safety store of a run that ends on an error holds the user's input,
-// not the run's working state.
-void SafetyStoreVanInvoer(const std::string& Code) {
-  MetInvoerVanGebruiker([&] { RekenDiensten().SafetyStore(true, Code); });
-}
 
 // An error that ends a run, told to the user. A report that cannot be
 // written is a file problem, told in a sentence of its own, and the program
@@ -195,29 +186,20 @@ void SafetyStoreVanInvoer(const std::string& Code) {
 // the program.
 TRunFout MeldenRunFout(const std::exception& e) {
   if (const auto* r = dynamic_cast<const platform::RekenFout*>(&e)) {
-    SafetyStoreVanInvoer(r->Klasse());
+    RekenDiensten().SafetyStore(true, r->Klasse());
     MeldenInvoerOfBestandsfout(e, UitvoerBestandsnaam);
     return TRunFout::Rekenfout;
   }
   if (MeldenInvoerOfBestandsfout(e, UitvoerBestandsnaam)) return TRunFout::Bestandsfout;
   platform::Haak().Piepen(platform::PiepSoort::Fout);
-  SafetyStoreVanInvoer("RUN");
+  RekenDiensten().SafetyStore(true, "RUN");
   TonenMelding(FoutmeldingTekst(UitzonderingKlasseNaam(e), e), platform::MeldingSoort::Fout, platform::Knop::OK);
   return TRunFout::Programmafout;
 }
 
 }  // namespace
 
-bool RunGaande() { return runInvoer != nullptr; }
-
-void MetInvoerVanGebruiker(const std::function<void()>& Doe) {
-  if (!runInvoer) return Doe();
-  // The run's working state is set aside and taken up again after: the run
-  // goes on from it (it still closes its report from it).
-  const TInvoerBewaker werkstand;
-  runInvoer->Terugzetten();
-  Doe();
-}
+bool RunGaande() { return runGaande; }
 
 std::string RekenfoutMelding(const platform::RekenFout& Fout, int Fase) {
   std::string wat;
@@ -250,10 +232,10 @@ bool MeldenInvoerOfBestandsfout(const std::exception& Fout, const std::string& R
 
 TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
   InstallerenRekenHaken();
-  // Whatever the run does to the input, and wherever it ends, the input is
-  // the user's again afterwards.
-  const TInvoerBewaker bewaker;
-  const TRunInvoerBlok runInvoerBlok(bewaker);
+  // The run works on its own copy of the input: the input records stay as
+  // the user typed them, so what is saved or kept in the safety store while
+  // it goes, or after it ends whichever way, is the user's input.
+  const TRunBlok runBlok;
   VulRekeninvoer();
   ResultatenActueel = false;
   BerekeningGestopt = false;

@@ -11,7 +11,6 @@
 // are those it shows on opening (the project's own settings).
 
 #include <exception>
-#include <functional>
 #include <string>
 
 #include "ormitra/model/RekenDiensten.h"
@@ -41,13 +40,6 @@ std::string RekenfoutMelding(const platform::RekenFout& Fout, int Fase);
 // arithmetic error in the safety store itself. False, and nothing told, for
 // any other error.
 bool MeldenInvoerOfBestandsfout(const std::exception& Fout, const std::string& Rapport);
-
-// Calls Doe with the input records as the user had them when the run that is
-// going started, and gives the run its working state (levels as depths,
-// factors applied) back afterwards; between runs Doe sees the records as
-// they are. What keeps the input while a run goes (its error handler, an end
-// signal that comes while the run waits on a box) keeps the user's input.
-void MetInvoerVanGebruiker(const std::function<void()>& Doe);
 
 // A run is under way: its run input holds the run's working values.
 bool RunGaande();

@@ -494,21 +494,19 @@ QPointer<TMainForm> signaalVenster;
 
 // Saves the input and ends, at once in every state: also while a run goes
 // and waits on one of its boxes, which nobody may be there to answer. A run
-// changes the input while it goes (levels become depths, factors are
-// applied), so what is checked and kept is the input as the user had it when
-// the run started.
+// works on its own copy of the input, so what is checked and kept is the
+// input as the user has it.
 void AfsluitenNaSignaal(int signaal, const std::function<void(int)>& Einde) {
-  MetInvoerVanGebruiker([signaal] {
-    // Only what was not saved is kept: an untouched problem, or one just
-    // saved, leaves nothing for the next start to announce.
-    if (signaalVenster && !signaalVenster->ProbleemGewijzigd()) return;
+  // Only what was not saved is kept: an untouched problem, or one just
+  // saved, leaves nothing for the next start to announce.
+  if (!signaalVenster || signaalVenster->ProbleemGewijzigd()) {
     // Nobody may be there to answer: every message of the save (a folder
     // that cannot be written, a full disk) goes unshown, so the program
     // always ends.
     platform::StilleKoppeling stil;
     platform::HaakBlok blok(stil);
     OpslaanSafetyStore(true, platform::qt::SignaalNaam(signaal));
-  });
+  }
   Einde(signaal);
 }
 
