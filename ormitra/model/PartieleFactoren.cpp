@@ -137,11 +137,18 @@ void InstellenPartieleFactorenPerFase() {
   const int methode = Rekeninvoer.EurocodeInstellingen.OntwerpMethode;
   if (methode < 1 || methode > 3) return;
   const Benadering& b = benaderingen[methode - 1];
-  for (int p = 1; p <= fasen; ++p)
+  for (int p = 1; p <= fasen; ++p) {
     for (int j = 1; j <= b.Combinaties; ++j) {
       ZettenLasten(p, j);
       ZettenGrond(p, j, b.Grond[j - 1]);
     }
+    // Approach 3 factors the structural actions with A1 and the geotechnical
+    // ones with A2. The surcharge loads on the soil are geotechnical: a pass
+    // takes their second factor, which must then hold the A2 factor (1.3 on
+    // a variable surcharge by default), not the 1 a one-combination approach
+    // leaves there. The loads on the wall keep their first, A1 factor.
+    if (methode == 3) ZettenLasten(p, 2);
+  }
   auto& f = PassFactoren;
   f.FactorDraagvermogen = Factor(b.Draagvermogen);
   f.FactorGlijden = Factor(b.Glijden);

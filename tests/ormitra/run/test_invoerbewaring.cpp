@@ -318,15 +318,19 @@ TEST_F(RunKeepsInput, ACantileverWithDatumLevelsStoppedInTheFactoredPassKeepsIts
 struct TGezien {
   int fase;
   bool gefactord;
-  int set;  // the factor set of the pass: 2 in combination 2 of approach 1
+  // The factor sets of the pass: 2 in combination 2 of approach 1, and for
+  // the surcharge (a geotechnical action, factored with A2) under approach 3.
+  int setQ, setH;
   double invoerQ, runQ, invoerH, runH;
 };
 std::vector<TGezien> Gezien;
 void FaseZien(int p) {
   if (p == 3 || p == 4) {
     const bool gefactord = MetPartieleFactoren && !PassToestand.PassZonderFactoren;
-    const int set = EurocodeInstellingen.OntwerpMethode == 1 && PassToestand.Combinatie >= 2 ? 2 : 1;
-    Gezien.push_back({p, gefactord, set, VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p],
+    const int methode = EurocodeInstellingen.OntwerpMethode;
+    const int setH = methode == 1 && PassToestand.Combinatie >= 2 ? 2 : 1;
+    const int setQ = methode == 3 ? 2 : setH;
+    Gezien.push_back({p, gefactord, setQ, setH, VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p],
                       Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p], HorizontaleKrachten.Grootte[p][1],
                       Rekeninvoer.HorizontaleKrachten.Grootte[p][1]});
   }
@@ -339,10 +343,12 @@ TEST_F(RunKeepsInput, TheFactoredPassesWorkOnTheRunInputWhileTheInputKeepsTheTyp
   // force of 10 kN. With the usual partial factors (A1: 1.35 permanent, 1.5
   // variable; A2: 1.0 and 1.3) a factored pass of set 1 sees 15 x 1.5 = 22.5
   // (phase 3), 15 x 1.35 = 20.25 (phase 4) and 10 x 1.35 = 13.5; one of set 2
-  // sees 15 x 1.3 = 19.5, 15 and 10. Every other pass sees the loads as
+  // sees 15 x 1.3 = 19.5, 15 and 10. Approach 3 factors the surcharge as a
+  // geotechnical action with set 2 and the force on the wall as a structural
+  // one with set 1: 19.5, 15 and 13.5. Every other pass sees the loads as
   // typed, and so does the input throughout.
   std::set<int> sets;  // the factor sets of the factored passes seen
-  for (const TWijze& w : {Wijzen[1], Wijzen[2], Wijzen[3], Wijzen[4]}) {
+  for (const TWijze& w : {Wijzen[1], Wijzen[2], Wijzen[3], Wijzen[4], Wijzen[5]}) {
     SCOPED_TRACE(w.naam);
     Lezen(map_ / "ExampleSimple.ormjob", w);
     auto& f = EurocodeInstellingen.PartieleFactoren;
@@ -364,13 +370,14 @@ TEST_F(RunKeepsInput, TheFactoredPassesWorkOnTheRunInputWhileTheInputKeepsTheTyp
     const double verwachtH[2][2][5] = {{{0, 0, 0, 13.5, 0}, {0, 0, 0, 10, 0}}, {{0, 0, 0, 10, 0}, {0, 0, 0, 10, 0}}};
     ASSERT_FALSE(Gezien.empty());
     for (const TGezien& z : Gezien) {
-      SCOPED_TRACE("phase " + std::to_string(z.fase) + (z.gefactord ? ", factored set " + std::to_string(z.set) : ", unfactored"));
+      SCOPED_TRACE("phase " + std::to_string(z.fase) +
+                   (z.gefactord ? ", factored sets " + std::to_string(z.setQ) + std::to_string(z.setH) : ", unfactored"));
       EXPECT_EQ(z.invoerQ, 15);
       EXPECT_EQ(z.invoerH, z.fase == 3 ? 10 : 0);
       const int u = z.gefactord ? 0 : 1;
-      EXPECT_DOUBLE_EQ(z.runQ, verwachtQ[u][z.set - 1][z.fase]);
-      EXPECT_DOUBLE_EQ(z.runH, verwachtH[u][z.set - 1][z.fase]);
-      if (z.gefactord) sets.insert(z.set);
+      EXPECT_DOUBLE_EQ(z.runQ, verwachtQ[u][z.setQ - 1][z.fase]);
+      EXPECT_DOUBLE_EQ(z.runH, verwachtH[u][z.setH - 1][z.fase]);
+      if (z.gefactord) sets.insert(z.setQ);
     }
     EXPECT_EQ(ProjectbestandTekst(), voor);
   }
