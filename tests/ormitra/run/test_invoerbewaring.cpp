@@ -26,6 +26,7 @@
 #include "ormitra/engine/BouwfaseMislukt.h"
 #include "ormitra/engine/Peilen.h"
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/NieuwProbleem.h"
