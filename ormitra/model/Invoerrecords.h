@@ -4,10 +4,11 @@
 // and writes, and a run copies into its own input (Rekeninvoer.h) when it
 // starts. Their types are in VelstoDeclaraties.h.
 //
-// The calculation core (engine, analyses, run) works on that copy alone and
-// must never read or change the records while a run is under way: its
-// libraries are compiled with ORMITRA_REKENKERN, and there this header
-// refuses to compile, however it is reached.
+// The calculation core (engine, analyses, run) works on that copy and can
+// never change the records: where it needs the input as typed it has the
+// read-only view GetypteInvoer() of Rekeninvoer.h. Its libraries are
+// compiled with ORMITRA_REKENKERN, and there this header refuses to compile,
+// however it is reached.
 #ifdef ORMITRA_REKENKERN
 #error "The calculation core works on the run's input (Rekeninvoer), never on the input records: include ormitra/model/Rekeninvoer.h instead"
 #endif
