@@ -10,6 +10,7 @@
 #include "ormitra/engine/CulmannFasen.h"
 #include "ormitra/engine/Peilen.h"
 #include "ormitra/engine/ZijdeGegevens.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/Voorbeelden.h"

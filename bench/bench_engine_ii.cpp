@@ -14,6 +14,7 @@
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/KrachtenPerIteratie.h"
 #include "ormitra/engine/WandIteratie.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "tests/ormitra/engine/Fasenloop.h"

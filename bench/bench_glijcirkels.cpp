@@ -7,6 +7,7 @@
 
 #include "ormitra/analyses/Glijcirkels.h"
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"

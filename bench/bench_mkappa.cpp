@@ -11,6 +11,7 @@
 #include "ormitra/analyses/Analyses.h"
 #include "ormitra/analyses/MKappa.h"
 #include "ormitra/engine/WandStijfheden.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 

@@ -23,6 +23,7 @@
 #include <string>
 
 #include "ormitra/model/Bouwfasen.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "Voorbeeldmap.h"

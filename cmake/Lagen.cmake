@@ -16,6 +16,10 @@ ormitra_laag(ormitra/model platform resources)
 ormitra_laag(ormitra/engine ormitra/model)
 ormitra_laag(ormitra/analyses ormitra/engine)
 ormitra_laag(ormitra/run ormitra/analyses)
+# Within model, the input records (ormitra/model/Invoerrecords.h) are for the
+# layers above the run alone: engine, analyses and run work on the run's copy
+# of the input (Rekeninvoer.h), and the header refuses to compile in their
+# libraries (REKENKERN in cmake/OrmitraBibliotheek.cmake).
 # What the windows decide without drawing anything: input checks, reviews,
 # tables, undo and clipboard logic. No Qt, so the sanitizer build runs it.
 ormitra_laag(ormitra/vensterkern ormitra/run)

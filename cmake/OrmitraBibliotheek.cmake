@@ -1,8 +1,13 @@
 # One library per folder. A core library takes every .cpp of its folder, links
 # only the standard library and the core libraries below it, and so cannot
 # include a Qt header: Qt's include folders are not on its path.
+# REKENKERN marks a library of the calculation core (engine, analyses, run):
+# its own sources, and only those, are compiled with ORMITRA_REKENKERN, so
+# that the input records' header (ormitra/model/Invoerrecords.h) refuses to
+# compile in them, reached directly or through another header. The run works
+# on its own copy of the input; the tests and tools above see both.
 function(ormitra_kernbibliotheek naam)
-  cmake_parse_arguments(ARG "" "" "HANGT_AF_VAN" ${ARGN})
+  cmake_parse_arguments(ARG "REKENKERN" "" "HANGT_AF_VAN" ${ARGN})
   file(GLOB bronnen CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(bronnen)
     add_library(${naam} STATIC ${bronnen})
@@ -12,6 +17,9 @@ function(ormitra_kernbibliotheek naam)
     add_library(${naam} INTERFACE)
     target_include_directories(${naam} INTERFACE "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${naam} INTERFACE ${ARG_HANGT_AF_VAN})
+  endif()
+  if(ARG_REKENKERN)
+    target_compile_definitions(${naam} PRIVATE ORMITRA_REKENKERN)
   endif()
   if(ORMITRA_INDEXCONTROLE)
     if(bronnen)

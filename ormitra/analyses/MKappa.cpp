@@ -10,8 +10,6 @@
 
 namespace ormitra {
 
-// The input records are named in full (ormitra::Wand): here they are only
-// what the run's input is filled from.
 struct TMKappaMetInvoer::TBewaard {
   TWandInvoer WandVanRun;
   TRekenopties OptiesVanRun;
@@ -19,8 +17,8 @@ struct TMKappaMetInvoer::TBewaard {
 
 TMKappaMetInvoer::TMKappaMetInvoer()
     : bewaard_(std::make_unique<TBewaard>(TBewaard{Rekeninvoer.Wand, Rekeninvoer.Rekenopties})) {
-  Rekeninvoer.Wand = ormitra::Wand;
-  Rekeninvoer.Rekenopties = ormitra::Rekenopties;
+  Rekeninvoer.Wand = GetypteInvoer().Wand;
+  Rekeninvoer.Rekenopties = GetypteInvoer().Rekenopties;
 }
 
 TMKappaMetInvoer::~TMKappaMetInvoer() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ormitra/model/Invoerrecords.h"
+
 namespace ormitra {
 
 const TGrondZijde& GrondTabellen(Zijde zijde) {

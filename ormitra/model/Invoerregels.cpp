@@ -3,6 +3,7 @@
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Invoerbereiken.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 

@@ -6,6 +6,7 @@
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 

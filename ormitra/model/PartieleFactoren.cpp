@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Rekeninvoer.h"
@@ -73,9 +74,11 @@ void ZettenLasten(int p, int j) {
 }
 
 // Soil factors of combination j on rows 0..count of both sides from the set
-// that starts at index eerste (phi, c', gamma).
+// that starts at index eerste (phi, c', gamma). The counts are the run's: with
+// the soil constant over the phases, the run gives every phase the layers of
+// the first, whatever the input's other phases hold.
 void ZettenGrond(int p, int j, int eerste) {
-  auto& g = Grondlagen;
+  const auto& g = Rekeninvoer.Grondlagen;
   auto zetten = [&](int aantalLagen, GRONDFACTOR& phi, GRONDFACTOR& c, GRONDFACTOR& gewicht) {
     const int tot = std::clamp(aantalLagen, -1, MaxLaagRij);
     for (int l = 0; l <= tot; ++l) {

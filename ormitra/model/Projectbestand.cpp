@@ -10,6 +10,7 @@
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/ProjectbestandIntern.h"

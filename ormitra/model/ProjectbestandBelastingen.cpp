@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "ormitra/model/Bovenbelasting.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/ProjectbestandIntern.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <span>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/ProjectbestandIntern.h"
 #include "ormitra/model/Wandwrijving.h"
 #include "ormitra/model/VelstoDeclaraties.h"

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/ProjectbestandIntern.h"
 #include "ormitra/model/ResourceLocalizer.h"

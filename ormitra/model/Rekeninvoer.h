@@ -51,45 +51,26 @@ struct TRekeninvoer {
 // The one run input of the program.
 inline TRekeninvoer Rekeninvoer{};
 
-// Every input record beside its place in a TRekeninvoer, in one list for
-// every direction a copy goes: F is called as f(input record, member of K).
-template <class K, class F>
-void ElkInvoerRecord(K& k, F&& f) {
-  f(ormitra::AantalBouwfasen, k.AantalBouwfasen);
-  f(ormitra::Rekenopties, k.Rekenopties);
-  f(ormitra::BepalingGlijvlakken, k.BepalingGlijvlakken);
-  f(ormitra::TekstBovenUitvoer, k.TekstBovenUitvoer);
-  f(ormitra::TekstBouwfase, k.TekstBouwfase);
-  f(ormitra::Wand, k.Wand);
-  f(ormitra::EurocodeInstellingen, k.EurocodeInstellingen);
-  f(ormitra::Kansinstellingen, k.Kansinstellingen);
-  f(ormitra::GlijvlakRasterX1, k.GlijvlakRasterX1);
-  f(ormitra::GlijvlakRasterY1, k.GlijvlakRasterY1);
-  f(ormitra::GlijvlakRasterX2, k.GlijvlakRasterX2);
-  f(ormitra::GlijvlakRasterY2, k.GlijvlakRasterY2);
-  f(ormitra::GlijvlakAantalX, k.GlijvlakAantalX);
-  f(ormitra::GlijvlakAantalY, k.GlijvlakAantalY);
-  f(ormitra::GlijvlakAfstand1, k.GlijvlakAfstand1);
-  f(ormitra::GlijvlakAfstand2, k.GlijvlakAfstand2);
-  f(ormitra::GlijvlakAantalStralen, k.GlijvlakAantalStralen);
-  f(ormitra::Peilen, k.Peilen);
-  f(ormitra::GekniktMaaiveldLasten, k.GekniktMaaiveldLasten);
-  f(ormitra::VlakkeBelastingen, k.VlakkeBelastingen);
-  f(ormitra::NormaalkrachtWand, k.NormaalkrachtWand);
-  f(ormitra::HorizontaleKrachten, k.HorizontaleKrachten);
-  f(ormitra::Momenten, k.Momenten);
-  f(ormitra::WillekeurigeBelastingWand, k.WillekeurigeBelastingWand);
-  f(ormitra::VerendeSteunpunten, k.VerendeSteunpunten);
-  f(ormitra::VasteSteunpunten, k.VasteSteunpunten);
-  f(ormitra::Inklemmingen, k.Inklemmingen);
-  f(ormitra::OnderwaterbetonZijde, k.OnderwaterbetonZijde);
-  f(ormitra::OnderwaterbetonBovenkant, k.OnderwaterbetonBovenkant);
-  f(ormitra::OnderwaterbetonOnderkant, k.OnderwaterbetonOnderkant);
-  f(ormitra::Verankering, k.Verankering);
-  f(ormitra::AardbevingsBelasting, k.AardbevingsBelasting);
-  f(ormitra::Grondlagen, k.Grondlagen);
-  f(ormitra::Grondinvoer, k.Grondinvoer);
-}
+// The input records the calculation reads as the user typed them, read-only:
+// the loads a pass starts from before it applies its factors, the anchors and
+// supports the start dialog asks about before a run fills its input, the wall
+// and options of an M-kappa diagram computed outside a run (a window, the
+// input check). The core sees the records through this alone, so it cannot
+// change them.
+struct TGetypteInvoer {
+  const TRekenopties& Rekenopties;
+  const TWandInvoer& Wand;
+  const TVlakkeBelastingen& VlakkeBelastingen;
+  const TGekniktMaaiveldLasten& GekniktMaaiveldLasten;
+  const TNormaalkrachtWand& NormaalkrachtWand;
+  const THorizontaleKrachten& HorizontaleKrachten;
+  const TMomenten& Momenten;
+  const TWillekeurigeBelastingWand& WillekeurigeBelastingWand;
+  const TVerendeSteunpunten& VerendeSteunpunten;
+  const TVasteSteunpunten& VasteSteunpunten;
+  const TVerankering& Verankering;
+};
+const TGetypteInvoer& GetypteInvoer();
 
 // Fills the run input from the input records, every record whole.
 void VulRekeninvoer();

@@ -1,5 +1,7 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 
+#include "ormitra/model/Invoerrecords.h"
+
 namespace ormitra {
 
 void WissenResultaten() {

@@ -15,6 +15,9 @@
 // reaches it (platform::Opslag); see "Run stores" below.
 //
 // Globals of the same model that live elsewhere:
+//   the input records (AantalBouwfasen, Wand, Peilen, Grondlagen, ...),
+//     which the calculation core never sees:              Invoerrecords.h
+//   the run's copy of them (Rekeninvoer):                 Rekeninvoer.h
 //   texts and language (TaalBasis, TaalNummer):           ResourceLocalizer.h
 //   number format (DecimaalScheidingsTeken, UitvoerNumeriekFormaat,
 //     UitlijnTeken, WindowsDecimaalScheidingsTeken):        Getallen.h
@@ -104,12 +107,9 @@ using LaagVlag = Reeks<bool, 0, MaxLaagRij>;  // one flag per layer row
 // ---------------------------------------------------------------------------
 // Run options, wall and settings.
 
-inline int AantalBouwfasen = 0;
 // A stored count used as a loop bound, kept within 0..hoog, so that a
 // damaged project's count never reaches beyond its table.
 inline int Begrensd(int n, int hoog) { return std::clamp(n, 0, hoog); }
-// AantalBouwfasen as a loop bound.
-inline int AantalFasen() { return Begrensd(AantalBouwfasen, MaxBouwfasen); }
 // The options of the run that the settings window chooses, one record so
 // that the window's Cancel puts back a copy of it.
 struct TRekenopties {
@@ -135,8 +135,6 @@ struct TRekenopties {
   double CentraleVeiligheidAnker = 1.5;
   double CentraleVeiligheidGrond = 1.2;
 };
-inline TRekenopties Rekenopties{};
-inline bool BepalingGlijvlakken = false;
 inline bool RotatieStijfheidVerendeSteunpunten = false;  // nothing sets it
 inline bool KeuzeFasenMetPartieleFactoren = false;       // nothing sets it
 inline int AantalGlijvlakkenCulmann = 40;
@@ -147,10 +145,6 @@ inline bool PhiCReductie = false;
 inline int UitvoerOmvang = 0;  // 1 complete, 2 maxima and minima only
 inline bool CompleteUitvoer = true;
 inline int FaseProbabilistisch = 1;
-
-// Texts of the project. Each line of the header text ends in a carriage return.
-inline std::string TekstBovenUitvoer;
-inline FaseTekst TekstBouwfase;
 
 // Steel sheet pile sections.
 struct TDamwandEig {
@@ -216,7 +210,6 @@ struct TWandInvoer {
   bool EigenGewichtDiepwand = true;
   double SoortelijkGewichtDiepwand = 24.0;
 };
-inline TWandInvoer Wand{};
 
 // Indexes of PartieleFactoren (EN 1997-1 Annex A).
 namespace pf {
@@ -248,7 +241,6 @@ struct TEurocodeInstellingen {
   bool AlleFasenMetFactoren;
   TAfwijkingenGeometrie AfwijkingenGeometrie;
 };
-inline TEurocodeInstellingen EurocodeInstellingen{};
 
 // Probabilistic settings, one record so that their window's Cancel puts back
 // a copy of it.
@@ -260,17 +252,12 @@ struct TKansinstellingen {
   bool LogNormaleGrondeigenschappen = false;
   bool GrondLinksRechtsGecorreleerd = false;
 };
-inline TKansinstellingen Kansinstellingen{};
 
-// Grid of the deep slip circles.
-inline double GlijvlakRasterX1 = 0, GlijvlakRasterY1 = 0, GlijvlakRasterX2 = 0, GlijvlakRasterY2 = 0;
-inline int GlijvlakAantalX = 0, GlijvlakAantalY = 0;
-// What the grid window takes and the analysis has tables for: 2 or more
-// centres a direction, at most this many in all, and 1..this many radii.
+// Grid of the deep slip circles: what the grid window takes and the analysis
+// has tables for: 2 or more centres a direction, at most this many in all,
+// and 1..this many radii.
 inline constexpr int MaxGlijvlakRasterpunten = 300;
 inline constexpr int MaxGlijvlakStralen = 25;
-inline double GlijvlakAfstand1 = 0, GlijvlakAfstand2 = 0;
-inline int GlijvlakAantalStralen = 0;
 
 // ---------------------------------------------------------------------------
 // Levels, loads, supports and anchors ([phase] = 1..25).
@@ -319,7 +306,6 @@ struct TPeilen : TWaterstandVerdeling {
   TGrondwaterstand Grondwaterstand;
   double VolumegewichtWater = 9.81;
 };
-inline TPeilen Peilen{};
 
 
 // The line and block loads on a bent surface: their counts per phase and
@@ -336,7 +322,6 @@ struct TGekniktMaaiveldLasten {
   FaseFactor FactorLijnlastLinks, FactorLijnlastRechts;
   FaseFactor FactorBloklastLinks, FactorBloklastRechts;
 };
-inline TGekniktMaaiveldLasten GekniktMaaiveldLasten{};
 
 // The side whose water-level distribution is edited and plotted: true for
 // the left side.
@@ -399,7 +384,6 @@ struct TVlakkeBelastingen {
   TWillekeurigeBovenbelasting WillekeurigeBovenbelasting;
   Reeks<int, 1, MaxPuntStappen> AantalPuntStappenRechts, AantalPuntStappenLinks;
 };
-inline TVlakkeBelastingen VlakkeBelastingen{};
 
 // Loads on the wall.
 struct TNormaalkrachtWand {
@@ -408,7 +392,6 @@ struct TNormaalkrachtWand {
   FaseVlag Variabel;
   FaseFactor Factor;
 };
-inline TNormaalkrachtWand NormaalkrachtWand{};
 
 // Point items on the wall per phase: count, level, size and the variable
 // mark, as their window writes them (its Cancel puts back a copy of this
@@ -427,8 +410,6 @@ struct TWandlasten : TWandlastInvoer<Max> {
 };
 using THorizontaleKrachten = TWandlasten<MaxHorizontaleKrachten>;
 using TMomenten = TWandlasten<MaxMomenten>;
-inline THorizontaleKrachten HorizontaleKrachten{};
-inline TMomenten Momenten{};
 
 // The arbitrary load on the wall by its bend points: as its window writes
 // it, and with the factors of the run.
@@ -441,7 +422,6 @@ struct TWillekeurigeBelastingWandInvoer {
 struct TWillekeurigeBelastingWand : TWillekeurigeBelastingWandInvoer {
   FaseFactor Factor;
 };
-inline TWillekeurigeBelastingWand WillekeurigeBelastingWand{};
 
 // Supports, one record per kind: each kind has its own window, whose Cancel
 // puts back a copy of its record and so never touches the other kinds.
@@ -459,13 +439,6 @@ struct TInklemmingen {
   FaseAantal AantalInklemmingen;
   SteunpuntTabel InklemmingDiepte;
 };
-inline TVerendeSteunpunten VerendeSteunpunten{};
-inline TVasteSteunpunten VasteSteunpunten{};
-inline TInklemmingen Inklemmingen{};
-
-// Underwater concrete: side 0 none, 1 right, 2 left.
-inline FaseAantal OnderwaterbetonZijde{};
-inline FaseGetal OnderwaterbetonBovenkant{}, OnderwaterbetonOnderkant{};
 
 // The anchors: their types, the anchors per phase and side and the anchor
 // walls, as the anchor window and its anchor-wall window edit them; one
@@ -487,7 +460,6 @@ struct TVerankering {
   double AnkerschotBovenkantLinks, AnkerschotOnderkantLinks, AnkerschotAfstandLinks;
   double AnkerschotBovenkantRechts, AnkerschotOnderkantRechts, AnkerschotAfstandRechts;
 };
-inline TVerankering Verankering{};
 
 // Earthquake. The dynamically-pervious flags are indexed by layer row 0..25
 // (layer k from the top is row k - 1), 26 per side so the sides never overlap.
@@ -502,7 +474,6 @@ struct TAardbevingsBelasting {
   LaagVlag DynamischDoorlatendLinks;
   LaagVlag DynamischDoorlatendRechts;
 };
-inline TAardbevingsBelasting AardbevingsBelasting{};
 
 // ---------------------------------------------------------------------------
 // Soil layers. Layer count n of a phase and side: rows 0..n in use.
@@ -559,7 +530,6 @@ struct TGrondlagen : TSchelpfactoren, TOverconsolidatie {
   // Whether a side has over-consolidation (its ratios are in TOverconsolidatie).
   bool OCRAanwezigLinks, OCRAanwezigRechts;
 };
-inline TGrondlagen Grondlagen{};
 
 // The soil layer window raises both layer counts of a phase by one while it
 // is open (its count is then the number of rows it shows) and notes here
@@ -571,22 +541,6 @@ struct TVerhoogdeLaagAantallen {
   FaseVlag Rechts{};
 };
 inline TVerhoogdeLaagAantallen VerhoogdeLaagAantallen{};
-// Puts every raised count back at rest and forgets the notes: a project
-// read over the window's data keeps what it reads and has rest counts
-// everywhere else.
-inline void LaagAantallenInRust() {
-  for (int p = 1; p <= MaxBouwfasen; ++p) {
-    if (VerhoogdeLaagAantallen.Links[p]) --Grondlagen.AantalLagenLinks[p];
-    if (VerhoogdeLaagAantallen.Rechts[p]) --Grondlagen.AantalLagenRechts[p];
-  }
-  VerhoogdeLaagAantallen = {};
-}
-// The count of phase p of one side at rest (rows 0..n in use).
-inline int RustAantalLagen(bool Links, int p) {
-  const FaseAantal& a = Links ? Grondlagen.AantalLagenLinks : Grondlagen.AantalLagenRechts;
-  const FaseVlag& v = Links ? VerhoogdeLaagAantallen.Links : VerhoogdeLaagAantallen.Rechts;
-  return a[p] - (v[p] ? 1 : 0);
-}
 
 // What the soil window edits beside the layer tables: the names of the
 // layers (texts, which the tables leave out so that those copy as plain
@@ -599,10 +553,6 @@ struct TGrondinvoer {
   double TriLineairKnikpuntA = 0.5;
   double TriLineairKnikpuntB = 0.8;
 };
-// Default-initialised rather than braced: clang 14 crashes when it tries the
-// braced form as a constant initialiser of these 1,300 strings (the fuzz
-// build uses clang); both forms give the same values.
-inline TGrondinvoer Grondinvoer;
 
 // ---------------------------------------------------------------------------
 // What a run computes from the input and leaves for its report, the plots

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Projectbestand.h"

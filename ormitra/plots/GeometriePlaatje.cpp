@@ -8,6 +8,7 @@
 
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/plots/Tekenen.h"

@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/plots/GeometriePlaatje.h"
 #include "ormitra/plots/Gereedschap.h"

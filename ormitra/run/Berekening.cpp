@@ -356,11 +356,11 @@ void BouwfasenUitvoeren(bool& Stop) {
 // ---------------------------------------------------------------------------
 
 TBelastingInvoer InvoerBelastingen() {
-  // The input records by their full names: the run's copies go by the same.
-  const auto& v = ormitra::VlakkeBelastingen;
-  return {ormitra::NormaalkrachtWand, ormitra::HorizontaleKrachten, ormitra::Momenten, ormitra::WillekeurigeBelastingWand,
+  const TGetypteInvoer& g = GetypteInvoer();
+  const auto& v = g.VlakkeBelastingen;
+  return {g.NormaalkrachtWand, g.HorizontaleKrachten, g.Momenten, g.WillekeurigeBelastingWand,
           v.GelijkmatigeBelasting, v.TrapeziumBelasting, v.Lijnlast, v.Puntlast, v.WillekeurigeBovenbelasting,
-          ormitra::GekniktMaaiveldLasten};
+          g.GekniktMaaiveldLasten};
 }
 
 void HerstellenWandbelasting(const TBelastingInvoer& Bewaard, int Fase) { WandbelastingZetten(Bewaard, Fase, 0); }

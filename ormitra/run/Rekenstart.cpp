@@ -76,15 +76,16 @@ void LezenStartOpties() {
 }  // namespace
 
 // The start dialog asks this before a run, so it reads the project as it
-// stands: the input records, by their full names (the run's copies go by the
-// same), which hold the same anchors and supports as the run input.
+// stands: the input records, which hold the same anchors and supports as the
+// run input.
 bool AnkerschotAangeboden() {
-  const auto& v = ormitra::Verankering;
+  const TGetypteInvoer& g = GetypteInvoer();
+  const auto& v = g.Verankering;
   if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.InvloedVerhang || !(v.AnkerschotAanwezigLinks || v.AnkerschotAanwezigRechts))
     return false;
   for (int p = 1; p <= std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen); ++p)
-    if ((v.AantalAnkersLinks[p] > 0 || v.AantalAnkersRechts[p] > 0) && ormitra::VasteSteunpunten.AantalVasteSteunpunten[p] == 0 &&
-        ormitra::VerendeSteunpunten.AantalVerendeSteunpunten[p] == 0)
+    if ((v.AantalAnkersLinks[p] > 0 || v.AantalAnkersRechts[p] > 0) && g.VasteSteunpunten.AantalVasteSteunpunten[p] == 0 &&
+        g.VerendeSteunpunten.AantalVerendeSteunpunten[p] == 0)
       return true;
   return false;
 }
@@ -252,9 +253,11 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
   // The run computes with depths below the wall top; the input keeps the
   // datum levels the user typed.
   if (Rekeninvoer.Rekenopties.NiveausTovNAP) PeilenNaarBovenzijdeWand();
+  // Every phase has the soil of the first before the start options set the
+  // partial factors, which reach each layer a phase has in the run.
+  if (Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer, Rekeninvoer.AantalBouwfasen);
   LezenStartOpties();
   WissenResultaten();
-  if (Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer, Rekeninvoer.AantalBouwfasen);
   if (!ControlerenSchrijfbareMap(UitvoerBestandsnaam)) {
     BeeindigenUitvoerBestand();
     return TRekenUitkomst::NietGestart;

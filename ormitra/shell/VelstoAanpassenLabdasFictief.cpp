@@ -1,4 +1,5 @@
 #include "ormitra/model/GebruikersKoppeling.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/shell/VelstoAanpassenLabdasFictief.h"
 

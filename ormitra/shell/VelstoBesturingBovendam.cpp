@@ -14,6 +14,7 @@
 
 #include "ormitra/engine/CulmannRun.h"
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/vensters/Cijferveld.h"

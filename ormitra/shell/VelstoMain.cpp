@@ -1,3 +1,4 @@
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/shell/VelstoStarten.h"
 

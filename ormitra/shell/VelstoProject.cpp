@@ -15,6 +15,7 @@
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Projectbestand.h"

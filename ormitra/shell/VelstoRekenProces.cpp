@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/plots/GeometriePlaatje.h"
 #include "ormitra/plots/VelstoPlotGeometry.h"

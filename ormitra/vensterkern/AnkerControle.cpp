@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Invoerregels.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"

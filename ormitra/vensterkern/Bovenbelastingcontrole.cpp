@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ormitra/model/Bovenbelasting.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Invoerregels.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"

@@ -6,6 +6,7 @@
 
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/engine/ZijdeGegevens.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/model/Getallen.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ormitra/model/Invoerrecords.h"
+
 namespace ormitra {
 
 namespace {

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Projectbestand.h"

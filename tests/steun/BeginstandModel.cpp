@@ -3,6 +3,7 @@
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RTF.h"

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/vensterkern/AnkerControle.h"
 #include "ormitra/input/loads/VelstoAnkerschot.h"
 #include "ormitra/model/Invoerregels.h"

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 #include "ormitra/vensters/Hulp.h"

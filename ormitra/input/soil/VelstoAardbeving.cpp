@@ -15,6 +15,7 @@
 #include "ormitra/input/soil/Grondsubvensters.h"
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"

@@ -25,6 +25,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Invoerregels.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"

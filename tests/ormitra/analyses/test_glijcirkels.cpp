@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ormitra/analyses/Glijcirkels.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "test_glijcirkel_proef.h"
 #include "ormitra/model/Rekeninvoer.h"

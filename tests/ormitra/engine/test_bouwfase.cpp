@@ -16,6 +16,7 @@
 #include "ormitra/engine/KrachtenPerIteratie.h"
 #include "ormitra/engine/StopMelding.h"
 #include "ormitra/model/Bouwfasen.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/Rekeninvoer.h"

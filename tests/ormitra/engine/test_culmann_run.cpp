@@ -13,6 +13,7 @@
 #include "ormitra/engine/CulmannRapport.h"
 #include "ormitra/engine/CulmannRun.h"
 #include "ormitra/engine/Peilen.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "ormitra/model/Bouwfasen.h"

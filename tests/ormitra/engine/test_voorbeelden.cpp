@@ -12,6 +12,7 @@
 #include "Proefopzet.h"
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/WandStijfheden.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "tests/support/TijdelijkeMap.h"

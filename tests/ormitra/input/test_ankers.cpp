@@ -17,6 +17,7 @@
 #include <functional>
 #include <cmath>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "ormitra/vensterkern/AnkerControle.h"

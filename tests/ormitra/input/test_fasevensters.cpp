@@ -16,6 +16,7 @@
 #include "ormitra/input/loads/VelstoBovenbelasting.h"
 #include "ormitra/input/loads/VelstoInvoerBovenbelasting.h"
 #include "ormitra/input/loads/VelstoOnderwaterbeton.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/vensterkern/Bovenbelastingcontrole.h"

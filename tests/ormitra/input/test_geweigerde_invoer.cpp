@@ -37,6 +37,7 @@
 #include "ormitra/input/soil/VelstoTriLineair.h"
 #include "ormitra/input/wall/VelstoCombiWand.h"
 #include "ormitra/input/wall/VelstoDamwandEigenschappen.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Voorbeelden.h"

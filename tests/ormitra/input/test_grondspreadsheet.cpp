@@ -18,6 +18,7 @@
 #include "../QtTestApplicatie.h"
 #include "InvoerTest.h"
 #include "common/Programmas.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/vensterkern/Grondtabel.h"
 #include "ormitra/input/soil/VelstoInvoerScherm.h"
 #include "ormitra/model/Getallen.h"

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "InvoerTest.h"

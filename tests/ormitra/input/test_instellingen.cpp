@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "tests/support/voorbeelden/Voorbeeldidentiteit.h"

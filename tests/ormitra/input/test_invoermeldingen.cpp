@@ -18,6 +18,7 @@
 #include "ormitra/input/loads/VelstoOnderwaterbeton.h"
 #include "ormitra/input/soil/VelstoInvoerScherm.h"
 #include "ormitra/input/wall/VelstoDamwandEigenschappen.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/vensters/Vensteraanmelding.h"

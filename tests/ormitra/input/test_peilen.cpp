@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "InvoerTest.h"

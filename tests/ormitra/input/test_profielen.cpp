@@ -24,6 +24,7 @@
 #include <set>
 #include <sstream>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "ormitra/vensterkern/Profielgegevens.h"

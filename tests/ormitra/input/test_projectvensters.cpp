@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "common/Bureaublad.h"

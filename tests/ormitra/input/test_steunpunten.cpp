@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <stdexcept>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "InvoerTest.h"

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "InvoerTest.h"
 #include "ormitra/input/loads/VelstoOnderwaterbeton.h"

@@ -6,6 +6,7 @@
 
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Bovenbelasting.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 

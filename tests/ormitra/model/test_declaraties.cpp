@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Projectbestand.h"

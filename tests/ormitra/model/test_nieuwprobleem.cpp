@@ -7,6 +7,7 @@
 
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/VelstoDeclaraties.h"

@@ -2,6 +2,7 @@
 // Annex A recommended values that the new-problem reset stores.
 #include <gtest/gtest.h>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/PartieleFactoren.h"
 #include "ormitra/model/Rekeninvoer.h"
@@ -86,9 +87,12 @@ TEST_F(PartialFactors, PresenceRulesOfTheLoads) {
   EXPECT_EQ(Rekeninvoer.Momenten.Factor[3][1], 1.0);
 }
 
-TEST_F(PartialFactors, SoilFactorsReachTheLayerCountOnly) {
+TEST_F(PartialFactors, SoilFactorsReachTheRunsLayerCountOnly) {
   Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 3;
-  Grondlagen.AantalLagenLinks[2] = 2;
+  Rekeninvoer.Grondlagen.AantalLagenLinks[2] = 2;
+  // The input's count differs, as when a run gives every phase the soil of
+  // the first: the run's count rules.
+  Grondlagen.AantalLagenLinks[2] = 5;
   InstellenPartieleFactorenPerFase();
   // DA3: M2 on rows 0..2, rows 3..25 keep 1; combination 2 untouched.
   for (int r = 0; r <= 25; ++r) {

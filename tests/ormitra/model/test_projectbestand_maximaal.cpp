@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RekenDiensten.h"

@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "tests/ormitra/Hulpmiddel.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "ormitra/model/Getallen.h"

@@ -12,6 +12,7 @@
 #include <climits>
 #include <cmath>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "ormitra/model/Getallen.h"

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <functional>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "tests/ormitra/Hulpmiddel.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"

@@ -31,6 +31,7 @@
 #include <map>
 #include <memory>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/NieuwProbleem.h"

@@ -36,6 +36,7 @@
 #include <sstream>
 #include <vector>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "tests/ormitra/Hulpmiddel.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "ormitra/engine/Rapport.h"

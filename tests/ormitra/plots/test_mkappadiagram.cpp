@@ -24,6 +24,7 @@
 #include <cmath>
 #include <memory>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "tests/ormitra/Hulpmiddel.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "ormitra/model/Getallen.h"

@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <stdexcept>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "tests/ormitra/Hulpmiddel.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "ormitra/plots/DrukVerdeling.h"

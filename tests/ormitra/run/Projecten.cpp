@@ -1,6 +1,7 @@
 #include "Projecten.h"
 
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"

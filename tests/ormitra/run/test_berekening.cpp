@@ -17,6 +17,7 @@
 #include "Projecten.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Bouwfasen.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/PartieleFactoren.h"
 #include "ormitra/model/Projectbestand.h"

@@ -26,6 +26,7 @@
 #include "ormitra/engine/BouwfaseMislukt.h"
 #include "ormitra/engine/Peilen.h"
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/NieuwProbleem.h"
@@ -540,6 +541,33 @@ TEST_F(RunKeepsInput, TypedCoefficientsSurviveARunThatComputesTheirOwnAndASave) 
   EXPECT_EQ(g.LabdaActiefLinks[1][1], 0.45);
   EXPECT_EQ(g.LabdaNeutraalLinks[1][1], 0.6);
   EXPECT_EQ(g.LabdaPassiefRechts[1][0], 3.75);
+}
+
+TEST_F(RunKeepsInput, TheSoilFactorsReachEveryLayerTheRunGivesAPhase) {
+  // With the soil the same in every phase the run gives each phase the
+  // layers of the first, whatever the input's later phases still hold (the
+  // soil window edits the first phase only): in a factored pass each of
+  // those layers has its soil factor, none is left unfactored.
+  Lezen(map_ / "ExampleSimple.ormjob", Wijzen[5]);  // approach 3: tan phi / 1.25 (set M2)
+  ASSERT_TRUE(Rekenopties.GrondConstantAlleBouwfasen);
+  ASSERT_GE(AantalBouwfasen, 2);
+  const int lagen = Grondlagen.AantalLagenLinks[1];
+  ASSERT_GE(lagen, 1);
+  Grondlagen.AantalLagenLinks[2] = 0;
+  static std::vector<std::pair<int, double>> factoren;  // row, factor on phi
+  factoren.clear();
+  BouwfaseBerekenenRoutine = [](int p) {
+    if (p == 2 && MetPartieleFactoren)  // approach 3 has one combination
+      for (int r = 0; r <= Rekeninvoer.Grondlagen.AantalLagenLinks[2]; ++r)
+        factoren.emplace_back(r, PassFactoren.FactorPhiLinks[2][r][1]);
+    BouwfaseBerekenen(p);
+  };
+  platform::OpnameKoppeling opname;
+  platform::HaakBlok blok(opname);
+  EXPECT_EQ(StartenBerekening(MainForm.Databestand), TRekenUitkomst::Voltooid);
+  ASSERT_FALSE(factoren.empty());
+  EXPECT_EQ(factoren.back().first, lagen);
+  for (const auto& [rij, factor] : factoren) EXPECT_EQ(factor, 1.25) << "row " << rij;
 }
 
 }  // namespace

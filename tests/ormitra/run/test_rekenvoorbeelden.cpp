@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "../engine/Fasenloop.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "tests/support/Golden.h"
 #include "Projecten.h"
 #include "ormitra/analyses/Ontwerppunt.h"

@@ -14,6 +14,7 @@
 #include "ShellTestHulp.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"

@@ -14,6 +14,7 @@
 #include "ShellTestHulp.h"
 #include "ormitra/input/levels/VelstoKansVerdeling.h"
 #include "ormitra/input/soil/VelstoInvoerScherm.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/VelstoDeclaraties.h"

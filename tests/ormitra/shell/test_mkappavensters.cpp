@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "ShellTestHulp.h"
 #include "ormitra/analyses/MKappa.h"

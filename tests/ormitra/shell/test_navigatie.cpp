@@ -21,6 +21,7 @@
 #include <optional>
 #include <set>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "ShellTestHulp.h"
 #include "ormitra/model/NieuwProbleem.h"

@@ -13,6 +13,7 @@
 #include <QSvgGenerator>
 #include <filesystem>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "ShellTestHulp.h"
 #include "ormitra/model/ResourceLocalizer.h"

@@ -34,6 +34,7 @@
 #include <QTreeWidget>
 #include <csignal>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "ShellTestHulp.h"
 #include "ormitra/analyses/Ontwerppunt.h"

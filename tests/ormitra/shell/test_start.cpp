@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "ShellTestHulp.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "tests/ormitra/AfsluitSignaal.h"
 #include "platform/qt/AfsluitSignalen.h"
 #include "platform/qt/KopieenDialoog.h"

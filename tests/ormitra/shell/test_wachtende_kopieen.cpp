@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ShellTestHulp.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/SafetyStore.h"

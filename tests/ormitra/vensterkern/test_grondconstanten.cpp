@@ -20,6 +20,7 @@
 
 #include "ormitra/engine/Beddingsmodulus.h"
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/ResourceLocalizer.h"

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/vensterkern/Grondtabel.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/NieuwProbleem.h"
