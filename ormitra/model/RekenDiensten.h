@@ -68,12 +68,6 @@ class TRekenDiensten {
   // The classic phase driver: every phase of every length of LengteKeuze,
   // or only FaseCulmann of the current length in an EN 1997 Culmann run.
   virtual void BerekeningKlassiek(bool& Fout);
-  // The calculation of phase Fase alone, as a probabilistic run does it;
-  // clears EvenwichtGevonden when it finds no equilibrium. Gestopt when the
-  // phase could not be calculated.
-  virtual void FaseDoorrekenen(int Fase, bool& Gestopt);
-  // Sum of the absolute horizontal anchor forces of phase Fase just computed.
-  virtual double SomAnkerkrachten(int Fase);
 
   // --- Blocks of the phase report that other parts write ------------------
   // The fictitious Culmann soil data (complete output with a bent surface).
@@ -83,20 +77,6 @@ class TRekenDiensten {
   virtual bool SchrijvenDiepwandStijfheid(int FaseNr);
   // The deep slip circles of the phase.
   virtual void GlijcirkelsBerekenen(int FaseNr);
-
-  // --- Earth-pressure coefficients of a bent surface -----------------------
-  // The Culmann coefficients of all phases.
-  virtual void CulmannLabdasAlleFasen(bool& Fout);
-  // A surface the wedge analysis refuses, as a line of the error list.
-  virtual void CulmannFoutlijst(const std::string& Melding);
-  // The anchor-type properties into the anchor tables, left then right.
-  virtual void AnkerTypenToekennen();
-  // The characteristic loads of phase Fase as typed, and the factored ones
-  // for the design approach and combination, into the run input.
-  virtual void HerstellenWandbelastingFase(int Fase);
-  virtual void HerstellenBovenbelastingFase(int Fase);
-  virtual void FactorenWandbelastingFase(int Fase, int Benadering, int Combinatie);
-  virtual void FactorenBovenbelastingFase(int Fase, int Benadering, int Combinatie);
 
   // --- The input ------------------------------------------------------------
   // The status code (FoutcodeMKappa) of diaphragm-wall section Sectie with

@@ -69,18 +69,9 @@ class TRunDiensten : public TRekenDiensten {
   bool AnkerschotKranzAanwezig() const override { return true; }
   void AnkerschotKranz(int FaseNr, bool& Fout) override;
   void BerekeningKlassiek(bool& Fout) override;
-  void FaseDoorrekenen(int Fase, bool& Gestopt) override;
-  double SomAnkerkrachten(int Fase) override;
   void SchrijvenCulmannGrond(int FaseNr) override;
   bool SchrijvenDiepwandStijfheid(int FaseNr) override;
   void GlijcirkelsBerekenen(int FaseNr) override;
-  void CulmannLabdasAlleFasen(bool& Fout) override;
-  void CulmannFoutlijst(const std::string& Melding) override;
-  void AnkerTypenToekennen() override;
-  void HerstellenWandbelastingFase(int Fase) override;
-  void HerstellenBovenbelastingFase(int Fase) override;
-  void FactorenWandbelastingFase(int Fase, int Benadering, int Combinatie) override;
-  void FactorenBovenbelastingFase(int Fase, int Benadering, int Combinatie) override;
   std::optional<int> MKappaDoorsnede(int Sectie, bool TrekLinks, bool Rekenwaarden) override;
 };
 

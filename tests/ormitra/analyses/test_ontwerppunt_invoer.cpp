@@ -29,7 +29,6 @@
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Rekeninvoer.h"
-#include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Voorbeelden.h"
@@ -194,7 +193,7 @@ TEST(RandomVariables, DesignValuesInTheRunInput) {
 }
 
 // The wall function: the design point into the input, the phase through
-// the run services, then R and S of the mechanism from the phase results.
+// the run's steps, then R and S of the mechanism from the phase results.
 TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
   KleinProject();
   Rekeninvoer.Rekenopties.LabdasDoorProgramma = false;
@@ -202,8 +201,9 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
   bool Gestopt = false;
   StochastenVerzamelen(*L, Gestopt);
   ASSERT_FALSE(Gestopt);
-  // Without the run services the wall function cannot evaluate.
-  EXPECT_THROW(WandBetrouwbaarheidsFunctie(MechanismeGrond, *L), std::logic_error);
+  // Without the run's steps the wall function cannot evaluate.
+  TAfdaStappen geen;
+  EXPECT_THROW(WandBetrouwbaarheidsFunctie(MechanismeGrond, *L, geen), std::logic_error);
 
   struct Fase {
     double GemL, NeutL, PassL;
@@ -211,12 +211,11 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
     bool Gestopt = false;
   } fase{};
   int aanroepen = 0;
-  struct Diensten : TRekenDiensten {
+  struct Diensten : TAfdaStappen {
     std::function<void(int, bool&)> fase;
     void FaseDoorrekenen(int p, bool& stop) override { fase(p, stop); }
     double SomAnkerkrachten(int) override { return 150.0; }
   } diensten;
-  platform::HaakBlok blok(diensten);
   diensten.fase = [&](int p, bool& stop) {
     EXPECT_EQ(p, 1);
     // The design point is in the run's input when the phase runs; the
@@ -241,7 +240,7 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
   } grond[] = {{{50, 40, 80, true}, 80, 50}, {{30, 40, 80, true}, 300, 70}, {{90, 40, 80, false}, 300, 70}};
   for (const auto& g : grond) {
     fase = g.f;
-    const TZUitkomst u = WandBetrouwbaarheidsFunctie(MechanismeGrond, *L);
+    const TZUitkomst u = WandBetrouwbaarheidsFunctie(MechanismeGrond, *L, diensten);
     EXPECT_EQ(u.R, g.R);
     EXPECT_EQ(u.S, g.S);
     EXPECT_EQ(u.Evenwicht, g.f.Evenwicht);
@@ -249,18 +248,18 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
   // Bending: the largest |M| against width x modulus x interlock x fy,
   // each factor once (1.2 x 0.002 x 0.9 x 355000 = 766.8).
   fase = {0, 0, 0, true};
-  TZUitkomst u = WandBetrouwbaarheidsFunctie(MechanismeBuiging, *L);
+  TZUitkomst u = WandBetrouwbaarheidsFunctie(MechanismeBuiging, *L, diensten);
   EXPECT_EQ(u.S, 25);
   EXPECT_NEAR(u.R, 766.8, 1e-9);
   // A phase that stops is a point without equilibrium, not a stop of the
   // analysis.
   fase = {0, 0, 0, true, true};
-  u = WandBetrouwbaarheidsFunctie(MechanismeBuiging, *L);
+  u = WandBetrouwbaarheidsFunctie(MechanismeBuiging, *L, diensten);
   EXPECT_FALSE(u.Gestopt);
   EXPECT_FALSE(u.Evenwicht);
   // Anchors: the capacity's design point against the sum of the forces.
   L->Stochast[L->AnkerStochastNr].OntwerpWaarde = 180;
-  u = WandBetrouwbaarheidsFunctie(MechanismeAnkers, *L);
+  u = WandBetrouwbaarheidsFunctie(MechanismeAnkers, *L, diensten);
   EXPECT_EQ(u.R, 180);
   EXPECT_EQ(u.S, 150);
   EXPECT_EQ(aanroepen, 6);
@@ -288,7 +287,7 @@ TEST(RandomVariables, BendingWithTheYieldStressInNPerMm2GivesTheClosedForm) {
   Rekeninvoer.Wand = Wand;
   Rekeninvoer.Rekenopties = Rekenopties;
   Rekeninvoer.Kansinstellingen = Kansinstellingen;
-  struct Diensten : TRekenDiensten {
+  struct Diensten : TAfdaStappen {
     void FaseDoorrekenen(int, bool& stop) override {
       stop = false;
       LengteVariant = 1;
@@ -303,9 +302,8 @@ TEST(RandomVariables, BendingWithTheYieldStressInNPerMm2GivesTheClosedForm) {
   StochastenVerzamelen(A->Lijst, Gestopt);
   ASSERT_FALSE(Gestopt);
   ASSERT_EQ(A->Lijst.AantalStochasten, 1);
-  platform::HaakBlok blok(diensten);
   EXPECT_EQ(A->Lijst.Stochast[1].Gemiddelde, 355000);
-  A->Functie = WandBetrouwbaarheidsFunctie;
+  A->Functie = [&diensten](int m, const TStochastenLijst& L) { return WandBetrouwbaarheidsFunctie(m, L, diensten); };
   A->MechanismeBeginnen(MechanismeBuiging);
   A->EvaluerenBijGemiddelden(1, Gestopt);
   ASSERT_FALSE(Gestopt);
@@ -700,7 +698,7 @@ TEST_F(ReliabilityRun, DesignPointsStandInTheRunInputOnly) {
   ASSERT_NE(gevonden, bestandTekst);
   const auto bij = std::make_unique<TRekeninvoer>(Rekeninvoer);
 
-  struct Diensten : TRekenDiensten {
+  struct Diensten : TAfdaStappen {
     std::string bestand;
     const TRekeninvoer* bij = nullptr;
     int evaluaties = 0, FoutBij = 0, verplaatst = 0;
@@ -739,14 +737,13 @@ TEST_F(ReliabilityRun, DesignPointsStandInTheRunInputOnly) {
     diensten.bestand = bestandTekst;
     diensten.bij = bij.get();
     diensten.FoutBij = FoutBij;
-    platform::HaakBlok blok(diensten);
     ProefRapport r;
     bool Gestopt = true;
     if (FoutBij) {
-      EXPECT_THROW(AfdaBerekening(Gestopt), platform::RekenFout);
+      EXPECT_THROW(AfdaBerekening(Gestopt, diensten), platform::RekenFout);
       EXPECT_EQ(diensten.evaluaties, FoutBij);
     } else {
-      AfdaBerekening(Gestopt);
+      AfdaBerekening(Gestopt, diensten);
       EXPECT_FALSE(Gestopt);
       EXPECT_EQ(r.Aantal(986), 1);
       EXPECT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300);

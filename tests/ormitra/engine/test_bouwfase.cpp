@@ -17,7 +17,6 @@
 #include "ormitra/engine/StopMelding.h"
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Projectbestand.h"
-#include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "tests/support/TijdelijkeMap.h"
 
@@ -34,7 +33,7 @@ class PhiCReduction : public EngineTest {
   double gemeldeFactor = -1;
   // The phi-c section records its factor; the stability test of each cycle
   // is the test's own once Stabiel sets it.
-  struct Diensten : TRekenDiensten {
+  struct Stappen : TFaseStappen {
     PhiCReduction* proef = nullptr;
     double grens = 0;
     bool toets = false;
@@ -55,7 +54,8 @@ class PhiCReduction : public EngineTest {
       return true;
     }
   } diensten;
-  platform::HaakBlok dienstenBlok{diensten};
+
+  void DoorrekenenFasen() { proef::DoorrekenenFasen({}, &diensten); }
 
   void SetUp() override {
     EngineTest::SetUp();

@@ -50,7 +50,7 @@
 #include "ormitra/output/RecenteTekstbestanden.h"
 #include "ormitra/output/Tekstbestand.h"
 #include "ormitra/model/Voorbeelden.h"
-#include "ormitra/run/Foutlijst.h"
+#include "ormitra/engine/Foutlijst.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/shell/Foutlijstvenster.h"
 #include "ormitra/shell/ShellGlobalen.h"
