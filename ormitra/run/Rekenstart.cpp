@@ -4,10 +4,9 @@
 #include <cmath>
 #include <exception>
 
-#include "ormitra/analyses/Analyses.h"
 #include "ormitra/analyses/Glijcirkels.h"
 #include "ormitra/analyses/Kranz.h"
-#include "ormitra/analyses/MKappa.h"
+#include "ormitra/engine/MKappa.h"
 #include "ormitra/analyses/MKappaRapport.h"
 #include "ormitra/analyses/Ontwerppunt.h"
 #include "ormitra/engine/Bouwfase.h"
@@ -147,7 +146,6 @@ std::optional<int> TRunDiensten::MKappaDoorsnede(int s, bool links, bool reken) 
 }
 
 void InstallerenRekenHaken() {
-  InstallerenAnalyses();
   static TRunDiensten diensten;
   if (!platform::HaakGeinstalleerd<TRekenDiensten>()) platform::InstallerenHaak<TRekenDiensten>(&diensten);
 }

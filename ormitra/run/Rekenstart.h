@@ -82,9 +82,9 @@ class TGereedschapDiensten : public TRunDiensten {
   void SafetyStore(bool, const std::string&) override {}
 };
 
-// Installs the analyses, and the run services (one TRunDiensten for the
-// program's life) unless other services are installed already: a tool's or
-// a test's own stay. Calling it again is harmless.
+// Installs the run services (one TRunDiensten for the program's life)
+// unless other services are installed already: a tool's or a test's own
+// stay. Calling it again is harmless.
 void InstallerenRekenHaken();
 
 }  // namespace ormitra
