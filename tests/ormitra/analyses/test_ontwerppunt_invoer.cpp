@@ -21,6 +21,7 @@
 #include "ormitra/analyses/Ontwerppunt.h"
 #include "ormitra/analyses/ProbabilistischRapport.h"
 #include "ormitra/analyses/Verdelingen.h"
+#include "ormitra/engine/Glijvlakfeiten.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Hoofdvenster.h"
@@ -771,6 +772,30 @@ TEST_F(ReliabilityRun, NoEquilibriumAtTheMeans) {
   EXPECT_EQ(r.Aantal(964), 1);
   EXPECT_EQ(r.Aantal(823), 1);
   ZoalsGevonden();
+}
+
+// A completed analysis of a bent surface leaves Culmann slip planes for the
+// window to offer; a level surface, or an analysis that stopped, leaves none.
+// The analysis never speaks of the anchor-wall planes.
+TEST_F(ReliabilityRun, ACompletedRunOnABentSurfaceNotesItsSlipPlanes) {
+  const struct {
+    bool geknikt, evenwicht, glijvlakken;
+  } gevallen[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(std::string(g.geknikt ? "bent" : "level") + (g.evenwicht ? ", completed" : ", stopped"));
+    ProefRapport r;
+    GlijvlakFeiten = {};
+    Rekeninvoer.Rekenopties.GekniktMaaiveld = g.geknikt;
+    int Evaluaties = 0;
+    bool Gestopt = !g.evenwicht;
+    if (g.evenwicht)
+      AfdaBerekening(Gestopt, LineaireZ(Evaluaties));
+    else
+      AfdaBerekening(Gestopt, [](int, const TStochastenLijst&) { return TZUitkomst{1, 2, false, false}; });
+    EXPECT_EQ(Gestopt, !g.evenwicht);
+    EXPECT_EQ(GlijvlakFeiten.Culmann, g.glijvlakken);
+    EXPECT_FALSE(GlijvlakFeiten.Ankerschot.has_value());
+  }
 }
 
 }  // namespace
