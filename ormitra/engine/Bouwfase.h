@@ -5,7 +5,7 @@
 //
 // The report of a phase, the phi-c section and the anchor-bulkhead check
 // belong to the run and the analyses above the engine; the run hands them
-// down with each phase it has calculated (TFaseStappen).
+// down with each phase it asks for (TFaseStappen).
 
 namespace ormitra {
 

@@ -1,7 +1,6 @@
 #pragma once
-// The services of the run as the model, the engine and the analyses call
-// them: the report sections, the phase driver, the Culmann loads, the clock
-// and the safety store. The run implements them (TRunDiensten in
+// The services of the run as the model, the run and the windows call them:
+// the report sections, the phase driver, the clock and the safety store. The run implements them (TRunDiensten in
 // ormitra/run/Rekenstart.h) and installs that implementation before its
 // first calculation when nothing else is installed; tools and tests install
 // their own through the pattern of platform/Haak.h.
@@ -45,9 +44,8 @@ class TRekenDiensten {
   // The local system clock by default; tests pin it.
   virtual TDatumTijd DatumTijd();
   virtual TTijdstip RekenKlok();
-  // The start and end of a run stamped in the report's time table.
-  // Default: nothing stamped.
-  virtual void StartTijdNoteren() {}
+  // The end of a run stamped in the report's time table, once its report
+  // is finished. Default: nothing stamped.
   virtual void EindTijdNoteren() {}
 
   // --- The phase driver and its report -----------------------------------

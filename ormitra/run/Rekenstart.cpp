@@ -91,7 +91,6 @@ bool AnkerschotAangeboden() {
 
 // The member names are the routines' own, so the routines are called by
 // their qualified names.
-void TRunDiensten::StartTijdNoteren() { ormitra::StartTijdNoteren(); }
 void TRunDiensten::EindTijdNoteren() { ormitra::EindTijdNoteren(); }
 void TRunDiensten::SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
   ormitra::SchrijvenResultatenFase(FaseNr, Bezweken);

@@ -62,7 +62,6 @@ bool AnkerschotAangeboden();
 // (platform/Haak.h).
 class TRunDiensten : public TRekenDiensten {
  public:
-  void StartTijdNoteren() override;
   void EindTijdNoteren() override;
   void SchrijvenResultatenFase(int FaseNr, bool Bezweken) override;
   void SchrijvenResultatenPhiC(double Veiligheid) override;
