@@ -8,8 +8,7 @@
 
 #include <cstdint>
 
-#include "ormitra/analyses/Analyses.h"
-#include "ormitra/analyses/MKappa.h"
+#include "ormitra/engine/MKappa.h"
 #include "ormitra/engine/WandStijfheden.h"
 #include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
@@ -68,7 +67,6 @@ BENCHMARK(BM_MNKappaDiagram);
 // wall; one iteration step (no record) of the stiffness loop.
 void BM_StijfheidWand(benchmark::State& state) {
   ZettenOpties();
-  InstallerenAnalyses();
   struct Knoop {
     double Mr, Me, Mpl, Mu, Kr, Ke, Kpl, Ku, EpsSU, EI, sigma, Xu, MaxMoment;
     std::uint8_t KappaLijn;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "ormitra/engine/Bouwfase.h"
+#include "ormitra/engine/Glijvlakfeiten.h"
 #include "ormitra/engine/Rapport.h"
-#include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -169,8 +169,7 @@ void AnkerschotKranz(int FaseNr, bool& Fout) {
     if (RTFUitvoer) Regel("\\par }");
     SluitenEnTonenUitvoer();
   }
-  MainForm.Glijvlakkenankerschot11.Zichtbaar = true;
-  MainForm.OpdrachtenBijwerken();
+  GlijvlakFeiten.Ankerschot = true;
 }
 
 }  // namespace ormitra

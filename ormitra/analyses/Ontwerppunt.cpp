@@ -10,13 +10,13 @@
 #include "ormitra/analyses/ProbabilistischRapport.h"
 #include "ormitra/analyses/Verdelingen.h"
 #include "ormitra/engine/Bouwfase.h"
+#include "ormitra/engine/CulmannFasen.h"
+#include "ormitra/engine/Glijvlakfeiten.h"
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Getallen.h"
-#include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/Rekeninvoer.h"
-#include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/Rekeninvoerbewaring.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -301,7 +301,10 @@ void TAfdaAnalyse::OntwerppuntBepalen(double AfbreekfoutBeta, bool& Gestopt) {
   }
 }
 
-TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L) {
+void TAfdaStappen::FaseDoorrekenen(int, bool&) { throw std::logic_error("the phase calculation is not installed"); }
+double TAfdaStappen::SomAnkerkrachten(int) { throw std::logic_error("the anchor forces are not installed"); }
+
+TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L, TAfdaStappen& Stappen) {
   TZUitkomst u;
   const int p = FaseProbabilistisch;
   TWandSterkte Wand;
@@ -313,7 +316,7 @@ TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L
   }
   if (!Rekeninvoer.Rekenopties.GekniktMaaiveld && (Rekeninvoer.Rekenopties.HellendeWandMaaiveld || Rekeninvoer.Rekenopties.LabdasDoorProgramma)) LabdasAlleFasen(Gestopt);
   if (!Gestopt && Rekeninvoer.Rekenopties.GekniktMaaiveld) {
-    RekenDiensten().CulmannLabdasAlleFasen(Gestopt);
+    CulmannLabdasAlleFasen(Gestopt);
     // Only the first evaluation keeps the wedge geometry for the plots.
     CulmannGeometrieBewaren = false;
   }
@@ -326,7 +329,7 @@ TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L
   // too short for it) is a point without equilibrium: the iteration steps
   // back from it. Only at the mean values does it end the analysis.
   bool FaseGestopt = false;
-  RekenDiensten().FaseDoorrekenen(p, FaseGestopt);
+  Stappen.FaseDoorrekenen(p, FaseGestopt);
   switch (Mechanisme) {
     case MechanismeGrond:
       // The left soil is the passive side when it mobilises more than its
@@ -350,7 +353,7 @@ TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L
       break;
     }
     default:
-      u.S = RekenDiensten().SomAnkerkrachten(p);
+      u.S = Stappen.SomAnkerkrachten(p);
       u.R = L.SpreidingAnkerCapaciteit > 0 && L.AnkerStochastNr > 0 ? L.Stochast[L.AnkerStochastNr].OntwerpWaarde
                                                                     : L.AnkerCapaciteit;
   }
@@ -358,9 +361,11 @@ TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L
   return u;
 }
 
-void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
+namespace {
+
+void AfdaUitvoeren(bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFunctie Functie) {
   TAfdaAnalyse& A = AfdaAnalyse;
-  A.Functie = Functie ? std::move(Functie) : TBetrouwbaarheidsFunctie(WandBetrouwbaarheidsFunctie);
+  A.Functie = std::move(Functie);
   Gestopt = false;
   // The wall function writes each design point into the run's input: every
   // mechanism starts again from that record as the analysis found it, and
@@ -413,7 +418,7 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
       return;
     }
     if (!A.KopGeschreven) {
-      RekenDiensten().SchrijvenResultatenFase(p, BerekeningGestopt);
+      Stappen.SchrijvenResultatenFase(p, BerekeningGestopt);
       A.KopGeschreven = true;
       SchrijvenAfdaKop();
     }
@@ -454,8 +459,20 @@ void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   SchrijvenAfdaEinde();
   Afsluiten.Klaar = true;
   Invoer.Terugzetten();
-  if (Rekeninvoer.Rekenopties.GekniktMaaiveld) MainForm.GlijvlakkenCulmann1.Zichtbaar = true;
-  MainForm.ModeAanpassen(1);
+  if (Rekeninvoer.Rekenopties.GekniktMaaiveld) GlijvlakFeiten.Culmann = true;
+}
+
+}  // namespace
+
+void AfdaBerekening(bool& Gestopt, TAfdaStappen& Stappen) {
+  AfdaUitvoeren(Gestopt, Stappen, [&Stappen](int Mechanisme, const TStochastenLijst& L) {
+    return WandBetrouwbaarheidsFunctie(Mechanisme, L, Stappen);
+  });
+}
+
+void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
+  TAfdaStappen zonderFase;
+  AfdaUitvoeren(Gestopt, zonderFase, std::move(Functie));
 }
 
 }  // namespace ormitra

@@ -124,21 +124,36 @@ class TAfdaAnalyse {
 // The analysis of the run.
 inline constinit TAfdaAnalyse AfdaAnalyse;
 
-// The deterministic side of the wall function (the phase calculation, the
-// anchor forces, the Culmann coefficients, the phase report) comes from the
-// run services; until the run installs them the wall function cannot
-// evaluate.
+// The steps of the run that the wall function and the analysis take: the
+// phase calculated at a point, the anchor forces of the phase just
+// calculated, and the phase's result section that heads the analysis in the
+// report. The run hands its own down; with these defaults the wall function
+// cannot evaluate and no phase section is written.
+class TAfdaStappen {
+ public:
+  virtual ~TAfdaStappen() = default;
+  // The calculation of phase Fase alone; clears EvenwichtGevonden when it
+  // finds no equilibrium. Gestopt when the phase could not be calculated.
+  virtual void FaseDoorrekenen(int Fase, bool& Gestopt);
+  // Sum of the absolute horizontal anchor forces of phase Fase.
+  virtual double SomAnkerkrachten(int Fase);
+  virtual void SchrijvenResultatenFase(int /*FaseNr*/, bool /*Bezweken*/) {}
+};
 
 // R and S of the wall: writes the design point into the run's input of
 // phase FaseProbabilistisch, computes the earth-pressure coefficients when
-// the program computes them, calculates the phase and takes R and S of the
-// mechanism from its results.
-TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L);
+// the program computes them, calculates the phase with the run's steps and
+// takes R and S of the mechanism from its results.
+TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L, TAfdaStappen& Stappen);
 
 // The whole probabilistic run of phase FaseProbabilistisch with the wall
-// function, or with Functie when it is given. Gestopt when it ended with a
-// stop report. Every mechanism starts from the run's input as the analysis
-// found it, and every way out, a stop or an error included, leaves it so.
-void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie = {});
+// function and the run's steps. Gestopt when it ended with a stop report.
+// Every mechanism starts from the run's input as the analysis found it, and
+// every way out, a stop or an error included, leaves it so. A completed run
+// on a bent surface notes its Culmann slip planes (GlijvlakFeiten).
+void AfdaBerekening(bool& Gestopt, TAfdaStappen& Stappen);
+// The same with Functie in place of the wall function and without a phase
+// section (a closed form, in tests and benchmarks).
+void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie);
 
 }  // namespace ormitra

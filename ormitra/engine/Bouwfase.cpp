@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ormitra/engine/BouwfaseMislukt.h"
+#include "ormitra/engine/CulmannFasen.h"
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/engine/Rapport.h"
@@ -12,7 +13,6 @@
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/RTF.h"
-#include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "platform/Koppeling.h"
@@ -41,8 +41,8 @@ void ElkeRij(int p, F f) {
   }
 }
 
-void FaseRekenenInPhiC(int FaseNr) {
-  if (!RekenDiensten().PhiCStabiliteitsToets(FaseNr, BerekeningGestopt, OnmogelijkeSituatie))
+void FaseRekenenInPhiC(int FaseNr, TFaseStappen& Stappen) {
+  if (!Stappen.PhiCStabiliteitsToets(FaseNr, BerekeningGestopt, OnmogelijkeSituatie))
     BouwfaseRekenen(FaseNr, BerekeningGestopt, OnmogelijkeSituatie);
 }
 
@@ -72,7 +72,7 @@ struct TPhiCAfloop {
 bool LabdasNaSterkte() {
   bool fout = false;
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld)
-    RekenDiensten().CulmannLabdasAlleFasen(fout);
+    CulmannLabdasAlleFasen(fout);
   else if (Rekeninvoer.Rekenopties.HellendeWandMaaiveld || Rekeninvoer.Rekenopties.LabdasDoorProgramma)
     LabdasAlleFasen(fout);
   return fout;
@@ -90,13 +90,13 @@ TFaseEindToestand& PhiCBeginToestand() {
 // whether the wall stands at a factor does not hang on the cycles tried
 // before it (a cycle that found no equilibrium leaves displacements, springs
 // and installation states that no stable wall has).
-void PhiCCyclus(int FaseNr) {
+void PhiCCyclus(int FaseNr, TFaseStappen& Stappen) {
   PhiCBeginToestand().Terugzetten();
   EersteStelselOnoplosbaar = false;
-  FaseRekenenInPhiC(FaseNr);
+  FaseRekenenInPhiC(FaseNr, Stappen);
 }
 
-void PhiCReductieUitvoeren(int FaseNr) {
+void PhiCReductieUitvoeren(int FaseNr, TFaseStappen& Stappen) {
   GrondsterkteBewaren(FaseNr);
   PhiCBeginToestand().Bewaren(FaseNr);
   ReductieFactorPhiC = 1.0;
@@ -126,7 +126,7 @@ void PhiCReductieUitvoeren(int FaseNr) {
     if (fout)
       DamwandStabiel = false;
     else
-      PhiCCyclus(FaseNr);
+      PhiCCyclus(FaseNr, Stappen);
     // A cycle whose first system could not be solved computed nothing: it
     // says so rather than that the wall fell. It proves no equilibrium at
     // this strength, so the factor steps back as after a wall that fell.
@@ -143,7 +143,7 @@ void PhiCReductieUitvoeren(int FaseNr) {
   PhiCCycli = cycli;
   Voortgang(" ");
   Voortgang(GetString(1073) + std::to_string(cycli));
-  RekenDiensten().SchrijvenResultatenPhiC(ReductieFactorPhiC);
+  Stappen.SchrijvenResultatenPhiC(ReductieFactorPhiC);
   GrondsterkteHerstellen(FaseNr);
 }
 
@@ -167,7 +167,7 @@ void BouwfaseRekenen(int FaseNr, bool& Gestopt, bool& Onmogelijk) {
   EindcriteriumFase = T.AfbreekCriterium;
 }
 
-void BouwfaseBerekenen(int FaseNr) {
+void BouwfaseBerekenen(int FaseNr, TFaseStappen& Stappen) {
   BouwfaseRekenen(FaseNr, BerekeningGestopt, OnmogelijkeSituatie);
   // A probabilistic run meets failing phases on its way to the design point
   // and judges them itself.
@@ -193,16 +193,16 @@ void BouwfaseBerekenen(int FaseNr) {
   }
   FaseToestandBewaren();
   if (!prob && FaseRapporteren) {
-    RekenDiensten().SchrijvenResultatenFase(FaseNr, BerekeningGestopt);
+    Stappen.SchrijvenResultatenFase(FaseNr, BerekeningGestopt);
     ControleNaFase();
   }
 
-  if (AnkerschotKranzNaFase(FaseNr)) {
+  if (AnkerschotKranzNaFase(FaseNr, Stappen)) {
     bool fout = false;
-    RekenDiensten().AnkerschotKranz(FaseNr, fout);
+    Stappen.AnkerschotKranz(FaseNr, fout);
   }
 
-  if (PhiCNaFase(FaseNr) && BouwfaseGeslaagd) PhiCReductieUitvoeren(FaseNr);
+  if (PhiCNaFase(FaseNr) && BouwfaseGeslaagd) PhiCReductieUitvoeren(FaseNr, Stappen);
 }
 
 bool PhiCNaFase(int FaseNr) {
@@ -212,12 +212,12 @@ bool PhiCNaFase(int FaseNr) {
 
 bool PhiCSluitRapport() { return LaatsteLengte() && !PassToestand.PassZonderFactoren; }
 
-bool AnkerschotKranzNaFase(int FaseNr) {
+bool AnkerschotKranzNaFase(int FaseNr, const TFaseStappen& Stappen) {
   const bool ankers = Rekeninvoer.Verankering.AantalAnkersLinks[FaseNr] > 0 || Rekeninvoer.Verankering.AantalAnkersRechts[FaseNr] > 0;
   const bool ankerschot = Rekeninvoer.Verankering.AnkerschotAanwezigRechts || Rekeninvoer.Verankering.AnkerschotAanwezigLinks;
   if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.InvloedVerhang || !ankers || !ankerschot || !AnkerschotBerekenen) return false;
   const bool kranz = Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (!PassToestand.PassZonderFactoren && FaseRapporteren);
-  return kranz && RekenDiensten().AnkerschotKranzAanwezig();
+  return kranz && Stappen.AnkerschotKranzAanwezig();
 }
 
 void GrondsterkteBewaren(int FaseNr) {

@@ -3,16 +3,35 @@
 // next, reported and checked; after the last phase the phi-c reduction, which
 // lowers the soil strength step by step until the wall finds no equilibrium.
 //
-// The report of a phase, the phi-c section, the anchor-bulkhead check and the
-// Culmann coefficients belong to other parts of the program; the driver
-// reaches them through the run services (ormitra/model/RekenDiensten.h).
+// The report of a phase, the phi-c section and the anchor-bulkhead check
+// belong to the run and the analyses above the engine; the run hands them
+// down with each phase it asks for (TFaseStappen).
 
 namespace ormitra {
+
+// The steps of the run that follow a phase calculation or sit inside the
+// phi-c reduction. Each body is its default, that of a calculation without a
+// report: nothing written, no anchor-bulkhead check, each cycle of the
+// reduction calculated by the driver itself.
+class TFaseStappen {
+ public:
+  virtual ~TFaseStappen() = default;
+  // Writes the result section of a phase and stores its results.
+  virtual void SchrijvenResultatenFase(int /*FaseNr*/, bool /*Bezweken*/) {}
+  // Writes the phi-c section with the strength factor found.
+  virtual void SchrijvenResultatenPhiC(double /*Veiligheid*/) {}
+  // Replaces the calculation of the phase in a cycle of the phi-c reduction;
+  // it must leave DamwandStabiel set. False: not replaced.
+  virtual bool PhiCStabiliteitsToets(int /*FaseNr*/, bool& /*Gestopt*/, bool& /*Onmogelijk*/) { return false; }
+  // Whether the anchor-bulkhead check is there, and the check of a phase.
+  virtual bool AnkerschotKranzAanwezig() const { return false; }
+  virtual void AnkerschotKranz(int /*FaseNr*/, bool& /*Fout*/) {}
+};
 
 // Whether the anchor-wall check runs after this phase. The check then ends
 // the report on the last phase, so the phase report must not; otherwise the
 // phase report must, or the report would stay open.
-bool AnkerschotKranzNaFase(int FaseNr);
+bool AnkerschotKranzNaFase(int FaseNr, const TFaseStappen& Stappen);
 
 // Whether the phi-c reduction follows this phase (when it was computed
 // without failure). The reduction is a safety factor on the characteristic
@@ -41,9 +60,9 @@ inline int PhiCCycli = 0;
 inline int AantalWandTeKort = 0;
 
 // Computes phase FaseNr (1..AantalBouwfasen) and what follows a phase that
-// could be computed. The outcome is in BerekeningGestopt,
-// OnmogelijkeSituatie, DamwandStabiel and BouwfaseGeslaagd.
-void BouwfaseBerekenen(int FaseNr);
+// could be computed, with the caller's steps. The outcome is in
+// BerekeningGestopt, OnmogelijkeSituatie, DamwandStabiel and BouwfaseGeslaagd.
+void BouwfaseBerekenen(int FaseNr, TFaseStappen& Stappen);
 
 // The phase solver: resets the node state at the start of a sequence of
 // phases and runs the wall iteration.

@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "ormitra/engine/CulmannWig.h"
+#include "ormitra/engine/Foutlijst.h"
 #include "ormitra/engine/ZijdeGegevens.h"
-#include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "platform/Koppeling.h"
 
@@ -733,11 +733,9 @@ void CulmannDoorgang(TGegevens& g, bool Actief) {
 
 }  // namespace
 
-void CulmannFoutmelding(const std::string& Melding) {
-  // Into the run's error list; without one a line goes to the progress
-  // window, so a refusal is never silent.
-  RekenDiensten().CulmannFoutlijst(Melding);
-}
+// A surface the wedge analysis refuses is an input error like those of the
+// input check: a line of the same error list.
+void CulmannFoutmelding(const std::string& Melding) { ToevoegenFoutmelding(Melding); }
 
 std::string CulmannLengteMelding() { return ResourceLocalizer::GetString(5002); }
 

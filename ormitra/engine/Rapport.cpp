@@ -6,7 +6,6 @@
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/RTF.h"
-#include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 
@@ -18,8 +17,10 @@ void SchrijvenUitvoerRegel(std::string_view regel) {
 }
 
 void SluitenEnTonenUitvoer() {
-  if (UitvoerBestand != nullptr) UitvoerBestand->Sluiten();
-  RekenDiensten().EindTijdNoteren();
+  if (UitvoerBestand != nullptr) {
+    UitvoerBestand->Sluiten();
+    UitvoerBestand->Afgerond();
+  }
   Gebruiker().TonenUitvoer(UitvoerBestandsnaam);
   UitvoerAfgesloten = true;
 }

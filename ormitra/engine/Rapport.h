@@ -18,6 +18,10 @@ class TUitvoerBestand {
   virtual ~TUitvoerBestand() = default;
   virtual void SchrijvenRegel(std::string_view regel) = 0;
   virtual void Sluiten() = 0;
+  // The report is finished and closed: the run that owns it notes its end
+  // (SluitenEnTonenUitvoer tells it, before the report is shown). Nothing by
+  // default.
+  virtual void Afgerond() {}
 };
 
 // Keeps the lines in memory; for tests and tools.
@@ -38,8 +42,8 @@ inline int RapportFase = 0;
 
 // Adds one line to the report unless it is finished or none is open.
 void SchrijvenUitvoerRegel(std::string_view regel);
-// Finishes the report: closes the file, stamps the end time, shows it and
-// sets UitvoerAfgesloten.
+// Finishes the report: closes the file, tells its owner it is finished
+// (the run stamps its end time), shows it and sets UitvoerAfgesloten.
 void SluitenEnTonenUitvoer();
 
 // Whether the wall length being computed is the run's last: one length, or

@@ -5,12 +5,13 @@
 #include <cstdint>
 
 #include "ormitra/engine/FaseToestand.h"
+#include "ormitra/engine/MKappa.h"
 #include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
-// The moment-curvature stiffness of a diaphragm-wall section, which the
-// analyses library provides (it installs the function at start-up). It
+// The moment-curvature stiffness of a diaphragm-wall section: the engine's
+// own (BepalenMKappaStijfheid), or a closed form a test puts here. It
 // returns the effective EI in N mm2 through EI and writes the node's slots.
 // Arguments: moment (kNm), normal force, thickness, cover and reinforcement
 // of the left face, of the right face, fck, fcm, fs, Ec; the cracking,
@@ -25,7 +26,7 @@ using TMKappaStijfheid = void (*)(double M, double N, double Dikte, double Dekki
                                   double& Wapeningsspanning, double& Xu, std::uint8_t& KappaLijn,
                                   double& MaxMoment, bool Eind, bool& Gescheurd, bool MetFactoren, bool Kruip,
                                   double KruipCoefficient);
-inline TMKappaStijfheid MKappaStijfheid = nullptr;
+inline TMKappaStijfheid MKappaStijfheid = &BepalenMKappaStijfheid;
 
 // The wall section of the nodes walked from the top down, one node a step: a
 // node beyond the end of its section (and not below the toe) belongs to the

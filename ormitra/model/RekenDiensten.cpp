@@ -8,7 +8,6 @@
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/SafetyStore.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "platform/Koppeling.h"
 
 namespace ormitra {
 
@@ -49,21 +48,11 @@ void TRekenDiensten::SchrijvenResultatenPhiC(double) {}
 bool TRekenDiensten::PhiCStabiliteitsToets(int, bool&, bool&) { return false; }
 void TRekenDiensten::AnkerschotKranz(int, bool&) { Ontbreekt("the anchor-bulkhead check"); }
 void TRekenDiensten::BerekeningKlassiek(bool&) { Ontbreekt("the phase driver"); }
-void TRekenDiensten::FaseDoorrekenen(int, bool&) { Ontbreekt("the phase calculation"); }
-double TRekenDiensten::SomAnkerkrachten(int) { Ontbreekt("the anchor forces"); }
 
 void TRekenDiensten::SchrijvenCulmannGrond(int) {}
 bool TRekenDiensten::SchrijvenDiepwandStijfheid(int) { return false; }
 void TRekenDiensten::GlijcirkelsBerekenen(int) {}
 
-void TRekenDiensten::CulmannLabdasAlleFasen(bool&) { Ontbreekt("the Culmann coefficients"); }
-// Without an error list the refusal still reaches the user as a progress line.
-void TRekenDiensten::CulmannFoutlijst(const std::string& Melding) { platform::Haak().VoortgangRegel(Melding); }
-void TRekenDiensten::AnkerTypenToekennen() { Ontbreekt("the anchor types"); }
-void TRekenDiensten::HerstellenWandbelastingFase(int) { Ontbreekt("the wall loads of a phase"); }
-void TRekenDiensten::HerstellenBovenbelastingFase(int) { Ontbreekt("the surface loads of a phase"); }
-void TRekenDiensten::FactorenWandbelastingFase(int, int, int) { Ontbreekt("the factored wall loads"); }
-void TRekenDiensten::FactorenBovenbelastingFase(int, int, int) { Ontbreekt("the factored surface loads"); }
 
 std::optional<int> TRekenDiensten::MKappaDoorsnede(int, bool, bool) { return std::nullopt; }
 

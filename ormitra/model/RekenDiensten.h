@@ -1,7 +1,6 @@
 #pragma once
-// The services of the run as the model, the engine and the analyses call
-// them: the report sections, the phase driver, the Culmann loads, the clock
-// and the safety store. The run implements them (TRunDiensten in
+// The services of the run as the model, the run and the windows call them:
+// the report sections, the phase driver, the clock and the safety store. The run implements them (TRunDiensten in
 // ormitra/run/Rekenstart.h) and installs that implementation before its
 // first calculation when nothing else is installed; tools and tests install
 // their own through the pattern of platform/Haak.h.
@@ -45,9 +44,8 @@ class TRekenDiensten {
   // The local system clock by default; tests pin it.
   virtual TDatumTijd DatumTijd();
   virtual TTijdstip RekenKlok();
-  // The start and end of a run stamped in the report's time table.
-  // Default: nothing stamped.
-  virtual void StartTijdNoteren() {}
+  // The end of a run stamped in the report's time table, once its report
+  // is finished. Default: nothing stamped.
   virtual void EindTijdNoteren() {}
 
   // --- The phase driver and its report -----------------------------------
@@ -68,12 +66,6 @@ class TRekenDiensten {
   // The classic phase driver: every phase of every length of LengteKeuze,
   // or only FaseCulmann of the current length in an EN 1997 Culmann run.
   virtual void BerekeningKlassiek(bool& Fout);
-  // The calculation of phase Fase alone, as a probabilistic run does it;
-  // clears EvenwichtGevonden when it finds no equilibrium. Gestopt when the
-  // phase could not be calculated.
-  virtual void FaseDoorrekenen(int Fase, bool& Gestopt);
-  // Sum of the absolute horizontal anchor forces of phase Fase just computed.
-  virtual double SomAnkerkrachten(int Fase);
 
   // --- Blocks of the phase report that other parts write ------------------
   // The fictitious Culmann soil data (complete output with a bent surface).
@@ -83,20 +75,6 @@ class TRekenDiensten {
   virtual bool SchrijvenDiepwandStijfheid(int FaseNr);
   // The deep slip circles of the phase.
   virtual void GlijcirkelsBerekenen(int FaseNr);
-
-  // --- Earth-pressure coefficients of a bent surface -----------------------
-  // The Culmann coefficients of all phases.
-  virtual void CulmannLabdasAlleFasen(bool& Fout);
-  // A surface the wedge analysis refuses, as a line of the error list.
-  virtual void CulmannFoutlijst(const std::string& Melding);
-  // The anchor-type properties into the anchor tables, left then right.
-  virtual void AnkerTypenToekennen();
-  // The characteristic loads of phase Fase as typed, and the factored ones
-  // for the design approach and combination, into the run input.
-  virtual void HerstellenWandbelastingFase(int Fase);
-  virtual void HerstellenBovenbelastingFase(int Fase);
-  virtual void FactorenWandbelastingFase(int Fase, int Benadering, int Combinatie);
-  virtual void FactorenBovenbelastingFase(int Fase, int Benadering, int Combinatie);
 
   // --- The input ------------------------------------------------------------
   // The status code (FoutcodeMKappa) of diaphragm-wall section Sectie with

@@ -14,7 +14,7 @@
 #include <functional>
 #include <vector>
 
-#include "ormitra/analyses/MKappa.h"
+#include "ormitra/engine/MKappa.h"
 #include "ormitra/vensters/Vensterbasis.h"
 #include "ormitra/vensters/VensterVoorwaarts.h"
 

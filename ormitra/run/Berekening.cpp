@@ -14,6 +14,7 @@
 #include "ormitra/engine/Verhang.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/Bouwfasen.h"
+#include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Rekeninvoer.h"
@@ -22,6 +23,30 @@
 #include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
+
+namespace {
+
+class TRunFaseStappen : public TFaseStappen {
+ public:
+  void SchrijvenResultatenFase(int FaseNr, bool Bezweken) override {
+    RekenDiensten().SchrijvenResultatenFase(FaseNr, Bezweken);
+  }
+  void SchrijvenResultatenPhiC(double Veiligheid) override { RekenDiensten().SchrijvenResultatenPhiC(Veiligheid); }
+  bool PhiCStabiliteitsToets(int FaseNr, bool& Gestopt, bool& Onmogelijk) override {
+    return RekenDiensten().PhiCStabiliteitsToets(FaseNr, Gestopt, Onmogelijk);
+  }
+  bool AnkerschotKranzAanwezig() const override { return RekenDiensten().AnkerschotKranzAanwezig(); }
+  void AnkerschotKranz(int FaseNr, bool& Fout) override { RekenDiensten().AnkerschotKranz(FaseNr, Fout); }
+};
+
+}  // namespace
+
+TFaseStappen& RunFaseStappen() {
+  static TRunFaseStappen stappen;
+  return stappen;
+}
+
+void BouwfaseBerekenen(int FaseNr) { BouwfaseBerekenen(FaseNr, RunFaseStappen()); }
 
 TBouwfaseRoutine BouwfaseBerekenenRoutine = &BouwfaseBerekenen;
 

@@ -16,6 +16,8 @@
 
 namespace ormitra {
 
+class TFaseStappen;
+
 // The loads from which the passes factor and which they put back: the input
 // records, as the user typed them.
 struct TBelastingInvoer {
@@ -46,6 +48,13 @@ void HerstellenBovenbelasting(const TBelastingInvoer& Bewaard, int Fase);
 // surcharge also in approach 3.
 void ToepassenFactorenWandbelasting(const TBelastingInvoer& Bewaard, int Fase, int a, int c);
 void ToepassenFactorenBovenbelasting(const TBelastingInvoer& Bewaard, int Fase, int a, int c);
+
+// The steps of the run the engine's phase driver takes after each phase: the
+// report sections and the anchor-bulkhead check, through the installed run
+// services, so that a tool or a test that replaces one of them sees it.
+TFaseStappen& RunFaseStappen();
+// The engine's calculation of one phase with the run's steps.
+void BouwfaseBerekenen(int FaseNr);
 
 // The engine's calculation of one phase, as the wrappers call it. Tests put
 // a routine of their own here to watch the passes.

@@ -4,10 +4,9 @@
 #include <cmath>
 #include <exception>
 
-#include "ormitra/analyses/Analyses.h"
 #include "ormitra/analyses/Glijcirkels.h"
 #include "ormitra/analyses/Kranz.h"
-#include "ormitra/analyses/MKappa.h"
+#include "ormitra/engine/MKappa.h"
 #include "ormitra/analyses/MKappaRapport.h"
 #include "ormitra/analyses/Ontwerppunt.h"
 #include "ormitra/engine/Bouwfase.h"
@@ -16,7 +15,8 @@
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/CulmannFasen.h"
 #include "ormitra/engine/CulmannRapport.h"
-#include "ormitra/engine/CulmannRun.h"
+#include "ormitra/engine/Glijvlakfeiten.h"
+#include "ormitra/run/CulmannRun.h"
 #include "ormitra/engine/Peilen.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/StopMelding.h"
@@ -32,7 +32,7 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/EchoInvoer.h"
-#include "ormitra/run/Foutlijst.h"
+#include "ormitra/engine/Foutlijst.h"
 #include "ormitra/run/InvoerControle.h"
 #include "ormitra/run/Rekentijd.h"
 #include "ormitra/run/ResultatenFase.h"
@@ -92,7 +92,6 @@ bool AnkerschotAangeboden() {
 
 // The member names are the routines' own, so the routines are called by
 // their qualified names.
-void TRunDiensten::StartTijdNoteren() { ormitra::StartTijdNoteren(); }
 void TRunDiensten::EindTijdNoteren() { ormitra::EindTijdNoteren(); }
 void TRunDiensten::SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
   ormitra::SchrijvenResultatenFase(FaseNr, Bezweken);
@@ -101,18 +100,28 @@ void TRunDiensten::SchrijvenResultatenPhiC(double Veiligheid) { ormitra::Schrijv
 void TRunDiensten::AnkerschotKranz(int FaseNr, bool& Fout) { ormitra::AnkerschotKranz(FaseNr, Fout); }
 void TRunDiensten::BerekeningKlassiek(bool& Fout) { ormitra::BerekeningKlassiek(Fout); }
 
-void TRunDiensten::FaseDoorrekenen(int Fase, bool& Gestopt) {
-  // The engine tells its outcome in the globals, whatever flags it gets.
-  EenBouwfaseDoorrekenen(Fase, BerekeningGestopt, OnmogelijkeSituatie);
-  Gestopt = BerekeningGestopt;
-}
+namespace {
 
-double TRunDiensten::SomAnkerkrachten(int Fase) {
-  double som = 0;
-  for (int k = 1; k <= std::clamp(Rekeninvoer.Verankering.AantalAnkersLinks[Fase], 0, MaxAnkers); ++k) som += std::fabs(AnkerKrachtLinks[k]);
-  for (int j = 1; j <= std::clamp(Rekeninvoer.Verankering.AantalAnkersRechts[Fase], 0, MaxAnkers); ++j) som += std::fabs(AnkerKrachtRechts[j]);
-  return som;
-}
+// The run's side of the reliability analysis.
+class TRunAfdaStappen : public TAfdaStappen {
+ public:
+  void FaseDoorrekenen(int Fase, bool& Gestopt) override {
+    // The engine tells its outcome in the globals, whatever flags it gets.
+    EenBouwfaseDoorrekenen(Fase, BerekeningGestopt, OnmogelijkeSituatie);
+    Gestopt = BerekeningGestopt;
+  }
+  double SomAnkerkrachten(int Fase) override {
+    double som = 0;
+    for (int k = 1; k <= std::clamp(Rekeninvoer.Verankering.AantalAnkersLinks[Fase], 0, MaxAnkers); ++k) som += std::fabs(AnkerKrachtLinks[k]);
+    for (int j = 1; j <= std::clamp(Rekeninvoer.Verankering.AantalAnkersRechts[Fase], 0, MaxAnkers); ++j) som += std::fabs(AnkerKrachtRechts[j]);
+    return som;
+  }
+  void SchrijvenResultatenFase(int FaseNr, bool Bezweken) override {
+    RekenDiensten().SchrijvenResultatenFase(FaseNr, Bezweken);
+  }
+};
+
+}  // namespace
 
 void TRunDiensten::SchrijvenCulmannGrond(int FaseNr) {
   CulmannKopFase = FaseNr;
@@ -124,18 +133,6 @@ bool TRunDiensten::SchrijvenDiepwandStijfheid(int FaseNr) {
 }
 
 void TRunDiensten::GlijcirkelsBerekenen(int FaseNr) { ormitra::GlijcirkelsBerekenen(FaseNr); }
-void TRunDiensten::CulmannLabdasAlleFasen(bool& Fout) { ormitra::CulmannLabdasAlleFasen(Fout); }
-// A surface the wedge analysis refuses is an input error like the others.
-void TRunDiensten::CulmannFoutlijst(const std::string& Melding) { ToevoegenFoutmelding(Melding); }
-void TRunDiensten::AnkerTypenToekennen() { AnkerTypenToekennenBeideZijden(); }
-void TRunDiensten::HerstellenWandbelastingFase(int Fase) { HerstellenWandbelasting(InvoerBelastingen(), Fase); }
-void TRunDiensten::HerstellenBovenbelastingFase(int Fase) { HerstellenBovenbelasting(InvoerBelastingen(), Fase); }
-void TRunDiensten::FactorenWandbelastingFase(int Fase, int Benadering, int Combinatie) {
-  ToepassenFactorenWandbelasting(InvoerBelastingen(), Fase, Benadering, Combinatie);
-}
-void TRunDiensten::FactorenBovenbelastingFase(int Fase, int Benadering, int Combinatie) {
-  ToepassenFactorenBovenbelasting(InvoerBelastingen(), Fase, Benadering, Combinatie);
-}
 
 // The input check judges each diaphragm-wall section with the section
 // routine itself, silently; the status code is its verdict.
@@ -149,7 +146,6 @@ std::optional<int> TRunDiensten::MKappaDoorsnede(int s, bool links, bool reken) 
 }
 
 void InstallerenRekenHaken() {
-  InstallerenAnalyses();
   static TRunDiensten diensten;
   if (!platform::HaakGeinstalleerd<TRekenDiensten>()) platform::InstallerenHaak<TRekenDiensten>(&diensten);
 }
@@ -238,6 +234,7 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
   // it goes, or after it ends whichever way, is the user's input.
   const TRunBlok runBlok;
   VulRekeninvoer();
+  GlijvlakFeiten = {};
   ResultatenActueel = false;
   BerekeningGestopt = false;
   FaseGestoptInRun = false;
@@ -287,7 +284,11 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
     if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
       Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
       StartTijdNoteren();
-      AfdaBerekening(stop);
+      TRunAfdaStappen stappen;
+      AfdaBerekening(stop, stappen);
+      // A completed analysis leaves the main window in output mode before
+      // the run tells of walls too short.
+      if (!stop) MainForm.ModeAanpassen(1);
       if (AantalWandTeKort > 0)
         TonenMelding(TekstMet(6314, {std::to_string(AantalWandTeKort), std::to_string(AfdaAnalyse.TotaalEvaluaties)}),
                      platform::MeldingSoort::Waarschuwing, platform::Knop::OK);

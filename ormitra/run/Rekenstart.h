@@ -62,25 +62,15 @@ bool AnkerschotAangeboden();
 // (platform/Haak.h).
 class TRunDiensten : public TRekenDiensten {
  public:
-  void StartTijdNoteren() override;
   void EindTijdNoteren() override;
   void SchrijvenResultatenFase(int FaseNr, bool Bezweken) override;
   void SchrijvenResultatenPhiC(double Veiligheid) override;
   bool AnkerschotKranzAanwezig() const override { return true; }
   void AnkerschotKranz(int FaseNr, bool& Fout) override;
   void BerekeningKlassiek(bool& Fout) override;
-  void FaseDoorrekenen(int Fase, bool& Gestopt) override;
-  double SomAnkerkrachten(int Fase) override;
   void SchrijvenCulmannGrond(int FaseNr) override;
   bool SchrijvenDiepwandStijfheid(int FaseNr) override;
   void GlijcirkelsBerekenen(int FaseNr) override;
-  void CulmannLabdasAlleFasen(bool& Fout) override;
-  void CulmannFoutlijst(const std::string& Melding) override;
-  void AnkerTypenToekennen() override;
-  void HerstellenWandbelastingFase(int Fase) override;
-  void HerstellenBovenbelastingFase(int Fase) override;
-  void FactorenWandbelastingFase(int Fase, int Benadering, int Combinatie) override;
-  void FactorenBovenbelastingFase(int Fase, int Benadering, int Combinatie) override;
   std::optional<int> MKappaDoorsnede(int Sectie, bool TrekLinks, bool Rekenwaarden) override;
 };
 
@@ -91,9 +81,9 @@ class TGereedschapDiensten : public TRunDiensten {
   void SafetyStore(bool, const std::string&) override {}
 };
 
-// Installs the analyses, and the run services (one TRunDiensten for the
-// program's life) unless other services are installed already: a tool's or
-// a test's own stay. Calling it again is harmless.
+// Installs the run services (one TRunDiensten for the program's life)
+// unless other services are installed already: a tool's or a test's own
+// stay. Calling it again is harmless.
 void InstallerenRekenHaken();
 
 }  // namespace ormitra

@@ -11,6 +11,7 @@
 
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "platform/Codering.h"
@@ -192,6 +193,8 @@ void TBestandUitvoer::SchrijvenRegel(std::string_view regel) {
   buffer_ += "\r\n";
   if (buffer_.size() >= BufferGrootte) Legen();
 }
+
+void TBestandUitvoer::Afgerond() { RekenDiensten().EindTijdNoteren(); }
 
 void TBestandUitvoer::Sluiten() {
   if (!open_) return;

@@ -86,6 +86,8 @@ class TBestandUitvoer : public TUitvoerBestand {
   // Writes what is buffered and puts the file in place; throws TUitvoerFout
   // when that fails. A file that failed before is only dropped.
   void Sluiten() override;
+  // The run's end stamped through the run services.
+  void Afgerond() override;
 
  private:
   void Legen();

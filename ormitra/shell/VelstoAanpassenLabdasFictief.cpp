@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ormitra/engine/CulmannRun.h"
+#include "ormitra/run/CulmannRun.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
@@ -59,9 +59,7 @@ void RekenenEnAfronden() {
   StartTijdNoteren();
   RekenDiensten().BerekeningKlassiek(InvoerFout);
   AfrondenCulmannUitvoer();
-  MainForm.Glijvlakkenankerschot11.Zichtbaar = AnkerschotBerekenen;
-  MainForm.OpdrachtenBijwerken();
-  Gebruiker().TonenGlijvlakken();
+  TonenCulmannGlijvlakken();
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ormitra/engine/CulmannRun.h"
+#include "ormitra/run/CulmannRun.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/ResourceLocalizer.h"

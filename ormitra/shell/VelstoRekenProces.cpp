@@ -25,7 +25,8 @@
 #include "ormitra/plots/VelstoPlotGeometry.h"
 #include "ormitra/vensters/TabSet.h"
 #include "ormitra/engine/Bouwfase.h"
-#include "ormitra/engine/CulmannRun.h"
+#include "ormitra/engine/Glijvlakfeiten.h"
+#include "ormitra/run/CulmannRun.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Hoofdvenster.h"
@@ -114,6 +115,13 @@ class TRekenBlok {
   std::vector<QPointer<QWidget>> widgets_;
   std::vector<QPointer<QAction>> acties_;
 };
+
+// The slip-plane plots the run made meaningful get their menu commands; the
+// main window shows them when it next updates its commands.
+void ToepassenGlijvlakFeiten() {
+  if (GlijvlakFeiten.Culmann) MainForm.GlijvlakkenCulmann1.Zichtbaar = true;
+  if (GlijvlakFeiten.Ankerschot) MainForm.Glijvlakkenankerschot11.Zichtbaar = *GlijvlakFeiten.Ankerschot;
+}
 
 }  // namespace
 
@@ -279,6 +287,7 @@ void TVelstoRekenProces1::BitBtn1Click() {
   // Stops after the last progress update count too.
   if (probabilistisch && VelstoVoortgangAfda1) VelstoVoortgangAfda1->WandTeKortTonen(AantalWandTeKort);
   if (!begonnen) return;
+  ToepassenGlijvlakFeiten();
   // The Culmann run shows its own hint once its report is finished.
   if (!probabilistisch && !culmann) TonenVluchtigeInformatie();
   MainForm.BerekeningUitgevoerd = true;
@@ -333,8 +342,7 @@ class TRekenVensters : public TGebruikersKoppeling {
   // command's own handler, and the menu and the output tree showing the
   // commands the run has made meaningful.
   void TonenGlijvlakken() override {
-    MainForm.GlijvlakkenCulmann1.Zichtbaar = true;
-    MainForm.Glijvlakkenankerschot11.Zichtbaar = AnkerschotBerekenen;
+    ToepassenGlijvlakFeiten();
     TMainForm* hoofd = Hoofdvenster();
     if (!hoofd) return;
     hoofd->OpdrachtenBijwerken();

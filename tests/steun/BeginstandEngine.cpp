@@ -2,7 +2,8 @@
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/Culmann.h"
-#include "ormitra/engine/CulmannRun.h"
+#include "ormitra/engine/Foutlijst.h"
+#include "ormitra/engine/Glijvlakfeiten.h"
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/Grondveer.h"
 #include "ormitra/engine/Rapport.h"
@@ -20,7 +21,8 @@ const Aanmelding engineDeel([](Beginstand& b) {
               CulmannZijde, CulmannKrachten, AnkerKrachtRechts, AnkerKrachtLinks,
               VerendSteunpuntKracht, VastSteunpuntKracht, InklemmingKracht,
               OnderwaterbetonKrachtBoven, OnderwaterbetonKrachtOnder, UitvoerBestand,
-              UitvoerBestandsnaam, AantalWandTeKort, EindcriteriumFase);
+              UitvoerBestandsnaam, AantalWandTeKort, EindcriteriumFase, AantalFoutmeldingen, FoutlijstOpen,
+              Foutmeldingen, GlijvlakFeiten);
 });
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The state and hooks of the calculation run and its report.
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/EchoInvoer.h"
-#include "ormitra/run/Foutlijst.h"
 #include "ormitra/run/InvoerControle.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/run/Rekentijd.h"
@@ -12,8 +11,7 @@ namespace ormitra::teststeun {
 namespace {
 
 const Aanmelding runDeel([](Beginstand& b) {
-  b.Onthouden(ProgrammaVersie, AnkerschotGekozen, AantalFoutmeldingen, FoutlijstOpen,
-              Foutmeldingen, BeginTijd, EindTijd, BuigspanningMoot, BouwfaseBerekenenRoutine);
+  b.Onthouden(ProgrammaVersie, AnkerschotGekozen, BeginTijd, EindTijd, BuigspanningMoot, BouwfaseBerekenenRoutine);
 });
 
 }  // namespace

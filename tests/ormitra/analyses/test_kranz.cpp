@@ -4,9 +4,10 @@
 // phase, and the report lines against golden files.
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "ormitra/analyses/Kranz.h"
-#include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/engine/Glijvlakfeiten.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "test_glijcirkel_proef.h"
 #include "ormitra/model/Rekeninvoer.h"
@@ -88,7 +89,7 @@ class Kranz : public proef::AnalyseProef {
     Rekeninvoer.Grondlagen.PhiRechts[1][0] = 25;
     Rekeninvoer.Grondlagen.PhiRechts[1][1] = 32;
     ZettenLijnen(Verankerd);
-    MainForm.Glijvlakkenankerschot11.Zichtbaar = false;
+    GlijvlakFeiten = {};
   }
 };
 
@@ -311,7 +312,9 @@ TEST_F(Kranz, LastPhaseEndsTheReportWhenNoPhiCReductionFollows) {
     if (g.einde) {
       EXPECT_EQ(rapport.regels.back(), "\\par }") << g.wat;
     }
-    EXPECT_EQ(MainForm.Glijvlakkenankerschot11.Zichtbaar, g.menu) << g.wat;
+    // The last phase's check offers its slip planes; an earlier one leaves
+    // the command as it was.
+    EXPECT_EQ(GlijvlakFeiten.Ankerschot, g.menu ? std::optional<bool>(true) : std::nullopt) << g.wat;
   }
 }
 

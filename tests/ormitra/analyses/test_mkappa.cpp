@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ormitra/analyses/MKappa.h"
+#include "ormitra/engine/MKappa.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"

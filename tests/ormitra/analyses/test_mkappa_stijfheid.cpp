@@ -9,8 +9,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "ormitra/analyses/Analyses.h"
-#include "ormitra/analyses/MKappa.h"
+#include "ormitra/engine/MKappa.h"
 #include "ormitra/engine/WandStijfheden.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -38,8 +37,6 @@ class MKappaStiffness : public ::testing::Test {
  protected:
   void SetUp() override {
     proef::ZettenMKappaBegin(1.0);
-    MKappaStijfheid = nullptr;
-    InstallerenAnalyses();
     P = MKappaDoorsnede(true, true, 0.8, 0.05, As, 0.05, As, 30, 2.9, fy, Ec, 0, false, false, 0);
   }
   void TearDown() override { proef::HerstellenMKappaOpties(); }
@@ -66,7 +63,9 @@ class MKappaStiffness : public ::testing::Test {
   const double EI0 = Ec * b * h * h * h / 12 + 2 * Es * As * 350 * 350;
 };
 
-TEST_F(MKappaStiffness, TheAnalysesInstallTheEngineHook) {
+// A run computes a diaphragm wall with the section's own stiffness, with
+// nothing to install first.
+TEST_F(MKappaStiffness, TheWallTakesTheSectionStiffness) {
   EXPECT_EQ(MKappaStijfheid, &BepalenMKappaStijfheid);
 }
 

@@ -21,6 +21,7 @@
 #include "ormitra/analyses/Ontwerppunt.h"
 #include "ormitra/analyses/ProbabilistischRapport.h"
 #include "ormitra/analyses/Verdelingen.h"
+#include "ormitra/engine/Glijvlakfeiten.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Hoofdvenster.h"
@@ -30,7 +31,6 @@
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Rekeninvoer.h"
-#include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Voorbeelden.h"
@@ -195,7 +195,7 @@ TEST(RandomVariables, DesignValuesInTheRunInput) {
 }
 
 // The wall function: the design point into the input, the phase through
-// the run services, then R and S of the mechanism from the phase results.
+// the run's steps, then R and S of the mechanism from the phase results.
 TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
   KleinProject();
   Rekeninvoer.Rekenopties.LabdasDoorProgramma = false;
@@ -203,8 +203,9 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
   bool Gestopt = false;
   StochastenVerzamelen(*L, Gestopt);
   ASSERT_FALSE(Gestopt);
-  // Without the run services the wall function cannot evaluate.
-  EXPECT_THROW(WandBetrouwbaarheidsFunctie(MechanismeGrond, *L), std::logic_error);
+  // Without the run's steps the wall function cannot evaluate.
+  TAfdaStappen geen;
+  EXPECT_THROW(WandBetrouwbaarheidsFunctie(MechanismeGrond, *L, geen), std::logic_error);
 
   struct Fase {
     double GemL, NeutL, PassL;
@@ -212,12 +213,11 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
     bool Gestopt = false;
   } fase{};
   int aanroepen = 0;
-  struct Diensten : TRekenDiensten {
+  struct Diensten : TAfdaStappen {
     std::function<void(int, bool&)> fase;
     void FaseDoorrekenen(int p, bool& stop) override { fase(p, stop); }
     double SomAnkerkrachten(int) override { return 150.0; }
   } diensten;
-  platform::HaakBlok blok(diensten);
   diensten.fase = [&](int p, bool& stop) {
     EXPECT_EQ(p, 1);
     // The design point is in the run's input when the phase runs; the
@@ -242,7 +242,7 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
   } grond[] = {{{50, 40, 80, true}, 80, 50}, {{30, 40, 80, true}, 300, 70}, {{90, 40, 80, false}, 300, 70}};
   for (const auto& g : grond) {
     fase = g.f;
-    const TZUitkomst u = WandBetrouwbaarheidsFunctie(MechanismeGrond, *L);
+    const TZUitkomst u = WandBetrouwbaarheidsFunctie(MechanismeGrond, *L, diensten);
     EXPECT_EQ(u.R, g.R);
     EXPECT_EQ(u.S, g.S);
     EXPECT_EQ(u.Evenwicht, g.f.Evenwicht);
@@ -250,18 +250,18 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
   // Bending: the largest |M| against width x modulus x interlock x fy,
   // each factor once (1.2 x 0.002 x 0.9 x 355000 = 766.8).
   fase = {0, 0, 0, true};
-  TZUitkomst u = WandBetrouwbaarheidsFunctie(MechanismeBuiging, *L);
+  TZUitkomst u = WandBetrouwbaarheidsFunctie(MechanismeBuiging, *L, diensten);
   EXPECT_EQ(u.S, 25);
   EXPECT_NEAR(u.R, 766.8, 1e-9);
   // A phase that stops is a point without equilibrium, not a stop of the
   // analysis.
   fase = {0, 0, 0, true, true};
-  u = WandBetrouwbaarheidsFunctie(MechanismeBuiging, *L);
+  u = WandBetrouwbaarheidsFunctie(MechanismeBuiging, *L, diensten);
   EXPECT_FALSE(u.Gestopt);
   EXPECT_FALSE(u.Evenwicht);
   // Anchors: the capacity's design point against the sum of the forces.
   L->Stochast[L->AnkerStochastNr].OntwerpWaarde = 180;
-  u = WandBetrouwbaarheidsFunctie(MechanismeAnkers, *L);
+  u = WandBetrouwbaarheidsFunctie(MechanismeAnkers, *L, diensten);
   EXPECT_EQ(u.R, 180);
   EXPECT_EQ(u.S, 150);
   EXPECT_EQ(aanroepen, 6);
@@ -289,7 +289,7 @@ TEST(RandomVariables, BendingWithTheYieldStressInNPerMm2GivesTheClosedForm) {
   Rekeninvoer.Wand = Wand;
   Rekeninvoer.Rekenopties = Rekenopties;
   Rekeninvoer.Kansinstellingen = Kansinstellingen;
-  struct Diensten : TRekenDiensten {
+  struct Diensten : TAfdaStappen {
     void FaseDoorrekenen(int, bool& stop) override {
       stop = false;
       LengteVariant = 1;
@@ -304,9 +304,8 @@ TEST(RandomVariables, BendingWithTheYieldStressInNPerMm2GivesTheClosedForm) {
   StochastenVerzamelen(A->Lijst, Gestopt);
   ASSERT_FALSE(Gestopt);
   ASSERT_EQ(A->Lijst.AantalStochasten, 1);
-  platform::HaakBlok blok(diensten);
   EXPECT_EQ(A->Lijst.Stochast[1].Gemiddelde, 355000);
-  A->Functie = WandBetrouwbaarheidsFunctie;
+  A->Functie = [&diensten](int m, const TStochastenLijst& L) { return WandBetrouwbaarheidsFunctie(m, L, diensten); };
   A->MechanismeBeginnen(MechanismeBuiging);
   A->EvaluerenBijGemiddelden(1, Gestopt);
   ASSERT_FALSE(Gestopt);
@@ -701,7 +700,7 @@ TEST_F(ReliabilityRun, DesignPointsStandInTheRunInputOnly) {
   ASSERT_NE(gevonden, bestandTekst);
   const auto bij = std::make_unique<TRekeninvoer>(Rekeninvoer);
 
-  struct Diensten : TRekenDiensten {
+  struct Diensten : TAfdaStappen {
     std::string bestand;
     const TRekeninvoer* bij = nullptr;
     int evaluaties = 0, FoutBij = 0, verplaatst = 0;
@@ -740,14 +739,13 @@ TEST_F(ReliabilityRun, DesignPointsStandInTheRunInputOnly) {
     diensten.bestand = bestandTekst;
     diensten.bij = bij.get();
     diensten.FoutBij = FoutBij;
-    platform::HaakBlok blok(diensten);
     ProefRapport r;
     bool Gestopt = true;
     if (FoutBij) {
-      EXPECT_THROW(AfdaBerekening(Gestopt), platform::RekenFout);
+      EXPECT_THROW(AfdaBerekening(Gestopt, diensten), platform::RekenFout);
       EXPECT_EQ(diensten.evaluaties, FoutBij);
     } else {
-      AfdaBerekening(Gestopt);
+      AfdaBerekening(Gestopt, diensten);
       EXPECT_FALSE(Gestopt);
       EXPECT_EQ(r.Aantal(986), 1);
       EXPECT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300);
@@ -775,6 +773,30 @@ TEST_F(ReliabilityRun, NoEquilibriumAtTheMeans) {
   EXPECT_EQ(r.Aantal(964), 1);
   EXPECT_EQ(r.Aantal(823), 1);
   ZoalsGevonden();
+}
+
+// A completed analysis of a bent surface leaves Culmann slip planes for the
+// window to offer; a level surface, or an analysis that stopped, leaves none.
+// The analysis never speaks of the anchor-wall planes.
+TEST_F(ReliabilityRun, ACompletedRunOnABentSurfaceNotesItsSlipPlanes) {
+  const struct {
+    bool geknikt, evenwicht, glijvlakken;
+  } gevallen[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(std::string(g.geknikt ? "bent" : "level") + (g.evenwicht ? ", completed" : ", stopped"));
+    ProefRapport r;
+    GlijvlakFeiten = {};
+    Rekeninvoer.Rekenopties.GekniktMaaiveld = g.geknikt;
+    int Evaluaties = 0;
+    bool Gestopt = !g.evenwicht;
+    if (g.evenwicht)
+      AfdaBerekening(Gestopt, LineaireZ(Evaluaties));
+    else
+      AfdaBerekening(Gestopt, [](int, const TStochastenLijst&) { return TZUitkomst{1, 2, false, false}; });
+    EXPECT_EQ(Gestopt, !g.evenwicht);
+    EXPECT_EQ(GlijvlakFeiten.Culmann, g.glijvlakken);
+    EXPECT_FALSE(GlijvlakFeiten.Ankerschot.has_value());
+  }
 }
 
 }  // namespace

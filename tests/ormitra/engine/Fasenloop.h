@@ -99,12 +99,14 @@ inline void KopierenFase(int Van, int Naar) {
 }
 
 // Runs phases 1..AantalBouwfasen until one stops; Na is called after each
-// computed phase.
-inline void DoorrekenenFasen(const std::function<void(int)>& Na = {}) {
+// computed phase. The phase driver takes the test's steps, or none (no
+// report, no anchor-bulkhead check).
+inline void DoorrekenenFasen(const std::function<void(int)>& Na = {}, TFaseStappen* Stappen = nullptr) {
+  TFaseStappen geen;
   VoorbereidenRun();
   for (int p = 1; p <= Rekeninvoer.AantalBouwfasen; ++p) {
     StartenFase(p);
-    BouwfaseBerekenen(p);
+    BouwfaseBerekenen(p, Stappen != nullptr ? *Stappen : geen);
     if (BerekeningGestopt || OnmogelijkeSituatie) return;
     if (Na) Na(p);
   }

@@ -40,12 +40,15 @@ class EngineTest : public ::testing::Test {
   }
 
   TGeheugenUitvoer rapport;
-  // The windows: the reports shown, the fictitious-coefficient dialogs
-  // opened (the dialog takes the phases over).
+  // The windows: the reports shown, the lines of the error list without
+  // their numbers, the fictitious-coefficient dialogs opened (the dialog
+  // takes the phases over).
   struct Vensters : TGebruikersKoppeling {
     std::vector<std::string> getoond;
+    std::vector<std::string> foutlijst;
     int fictieveLabdasGeopend = 0;
     void TonenUitvoer(const std::string& naam) override { getoond.push_back(naam); }
+    void FoutlijstRegel(const std::string& regel) override { foutlijst.push_back(regel.substr(regel.find(": ") + 2)); }
     bool OpenenFictieveLabdas() override {
       ++fictieveLabdasGeopend;
       return true;

@@ -18,7 +18,6 @@
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Projectbestand.h"
-#include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "tests/support/TijdelijkeMap.h"
 
@@ -35,7 +34,7 @@ class PhiCReduction : public EngineTest {
   double gemeldeFactor = -1;
   // The phi-c section records its factor; the stability test of each cycle
   // is the test's own once Stabiel sets it.
-  struct Diensten : TRekenDiensten {
+  struct Stappen : TFaseStappen {
     PhiCReduction* proef = nullptr;
     double grens = 0;
     bool toets = false;
@@ -56,7 +55,8 @@ class PhiCReduction : public EngineTest {
       return true;
     }
   } diensten;
-  platform::HaakBlok dienstenBlok{diensten};
+
+  void DoorrekenenFasen() { proef::DoorrekenenFasen({}, &diensten); }
 
   void SetUp() override {
     EngineTest::SetUp();

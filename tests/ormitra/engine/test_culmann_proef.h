@@ -86,24 +86,16 @@ class CulmannWedge : public EngineTest {
     ASSERT_FALSE(stop);
   }
 
-  // The run services the Culmann analyses call: the error list recorded, the
-  // phase driver the test's own (nothing while empty), the loads of the
-  // passes and the anchor types left as the test set them.
+  // The run services the Culmann run calls: the phase driver the test's own
+  // (nothing while empty).
   struct Diensten : TRekenDiensten {
-    std::vector<std::string> foutlijst;
     std::function<void(bool& Fout)> fasen;
-    void CulmannFoutlijst(const std::string& m) override { foutlijst.push_back(m); }
     void BerekeningKlassiek(bool& Fout) override {
       if (fasen) fasen(Fout);
     }
-    void AnkerTypenToekennen() override {}
-    void HerstellenWandbelastingFase(int) override {}
-    void HerstellenBovenbelastingFase(int) override {}
-    void FactorenWandbelastingFase(int, int, int) override {}
-    void FactorenBovenbelastingFase(int, int, int) override {}
   } diensten;
   platform::HaakBlok dienstenBlok{diensten};
-  std::vector<std::string>& foutlijst = diensten.foutlijst;
+  std::vector<std::string>& foutlijst = vensters.foutlijst;
 };
 
 }  // namespace ormitra::proef

@@ -260,7 +260,7 @@ TEST_F(WallStiffness, DiaphragmWallTakesTheSideOfTheMomentAndStopsOnFailure) {
   EXPECT_EQ(aanroepen[0].kruipCoefficient, 0);
   EXPECT_EQ(StijfheidEIMoot[3], -1);
   EXPECT_EQ(FoutcodeMKappa, 3);
-  MKappaStijfheid = nullptr;
+  MKappaStijfheid = &BepalenMKappaStijfheid;
   FoutcodeMKappa = 0;
   Rekeninvoer.Wand.DamwandGekozen = true;
 }

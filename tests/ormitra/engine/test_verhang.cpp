@@ -142,11 +142,12 @@ TEST_P(Seepage, TheFirstPhaseGetsTheCorrectionOfTheSecond) {
   // Two phases with the same levels and soil, computed as a run computes
   // them: every node's water pressure alike, and the seepage's.
   std::vector<MOOT> water;
+  TFaseStappen zonderRapport;
   VoorbereidenRun();
   for (int p = 1; p <= 2; ++p) {
     StartenFase(p);
     VerhangFaseVoorbereiden(p);
-    BouwfaseBerekenen(p);
+    BouwfaseBerekenen(p, zonderRapport);
     ASSERT_FALSE(BerekeningGestopt || OnmogelijkeSituatie) << "phase " << p;
     water.push_back(WaterdrukRechtsMoot);
     water.push_back(WaterdrukLinksMoot);

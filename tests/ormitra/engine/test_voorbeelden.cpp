@@ -176,7 +176,7 @@ TEST_F(ExampleRun, DiaphragmWallStrutForceDoesNotHangOnTheLastDigitsOfTheIterati
   DoorrekenenFasen([&](int p) {
     if (p == 7) strut2 = VerendSteunpuntKracht[2];
   });
-  MKappaStijfheid = nullptr;
+  MKappaStijfheid = &BepalenMKappaStijfheid;
   ASSERT_EQ(Rekeninvoer.AantalBouwfasen, 10);
   EXPECT_FALSE(BerekeningGestopt);
   EXPECT_NEAR(strut2, 29.35, 0.01);

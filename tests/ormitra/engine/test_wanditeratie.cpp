@@ -699,7 +699,7 @@ class DiaphragmWall : public BeamTest {
     Kracht(5, 100);
   }
   void TearDown() override {
-    MKappaStijfheid = nullptr;
+    MKappaStijfheid = &BepalenMKappaStijfheid;
     FoutcodeMKappa = 0;
     BeamTest::TearDown();
   }

@@ -31,7 +31,7 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Voorbeelden.h"
-#include "ormitra/run/Foutlijst.h"
+#include "ormitra/engine/Foutlijst.h"
 #include "ormitra/run/InvoerControle.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/vensters/Schaling.h"

@@ -19,7 +19,7 @@
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/run/Foutlijst.h"
+#include "ormitra/engine/Foutlijst.h"
 #include "ormitra/run/InvoerControle.h"
 #include "platform/Koppeling.h"
 

@@ -24,7 +24,7 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "ormitra/run/EchoInvoer.h"
-#include "ormitra/run/Foutlijst.h"
+#include "ormitra/engine/Foutlijst.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/shell/BitmapOpenFile.h"
 #include "ormitra/shell/Foutlijstvenster.h"

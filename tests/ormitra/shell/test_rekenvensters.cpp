@@ -39,6 +39,7 @@
 #include "ShellTestHulp.h"
 #include "ormitra/analyses/Ontwerppunt.h"
 #include "ormitra/engine/Bouwfase.h"
+#include "ormitra/engine/Glijvlakfeiten.h"
 #include "ormitra/engine/Peilen.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/GebruikersKoppeling.h"
@@ -51,7 +52,7 @@
 #include "ormitra/output/RecenteTekstbestanden.h"
 #include "ormitra/output/Tekstbestand.h"
 #include "ormitra/model/Voorbeelden.h"
-#include "ormitra/run/Foutlijst.h"
+#include "ormitra/engine/Foutlijst.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/shell/Foutlijstvenster.h"
 #include "ormitra/shell/ShellGlobalen.h"
@@ -585,6 +586,53 @@ TEST_F(CalculationWindowTest, TheStartDialogFollowsTheProject) {
     UitvoerOmvang = 1;
   }
   EXPECT_EQ(runs, 1);
+}
+
+// The anchor-wall check of the last phase offers its slip planes in the menu
+// once the run has returned to the window.
+TEST_F(CalculationWindowTest, ACheckedAnchorWallOffersItsSlipPlanes) {
+  Voorbeeld(VoorbeeldEenvoudig);
+  Verankering.AnkerschotAanwezigRechts = true;
+  Verankering.AnkerschotBovenkantRechts = 1;
+  Verankering.AnkerschotOnderkantRechts = 3;
+  Verankering.AnkerschotAfstandRechts = 12;
+  MainForm.Glijvlakkenankerschot11.Zichtbaar = false;
+  venster->OpdrachtenBijwerken();
+  ASSERT_FALSE(Opdracht("Glijvlakkenankerschot11")->isVisible());
+  QWidget* dialoog = Rekenen();
+  ASSERT_NE(dialoog, nullptr);
+  ASSERT_TRUE(Kind<QCheckBox>(dialoog, "CheckBox2")->isChecked());
+  Kind<QPushButton>(dialoog, "BitBtn1")->click();
+  Opruimen();
+  Verankering.AnkerschotAanwezigRechts = false;
+  EXPECT_TRUE(Lezen(Pad("Voorbeelden/ExampleSimple.ormrep")).contains("End of the calculation"));
+  EXPECT_TRUE(MainForm.Glijvlakkenankerschot11.Zichtbaar);
+  EXPECT_TRUE(Opdracht("Glijvlakkenankerschot11")->isVisible());
+}
+
+// What a reliability run on a bent surface notes (its Culmann slip planes)
+// shows in the menu after the run, beside the anchor-wall command it leaves
+// as it was.
+TEST_F(CalculationWindowTest, TheSlipPlanesOfAReliabilityRunAreOffered) {
+  Voorbeeld(VoorbeeldEenvoudig);
+  Rekenopties.ProbabilistischeBerekening = true;
+  MainForm.Glijvlakkenankerschot11.Zichtbaar = true;
+  MainForm.GlijvlakkenCulmann1.Zichtbaar = false;
+  venster->OpdrachtenBijwerken();
+  ASSERT_FALSE(Opdracht("GlijvlakkenCulmann1")->isVisible());
+  QWidget* dialoog = Rekenen();
+  ASSERT_NE(dialoog, nullptr);
+  BerekeningUitvoerenHaak = [](const std::string&) {
+    GlijvlakFeiten = {};
+    GlijvlakFeiten.Culmann = true;
+    return true;
+  };
+  Kind<QPushButton>(dialoog, "BitBtn1")->click();
+  Opruimen();
+  Rekenopties.ProbabilistischeBerekening = false;
+  EXPECT_TRUE(Opdracht("GlijvlakkenCulmann1")->isVisible());
+  EXPECT_TRUE(Opdracht("Glijvlakkenankerschot11")->isVisible());
+  EXPECT_EQ(Tekst("Panel16"), QString::fromUtf8("Output mode \u2191"));
 }
 
 TEST_F(CalculationWindowTest, AnUncheckedAnchorWallCheckIsNotCalculated) {

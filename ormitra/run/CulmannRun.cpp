@@ -1,15 +1,16 @@
-#include "ormitra/engine/CulmannRun.h"
+#include "ormitra/run/CulmannRun.h"
 
 #include <algorithm>
 #include <cstring>
 
+#include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Culmann.h"
 #include "ormitra/engine/CulmannFasen.h"
+#include "ormitra/engine/Glijvlakfeiten.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/StopMelding.h"
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/GebruikersKoppeling.h"
-#include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Rekeninvoer.h"
@@ -17,6 +18,8 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Rekeninvoer.h"
+#include "ormitra/run/Berekening.h"
+#include "ormitra/run/Rekentijd.h"
 #include "platform/Koppeling.h"
 #include "ormitra/model/Rekeninvoer.h"
 
@@ -33,14 +36,14 @@ void FaseBerekenen(int Fase) {
 }
 
 void BelastingenKarakteristiek(int Fase) {
-  RekenDiensten().HerstellenWandbelastingFase(Fase);
-  RekenDiensten().HerstellenBovenbelastingFase(Fase);
+  HerstellenWandbelasting(InvoerBelastingen(), Fase);
+  HerstellenBovenbelasting(InvoerBelastingen(), Fase);
 }
 
 void BelastingenMetFactoren(int Fase) {
   const int a = Rekeninvoer.EurocodeInstellingen.OntwerpMethode, c = PassToestand.Combinatie;
-  RekenDiensten().FactorenWandbelastingFase(Fase, a, c);
-  RekenDiensten().FactorenBovenbelastingFase(Fase, a, c);
+  ToepassenFactorenWandbelasting(InvoerBelastingen(), Fase, a, c);
+  ToepassenFactorenBovenbelasting(InvoerBelastingen(), Fase, a, c);
 }
 
 // A wedge analysis that fails stops the run: the pass's later phases, and
@@ -57,15 +60,15 @@ void GescheurdVoorDiepwand() {
   if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd();
 }
 
-// The menu state holds without windows too (a run from a tool, a test): the
-// slip planes exist now, the anchor-wall planes when they were checked.
-void Epiloog() {
-  MainForm.Glijvlakkenankerschot11.Zichtbaar = AnkerschotBerekenen;
-  MainForm.GlijvlakkenCulmann1.Zichtbaar = true;
+}  // namespace
+
+// The facts hold without windows too (a run from a tool, a test): the slip
+// planes exist now, the anchor-wall planes when they were checked.
+void TonenCulmannGlijvlakken() {
+  GlijvlakFeiten.Ankerschot = AnkerschotBerekenen;
+  GlijvlakFeiten.Culmann = true;
   Gebruiker().TonenGlijvlakken();
 }
-
-}  // namespace
 
 const TInvoerCulmann& InvoerCulmann() { return invoerKopie; }
 
@@ -110,15 +113,15 @@ void AfrondenCulmannUitvoer() {
     if (RTFUitvoer) UitvoerBestand->SchrijvenRegel("\\par }");
     UitvoerBestand->Sluiten();
   }
-  RekenDiensten().EindTijdNoteren();
+  EindTijdNoteren();
   Gebruiker().TonenVluchtigeInformatie();
   Gebruiker().TonenUitvoer(UitvoerBestandsnaam);
 }
 
 void BerekeningCulmannKlassiek() {
   CulmannRunVoorbereiden();
-  RekenDiensten().StartTijdNoteren();
-  RekenDiensten().AnkerTypenToekennen();
+  StartTijdNoteren();
+  AnkerTypenToekennenBeideZijden();
   bool fout = false;
   if (Rekeninvoer.Wand.LengteKeuze == 1) {
     LengteVariant = 1;
@@ -145,7 +148,7 @@ void BerekeningCulmannKlassiek() {
   if (AanpassingFictieveLabdas && Gebruiker().OpenenFictieveLabdas()) return;
   RekenDiensten().BerekeningKlassiek(InvoerFout);
   AfrondenCulmannUitvoer();
-  Epiloog();
+  TonenCulmannGlijvlakken();
 }
 
 bool BouwfasenCulmannEurocode() {
@@ -208,8 +211,8 @@ bool BouwfasenCulmannEurocode() {
 
 void BerekeningCulmannEurocode() {
   CulmannRunVoorbereiden();
-  RekenDiensten().StartTijdNoteren();
-  RekenDiensten().AnkerTypenToekennen();
+  StartTijdNoteren();
+  AnkerTypenToekennenBeideZijden();
   BewarenInvoerCulmann();
   if (Rekeninvoer.Wand.LengteKeuze == 1) {
     LengteVariant = 1;
@@ -233,7 +236,7 @@ void BerekeningCulmannEurocode() {
   }
   Gebruiker().SluitenFictieveLabdas();
   AfrondenCulmannUitvoer();
-  Epiloog();
+  TonenCulmannGlijvlakken();
 }
 
 }  // namespace ormitra

@@ -1,4 +1,4 @@
-#include "ormitra/analyses/MKappa.h"
+#include "ormitra/engine/MKappa.h"
 
 #include <cmath>
 

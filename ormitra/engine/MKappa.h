@@ -77,8 +77,8 @@ void MKappaDoorsnede(bool TrekLinks, bool Stil, double Dikte, double DekkingLink
                      double N, double& Mr, double& Me, double& Mpl, double& Mu, double& Kr, double& Ke,
                      double& Kpl, double& Ku, bool Ontwerp, bool Kruip, double KruipCoefficient);
 
-// Effective bending stiffness of one wall node (the engine's MKappaStijfheid
-// hook, installed by InstallerenAnalyses): the points for the side in tension
+// Effective bending stiffness of one wall node (the wall's MKappaStijfheid
+// unless a test puts its own there): the points for the side in tension
 // (characteristic values), the secant stiffness of the diagram at the moment
 // with the node's history, in N mm2 per metre. In record mode (Eind) the
 // node's branch, stored moment and cracked flag take the new state and the

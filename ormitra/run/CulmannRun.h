@@ -6,9 +6,10 @@
 // exists the options keep their defaults (40 slip planes, straight planes,
 // no adjusting of the fictitious coefficients).
 //
-// The phase driver and the other services of the run live above the engine
-// or beside it: the run services (ormitra/model/RekenDiensten.h) and the
-// windows (ormitra/model/GebruikersKoppeling.h).
+// The phases go through the installed run services' phase driver
+// (ormitra/model/RekenDiensten.h), so that a tool or a test can watch each
+// pass; the end of the run is told to the windows
+// (ormitra/model/GebruikersKoppeling.h).
 
 #include "ormitra/model/VelstoDeclaraties.h"
 
@@ -49,5 +50,8 @@ bool BouwfasenCulmannEurocode();
 // closed and shown, the levels back to datum levels; nothing when a stop
 // finished the report already.
 void AfrondenCulmannUitvoer();
+// After the report: the slip planes noted as there to show (and the
+// anchor-wall planes when they were checked), and shown.
+void TonenCulmannGlijvlakken();
 
 }  // namespace ormitra

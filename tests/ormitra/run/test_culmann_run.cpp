@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ormitra/engine/CulmannRapport.h"
-#include "ormitra/engine/CulmannRun.h"
+#include "ormitra/run/CulmannRun.h"
 #include "ormitra/engine/Peilen.h"
 #include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
@@ -19,7 +19,7 @@
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Rekeninvoer.h"
-#include "test_culmann_proef.h"
+#include "../engine/test_culmann_proef.h"
 #include "tests/support/TijdelijkeMap.h"
 
 namespace ormitra::proef {

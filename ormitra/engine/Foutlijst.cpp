@@ -1,4 +1,4 @@
-#include "ormitra/run/Foutlijst.h"
+#include "ormitra/engine/Foutlijst.h"
 
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "platform/Koppeling.h"
