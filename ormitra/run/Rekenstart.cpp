@@ -158,23 +158,6 @@ enum class TRunFout { Geen,
                       Bestandsfout,
                       Programmafout };
 
-// A run is under way (nested starts, as a Culmann run's inner passes, count
-// as the one run).
-bool runGaande = false;
-
-class TRunBlok {
- public:
-  TRunBlok() : eigen_(!runGaande) { runGaande = true; }
-  ~TRunBlok() {
-    if (eigen_) runGaande = false;
-  }
-  TRunBlok(const TRunBlok&) = delete;
-  TRunBlok& operator=(const TRunBlok&) = delete;
-
- private:
-  bool eigen_;
-};
-
 // An error that ends a run, told to the user. A report that cannot be
 // written is a file problem, told in a sentence of its own, and the program
 // goes on as it was. An arithmetic error comes from input beyond what the
@@ -195,8 +178,6 @@ TRunFout MeldenRunFout(const std::exception& e) {
 }
 
 }  // namespace
-
-bool RunGaande() { return runGaande; }
 
 std::string RekenfoutMelding(const platform::RekenFout& Fout, int Fase) {
   std::string wat;
@@ -232,7 +213,6 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
   // The run works on its own copy of the input: the input records stay as
   // the user typed them, so what is saved or kept in the safety store while
   // it goes, or after it ends whichever way, is the user's input.
-  const TRunBlok runBlok;
   VulRekeninvoer();
   GlijvlakFeiten = {};
   ResultatenActueel = false;

@@ -41,9 +41,6 @@ std::string RekenfoutMelding(const platform::RekenFout& Fout, int Fase);
 // any other error.
 bool MeldenInvoerOfBestandsfout(const std::exception& Fout, const std::string& Rapport);
 
-// A run is under way: its run input holds the run's working values.
-bool RunGaande();
-
 // Runs the project that is in memory; Projectbestand names the report
 // (same base name, extension ".ormrep").
 TRekenUitkomst StartenBerekening(const std::string& Projectbestand);

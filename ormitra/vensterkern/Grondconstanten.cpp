@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/Invoerrecords.h"
-#include "ormitra/model/Rekeninvoer.h"
-#include "ormitra/run/Rekenstart.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -36,14 +35,38 @@ bool AllesEindig(const TLaagConstanten& c) {
          std::isfinite(c.CohesiePassief);
 }
 
-// The engine's routines read the wall and the run options from the run's
-// record, which keeps what the last run left: the window asks about the
-// input as it stands now.
-void WandEnOptiesVanInvoer() {
-  Rekeninvoer.Wand = Wand;
-  Rekeninvoer.Rekenopties = Rekenopties;
-  Rekeninvoer.AantalBouwfasen = AantalBouwfasen;
-}
+// The engine's routines read the wall, the run options, the phase count,
+// the choice of curved passive planes and the earthquake loading from the
+// run's record. The window asks about the input as it stands now: it lends
+// the record those values of the input for one question and gives the
+// record its own back after it, so a run going meanwhile computes on, and
+// what the last run computed stays for the windows that show it.
+class TInvoerGeleend {
+ public:
+  TInvoerGeleend()
+      : wand_(std::exchange(Rekeninvoer.Wand, Wand)),
+        opties_(std::exchange(Rekeninvoer.Rekenopties, Rekenopties)),
+        fasen_(std::exchange(Rekeninvoer.AantalBouwfasen, AantalBouwfasen)),
+        gekromd_(std::exchange(Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken,
+                               Grondinvoer.GekromdePassieveGlijvlakken)),
+        aardbeving_(std::exchange(Rekeninvoer.AardbevingsBelasting, AardbevingsBelasting)) {}
+  ~TInvoerGeleend() {
+    Rekeninvoer.Wand = std::move(wand_);
+    Rekeninvoer.Rekenopties = opties_;
+    Rekeninvoer.AantalBouwfasen = fasen_;
+    Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken = gekromd_;
+    Rekeninvoer.AardbevingsBelasting = aardbeving_;
+  }
+  TInvoerGeleend(const TInvoerGeleend&) = delete;
+  TInvoerGeleend& operator=(const TInvoerGeleend&) = delete;
+
+ private:
+  TWandInvoer wand_;
+  TRekenopties opties_;
+  int fasen_;
+  decltype(TGrondinvoer::GekromdePassieveGlijvlakken) gekromd_;
+  TAardbevingsBelasting aardbeving_;
+};
 
 }  // namespace
 
@@ -65,13 +88,13 @@ std::string ControlerenHoeken(const TLaagHoeken& H, int Laag, bool Links) {
 }
 
 double OCRFactor(bool Links, int Fase, int Laag) {
-  WandEnOptiesVanInvoer();
+  const TInvoerGeleend geleend;
   if (!Binnen(Fase, Laag)) return 1;
   return OverconsolidatieFactor(ZijdeGegevens(ZijdeVan(Links), Grondlagen, Peilen), Fase, Laag - 1);
 }
 
 double OCRWaarde(bool Links, int Fase, int Laag) {
-  WandEnOptiesVanInvoer();
+  const TInvoerGeleend geleend;
   const TZijdeGegevens Z = ZijdeGegevens(ZijdeVan(Links), Grondlagen, Peilen);
   if (!Binnen(Fase, Laag) || !Z.OCRAanwezig) return 1;
   return Z.OCR[Fase][Laag - 1];
@@ -81,7 +104,7 @@ bool BerekenenConstanten(bool Links, int Fase, int Laag, const TLaagHoeken& H, b
                          std::string& Melding) {
   Melding.clear();
   Uit = {};
-  WandEnOptiesVanInvoer();
+  const TInvoerGeleend geleend;
   if (!Binnen(Fase, Laag)) {
     Melding = LaagMelding(5920, Laag, Links);
     return false;
@@ -91,9 +114,6 @@ bool BerekenenConstanten(bool Links, int Fase, int Laag, const TLaagHoeken& H, b
   // levels as the user typed them.
   auto kopie = std::make_unique<TGrondlagen>(Grondlagen);
   const TZijdeGegevens Z = ZijdeGegevens(ZijdeVan(Links), *kopie, Peilen);
-  // The routine takes the choice of curved passive planes from the run's
-  // input: it gets the choice as the input holds it now.
-  Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken = Grondinvoer.GekromdePassieveGlijvlakken;
   const int p = Fase, l = Laag - 1;
   Z.Phi[p][l] = H.Phi;
   Z.DeltaActief[p][l] = H.DeltaActief;
@@ -106,9 +126,6 @@ bool BerekenenConstanten(bool Links, int Fase, int Laag, const TLaagHoeken& H, b
   // The earthquake routine notes the vertical acceleration it derives; the
   // last run's value stays.
   const double verticaal = VerticaleVersnelling;
-  // The routine reads the earthquake loading from the run input: between
-  // runs the window computes with the input as it stands.
-  if (!RunGaande()) Rekeninvoer.AardbevingsBelasting = AardbevingsBelasting;
   try {
     if (Aardbeving)
       // With its report on, the routine refuses what it cannot compute (a

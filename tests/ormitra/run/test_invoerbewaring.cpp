@@ -242,8 +242,9 @@ class RunKeepsInput : public ::testing::Test {
     EXPECT_EQ(Onderbreking.GrondGewijzigdBij, std::vector<int>{}) << "phase calls that found the soil input changed";
     EXPECT_EQ(Onderbreking.InvoerAnders, 0) << "the input's levels changed during the run";
     EXPECT_EQ(Onderbreking.RunAnders, 0) << "the run did not compute with the typed levels, converted";
-    if (w.klassiek && !Rekenopties.GekniktMaaiveld && !Rekenopties.ProbabilistischeBerekening)
+    if (w.klassiek && !Rekenopties.GekniktMaaiveld && !Rekenopties.ProbabilistischeBerekening) {
       EXPECT_GT(Onderbreking.RunVergeleken, 0);
+    }
     EXPECT_EQ(Onderbreking.LastenGewijzigd, std::vector<int>{}) << "phase calls that saw the input loads changed";
     EXPECT_EQ(ProjectbestandTekst(), voor) << "the run changed the input";
   }

@@ -24,6 +24,7 @@
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/vensterkern/Grondconstanten.h"
 #include "ormitra/vensterkern/Kansfuncties.h"
@@ -84,6 +85,33 @@ TEST_F(SoilConstants, CoefficientsMatchTheClosedFormsAndLeaveTheProjectAlone) {
     }
     EXPECT_TRUE(ProjectbestandTekst() == voor);
   }
+}
+
+TEST_F(SoilConstants, AQuestionLeavesTheRunsRecordAsTheRunHasIt) {
+  // A run going, or the windows that show what the last run computed, keep
+  // the run's wall, options, phase count, plane choice and earthquake
+  // loading; the window computes with the input's (straight planes here:
+  // (30, 20) gives 5.737160, the curved plane 4.632715).
+  Grondinvoer.GekromdePassieveGlijvlakken = false;
+  Rekeninvoer.Wand.LengteWand = 17.5;
+  Rekeninvoer.Rekenopties.HellendeWandMaaiveld = !Rekenopties.HellendeWandMaaiveld;
+  Rekeninvoer.AantalBouwfasen = AantalBouwfasen + 3;
+  Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken = true;
+  Rekeninvoer.AardbevingsBelasting.Aanwezig = !AardbevingsBelasting.Aanwezig;
+  const auto rekenopties = Rekeninvoer.Rekenopties;
+  const int fasen = Rekeninvoer.AantalBouwfasen;
+  const bool aardbeving = Rekeninvoer.AardbevingsBelasting.Aanwezig;
+  TLaagConstanten c;
+  std::string m;
+  ASSERT_TRUE(BerekenenConstanten(true, 1, 1, {30, 20, 20, 0}, false, c, m)) << m;
+  EXPECT_NEAR(c.Kp, 5.737160, 1e-6);
+  OCRFactor(false, 1, 1);
+  OCRWaarde(true, 1, 1);
+  EXPECT_EQ(Rekeninvoer.Wand.LengteWand, 17.5);
+  EXPECT_EQ(Rekeninvoer.Rekenopties.HellendeWandMaaiveld, rekenopties.HellendeWandMaaiveld);
+  EXPECT_EQ(Rekeninvoer.AantalBouwfasen, fasen);
+  EXPECT_TRUE(Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken);
+  EXPECT_EQ(Rekeninvoer.AardbevingsBelasting.Aanwezig, aardbeving);
 }
 
 TEST_F(SoilConstants, CohesionLowersTheNeutralCoefficientAndGivesItsConstants) {
