@@ -533,9 +533,11 @@ TGlijcirkelAnalyse::Start TGlijcirkelAnalyse::Voorbereiden(int FaseNr) {
   TGlijcirkelWerk& w = *w_;
   w.Fase = FaseNr;
   w.L = Rekeninvoer.Wand.LengteWand;
-  if (Rekeninvoer.GlijvlakAfstand2 == 0) Rekeninvoer.GlijvlakAfstand2 = 0.5 * Rekeninvoer.Wand.LengteWand;
+  // A largest distance left at 0 stands for half the wall, as the input
+  // window shows it: half of the length computed, also for each length of a
+  // series.
   w.A1 = Rekeninvoer.GlijvlakAfstand1;
-  w.A2 = Rekeninvoer.GlijvlakAfstand2;
+  w.A2 = Rekeninvoer.GlijvlakAfstand2 == 0 ? 0.5 * w.L : Rekeninvoer.GlijvlakAfstand2;
   w.GammaW = Rekeninvoer.Peilen.VolumegewichtWater;
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld && Rekeninvoer.Peilen.AantalKnikpuntenLinks[FaseNr] + Rekeninvoer.Peilen.AantalKnikpuntenRechts[FaseNr] > MaxGlijcirkelLijnpunten)
     return Start::TeVeelKnikpunten;

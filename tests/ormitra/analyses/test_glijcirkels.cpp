@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "ormitra/analyses/Glijcirkels.h"
 #include "ormitra/model/Invoerrecords.h"
@@ -238,6 +239,32 @@ TEST_F(SlipCircles, SideOfTheCentres) {
   }
 }
 
+TEST_F(SlipCircles, AnUntypedLargestDistanceIsHalfOfEachLengthComputed) {
+  // The largest distance left at 0 stands for half the wall: for each length
+  // of a series the half of that length, as if typed. The lengths follow one
+  // another on the same run input, as in a series, so the first length must
+  // not set the distance for the later ones.
+  Instellen(NatCohesie);
+  const auto radii = [](double lengte) {
+    Rekeninvoer.Wand.LengteWand = lengte;
+    TGlijcirkelAnalyse a;
+    EXPECT_EQ(a.Voorbereiden(1), TGlijcirkelAnalyse::Start::Gereed);
+    a.RasterDoorlopen();
+    std::vector<double> r;
+    for (int i = 1; i <= 9; ++i)
+      for (int j = 1; j <= 3; ++j) r.push_back(a.Rij(i, j).Straal);
+    return r;
+  };
+  const double lengten[] = {10, 12, 14};
+  std::vector<std::vector<double>> standaard;
+  Rekeninvoer.GlijvlakAfstand2 = 0;
+  for (double lengte : lengten) standaard.push_back(radii(lengte));
+  for (std::size_t k = 0; k < std::size(lengten); ++k) {
+    Rekeninvoer.GlijvlakAfstand2 = 0.5 * lengten[k];
+    EXPECT_EQ(standaard[k], radii(lengten[k])) << lengten[k];
+  }
+}
+
 TEST_F(SlipCircles, CriticalCircleIsTheSmallestAndTheFirstOfEqualFactors) {
   Instellen(NatCohesie);
   GlijcirkelsBerekenen(1);
@@ -416,8 +443,9 @@ TEST_F(SlipCircles, GridLimitsAndTheDefaultLargestDistance) {
   const double getypt = GlijvlakAfstand2;
   TGlijcirkelAnalyse a;
   ASSERT_EQ(a.Voorbereiden(1), TGlijcirkelAnalyse::Start::Gereed);
-  // Half the wall length, kept in the run's input; the input stays as typed.
-  EXPECT_EQ(Rekeninvoer.GlijvlakAfstand2, 5);
+  // Half the wall length stands for the 0, written nowhere: the run's input
+  // and the input stay as typed.
+  EXPECT_EQ(Rekeninvoer.GlijvlakAfstand2, 0);
   EXPECT_EQ(GlijvlakAfstand2, getypt);
 
   // More centres or radii than the tables hold: a report line, no walk.
