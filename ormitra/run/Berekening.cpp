@@ -77,50 +77,53 @@ void Waarde(double& live, double bewaard, double factor) {
 
 // The loads on the wall of phase i in the run input: factored (Set 1 or 2)
 // or, with Set 0, as typed.
-void WandbelastingZetten(const TBelastingInvoer& b, int i, int set) {
+void WandbelastingZetten(int i, int set) {
+  const TGetypteInvoer& b = GetypteInvoer();
   const auto f = [set](const FaseFactor& t, int i) { return set == 0 ? 1.0 : t[i][set]; };
-  Waarde(Rekeninvoer.NormaalkrachtWand.Kracht[i], b.Normaalkracht.Kracht[i], f(Rekeninvoer.NormaalkrachtWand.Factor, i));
-  Items(Rekeninvoer.HorizontaleKrachten.Grootte, b.Horizontaal.Grootte, i, Rekeninvoer.HorizontaleKrachten.Aantal[i],
+  Waarde(Rekeninvoer.NormaalkrachtWand.Kracht[i], b.NormaalkrachtWand.Kracht[i], f(Rekeninvoer.NormaalkrachtWand.Factor, i));
+  Items(Rekeninvoer.HorizontaleKrachten.Grootte, b.HorizontaleKrachten.Grootte, i, Rekeninvoer.HorizontaleKrachten.Aantal[i],
         MaxHorizontaleKrachten, f(Rekeninvoer.HorizontaleKrachten.Factor, i));
   Items(Rekeninvoer.Momenten.Grootte, b.Momenten.Grootte, i, Rekeninvoer.Momenten.Aantal[i], MaxMomenten, f(Rekeninvoer.Momenten.Factor, i));
-  Items(Rekeninvoer.WillekeurigeBelastingWand.Grootte, b.WillekeurigWand.Grootte, i, Rekeninvoer.WillekeurigeBelastingWand.Aantal[i],
+  Items(Rekeninvoer.WillekeurigeBelastingWand.Grootte, b.WillekeurigeBelastingWand.Grootte, i, Rekeninvoer.WillekeurigeBelastingWand.Aantal[i],
         MaxWandlastPunten, f(Rekeninvoer.WillekeurigeBelastingWand.Factor, i));
 }
 
 // The surcharge loads of phase i, likewise; the loads on a bent surface only
 // when factored (every run starts from them as typed).
-void BovenbelastingZetten(const TBelastingInvoer& b, int i, int set) {
+void BovenbelastingZetten(int i, int set) {
+  const TGetypteInvoer& getypt = GetypteInvoer();
+  const TVlakkeBelastingen& b = getypt.VlakkeBelastingen;
   const auto f = [set](const FaseFactor& t, int i) { return set == 0 ? 1.0 : t[i][set]; };
   auto& g = Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting;
-  Waarde(g.GrootteLinks[i], b.Gelijkmatig.GrootteLinks[i], f(g.FactorLinks, i));
-  Waarde(g.GrootteRechts[i], b.Gelijkmatig.GrootteRechts[i], f(g.FactorRechts, i));
+  Waarde(g.GrootteLinks[i], b.GelijkmatigeBelasting.GrootteLinks[i], f(g.FactorLinks, i));
+  Waarde(g.GrootteRechts[i], b.GelijkmatigeBelasting.GrootteRechts[i], f(g.FactorRechts, i));
   auto& t = Rekeninvoer.VlakkeBelastingen.TrapeziumBelasting;
   if (NietNul(t.GrootteQ1Links[i]) || NietNul(t.GrootteQ2Links[i])) {
-    t.GrootteQ1Links[i] = f(t.FactorLinks, i) * b.Trapezium.GrootteQ1Links[i];
-    t.GrootteQ2Links[i] = f(t.FactorLinks, i) * b.Trapezium.GrootteQ2Links[i];
+    t.GrootteQ1Links[i] = f(t.FactorLinks, i) * b.TrapeziumBelasting.GrootteQ1Links[i];
+    t.GrootteQ2Links[i] = f(t.FactorLinks, i) * b.TrapeziumBelasting.GrootteQ2Links[i];
   }
   if (NietNul(t.GrootteQ1Rechts[i]) || NietNul(t.GrootteQ2Rechts[i])) {
-    t.GrootteQ1Rechts[i] = f(t.FactorRechts, i) * b.Trapezium.GrootteQ1Rechts[i];
-    t.GrootteQ2Rechts[i] = f(t.FactorRechts, i) * b.Trapezium.GrootteQ2Rechts[i];
+    t.GrootteQ1Rechts[i] = f(t.FactorRechts, i) * b.TrapeziumBelasting.GrootteQ1Rechts[i];
+    t.GrootteQ2Rechts[i] = f(t.FactorRechts, i) * b.TrapeziumBelasting.GrootteQ2Rechts[i];
   }
   for (auto [live, bewaard] : {std::pair{&Rekeninvoer.VlakkeBelastingen.Lijnlast, &b.Lijnlast}, std::pair{&Rekeninvoer.VlakkeBelastingen.Puntlast, &b.Puntlast}}) {
     Waarde(live->GrootteLinks[i], bewaard->GrootteLinks[i], f(live->FactorLinks, i));
     Waarde(live->GrootteRechts[i], bewaard->GrootteRechts[i], f(live->FactorRechts, i));
   }
   auto& w = Rekeninvoer.VlakkeBelastingen.WillekeurigeBovenbelasting;
-  Items(w.GrootteLinks, b.WillekeurigBoven.GrootteLinks, i, w.AantalLinks[i], MaxWillekeurigePunten,
+  Items(w.GrootteLinks, b.WillekeurigeBovenbelasting.GrootteLinks, i, w.AantalLinks[i], MaxWillekeurigePunten,
         f(w.FactorLinks, i));
-  Items(w.GrootteRechts, b.WillekeurigBoven.GrootteRechts, i, w.AantalRechts[i], MaxWillekeurigePunten,
+  Items(w.GrootteRechts, b.WillekeurigeBovenbelasting.GrootteRechts, i, w.AantalRechts[i], MaxWillekeurigePunten,
         f(w.FactorRechts, i));
   if (set == 0) return;
   auto& k = Rekeninvoer.GekniktMaaiveldLasten;
-  Items(k.LijnGrootteLinks, b.Geknikt.LijnGrootteLinks, i, Rekeninvoer.GekniktMaaiveldLasten.AantalLijnlastenLinks[i], MaxStrooklasten,
+  Items(k.LijnGrootteLinks, getypt.GekniktMaaiveldLasten.LijnGrootteLinks, i, Rekeninvoer.GekniktMaaiveldLasten.AantalLijnlastenLinks[i], MaxStrooklasten,
         f(k.FactorLijnlastLinks, i));
-  Items(k.BlokGrootteLinks, b.Geknikt.BlokGrootteLinks, i, Rekeninvoer.GekniktMaaiveldLasten.AantalBloklastenLinks[i], MaxStrooklasten,
+  Items(k.BlokGrootteLinks, getypt.GekniktMaaiveldLasten.BlokGrootteLinks, i, Rekeninvoer.GekniktMaaiveldLasten.AantalBloklastenLinks[i], MaxStrooklasten,
         f(k.FactorBloklastLinks, i));
-  Items(k.LijnGrootteRechts, b.Geknikt.LijnGrootteRechts, i, Rekeninvoer.GekniktMaaiveldLasten.AantalLijnlastenRechts[i], MaxStrooklasten,
+  Items(k.LijnGrootteRechts, getypt.GekniktMaaiveldLasten.LijnGrootteRechts, i, Rekeninvoer.GekniktMaaiveldLasten.AantalLijnlastenRechts[i], MaxStrooklasten,
         f(k.FactorLijnlastRechts, i));
-  Items(k.BlokGrootteRechts, b.Geknikt.BlokGrootteRechts, i, Rekeninvoer.GekniktMaaiveldLasten.AantalBloklastenRechts[i], MaxStrooklasten,
+  Items(k.BlokGrootteRechts, getypt.GekniktMaaiveldLasten.BlokGrootteRechts, i, Rekeninvoer.GekniktMaaiveldLasten.AantalBloklastenRechts[i], MaxStrooklasten,
         f(k.FactorBloklastRechts, i));
 }
 
@@ -128,7 +131,7 @@ void BovenbelastingZetten(const TBelastingInvoer& b, int i, int set) {
 // The EN 1997 passes over the phases of one wall length.
 class TEurocodePassen {
  public:
-  explicit TEurocodePassen(bool& stop) : b_(InvoerBelastingen()), stop_(stop) {}
+  explicit TEurocodePassen(bool& stop) : stop_(stop) {}
 
   // Returns false when the passes stopped early. An error thrown by a phase
   // leaves the pass state as a run without factors.
@@ -164,12 +167,12 @@ class TEurocodePassen {
   }
 
   void Herstellen(int i) {
-    WandbelastingZetten(b_, i, 0);
-    BovenbelastingZetten(b_, i, 0);
+    WandbelastingZetten(i, 0);
+    BovenbelastingZetten(i, 0);
   }
   void Toepassen(int i, int a, int c) {
-    WandbelastingZetten(b_, i, SetWand(a, c));
-    BovenbelastingZetten(b_, i, SetBoven(a, c));
+    WandbelastingZetten(i, SetWand(a, c));
+    BovenbelastingZetten(i, SetBoven(a, c));
   }
 
   // One phase inside a pass; false when it could not be computed.
@@ -285,7 +288,6 @@ class TEurocodePassen {
     return false;
   }
 
-  const TBelastingInvoer b_;
   bool& stop_;
 };
 
@@ -380,22 +382,10 @@ void BouwfasenUitvoeren(bool& Stop) {
 
 // ---------------------------------------------------------------------------
 
-TBelastingInvoer InvoerBelastingen() {
-  const TGetypteInvoer& g = GetypteInvoer();
-  const auto& v = g.VlakkeBelastingen;
-  return {g.NormaalkrachtWand, g.HorizontaleKrachten, g.Momenten, g.WillekeurigeBelastingWand,
-          v.GelijkmatigeBelasting, v.TrapeziumBelasting, v.Lijnlast, v.Puntlast, v.WillekeurigeBovenbelasting,
-          g.GekniktMaaiveldLasten};
-}
-
-void HerstellenWandbelasting(const TBelastingInvoer& Bewaard, int Fase) { WandbelastingZetten(Bewaard, Fase, 0); }
-void HerstellenBovenbelasting(const TBelastingInvoer& Bewaard, int Fase) { BovenbelastingZetten(Bewaard, Fase, 0); }
-void ToepassenFactorenWandbelasting(const TBelastingInvoer& Bewaard, int Fase, int a, int c) {
-  WandbelastingZetten(Bewaard, Fase, SetWand(a, c));
-}
-void ToepassenFactorenBovenbelasting(const TBelastingInvoer& Bewaard, int Fase, int a, int c) {
-  BovenbelastingZetten(Bewaard, Fase, SetBoven(a, c));
-}
+void HerstellenWandbelasting(int Fase) { WandbelastingZetten(Fase, 0); }
+void HerstellenBovenbelasting(int Fase) { BovenbelastingZetten(Fase, 0); }
+void ToepassenFactorenWandbelasting(int Fase, int a, int c) { WandbelastingZetten(Fase, SetWand(a, c)); }
+void ToepassenFactorenBovenbelasting(int Fase, int a, int c) { BovenbelastingZetten(Fase, SetBoven(a, c)); }
 
 void BouwfaseStarten(int p) {
   RapportFase = p;

@@ -18,36 +18,19 @@ namespace ormitra {
 
 class TFaseStappen;
 
-// The loads from which the passes factor and which they put back: the input
-// records, as the user typed them.
-struct TBelastingInvoer {
-  const TNormaalkrachtWand& Normaalkracht;
-  const THorizontaleKrachten& Horizontaal;
-  const TMomenten& Momenten;
-  const TWillekeurigeBelastingWand& WillekeurigWand;
-  const TGelijkmatigeBelasting& Gelijkmatig;
-  const TTrapeziumBelasting& Trapezium;
-  const TPuntOfLijnlast& Lijnlast;
-  const TPuntOfLijnlast& Puntlast;
-  const TWillekeurigeBovenbelasting& WillekeurigBoven;
-  const TGekniktMaaiveldLasten& Geknikt;
-};
-// The loads of the input records.
-TBelastingInvoer InvoerBelastingen();
-
-// The loads of phase Fase put back from Bewaard into the run input: on the
-// wall the normal force (when it is not zero there) and the counted items;
-// on the surface the uniform, trapezium, line and point loads (each when not
-// zero there) and the arbitrary load's points. The loads of a bent surface
-// are not. The factored ones below go into the run input as well.
-void HerstellenWandbelasting(const TBelastingInvoer& Bewaard, int Fase);
-void HerstellenBovenbelasting(const TBelastingInvoer& Bewaard, int Fase);
+// The loads of phase Fase put back into the run input as the user typed
+// them: on the wall the normal force (when it is not zero there) and the
+// counted items; on the surface the uniform, trapezium, line and point loads
+// (each when not zero there) and the arbitrary load's points. The loads of a
+// bent surface are not. The factored ones below go into the run input as well.
+void HerstellenWandbelasting(int Fase);
+void HerstellenBovenbelasting(int Fase);
 // The loads of phase Fase as the factor of design approach a, combination c
-// times the value in Bewaard; the surcharge also on a bent surface. Loads on
+// times the typed value; the surcharge also on a bent surface. Loads on
 // the wall take factor set 2 in combinations 2 and 3 of approach 1, the
 // surcharge also in approach 3.
-void ToepassenFactorenWandbelasting(const TBelastingInvoer& Bewaard, int Fase, int a, int c);
-void ToepassenFactorenBovenbelasting(const TBelastingInvoer& Bewaard, int Fase, int a, int c);
+void ToepassenFactorenWandbelasting(int Fase, int a, int c);
+void ToepassenFactorenBovenbelasting(int Fase, int a, int c);
 
 // The steps of the run the engine's phase driver takes after each phase: the
 // report sections and the anchor-bulkhead check, through the installed run

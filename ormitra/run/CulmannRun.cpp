@@ -36,14 +36,14 @@ void FaseBerekenen(int Fase) {
 }
 
 void BelastingenKarakteristiek(int Fase) {
-  HerstellenWandbelasting(InvoerBelastingen(), Fase);
-  HerstellenBovenbelasting(InvoerBelastingen(), Fase);
+  HerstellenWandbelasting(Fase);
+  HerstellenBovenbelasting(Fase);
 }
 
 void BelastingenMetFactoren(int Fase) {
   const int a = Rekeninvoer.EurocodeInstellingen.OntwerpMethode, c = PassToestand.Combinatie;
-  ToepassenFactorenWandbelasting(InvoerBelastingen(), Fase, a, c);
-  ToepassenFactorenBovenbelasting(InvoerBelastingen(), Fase, a, c);
+  ToepassenFactorenWandbelasting(Fase, a, c);
+  ToepassenFactorenBovenbelasting(Fase, a, c);
 }
 
 // A wedge analysis that fails stops the run: the pass's later phases, and

@@ -388,13 +388,13 @@ TEST_F(Calculation, FactorsComeFromTheTypedLoadsAndGoIntoTheRunInputOnly) {
   r.GelijkmatigeBelasting.FactorLinks[1][2] = 1.3;
   r.GelijkmatigeBelasting.FactorRechts[1][2] = 1.3;
   const std::string voor = InvoerTekst();
-  for (int keer = 0; keer < 2; ++keer) ToepassenFactorenBovenbelasting(InvoerBelastingen(), 1, 3, 1);  // approach 3: set 2
-  EXPECT_DOUBLE_EQ(r.GelijkmatigeBelasting.GrootteLinks[1], 13);                                       // 1.3 x 10
+  for (int keer = 0; keer < 2; ++keer) ToepassenFactorenBovenbelasting(1, 3, 1);  // approach 3: set 2
+  EXPECT_DOUBLE_EQ(r.GelijkmatigeBelasting.GrootteLinks[1], 13);                  // 1.3 x 10
   EXPECT_EQ(r.GelijkmatigeBelasting.GrootteRechts[1], 0);
   EXPECT_EQ(r.TrapeziumBelasting.GrootteQ1Links[1], 0);           // 1.3 x 0
   EXPECT_DOUBLE_EQ(r.TrapeziumBelasting.GrootteQ2Links[1], 5.2);  // 1.3 x 4
   EXPECT_EQ(InvoerTekst(), voor);
-  HerstellenBovenbelasting(InvoerBelastingen(), 1);
+  HerstellenBovenbelasting(1);
   EXPECT_EQ(r.GelijkmatigeBelasting.GrootteLinks[1], 10);
   EXPECT_EQ(r.TrapeziumBelasting.GrootteQ2Links[1], 4);
   EXPECT_EQ(InvoerTekst(), voor);
