@@ -8,7 +8,6 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 namespace {

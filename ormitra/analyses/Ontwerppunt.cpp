@@ -17,7 +17,6 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/Rekeninvoer.h"
-#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/Rekeninvoerbewaring.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/engine/Rapport.h"

@@ -6,7 +6,6 @@
 #include "ormitra/engine/WandStijfheden.h"  // WerkendeBreedte
 #include "ormitra/model/Rekeninvoer.h"
 #include "platform/Rekenfout.h"
-#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 

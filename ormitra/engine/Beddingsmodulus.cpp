@@ -5,7 +5,6 @@
 #include <cmath>
 #include <utility>
 
-#include "ormitra/model/Rekeninvoer.h"
 #include "platform/Rekenfout.h"
 
 namespace ormitra {

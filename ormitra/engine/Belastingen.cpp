@@ -7,7 +7,6 @@
 #include "ormitra/engine/Beddingsmodulus.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "platform/Rekenfout.h"
-#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 

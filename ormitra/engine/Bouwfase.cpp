@@ -16,7 +16,6 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "platform/Koppeling.h"
-#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 

@@ -9,7 +9,6 @@
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "platform/Rekenfout.h"
-#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 

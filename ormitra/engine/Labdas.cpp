@@ -11,10 +11,8 @@
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
-#include "ormitra/model/Rekeninvoer.h"
 #include "platform/Koppeling.h"
 #include "platform/Rekenfout.h"
-#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 

@@ -14,9 +14,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/RTF.h"
-#include "ormitra/model/Rekeninvoer.h"
 #include "platform/Koppeling.h"
-#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 

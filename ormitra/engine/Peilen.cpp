@@ -2,7 +2,6 @@
 
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 

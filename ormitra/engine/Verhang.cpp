@@ -6,7 +6,6 @@
 #include "ormitra/engine/Waterspanning.h"  // PartieleFactorenBelasting
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 

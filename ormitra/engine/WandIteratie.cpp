@@ -18,10 +18,8 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
-#include "ormitra/model/Rekeninvoer.h"
 #include "platform/Koppeling.h"
 #include "platform/Rekenfout.h"
-#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 

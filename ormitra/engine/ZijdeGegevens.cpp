@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 

@@ -5,7 +5,6 @@
 #include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 

@@ -15,13 +15,10 @@
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/RekenDiensten.h"
-#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
-#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/Rekentijd.h"
 #include "platform/Koppeling.h"
-#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 

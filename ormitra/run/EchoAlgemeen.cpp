@@ -10,7 +10,6 @@
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/EchoDelen.h"
 #include "ormitra/run/EchoInvoer.h"
-#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra::echo {
 namespace {

@@ -9,7 +9,6 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/EchoDelen.h"
-#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra::echo {
 namespace {

@@ -10,7 +10,6 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/run/EchoDelen.h"
-#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra::echo {
 namespace {

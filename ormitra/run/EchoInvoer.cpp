@@ -17,7 +17,6 @@
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/run/Uitvoerbestand.h"
 #include "platform/Koppeling.h"
-#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 

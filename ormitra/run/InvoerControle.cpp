@@ -15,11 +15,9 @@
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
-#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/Berekening.h"
 #include "ormitra/engine/Foutlijst.h"
-#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 namespace {

@@ -12,7 +12,6 @@
 #include "ormitra/run/ResultatenDelen.h"
 #include "ormitra/run/ResultatenFase.h"
 #include "platform/Rekenfout.h"
-#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra::resultaten {
 namespace {

@@ -21,9 +21,7 @@
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/ResultatenDelen.h"
 #include "ormitra/run/Uitvoerbestand.h"
-#include "ormitra/model/Rekeninvoer.h"
 #include "platform/Rekenfout.h"
-#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 namespace resultaten {

@@ -4,7 +4,6 @@
 
 #include "ormitra/plots/GeometriePlaatje.h"
 #include "ormitra/plots/VelstoPlotGeometry.h"
-#include "ormitra/plots/VelstoPlotGeometry.h"
 
 #include <QAction>
 #include <QApplication>

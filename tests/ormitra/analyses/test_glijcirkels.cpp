@@ -12,7 +12,6 @@
 #include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "test_glijcirkel_proef.h"
-#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 namespace {

@@ -10,7 +10,6 @@
 #include "ormitra/engine/Glijvlakfeiten.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "test_glijcirkel_proef.h"
-#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 namespace {

@@ -14,7 +14,6 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "test_mkappa_proef.h"
-#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 namespace {

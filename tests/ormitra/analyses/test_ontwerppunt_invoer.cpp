@@ -30,8 +30,6 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RTF.h"
-#include "ormitra/model/Rekeninvoer.h"
-#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Voorbeelden.h"
 #include "platform/Koppeling.h"

@@ -23,7 +23,6 @@
 #include "ormitra/engine/Verhang.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/PartieleFactoren.h"
-#include "ormitra/model/Rekeninvoer.h"
 
 // Counts the allocations of the whole test program, so a test can show that
 // a stretch of code allocates nothing.

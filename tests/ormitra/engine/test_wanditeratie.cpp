@@ -21,7 +21,6 @@
 #include "ormitra/engine/WandIteratie.h"
 #include "ormitra/engine/WandStijfheden.h"
 #include "ormitra/model/Bouwfasen.h"
-#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra::proef {
 namespace {

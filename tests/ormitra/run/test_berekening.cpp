@@ -21,7 +21,6 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/PartieleFactoren.h"
 #include "ormitra/model/Projectbestand.h"
-#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/Berekening.h"
 

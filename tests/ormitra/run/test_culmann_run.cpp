@@ -18,7 +18,6 @@
 #include "ormitra/model/Voorbeelden.h"
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Getallen.h"
-#include "ormitra/model/Rekeninvoer.h"
 #include "../engine/test_culmann_proef.h"
 #include "tests/support/TijdelijkeMap.h"
 

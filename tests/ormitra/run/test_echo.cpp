@@ -21,7 +21,6 @@
 #include "ormitra/model/Doorsnedeklasse.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/RTF.h"
-#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Voorbeelden.h"

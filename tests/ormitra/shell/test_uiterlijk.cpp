@@ -38,7 +38,6 @@
 #include "ormitra/shell/Vormgeving.h"
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/shell/Werkblad.h"
-#include "ormitra/vensters/Schaling.h"
 #include "platform/qt/Toegankelijkheid.h"
 #include "tests/support/voorbeelden/Voorbeeldidentiteit.h"
 #include "tests/ormitra/Vensterhaken.h"
