@@ -31,11 +31,12 @@ constexpr Bereik tabel[] = {
     /* Vergroting */ {0, 1.0e6, true},
 };
 
+}  // namespace
+
 std::string Vervangen(std::string t, const std::string& plek, const std::string& door) {
   if (const auto i = t.find(plek); i != std::string::npos) t.replace(i, plek.size(), door);
   return t;
 }
-}  // namespace
 
 const Bereik& BereikVan(Grootheid g) { return tabel[static_cast<int>(g)]; }
 

@@ -39,6 +39,8 @@ bool BinnenBereik(Grootheid g, double v);
 bool BinnenBereikOpgeslagen(Grootheid g, double v);
 // The range in words, "from -1E+06 to 1E+06".
 std::string BereikTekst(Grootheid g);
+// A text with its first place holder plek ("%1") filled in.
+std::string Vervangen(std::string t, const std::string& plek, const std::string& door);
 // A number as the range messages show it: its shortest exact text, with a
 // capital E ("1E+06", "-5", "1000000.5").
 std::string BereikGetal(double v);

@@ -61,18 +61,13 @@ std::string FoutInAantallen(const TypeProbleem& p) {
 }
 
 namespace {
-std::string Vervang(std::string t, const std::string& plek, const std::string& door) {
-  if (const auto i = t.find(plek); i != std::string::npos) t.replace(i, plek.size(), door);
-  return t;
-}
-
 // "For pile no. 3 the value -5 of E (Young's modulus) lies outside the
 // allowed range (greater than 0, at most 1E+10)."
 std::string BuitenBereik(const std::string& waar, double v, const std::string& veld, Grootheid g) {
-  std::string t = Vervang(Tekst(6258), "%1", waar);
-  t = Vervang(t, "%2", BereikGetal(v));
-  t = Vervang(t, "%3", veld);
-  return Vervang(t, "%4", BereikTekst(g));
+  std::string t = Vervangen(Tekst(6258), "%1", waar);
+  t = Vervangen(t, "%2", BereikGetal(v));
+  t = Vervangen(t, "%3", veld);
+  return Vervangen(t, "%4", BereikTekst(g));
 }
 
 // The ranges of every value, in the order of the file; `streng`: a 0 where
@@ -116,7 +111,7 @@ std::string FoutInBereiken(const TypeProbleem& p, bool streng) {
   for (int c = 1; c <= nb; ++c)
     for (int k = 1; k <= 6; ++k)
       if (!BinnenBereikOpgeslagen(Grootheid::Belasting, p.Belastingen[c][k]))
-        return BuitenBereik(Tekst(6020) + std::to_string(c), p.Belastingen[c][k], Vervang(Tekst(k <= 3 ? 6269 : 6270), "%1", as[k]),
+        return BuitenBereik(Tekst(6020) + std::to_string(c), p.Belastingen[c][k], Vervangen(Tekst(k <= 3 ? 6269 : 6270), "%1", as[k]),
                             Grootheid::Belasting);
   return coordinaten(p.ReferentiePunt, Tekst(6022));
 }

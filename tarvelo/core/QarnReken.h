@@ -116,24 +116,55 @@ bool TerugnemenVeiligheidsKopie(platform::WachtendeKopie& Kopie);
 void BewarenVeiligheidsKopieAls(const platform::WachtendeKopie& Kopie, const std::string& Doel);
 
 // ---- Calculation --------------------------------------------------------------
+// The cap is solved in the group's own frame: about GroepsMidden, the
+// middle of the box around the pile heads, with each rotation carried as
+// the movement it gives at GroepsLengte, the largest distance of a head
+// from that middle (1 m when all heads coincide). The stiffness, the pile
+// vectors and the working loads below are in that frame; what the
+// substitution returns and the report prints is the displacement of the
+// cap at the origin.
 using Matrix6 = Reeks<Componenten, 1, 6>;
-inline Matrix6 StijfheidsMatrix;                                     // K as assembled
+inline VectorType GroepsMidden;                                      // stored order, m
+inline double GroepsLengte = 1;                                      // m
+inline Matrix6 StijfheidsMatrix;                                     // K as assembled, group frame
 inline Matrix6 WerkMatrix;                                           // U on and above the diagonal, multipliers below
-inline Reeks<Componenten, 1, MaxBelastingGevallen> WerkBelastingen;  // at the origin, interchanged
+inline Reeks<Componenten, 1, MaxBelastingGevallen> WerkBelastingen;  // group frame, interchanged
 inline PaalTabel<double> HellingsHoeken;                             // alpha, rad
 inline PaalTabel<double> RichtingsHoeken;                            // beta, rad
-// Each pile's unit axis and its moment about the origin (PaalVector), set
-// when the stiffness is assembled: every load case reuses them. Component
-// by component ([i][p]), so that the forces of neighbouring piles are
-// computed side by side.
+// Each pile's unit axis and its moment about GroepsMidden over
+// GroepsLengte, set when the stiffness is assembled: every load case reuses
+// them. Component by component ([i][p]), so that the forces of
+// neighbouring piles are computed side by side.
 inline Reeks<PaalTabel<double>, 1, 6> PaalVectoren;
+// The movements of the cap that no pile resists (the group is a
+// mechanism): their number, and the projection onto them in the group
+// frame; zero when every movement meets a stiffness of its own. Set when
+// the stiffness is assembled.
+inline int MechanismeVrijheden = 0;
+inline Matrix6 Mechanisme;
 inline Componenten KapVerplaatsing;     // u of the case last solved
 inline PaalTabel<double> PaalKrachten;  // N of the case last evaluated
 
 void OpbouwenStijfheidsMatrix();
 void EliminerenStijfheidsMatrix();
-// false when the substitution met a zero (or unusable) diagonal.
+// The cap displacement at the origin for a base case; false when the group
+// cannot carry the case (GevalDraagbaar) or the substitution met a zero (or
+// unusable) diagonal.
 bool OplossenBelastingGeval(Componenten& u, int geval);
+// Whether the group can carry base case geval: always, unless it is a
+// mechanism; vertical piles alone carry a case without horizontal loads and
+// moment about the vertical axis. When it cannot, ontbrekend marks the
+// components (stored order, about GroepsMidden) in which equilibrium is
+// missing: those of the load's share that no pile can take, or, when the
+// piles could balance the load, the movements left free.
+bool GevalDraagbaar(int geval, Reeks<bool, 1, 6>& ontbrekend);
+// A cap displacement at the origin as it is at GroepsMidden (rotations the
+// same, in radians), and back.
+Componenten GroepsVerplaatsing(const Componenten& u);
+Componenten OorsprongVerplaatsing(const Componenten& g);
+// A load at ReferentiePunt in the group frame: the moments about
+// GroepsMidden over GroepsLengte.
+Componenten GroepsBelasting(Componenten b);
 // The axial force of every pile for cap displacement u, from the pile
 // vectors of the last assembly.
 void BerekenenPaalKrachten(PaalTabel<double>& krachten, const Componenten& u);

@@ -11,6 +11,7 @@
 
 #include "platform/Bestand.h"
 #include "platform/Koppeling.h"
+#include "tarvelo/core/Bereiken.h"
 #include "tarvelo/core/QarnReken.h"
 #include "tarvelo/core/RTFFormatting.h"
 #include "tarvelo/core/ResourceLocalizer.h"
@@ -160,21 +161,49 @@ void PaalKrachtenKop(Uitvoer& u) {
 // time the problem is read again; printed with five decimals of its own it
 // looks like a result. A component below the precision with which the
 // largest movement of the case is printed (half its fifth decimal) is taken
-// as zero. Rotations are compared by the movement they give the pile head
-// farthest from the reference point, so that a rotation that is all noise
-// goes as well.
-Componenten ZonderRuis(Componenten v) {
-  double arm = 1.0;
-  for (int p = 1; p <= AantalPalen; ++p) {
-    const VectorType& k = PaalKoppen[p];
-    arm = std::max(arm, std::hypot(k.x - ReferentiePunt.x, k.y - ReferentiePunt.y, k.z - ReferentiePunt.z));
-  }
+// as zero. This is judged in the group's frame, where the solution was
+// found: rotations by the movement they give the pile head farthest from
+// the group's centre, so that a rotation that is all noise goes as well,
+// and with it the movement it would give the origin of a site plan far
+// away. The displacement is then moved back to the origin.
+Componenten ZonderRuis(const Componenten& u) {
+  Componenten v = GroepsVerplaatsing(u);
+  const double arm = std::max(1.0, GroepsLengte);
   const auto beweging = [&](int i) { return std::fabs(v[i]) * (i <= 3 ? 1.0 : arm); };
   double grootste = 0;
   for (int i = 1; i <= 6; ++i) grootste = std::max(grootste, beweging(i));
+  bool ruis = false;
   for (int i = 1; i <= 6; ++i)
-    if (beweging(i) < 0.5e-5 * grootste) v[i] = 0;
-  return v;
+    if (beweging(i) < 0.5e-5 * grootste && v[i] != 0) v[i] = 0, ruis = true;
+  return ruis ? OorsprongVerplaatsing(v) : u;
+}
+
+// A result beyond the linear model: a cap turned by more than 0.05 rad, or
+// a pile head moved by more than a tenth of its pile's length (known where
+// EA/L comes from E, A and L), is no small displacement, and the forces of
+// a linear calculation no longer follow from it. The report says so under
+// the displacements; the numbers stay, as the model gives them.
+constexpr double MaxLineaireRotatie = 0.05, MaxLineaireKopVerplaatsing = 0.1;
+
+void LineairModelWaarschuwing(Uitvoer& u, const Componenten& v) {
+  const Componenten g = GroepsVerplaatsing(v);
+  const auto regel = [&](std::string tekst) {
+    u.Regel(Opmaak(CN, 10, Kleur::Rood, true, Nieuw) + Par() + RTFTekensCoderen(tekst));
+  };
+  const double rotatie = std::hypot(g[4], g[5], g[6]);
+  if (rotatie > MaxLineaireRotatie) regel(Vervangen(Tekst(6664), "%1", Vast(rotatie, 0, 4)));
+  if (StijfheidsInvoer != 1) return;
+  int paal = 0;
+  double verhouding = MaxLineaireKopVerplaatsing, beweging = 0;
+  for (int p = 1; p <= AantalPalen; ++p) {
+    const VectorType& k = PaalKoppen[p];
+    const VectorType d = KopVerplaatsing(g, VectorType{k.x - GroepsMidden.x, k.y - GroepsMidden.y, k.z - GroepsMidden.z});
+    const double m = std::hypot(d.x, d.y, d.z);
+    if (PaalLengte[p] > 0 && m > verhouding * PaalLengte[p]) paal = p, verhouding = m / PaalLengte[p], beweging = m;
+  }
+  if (paal > 0)
+    regel(Vervangen(Vervangen(Vervangen(Tekst(6665), "%1", std::to_string(paal)), "%2", Vast(beweging, 0, 3)), "%3",
+                    Vast(PaalLengte[paal], 0, 2)));
 }
 
 void VerplaatsingsBlok(Uitvoer& u, const Componenten& ruw) {
@@ -204,6 +233,7 @@ void PaalKrachtRegels(Uitvoer& u, const PaalTabel<double>& N, const Componenten&
 // combination; the results are stored for the plots.
 void SchrijvenResultaat(Uitvoer& u, const Componenten& v, const PaalTabel<double>& N, int index, bool combinatie) {
   VerplaatsingsBlok(u, v);
+  LineairModelWaarschuwing(u, v);
   (combinatie ? VervormingenCombinatie : VervormingenBasis)[index] = v;
   (combinatie ? CombinatieGeldig : BasisGeldig)[index] = true;
   PaalKrachtenKop(u);
@@ -232,24 +262,31 @@ void AfbrekenRapport(Uitvoer& u) {
   if (RTFWeergave) u.Regel("\\par }");
 }
 
-// The group counts as stable under a result when no displacement or rotation
-// exceeds 100 (m or rad) and every pile force is a finite number; a result
-// that is not finite is never stable.
-bool BinnenGrens(const Componenten& v) {
-  for (double x : v)
-    if (!(std::fabs(x) <= 100)) return false;
-  return true;
+// The components of a result beyond the bound of 100 (m or rad), in the
+// group's frame; a result that is not finite is beyond it everywhere.
+using Richtingen = Reeks<bool, 1, 6>;
+bool BuitenGrens(const Componenten& v, Richtingen& buiten) {
+  const Componenten g = GroepsVerplaatsing(v);
+  bool iets = false;
+  for (int i = 1; i <= 6; ++i) iets |= buiten[i] = !(std::fabs(g[i]) <= 100);
+  return iets;
 }
-bool Stabiel(const Componenten& v, const PaalTabel<double>& N) {
-  if (!BinnenGrens(v)) return false;
+// The group carries a result when its displacement stays within the bound
+// and every pile force is a finite number.
+bool Stabiel(const Componenten& v, const PaalTabel<double>& N, Richtingen& buiten) {
+  if (BuitenGrens(v, buiten)) return false;
   for (int p = 1; p <= AantalPalen; ++p)
-    if (!std::isfinite(N[p])) return false;
+    if (!std::isfinite(N[p])) {
+      buiten.Vullen(true);
+      return false;
+    }
   return true;
 }
 
 // The lines for a case or combination without a stable result: the heading
-// (kop with its number), each direction beyond the bound, and the advice.
-void OnstabielBlok(Uitvoer& u, const std::string& kop, const Componenten& v) {
+// (kop with its number), each direction in which equilibrium is missing, and
+// the advice.
+void OnstabielBlok(Uitvoer& u, const std::string& kop, const Richtingen& richtingen) {
   u.Regel(Par());
   u.Regel(Opmaak(CN, 10, Kleur::Rood, true, Nieuw) + Par() + kop);
   u.Regel("");
@@ -260,7 +297,7 @@ void OnstabielBlok(Uitvoer& u, const std::string& kop, const Componenten& v) {
   };
   static constexpr Deel volgorde[] = {{2, " X-", false}, {3, " Y-", false}, {1, " Z-", false}, {5, " X-", true}, {6, " Y-", true}, {4, " Z-", true}};
   for (const Deel& d : volgorde)
-    if (!(std::fabs(v[d.i]) <= 100))
+    if (richtingen[d.i])
       u.Regel(Opmaak(CN, 10, Kleur::Rood, true, Nieuw) + Par() + T(d.moment ? 99 : 97) + d.as +
               T(d.moment ? 100 : 98));
   u.Regel(Opmaak(CN, 10, Kleur::Rood, false, Nieuw) + Par());
@@ -317,15 +354,19 @@ bool OpstellenRapport(Uitvoer& u, RapportVoortgang* voortgang) {
   for (int c = 1; c <= nb; ++c) {
     if (c > 1 && !stap()) return false;
     u.Regel(Opmaak(TNR, 10, Kleur::Blauw, true, Nieuw) + Par() + "LOAD CASE no.: " + Geheel(c, 3));
-    if (!OplossenBelastingGeval(KapVerplaatsing, c)) {
-      AfbrekenRapport(u);
-      return false;
+    Richtingen ontbrekend;
+    PalenplanStabiel = GevalDraagbaar(c, ontbrekend);
+    if (PalenplanStabiel) {
+      if (!OplossenBelastingGeval(KapVerplaatsing, c)) {
+        AfbrekenRapport(u);
+        return false;
+      }
+      PalenplanStabiel = !BuitenGrens(KapVerplaatsing, ontbrekend);
     }
     const Componenten& v = KapVerplaatsing;
-    PalenplanStabiel = BinnenGrens(v);
     if (PalenplanStabiel) {
       BerekenenPaalKrachten(PaalKrachten, v);
-      PalenplanStabiel = Stabiel(v, PaalKrachten);
+      PalenplanStabiel = Stabiel(v, PaalKrachten, ontbrekend);
     }
     if (PalenplanStabiel) {
       SchrijvenResultaat(u, v, PaalKrachten, c, false);
@@ -335,7 +376,7 @@ bool OpstellenRapport(Uitvoer& u, RapportVoortgang* voortgang) {
       // plot shows them as this run's.
       VervormingenBasis[c].Vullen(0.0);
       std::fill(PaalKrachtenBasis[c].begin(), PaalKrachtenBasis[c].end(), 0.0);
-      OnstabielBlok(u, T(96) + Geheel(c, 3), v);
+      OnstabielBlok(u, T(96) + Geheel(c, 3), ontbrekend);
     }
   }
   // The combinations are reported whatever the last base case did: each is
@@ -397,10 +438,11 @@ bool OpstellenRapport(Uitvoer& u, RapportVoortgang* voortgang) {
       }
       // Large factors can take a sum of stable cases beyond the bound (or
       // beyond the numbers): it is judged as a base case is.
-      if (Stabiel(som, N))
+      Richtingen buiten;
+      if (Stabiel(som, N, buiten))
         SchrijvenResultaat(u, som, N, k, true);
       else
-        OnstabielBlok(u, T(6023) + Geheel(k, 3), som);
+        OnstabielBlok(u, T(6023) + Geheel(k, 3), buiten);
     }
   }
   if (nc > 0 && !stap()) return false;

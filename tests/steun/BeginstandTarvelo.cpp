@@ -20,7 +20,7 @@ const ormitra::teststeun::Aanmelding tarveloDeel([](Beginstand& b) {
               AutomatischeVersieControle, KaderLijnen, GeenLogoAfdrukken, HomepageAdres,
               PrintTitel, OutputDirectory, IniDirectory, DownloadDirectory);
   b.Onthouden(StijfheidsMatrix, WerkMatrix, WerkBelastingen, HellingsHoeken, RichtingsHoeken,
-              KapVerplaatsing, PaalKrachten);
+              KapVerplaatsing, PaalKrachten, GroepsMidden, GroepsLengte, MechanismeVrijheden, Mechanisme);
   b.Onthouden(Camera3D, Beeldvlak3D, Grenzen3D, Verschuiving3D, VerschuivingStap3D, VergrotingsBasis3D,
               VorigeSpinnerPositie3D, ModelGrenzen3D);
   b.Haak(&InstallerenHoofdvenster);

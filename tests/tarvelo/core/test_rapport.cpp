@@ -300,23 +300,6 @@ TEST_F(UnstableTest, CombinationsAreReportedWhateverTheLastCaseDid) {
   EXPECT_TRUE(Bevat(r, "*** End of calculation"));
 }
 
-TEST_F(ReportTest, SubstitutionFailureEndsTheReport) {
-  // Heads on the Y axis at Z = 0: no pile resists a rotation about Y, but
-  // the first five columns eliminate; the last diagonal is exactly zero.
-  AantalPalen = 6;
-  const double rij[6][3] = {{-2, 3, 0}, {-1, 4, 90}, {0, 0, 0}, {1, 3, 180}, {2, 4, 270}, {3, 5, 45}};
-  for (int p = 1; p <= 6; ++p) ZettenPaal(p, 0, rij[p - 1][0], rij[p - 1][1], rij[p - 1][2], 1e5);
-  Belastingen[1][1] = 100;
-  RTFWeergave = false;
-  const std::string r = Rapport();
-  EXPECT_FALSE(BerekeningGereed);
-  EXPECT_TRUE(BerekeningMislukt);
-  ASSERT_EQ(opname.meldingen.size(), 1u);
-  EXPECT_EQ(opname.meldingen[0].soort, platform::MeldingSoort::Waarschuwing);
-  EXPECT_TRUE(Bevat(r, "LOAD CASE no.:   1\r\nThe calculation was no success\r\n*** End of calculation\r\n"));
-  EXPECT_EQ(hoofdvenster.plotAan, 0);
-}
-
 TEST_F(ReportTest, StandAloneEcho) {
   InitialiserenVoorbeeld();
   Titel1.clear();
@@ -347,57 +330,97 @@ TEST_F(ReportTest, StandAloneEcho) {
   EXPECT_EQ(opname.meldingen[0].tekst, "The data hold a value that is not a finite number, for pile no. 2.");
   EXPECT_EQ(platform::LezenBestandGeheel(Pad("EchoInput")), r);
 }
-TEST_F(ReportTest, SingularCapGivesTheMessagesNotNumbers) {
+// A group that is a mechanism carries no case: some movement of the cap
+// meets no pile, whatever the load. The report is made, and each case says
+// it is not stable and where equilibrium is missing: where the load has a
+// share no pile can take, or, when the piles could balance the load, the
+// movements left free.
+TEST_F(ReportTest, AMechanismIsNotStableInEveryCaseAndSaysWhere) {
+  const std::string kracht = "Force equilibrium into ", moment = "Moment equilibrium around ";
   struct Geval {
     const char* naam;
-    int palen;
-  } gevallen[] = {{"one vertical pile", 1}, {"three vertical piles in a line", 3}};
+    void (*zetten)();
+    std::vector<std::string> wel, niet;
+  } gevallen[] = {
+      // One vertical pile 1 m along X: the 1000 kN at the origin tilts the
+      // cap about Y over the pile; the vertical force itself is carried.
+      {"one vertical pile",
+       [] {
+         AantalPalen = 1;
+         ZettenPaal(1, 1, 0, 0, 0, 1e5);
+       },
+       {moment + "Y-axis"},
+       {kracht + "Z-direction", kracht + "X-direction"}},
+      // Three in a line along X carry the load and its moment about Y, but
+      // leave the cap free to slide and to turn about X and the vertical.
+      {"three vertical piles in a line",
+       [] {
+         AantalPalen = 3;
+         for (int p = 1; p <= 3; ++p) ZettenPaal(p, p, 0, 0, 0, 1e5);
+       },
+       {kracht + "X-direction", kracht + "Y-direction", moment + "X-axis", moment + "Z-axis"},
+       {kracht + "Z-direction", moment + "Y-axis"}},
+      // Raked piles with their heads on the Y axis: nothing resists a turn
+      // about that axis.
+      {"raked heads on the Y axis",
+       [] {
+         AantalPalen = 6;
+         const double rij[6][3] = {{-2, 3, 0}, {-1, 4, 90}, {0, 0, 0}, {1, 3, 180}, {2, 4, 270}, {3, 5, 45}};
+         for (int p = 1; p <= 6; ++p) ZettenPaal(p, 0, rij[p - 1][0], rij[p - 1][1], rij[p - 1][2], 1e5);
+       },
+       {moment + "Y-axis"},
+       {kracht + "X-direction", kracht + "Z-direction", moment + "X-axis"}},
+  };
+  RTFWeergave = false;
   for (const auto& g : gevallen) {
-    opname.meldingen.clear();
-    AantalPalen = static_cast<std::uint16_t>(g.palen);
-    for (int p = 1; p <= g.palen; ++p) ZettenPaal(p, p, 0, 0, 0, 1e5);
+    g.zetten();
     Belastingen[1][1] = 1000;
-    RekenenPalenplan("singular.TarveloOUT");
-    EXPECT_TRUE(BerekeningMislukt) << g.naam;
-    EXPECT_FALSE(BerekeningGereed) << g.naam;
-    ASSERT_EQ(opname.meldingen.size(), 2u) << g.naam;
-    EXPECT_EQ(opname.meldingen[0].tekst.substr(0, 20), "Look at the entered ");
-    EXPECT_EQ(opname.meldingen[0].soort, platform::MeldingSoort::Waarschuwing);
-    EXPECT_EQ(opname.meldingen[1].tekst, "The calculation was no success");
-    EXPECT_FALSE(std::filesystem::exists(Pad("singular.TarveloOUT"))) << g.naam;
+    const std::string r = Rapport("mechanism.TarveloOUT");
+    EXPECT_TRUE(opname.meldingen.empty()) << g.naam;
+    EXPECT_TRUE(BerekeningGereed) << g.naam;
+    EXPECT_FALSE(BasisGeldig[1]) << g.naam;
+    const std::size_t a = r.find("** The pile group is not stable for load case no.   1\r\n\r\n");
+    const std::size_t b = r.find("Think for instance", a);
+    ASSERT_LT(b, std::string::npos) << g.naam;
+    const std::string blok = r.substr(a, b - a);
+    for (const std::string& w : g.wel) EXPECT_TRUE(Bevat(blok, w)) << g.naam << ": " << w;
+    for (const std::string& n : g.niet) EXPECT_FALSE(Bevat(blok, n)) << g.naam << ": " << n;
+    EXPECT_FALSE(Bevat(r, "Pile number")) << g.naam;
   }
 }
 
 // Vertical piles have no stiffness along X and Y nor about the vertical
-// axis: a case loading the cap there is refused by name, before any
-// elimination could meet a zero pivot; the same group under vertical loads
-// alone is calculated (the reference point off the origin only adds
-// moments about the horizontal axes).
-TEST_F(ReportTest, AllVerticalGroupRefusesAHorizontalLoadByName) {
+// axis: a case loading the cap there is not stable and says where; the
+// cases without such a load are calculated (the reference point off the
+// origin only adds moments about the horizontal axes).
+TEST_F(ReportTest, AllVerticalGroupCarriesTheVerticalCasesOnly) {
   AantalPalen = 4;
   for (int p = 1; p <= 4; ++p) ZettenPaal(p, p % 2 ? 1.0 : -1.0, p < 3 ? 1.0 : -1.0, VerticaleHelling, 0, 1e5);
   AantalBelastingGevallen = 2;
   ReferentiePunt = VectorType{0, 0.3, -0.2};
   Belastingen[1][1] = 1000;
-  const std::string refus =
-      "All piles are vertical: the pile group has no stiffness against horizontal loads or a "
-      "moment about the vertical axis, and load case no. 2 has one. Give some piles a rake.";
-  for (int component : {2, 3, 4}) {
-    opname.meldingen.clear();
+  RTFWeergave = false;
+  const std::pair<int, std::string> horizontaal[] = {{2, "Force equilibrium into X-direction is not present !!"},
+                                                     {3, "Force equilibrium into Y-direction is not present !!"},
+                                                     {4, "Moment equilibrium around Z-axis is not present !!"}};
+  for (const auto& [component, regel] : horizontaal) {
     Belastingen[2].Vullen(0.0);
     Belastingen[2][1] = 500;
     Belastingen[2][component] = 10;
-    RekenenPalenplan("vertical.TarveloOUT");
-    EXPECT_FALSE(BerekeningGereed) << component;
-    ASSERT_EQ(opname.meldingen.size(), 2u) << component;
-    EXPECT_EQ(opname.meldingen[0].tekst, refus);
-    EXPECT_EQ(opname.meldingen[1].tekst, "The calculation was no success");
+    const std::string r = Rapport("vertical.TarveloOUT");
+    EXPECT_TRUE(opname.meldingen.empty()) << component;
+    EXPECT_TRUE(BerekeningGereed) << component;
+    EXPECT_TRUE(BasisGeldig[1]) << component;
+    EXPECT_FALSE(BasisGeldig[2]) << component;
+    const std::string tweede = r.substr(r.find("LOAD CASE no.:   2"));
+    EXPECT_TRUE(Bevat(tweede, "** The pile group is not stable for load case no.   2\r\n\r\n")) << component;
+    EXPECT_TRUE(Bevat(tweede, regel)) << component;
+    EXPECT_FALSE(Bevat(tweede, "Z-direction")) << component;
   }
-  opname.meldingen.clear();
   Belastingen[2].Vullen(0.0);
   Belastingen[2][1] = 500;
   Belastingen[2][5] = 200;
-  const std::string r = Rapport("vertical.TarveloOUT");
+  Rapport("vertical.TarveloOUT");
   EXPECT_TRUE(opname.meldingen.empty());
   EXPECT_TRUE(BerekeningGereed);
   EXPECT_TRUE(BasisGeldig[1] && BasisGeldig[2]);
