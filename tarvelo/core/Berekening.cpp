@@ -30,11 +30,12 @@ constexpr double pi = std::numbers::pi;
 // stiffness (measured on the square roots, the singular values of the piles'
 // weighted vectors) counts as free: below it the stiffness of that movement
 // is under the rounding of the others (1E-16 of them), and what a solution
-// gives there is noise. Rounding alone puts a truly free movement near
-// 1E-14 of the largest, a raked group's weakest direction lies well above
-// 1E-6 (even a 1:20,000 rake or a pile of 1E-9 of the others' stiffness),
-// so the verdict has room on both sides and no order of the piles or place
-// of the origin can tip it.
+// gives there is noise. Rounding alone puts a truly free movement between
+// 1E-16 and 1E-12 of the largest (the latter for heads at 1E+05 m, given to
+// fifteen digits), while a raked group's weakest direction lies above 1E-7
+// (a 1:20,000 rake gives 1E-5, a "dummy" pile of 1E-9 of the others'
+// stiffness some 1E-6), so the verdict has room on both sides and no order
+// of the piles or place of the origin can tip it.
 constexpr double VrijGrens = 1.0e-8;
 
 // A load share of this part of the case's largest component that the group
