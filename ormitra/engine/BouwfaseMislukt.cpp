@@ -30,7 +30,7 @@ void SchrijvenEindeBerekening() {
 
 void SchrijvenStopBlok(StopBlok Blok, int FaseNr) {
   // With the report finished the message is still kept for the user.
-  if (!UitvoerAfgesloten) platform::Haak().Piepen(platform::PiepSoort::Fout);
+  if (!UitvoerAfgesloten && !RapportStil) platform::Haak().Piepen(platform::PiepSoort::Fout);
   std::string oorzaak;
   if (Blok == StopBlok::Zwevend) {
     const bool rechts = Rekeninvoer.Peilen.MaaiveldRechts[FaseNr] >= Rekeninvoer.Wand.LengteWand;
@@ -60,7 +60,7 @@ void BouwfaseMislukt(int FaseNr, const std::string& Reden) {
   Regel(CourierRun(12, true, KleurRood) + RapportTekst(915));
   Regel(CourierRun(10, false, KleurRood) + RapportTekst(Rekeninvoer.Wand.DamwandGekozen ? 919 : 2050));
   SchrijvenStopMelding(FaseNr, oorzaak);
-  platform::Haak().Piepen(platform::PiepSoort::Fout);
+  if (!RapportStil) platform::Haak().Piepen(platform::PiepSoort::Fout);
 
   // A series of wall lengths goes on with the next length.
   if (LaatsteLengte()) SchrijvenEindeBerekening();

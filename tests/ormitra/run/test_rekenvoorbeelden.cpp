@@ -244,6 +244,134 @@ TEST_F(WorkedExamples, ReliabilityIndexDoesNotRiseAsTheSpreadOfASoilStochastGrow
   }
 }
 
+// The reliability analysis says what it did. Every mechanism asked for ends
+// with its own section, a Beta or the one reason it has none; the most
+// critical section (all mechanisms) names the most critical one with a
+// Beta and lists the others; the report ends with its end line, the run
+// completes, and what the user is told agrees with both. A phase without
+// equilibrium at a point of the search is counted, never reported as the
+// phase's failure. With a section modulus of 0.0247 m3/m, five times the
+// example's, bending fails only far from the means, where many points of
+// its search find no equilibrium.
+TEST_F(WorkedExamples, EveryMechanismEndsWithABetaOrItsReason) {
+  using ResourceLocalizer::GetString;
+  struct TGeval {
+    const char* naam;
+    std::function<void()> maken;     // the example
+    std::function<void()> wijzigen;  // on the input read from it
+    int mechanisme;                  // 1..3, or 4 for all
+    std::map<int, int> redenen;      // mechanism without a Beta -> the message of its reason
+  };
+  const auto zwak = [] { Wand.DamwandEig.WeerstandsmomentElastisch[1] = 0.0247; };
+  const auto diepwand = [] {
+    VoorbeeldDiepwand();
+    bool fout = true;
+    InlezenProjectBestand("ExampleDiaphragmWall.ormjob", fout);
+    ASSERT_FALSE(fout);
+    Rekenopties.ProbabilistischeBerekening = true;
+    Rekenopties.WandwrijvingActiefGelijkPassief = false;
+    Kansinstellingen.BezwijkMechanisme = 4;
+    // Lognormal: no point of the search takes a friction angle below 0.
+    Kansinstellingen.LogNormaleGrondeigenschappen = true;
+    Grondlagen.PhiSigmaLinks[1][0] = Grondlagen.PhiSigmaRechts[1][0] = 1;
+    Grondlagen.GewichtNatSigmaLinks[1][0] = Grondlagen.GewichtNatSigmaRechts[1][0] = 0.5;
+    WegschrijvenProjectBestand("ExampleDiaphragmWall.ormjob", fout);
+    ASSERT_FALSE(fout);
+  };
+  const std::vector<TGeval> gevallen = {
+      {"weak section, all mechanisms", VoorbeeldAFDA, zwak, 4, {}},
+      {"weak section, soil", VoorbeeldAFDA, zwak, 1, {}},
+      {"weak section, bending", VoorbeeldAFDA, zwak, 2, {}},
+      {"weak section, anchors", VoorbeeldAFDA, zwak, 3, {}},
+      {"a series of lengths", VoorbeeldAFDA, [] {
+         Wand.LengteKeuze = 2;
+         Wand.StartLengteWand = 31;
+         Wand.DeltaLengteWand = 1;
+         Wand.AantalLengten = 2;
+         Kansinstellingen.BezwijkMechanisme = 3;
+       },
+       3,
+       {}},
+      {"anchors in a phase without anchors", VoorbeeldAFDA, [] {
+         for (int p = 1; p <= MaxBouwfasen; ++p) Verankering.AantalAnkersRechts[p] = Verankering.AantalAnkersLinks[p] = 0;
+       },
+       3,
+       {{MechanismeAnkers, 6900}}},
+      {"diaphragm wall, all mechanisms", diepwand, {}, 4, {{MechanismeBuiging, 6901}}},
+  };
+  for (const TGeval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    testprojecten::VastleggenInstellingen();
+    testprojecten::Basisproject();
+    testprojecten::VastleggenInstellingen();
+    g.maken();
+    const TVoorbeeld v{"", MainForm.Databestand.substr(MainForm.Databestand.find_last_of('/') + 1), g.maken};
+    platform::OpnameKoppeling haak;
+    platform::HaakBlok blok{haak};
+    const std::string bytes = Berekenen(v, false, TRekenUitkomst::Voltooid, [&] {
+      if (g.wijzigen) g.wijzigen();
+      if (g.mechanisme != 4) Kansinstellingen.BezwijkMechanisme = g.mechanisme;
+    });
+    const auto regels = Regels(bytes);
+    const auto bevat = [&](const std::string& t) {
+      return std::count_if(regels.begin(), regels.end(), [&](const std::string& r) { return r.find(t) != std::string::npos; });
+    };
+    std::vector<int> mechanismen;
+    if (g.mechanisme == 4)
+      mechanismen = {1, 2, 3};
+    else
+      mechanismen = {g.mechanisme};
+    int zonder = 0;
+    for (int m : mechanismen) {
+      const bool heeftBeta = AfdaAnalyse.Faalkansen[m] > 1e-300;
+      if (const auto r = g.redenen.find(m); r != g.redenen.end()) {
+        EXPECT_FALSE(heeftBeta) << m;
+        EXPECT_EQ(bevat(r->second == 6900 ? TekstMet(6900, {"1"}) : GetString(r->second)), 1) << m;
+      }
+      zonder += !heeftBeta;
+    }
+    // A section for every mechanism: a Beta, or the sentence that there is
+    // none followed by its reason.
+    EXPECT_EQ(bevat("Def. Beta ="), static_cast<long>(mechanismen.size()) - zonder);
+    EXPECT_EQ(bevat(GetString(6892)), zonder);
+    for (std::size_t i = 0; i < regels.size(); ++i)
+      if (regels[i].find(GetString(6892)) != std::string::npos) {
+        ASSERT_LT(i + 1, regels.size());
+        EXPECT_FALSE(regels[i + 1].empty()) << "no reason after line " << i;
+      }
+    // The other mechanisms' results stand only where there are others.
+    EXPECT_EQ(bevat(GetString(6903)), g.mechanisme == 4 ? zonder : 0);
+    // The most critical section with all mechanisms only, and those without
+    // a Beta in it.
+    EXPECT_EQ(bevat(GetString(987)), g.mechanisme == 4 && zonder < 3 ? 1 : 0);
+    EXPECT_EQ(bevat(GetString(6905)), g.mechanisme == 4 && zonder > 0 ? 1 : 0);
+    // No phase failure block after the analysis has started, no stop.
+    const auto kop = std::find_if(regels.begin(), regels.end(),
+                                  [](const std::string& r) { return r.find("Probabilistic - AFDA") != std::string::npos; });
+    ASSERT_NE(kop, regels.end());
+    EXPECT_EQ(std::count_if(kop, regels.end(),
+                            [](const std::string& r) { return r.find(GetString(844)) != std::string::npos; }),
+              0);
+    EXPECT_EQ(bevat(GetString(964)), 0);
+    EXPECT_EQ(bevat(GetString(954)), 0);
+    EXPECT_NE(regels.back().find(GetString(823)), std::string::npos);
+    // The series: the length analysed and the others named where the
+    // analysis starts.
+    EXPECT_EQ(bevat("are not analysed"), Wand.LengteKeuze == 2 ? 1 : 0);
+    // The user is told what the report counts, and that the analysis went
+    // on past those points, nothing else.
+    const bool geteld = bevat(GetString(5021)) > 0;
+    std::vector<std::string> verteld;
+    for (const auto& m : haak.meldingen) verteld.push_back(m.tekst);
+    if (geteld) {
+      ASSERT_EQ(verteld.size(), 1u);
+      EXPECT_NE(verteld[0].find("the analysis went on past them"), std::string::npos) << verteld[0];
+    } else {
+      EXPECT_EQ(verteld, std::vector<std::string>{});
+    }
+  }
+}
+
 TEST_F(WorkedExamples, ASinglePileReportMatchesItsGoldenFile) {
   // The single pile of the echo's projects (shell factors by Menard and
   // Brinch Hansen on the left, typed on the right) calculated: its report
