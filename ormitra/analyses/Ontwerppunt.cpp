@@ -610,7 +610,7 @@ void AfdaUitvoeren(bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFuncti
       if (Gestopt) return;
       // A soil that fails already at the mean values keeps the iteration's
       // (negative) Beta.
-      if (false && m == MechanismeGrond && ZGemiddelden > 0) {
+      if (m == MechanismeGrond && ZGemiddelden > 0) {
         A.GrondLangsRichting(Rekeninvoer.Kansinstellingen.AfbreekfoutBeta[m], Gestopt);
         if (Gestopt) return;
       }

@@ -28,6 +28,8 @@
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/Labdas.h"
+#include "ormitra/engine/Peilen.h"
+#include "ormitra/analyses/Stochasten.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Getallen.h"
@@ -224,8 +226,11 @@ TEST_F(WorkedExamples, ReliabilityIndexDoesNotRiseAsTheSpreadOfASoilStochastGrow
   // this table: where the wall turns about a point above its toe, the
   // nodes below that point move away from the passive soil and keep their
   // share of the largest passive force in R, so its Z is still some
-  // 50-540 kN/m when equilibrium is lost and its iteration does not settle
-  // on one design point.
+  // 50-540 kN/m when equilibrium is lost. Its Beta is the distance to the
+  // first failure along the direction the iteration leaves, and on that
+  // plateau the direction itself wanders with a stochast of no share:
+  // 8.38, 10.75, 7.00, 6.75 and 8.06 at deviations of 2.0, 2.4, 2.6, 3.1
+  // and 3.5 degrees.
   const TVoorbeeld v{"berekening_afda", "ExampleAFDA.ormjob", VoorbeeldAFDA};
   Maken(v);
   for (const int m : {MechanismeBuiging, MechanismeAnkers}) {
@@ -242,6 +247,51 @@ TEST_F(WorkedExamples, ReliabilityIndexDoesNotRiseAsTheSpreadOfASoilStochastGrow
       vorige = AfdaAnalyse.Beta;
     }
   }
+}
+
+// The soil mechanism's Beta is where the soil fails along the printed
+// direction: calculated again outside the analysis, the phase stands with
+// R - S > 0 at 0.99 times that distance and fails (R - S <= 0, or no
+// equilibrium) at 1.01 times it.
+TEST_F(WorkedExamples, TheSoilStandsJustBeforeItsBetaAndFailsJustBeyond) {
+  const TVoorbeeld v{"berekening_afda", "ExampleAFDA.ormjob", VoorbeeldAFDA};
+  Maken(v);
+  Berekenen(v, false, TRekenUitkomst::Voltooid, [] { Kansinstellingen.BezwijkMechanisme = MechanismeGrond; });
+  ASSERT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300);
+  const double Beta = AfdaAnalyse.Beta;
+  const TStochastenLijst Richting = AfdaAnalyse.Lijst;
+  // The run's input as the analysis prepares it, then the list it builds.
+  VulRekeninvoer();
+  if (Rekeninvoer.Rekenopties.NiveausTovNAP) PeilenNaarBovenzijdeWand();
+  Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
+  WissenResultaten();
+  LengteVariant = 1;
+  auto L = std::make_unique<TStochastenLijst>();
+  bool Gestopt = false;
+  StochastenVerzamelen(*L, Gestopt);
+  ASSERT_FALSE(Gestopt);
+  ASSERT_EQ(L->AantalStochasten, Richting.AantalStochasten);
+  struct : TAfdaStappen {
+    void FaseDoorrekenen(int Fase, bool& stop) override {
+      EenBouwfaseDoorrekenen(Fase, BerekeningGestopt, OnmogelijkeSituatie);
+      stop = BerekeningGestopt;
+    }
+  } stappen;
+  for (const auto& [factor, staat] : {std::pair{0.99, true}, {1.01, false}}) {
+    SCOPED_TRACE(factor);
+    for (int k = 1; k <= L->AantalStochasten; ++k) {
+      const TStochast& r = Richting.Stochast[k];
+      L->Stochast[k].OntwerpWaarde = r.NormaalGemiddelde - r.Alfa * factor * Beta * r.NormaalSpreiding;
+    }
+    Nullen(Knopen.VerplaatsingMoot);
+    MootIndelingOpnieuw = true;
+    EvenwichtGevonden = true;
+    const TZUitkomst u = WandBetrouwbaarheidsFunctie(MechanismeGrond, *L, stappen);
+    // Coefficients that cannot be computed there are a slope that no longer
+    // stands: failure too.
+    EXPECT_EQ(!u.Gestopt && u.Evenwicht && u.R - u.S > 0, staat) << u.R << " " << u.S;
+  }
+  VulRekeninvoer();
 }
 
 // The reliability analysis says what it did. Every mechanism asked for ends
