@@ -474,11 +474,15 @@ TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L
   }
   const bool labdas = !Rekeninvoer.Rekenopties.GekniktMaaiveld && (Rekeninvoer.Rekenopties.HellendeWandMaaiveld || Rekeninvoer.Rekenopties.LabdasDoorProgramma);
   if (labdas) {
-    // A point whose coefficients fail is no news for the progress window;
-    // the report names its layer where the mechanism ends on it.
+    // A point of the search whose coefficients fail is no news for the
+    // progress window (the report names its layer where the mechanism ends
+    // on it); at the mean values, where it ends the analysis, it is.
     std::string melding;
     LabdasAlleFasen(Gestopt, &melding);
-    if (Gestopt) CoefficientenFoutPlaats(p, u);
+    if (Gestopt) {
+      CoefficientenFoutPlaats(p, u);
+      if (AfdaAnalyse.BijGemiddelden) Voortgang(melding);
+    }
   }
   if (!Gestopt && Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     CulmannLabdasAlleFasen(Gestopt);

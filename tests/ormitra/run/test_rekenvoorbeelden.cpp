@@ -422,6 +422,32 @@ TEST_F(WorkedExamples, EveryMechanismEndsWithABetaOrItsReason) {
   }
 }
 
+// A wall that cannot stand at the mean values stops the analysis as a
+// whole: the run stops, the report ends with the stability warning and the
+// user is told the same sentences.
+TEST_F(WorkedExamples, AReliabilityAnalysisOfAWallThatCannotStandStopsAndSaysWhy) {
+  using ResourceLocalizer::GetString;
+  const TVoorbeeld v{"", "ExampleAFDA.ormjob", VoorbeeldAFDA};
+  Maken(v);
+  platform::OpnameKoppeling haak;
+  platform::HaakBlok blok{haak};
+  // 2.5 m below the excavation at 19 m.
+  const auto regels = Regels(Berekenen(v, false, TRekenUitkomst::Gestopt, [] {
+    Wand.LengteWand = 21.5;
+    Wand.DamwandEig.LengteSectie[1] = 21.5;
+  }));
+  const auto bevat = [&](int n) {
+    return std::count_if(regels.begin(), regels.end(),
+                         [&](const std::string& r) { return r.find(GetString(n)) != std::string::npos; });
+  };
+  EXPECT_EQ(bevat(964), 1);
+  EXPECT_EQ(bevat(966), 1);
+  EXPECT_EQ(bevat(967), 0);  // no analysis started
+  EXPECT_NE(regels.back().find(GetString(823)), std::string::npos);
+  ASSERT_EQ(haak.meldingen.size(), 1u);
+  EXPECT_EQ(haak.meldingen[0].tekst, GetString(964) + " " + GetString(966));
+}
+
 TEST_F(WorkedExamples, ASinglePileReportMatchesItsGoldenFile) {
   // The single pile of the echo's projects (shell factors by Menard and
   // Brinch Hansen on the left, typed on the right) calculated: its report
