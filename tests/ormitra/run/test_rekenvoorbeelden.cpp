@@ -822,21 +822,28 @@ TEST_F(WorkedExamples, ReportEndsWhenTheAnchorWallCheckIsOnButHasNoWallToCheck) 
 }
 
 TEST_F(WorkedExamples, EN1997RunsReportEveryPassAndEndOnce) {
-  // The simple example with the EN 1997 factors. Approach 3 carries the wall
-  // through every pass: each phase once without factors and once with them,
-  // the summary and the end line once, after the last. With the factors of
-  // approaches 1 and 2 the wall is too short in its last phase: the first
-  // factored run of that phase ends the run with its warning and the end
-  // line, once.
-  for (int benadering : {1, 2, 3}) {
+  // The simple example with the EN 1997 factors. At its own 22 m every
+  // approach carries the wall through every pass: each phase once without
+  // factors and once per combination with them, the summary and the end
+  // line once, after the last. At 19 m the factored soil of approaches 1
+  // and 2 cannot hold the wall in its last phase: the first factored run of
+  // that phase ends the run with its warning and the end line, once.
+  struct TGeval {
+    int benadering;
+    double lengte;
+    bool voltooid;
+  };
+  for (const TGeval g : {TGeval{1, 22, true}, TGeval{2, 22, true}, TGeval{3, 22, true}, TGeval{1, 19, false},
+                         TGeval{2, 19, false}}) {
     for (bool alleFasen : {true, false}) {
-      SCOPED_TRACE(std::to_string(benadering) + (alleFasen ? " all phases" : " phase by phase"));
+      SCOPED_TRACE(std::to_string(g.benadering) + (alleFasen ? " all phases, " : " phase by phase, ") +
+                   std::to_string(g.lengte) + " m");
       TVoorbeeld v = Voorbeelden().front();
-      MetPartieleFactoren(v, benadering, alleFasen);
+      MetPartieleFactoren(v, g.benadering, alleFasen);
       if (HasFatalFailure()) return;
-      const bool voltooid = benadering == 3;
-      const auto regels =
-          Regels(Berekenen(v, false, voltooid ? TRekenUitkomst::Voltooid : TRekenUitkomst::Gestopt));
+      const bool voltooid = g.voltooid;
+      const auto regels = Regels(Berekenen(v, false, voltooid ? TRekenUitkomst::Voltooid : TRekenUitkomst::Gestopt,
+                                           [&] { Wand.LengteWand = Wand.DamwandEig.LengteSectie[1] = g.lengte; }));
       const auto tel = [&](int tekst) {
         const std::string t = ResourceLocalizer::GetString(tekst);
         return std::count_if(regels.begin(), regels.end(), [&](const std::string& r) { return r.rfind(t, 0) == 0; });
@@ -845,10 +852,10 @@ TEST_F(WorkedExamples, EN1997RunsReportEveryPassAndEndOnce) {
       // combination, or phase by phase every combination of a phase, up to
       // the phase that fails (the last).
       const int n = AantalBouwfasen;
-      const int combinaties = benadering == 1 ? 2 : 1;
+      const int combinaties = g.benadering == 1 ? 2 : 1;
       EXPECT_EQ(tel(1773), n);
-      EXPECT_EQ(tel(2025), voltooid ? n : alleFasen ? n - 1
-                                                    : (n - 1) * combinaties);
+      EXPECT_EQ(tel(2025), voltooid ? n * combinaties : alleFasen ? n - 1
+                                                                  : (n - 1) * combinaties);
       EXPECT_EQ(tel(1779), voltooid ? 1 : 0);
       EXPECT_EQ(tel(823), 1);
     }
@@ -1352,8 +1359,7 @@ TEST_F(WorkedExamples, UnderDesignApproachesPhiCFollowsThePassWithoutFactorsOnce
   // first factored block. The factored passes are computed and reported
   // after it: taken out the phi-c section, the report is the one of the run
   // without phi-c line for line, so the reduction gave the soil its strength
-  // back. Approach 3 carries the wall through every pass; under approaches 1
-  // and 2 the first factored run of the last phase stops the run, as without
+  // back. Every approach carries the wall through every pass, as without
   // phi-c. The report ends once, with the end line. The pass without
   // factors is the same in every case, and so is its phi-c section: the
   // phase-by-phase mode makes no reduction of its own in the passes it does
@@ -1371,8 +1377,8 @@ TEST_F(WorkedExamples, UnderDesignApproachesPhiCFollowsThePassWithoutFactorsOnce
   };
   const TGeval gevallen[] = {{3, true, TRekenUitkomst::Voltooid, false, 1},
                              {3, false, TRekenUitkomst::Voltooid, false, 1},
-                             {2, true, TRekenUitkomst::Gestopt, false, 1},
-                             {1, false, TRekenUitkomst::Gestopt, false, 1},
+                             {2, true, TRekenUitkomst::Voltooid, false, 1},
+                             {1, false, TRekenUitkomst::Voltooid, false, 1},
                              {3, true, TRekenUitkomst::Voltooid, true, 1},
                              {3, true, TRekenUitkomst::Voltooid, false, 2}};
   std::vector<std::string> eerstePhiC;
@@ -1808,8 +1814,9 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
 
 TEST_F(WorkedExamples, ACulmannSeriesUnderDesignApproachesKeepsEachLengthsPasses) {
   // The Culmann example under design approach 3 as a series of 25 and 27 m:
-  // at both lengths the pass without factors computes and phase 2 fails in
-  // the pass with factors. Each stop names its length and that pass; the
+  // at 25 m the pass without factors computes and phase 2 fails in the pass
+  // with factors (the factored soil gives way: the wall would move some
+  // 2 km); at 27 m it stands. The stop names its length and that pass; the
   // pass without factors is reported as the service situation; the report
   // ends once, after the last length; and the 27 m wall computes as it does
   // when the series starts there: the levels and the pass of the 25 m stop
@@ -1820,7 +1827,7 @@ TEST_F(WorkedExamples, ACulmannSeriesUnderDesignApproachesKeepsEachLengthsPasses
     platform::OpnameKoppeling opname;
     platform::HaakBlok blok(opname);
     const std::string rapport = Berekenen(
-        v, false, TRekenUitkomst::Gestopt,
+        v, false, start < 27 ? TRekenUitkomst::Gestopt : TRekenUitkomst::Voltooid,
         [&] {
           Rekenopties.KlassiekeCoefficienten = false;
           EurocodeInstellingen.OntwerpMethode = 3;
@@ -1845,21 +1852,19 @@ TEST_F(WorkedExamples, ACulmannSeriesUnderDesignApproachesKeepsEachLengthsPasses
             (std::vector<std::string>{
                 "The calculation stopped in construction phase 2 at wall length 25.00 m (pass with the partial "
                 "factors of design approach 3). " +
-                    oorzaak,
-                "The calculation stopped in construction phase 2 at wall length 27.00 m (pass with the partial "
-                "factors of design approach 3). " +
-                    oorzaak}));
+                oorzaak}));
+  EXPECT_TRUE(verder.empty());
   EXPECT_FALSE(RegelsMet(reeks, 1773).empty());
   // The lines of the 27 m blocks, from each block's length line to the next
-  // phase heading.
+  // phase heading or the report's end line.
   const auto blokken27 = [](const std::vector<std::string>& regels) {
     const std::string lengte = platform::Utf8NaarWindows1252Leesbaar(ResourceLocalizer::GetString(855));
-    const std::string kop = ResourceLocalizer::GetString(844);
+    const std::string kop = ResourceLocalizer::GetString(844), einde = ResourceLocalizer::GetString(823);
     std::vector<std::string> uit;
     bool binnen = false;
     for (const std::string& r : regels) {
       if (r.rfind(lengte, 0) == 0) binnen = std::fabs(std::stod(r.substr(lengte.size())) - 27) < 1e-9;
-      if (r.rfind(kop, 0) == 0) binnen = false;
+      if (r.rfind(kop, 0) == 0 || r.rfind(einde, 0) == 0) binnen = false;
       if (binnen) uit.push_back(r);
     }
     return uit;
