@@ -828,7 +828,7 @@ TEST_F(CalculationWindowTest, TheProbabilisticProgress) {
   EXPECT_EQ(w->Edit3->text(), "9");  // the run's evaluations, never fewer than the iteration number
   const QLabel* teKort = w->findChild<QLabel*>("LabelWandTeKort");
   EXPECT_FALSE(teKort->isHidden());
-  EXPECT_TRUE(teKort->text().endsWith("(the sheet wall is too short probably): 3")) << teKort->text().toStdString();
+  EXPECT_TRUE(teKort->text().endsWith("(no equilibrium or no earth-pressure coefficients at that point): 3")) << teKort->text().toStdString();
   EXPECT_EQ(w->Edit7->text(), "1.0E+0001");
   EXPECT_EQ(w->Label1->text(), "Mechanism: soil");
   EXPECT_EQ(w->Label11->text(), "Advanced");
