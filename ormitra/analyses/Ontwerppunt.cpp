@@ -13,6 +13,7 @@
 #include "ormitra/engine/CulmannFasen.h"
 #include "ormitra/engine/Glijvlakfeiten.h"
 #include "ormitra/engine/Labdas.h"
+#include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Projectbestand.h"
@@ -20,6 +21,7 @@
 #include "ormitra/model/Rekeninvoerbewaring.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/engine/StopMelding.h"
 #include "platform/Koppeling.h"
 
 namespace ormitra {
@@ -30,6 +32,26 @@ std::string Tekst(int n) { return ResourceLocalizer::GetString(n); }
 
 void Voortgang(const std::string& regel) { platform::Haak().VoortgangRegel(regel); }
 
+// The first layer row of phase p whose earth-pressure coefficients cannot
+// be computed with the values just written, so that the report can name it.
+void CoefficientenFoutPlaats(int p, TZUitkomst& u) {
+  for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
+    const TZijdeGegevens Z = ZijdeGegevens(zijde);
+    for (int l = 0; l <= std::clamp(Z.AantalLagen[p], 0, MaxLaagRij); ++l) {
+      TLabdaWaarden W = LezenLabdas(Z, p, l);
+      bool fout = false;
+      std::string melding;
+      BerekenenLabdasLaag(p, l, Z, Z.HellingTeken * Rekeninvoer.Wand.HellingWand, OverconsolidatieFactor(Z, p, l), W,
+                          fout, melding);
+      if (!fout) continue;
+      u.FoutRij = l;
+      u.FoutZijde = Z.Links ? 'L' : 'R';
+      u.FoutPhi = Z.Phi[p][l];
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 void TAfdaAnalyse::MechanismeBeginnen(int m) {
@@ -39,6 +61,13 @@ void TAfdaAnalyse::MechanismeBeginnen(int m) {
   Evenwicht = true;
   EersteLinearisatie = true;
   GeenBeta = false;
+  Reden = TGeenBeta::Geen;
+  Bezig = TBezig::ZBuiten;
+  DeltaBeta = 0;
+  CoefficientenFout = false;
+  FoutRij = -1;
+  RichtingBekend = false;
+  LangsRichting = false;
   Linearisaties = 0;
   Lijst.AantalEvaluaties = 0;
   for (int k = 1; k <= Lijst.AantalStochasten; ++k) {
@@ -66,7 +95,22 @@ void TAfdaAnalyse::Evalueren(bool& Gestopt) {
   ++Lijst.AantalEvaluaties;
   ++TotaalEvaluaties;
   EvenwichtGevonden = true;
-  const TZUitkomst u = Functie(Mechanisme, Lijst);
+  TZUitkomst u;
+  {
+    // Away from the mean values a phase without equilibrium is a point the
+    // search meets on its way, not the end of the calculation: the phase's
+    // failure block (and the end of the report that comes with it) is held
+    // back, and the report counts such points. At the mean values the phase
+    // is the user's own, and its failure ends the analysis as it ends a
+    // calculation.
+    const bool stil = RapportStil;
+    RapportStil = !BijGemiddelden;
+    struct TTerug {
+      bool w;
+      ~TTerug() { RapportStil = w; }
+    } terug{stil};
+    u = Functie(Mechanisme, Lijst);
+  }
   // Away from the mean values, coefficients that cannot be computed (the
   // ground's friction angle drawn below the slope of its surface) mean the
   // ground itself fails there: a point without equilibrium, which the
@@ -74,6 +118,11 @@ void TAfdaAnalyse::Evalueren(bool& Gestopt) {
   // mechanism without a result. At the mean values it ends as before.
   if (u.Gestopt && u.CoefficientenFout && !BijGemiddelden) {
     Evenwicht = false;
+    CoefficientenFout = true;
+    FoutRij = u.FoutRij;
+    FoutZijde = u.FoutZijde;
+    FoutPhi = u.FoutPhi;
+    ++AantalWandTeKort;
     return;
   }
   Gestopt = u.Gestopt;
@@ -82,6 +131,7 @@ void TAfdaAnalyse::Evalueren(bool& Gestopt) {
   Belasting = u.S;
   ZWaarde = u.R - u.S;
   Evenwicht = u.Evenwicht;
+  if (!Evenwicht) CoefficientenFout = false;
   // The displacements an iteration leaves without equilibrium are those of
   // a wall running away, no start for the next evaluation: from them the
   // next point, even one found in equilibrium before, would fail too, and
@@ -107,6 +157,9 @@ void TAfdaAnalyse::AfgeleidenBepalen(bool& Gestopt) {
   for (;;) {
     if (++Linearisaties > MaxLinearisaties) {
       GeenBeta = true;
+      Reden = Bezig != TBezig::ZonderEvenwicht ? TGeenBeta::IteratieGrens
+              : CoefficientenFout              ? TGeenBeta::Coefficienten
+                                               : TGeenBeta::GeenEvenwicht;
       return;
     }
     SigmaZ = 1;
@@ -123,6 +176,7 @@ void TAfdaAnalyse::AfgeleidenBepalen(bool& Gestopt) {
       Evalueren(Gestopt);
       if (Gestopt) return;
     }
+    if (!Evenwicht) Bezig = TBezig::ZonderEvenwicht;
     ZBasis = ZWaarde;
     for (int k = 1; k <= n; ++k) {
       if (Overslaan(k)) continue;
@@ -166,13 +220,19 @@ void TAfdaAnalyse::AfgeleidenBepalen(bool& Gestopt) {
     SigmaZ = std::sqrt(Kwadraten);
     if (SigmaZ > 0 && Evenwicht) {
       Beta = (ZBasis + s) / SigmaZ;
-      for (int k = 1; k <= n; ++k) Lijst.Stochast[k].Alfa /= SigmaZ;
+      for (int k = 1; k <= n; ++k) {
+        TStochast& t = Lijst.Stochast[k];
+        t.Alfa /= SigmaZ;
+        Richting[k] = {t.Alfa, t.NormaalGemiddelde, t.NormaalSpreiding};
+      }
+      RichtingBekend = true;
       return;
     }
     if (Evenwicht) {
       // No stochast moves Z: another linearisation at the same point would
       // find the same.
       GeenBeta = true;
+      Reden = TGeenBeta::GeenInvloed;
       return;
     }
   }
@@ -280,6 +340,7 @@ void TAfdaAnalyse::OntwerppuntBepalen(double AfbreekfoutBeta, bool& Gestopt) {
       Ingekort = StapBeoordelen(AfbreekfoutBeta, Gestopt) || Ingekort;
       if (Gestopt) return;
       EersteLinearisatie = false;
+      Bezig = !Evenwicht ? TBezig::ZonderEvenwicht : TBezig::ZBuiten;
       Voortgang("R= " + ReeelNaarTekst(Weerstand) + "  S= " + ReeelNaarTekst(Belasting));
       if (Ingekort) {
         // The equivalent normal variables belong to the point the step
@@ -292,12 +353,110 @@ void TAfdaAnalyse::OntwerppuntBepalen(double AfbreekfoutBeta, bool& Gestopt) {
       // A point without equilibrium has no meaningful Z: linearise again.
       if (Evenwicht && std::fabs(ZWaarde) < AfbreekfoutZAbsoluut[Mechanisme]) break;
     }
-    const double DeltaBeta = VorigeBeta - Beta;
+    DeltaBeta = VorigeBeta - Beta;
     VorigeBeta = Beta;
+    Bezig = TBezig::BetaBuiten;
     Voortgang("Rb " + FormaterenGetal(Weerstand, 13, 13, 9) + "  Sb " + FormaterenGetal(Belasting, 13, 13, 9));
     Voortgang(Tekst(985) + FormaterenGetal(DeltaBeta, 13, 13, 9) + " Beta= " + FormaterenGetal(Beta, 13, 13, 9));
     if (std::fabs(DeltaBeta) < AfbreekfoutBeta) return;
   }
+}
+
+void TAfdaAnalyse::PuntLangsRichting(double t) {
+  for (int k = 1; k <= Lijst.AantalStochasten; ++k) {
+    const TRichting& r = Richting[k];
+    Lijst.Stochast[k].OntwerpWaarde = r.Gemiddelde - r.Alfa * t * r.Spreiding;
+  }
+}
+
+void TAfdaAnalyse::GrondLangsRichting(double AfbreekfoutBeta, bool& Gestopt) {
+  // Z = R - S of the soil stays positive up to the point where the phase
+  // loses equilibrium: the largest passive force keeps the share of the
+  // nodes that move away from the soil. The iteration settles anywhere on
+  // that plateau, so its design point says little. A phase that finds no
+  // equilibrium is the rupture of the soil itself: the first point along
+  // the iteration's direction where Z <= 0 or equilibrium is lost is where
+  // the soil fails, and its distance from the means is Beta.
+  if (!RichtingBekend) return;
+  // The report's tables show the direction the points lie along.
+  for (int k = 1; k <= Lijst.AantalStochasten; ++k) {
+    TStochast& s = Lijst.Stochast[k];
+    s.Alfa = Richting[k].Alfa;
+    s.NormaalGemiddelde = Richting[k].Gemiddelde;
+    s.NormaalSpreiding = Richting[k].Spreiding;
+  }
+  const double Fout = AfbreekfoutBeta > 0 ? AfbreekfoutBeta : 0.01;
+  // The wall iteration starts from the displacements it is given, and from
+  // those of a point far away it may find no equilibrium where the wall
+  // stands. The first point starts from the unloaded wall, each later one
+  // from the last point found standing, nearby on the line.
+  auto Staand = std::make_unique<MOOT>();
+  Nullen(*Staand);
+  double Laatste = -1;  // the distance last evaluated
+  const auto Faalt = [&](double t) {
+    Knopen.VerplaatsingMoot = *Staand;
+    PuntLangsRichting(t);
+    Evalueren(Gestopt);
+    Laatste = t;
+    const bool faalt = !Evenwicht || ZWaarde <= 0;
+    if (!faalt) *Staand = Knopen.VerplaatsingMoot;
+    return faalt;
+  };
+  // Out from the means in steps until the soil fails, within a distance no
+  // probability would tell from zero.
+  constexpr double MaxAfstand = 40;
+  const double Stap = std::max(0.5, 5 * Fout);
+  double Onder = 0, Boven = 0;
+  double ZOnder = ZWaarde, ZBoven = 0;
+  for (;;) {
+    Boven = std::min(Onder + Stap, MaxAfstand);
+    const bool faalt = Faalt(Boven);
+    if (Gestopt) return;
+    if (faalt) break;
+    Onder = Boven;
+    ZOnder = ZWaarde;
+    if (Boven >= MaxAfstand) {
+      GeenBeta = true;
+      Reden = TGeenBeta::GeenBezwijken;
+      Beta = Boven;
+      return;
+    }
+  }
+  bool EvenwichtBoven = Evenwicht;
+  ZBoven = ZWaarde;
+  while (Boven - Onder > Fout) {
+    const double t = 0.5 * (Onder + Boven);
+    const bool faalt = Faalt(t);
+    if (Gestopt) return;
+    if (faalt) {
+      Boven = t;
+      EvenwichtBoven = Evenwicht;
+      ZBoven = ZWaarde;
+    } else {
+      Onder = t;
+      ZOnder = ZWaarde;
+    }
+  }
+  // Where Z itself crosses 0 between the two, the crossing lies where the
+  // straight line through them puts it.
+  if (EvenwichtBoven && ZOnder > 0 && ZBoven <= 0) {
+    const double t = Onder + (Boven - Onder) * ZOnder / (ZOnder - ZBoven);
+    if (t > Onder && t < Boven) {
+      const bool faalt = Faalt(t);
+      if (Gestopt) return;
+      // A point whose Z is 0 within its break-off error lies on the limit.
+      if (faalt || (Evenwicht && ZWaarde < AfbreekfoutZAbsoluut[Mechanisme])) Boven = t;
+    }
+  }
+  // The design point printed is the failure point itself.
+  if (Laatste != Boven) {
+    Faalt(Boven);
+    if (Gestopt) return;
+  }
+  Beta = Boven;
+  GeenBeta = false;
+  Reden = TGeenBeta::Geen;
+  LangsRichting = true;
 }
 
 void TAfdaStappen::FaseDoorrekenen(int, bool&) { throw std::logic_error("the phase calculation is not installed"); }
@@ -313,7 +472,18 @@ TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L
     u.Gestopt = true;
     return u;
   }
-  if (!Rekeninvoer.Rekenopties.GekniktMaaiveld && (Rekeninvoer.Rekenopties.HellendeWandMaaiveld || Rekeninvoer.Rekenopties.LabdasDoorProgramma)) LabdasAlleFasen(Gestopt);
+  const bool labdas = !Rekeninvoer.Rekenopties.GekniktMaaiveld && (Rekeninvoer.Rekenopties.HellendeWandMaaiveld || Rekeninvoer.Rekenopties.LabdasDoorProgramma);
+  if (labdas) {
+    // A point of the search whose coefficients fail is no news for the
+    // progress window (the report names its layer where the mechanism ends
+    // on it); at the mean values, where it ends the analysis, it is.
+    std::string melding;
+    LabdasAlleFasen(Gestopt, &melding);
+    if (Gestopt) {
+      CoefficientenFoutPlaats(p, u);
+      if (AfdaAnalyse.BijGemiddelden) Voortgang(melding);
+    }
+  }
   if (!Gestopt && Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     CulmannLabdasAlleFasen(Gestopt);
     // Only the first evaluation keeps the wedge geometry for the plots.
@@ -388,6 +558,7 @@ void AfdaUitvoeren(bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFuncti
 
   A.TotaalEvaluaties = 0;
   AantalWandTeKort = 0;
+  AfdaStopMeldingWissen();
   MootIndelingOpnieuw = true;
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     platform::Vrijgeven(CulmannGronddruk);
@@ -397,10 +568,12 @@ void AfdaUitvoeren(bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFuncti
   A.KopGeschreven = false;
   CulmannGeometrieBewaren = true;
   A.Faalkansen.Vullen(1e-300);
-  int m = Rekeninvoer.Kansinstellingen.BezwijkMechanisme == 2 ? MechanismeBuiging : Rekeninvoer.Kansinstellingen.BezwijkMechanisme == 3 ? MechanismeAnkers
-                                                                                                                                        : MechanismeGrond;
+  const int Keuze = Rekeninvoer.Kansinstellingen.BezwijkMechanisme;
+  const bool Alle = Keuze < 1 || Keuze > 3;
+  int m = Keuze == 2 ? MechanismeBuiging : Keuze == 3 ? MechanismeAnkers
+                                                      : MechanismeGrond;
   const int p = FaseProbabilistisch;
-  int Geconvergeerd = 0;
+  Reeks<bool, 1, 3> ZonderBeta{};
 
   for (;;) {
     Invoer.Terugzetten();
@@ -410,8 +583,13 @@ void AfdaUitvoeren(bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFuncti
     A.EvaluerenBijGemiddelden(Rekeninvoer.Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[m], Gestopt);
     if (Gestopt) return;
     // Without equilibrium at the mean values there is nothing to analyse.
+    // Where the phase wrote its own failure block that block is the report's
+    // end, and the user is told its message.
     if (!A.Evenwicht) {
-      SchrijvenStabiliteitMelding();
+      if (UitvoerAfgesloten)
+        MeldenStop(p);
+      else
+        SchrijvenStabiliteitMelding();
       Gestopt = true;
       Gebruiker().AfdaVoortgangSluiten();
       return;
@@ -421,39 +599,47 @@ void AfdaUitvoeren(bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFuncti
       A.KopGeschreven = true;
       SchrijvenAfdaKop();
     }
-    A.OntwerppuntBepalen(Rekeninvoer.Kansinstellingen.AfbreekfoutBeta[m], Gestopt);
-    if (Gestopt) return;
-    // A mechanism without a design point says so and leaves the others
+    // A mechanism the phase does not have is named with its reason, not
+    // searched: bending reads the section modulus and yield stress of a
+    // steel section, and the anchors' mechanism needs anchors.
+    if (m == MechanismeBuiging && !Rekeninvoer.Wand.DamwandGekozen) {
+      A.GeenBeta = true;
+      A.Reden = TGeenBeta::Diepwand;
+    } else if (m == MechanismeAnkers && !A.Lijst.AnkersAanwezig) {
+      A.GeenBeta = true;
+      A.Reden = TGeenBeta::GeenAnkers;
+    } else {
+      const double ZGemiddelden = A.ZWaarde;
+      A.OntwerppuntBepalen(Rekeninvoer.Kansinstellingen.AfbreekfoutBeta[m], Gestopt);
+      if (Gestopt) return;
+      // A soil that fails already at the mean values keeps the iteration's
+      // (negative) Beta.
+      if (m == MechanismeGrond && ZGemiddelden > 0) {
+        A.GrondLangsRichting(Rekeninvoer.Kansinstellingen.AfbreekfoutBeta[m], Gestopt);
+        if (Gestopt) return;
+      }
+    }
+    // A mechanism without a design point says why and leaves the others
     // their results: ending the whole analysis there would take from the
     // user the Beta of every mechanism, the converged ones included.
     if (A.GeenBeta) {
-      SchrijvenMechanismeZonderBeta(m, A.Lijst.AantalEvaluaties);
+      ZonderBeta[m] = true;
+      SchrijvenMechanismeZonderBeta(A, Alle);
     } else {
       const double Pf = FaalKans(A.Beta);
       A.Faalkansen[m] = Pf;
       SchrijvenAfdaMechanisme(A, Pf, p);
-      ++Geconvergeerd;
     }
     ++m;
-    if (Rekeninvoer.Kansinstellingen.BezwijkMechanisme >= 1 && Rekeninvoer.Kansinstellingen.BezwijkMechanisme <= 3) break;
-    if (m > 3 || (m == MechanismeAnkers && !A.Lijst.AnkersAanwezig)) break;
+    if (!Alle || m > 3) break;
   }
-  // No mechanism with a Beta: the run has stopped, and the report ends with
-  // the stop.
-  if (Geconvergeerd == 0) {
-    SchrijvenIteratieGrensMelding(A.TotaalEvaluaties);
-    Gestopt = true;
-    return;
-  }
-  if (Rekeninvoer.Kansinstellingen.BezwijkMechanisme == 4) {
-    int Kritiek = 1;
-    double Grootste = 1e-310;
+  if (Alle) {
+    // The largest probability among the mechanisms with a Beta; the lower
+    // number wins a tie.
+    int Kritiek = 0;
     for (int k = 1; k <= 3; ++k)
-      if (A.Faalkansen[k] > Grootste) {
-        Grootste = A.Faalkansen[k];
-        Kritiek = k;
-      }
-    SchrijvenMeestKritiekMechanisme(Kritiek, A.Faalkansen[Kritiek]);
+      if (!ZonderBeta[k] && (Kritiek == 0 || A.Faalkansen[k] > A.Faalkansen[Kritiek])) Kritiek = k;
+    SchrijvenMeestKritiekMechanisme(Kritiek, Kritiek > 0 ? A.Faalkansen[Kritiek] : 0, ZonderBeta);
   }
   SchrijvenAfdaEinde();
   Afsluiten.Klaar = true;

@@ -9,6 +9,7 @@
 // input and calculates the phase; tests and benchmarks put a closed form in
 // its place.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,6 +32,11 @@ struct TZUitkomst {
   // The earth-pressure coefficients could not be computed at this point
   // (with Gestopt): a friction angle below the slope of the surface.
   bool CoefficientenFout = false;
+  // Where they could not: the layer row, its side and friction angle
+  // (degrees); row -1 where the wedge analysis of a bent surface failed.
+  int FoutRij = -1;
+  char FoutZijde = 'R';
+  double FoutPhi = 0;
 };
 using TBetrouwbaarheidsFunctie = std::function<TZUitkomst(int Mechanisme, const TStochastenLijst& L)>;
 
@@ -55,6 +61,24 @@ class TFunctieHouder {
 
  private:
   std::optional<TBetrouwbaarheidsFunctie> functie_;
+};
+
+// Why a mechanism ended without a Beta; each has its sentence in the report.
+enum class TGeenBeta : std::uint8_t {
+  Geen,
+  IteratieGrens,  // the bound of linearisations reached (TBezig says doing what)
+  GeenInvloed,    // no stochast moves Z
+  GeenEvenwicht,  // no equilibrium near the design point, also after the halvings
+  Coefficienten,  // the earth-pressure coefficients cannot be computed there
+  GeenAnkers,     // the analysed phase has no anchors
+  Diepwand,       // bending of a diaphragm wall: no steel section to take W and fy of
+  GeenBezwijken,  // along the design direction the soil neither fails nor loses equilibrium
+};
+// What the iteration was doing at its last step.
+enum class TBezig : std::uint8_t {
+  ZonderEvenwicht,  // stepping back from points without equilibrium
+  ZBuiten,          // |Z| at the design point above its break-off error
+  BetaBuiten,       // Beta changing by more than its break-off error
 };
 
 // Bounds of the iteration. Every linearisation counts, also one that starts
@@ -89,6 +113,25 @@ class TAfdaAnalyse {
   // The current mechanism found no design point (its iteration reached its
   // bound, or no stochast moves Z): it has no Beta, the others go on.
   bool GeenBeta = false;
+  TGeenBeta Reden = TGeenBeta::Geen;
+  TBezig Bezig = TBezig::ZBuiten;
+  double DeltaBeta = 0;  // the change of Beta at the last convergence on Z
+  // The last point whose coefficients could not be computed.
+  bool CoefficientenFout = false;
+  int FoutRij = -1;
+  char FoutZijde = 'R';
+  double FoutPhi = 0;
+  // A linearisation of the current mechanism gave a direction: Alfa of
+  // each stochast with the equivalent normal mean and deviation it was
+  // taken with. The iteration may end in the middle of a later one.
+  bool RichtingBekend = false;
+  struct TRichting {
+    double Alfa = 0, Gemiddelde = 0, Spreiding = 0;
+  };
+  Reeks<TRichting, 1, MaxStochasten> Richting{};
+  // The soil mechanism's Beta was found along the design direction; its
+  // point has equilibrium (Z printed) or not (the soil gave way there).
+  bool LangsRichting = false;
   int Linearisaties = 0;     // of the current mechanism
   int TotaalEvaluaties = 0;  // of the whole run
 
@@ -97,6 +140,14 @@ class TAfdaAnalyse {
   void MechanismeBeginnen(int m);
   // One evaluation of Z at the current design point.
   void Evalueren(bool& Gestopt);
+  // The soil mechanism after its iteration: Beta and the design point at the
+  // first point along the final direction where the soil fails (Z <= 0) or
+  // the phase loses equilibrium, by bisection to AfbreekfoutBeta. Without a
+  // direction, or without failure along it, the mechanism has no Beta.
+  void GrondLangsRichting(double AfbreekfoutBeta, bool& Gestopt);
+  // The points of that line: the stochasts at distance t from the
+  // equivalent normal means along -Alfa.
+  void PuntLangsRichting(double t);
   // From a list whose design point is at the means: Z there and the
   // absolute break-off error of Z (Procent of |Z|, or of the larger of R and
   // S when Z is 0 there).

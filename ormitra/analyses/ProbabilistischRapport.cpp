@@ -8,9 +8,12 @@
 
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/engine/StopMelding.h"
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/Melding.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Rekeninvoer.h"
+#include "ormitra/model/ResourceLocalizer.h"
 #include "platform/Koppeling.h"
 
 namespace ormitra {
@@ -44,6 +47,9 @@ void SchrijvenWandTeKort() {
   Regel(Par());
   Regel(CN(10, KleurRood, true) + M(5021) + std::to_string(AantalWandTeKort));
 }
+
+// What the last stop report said, for the user once the run has ended.
+std::string StopTekst;
 
 // The closing lines of every stop report, then the report is finished.
 void Afsluiten() {
@@ -134,6 +140,45 @@ std::string ReeelNaarTekst(double x) {
   return x < 0 || std::signbit(x) ? t : " " + t;
 }
 
+std::string AfdaStopMelding() { return StopTekst; }
+void AfdaStopMeldingWissen() { StopTekst.clear(); }
+
+namespace {
+
+// The point whose earth-pressure coefficients cannot be computed, by its
+// layer where the analysis found it.
+std::string CoefficientenZin(const TAfdaAnalyse& A) {
+  using ResourceLocalizer::GetString;
+  if (A.FoutRij < 0) return GetString(6898);
+  return TekstMet(6897,
+                  {std::to_string(A.FoutRij + 1), GetString(A.FoutZijde == 'L' ? 6765 : 6766), FormatFloat("0.00", A.FoutPhi)});
+}
+
+}  // namespace
+
+std::string GeenBetaReden(const TAfdaAnalyse& A) {
+  using ResourceLocalizer::GetString;
+  const int m = A.Mechanisme;
+  const auto getal = [](double x) { return FormaterenGetal(x, 12, 12, 3); };
+  const auto zonderBlanco = [](std::string t) { return t.erase(0, t.find_first_not_of(' ')); };
+  switch (A.Reden) {
+    case TGeenBeta::IteratieGrens:
+      if (A.Bezig == TBezig::BetaBuiten)
+        return TekstMet(6895, {std::to_string(MaxLinearisaties), zonderBlanco(getal(std::fabs(A.DeltaBeta))),
+                               zonderBlanco(getal(Rekeninvoer.Kansinstellingen.AfbreekfoutBeta[m]))});
+      return TekstMet(6894, {std::to_string(MaxLinearisaties), zonderBlanco(getal(A.ZWaarde)),
+                             zonderBlanco(getal(A.AfbreekfoutZAbsoluut[m]))});
+    case TGeenBeta::GeenEvenwicht: return TekstMet(6896, {std::to_string(MaxLinearisaties)});
+    case TGeenBeta::Coefficienten: return CoefficientenZin(A);
+    case TGeenBeta::GeenInvloed: return GetString(6899);
+    case TGeenBeta::GeenAnkers: return TekstMet(6900, {std::to_string(FaseProbabilistisch)});
+    case TGeenBeta::Diepwand: return GetString(6901);
+    case TGeenBeta::GeenBezwijken: return TekstMet(6902, {FormatFloat("0.00", A.Beta)});
+    case TGeenBeta::Geen: break;
+  }
+  return {};
+}
+
 void SchrijvenAfdaKop() {
   Regel(Par());
   Regel(Par());
@@ -144,6 +189,13 @@ void SchrijvenAfdaKop() {
   Regel(CN(10));
   Regel(Par() + M(968) + FormaterenGetal(Rekeninvoer.Kansinstellingen.DifferentieGrootteAlfa, 9, 9, 4));
   Regel(Par() + M(Rekeninvoer.Kansinstellingen.LogNormaleGrondeigenschappen ? 969 : 970));
+  // The analysis computes one wall length: of a series, the first.
+  if (Rekeninvoer.Wand.LengteKeuze == 2) {
+    const auto& w = Rekeninvoer.Wand;
+    const double Laatste = w.StartLengteWand + w.AantalLengten * w.DeltaLengteWand;
+    Regel(Par() + RTFUnicodeTekst(TekstMet(6906, {Meters(w.LengteWand), Meters(w.StartLengteWand + w.DeltaLengteWand),
+                                                  Meters(Laatste)})));
+  }
   Regel(Par());
 }
 
@@ -210,6 +262,7 @@ void SchrijvenAfdaMechanisme(const TAfdaAnalyse& A, double Pf, int p) {
   Regel(CN(11, KleurZwart, true));
   Regel(Par() + M(986) + FF5(A.Beta) + M(978));
   Regel(Par() + M(981) + FF5(Pf));
+  if (A.LangsRichting) Regel(Par() + M(6909));
   Regel(CN(10));
   Regel(Par() + M(982) + std::to_string(A.Lijst.AantalEvaluaties) + M(983));
   Regel(CN(12, KleurRood, true));
@@ -218,15 +271,34 @@ void SchrijvenAfdaMechanisme(const TAfdaAnalyse& A, double Pf, int p) {
   StochastenTabellen(A, p);
   Regel(Par());
   Regel(Par());
-  Regel(CN(10, KleurGroen, true) + M(984) + FF5(A.ZWaarde));
+  // Where the soil gives way by losing equilibrium, or where its slope can
+  // no longer stand, R and S mean nothing.
+  if (A.Evenwicht)
+    Regel(CN(10, KleurGroen, true) + M(984) + FF5(A.ZWaarde));
+  else if (A.CoefficientenFout)
+    Regel(CN(10, KleurGroen, true) + RTFUnicodeTekst(CoefficientenZin(A)));
+  else
+    Regel(CN(10, KleurGroen, true) + M(6907));
 }
 
-void SchrijvenMeestKritiekMechanisme(int m, double P) {
+void SchrijvenMeestKritiekMechanisme(int m, double P, const Reeks<bool, 1, 3>& ZonderBeta) {
   Regel(Par());
   Regel(CN(10, KleurZwart, true) + std::string(72, '*'));
-  // The mechanism stays in the paragraph of message 987.
-  Regel(Par() + M(987) + RTFOpmaak("Courier New", 10, KleurBlauw, false, true, false, true) + M(987 + m));
-  Regel(CN(11, KleurRood, true) + M(991) + FF5(P));
+  if (m >= 1 && m <= 3) {
+    // The mechanism stays in the paragraph of message 987.
+    Regel(Par() + M(987) + RTFOpmaak("Courier New", 10, KleurBlauw, false, true, false, true) + M(987 + m));
+    Regel(CN(11, KleurRood, true) + M(991) + FF5(P));
+  } else {
+    Regel(CN(11, KleurRood, true) + M(6904));
+  }
+  std::string zonder;
+  for (int k = 1; k <= 3; ++k)
+    if (ZonderBeta[k]) {
+      std::string naam = M(987 + k);
+      naam.erase(0, naam.find_first_not_of(' '));
+      zonder += (zonder.empty() ? "" : ", ") + naam;
+    }
+  if (!zonder.empty()) Regel(CN(10, KleurZwart, true) + M(6905) + zonder);
   Regel(CN(10, KleurZwart, true) + std::string(72, '*'));
 }
 
@@ -248,6 +320,8 @@ void SchrijvenLimietMelding() {
   Regel(CN(12, KleurRood, true) + M(915));
   Regel(CN(10, KleurRood) + M(961) + std::to_string(MaxStochasten) + M(962));
   Regel(Par() + M(963));
+  StopTekst = ResourceLocalizer::GetString(961) + std::to_string(MaxStochasten) + ResourceLocalizer::GetString(962) +
+              " " + ResourceLocalizer::GetString(963);
   Regel(Par());
   Afsluiten();
 }
@@ -260,6 +334,9 @@ void MeldenNegatievePhi(int Rij, char Zijde) {
   Regel(Par() + M(952));
   Regel(Par() + M(953));
   Regel(Par() + M(954));
+  StopTekst = ResourceLocalizer::GetString(949) + std::to_string(Rij + 1) + ResourceLocalizer::GetString(950) +
+              ResourceLocalizer::GetString(Zijde == 'R' ? 528 : 527) + ResourceLocalizer::GetString(951) + " " +
+              ResourceLocalizer::GetString(954);
   Afsluiten();
 }
 
@@ -288,32 +365,24 @@ void SchrijvenStabiliteitMelding() {
   Regel(CN(12, KleurRood, true) + M(915));
   Regel(CN(10, KleurRood) + M(964));
   Regel(Par() + M(966));
+  StopTekst = ResourceLocalizer::GetString(964) + " " + ResourceLocalizer::GetString(966);
   Regel(CN(10, KleurZwart, true));
   Afsluiten();
 }
 
-void SchrijvenIteratieGrensMelding(int AantalEvaluaties) {
+void SchrijvenMechanismeZonderBeta(const TAfdaAnalyse& A, bool Anderen) {
   if (!RapportOpen()) return;
-  platform::Haak().Piepen(platform::PiepSoort::Fout);
-  Regel(Par());
-  Regel(CN(12, KleurRood, true) + M(915));
-  Regel(CN(10, KleurRood) + M(982) + std::to_string(AantalEvaluaties) + M(983));
-  Regel(Par() + M(954));
-  Regel(CN(10, KleurZwart, true));
-  Afsluiten();
-}
-
-void SchrijvenMechanismeZonderBeta(int m, int AantalEvaluaties) {
-  if (!RapportOpen()) return;
-  platform::Haak().Piepen(platform::PiepSoort::Fout);
+  const int m = A.Mechanisme;
   Regel(CN(12, KleurRood, true));
   Regel(Par() + std::string(67, '*'));
   Regel(CN(12, KleurRood, true) + M(MechanismeTekst(m)));
   Regel(Par() + std::string(67, '*'));
-  Regel(CN(12, KleurRood, true) + M(915));
-  Regel(CN(10, KleurRood) + M(982) + std::to_string(AantalEvaluaties) + M(983));
-  Regel(Par() + M(6892));
-  Regel(CN(10, KleurZwart, true));
+  Regel(CN(11, KleurRood, true) + M(6892));
+  Regel(CN(10, KleurRood) + RTFUnicodeTekst(GeenBetaReden(A)));
+  if (Anderen) Regel(Par() + M(6903));
+  Regel(CN(10));
+  if (A.Lijst.AantalEvaluaties > 0) Regel(Par() + M(982) + std::to_string(A.Lijst.AantalEvaluaties) + M(983));
+  Regel(Par());
 }
 
 }  // namespace ormitra

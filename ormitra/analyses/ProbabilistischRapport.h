@@ -16,8 +16,9 @@ void SchrijvenAfdaKop();
 void SchrijvenAfdaMechanisme(const TAfdaAnalyse& A, double Pf, int p);
 // The stochast tables alone.
 void StochastenTabellen(const TAfdaAnalyse& A, int p);
-// The most critical of all mechanisms and its probability.
-void SchrijvenMeestKritiekMechanisme(int m, double P);
+// The most critical of all mechanisms (m, 0 when none has a Beta) and its
+// probability, and the mechanisms without a Beta.
+void SchrijvenMeestKritiekMechanisme(int m, double P, const Reeks<bool, 1, 3>& ZonderBeta);
 // The end line; closes and shows the report.
 void SchrijvenAfdaEinde();
 
@@ -34,12 +35,16 @@ void MeldenNegatievePhi(int Rij, char Zijde);
 void SchrijvenVerdelingMelding(bool Domein, int Code, std::string_view Naam, double x);
 // No equilibrium at the mean values.
 void SchrijvenStabiliteitMelding();
-// The iteration reached its bound, or no stochast moves Z, after
-// AantalEvaluaties evaluations.
-void SchrijvenIteratieGrensMelding(int AantalEvaluaties);
-// The same for mechanism m alone, in its place among the mechanisms: the
-// report stays open for the others.
-void SchrijvenMechanismeZonderBeta(int m, int AantalEvaluaties);
+// The section of mechanism A.Mechanisme without a Beta: why, in one
+// sentence, and (Anderen) that the other mechanisms' results stand. The
+// report stays open.
+void SchrijvenMechanismeZonderBeta(const TAfdaAnalyse& A, bool Anderen);
+// That sentence, in the user's language.
+std::string GeenBetaReden(const TAfdaAnalyse& A);
+// The message of the stop report last written, for the user when the run
+// has ended; empty when none was written.
+std::string AfdaStopMelding();
+void AfdaStopMeldingWissen();
 
 // The real number as the progress lines write it: a blank or a minus sign,
 // 15 significant digits, "E", the exponent's sign and four digits.

@@ -30,7 +30,7 @@ void SchrijvenEindeBerekening() {
 
 void SchrijvenStopBlok(StopBlok Blok, int FaseNr) {
   // With the report finished the message is still kept for the user.
-  if (!UitvoerAfgesloten) platform::Haak().Piepen(platform::PiepSoort::Fout);
+  if (!UitvoerAfgesloten && !RapportStil) platform::Haak().Piepen(platform::PiepSoort::Fout);
   std::string oorzaak;
   if (Blok == StopBlok::Zwevend) {
     const bool rechts = Rekeninvoer.Peilen.MaaiveldRechts[FaseNr] >= Rekeninvoer.Wand.LengteWand;
@@ -42,15 +42,25 @@ void SchrijvenStopBlok(StopBlok Blok, int FaseNr) {
   } else {
     oorzaak = OorzaakVoorspanning(FaseNr);
     if (oorzaak.empty())
-      oorzaak = TekstMet(6780, {std::to_string(PhiCReductie ? IteratieLimietPhiC : IteratieLimiet)});
+      oorzaak = TekstMet(6780, {std::to_string(PhiCReductieBezig ? IteratieLimietPhiC : IteratieLimiet)});
   }
   SchrijvenStopBlokMelding(FaseNr, oorzaak);
 }
 
 void BouwfaseMislukt(int FaseNr, const std::string& Reden) {
-  // A section that fails before the wall is loaded is the cause itself;
-  // otherwise the input may tell why no equilibrium was found.
-  const std::string oorzaak = Reden == "1" ? OorzaakDoorsnede() : OorzaakGeenEvenwicht(FaseNr);
+  // A section that fails before the wall is loaded is the cause itself. A
+  // singular system is not a short wall: the stiffness matrix has no
+  // solution, and unless a prestressed anchor explains it the cause is not
+  // known. Otherwise the input may tell why no equilibrium was found.
+  std::string oorzaak;
+  if (Reden == "1") {
+    oorzaak = OorzaakDoorsnede();
+  } else if (Reden == "2") {
+    oorzaak = OorzaakVoorspanning(FaseNr);
+    if (oorzaak.empty()) oorzaak = ResourceLocalizer::GetString(920);
+  } else {
+    oorzaak = OorzaakGeenEvenwicht(FaseNr);
+  }
   if (UitvoerAfgesloten) return SchrijvenStopMelding(FaseNr, oorzaak);
   BouwfaseGeslaagd = false;
   const std::string alinea = RTFNieuweAlinea();
@@ -60,7 +70,7 @@ void BouwfaseMislukt(int FaseNr, const std::string& Reden) {
   Regel(CourierRun(12, true, KleurRood) + RapportTekst(915));
   Regel(CourierRun(10, false, KleurRood) + RapportTekst(Rekeninvoer.Wand.DamwandGekozen ? 919 : 2050));
   SchrijvenStopMelding(FaseNr, oorzaak);
-  platform::Haak().Piepen(platform::PiepSoort::Fout);
+  if (!RapportStil) platform::Haak().Piepen(platform::PiepSoort::Fout);
 
   // A series of wall lengths goes on with the next length.
   if (LaatsteLengte()) SchrijvenEindeBerekening();

@@ -20,9 +20,11 @@ void SchrijvenStopBlok(StopBlok Blok, int FaseNr);
 
 // A phase for which no solution was found: the warning block with the stop
 // message, whose cause for reason code 1 (the diaphragm-wall section fails
-// before the wall is loaded) is the section's failure and for the other
-// codes what the input tells (OorzaakGeenEvenwicht); unless a series of wall
-// lengths goes on, the report is finished.
+// before the wall is loaded) is the section's failure, for code 2 (a
+// singular system) a prestressed anchor or else that the stiffness matrix
+// cannot be solved, and for the other codes (6: the wall moved further than
+// its length) what the input tells (OorzaakGeenEvenwicht); unless a series
+// of wall lengths goes on, the report is finished.
 void BouwfaseMislukt(int FaseNr, const std::string& Reden);
 
 // Warns, phase by phase, about anchors, soil wedge and wall that do not

@@ -12,11 +12,12 @@
 namespace ormitra {
 
 void SchrijvenUitvoerRegel(std::string_view regel) {
-  if (UitvoerAfgesloten || UitvoerBestand == nullptr) return;
+  if (UitvoerAfgesloten || UitvoerBestand == nullptr || RapportStil) return;
   UitvoerBestand->SchrijvenRegel(regel);
 }
 
 void SluitenEnTonenUitvoer() {
+  if (RapportStil) return;
   if (UitvoerBestand != nullptr) {
     UitvoerBestand->Sluiten();
     UitvoerBestand->Afgerond();

@@ -40,7 +40,14 @@ inline std::string UitvoerBestandsnaam;
 // that stops on an arithmetic error names it.
 inline int RapportFase = 0;
 
-// Adds one line to the report unless it is finished or none is open.
+// Set by the reliability analysis while it calculates a phase away from the
+// mean values: such a phase may find no equilibrium on the analysis' way to
+// its design point, which the analysis counts and reports itself. Its
+// failure block and the end of the report that comes with it are held back.
+inline bool RapportStil = false;
+
+// Adds one line to the report unless it is finished, none is open or the
+// report is held back.
 void SchrijvenUitvoerRegel(std::string_view regel);
 // Finishes the report: closes the file, tells its owner it is finished
 // (the run stamps its end time), shows it and sets UitvoerAfgesloten.

@@ -259,6 +259,31 @@ void KopRegels(int p) {
   haak.VoortgangRegel(ResourceLocalizer::GetString(1003));
 }
 
+// The largest displacement of nodes 0..n.
+double GrootsteVerplaatsing(int n) {
+  double grootste = 0;
+  for (int i = 0; i <= n; ++i) grootste = std::max(grootste, std::fabs(Knopen.VerplaatsingMoot[i]));
+  return grootste;
+}
+
+// A phase without equilibrium that leaves a series its next length: a
+// singular system (reason 2) or a wall gone further than its length (6).
+// Only a cycle of the phi-c reduction takes it for the collapse it looks
+// for; a phase of the run stops as it would without the reduction, its
+// block and message in every place.
+void GeenEvenwicht(int p, const char* Reden, bool NietsOpgelost, bool& Gestopt) {
+  if (PhiCReductieBezig) {
+    DamwandStabiel = false;
+    EersteStelselOnoplosbaar = NietsOpgelost;
+    return;
+  }
+  if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening)
+    BouwfaseMislukt(p, Reden);
+  else
+    EvenwichtGevonden = false;
+  Gestopt = true;
+}
+
 // A diverging phase. During the phi-c reduction a blown-up solution is the
 // collapse the reduction looks for: the wall counts as not stable and no
 // block is written.
@@ -277,7 +302,7 @@ PasUitkomst BeoordelenPas(FaseRekenToestand& T, int Limiet, double Fout) {
   T.IteratieFout = Fout;
   if (std::fabs(T.IteratieFout) > Rekeninvoer.Wand.LengteWand / 25 && T.IteratieNummer > 25) return PasUitkomst::Divergentie;
   if (T.IteratieNummer > Limiet) return PasUitkomst::Limiet;
-  if (!PhiCReductie && T.IteratieNummer > std::nearbyint(0.4 * Limiet) &&
+  if (!PhiCReductieBezig && T.IteratieNummer > std::nearbyint(0.4 * Limiet) &&
       (Rekeninvoer.Wand.DamwandGekozen || T.IteratieNummer > std::nearbyint(0.6 * Limiet)))
     MoeizameConvergentie = true;
   if (T.CriteriumTeller > 10) {
@@ -392,6 +417,75 @@ bool StelselOplossen(TWandStelsel& S, int n) {
   return true;
 }
 
+bool StelselOplossenMetRijwissel(TWandStelsel& S, int n) {
+  // The unknowns in the order M0, u0, M1, u1, ...; equation e of node i is
+  // row 2i + e. A row reaches from the node above to the node below, so at
+  // most 3 columns left and right of its own; with row exchanges the rows of
+  // the upper factor reach 3 further. Each row is kept as a band of 10
+  // columns starting 3 left of its own index, and scaled to a largest
+  // coefficient of 1 first, so that the pivots compare across equations of
+  // moments, curvatures and springs.
+  constexpr int kl = 3, ku = 3, breedte = 2 * kl + ku + 1;
+  const int N = 2 * (n + 1);
+  static double band[2 * (MaxKnoop + 1)][breedte];
+  static double rechts[2 * (MaxKnoop + 1)];
+  const auto a = [&](int r, int c) -> double& { return band[r][c - r + kl]; };
+  for (int r = 0; r < N; ++r) std::fill(std::begin(band[r]), std::end(band[r]), 0.0);
+  for (int i = 0; i <= n; ++i) {
+    TStelselRij& rij = S.Rij[i];
+    // The neighbour block is that of the node below at the top, of the node
+    // above elsewhere; only inner nodes have a block of the node below.
+    const int buur = i == 0 ? 1 : i - 1;
+    for (int e : {Evenwicht, Kromming}) {
+      const int r = 2 * i + e;
+      for (int o : {Moment, Verplaatsing}) {
+        a(r, 2 * i + o) = rij.Eigen(e, o);
+        a(r, 2 * buur + o) = rij.Buur(e, o);
+        if (i > 0 && i < n) a(r, 2 * (i + 1) + o) = rij.Onder(e, o);
+      }
+      rechts[r] = rij.Rechterlid(e);
+      double schaal = 0;
+      for (double v : band[r]) schaal = std::max(schaal, std::fabs(v));
+      if (!(schaal > 0) || !std::isfinite(schaal)) return false;
+      for (double& v : band[r]) v /= schaal;
+      rechts[r] /= schaal;
+    }
+  }
+  // Elimination with partial pivoting: of equal sizes the upper row stays.
+  // A pivot this small against the scaled rows is a singular system: a
+  // regular one keeps its pivots of the order of its coefficients.
+  constexpr double Nulspil = 1e-13;
+  for (int k = 0; k < N; ++k) {
+    const int laatste = std::min(N - 1, k + kl), rechtsGrens = std::min(N - 1, k + kl + ku);
+    int spil = k;
+    for (int r = k + 1; r <= laatste; ++r)
+      if (std::fabs(a(r, k)) > std::fabs(a(spil, k))) spil = r;
+    if (!(std::fabs(a(spil, k)) >= Nulspil)) return false;
+    if (spil != k) {
+      for (int c = k; c <= rechtsGrens; ++c) std::swap(a(k, c), a(spil, c));
+      std::swap(rechts[k], rechts[spil]);
+    }
+    const double p = a(k, k);
+    for (int r = k + 1; r <= laatste; ++r) {
+      const double f = a(r, k) / p;
+      if (f == 0) continue;
+      a(r, k) = 0;
+      for (int c = k + 1; c <= rechtsGrens; ++c) a(r, c) -= f * a(k, c);
+      rechts[r] -= f * rechts[k];
+    }
+  }
+  for (int k = N - 1; k >= 0; --k) {
+    double som = rechts[k];
+    for (int c = k + 1; c <= std::min(N - 1, k + kl + ku); ++c) som -= a(k, c) * rechts[c];
+    rechts[k] = som / a(k, k);
+  }
+  for (int i = 0; i <= n; ++i) {
+    S.Rij[i].Rechterlid(Moment) = rechts[2 * i];
+    S.Rij[i].Rechterlid(Verplaatsing) = rechts[2 * i + 1];
+  }
+  return true;
+}
+
 void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   const int p = T.FaseNr;
   // The passes leave the soil totals open (only the last pass's are read);
@@ -403,7 +497,9 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   DamwandStabiel = true;
   T.DempingActief = false;
   T.DempingTeller = 4;
-  const int limiet = PhiCReductie ? IteratieLimietPhiC : IteratieLimiet;
+  // The longer pass limit is the reduction's trials' own: a real phase of a
+  // run with the reduction ticked is judged, and reported, as without it.
+  const int limiet = PhiCReductieBezig ? IteratieLimietPhiC : IteratieLimiet;
 
   if (Rekeninvoer.Peilen.MaaiveldRechts[p] >= Rekeninvoer.Wand.LengteWand || Rekeninvoer.Peilen.MaaiveldLinks[p] >= Rekeninvoer.Wand.LengteWand) {
     SchrijvenStopBlok(StopBlok::Zwevend, p);
@@ -467,21 +563,19 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
     for (;;) {
       StelselOpbouwen(T, n, normaalKnoop);
       if (Gestopt) return;
-      if (!StelselOplossen(T.Stelsel, n)) {
-        // Only a cycle of the phi-c reduction takes no equilibrium for the
-        // collapse it looks for; a phase of the run stops as it would
-        // without the reduction, its block and message in every place.
-        if (PhiCReductieBezig) {
-          DamwandStabiel = false;
-          EersteStelselOnoplosbaar = !opgelost;
-          return;
-        }
-        if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening)
-          BouwfaseMislukt(p, "2");
-        else
-          EvenwichtGevonden = false;
-        Gestopt = true;
-        return;
+      // The elimination without row exchange meets a zero pivot where the
+      // toe's springs on both sides are at a limit, though the wall's
+      // curvature still ties the toe to the node above it: the same system,
+      // assembled again, is then solved with row exchanges. A phase whose
+      // pivots all stand takes the elimination's numbers as they are.
+      bool regelmatig = StelselOplossen(T.Stelsel, n);
+      if (!regelmatig) {
+        StelselOpbouwen(T, n, normaalKnoop);
+        if (Gestopt) return;
+        regelmatig = StelselOplossenMetRijwissel(T.Stelsel, n);
+      }
+      if (!regelmatig) {
+        return GeenEvenwicht(p, "2", !opgelost, Gestopt);
       }
       Gestopt = false;
       DamwandStabiel = true;
@@ -524,6 +618,14 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
       VoortgangPas("  ", T.IteratieNummer, 18, T.IteratieFout, T.AfbreekCriterium);
       if (uitkomst == PasUitkomst::Geconvergeerd) break;
     }
+
+    // A wall that has moved further than its own length is not held: where
+    // the soil is at its limits along the wall and only a residual spring
+    // stiffness keeps the system regular, the passes settle on such a
+    // displacement (kilometres) rather than blow up.
+    // It fails as a singular system does, so that a series goes on with its
+    // next length, but for the reason the input gives.
+    if (GrootsteVerplaatsing(n) > Rekeninvoer.Wand.LengteWand) return GeenEvenwicht(p, "6", false, Gestopt);
 
     if (Rekeninvoer.Wand.DamwandGekozen) {
       AnkerKrachten(T, false);

@@ -49,4 +49,11 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop);
 // below 1e-100.
 bool StelselOplossen(TWandStelsel& S, int n);
 
+// The same system solved with row exchanges, for a system whose elimination
+// above meets a vanishing pivot: the solution pair of node c in the same
+// slots. False only when the system itself is singular (a pivot below 1e-13
+// of its rows scaled to a largest coefficient of 1); the rows are spent
+// either way.
+bool StelselOplossenMetRijwissel(TWandStelsel& S, int n);
+
 }  // namespace ormitra

@@ -53,9 +53,8 @@ std::string WandEModulusFout() {
 std::string VloeispanningFout(int s) {
   const double fy = Wand.DamwandEig.Vloeispanning[s];
   if (!Wand.DamwandGekozen || !(fy > MaxVloeispanning)) return {};
-  std::string getal = FormaterenGetal(fy, 9, 9, 3);
-  getal.erase(0, getal.find_first_not_of(' '));
-  return Invullen(T(6893), {N(s), getal});
+  // The value as the user typed it: 2001, not 2.00E+03.
+  return Invullen(T(6893), {N(s), FormatFloat("0.######", fy)});
 }
 
 }  // namespace ormitra

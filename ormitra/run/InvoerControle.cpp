@@ -111,6 +111,16 @@ class TControle {
       if (const std::string f = VloeispanningFout(s); !f.empty()) Melden(f);
   }
 
+  // Bending in the reliability analysis takes the section modulus and yield
+  // stress of a steel section, which a diaphragm wall does not have: asked
+  // alone it would leave the analysis nothing to do. With all mechanisms
+  // the analysis leaves bending out and says so.
+  void Kansmechanisme() {
+    if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening && !Rekeninvoer.Wand.DamwandGekozen &&
+        Rekeninvoer.Kansinstellingen.BezwijkMechanisme == 2)
+      Melden(GetString(6908));
+  }
+
   // An anchor's stiffness divides by the modulus of its type: every type
   // that some anchor uses, once, by the rules of the anchors window.
   void AnkerTypen() {
@@ -444,6 +454,7 @@ void ControlerenInvoer(bool& FoutGevonden) {
   if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten && Rekeninvoer.Wand.DamwandGekozen) c.Damwand();
   c.Wand();
   c.Vloeispanningen();
+  c.Kansmechanisme();
   for (int p = 1; p <= std::clamp(Rekeninvoer.AantalBouwfasen, 0, MaxBouwfasen); ++p) {
     c.VerticaleBelasting(p);
     c.Bovenbelasting(p);

@@ -9,6 +9,7 @@
 #include "ormitra/engine/MKappa.h"
 #include "ormitra/analyses/MKappaRapport.h"
 #include "ormitra/analyses/Ontwerppunt.h"
+#include "ormitra/analyses/ProbabilistischRapport.h"
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/BouwfaseMislukt.h"
 #include "ormitra/engine/Culmann.h"
@@ -267,9 +268,15 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
       TRunAfdaStappen stappen;
       AfdaBerekening(stop, stappen);
       // A completed analysis leaves the main window in output mode before
-      // the run tells of walls too short.
+      // the run tells of the points it could not calculate. A stopped one
+      // tells what its report ends with.
       if (!stop) MainForm.ModeAanpassen(1);
-      if (AantalWandTeKort > 0)
+      // The phases calculated at the analysis' points without equilibrium
+      // are its own business: a completed analysis has not stopped the run.
+      if (!stop) BerekeningGestopt = false;
+      if (stop && !AfdaStopMelding().empty())
+        TonenMelding(AfdaStopMelding(), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+      else if (!stop && AantalWandTeKort > 0)
         TonenMelding(TekstMet(6314, {std::to_string(AantalWandTeKort), std::to_string(AfdaAnalyse.TotaalEvaluaties)}),
                      platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
     } else {

@@ -345,7 +345,7 @@ void SchrijvenVerticaalEvenwicht(echo::TRegels& r, TFaseBlok& b) {
     r.Regel(Run(CN, 10) + M(908) + G(MaxVerplaatsingAbsoluut * 1000, 9, 9, 3) + " " + M(2317));
     r.Regel(Par() + M(909) + G(MaxMomentAbsoluut, 9, 9, 3) + " " + M(b.Breedte ? 2310 : 2318));
   }
-  if (MoeizameConvergentie && !PhiCReductie) {
+  if (MoeizameConvergentie && !PhiCReductieBezig) {
     r.Regel(Par());
     r.Regel(Run(CN, 10, KleurRood, Vet) + M(2159));
   }

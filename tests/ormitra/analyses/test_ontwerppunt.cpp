@@ -306,6 +306,24 @@ TEST(DesignPoint, CoefficientErrorAwayFromTheMeansIsNoEquilibrium) {
   b.Toevoegen(Maken("S", {1, 5, 1, 0}));
   b.A->Functie = functie(4.0, 5.1, fouten);  // already at the means
   EXPECT_FALSE(b.Rekenen());
+
+  // Failing everywhere away from the means: no Beta, and the reason names
+  // the layer, its side and its friction angle at the last such point.
+  ProefRapport r;
+  Analyse c;
+  c.Toevoegen(Maken("R", {1, 10, 1.5, 0}));
+  c.Toevoegen(Maken("S", {1, 5, 1, 0}));
+  const auto overal = functie(5.0 + 1e-9, 1e9, fouten);
+  c.A->Functie = [&](int m, const TStochastenLijst& L) {
+    TZUitkomst u = overal(m, L);
+    if (u.CoefficientenFout) u.FoutRij = 2, u.FoutZijde = 'L', u.FoutPhi = 12.5;
+    return u;
+  };
+  EXPECT_FALSE(c.Rekenen());
+  EXPECT_EQ(c.A->Reden, TGeenBeta::Coefficienten);
+  EXPECT_EQ(GeenBetaReden(*c.A),
+            "At the design point the earth-pressure coefficients of layer 3 at the LEFT side cannot be computed with "
+            "its friction angle of 12.50 degrees.");
 }
 
 // Every loop ends: a Z no stochast moves, an empty list, and a Z whose Beta
@@ -317,11 +335,14 @@ TEST(DesignPoint, IterationBounded) {
     int Stochasten;
     TBetrouwbaarheidsFunctie Z;
     int MaxEvaluaties;
+    TGeenBeta Reden;  // the one the report gives
   };
   int teller = 0;
   const Geval gevallen[] = {
-      {"Z hangt van niets af", 2, [](int, const TStochastenLijst&) { return TZUitkomst{5, 3, true, false}; }, 10},
-      {"lege lijst", 0, [](int, const TStochastenLijst&) { return TZUitkomst{5, 3, true, false}; }, 10},
+      {"Z hangt van niets af", 2, [](int, const TStochastenLijst&) { return TZUitkomst{5, 3, true, false}; }, 10,
+       TGeenBeta::GeenInvloed},
+      {"lege lijst", 0, [](int, const TStochastenLijst&) { return TZUitkomst{5, 3, true, false}; }, 10,
+       TGeenBeta::GeenInvloed},
       // Z = R - S with an offset that changes sign on every call: the
       // linearisations disagree forever, and a step may be halved too.
       {"Beta springt", 2,
@@ -329,7 +350,7 @@ TEST(DesignPoint, IterationBounded) {
          const double sprong = (++teller % 2) ? 3 : -3;
          return TZUitkomst{L.Stochast[1].OntwerpWaarde + sprong, L.Stochast[2].OntwerpWaarde, true, false};
        },
-       MaxLinearisaties * (4 + MaxStapHalveringen) + 2},
+       MaxLinearisaties * (4 + MaxStapHalveringen) + 2, TGeenBeta::IteratieGrens},
       // No equilibrium anywhere but at the means: halvings, then new starts.
       {"nooit evenwicht", 2,
        [](int, const TStochastenLijst& L) {
@@ -338,7 +359,7 @@ TEST(DesignPoint, IterationBounded) {
                                 L.AantalEvaluaties == 1;
          return TZUitkomst{L.Stochast[1].OntwerpWaarde, L.Stochast[2].OntwerpWaarde, evenwicht, false};
        },
-       MaxLinearisaties * (MaxHalveringen + 1 + 2 * 2) + 1},
+       MaxLinearisaties * (MaxHalveringen + 1 + 2 * 2) + 1, TGeenBeta::GeenEvenwicht},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.Naam);
@@ -351,6 +372,8 @@ TEST(DesignPoint, IterationBounded) {
     a.A->Functie = g.Z;
     EXPECT_FALSE(a.Rekenen());
     EXPECT_TRUE(a.A->GeenBeta);
+    EXPECT_EQ(a.A->Reden, g.Reden);
+    EXPECT_FALSE(GeenBetaReden(*a.A).empty());
     EXPECT_LE(a.A->Lijst.AantalEvaluaties, g.MaxEvaluaties);
     // The mechanism itself writes nothing: the report stays open.
     EXPECT_TRUE(r.uit.regels.empty());

@@ -27,6 +27,7 @@
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/Melding.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/RTF.h"
@@ -379,11 +380,28 @@ TEST(RandomVariables, TablesOfTheMechanism) {
 TEST(RandomVariables, MostCriticalMechanismInOneParagraph) {
   ProefRapport r;
   RTFUitvoer = true;
-  SchrijvenMeestKritiekMechanisme(MechanismeBuiging, 1.5e-3);
+  SchrijvenMeestKritiekMechanisme(MechanismeBuiging, 1.5e-3, {});
   ASSERT_EQ(r.uit.regels.size(), 5u);
   EXPECT_EQ(r.uit.regels[2],
             "\\par The most critical mechanism is:\\plain\\f3\\fs20\\cf3\\b  Sheet pile wall collapses by bending");
   EXPECT_EQ(r.uit.regels[3], "\\par \\plain\\f3\\fs22\\cf1\\b Largest probability of collapse is:  1.50000E-03");
+}
+
+// Section K names the mechanisms without a Beta after the most critical one,
+// and says so when none has one.
+TEST(RandomVariables, MostCriticalMechanismListsThoseWithoutBeta) {
+  ProefRapport r;
+  Reeks<bool, 1, 3> zonder{};
+  zonder[MechanismeGrond] = zonder[MechanismeAnkers] = true;
+  SchrijvenMeestKritiekMechanisme(MechanismeBuiging, 1.5e-3, zonder);
+  EXPECT_EQ(r.uit.regels[r.uit.regels.size() - 2],
+            "Without a reliability index: Construction collapses by rupture of the soil, Collapse of the anchor(s)");
+  r.uit.regels.clear();
+  zonder[MechanismeBuiging] = true;
+  SchrijvenMeestKritiekMechanisme(0, 0, zonder);
+  EXPECT_EQ(r.Aantal(987), 0);
+  EXPECT_EQ(r.Aantal(6904), 1);
+  EXPECT_EQ(r.Aantal(6905), 1);
 }
 
 // Points outside a support move just inside it, also for a bound of 0 or
@@ -627,9 +645,10 @@ TEST_F(ReliabilityRun, OneMechanism) {
   ZoalsGevonden();
 }
 
-// All mechanisms asked for in a phase without anchors: soil and bending
-// only; bending differentiates every stochast, so its Beta is 3 and its
-// probability the larger: section K names it.
+// All mechanisms asked for in a phase without anchors: soil and bending get
+// their Beta, the anchors' section says the phase has none; bending
+// differentiates every stochast, so its Beta is 3 and its probability the
+// larger: section K names it and lists the anchors without a Beta.
 TEST_F(ReliabilityRun, WithoutAnchorsTwoMechanisms) {
   Nullen(Verankering.AantalAnkersRechts);
   Nullen(Verankering.AantalAnkersLinks);
@@ -637,17 +656,17 @@ TEST_F(ReliabilityRun, WithoutAnchorsTwoMechanisms) {
   ProefRapport r;
   ASSERT_TRUE(Rekenen());
   EXPECT_EQ(r.Aantal(986), 2);
-  EXPECT_EQ(r.Aantal(976), 0);
+  EXPECT_EQ(std::count(r.uit.regels.begin(), r.uit.regels.end(), TekstMet(6900, {"1"})), 1);
   EXPECT_EQ(r.Aantal(989), 1);
+  EXPECT_EQ(r.Aantal(6905), 1);
   EXPECT_NEAR(AfdaAnalyse.Faalkansen[2], FaalKans(3), 1e-12);
   EXPECT_EQ(AfdaAnalyse.Faalkansen[3], 1e-300);
   ZoalsGevonden();
 }
 
 // A mechanism that finds no design point (here: no stochast moves its Z)
-// says so in its place and leaves the others their Beta; only when no
-// mechanism has one does the run stop, with the report that names the
-// evaluations.
+// says so and why in its place and leaves the others their Beta; when no
+// mechanism has one the run still ends normally, section K saying so.
 TEST_F(ReliabilityRun, AMechanismWithoutBetaLeavesTheOthersTheirs) {
   const struct {
     const char* naam;
@@ -655,7 +674,7 @@ TEST_F(ReliabilityRun, AMechanismWithoutBetaLeavesTheOthersTheirs) {
     bool gestopt;
     int betas;
   } gevallen[] = {{"soil without Beta", {MechanismeGrond}, false, 2},
-                  {"none with Beta", {MechanismeGrond, MechanismeBuiging, MechanismeAnkers}, true, 0}};
+                  {"none with Beta", {MechanismeGrond, MechanismeBuiging, MechanismeAnkers}, false, 0}};
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);
     ProefRapport r;
@@ -668,12 +687,15 @@ TEST_F(ReliabilityRun, AMechanismWithoutBetaLeavesTheOthersTheirs) {
     });
     EXPECT_EQ(Gestopt, g.gestopt);
     EXPECT_EQ(r.Aantal(6892), static_cast<int>(g.vlak.size()));
+    EXPECT_EQ(r.Aantal(6899), static_cast<int>(g.vlak.size()));
+    EXPECT_EQ(r.Aantal(6903), static_cast<int>(g.vlak.size()));
     EXPECT_EQ(r.Aantal(986), g.betas);
-    EXPECT_EQ(r.Aantal(954), g.gestopt ? 1 : 0);
+    EXPECT_EQ(r.Aantal(954), 0);
     EXPECT_EQ(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300);
     // The most critical among those with a Beta: the anchors (see
     // AllMechanismsWithReportAndRestoredInput).
-    EXPECT_EQ(r.Aantal(987), g.gestopt ? 0 : 1);
+    EXPECT_EQ(r.Aantal(987), g.betas > 0 ? 1 : 0);
+    EXPECT_EQ(r.Aantal(6904), g.betas > 0 ? 0 : 1);
     EXPECT_EQ(r.Aantal(823), 1);
     EXPECT_TRUE(r.uit.gesloten);
     ZoalsGevonden();

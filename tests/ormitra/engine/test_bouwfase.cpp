@@ -153,8 +153,8 @@ TEST_F(PhiCReduction, RealPhaseInTheCycleStaysStable) {
 
 TEST_F(PhiCReduction, ACycleWhoseFirstSystemCannotBeSolvedSaysSo) {
   // Below 0.9 the cycle computes the phase for real with soil that holds
-  // nothing and without the supports: the first system finds no pivot at
-  // the toe. Such a cycle computed nothing, and the progress window says so
+  // nothing and without the supports: the wall floats, and its first system
+  // is singular. Such a cycle computed nothing, and the progress window says so
   // instead of calling the wall not stable; the factor steps back as after
   // a failure and closes in on 0.9. Above 0.9 the phase stands as computed.
   diensten.cyclus = [](int p, bool& gestopt, bool& onmogelijk) {
@@ -171,10 +171,12 @@ TEST_F(PhiCReduction, ACycleWhoseFirstSystemCannotBeSolvedSaysSo) {
     };
     const std::vector<double> bewaard = labdas();
     for (const TZijdeGegevens& Z : zijden) Z.LabdaActief[p][0] = Z.LabdaNeutraal[p][0] = Z.LabdaPassief[p][0] = 0;
+    // The run's own copy of the supports too: with them the beam would
+    // stand on its supports, a regular system.
     const int steunpunten = VasteSteunpunten.AantalVasteSteunpunten[p];
-    VasteSteunpunten.AantalVasteSteunpunten[p] = 0;
+    VasteSteunpunten.AantalVasteSteunpunten[p] = Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p] = 0;
     BouwfaseRekenen(p, gestopt, onmogelijk);
-    VasteSteunpunten.AantalVasteSteunpunten[p] = steunpunten;
+    VasteSteunpunten.AantalVasteSteunpunten[p] = Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p] = steunpunten;
     std::size_t i = 0;
     for (const TZijdeGegevens& Z : zijden)
       for (double* x : {&Z.LabdaActief[p][0], &Z.LabdaNeutraal[p][0], &Z.LabdaPassief[p][0]}) *x = bewaard[i++];
@@ -322,7 +324,7 @@ TEST_F(PhaseFailure, SeriesOfLengthsLeavesTheReportOpen) {
   Rekeninvoer.Wand.LengteWand = 10;  // not yet the last length, 12
   BouwfaseMislukt(1, "2");
   EXPECT_FALSE(UitvoerAfgesloten);
-  EXPECT_NE(rapport.regels.back().find(ResourceLocalizer::GetString(6778)), std::string::npos);
+  EXPECT_NE(rapport.regels.back().find(ResourceLocalizer::GetString(920)), std::string::npos);
   Rekeninvoer.Wand.LengteWand = 12;
   BouwfaseMislukt(1, "2");
   EXPECT_TRUE(UitvoerAfgesloten);

@@ -240,10 +240,15 @@ TEST_F(BeamTest, SingularSystemFailsThePhase) {
   DoorrekenenFasen();
   EXPECT_TRUE(BerekeningGestopt);
   EXPECT_FALSE(BouwfaseGeslaagd);
-  // Soil that holds nothing cannot hold the wall: the block says so.
-  bool oorzaak = false;
-  for (const auto& r : rapport.regels) oorzaak |= r.find(ResourceLocalizer::GetString(6778)) != std::string::npos;
+  // The system itself has no solution: the block says that, not that the
+  // wall is too short.
+  bool oorzaak = false, teKort = false;
+  for (const auto& r : rapport.regels) {
+    oorzaak |= r.find(ResourceLocalizer::GetString(920)) != std::string::npos;
+    teKort |= r.find(ResourceLocalizer::GetString(6778)) != std::string::npos;
+  }
   EXPECT_TRUE(oorzaak);
+  EXPECT_FALSE(teKort);
 }
 
 // The passes of a phase share the beam's rows of the system. After a change
@@ -293,6 +298,81 @@ TEST_F(BeamTest, SharedBeamRowsFollowAChangedStiffnessOrLength) {
     EXPECT_NE(nu, vorige);
     vorige = nu;
   }
+}
+
+// Every equation of the rows as assembled, with the solution put in: the
+// largest imbalance against the largest term of its equation.
+double RelatieveRest(TWandStelsel& A, const TWandStelsel& X, int n) {
+  double rest = 0;
+  for (int i = 0; i <= n; ++i) {
+    TStelselRij& r = A.Rij[i];
+    const int buur = i == 0 ? 1 : i - 1;
+    const auto x = [&](int k, int o) { return const_cast<TWandStelsel&>(X).Rij[k].Rechterlid(o); };
+    for (int e : {stelsel::Evenwicht, stelsel::Kromming}) {
+      double som = -r.Rechterlid(e), grootste = std::fabs(r.Rechterlid(e));
+      for (int o : {stelsel::Moment, stelsel::Verplaatsing}) {
+        const double termen[] = {r.Eigen(e, o) * x(i, o), r.Buur(e, o) * x(buur, o),
+                                 i > 0 && i < n ? r.Onder(e, o) * x(i + 1, o) : 0.0};
+        for (double t : termen) {
+          som += t;
+          grootste = std::max(grootste, std::fabs(t));
+        }
+      }
+      if (grootste > 0) rest = std::max(rest, std::fabs(som) / grootste);
+    }
+  }
+  return rest;
+}
+
+// The elimination from the toe up meets a zero pivot once the springs of the
+// toe are at a limit on both sides (its spring term is then 0), though the
+// curvature of the wall still ties the toe to the node above: that system is
+// regular and is solved with row exchanges. Where every pivot stands the two
+// solvers agree; a wall held by no spring at all floats and stays singular.
+TEST_F(BeamTest, AZeroToePivotIsSolvedOnlyASingularSystemIsNot) {
+  // The node model of a supported wall; the system below is the test's own,
+  // with no support springs in it.
+  VastSteunpunt(2);
+  VastSteunpunt(8);
+  Kracht(5, 100);
+  Rekenen();
+  const int n = AantalKnopen[1];
+  const MOOT& z = KnoopAfstand[1];
+  bool gestopt = false;
+  auto T = std::make_unique<FaseRekenToestand>(gestopt);
+  T->FaseNr = 1;
+  for (int i = 1; i <= n; ++i) {
+    T->ElementLengteMoot[i] = z[i] - z[i - 1];
+    T->KnoopVeer[i] = 1000 + 10 * i;
+    T->KnoopBelasting[i] = 5 - 0.5 * i;
+  }
+  auto vrij = std::make_unique<TWandStelsel>(), rijwissel = std::make_unique<TWandStelsel>();
+  auto opgebouwd = std::make_unique<TWandStelsel>();
+  const auto oplossen = [&](bool& zonderWissel, bool& metWissel) {
+    StelselOpbouwen(*T, n, 0);
+    *opgebouwd = *vrij = *rijwissel = T->Stelsel;
+    zonderWissel = StelselOplossen(*vrij, n);
+    metWissel = StelselOplossenMetRijwissel(*rijwissel, n);
+  };
+  bool zonderWissel = false, metWissel = false;
+  oplossen(zonderWissel, metWissel);
+  ASSERT_TRUE(zonderWissel);
+  ASSERT_TRUE(metWissel);
+  for (int i = 0; i <= n; ++i)
+    for (int o : {stelsel::Moment, stelsel::Verplaatsing})
+      EXPECT_NEAR(rijwissel->Rij[i].Rechterlid(o), vrij->Rij[i].Rechterlid(o), 1e-9 * (1 + std::fabs(vrij->Rij[i].Rechterlid(o))));
+
+  T->KnoopVeer[n] = 0;
+  oplossen(zonderWissel, metWissel);
+  EXPECT_FALSE(zonderWissel);
+  ASSERT_TRUE(metWissel);
+  EXPECT_LT(RelatieveRest(*opgebouwd, *rijwissel, n), 1e-12);
+
+  // No spring at all: the wall can translate and turn freely.
+  for (int i = 1; i <= n; ++i) T->KnoopVeer[i] = 0;
+  oplossen(zonderWissel, metWissel);
+  EXPECT_FALSE(zonderWissel);
+  EXPECT_FALSE(metWissel);
 }
 
 // The pass error against a plain scan that takes a change only when it is
@@ -396,12 +476,14 @@ TEST_F(IterationPasses, LimitAfterPass75Or150) {
   Rekeninvoer.Wand.LengteWand = 10;
   for (int pas = 1; pas <= 75; ++pas) ASSERT_EQ(Pas(0.39), PasUitkomst::Verder) << pas;
   EXPECT_EQ(Pas(0.39), PasUitkomst::Limiet);
+  // A cycle of the phi-c reduction has its own limit and is never laborious.
   Opnieuw();
-  PhiCReductie = true;
+  PhiCReductie = PhiCReductieBezig = true;
   MoeizameConvergentie = false;
   for (int pas = 1; pas <= 150; ++pas) ASSERT_EQ(Pas(0.39, IteratieLimietPhiC), PasUitkomst::Verder) << pas;
   EXPECT_EQ(Pas(0.39, IteratieLimietPhiC), PasUitkomst::Limiet);
   EXPECT_FALSE(MoeizameConvergentie);
+  PhiCReductie = PhiCReductieBezig = false;
 }
 
 TEST_F(IterationPasses, DivergenceOnlyFromPass26) {

@@ -288,12 +288,15 @@ TEST_F(RunKeepsInput, TheFixtureWritesEveryExampleAndTheTwoProjects) {
 
 TEST_F(RunKeepsInput, ACantileverWithDatumLevelsStoppedInTheFactoredPassKeepsItsLevels) {
   // The simple example with levels relative to the datum under design
-  // approach 1: its last phase cannot be computed with the factors, and
-  // the engine's own stop ends the run. The surface and water levels keep
-  // their sign, and a second run reports what the first did.
+  // approach 1, its wall shortened to 19 m: its last phase cannot be
+  // computed with the factors, and the engine's own stop ends the run. The
+  // surface and water levels keep their sign, and a second run reports what
+  // the first did.
   const TWijze benadering1{"approach 1", false, 1, true};
   const fs::path project = map_ / "DatumLevels.ormjob";
-  const std::string voor = Lezen(project, benadering1);
+  Lezen(project, benadering1);
+  Wand.LengteWand = Wand.DamwandEig.LengteSectie[1] = 19;
+  const std::string voor = ProjectbestandTekst();
   const double maaiveld = Peilen.MaaiveldLinks[4], water = Peilen.Grondwaterstand[1][4];
   ASSERT_LT(maaiveld, 0);
   platform::OpnameKoppeling opname;

@@ -476,23 +476,25 @@ TEST_F(InputCheck, DesignApproachesRefuseTypedCoefficientsAndSayWhatToDo) {
 }
 
 // The yield stress is held in N/mm²: up to 2,000 it passes, above it the
-// section, the value and the unit are named, in either language.
+// section, the value as typed and the unit are named, in either language.
 TEST_F(InputCheck, AYieldStressAbove2000NPerMm2IsRefusedNamingSectionAndUnit) {
   Wand.AantalSecties = 2;
   Wand.DamwandEig.Vloeispanning[1] = 2000;
-  Wand.DamwandEig.Vloeispanning[2] = 2000.5;
+  Wand.DamwandEig.Vloeispanning[2] = 2001;
   const struct {
     int taal;
     std::string regel;
   } talen[] = {
-      {2, "1: The yield stress of section no. 2 is " + Kaal(2000.5) +
-              " N/mm\u00b2, above the 2,000 N/mm\u00b2 of the strongest steel: the yield stress is entered in "
-              "N/mm\u00b2. A file that holds it in kN/m\u00b2 gives a value a thousand times too large; enter it in "
-              "N/mm\u00b2 (355, not 355000)."},
-      {1, "1: De vloeispanning van sectie nr. 2 is " + Kaal(2000.5) +
-              " N/mm\u00b2, boven de 2.000 N/mm\u00b2 van het sterkste staal: de vloeispanning wordt in N/mm\u00b2 "
-              "ingevoerd. Een bestand dat haar in kN/m\u00b2 bevat, geeft een waarde die duizend keer te groot is; "
-              "voer haar in N/mm\u00b2 in (355, niet 355000)."},
+      {2,
+       "1: The yield stress of section no. 2 is 2001"
+       " N/mm\u00b2, above the 2,000 N/mm\u00b2 of the strongest steel: the yield stress is entered in "
+       "N/mm\u00b2. A file that holds it in kN/m\u00b2 gives a value a thousand times too large; enter it in "
+       "N/mm\u00b2 (355, not 355000)."},
+      {1,
+       "1: De vloeispanning van sectie nr. 2 is 2001"
+       " N/mm\u00b2, boven de 2.000 N/mm\u00b2 van het sterkste staal: de vloeispanning wordt in N/mm\u00b2 "
+       "ingevoerd. Een bestand dat haar in kN/m\u00b2 bevat, geeft een waarde die duizend keer te groot is; "
+       "voer haar in N/mm\u00b2 in (355, niet 355000)."},
   };
   for (const auto& t : talen) {
     TaalNummer = t.taal;
@@ -505,11 +507,26 @@ TEST_F(InputCheck, AYieldStressAbove2000NPerMm2IsRefusedNamingSectionAndUnit) {
   EXPECT_EQ(Controleren(), std::vector<std::string>{});
 }
 
+// Bending in the reliability analysis takes the section modulus and yield
+// stress of a steel section: a diaphragm wall with that mechanism alone is
+// refused; with all mechanisms, or another one, it runs (bending left out).
+TEST_F(InputCheck, ADiaphragmWallRefusesTheBendingMechanismAlone) {
+  Rekenopties.ProbabilistischeBerekening = true;
+  testprojecten::ProefDiensten().MKappa = [](int, bool, bool) { return 0; };
+  for (const bool diepwand : {true, false})
+    for (const int m : {1, 2, 3, 4}) {
+      SCOPED_TRACE(std::string(diepwand ? "diaphragm wall" : "sheet piles") + ", mechanism " + std::to_string(m));
+      Wand.DamwandGekozen = !diepwand;
+      Kansinstellingen.BezwijkMechanisme = m;
+      EXPECT_EQ(Controleren(), diepwand && m == 2 ? std::vector<std::string>{"1: " + T(6908)} : std::vector<std::string>{});
+    }
+}
+
 TEST_F(InputCheck, TextsOfTheRulesExistInTheTable) {
   // A missing text would give a line without its meaning.
   for (int n : {780, 781, 782, 783, 784, 785, 786, 787, 788, 789, 790, 791, 792, 793, 794, 795, 796, 797, 798, 799,
                 800, 801, 802, 803, 804, 805, 806, 807, 1324, 1829, 1830, 1831, 1832, 1833, 1855, 1856, 1944, 1959,
-                2042, 2043, 2044, 2045, 2046, 2047, 2048, 2109, 1209, 5041, 1370, 1371, 1372, 1373, 1374, 1375, 1379, 1380, 1381, 1382, 1383, 1384, 1387, 1388, 1389, 2149, 2150, 2151, 2152, 2153, 2154, 2155, 2156, 2157, 2158, 2347, 527, 528, 5980, 5981, 5982, 1320, 1321, 1322, 1323, 1339, 1800, 1801, 1211, 6229, 6230, 6240})
+                2042, 2043, 2044, 2045, 2046, 2047, 2048, 2109, 1209, 5041, 1370, 1371, 1372, 1373, 1374, 1375, 1379, 1380, 1381, 1382, 1383, 1384, 1387, 1388, 1389, 2149, 2150, 2151, 2152, 2153, 2154, 2155, 2156, 2157, 2158, 2347, 527, 528, 5980, 5981, 5982, 1320, 1321, 1322, 1323, 1339, 1800, 1801, 1211, 6229, 6230, 6240, 6908})
     EXPECT_FALSE(T(n).empty()) << n;
 }
 
@@ -725,7 +742,7 @@ TEST_F(InputCheck, ProjectFilesWithValuesOutsideTheirRangesAreRefusedByName) {
       {"water-1e308", "The unit weight of (ground)water 1.00E+308" + bereik + "0 < value <= 1000."},
       // A file written when the yield stress was held in kN/m².
       {"vloeispanning-knm2",
-       "The yield stress of section no. 1 is 3.55E+05 N/mm\u00b2, above the 2,000 N/mm\u00b2 of the strongest steel: the "
+       "The yield stress of section no. 1 is 355000 N/mm\u00b2, above the 2,000 N/mm\u00b2 of the strongest steel: the "
        "yield stress is entered in N/mm\u00b2. A file that holds it in kN/m\u00b2 gives a value a thousand times too large; "
        "enter it in N/mm\u00b2 (355, not 355000)."},
       {"ExampleSimple", ""},

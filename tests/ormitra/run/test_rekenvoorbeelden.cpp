@@ -28,6 +28,8 @@
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/Labdas.h"
+#include "ormitra/engine/Peilen.h"
+#include "ormitra/analyses/Stochasten.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Getallen.h"
@@ -224,8 +226,11 @@ TEST_F(WorkedExamples, ReliabilityIndexDoesNotRiseAsTheSpreadOfASoilStochastGrow
   // this table: where the wall turns about a point above its toe, the
   // nodes below that point move away from the passive soil and keep their
   // share of the largest passive force in R, so its Z is still some
-  // 50-540 kN/m when equilibrium is lost and its iteration does not settle
-  // on one design point.
+  // 50-540 kN/m when equilibrium is lost. Its Beta is the distance to the
+  // first failure along the direction the iteration leaves, and on that
+  // plateau the direction itself wanders with a stochast of no share:
+  // 8.38, 10.75, 7.00, 6.75 and 8.06 at deviations of 2.0, 2.4, 2.6, 3.1
+  // and 3.5 degrees.
   const TVoorbeeld v{"berekening_afda", "ExampleAFDA.ormjob", VoorbeeldAFDA};
   Maken(v);
   for (const int m : {MechanismeBuiging, MechanismeAnkers}) {
@@ -242,6 +247,205 @@ TEST_F(WorkedExamples, ReliabilityIndexDoesNotRiseAsTheSpreadOfASoilStochastGrow
       vorige = AfdaAnalyse.Beta;
     }
   }
+}
+
+// The soil mechanism's Beta is where the soil fails along the printed
+// direction: calculated again outside the analysis, the phase stands with
+// R - S > 0 at 0.99 times that distance and fails (R - S <= 0, or no
+// equilibrium) at 1.01 times it.
+TEST_F(WorkedExamples, TheSoilStandsJustBeforeItsBetaAndFailsJustBeyond) {
+  const TVoorbeeld v{"berekening_afda", "ExampleAFDA.ormjob", VoorbeeldAFDA};
+  Maken(v);
+  Berekenen(v, false, TRekenUitkomst::Voltooid, [] { Kansinstellingen.BezwijkMechanisme = MechanismeGrond; });
+  ASSERT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300);
+  const double Beta = AfdaAnalyse.Beta;
+  const TStochastenLijst Richting = AfdaAnalyse.Lijst;
+  // The run's input as the analysis prepares it, then the list it builds.
+  VulRekeninvoer();
+  if (Rekeninvoer.Rekenopties.NiveausTovNAP) PeilenNaarBovenzijdeWand();
+  Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
+  WissenResultaten();
+  LengteVariant = 1;
+  auto L = std::make_unique<TStochastenLijst>();
+  bool Gestopt = false;
+  StochastenVerzamelen(*L, Gestopt);
+  ASSERT_FALSE(Gestopt);
+  ASSERT_EQ(L->AantalStochasten, Richting.AantalStochasten);
+  struct : TAfdaStappen {
+    void FaseDoorrekenen(int Fase, bool& stop) override {
+      EenBouwfaseDoorrekenen(Fase, BerekeningGestopt, OnmogelijkeSituatie);
+      stop = BerekeningGestopt;
+    }
+  } stappen;
+  for (const auto& [factor, staat] : {std::pair{0.99, true}, {1.01, false}}) {
+    SCOPED_TRACE(factor);
+    for (int k = 1; k <= L->AantalStochasten; ++k) {
+      const TStochast& r = Richting.Stochast[k];
+      L->Stochast[k].OntwerpWaarde = r.NormaalGemiddelde - r.Alfa * factor * Beta * r.NormaalSpreiding;
+    }
+    Nullen(Knopen.VerplaatsingMoot);
+    MootIndelingOpnieuw = true;
+    EvenwichtGevonden = true;
+    const TZUitkomst u = WandBetrouwbaarheidsFunctie(MechanismeGrond, *L, stappen);
+    // Coefficients that cannot be computed there are a slope that no longer
+    // stands: failure too.
+    EXPECT_EQ(!u.Gestopt && u.Evenwicht && u.R - u.S > 0, staat) << u.R << " " << u.S;
+  }
+  VulRekeninvoer();
+}
+
+// The reliability analysis says what it did. Every mechanism asked for ends
+// with its own section, a Beta or the one reason it has none; the most
+// critical section (all mechanisms) names the most critical one with a
+// Beta and lists the others; the report ends with its end line, the run
+// completes, and what the user is told agrees with both. A phase without
+// equilibrium at a point of the search is counted, never reported as the
+// phase's failure. With a section modulus of 0.0247 m3/m, five times the
+// example's, bending fails only far from the means, where many points of
+// its search find no equilibrium.
+TEST_F(WorkedExamples, EveryMechanismEndsWithABetaOrItsReason) {
+  using ResourceLocalizer::GetString;
+  struct TGeval {
+    const char* naam;
+    std::function<void()> maken;     // the example
+    std::function<void()> wijzigen;  // on the input read from it
+    int mechanisme;                  // 1..3, or 4 for all
+    std::map<int, int> redenen;      // mechanism without a Beta -> the message of its reason
+  };
+  const auto zwak = [] { Wand.DamwandEig.WeerstandsmomentElastisch[1] = 0.0247; };
+  const auto diepwand = [] {
+    VoorbeeldDiepwand();
+    bool fout = true;
+    InlezenProjectBestand("ExampleDiaphragmWall.ormjob", fout);
+    ASSERT_FALSE(fout);
+    Rekenopties.ProbabilistischeBerekening = true;
+    Rekenopties.WandwrijvingActiefGelijkPassief = false;
+    Kansinstellingen.BezwijkMechanisme = 4;
+    // Lognormal: no point of the search takes a friction angle below 0.
+    Kansinstellingen.LogNormaleGrondeigenschappen = true;
+    Grondlagen.PhiSigmaLinks[1][0] = Grondlagen.PhiSigmaRechts[1][0] = 1;
+    Grondlagen.GewichtNatSigmaLinks[1][0] = Grondlagen.GewichtNatSigmaRechts[1][0] = 0.5;
+    WegschrijvenProjectBestand("ExampleDiaphragmWall.ormjob", fout);
+    ASSERT_FALSE(fout);
+  };
+  const std::vector<TGeval> gevallen = {
+      {"weak section, all mechanisms", VoorbeeldAFDA, zwak, 4, {}},
+      {"weak section, soil", VoorbeeldAFDA, zwak, 1, {}},
+      {"weak section, bending", VoorbeeldAFDA, zwak, 2, {}},
+      {"weak section, anchors", VoorbeeldAFDA, zwak, 3, {}},
+      {"a series of lengths", VoorbeeldAFDA, [] {
+         Wand.LengteKeuze = 2;
+         Wand.StartLengteWand = 31;
+         Wand.DeltaLengteWand = 1;
+         Wand.AantalLengten = 2;
+         Kansinstellingen.BezwijkMechanisme = 3;
+       },
+       3,
+       {}},
+      {"anchors in a phase without anchors", VoorbeeldAFDA, [] {
+         for (int p = 1; p <= MaxBouwfasen; ++p) Verankering.AantalAnkersRechts[p] = Verankering.AantalAnkersLinks[p] = 0;
+       },
+       3,
+       {{MechanismeAnkers, 6900}}},
+      {"diaphragm wall, all mechanisms", diepwand, {}, 4, {{MechanismeBuiging, 6901}}},
+  };
+  for (const TGeval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    testprojecten::VastleggenInstellingen();
+    testprojecten::Basisproject();
+    testprojecten::VastleggenInstellingen();
+    g.maken();
+    const TVoorbeeld v{"", MainForm.Databestand.substr(MainForm.Databestand.find_last_of('/') + 1), g.maken};
+    platform::OpnameKoppeling haak;
+    platform::HaakBlok blok{haak};
+    const std::string bytes = Berekenen(v, false, TRekenUitkomst::Voltooid, [&] {
+      if (g.wijzigen) g.wijzigen();
+      if (g.mechanisme != 4) Kansinstellingen.BezwijkMechanisme = g.mechanisme;
+    });
+    const auto regels = Regels(bytes);
+    const auto bevat = [&](const std::string& t) {
+      return std::count_if(regels.begin(), regels.end(), [&](const std::string& r) { return r.find(t) != std::string::npos; });
+    };
+    std::vector<int> mechanismen;
+    if (g.mechanisme == 4)
+      mechanismen = {1, 2, 3};
+    else
+      mechanismen = {g.mechanisme};
+    int zonder = 0;
+    for (int m : mechanismen) {
+      const bool heeftBeta = AfdaAnalyse.Faalkansen[m] > 1e-300;
+      if (const auto r = g.redenen.find(m); r != g.redenen.end()) {
+        EXPECT_FALSE(heeftBeta) << m;
+        EXPECT_EQ(bevat(r->second == 6900 ? TekstMet(6900, {"1"}) : GetString(r->second)), 1) << m;
+      }
+      zonder += !heeftBeta;
+    }
+    // A section for every mechanism: a Beta, or the sentence that there is
+    // none followed by its reason.
+    EXPECT_EQ(bevat("Def. Beta ="), static_cast<long>(mechanismen.size()) - zonder);
+    EXPECT_EQ(bevat(GetString(6892)), zonder);
+    for (std::size_t i = 0; i < regels.size(); ++i)
+      if (regels[i].find(GetString(6892)) != std::string::npos) {
+        ASSERT_LT(i + 1, regels.size());
+        EXPECT_FALSE(regels[i + 1].empty()) << "no reason after line " << i;
+      }
+    // The other mechanisms' results stand only where there are others.
+    EXPECT_EQ(bevat(GetString(6903)), g.mechanisme == 4 ? zonder : 0);
+    // The most critical section with all mechanisms only, and those without
+    // a Beta in it.
+    EXPECT_EQ(bevat(GetString(987)), g.mechanisme == 4 && zonder < 3 ? 1 : 0);
+    EXPECT_EQ(bevat(GetString(6905)), g.mechanisme == 4 && zonder > 0 ? 1 : 0);
+    // No phase failure block after the analysis has started, no stop.
+    const auto kop = std::find_if(regels.begin(), regels.end(),
+                                  [](const std::string& r) { return r.find("Probabilistic - AFDA") != std::string::npos; });
+    ASSERT_NE(kop, regels.end());
+    EXPECT_EQ(std::count_if(kop, regels.end(),
+                            [](const std::string& r) { return r.find(GetString(844)) != std::string::npos; }),
+              0);
+    EXPECT_EQ(bevat(GetString(964)), 0);
+    EXPECT_EQ(bevat(GetString(954)), 0);
+    EXPECT_NE(regels.back().find(GetString(823)), std::string::npos);
+    // The series: the length analysed and the others named where the
+    // analysis starts.
+    EXPECT_EQ(bevat("are not analysed"), Wand.LengteKeuze == 2 ? 1 : 0);
+    // The user is told what the report counts, and that the analysis went
+    // on past those points, nothing else.
+    const bool geteld = bevat(GetString(5021)) > 0;
+    std::vector<std::string> verteld;
+    for (const auto& m : haak.meldingen) verteld.push_back(m.tekst);
+    if (geteld) {
+      ASSERT_EQ(verteld.size(), 1u);
+      EXPECT_NE(verteld[0].find("the analysis went on past them"), std::string::npos) << verteld[0];
+    } else {
+      EXPECT_EQ(verteld, std::vector<std::string>{});
+    }
+  }
+}
+
+// A wall that cannot stand at the mean values stops the analysis as a
+// whole: the run stops, the report ends with the stability warning and the
+// user is told the same sentences.
+TEST_F(WorkedExamples, AReliabilityAnalysisOfAWallThatCannotStandStopsAndSaysWhy) {
+  using ResourceLocalizer::GetString;
+  const TVoorbeeld v{"", "ExampleAFDA.ormjob", VoorbeeldAFDA};
+  Maken(v);
+  platform::OpnameKoppeling haak;
+  platform::HaakBlok blok{haak};
+  // 2.5 m below the excavation at 19 m.
+  const auto regels = Regels(Berekenen(v, false, TRekenUitkomst::Gestopt, [] {
+    Wand.LengteWand = 21.5;
+    Wand.DamwandEig.LengteSectie[1] = 21.5;
+  }));
+  const auto bevat = [&](int n) {
+    return std::count_if(regels.begin(), regels.end(),
+                         [&](const std::string& r) { return r.find(GetString(n)) != std::string::npos; });
+  };
+  EXPECT_EQ(bevat(964), 1);
+  EXPECT_EQ(bevat(966), 1);
+  EXPECT_EQ(bevat(967), 0);  // no analysis started
+  EXPECT_NE(regels.back().find(GetString(823)), std::string::npos);
+  ASSERT_EQ(haak.meldingen.size(), 1u);
+  EXPECT_EQ(haak.meldingen[0].tekst, GetString(964) + " " + GetString(966));
 }
 
 TEST_F(WorkedExamples, ASinglePileReportMatchesItsGoldenFile) {
@@ -618,21 +822,28 @@ TEST_F(WorkedExamples, ReportEndsWhenTheAnchorWallCheckIsOnButHasNoWallToCheck) 
 }
 
 TEST_F(WorkedExamples, EN1997RunsReportEveryPassAndEndOnce) {
-  // The simple example with the EN 1997 factors. Approach 3 carries the wall
-  // through every pass: each phase once without factors and once with them,
-  // the summary and the end line once, after the last. With the factors of
-  // approaches 1 and 2 the wall is too short in its last phase: the first
-  // factored run of that phase ends the run with its warning and the end
-  // line, once.
-  for (int benadering : {1, 2, 3}) {
+  // The simple example with the EN 1997 factors. At its own 22 m every
+  // approach carries the wall through every pass: each phase once without
+  // factors and once per combination with them, the summary and the end
+  // line once, after the last. At 19 m the factored soil of approaches 1
+  // and 2 cannot hold the wall in its last phase: the first factored run of
+  // that phase ends the run with its warning and the end line, once.
+  struct TGeval {
+    int benadering;
+    double lengte;
+    bool voltooid;
+  };
+  for (const TGeval g : {TGeval{1, 22, true}, TGeval{2, 22, true}, TGeval{3, 22, true}, TGeval{1, 19, false},
+                         TGeval{2, 19, false}}) {
     for (bool alleFasen : {true, false}) {
-      SCOPED_TRACE(std::to_string(benadering) + (alleFasen ? " all phases" : " phase by phase"));
+      SCOPED_TRACE(std::to_string(g.benadering) + (alleFasen ? " all phases, " : " phase by phase, ") +
+                   std::to_string(g.lengte) + " m");
       TVoorbeeld v = Voorbeelden().front();
-      MetPartieleFactoren(v, benadering, alleFasen);
+      MetPartieleFactoren(v, g.benadering, alleFasen);
       if (HasFatalFailure()) return;
-      const bool voltooid = benadering == 3;
-      const auto regels =
-          Regels(Berekenen(v, false, voltooid ? TRekenUitkomst::Voltooid : TRekenUitkomst::Gestopt));
+      const bool voltooid = g.voltooid;
+      const auto regels = Regels(Berekenen(v, false, voltooid ? TRekenUitkomst::Voltooid : TRekenUitkomst::Gestopt,
+                                           [&] { Wand.LengteWand = Wand.DamwandEig.LengteSectie[1] = g.lengte; }));
       const auto tel = [&](int tekst) {
         const std::string t = ResourceLocalizer::GetString(tekst);
         return std::count_if(regels.begin(), regels.end(), [&](const std::string& r) { return r.rfind(t, 0) == 0; });
@@ -641,10 +852,10 @@ TEST_F(WorkedExamples, EN1997RunsReportEveryPassAndEndOnce) {
       // combination, or phase by phase every combination of a phase, up to
       // the phase that fails (the last).
       const int n = AantalBouwfasen;
-      const int combinaties = benadering == 1 ? 2 : 1;
+      const int combinaties = g.benadering == 1 ? 2 : 1;
       EXPECT_EQ(tel(1773), n);
-      EXPECT_EQ(tel(2025), voltooid ? n : alleFasen ? n - 1
-                                                    : (n - 1) * combinaties);
+      EXPECT_EQ(tel(2025), voltooid ? n * combinaties : alleFasen ? n - 1
+                                                                  : (n - 1) * combinaties);
       EXPECT_EQ(tel(1779), voltooid ? 1 : 0);
       EXPECT_EQ(tel(823), 1);
     }
@@ -1148,8 +1359,7 @@ TEST_F(WorkedExamples, UnderDesignApproachesPhiCFollowsThePassWithoutFactorsOnce
   // first factored block. The factored passes are computed and reported
   // after it: taken out the phi-c section, the report is the one of the run
   // without phi-c line for line, so the reduction gave the soil its strength
-  // back. Approach 3 carries the wall through every pass; under approaches 1
-  // and 2 the first factored run of the last phase stops the run, as without
+  // back. Every approach carries the wall through every pass, as without
   // phi-c. The report ends once, with the end line. The pass without
   // factors is the same in every case, and so is its phi-c section: the
   // phase-by-phase mode makes no reduction of its own in the passes it does
@@ -1167,8 +1377,8 @@ TEST_F(WorkedExamples, UnderDesignApproachesPhiCFollowsThePassWithoutFactorsOnce
   };
   const TGeval gevallen[] = {{3, true, TRekenUitkomst::Voltooid, false, 1},
                              {3, false, TRekenUitkomst::Voltooid, false, 1},
-                             {2, true, TRekenUitkomst::Gestopt, false, 1},
-                             {1, false, TRekenUitkomst::Gestopt, false, 1},
+                             {2, true, TRekenUitkomst::Voltooid, false, 1},
+                             {1, false, TRekenUitkomst::Voltooid, false, 1},
                              {3, true, TRekenUitkomst::Voltooid, true, 1},
                              {3, true, TRekenUitkomst::Voltooid, false, 2}};
   std::vector<std::string> eerstePhiC;
@@ -1604,8 +1814,9 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
 
 TEST_F(WorkedExamples, ACulmannSeriesUnderDesignApproachesKeepsEachLengthsPasses) {
   // The Culmann example under design approach 3 as a series of 25 and 27 m:
-  // at both lengths the pass without factors computes and phase 2 fails in
-  // the pass with factors. Each stop names its length and that pass; the
+  // at 25 m the pass without factors computes and phase 2 fails in the pass
+  // with factors (the factored soil gives way: the wall would move some
+  // 2 km); at 27 m it stands. The stop names its length and that pass; the
   // pass without factors is reported as the service situation; the report
   // ends once, after the last length; and the 27 m wall computes as it does
   // when the series starts there: the levels and the pass of the 25 m stop
@@ -1616,7 +1827,7 @@ TEST_F(WorkedExamples, ACulmannSeriesUnderDesignApproachesKeepsEachLengthsPasses
     platform::OpnameKoppeling opname;
     platform::HaakBlok blok(opname);
     const std::string rapport = Berekenen(
-        v, false, TRekenUitkomst::Gestopt,
+        v, false, start < 27 ? TRekenUitkomst::Gestopt : TRekenUitkomst::Voltooid,
         [&] {
           Rekenopties.KlassiekeCoefficienten = false;
           EurocodeInstellingen.OntwerpMethode = 3;
@@ -1641,21 +1852,19 @@ TEST_F(WorkedExamples, ACulmannSeriesUnderDesignApproachesKeepsEachLengthsPasses
             (std::vector<std::string>{
                 "The calculation stopped in construction phase 2 at wall length 25.00 m (pass with the partial "
                 "factors of design approach 3). " +
-                    oorzaak,
-                "The calculation stopped in construction phase 2 at wall length 27.00 m (pass with the partial "
-                "factors of design approach 3). " +
-                    oorzaak}));
+                oorzaak}));
+  EXPECT_TRUE(verder.empty());
   EXPECT_FALSE(RegelsMet(reeks, 1773).empty());
   // The lines of the 27 m blocks, from each block's length line to the next
-  // phase heading.
+  // phase heading or the report's end line.
   const auto blokken27 = [](const std::vector<std::string>& regels) {
     const std::string lengte = platform::Utf8NaarWindows1252Leesbaar(ResourceLocalizer::GetString(855));
-    const std::string kop = ResourceLocalizer::GetString(844);
+    const std::string kop = ResourceLocalizer::GetString(844), einde = ResourceLocalizer::GetString(823);
     std::vector<std::string> uit;
     bool binnen = false;
     for (const std::string& r : regels) {
       if (r.rfind(lengte, 0) == 0) binnen = std::fabs(std::stod(r.substr(lengte.size())) - 27) < 1e-9;
-      if (r.rfind(kop, 0) == 0) binnen = false;
+      if (r.rfind(kop, 0) == 0 || r.rfind(einde, 0) == 0) binnen = false;
       if (binnen) uit.push_back(r);
     }
     return uit;

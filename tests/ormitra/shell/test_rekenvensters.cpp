@@ -828,7 +828,7 @@ TEST_F(CalculationWindowTest, TheProbabilisticProgress) {
   EXPECT_EQ(w->Edit3->text(), "9");  // the run's evaluations, never fewer than the iteration number
   const QLabel* teKort = w->findChild<QLabel*>("LabelWandTeKort");
   EXPECT_FALSE(teKort->isHidden());
-  EXPECT_TRUE(teKort->text().endsWith("(the sheet wall is too short probably): 3")) << teKort->text().toStdString();
+  EXPECT_TRUE(teKort->text().endsWith("(no equilibrium or no earth-pressure coefficients at that point): 3")) << teKort->text().toStdString();
   EXPECT_EQ(w->Edit7->text(), "1.0E+0001");
   EXPECT_EQ(w->Label1->text(), "Mechanism: soil");
   EXPECT_EQ(w->Label11->text(), "Advanced");
@@ -873,7 +873,7 @@ TEST_F(CalculationWindowTest, TheProbabilisticExampleThroughTheStartDialog) {
   // The total counts the run's evaluations: never below the iteration number.
   EXPECT_GE(VelstoVoortgangAfda1->Edit3->text().toInt(), VelstoVoortgangAfda1->Edit2->text().toInt());
 
-  // Some evaluations stop on a wall that is too short: the warning is one
+  // Some points of the search find no equilibrium: the warning is one
   // dialog at the end of the run, counting them among all evaluations, so
   // that it does not read as the end of the calculation; the progress window
   // and the report name how many there were.
@@ -882,9 +882,8 @@ TEST_F(CalculationWindowTest, TheProbabilisticExampleThroughTheStartDialog) {
   ASSERT_GT(AantalWandTeKort, 1);
   const std::string teKort = "The calculation was not possible in " + std::to_string(AantalWandTeKort) + " of " +
                              std::to_string(AfdaAnalyse.TotaalEvaluaties) +
-                             " evaluations; the sheet wall is too "
-                             "short probably. The report counts these evaluations; the probabilistic calculation "
-                             "itself went on.";
+                             " evaluations of the reliability function (no equilibrium or no earth-pressure "
+                             "coefficients at those points). The report counts them; the analysis went on past them.";
   EXPECT_EQ(std::count(meldingen.begin(), meldingen.end(), teKort), 1);
   const QString aantal = QString::fromStdString(ResourceLocalizer::GetString(5021)) + QString::number(AantalWandTeKort);
   const QLabel* label = VelstoVoortgangAfda1->findChild<QLabel*>("LabelWandTeKort");
