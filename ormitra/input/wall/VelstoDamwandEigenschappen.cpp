@@ -757,7 +757,6 @@ void TVelstoDamwandEigenschappen1::TonenWaarden() {
   }
 
   StringGrid1->RowCount(n + 2);
-  StringGrid3->RowCount(n + 2);
   StringGrid4->RowCount(n + 2);
   if (Rekenopties.ProbabilistischeBerekening) StringGrid2->RowCount(n + 2);
   auto& d = Wand.DamwandEig;
@@ -766,11 +765,9 @@ void TVelstoDamwandEigenschappen1::TonenWaarden() {
     const int r = i + 1;
     const QString nr = QString::number(i).rightJustified(3, QLatin1Char(' '));
     StringGrid1->Cells(0, r, (i == 1 ? nr + QStringLiteral(" ---->") : nr).toStdString());
-    StringGrid3->Cells(0, r, nr.toStdString());
     StringGrid4->Cells(0, r, nr.toStdString());
     GekozenRij = 2;
     StringGrid1->Cells(1, r, Wand.SectieOmschrijving[i]);
-    StringGrid3->Cells(1, r, Wand.SectieOmschrijving[i]);
     StringGrid1->VullenGetal(2, r, d.Traagheidsmoment[i], F12(d.Traagheidsmoment[i]));
     StringGrid1->VullenGetal(3, r, d.WeerstandsmomentElastisch[i], F12(d.WeerstandsmomentElastisch[i]));
     if (Rekenopties.KlassiekeCoefficienten)
@@ -787,11 +784,6 @@ void TVelstoDamwandEigenschappen1::TonenWaarden() {
       StringGrid2->VullenGetal(1, r, d.WeerstandsmomentSigma[i], F12(d.WeerstandsmomentSigma[i]));
       StringGrid2->VullenGetal(2, r, d.VloeispanningSigma[i], F12(d.VloeispanningSigma[i] * 0.001));
     }
-    if (!Rekenopties.KlassiekeCoefficienten) {
-      const double klasse[] = {d.Oppervlak[i], d.DikteLijf[i], d.DikteFlens[i], d.BreedteFlens[i], d.Hoogte[i]};
-      for (int k = 0; k < 5; ++k) StringGrid3->VullenGetal(2 + k, r, klasse[k], F12(klasse[k]));
-    }
-    StringGrid3->VullenGetal(7, r, d.ProfielVorm[i], d.ProfielVorm[i] == 1 ? "U" : "Z");
 
     if (Rekenopties.EnkelePaal)
       for (int rr : {0, 1, r}) StringGrid1->Objects(8, rr, Zilver);
@@ -809,6 +801,7 @@ void TVelstoDamwandEigenschappen1::TonenWaarden() {
     StringGrid4->VullenGetal(9, r, w.Ec[i], F90(w.Ec[i]));
     StringGrid4->VullenGetal(10, r, d.LengteSectie[i], F9(d.LengteSectie[i]));
   }
+  TonenKlasseGegevens();
   PassenKolommen();
   VulEdit(Edit7, w.GammaMBetonDruk, F9(w.GammaMBetonDruk));
   VulEdit(Edit15, w.GammaMBetonTrek, F9(w.GammaMBetonTrek));
@@ -834,6 +827,29 @@ void TVelstoDamwandEigenschappen1::TonenWaarden() {
   }
   Label7->setText(Tekst(1916) + QString::fromStdString(F9(totaal)) + QStringLiteral(" ") + Tekst(2316));
   TonenKruip();
+  tonen_ = vorig;
+}
+
+void TVelstoDamwandEigenschappen1::TonenKlasseGegevens() {
+  const bool vorig = tonen_;
+  tonen_ = true;
+  const auto& d = Wand.DamwandEig;
+  StringGrid3->RowCount(AantalRijen() + 2);
+  for (int i = 1; i <= AantalRijen(); ++i) {
+    const int r = i + 1;
+    StringGrid3->Cells(0, r, QString::number(i).rightJustified(3, QLatin1Char(' ')).toStdString());
+    StringGrid3->Cells(1, r, Wand.SectieOmschrijving[i]);
+    if (!Rekenopties.KlassiekeCoefficienten) {
+      const double klasse[] = {d.Oppervlak[i], d.DikteLijf[i], d.DikteFlens[i], d.BreedteFlens[i], d.Hoogte[i]};
+      for (int k = 0; k < 5; ++k) StringGrid3->VullenGetal(2 + k, r, klasse[k], F12(klasse[k]));
+    }
+    // A shape code that is neither U (1) nor Z (2) stands for no shape: a
+    // "Z" shown for it would be read back as a Z once the row's class data
+    // are complete.
+    const int vorm = d.ProfielVorm[i];
+    StringGrid3->VullenGetal(7, r, vorm, vorm == 1 ? "U" : vorm == 2 ? "Z"
+                                                                     : "");
+  }
   tonen_ = vorig;
 }
 

@@ -59,6 +59,10 @@ class TVelstoDamwandEigenschappen1 : public TInvoerVenster {
   // (the combi-wall's Apply) become the wall's data, as typed ones do: what
   // shows the data again (another length mode, another count) shows them.
   void OvernemenSecties();
+  // The class-data grid (Eurocode 7) of every section as the wall holds it:
+  // its number, description, class data and U or Z shape (none for a shape
+  // that is neither).
+  void TonenKlasseGegevens();
 
   // Handlers, public so that tests and the navigation tree call them.
   void BitBtn1Click();  // OK
