@@ -964,13 +964,14 @@ void TVelstoDamwandEigenschappen1::ToekennenWaarden(bool& Fout, std::string& Fou
           *klasse[k] = Lees(g3, 2 + k, r, *klasse[k]);
           if (d.KlasseGegevensCompleet[i] && mislukt(*klasse[k] > 0, S(teksten[k]) + n + S(1796), 1)) return;
         }
+        const bool eerder = d.KlasseGegevensCompleet[i];
         d.KlasseGegevensCompleet[i] = d.DikteLijf[i] != 0 && d.DikteFlens[i] != 0 && d.BreedteFlens[i] != 0 &&
                                       d.Hoogte[i] != 0;
         if (d.KlasseGegevensCompleet[i] && r < g3->RowCount()) {
           const QString type = QString::fromStdString(g3->Cells(7, r)).trimmed();
           const QChar c = type.isEmpty() ? QChar() : type.at(0).toUpper();
           if (mislukt(type.isEmpty() || c == 'U' || c == 'Z', S(1819) + n, 1)) return;
-          LezenType(i, r);
+          LezenType(i, r, !eerder);
         }
       }
       if (Rekenopties.ProbabilistischeBerekening) {
@@ -1404,23 +1405,32 @@ void TVelstoDamwandEigenschappen1::OpslaanGrid3() {
     d.DikteFlens[i] = g->LezenGetal(4, r);
     d.BreedteFlens[i] = g->LezenGetal(5, r);
     d.Hoogte[i] = g->LezenGetal(6, r);
+    const bool eerder = d.KlasseGegevensCompleet[i];
     d.KlasseGegevensCompleet[i] = d.DikteLijf[i] != 0 && d.DikteFlens[i] != 0 && d.BreedteFlens[i] != 0 &&
                                   d.Hoogte[i] != 0;
-    if (d.KlasseGegevensCompleet[i]) LezenType(i, r);
+    if (d.KlasseGegevensCompleet[i]) LezenType(i, r, !eerder);
   }
 }
 
-void TVelstoDamwandEigenschappen1::LezenType(int i, int r) {
+void TVelstoDamwandEigenschappen1::LezenType(int i, int r, bool Nieuw) {
   // The letter the window showed for a U or Z code keeps that code, and an
-  // empty cell keeps the code it had. Otherwise the letter decides: U or u
-  // a U-section, anything else a Z-section (so a section whose class data
-  // are new gets the Z it was shown with).
+  // empty cell keeps the code it had, none included, as the file held it.
+  // Otherwise the letter decides: U or u a U-section, anything else a
+  // Z-section; and a section whose class data are new gets a Z for an empty
+  // cell, which then shows it.
   const TStringGrid::TCel cel = StringGrid3->LezenCel(7, r);
-  const int code = Wand.DamwandEig.ProfielVorm[i];
+  auto& code = Wand.DamwandEig.ProfielVorm[i];
   if (cel.Gevuld && cel.Tekst == cel.GevuldeTekst && (code == 1 || code == 2)) return;
   const QString type = QString::fromStdString(cel.Tekst).trimmed();
-  if (type.isEmpty()) return;
-  Wand.DamwandEig.ProfielVorm[i] = type.at(0).toUpper() == QLatin1Char('U') ? 1 : 2;
+  if (!type.isEmpty()) {
+    code = type.at(0).toUpper() == QLatin1Char('U') ? 1 : 2;
+  } else if (Nieuw && code != 1 && code != 2) {
+    code = 2;
+    const bool vorig = tonen_;
+    tonen_ = true;
+    StringGrid3->VullenGetal(7, r, code, "Z");
+    tonen_ = vorig;
+  }
 }
 
 void TVelstoDamwandEigenschappen1::OpslaanGrid4() {

@@ -185,7 +185,9 @@ class TVelstoDamwandEigenschappen1 : public TInvoerVenster {
   void OpslaanSectieGrids();
   // A section count typed into Edit (Stap 0) or stepped by Stap.
   void OpslaanSectieAantal(QLineEdit* Edit, int Stap);
-  void LezenType(int Sectie, int Rij);
+  // The U or Z shape of a section with complete class data from its cell;
+  // Nieuw: its class data were not complete before.
+  void LezenType(int Sectie, int Rij, bool Nieuw);
   void VernieuwenMKappa();
   void Openen(TVensterNaam Naam);
   int AantalRijen() const;
