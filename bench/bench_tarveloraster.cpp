@@ -4,12 +4,14 @@
 // copying pile 1's E-modulus down its column, with accessibility on each time
 // followed by a client reading the cells in view.
 //
-// Accessibility is active where a screen reader's bridge listens: the
-// program starts itself again on a session bus of its own with the
-// desktop's accessibility bus switched on and under a virtual X server
-// (dbus-run-session, xvfb-run), where Qt's bridge then hears of every change
-// of a grid as it would for a screen reader. Without those tools the runs
-// with accessibility are skipped.
+// Accessibility is active where a screen reader's bridge listens. The
+// program starts itself again twice, each time on a session bus of its own
+// and under a virtual X server (dbus-run-session, xvfb-run): once with the
+// desktop's accessibility bus left off, once switched on, where Qt's bridge
+// then hears of every change of a grid as it would for a screen reader. The
+// two runs differ in accessibility alone, so their ratio is its cost. Without
+// those tools the runs without accessibility run here, on the offscreen
+// platform, and those with it are skipped.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -63,6 +65,9 @@ void AanmeldenLezer() {
   registratie.call(QStringLiteral("RegisterEvent"), QStringLiteral("object:"));
 }
 
+// The run started again with the desktop's accessibility bus switched on.
+bool MetBrug() { return qgetenv("TARVELO_BENCH_BRUG") == "1"; }
+
 struct Omgeving {
   std::unique_ptr<QApplication> app;
   QTemporaryDir map;
@@ -71,7 +76,7 @@ struct Omgeving {
   std::unique_ptr<tarvelo::TSDIAppForm> venster;
 
   Omgeving() {
-    // Started again for the bridge: on its virtual X server; else offscreen.
+    // Started again: on its virtual X server; else offscreen.
     if (!qEnvironmentVariableIsSet("TARVELO_BENCH_BRUG")) qputenv("QT_QPA_PLATFORM", "offscreen");
     app = std::make_unique<QApplication>(argc, argv);
     QDir::setCurrent(map.path());
@@ -83,10 +88,11 @@ struct Omgeving {
     tarvelo::TaalOffset = 20000;
     venster = std::make_unique<tarvelo::TSDIAppForm>();
     venster->show();
-    // The bridge switches accessibility on once it has reached the bus.
+    // The bridge switches accessibility on once it has reached the bus (in
+    // the run that switched the accessibility bus on).
     QElapsedTimer klok;
     klok.start();
-    while (!QAccessible::isActive() && qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS") && klok.elapsed() < 10000)
+    while (!QAccessible::isActive() && MetBrug() && klok.elapsed() < 10000)
       QApplication::processEvents(QEventLoop::AllEvents, 100);
     if (QAccessible::isActive()) {
       AanmeldenLezer();
@@ -104,13 +110,15 @@ Omgeving& Venster() {
 }
 
 // Whether this run is the one asked for: accessibility on (the bridge
-// active) or off. With the bridge active, the runs without it are those of
-// a program started apart.
+// active) or off. Each of the two programs started again measures one of
+// them; the other is the other program's.
 bool Overslaan(benchmark::State& state) {
   const bool aan = state.range(0) != 0;
   if (aan == QAccessible::isActive()) return false;
-  state.SkipWithError(aan ? "accessibility is not active here (no session bus, accessibility bus or X server)"
-                          : "this run has accessibility active");
+  if (qEnvironmentVariableIsSet("TARVELO_BENCH_BRUG"))
+    state.SkipWithError(aan ? "measured by the run with accessibility on" : "measured by the run with accessibility off");
+  else
+    state.SkipWithError("accessibility is not active here (no session bus, accessibility bus or X server)");
   return true;
 }
 
@@ -253,19 +261,22 @@ BENCHMARK(BM_EigenschappenOpenen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_AllePalenGelijk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KopierenOmlaag)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The runs with accessibility active, in the program started again where a
-// bridge can listen: on a session bus of its own with the accessibility bus
-// switched on, as a screen reader switches it, under a virtual X server.
-void StartenMetBrug(int aantal, char** argumenten) {
-  if (QStandardPaths::findExecutable(QStringLiteral("dbus-run-session")).isEmpty() ||
-      QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
-    return;
-  std::string opdracht =
-      "TARVELO_BENCH_BRUG=1 QT_QPA_PLATFORM=xcb dbus-run-session -- sh -c 'dbus-send --session --print-reply --dest=org.a11y.Bus "
-      "/org/a11y/bus org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled "
-      "variant:boolean:true >/dev/null 2>&1; exec xvfb-run -a -s \"-screen 0 1280x800x24\" \"$0\" \"$@\"' "
-      "/proc/" +
-      std::to_string(getpid()) + "/exe";
+bool BrugMogelijk() {
+  return !QStandardPaths::findExecutable(QStringLiteral("dbus-run-session")).isEmpty() &&
+         !QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty();
+}
+
+// This program started again on a session bus of its own under a virtual X
+// server, the desktop's accessibility bus switched on (as a screen reader
+// switches it) or left off: the same platform either way.
+void StartenOpXServer(bool Brug, int aantal, char** argumenten) {
+  std::string opdracht = std::string("TARVELO_BENCH_BRUG=") + (Brug ? "1" : "0") +
+                         " QT_QPA_PLATFORM=xcb dbus-run-session -- sh -c '";
+  if (Brug)
+    opdracht +=
+        "dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set "
+        "string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null 2>&1; ";
+  opdracht += "exec xvfb-run -a -s \"-screen 0 1280x800x24\" \"$0\" \"$@\"' /proc/" + std::to_string(getpid()) + "/exe";
   for (int i = 1; i < aantal; ++i) opdracht += std::string(" '") + argumenten[i] + "'";
   opdracht += " 2>/dev/null";
   const int rc = std::system(opdracht.c_str());
@@ -276,9 +287,15 @@ void StartenMetBrug(int aantal, char** argumenten) {
 
 int main(int aantal, char** argumenten) {
   std::vector<char*> bewaard(argumenten, argumenten + aantal);
+  // The first program measures nothing itself where it can start the two
+  // on the X server: a run offscreen beside one on X would compare two
+  // platforms, not accessibility off and on.
+  if (!qEnvironmentVariableIsSet("TARVELO_BENCH_BRUG") && BrugMogelijk()) {
+    for (const bool brug : {false, true}) StartenOpXServer(brug, static_cast<int>(bewaard.size()), bewaard.data());
+    return 0;
+  }
   benchmark::Initialize(&aantal, argumenten);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  if (!qEnvironmentVariableIsSet("TARVELO_BENCH_BRUG")) StartenMetBrug(static_cast<int>(bewaard.size()), bewaard.data());
   return 0;
 }

@@ -26,6 +26,13 @@ struct TInternetAntwoord {
   bool TeGroot = false;
 };
 
+// How fetching a version file ended. Beyond its bound the answer is refused
+// with a sentence of its own (GroterDanGrens): a site that answered is no
+// failure to connect, and nothing more is said.
+enum class TOphaalUitkomst { Opgehaald,
+                             Mislukt,
+                             TeGroot };
+
 // What a version file may be: a number and a few lines of news.
 constexpr qint64 VersieBestandGrens = 16 * 1024;
 

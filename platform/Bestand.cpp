@@ -14,7 +14,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -51,7 +53,32 @@ std::string EchteDoel(const std::string& doel) {
   return fs::is_symlink(p, fout) ? doel : p.string();
 }
 
+// The temporary files this process has open now. A program ended by a
+// signal leaves through _exit, past every destructor: the files of saves in
+// progress (a run's report while it is written) are removed from here.
+std::mutex openSlot;
+std::set<std::string>& OpenTijdelijk() {
+  static auto* paden = new std::set<std::string>;
+  return *paden;
+}
+
+void Aanmelden(const std::string& pad) {
+  const std::lock_guard slot(openSlot);
+  OpenTijdelijk().insert(pad);
+}
+
+void Afmelden(const std::string& pad) noexcept {
+  const std::lock_guard slot(openSlot);
+  OpenTijdelijk().erase(pad);
+}
+
 }  // namespace
+
+void VerwerpenOpenTijdelijkeBestanden() noexcept {
+  const std::lock_guard slot(openSlot);
+  for (const std::string& pad : OpenTijdelijk()) ::unlink(pad.c_str());
+  OpenTijdelijk().clear();
+}
 
 GeenGewoonBestandFout::GeenGewoonBestandFout(const std::string& doel)
     : BestandFout("Cannot write " + doel + ": it is no regular file",
@@ -142,6 +169,7 @@ TijdelijkBestand::TijdelijkBestand(std::string doel) : doel_(std::move(doel)), e
     pad_.clear();
     throw BestandAanmaakFout("Cannot create a file in " + map.string() + ": " + SysteemReden(nr), nr);
   }
+  Aanmelden(pad_);
   // A file that is replaced keeps its permissions.
   struct stat oud {};
   if (::stat(echt_.c_str(), &oud) == 0 && S_ISREG(oud.st_mode) && ::fchmod(fd_, oud.st_mode & 07777) != 0) {
@@ -156,7 +184,10 @@ TijdelijkBestand::~TijdelijkBestand() { Verwerpen(); }
 void TijdelijkBestand::Verwerpen() noexcept {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  if (!pad_.empty()) ::unlink(pad_.c_str());
+  if (!pad_.empty()) {
+    ::unlink(pad_.c_str());
+    Afmelden(pad_);
+  }
   pad_.clear();
 }
 
@@ -190,6 +221,7 @@ void TijdelijkBestand::Vastleggen() {
   fd_ = -1;
   if (gesloten != 0) Mislukt("Cannot write", errno);
   if (::rename(pad_.c_str(), echt_.c_str()) != 0) Mislukt("Cannot replace", errno);
+  Afmelden(pad_);
   pad_.clear();
 }
 

@@ -114,6 +114,12 @@ bool MapSchrijfbaar(const std::string& map, int* reden = nullptr);
 // every other file stay. Returns how many were removed; never throws.
 int OpruimenAchtergelatenBestanden(const std::string& map);
 
+// Removes the temporary files of this process's saves still in progress: a
+// program that ends at once on a signal (_exit, no destructors run) calls it
+// first, so that a half-written report is not left beside the user's files.
+// Never throws.
+void VerwerpenOpenTijdelijkeBestanden() noexcept;
+
 // Two programs (or two windows of one) on the same file: each keeps the file
 // as it last read or saved it, and a save that would replace what the other
 // saved meanwhile asks first. VastleggenBestandStand notes the file as it is

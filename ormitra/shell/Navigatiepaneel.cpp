@@ -490,7 +490,11 @@ void TNavigatiePaneel::Starten() {
                         this);
   hoofd_->PlaatsPanel14(Schermweergave.SplitView1Linkerzijde);
   setVisible(SplitView1Geopend);
-  if (QAction* knop = hoofd_->Opdracht("SpeedButton19")) knop->setChecked(!SplitView1Geopend);
+  // The button shows the state read; the panel already has it.
+  if (QAction* knop = hoofd_->Opdracht("SpeedButton19")) {
+    const QSignalBlocker blok(knop);
+    knop->setChecked(!SplitView1Geopend);
+  }
 }
 
 void TNavigatiePaneel::TaalKeuze() {

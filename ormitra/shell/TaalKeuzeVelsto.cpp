@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -177,9 +178,19 @@ void TTaalKeuzeVelsto::VlagKlik(int Item) {
 }
 
 void TTaalKeuzeVelsto::DerdeTaalTonen() {
-  // With no third language in the table its place stays empty.
-  if (auto* b = findChild<QToolButton*>("Image3")) b->setVisible(true);
-  adjustSize();
+  // Once: the dialog then stays enlarged. With no third language in the
+  // table its place stays empty.
+  auto* derde = findChild<QToolButton*>("Image3");
+  if (!derde || !derde->isHidden()) return;
+  derde->setVisible(true);
+  // The group grows by one item's room, the dialog by as much: OK and
+  // Cancel keep their place beside the list, at the dialog's width.
+  const auto* lijst = qobject_cast<const QBoxLayout*>(LanguagesRadioGroup->layout());
+  const int afstand = lijst ? std::max(lijst->spacing(), 0) : 0;
+  const int rij = std::max(LanguagesRadioGroup->Item(0)->sizeHint().height() + afstand, derde->sizeHint().height());
+  LanguagesRadioGroup->setMinimumHeight(LanguagesRadioGroup->height() + rij);
+  QWidget* kader = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+  kader->resize(kader->width(), kader->height() + rij);
 }
 
 void TTaalKeuzeVelsto::BitBtn1Click() {
@@ -231,6 +242,13 @@ TTaalKeuzeVelsto* OpenenTaalKeuzeVelsto() {
   TaalKeuzeVelsto = v;
   v->Plaatsen(QSize(380, 200));
   return v;
+}
+
+void InstallerenTaalOpdracht(TMainForm* Hoofd) {
+  QAction* a = Hoofd->Opdracht("UitvoerNEDERLANDS1");
+  if (!a) return;
+  a->setEnabled(true);
+  VerbindenOpdracht(a, Hoofd, [] { BewaaktOverig([] { OpenenTaalKeuzeVelsto(); }); });
 }
 
 platform::qt::MeldingTeksten MeldingTekstenInTaal() {

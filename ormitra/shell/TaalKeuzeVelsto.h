@@ -10,6 +10,7 @@
 
 namespace ormitra {
 
+class TMainForm;
 class TRadioGroup;
 
 class TTaalKeuzeVelsto : public TInvoerVenster {
@@ -41,6 +42,8 @@ class TTaalKeuzeVelsto : public TInvoerVenster {
 inline QPointer<TTaalKeuzeVelsto> TaalKeuzeVelsto;
 
 TTaalKeuzeVelsto* OpenenTaalKeuzeVelsto();
+// Enables the main window's language command and connects it to the dialog.
+void InstallerenTaalOpdracht(TMainForm* Hoofd);
 
 // The titles and button captions of the message boxes in the chosen
 // language, every one from the string table.

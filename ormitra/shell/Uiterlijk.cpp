@@ -18,7 +18,6 @@
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/shell/NumeriekFormaatSetUp.h"
 #include "ormitra/shell/ShellGlobalen.h"
-#include "ormitra/shell/TaalKeuzeVelsto.h"
 #include "ormitra/shell/Vergrootglas.h"
 #include "ormitra/shell/Vormgeving.h"
 #include "ormitra/shell/VelstoMain.h"
@@ -268,7 +267,6 @@ void InstallerenUiterlijkOpdrachten(TMainForm* Hoofd) {
     VerbindenOpdracht(a, Hoofd, [actie] { BewaaktOverig(actie); });
   };
   koppel("Uitvoerwetenschappelijkformaat1", [] { OpenenNumeriekFormaatSetUp(); });
-  koppel("UitvoerNEDERLANDS1", [] { OpenenTaalKeuzeVelsto(); });
   koppel("Aanpassenformaatschermen1", [] { OpenenAanpassenFormaatSchermen(); });
   koppel("SpeedButton1", [] { MakenSchermafdruk(); });
   koppel("Skinning1", [] { OpenenForm12(); });

@@ -116,11 +116,14 @@ void TVelstoKeuzeVoorbeeld1::BitBtn1Click() {
   // A shipped example that could not be read: the reader has told why, and
   // the chooser stays for another choice.
   if (fout) return;
+  // The example counts as saved before it is announced: an end signal
+  // while the announcement is open keeps nothing of an example left as it
+  // came.
+  if (hoofd_) hoofd_->VoorbeeldAfronden();
   // A project file that could not be written was reported by the writer;
   // the example is loaded all the same, but not announced as a success.
   if (!VoorbeeldNietGeschreven)
     TonenMelding(ResourceLocalizer::GetString(voorbeeld.Melding), platform::MeldingSoort::Informatie, platform::Knop::OK);
-  if (hoofd_) hoofd_->VoorbeeldAfronden();
   Sluiten();
 }
 

@@ -41,6 +41,7 @@
 #include "ormitra/shell/MenuHint.h"
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/Systeemvensters.h"
+#include "ormitra/shell/TaalKeuzeVelsto.h"
 #include "ormitra/shell/Uiterlijk.h"
 #include "ormitra/shell/VelstoKeuzeVoorbeeld.h"
 #include "ormitra/shell/Uitvoertonen.h"
@@ -259,6 +260,7 @@ TMainForm::TMainForm(QWidget* ouder) : QMainWindow(ouder) {
   addDockWidget(Qt::LeftDockWidgetArea, SplitView1);
   MenuHintOnCreate(this);
   InstallerenUiterlijkOpdrachten(this);
+  InstallerenTaalOpdracht(this);
   resize(1280, 800);
   // The project commands keep the recent projects up to date; a deleted file
   // leaves both lists.
@@ -518,9 +520,14 @@ void TMainForm::MakenWerkbalk() {
       {"SpeedButton1", "applets-screenshooter", nullptr},
   };
   // The side panel's button sits at the toolbar's edge on the panel's side.
-  QAction* paneel = MaakOpdracht(nullptr, "SpeedButton19", &TMainForm::SpeedButton19Click);
+  // The panel follows its state however that changes: a click, the keyboard,
+  // or assistive technology, whose "toggle" changes the state without a
+  // click.
+  QAction* paneel = MaakOpdracht(nullptr, "SpeedButton19", nullptr);
+  paneel->setEnabled(true);
   paneel->setText(QString());
   paneel->setCheckable(true);
+  connect(paneel, &QAction::toggled, this, [this] { BewaaktOverig([this] { SpeedButton19Click(); }); });
   paneel->setIcon(platform::qt::ThemaIcoon(QStringLiteral("format-justify-left")));
   Panel6->addAction(paneel);
   if (QWidget* w = Panel6->widgetForAction(paneel)) w->setObjectName("SpeedButton19");

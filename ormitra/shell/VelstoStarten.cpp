@@ -56,16 +56,16 @@ void VerbindingmetInterner1Click() {
 }
 
 void Homepage1Click() {
+  // Without a site there is no page to show in either browser (the built-in
+  // one would stand empty): the user is told where the address is set.
+  if (MeldenZonderWebsiteAdres()) return;
   const std::string adres = HomepageAdres();
-  // Without a site there is no page to show in either browser: the built-in
-  // one would stand empty. The texts that say the page cannot be reached
-  // tell it in both cases.
-  if (InterneBrowser && !adres.empty()) {
+  if (InterneBrowser) {
     OpenenWebBrowser(QString::fromStdString(adres));
     return;
   }
   if (BrenikWebBrowser) SluitenKindvenster(BrenikWebBrowser);
-  if (adres.empty() || !OpenenUrl(QUrl(QString::fromStdString(adres))))
+  if (!OpenenUrl(QUrl(QString::fromStdString(adres))))
     TonenMelding(T(2360) + adres + T(2361), platform::MeldingSoort::Fout, platform::Knop::OK);
 }
 

@@ -165,28 +165,36 @@ bool InternetVerbindingControleren() {
   }
 }
 
-bool OphalenInternetBestand(const std::string& Url, const std::string& Bestandsnaam) {
+TOphaalUitkomst OphalenInternetBestand(const std::string& Url, const std::string& Bestandsnaam) {
   try {
     const TInternetAntwoord a = InternetOphalen(QUrl(QString::fromStdString(Url)));
     if (!a.Geopend) {
       Waarschuwing(T(2490));
-      return false;
+      return TOphaalUitkomst::Mislukt;
     }
     if (a.TeGroot) {
       Waarschuwing(common::GroterDanGrens(T(7800), Url, common::VersieBestandGrens));
-      return false;
+      return TOphaalUitkomst::TeGroot;
     }
     QFile f(QString::fromStdString(Bestandsnaam));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return TOphaalUitkomst::Mislukt;
     // A page that is not there is no version file: an empty file is read
     // as "no number", like a web page is.
     if (a.Status == 200) f.write(a.Inhoud);
-    return true;
+    return TOphaalUitkomst::Opgehaald;
   } catch (const std::exception&) {
     platform::Haak().Piepen(platform::PiepSoort::Uitroep);
     Waarschuwing(T(2489));
-    return false;
+    return TOphaalUitkomst::Mislukt;
   }
+}
+
+bool MeldenZonderWebsiteAdres() {
+  if (!UpdateAdres.empty()) return false;
+  // Without an address there is nothing to ask or show; the user is told
+  // where one is set rather than that a site cannot be reached.
+  TonenMelding(T(6450), platform::MeldingSoort::Informatie, platform::Knop::OK);
+  return true;
 }
 
 void NieuweVersieAanwezig(bool Melding) {
@@ -196,7 +204,7 @@ void NieuweVersieAanwezig(bool Melding) {
   {
     // The note says what the wait is for, and where to switch it off.
     common::TBezigNoot noot(QStringLiteral("ZoekenUpdate"), QString::fromStdString(T(1691)));
-    if (!OphalenInternetBestand(VersieAdres(false), lokaal)) return;
+    if (OphalenInternetBestand(VersieAdres(false), lokaal) != TOphaalUitkomst::Opgehaald) return;
     b = LezenLokaal(lokaal);
   }
   if (!b) return;
@@ -217,20 +225,18 @@ void NieuweVersieAanwezig(bool Melding) {
 
 void Checkfornewerversion1Click() {
   platform::BezigBlok bezig;
-  if (UpdateAdres.empty()) {
-    // Without an address there is nothing to ask; the user is told where
-    // one is set rather than that the Internet is missing.
-    TonenMelding(T(6450), platform::MeldingSoort::Informatie, platform::Knop::OK);
-    return;
-  }
+  if (MeldenZonderWebsiteAdres()) return;
   const std::string lokaal = VersieBestandNaam();
   const auto mislukt = [] {
     TonenMelding(T(195) + HomepageAdres() + T(196) + WebsiteAdres("/"), platform::MeldingSoort::Fout,
                  platform::Knop::OK);
   };
-  if (!OphalenInternetBestand(VersieAdres(true), lokaal)) {
-    mislukt();
-    return;
+  switch (OphalenInternetBestand(VersieAdres(true), lokaal)) {
+    case TOphaalUitkomst::Opgehaald: break;
+    // The site answered, with far more than a version file: the sentence
+    // on the bound says so, and "no connection possible" would be false.
+    case TOphaalUitkomst::TeGroot: return;
+    case TOphaalUitkomst::Mislukt: mislukt(); return;
   }
   const auto b = LezenLokaal(lokaal);
   if (!b) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/Internet.h"
+
 namespace ormitra {
 
 // Root address of the program's web site ("AutomaticVersionCheck" /
@@ -57,7 +59,14 @@ std::string VersieBestandNaam();
 // The routines of the check.
 bool InternetAdresBereikbaar(const std::string& Url);
 bool InternetVerbindingControleren();
-bool OphalenInternetBestand(const std::string& Url, const std::string& Bestandsnaam);
+// Fetches Url into Bestandsnaam. A failure has been told (the answer beyond
+// the version file's bound with its own sentence), except a local file
+// that could not be written.
+using common::TOphaalUitkomst;
+TOphaalUitkomst OphalenInternetBestand(const std::string& Url, const std::string& Bestandsnaam);
+// Without a web site's address: says where it is set (the home page and the
+// version check share it) and gives true; else false, saying nothing.
+bool MeldenZonderWebsiteAdres();
 void NieuweVersieAanwezig(bool Melding);
 void Checkfornewerversion1Click();
 void Automatischeversiecontrole1Click();

@@ -10,6 +10,8 @@
 #include <csignal>
 #include <cstdio>
 
+#include "platform/Bestand.h"
+
 namespace platform::qt {
 
 namespace {
@@ -65,6 +67,8 @@ const char* SignaalNaam(int signaal) {
 }
 
 void BeeindigenNaSignaal(int signaal) {
+  // A save in progress ends with the program: its temporary file goes.
+  platform::VerwerpenOpenTijdelijkeBestanden();
   std::fflush(nullptr);
   ::_exit(128 + signaal);
 }

@@ -24,7 +24,8 @@ const char* SignaalNaam(int signaal);
 // Ends the process now with status 128 + signaal, from whatever event loop
 // or dialog it is in: leaving the event loop would only close the dialog
 // showing and let the program go on. Whatever must be kept is written
-// before (settings are written as they change).
+// before (settings are written as they change); the temporary files of saves
+// still in progress (a run's report) are removed.
 [[noreturn]] void BeeindigenNaSignaal(int signaal);
 
 }  // namespace platform::qt

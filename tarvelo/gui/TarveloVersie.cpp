@@ -99,20 +99,21 @@ std::string VersieBestandAdres() {
   return WebAdres(TaalKeuzeNr == 1 ? "/VersieNedTarvelo.txt" : "/VersieEngTarvelo.txt");
 }
 
-bool HaalVersieBestand() {
-  if (UpdateAdres.empty()) return false;
+common::TOphaalUitkomst HaalVersieBestand() {
+  using common::TOphaalUitkomst;
+  if (UpdateAdres.empty()) return TOphaalUitkomst::Mislukt;
   const common::TInternetAntwoord a = common::InternetOphalen(
       QUrl(Q(VersieBestandAdres())), QStringLiteral("Tarvelo/") + QString::fromLatin1(EigenVersieTekst));
   if (a.TeGroot) {
     FoutMelden(common::GroterDanGrens(Tekst(7800), VersieBestandAdres(), common::VersieBestandGrens));
-    return false;
+    return TOphaalUitkomst::TeGroot;
   }
-  if (!a.Geopend || a.Status != 200) return false;
+  if (!a.Geopend || a.Status != 200) return TOphaalUitkomst::Mislukt;
   QDir().mkpath(Q(IniDirectory));
   QFile f(Q(LokaalVersieBestand()));
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return TOphaalUitkomst::Mislukt;
   f.write(a.Inhoud);
-  return true;
+  return TOphaalUitkomst::Opgehaald;
 }
 
 void Controlenieuweversie1Click() {
@@ -120,11 +121,16 @@ void Controlenieuweversie1Click() {
     Informeren(Tekst(6067));
     return;
   }
+  common::TOphaalUitkomst uitkomst = common::TOphaalUitkomst::Mislukt;
   bool gelukt = false;
   {
     platform::BezigBlok bezig;
-    gelukt = HaalVersieBestand() && LezenLokaal();
+    uitkomst = HaalVersieBestand();
+    gelukt = uitkomst == common::TOphaalUitkomst::Opgehaald && LezenLokaal();
   }
+  // An answer beyond the bound has had its own sentence: the site was
+  // reached, so "no connection possible" would be false.
+  if (uitkomst == common::TOphaalUitkomst::TeGroot) return;
   if (!gelukt) {
     FoutMelden(Tekst(303) + WebAdres("/") + Tekst(304));
     return;
@@ -138,7 +144,7 @@ void NieuweVersieAanwezig() {
   {
     // The note says what the wait is for; it goes when the check ends.
     common::TBezigNoot noot(QStringLiteral("VoortgangVersieControle"), Q(Tekst(314)));
-    gelukt = HaalVersieBestand() && LezenLokaal();
+    gelukt = HaalVersieBestand() == common::TOphaalUitkomst::Opgehaald && LezenLokaal();
   }
   if (gelukt && NieuweVersieBeschikbaar) OpenenNieuweVersie(nullptr);
 }

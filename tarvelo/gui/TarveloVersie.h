@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/Download.h"
+#include "common/Internet.h"
 
 class QDialog;
 class QGroupBox;
@@ -51,8 +52,10 @@ void LezenUpdateAdres();
 bool LezenVersieBestand(const std::string& inhoud);
 // The address of the version file in the user's language.
 std::string VersieBestandAdres();
-// Fetches the version file into IniDirectory; false without an answer.
-bool HaalVersieBestand();
+// Fetches the version file into IniDirectory. An answer beyond the version
+// file's bound is refused with its own sentence (TeGroot); any other failure
+// is left to the caller to tell.
+common::TOphaalUitkomst HaalVersieBestand();
 // The Help menu's check: a message when it cannot be done, else the dialog.
 void Controlenieuweversie1Click();
 // The automatic check: silent unless a newer version is there.

@@ -199,6 +199,25 @@ TEST(FileAccess, ATemporaryFileDroppedBeforeItIsCompleteLeavesTheTarget) {
   EXPECT_TRUE(stukken.Pad().empty());
 }
 
+// A program that ends at once on a signal removes the temporary files of its
+// saves in progress first; what was saved, and each earlier file, stays.
+TEST(FileAccess, SavesInProgressAreRemovedWhenTheProgramEndsAtOnce) {
+  const ormitra::test::TijdelijkeMap map("platform-signaal");
+  const std::string rapport = (map / "rapport.txt").string(), project = (map / "p.ormjob").string();
+  OpslaanVeilig(project, "saved");
+  TijdelijkBestand half(rapport), klaar(project), weg((map / "x").string());
+  half.Schrijven("half a report");
+  klaar.Schrijven("whole");
+  klaar.Vastleggen();
+  weg.Verwerpen();
+  const std::string tijdelijk = half.Pad();
+  ASSERT_TRUE(std::filesystem::exists(tijdelijk));
+  VerwerpenOpenTijdelijkeBestanden();
+  EXPECT_FALSE(std::filesystem::exists(tijdelijk));
+  EXPECT_EQ(LezenBestandGeheel(project), "whole");
+  EXPECT_EQ(AantalBestanden(map), 1);
+}
+
 // An input file is read only when it is a regular file within the limit;
 // everything else is refused before a byte is read, with the system's reason.
 TEST(FileAccess, InputFileMustBeARegularFileWithinTheLimit) {

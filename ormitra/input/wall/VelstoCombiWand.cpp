@@ -273,6 +273,9 @@ bool TVelstoCombiWall1::Berekenen(bool Toepassen) {
       if (Rekenopties.KlassiekeCoefficienten) d.WeerstandsmomentPlastisch[sectie] = 0;
     }
     wand->OvernemenSecties();
+    // The class-data page shows the sections the wall now holds, not the
+    // profile they replaced.
+    wand->TonenKlasseGegevens();
     // The combi-wall's description is longer than a profile name: the
     // column and the window widen to show it whole.
     wand->PassenKolommen();

@@ -757,7 +757,6 @@ void TVelstoDamwandEigenschappen1::TonenWaarden() {
   }
 
   StringGrid1->RowCount(n + 2);
-  StringGrid3->RowCount(n + 2);
   StringGrid4->RowCount(n + 2);
   if (Rekenopties.ProbabilistischeBerekening) StringGrid2->RowCount(n + 2);
   auto& d = Wand.DamwandEig;
@@ -766,11 +765,9 @@ void TVelstoDamwandEigenschappen1::TonenWaarden() {
     const int r = i + 1;
     const QString nr = QString::number(i).rightJustified(3, QLatin1Char(' '));
     StringGrid1->Cells(0, r, (i == 1 ? nr + QStringLiteral(" ---->") : nr).toStdString());
-    StringGrid3->Cells(0, r, nr.toStdString());
     StringGrid4->Cells(0, r, nr.toStdString());
     GekozenRij = 2;
     StringGrid1->Cells(1, r, Wand.SectieOmschrijving[i]);
-    StringGrid3->Cells(1, r, Wand.SectieOmschrijving[i]);
     StringGrid1->VullenGetal(2, r, d.Traagheidsmoment[i], F12(d.Traagheidsmoment[i]));
     StringGrid1->VullenGetal(3, r, d.WeerstandsmomentElastisch[i], F12(d.WeerstandsmomentElastisch[i]));
     if (Rekenopties.KlassiekeCoefficienten)
@@ -787,11 +784,6 @@ void TVelstoDamwandEigenschappen1::TonenWaarden() {
       StringGrid2->VullenGetal(1, r, d.WeerstandsmomentSigma[i], F12(d.WeerstandsmomentSigma[i]));
       StringGrid2->VullenGetal(2, r, d.VloeispanningSigma[i], F12(d.VloeispanningSigma[i] * 0.001));
     }
-    if (!Rekenopties.KlassiekeCoefficienten) {
-      const double klasse[] = {d.Oppervlak[i], d.DikteLijf[i], d.DikteFlens[i], d.BreedteFlens[i], d.Hoogte[i]};
-      for (int k = 0; k < 5; ++k) StringGrid3->VullenGetal(2 + k, r, klasse[k], F12(klasse[k]));
-    }
-    StringGrid3->VullenGetal(7, r, d.ProfielVorm[i], d.ProfielVorm[i] == 1 ? "U" : "Z");
 
     if (Rekenopties.EnkelePaal)
       for (int rr : {0, 1, r}) StringGrid1->Objects(8, rr, Zilver);
@@ -809,6 +801,7 @@ void TVelstoDamwandEigenschappen1::TonenWaarden() {
     StringGrid4->VullenGetal(9, r, w.Ec[i], F90(w.Ec[i]));
     StringGrid4->VullenGetal(10, r, d.LengteSectie[i], F9(d.LengteSectie[i]));
   }
+  TonenKlasseGegevens();
   PassenKolommen();
   VulEdit(Edit7, w.GammaMBetonDruk, F9(w.GammaMBetonDruk));
   VulEdit(Edit15, w.GammaMBetonTrek, F9(w.GammaMBetonTrek));
@@ -834,6 +827,29 @@ void TVelstoDamwandEigenschappen1::TonenWaarden() {
   }
   Label7->setText(Tekst(1916) + QString::fromStdString(F9(totaal)) + QStringLiteral(" ") + Tekst(2316));
   TonenKruip();
+  tonen_ = vorig;
+}
+
+void TVelstoDamwandEigenschappen1::TonenKlasseGegevens() {
+  const bool vorig = tonen_;
+  tonen_ = true;
+  const auto& d = Wand.DamwandEig;
+  StringGrid3->RowCount(AantalRijen() + 2);
+  for (int i = 1; i <= AantalRijen(); ++i) {
+    const int r = i + 1;
+    StringGrid3->Cells(0, r, QString::number(i).rightJustified(3, QLatin1Char(' ')).toStdString());
+    StringGrid3->Cells(1, r, Wand.SectieOmschrijving[i]);
+    if (!Rekenopties.KlassiekeCoefficienten) {
+      const double klasse[] = {d.Oppervlak[i], d.DikteLijf[i], d.DikteFlens[i], d.BreedteFlens[i], d.Hoogte[i]};
+      for (int k = 0; k < 5; ++k) StringGrid3->VullenGetal(2 + k, r, klasse[k], F12(klasse[k]));
+    }
+    // A shape code that is neither U (1) nor Z (2) stands for no shape: a
+    // "Z" shown for it would be read back as a Z once the row's class data
+    // are complete.
+    const int vorm = d.ProfielVorm[i];
+    StringGrid3->VullenGetal(7, r, vorm, vorm == 1 ? "U" : vorm == 2 ? "Z"
+                                                                     : "");
+  }
   tonen_ = vorig;
 }
 
@@ -948,13 +964,14 @@ void TVelstoDamwandEigenschappen1::ToekennenWaarden(bool& Fout, std::string& Fou
           *klasse[k] = Lees(g3, 2 + k, r, *klasse[k]);
           if (d.KlasseGegevensCompleet[i] && mislukt(*klasse[k] > 0, S(teksten[k]) + n + S(1796), 1)) return;
         }
+        const bool eerder = d.KlasseGegevensCompleet[i];
         d.KlasseGegevensCompleet[i] = d.DikteLijf[i] != 0 && d.DikteFlens[i] != 0 && d.BreedteFlens[i] != 0 &&
                                       d.Hoogte[i] != 0;
         if (d.KlasseGegevensCompleet[i] && r < g3->RowCount()) {
           const QString type = QString::fromStdString(g3->Cells(7, r)).trimmed();
           const QChar c = type.isEmpty() ? QChar() : type.at(0).toUpper();
           if (mislukt(type.isEmpty() || c == 'U' || c == 'Z', S(1819) + n, 1)) return;
-          LezenType(i, r);
+          LezenType(i, r, !eerder);
         }
       }
       if (Rekenopties.ProbabilistischeBerekening) {
@@ -1388,23 +1405,32 @@ void TVelstoDamwandEigenschappen1::OpslaanGrid3() {
     d.DikteFlens[i] = g->LezenGetal(4, r);
     d.BreedteFlens[i] = g->LezenGetal(5, r);
     d.Hoogte[i] = g->LezenGetal(6, r);
+    const bool eerder = d.KlasseGegevensCompleet[i];
     d.KlasseGegevensCompleet[i] = d.DikteLijf[i] != 0 && d.DikteFlens[i] != 0 && d.BreedteFlens[i] != 0 &&
                                   d.Hoogte[i] != 0;
-    if (d.KlasseGegevensCompleet[i]) LezenType(i, r);
+    if (d.KlasseGegevensCompleet[i]) LezenType(i, r, !eerder);
   }
 }
 
-void TVelstoDamwandEigenschappen1::LezenType(int i, int r) {
+void TVelstoDamwandEigenschappen1::LezenType(int i, int r, bool Nieuw) {
   // The letter the window showed for a U or Z code keeps that code, and an
-  // empty cell keeps the code it had. Otherwise the letter decides: U or u
-  // a U-section, anything else a Z-section (so a section whose class data
-  // are new gets the Z it was shown with).
+  // empty cell keeps the code it had, none included, as the file held it.
+  // Otherwise the letter decides: U or u a U-section, anything else a
+  // Z-section; and a section whose class data are new gets a Z for an empty
+  // cell, which then shows it.
   const TStringGrid::TCel cel = StringGrid3->LezenCel(7, r);
-  const int code = Wand.DamwandEig.ProfielVorm[i];
+  auto& code = Wand.DamwandEig.ProfielVorm[i];
   if (cel.Gevuld && cel.Tekst == cel.GevuldeTekst && (code == 1 || code == 2)) return;
   const QString type = QString::fromStdString(cel.Tekst).trimmed();
-  if (type.isEmpty()) return;
-  Wand.DamwandEig.ProfielVorm[i] = type.at(0).toUpper() == QLatin1Char('U') ? 1 : 2;
+  if (!type.isEmpty()) {
+    code = type.at(0).toUpper() == QLatin1Char('U') ? 1 : 2;
+  } else if (Nieuw && code != 1 && code != 2) {
+    code = 2;
+    const bool vorig = tonen_;
+    tonen_ = true;
+    StringGrid3->VullenGetal(7, r, code, "Z");
+    tonen_ = vorig;
+  }
 }
 
 void TVelstoDamwandEigenschappen1::OpslaanGrid4() {

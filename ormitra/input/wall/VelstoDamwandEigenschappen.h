@@ -59,6 +59,10 @@ class TVelstoDamwandEigenschappen1 : public TInvoerVenster {
   // (the combi-wall's Apply) become the wall's data, as typed ones do: what
   // shows the data again (another length mode, another count) shows them.
   void OvernemenSecties();
+  // The class-data grid (Eurocode 7) of every section as the wall holds it:
+  // its number, description, class data and U or Z shape (none for a shape
+  // that is neither).
+  void TonenKlasseGegevens();
 
   // Handlers, public so that tests and the navigation tree call them.
   void BitBtn1Click();  // OK
@@ -181,7 +185,9 @@ class TVelstoDamwandEigenschappen1 : public TInvoerVenster {
   void OpslaanSectieGrids();
   // A section count typed into Edit (Stap 0) or stepped by Stap.
   void OpslaanSectieAantal(QLineEdit* Edit, int Stap);
-  void LezenType(int Sectie, int Rij);
+  // The U or Z shape of a section with complete class data from its cell;
+  // Nieuw: its class data were not complete before.
+  void LezenType(int Sectie, int Rij, bool Nieuw);
   void VernieuwenMKappa();
   void Openen(TVensterNaam Naam);
   int AantalRijen() const;

@@ -35,6 +35,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -700,6 +701,16 @@ TEST_F(SectionWindows, CombiWallInClassicModeLeavesNothingOfTheReplacedSection) 
   c->Edit5->setText("AZ 26");
   c->ComboBox1->setCurrentText("355");
   c->BitBtn1->click();
+  // The class-data page shows at once what the wall holds now: the
+  // combi-wall's two sections, neither with class data nor with a shape;
+  // no row of the AZ 26 they replaced.
+  ASSERT_EQ(wand->StringGrid3->RowCount(), 4);
+  for (int r = 2; r <= 3; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(QString::fromStdString(wand->StringGrid3->Cells(0, r)).trimmed().toInt(), r - 1);
+    EXPECT_EQ(wand->StringGrid3->Cells(1, r), wand->StringGrid1->Cells(1, r));
+    for (int k = 2; k <= 7; ++k) EXPECT_EQ(wand->StringGrid3->Cells(k, r), "") << k;
+  }
   wand->BitBtn1->click();
   ASSERT_TRUE(Meldingen().empty()) << Meldingen()[0];
   const auto& d = Wand.DamwandEig;
@@ -717,6 +728,34 @@ TEST_F(SectionWindows, CombiWallInClassicModeLeavesNothingOfTheReplacedSection) 
   wand->BitBtn1->click();
   ASSERT_EQ(Meldingen().size(), 1u);
   EXPECT_NE(Meldingen()[0].find(Tekst(1800) + "1" + Tekst(1211)), std::string::npos) << Meldingen()[0];
+}
+
+// The shape code of a section is 1 (U), 2 (Z) or 0, which a combi-wall and
+// a file leave when the section has none. The class-data page shows each as
+// it is, 0 as no letter, and OK without an edit keeps the code: a "Z" shown
+// for 0 became a Z-section where the class data are complete.
+TEST_F(SectionWindows, TheShapeShowsWhatTheWallHolds) {
+  const struct {
+    bool klassiek;
+    std::uint8_t vorm;
+    const char* getoond;
+  } gevallen[] = {{false, 0, ""}, {false, 1, "U"}, {false, 2, "Z"}, {true, 0, ""}, {true, 2, "Z"}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(std::to_string(g.klassiek) + " " + std::to_string(g.vorm));
+    InitialiserenInvoer();
+    VoorbeeldEenvoudig();
+    ASSERT_TRUE(Wand.DamwandEig.KlasseGegevensCompleet[1]);
+    Rekenopties.KlassiekeCoefficienten = g.klassiek;
+    Wand.DamwandEig.ProfielVorm[1] = g.vorm;
+    const std::string voor = ProjectbestandTekst();
+    auto* wand = WandVenster();
+    EXPECT_EQ(wand->StringGrid3->Cells(7, 2), g.getoond);
+    wand->BitBtn1->click();
+    ASSERT_TRUE(Meldingen().empty()) << Meldingen()[0];
+    EXPECT_EQ(Wand.DamwandEig.ProfielVorm[1], g.vorm);
+    EXPECT_EQ(ProjectbestandTekst(), voor);
+    delete Formvariabele(Vensternaam::VelstoDamwandEigenschappen1).data();
+  }
 }
 
 TEST_F(SectionWindows, CombiWallOneSectionAndRefusedInput) {

@@ -3,6 +3,8 @@
 // help-only mode, the panel's width and side; and the commands beside it:
 // the recent projects with their remove window and the report-format switch.
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -17,6 +19,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <optional>
 #include <set>
@@ -621,6 +625,36 @@ TEST_F(NavigationTest, PanelOpenClosedAndSide) {
   Herstarten();
   EXPECT_EQ(venster->dockWidgetArea(paneel), Qt::RightDockWidgetArea);
   EXPECT_FALSE(paneel->isHidden());
+}
+
+// Assistive technology toggles the panel's button without a click (its
+// "toggle" action, as a screen reader or a desktop test tool offers it): the
+// panel follows the button's state all the same, and keeps it for the next
+// start, as the mouse's click does.
+TEST_F(NavigationTest, ThePanelFollowsItsButtonToggledByAssistiveTechnology) {
+  venster->show();
+  const auto schakelen = [this] {
+    auto* knop = venster->Panel6->findChild<QToolButton*>("SpeedButton19");
+    QAccessibleInterface* toegang = knop ? QAccessible::queryAccessibleInterface(knop) : nullptr;
+    ASSERT_TRUE(toegang && toegang->actionInterface());
+    EXPECT_EQ(toegang->text(QAccessible::Name).toStdString(), S(2552));
+    toegang->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QApplication::processEvents();
+  };
+  ASSERT_FALSE(paneel->isHidden());
+  schakelen();
+  EXPECT_TRUE(Opdracht("SpeedButton19")->isChecked());
+  EXPECT_TRUE(paneel->isHidden());
+  EXPECT_EQ(reg.LezenTekst("KELVADRA.Instel/SplitView1Open", "SplitView1Open", "?"), "0");
+  schakelen();
+  EXPECT_FALSE(Opdracht("SpeedButton19")->isChecked());
+  EXPECT_FALSE(paneel->isHidden());
+  EXPECT_EQ(reg.LezenTekst("KELVADRA.Instel/SplitView1Open", "SplitView1Open", "?"), "1");
+  // Closed, the next start shows the button down and the panel closed.
+  schakelen();
+  Herstarten();
+  EXPECT_TRUE(paneel->isHidden());
+  EXPECT_TRUE(Opdracht("SpeedButton19")->isChecked());
 }
 
 // A plot that registers itself in the directory, as the plot windows do.

@@ -404,8 +404,12 @@ TEST_F(WindowTest, AnEndSignalWhileARunWaitsOnItsBoxEndsAtOnceKeepingTheUsersInp
       ::testing::ExitedWithCode(128 + SIGTERM), "");
   ::unsetenv("ORMITRA_TEST_RUNSIGNAALMAP");
   std::string kopie;
-  for (const auto& e : std::filesystem::directory_iterator(map))
+  for (const auto& e : std::filesystem::directory_iterator(map)) {
     if (e.path().filename().string().starts_with("SafetyStore-")) kopie = e.path().string();
+    // The report the run was writing goes with it: no half a report under
+    // a temporary name stays beside the project.
+    EXPECT_FALSE(e.path().filename().string().starts_with(".~")) << e.path();
+  }
   ASSERT_FALSE(kopie.empty()) << "no safety store";
   ProjectMetPeilenTovDatum(project);
   const std::string gebruiker = ProjectbestandTekst();

@@ -379,6 +379,41 @@ TEST_F(Appearance, CtrlSpaceShowsTheThirdLanguageWhateverHasTheFocus) {
   EXPECT_EQ(TaalBasis, 20000);
 }
 
+// Ctrl+Space enlarges the dialog and its language group by the room of one
+// more item, once: OK and Cancel stay where they were, the dialog keeps its
+// width and the third flag shows whole beside the items.
+TEST_F(Appearance, CtrlSpaceEnlargesTheDialogAndTheLanguageGroup) {
+  venster->show();
+  TTaalKeuzeVelsto* d = OpenenTaalKeuzeVelsto();
+  QWidget* kader = d->parentWidget() ? d->parentWidget() : d;
+  QApplication::processEvents();
+  auto* groep = d->LanguagesRadioGroup;
+  auto* ok = d->findChild<QPushButton*>("BitBtn1");
+  auto* annuleren = d->findChild<QPushButton*>("BitBtn2");
+  auto* derde = d->findChild<QToolButton*>("Image3");
+  const QSize kaderVoor = kader->size(), groepVoor = groep->size();
+  const QPoint okVoor = ok->mapTo(kader, QPoint()), annulerenVoor = annuleren->mapTo(kader, QPoint());
+  const int item = groep->Item(0)->height();
+  QTest::keyClick(ok, Qt::Key_Space, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(kader->width(), kaderVoor.width());
+  EXPECT_GE(kader->height(), kaderVoor.height() + item);
+  EXPECT_EQ(groep->width(), groepVoor.width());
+  EXPECT_GE(groep->height(), groepVoor.height() + item);
+  EXPECT_EQ(ok->mapTo(kader, QPoint()), okVoor);
+  EXPECT_EQ(annuleren->mapTo(kader, QPoint()), annulerenVoor);
+  EXPECT_FALSE(derde->isHidden());
+  EXPECT_TRUE(d->rect().contains(derde->geometry()));
+  EXPECT_TRUE(d->rect().contains(groep->geometry()));
+  // Once: the dialog stays as it became.
+  const QSize eenmaal = kader->size();
+  QTest::keyClick(ok, Qt::Key_Space, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(kader->size(), eenmaal);
+  d->Sluiten();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(Appearance, LanguagePreviewCancelRestoresAndOKSwitches) {
   ASSERT_EQ(TaalBasis, 20000);
   struct Sluiter {

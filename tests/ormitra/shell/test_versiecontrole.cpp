@@ -419,13 +419,15 @@ TEST_F(UpdateCheck, AnswersLargerThanTheirBoundAreStoppedWithASentence) {
   EXPECT_FALSE(klein.TeGroot);
   EXPECT_EQ(klein.Inhoud, QByteArray(1000, 'k'));
 
-  // The version check says why it read nothing.
+  // The version check says why it read nothing, and only that: the site
+  // was reached, so "no connection possible" would be false.
   server->paginas["/VelstoVersie.txt"] = server->paginas["//VelstoVersie.txt"] = server->paginas["/groot"];
   Checkfornewerversion1Click();
   const std::vector<std::string> t = Teksten();
-  ASSERT_FALSE(t.empty());
+  ASSERT_EQ(t.size(), 1u);
   EXPECT_EQ(t[0], common::GroterDanGrens(T(7800), WebsiteAdres("//VelstoVersie.txt"), common::VersieBestandGrens));
   EXPECT_NE(t[0].find("16384"), std::string::npos) << t[0];
+  EXPECT_FALSE(Form94);
 }
 
 TEST_F(UpdateCheck, AnUpdateLargerThanItMayUnpackToIsNotWritten) {
@@ -755,7 +757,8 @@ TEST_F(UpdateCheck, HomePageInTheChosenBrowser) {
   ASSERT_EQ(geopend.size(), 1);
   EXPECT_EQ(geopend[0].toString().toStdString(), UpdateAdres + "/");
   // No web site set: the built-in browser does not open empty, and both
-  // choices say that the page cannot be reached.
+  // choices say, as the version check does, where the address is set (not
+  // that a page with no name cannot be reached).
   UpdateAdres.clear();
   for (const char* keuze : {"RadioButton1", "RadioButton2"}) {
     venster->findChild<QToolBar*>("Panel4")->findChild<QRadioButton*>(keuze)->setChecked(true);
@@ -763,9 +766,14 @@ TEST_F(UpdateCheck, HomePageInTheChosenBrowser) {
     Opdracht("Homepage1")->trigger();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(BrenikWebBrowser) << keuze;
-    EXPECT_EQ(Teksten(), std::vector<std::string>{T(2360) + T(2361)}) << keuze;
+    EXPECT_EQ(Teksten(), std::vector<std::string>{T(6450)}) << keuze;
+    EXPECT_EQ(haak.meldingen[0].soort, platform::MeldingSoort::Informatie) << keuze;
+    haak.meldingen.clear();
+    Opdracht("Checkfornewerversion1")->trigger();
+    EXPECT_EQ(Teksten(), std::vector<std::string>{T(6450)}) << keuze;
   }
   EXPECT_EQ(geopend.size(), 1);
+  EXPECT_NE(T(6450).find("Options, External programs"), std::string::npos);
 }
 
 // The browser choice was lost at a restart, and the tool bar's

@@ -6,9 +6,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <csignal>
 #include <filesystem>
 
 #include "ormitra/model/Invoerrecords.h"
+#include "ormitra/model/SafetyStore.h"
+#include "ormitra/shell/ShellGlobalen.h"
+#include "platform/WachtendeKopieen.h"
+#include "tests/ormitra/AfsluitSignaal.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "ShellTestHulp.h"
 #include "ormitra/input/loads/VelstoSteunpunten.h"
@@ -155,6 +160,38 @@ TEST_F(ExampleChoiceTest, EarthquakeWithoutFileAndWriteError) {
   ASSERT_FALSE(Meldingen().empty());
   for (const std::string& m : Meldingen()) EXPECT_NE(m, T(1657));
   EXPECT_TRUE(venster->Voorbeeld);
+}
+
+// A shutdown, a logout or Ctrl+C while the example's announcement is open:
+// the example is as it came, nothing was changed, so nothing is kept for the
+// next start to offer as unsaved input.
+TEST_F(ExampleChoiceTest, AnEndSignalWhileTheExampleIsAnnouncedKeepsNothing) {
+  // The user's answer to the announcement is the signal.
+  struct SignaalBijMelding : platform::OpnameKoppeling {
+    int signaal = 0, geeindigd = 0;
+    int TonenMelding(const std::string& t, platform::MeldingSoort s, platform::Knoppen k) override {
+      OpnameKoppeling::TonenMelding(t, s, k);
+      geeindigd = AfhandelenAfsluitSignaal(signaal, [](auto einde) { InstallerenAfsluitSignalen(einde); });
+      return platform::Resultaat::OK;
+    }
+  } gebruiker;
+  const platform::HaakBlok blok(gebruiker);
+  StandaardDirectory = map_.path().toStdString() + "/";
+  for (const int signaal : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE(signaal);
+    gebruiker.meldingen.clear();
+    gebruiker.signaal = signaal;
+    auto* k = Kiezer();
+    ASSERT_NE(k, nullptr);
+    k->RadioGroup1Items[0]->setChecked(true);
+    k->BitBtn1->click();
+    Opruimen();
+    ASSERT_EQ(gebruiker.meldingen.size(), 1u);
+    EXPECT_EQ(gebruiker.meldingen[0].tekst, T(1657));
+    EXPECT_EQ(gebruiker.geeindigd, signaal);
+    EXPECT_FALSE(std::filesystem::exists(SafetyStoreBestandsnaam()));
+    EXPECT_FALSE(reg.SleutelBestaat("KELVADRA.Instel/SafetyStore/" + platform::EigenKopieTeken()));
+  }
 }
 
 TEST_F(ExampleChoiceTest, CommandsAndScreenshot) {

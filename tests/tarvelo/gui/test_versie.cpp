@@ -120,10 +120,10 @@ TEST_F(VersionCheck, ManualCheckOffersANewerVersionWithItsNews) {
 TEST_F(VersionCheck, AnswersLargerThanTheirBoundAreRefusedWithASentence) {
   server->paginas["/VersieEngTarvelo.txt"] = {200, "1.3\n", false, 300ll << 20};
   Controlenieuweversie1Click();
+  // Only why: the site answered, so "no connection possible" would be false.
   const std::vector<std::string> m = Meldingen();
-  ASSERT_EQ(m.size(), 2u);
+  ASSERT_EQ(m.size(), 1u);
   EXPECT_EQ(m[0], common::GroterDanGrens(Tekst(7800), UpdateAdres + "/VersieEngTarvelo.txt", common::VersieBestandGrens));
-  EXPECT_EQ(m[1], Tekst(303) + UpdateAdres + "/" + Tekst(304));
   EXPECT_FALSE(Form11);
   EXPECT_FALSE(QFile::exists(QString::fromStdString(IniDirectory) + "VersieCheckTarvelo.txt"));
 
