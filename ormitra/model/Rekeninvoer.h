@@ -7,9 +7,9 @@
 // stay as the user typed them, so a window, a saved project or a safety copy
 // made while a run is going sees the user's input.
 //
-// What the windows show of a run after it (computed coefficients, the
-// fictitious Culmann coefficients) they read here; it stays as the last run
-// left it until the next run fills it again.
+// It is the calculation's record, not the windows': a window computes with
+// the input as typed and shows a run from what the run stored as its
+// results, never from here.
 
 #include <string>
 
@@ -74,10 +74,5 @@ const TGetypteInvoer& GetypteInvoer();
 
 // Fills the run input from the input records, every record whole.
 void VulRekeninvoer();
-
-// Fills the loads, the supports and the anchors of the run input from the
-// input records, and nothing else: for a caller that has set the rest of the
-// run input itself and computes with it directly, without a run's start.
-void VulRekeninvoerBelastingen();
 
 }  // namespace ormitra

@@ -132,7 +132,8 @@ class TEurocodePassen {
   explicit TEurocodePassen(bool& stop) : stop_(stop) {}
 
   // Returns false when the passes stopped early. An error thrown by a phase
-  // leaves the pass state as a run without factors.
+  // leaves the pass state at rest, no pass without factors, as a run
+  // outside the passes has it.
   bool Uitvoeren() {
     try {
       return Passen();
@@ -277,8 +278,8 @@ class TEurocodePassen {
   }
 
   // The passes of this length end: the levels saved before them go back.
-  // The pass state is left as a run without factors, so that a later run
-  // (classic or probabilistic) does not inherit it.
+  // The pass state is left at rest, no pass without factors, so that a
+  // later run (classic or probabilistic) does not inherit the pass.
   bool VroegStoppen() {
     HerstellenPeilen(Rekeninvoer.Peilen);
     PassToestand.PassZonderFactoren = false;

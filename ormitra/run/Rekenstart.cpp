@@ -65,7 +65,8 @@ void LezenStartOpties() {
     PhiCReductie = PhiCReductie && (Rekeninvoer.Rekenopties.HellendeWandMaaiveld || Rekeninvoer.Rekenopties.LabdasDoorProgramma);
   }
   CompleteUitvoer = UitvoerOmvang == 1;
-  if (AnkerschotAangeboden()) {
+  const TRekeninvoer& r = Rekeninvoer;
+  if (AnkerschotAangeboden(r.Rekenopties, r.AantalBouwfasen, r.Verankering, r.VasteSteunpunten, r.VerendeSteunpunten)) {
     AnkerschotBerekenen = AnkerschotGekozen;
     MainForm.Glijvlakkenankerschot11.Zichtbaar = false;
   }
@@ -75,17 +76,13 @@ void LezenStartOpties() {
 
 }  // namespace
 
-// The start dialog asks this before a run, so it reads the project as it
-// stands: the input records, which hold the same anchors and supports as the
-// run input.
-bool AnkerschotAangeboden() {
-  const TGetypteInvoer& g = GetypteInvoer();
-  const auto& v = g.Verankering;
-  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.InvloedVerhang || !(v.AnkerschotAanwezigLinks || v.AnkerschotAanwezigRechts))
+bool AnkerschotAangeboden(const TRekenopties& Opties, int AantalBouwfasen, const TVerankering& v,
+                          const TVasteSteunpunten& Vast, const TVerendeSteunpunten& Verend) {
+  if (Opties.ProbabilistischeBerekening || Opties.InvloedVerhang || !(v.AnkerschotAanwezigLinks || v.AnkerschotAanwezigRechts))
     return false;
-  for (int p = 1; p <= std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen); ++p)
-    if ((v.AantalAnkersLinks[p] > 0 || v.AantalAnkersRechts[p] > 0) && g.VasteSteunpunten.AantalVasteSteunpunten[p] == 0 &&
-        g.VerendeSteunpunten.AantalVerendeSteunpunten[p] == 0)
+  for (int p = 1; p <= std::min(AantalBouwfasen, MaxBouwfasen); ++p)
+    if ((v.AantalAnkersLinks[p] > 0 || v.AantalAnkersRechts[p] > 0) && Vast.AantalVasteSteunpunten[p] == 0 &&
+        Verend.AantalVerendeSteunpunten[p] == 0)
       return true;
   return false;
 }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "ormitra/model/RekenDiensten.h"
+#include "ormitra/model/VelstoDeclaraties.h"
 #include "platform/Rekenfout.h"
 
 namespace ormitra {
@@ -50,8 +51,10 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand);
 inline bool AnkerschotGekozen = true;
 // Whether the start dialog offers that check: a deterministic run without
 // seepage influence, an anchor bulkhead on a side, and some phase with
-// anchors and no fixed or spring supports.
-bool AnkerschotAangeboden();
+// anchors and no fixed or spring supports. The dialog asks it of the input
+// as it stands, before a run; the run of its own record.
+bool AnkerschotAangeboden(const TRekenopties& Opties, int AantalBouwfasen, const TVerankering& Verankering,
+                          const TVasteSteunpunten& Vast, const TVerendeSteunpunten& Verend);
 
 // The run services as the run provides them: the report writers, the timing,
 // the phase driver and the analyses. A tool or a test that needs the run but

@@ -298,7 +298,6 @@ TEST(RandomVariables, BendingWithTheYieldStressInNPerMm2GivesTheClosedForm) {
   } diensten;
   auto A = std::make_unique<TAfdaAnalyse>();
   bool Gestopt = false;
-  VulRekeninvoerBelastingen();  // as a run starts
   StochastenVerzamelen(A->Lijst, Gestopt);
   ASSERT_FALSE(Gestopt);
   ASSERT_EQ(A->Lijst.AantalStochasten, 1);
@@ -336,7 +335,6 @@ TEST(RandomVariables, TablesOfTheMechanism) {
   Rekeninvoer.Kansinstellingen = Kansinstellingen;
   auto A = std::make_unique<TAfdaAnalyse>();
   bool Gestopt = false;
-  VulRekeninvoerBelastingen();  // as a run starts
   StochastenVerzamelen(A->Lijst, Gestopt);
   ASSERT_EQ(A->Lijst.AantalStochasten, 4);
   const double alfa[] = {0.6, 0.0, 0.8, 0.0};  // 36 + 64 = 100 %

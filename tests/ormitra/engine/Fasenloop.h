@@ -66,11 +66,32 @@ inline void ZettenBalkproject(double E, double I) {
   Bovenbelasting(10);
 }
 
+// The tests set the loads, supports and anchors in the input records and the
+// rest of the run input in the run input itself: these records go into the
+// run input as a run takes them when it starts.
+inline void BelastingenNaarRekeninvoer() {
+  auto& r = Rekeninvoer;
+  r.GekniktMaaiveldLasten = GekniktMaaiveldLasten;
+  r.VlakkeBelastingen = VlakkeBelastingen;
+  r.NormaalkrachtWand = NormaalkrachtWand;
+  r.HorizontaleKrachten = HorizontaleKrachten;
+  r.Momenten = Momenten;
+  r.WillekeurigeBelastingWand = WillekeurigeBelastingWand;
+  r.VerendeSteunpunten = VerendeSteunpunten;
+  r.VasteSteunpunten = VasteSteunpunten;
+  r.Inklemmingen = Inklemmingen;
+  r.OnderwaterbetonZijde = OnderwaterbetonZijde;
+  r.OnderwaterbetonBovenkant = OnderwaterbetonBovenkant;
+  r.OnderwaterbetonOnderkant = OnderwaterbetonOnderkant;
+  r.Verankering = Verankering;
+  r.AardbevingsBelasting = AardbevingsBelasting;
+}
+
 // Before the first phase: the loads, supports and anchors into the run input
 // as a run fills it, the soil of phase 1 everywhere when asked, the anchor
 // types into the anchor tables, the coefficients, the floor phase.
 inline void VoorbereidenRun() {
-  VulRekeninvoerBelastingen();
+  BelastingenNaarRekeninvoer();
   if (Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer, Rekeninvoer.AantalBouwfasen);
   AnkerTypenToekennenBeideZijden();
   if (Rekeninvoer.Rekenopties.LabdasDoorProgramma) {

@@ -405,7 +405,7 @@ TEST_F(CheckAfterPhase, WithoutWindowTellsEveryWarningAndAsksNothing) {
 TEST_F(EngineTest, PhasesEqualOnFrictionData) {
   Rekeninvoer.AantalBouwfasen = 2;
   KopierenFase(1, 2);
-  VulRekeninvoerBelastingen();
+  BelastingenNaarRekeninvoer();
   bool gelijk = false;
   FasenGelijk(1, 2, gelijk);
   EXPECT_TRUE(gelijk);

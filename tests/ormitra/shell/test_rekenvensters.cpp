@@ -46,6 +46,7 @@
 #include "ormitra/model/NieuwProbleem.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/Registerinstellingen.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/output/EditForm.h"
@@ -560,12 +561,17 @@ TEST_F(CalculationWindowTest, TheStartDialogFollowsTheProject) {
   }
   {
     // The anchor bulkhead: offered for the anchored phase, not when every
-    // phase has a rigid support.
+    // phase has a rigid support. The dialog judges the input's two phases
+    // and leaves the run's record (a last run of one phase) as it was.
     Verankering.AnkerschotAanwezigRechts = true;
     Verankering.AantalAnkersRechts[2] = 1;
+    Rekeninvoer.AantalBouwfasen = 1;
+    Rekeninvoer.Rekenopties.InvloedVerhang = true;
     TVelstoRekenProces1 d(venster.get(), "x");
     EXPECT_FALSE(d.CheckBox2->isHidden());
     EXPECT_TRUE(d.CheckBox2->isChecked());
+    EXPECT_EQ(Rekeninvoer.AantalBouwfasen, 1);
+    EXPECT_TRUE(Rekeninvoer.Rekenopties.InvloedVerhang);
     VasteSteunpunten.AantalVasteSteunpunten[1] = 1;
     VasteSteunpunten.AantalVasteSteunpunten[2] = 1;
     TVelstoRekenProces1 e(venster.get(), "x");
