@@ -191,15 +191,7 @@ bool Bewaakt(std::string_view Site, std::string_view Getoond, const std::functio
   return false;
 }
 
-bool BewaaktRooster(const std::function<void()>& Handler) {
-  try {
-    Handler();
-    return true;
-  } catch (const std::exception&) {
-    TonenMelding(ResourceLocalizer::GetString(1067), platform::MeldingSoort::Fout, platform::Knop::OK);
-  }
-  return false;
-}
+bool BewaaktOverig(const std::function<void()>& Handler) { return BewaaktRooster(Handler); }
 
 bool AnnulerenBevestigd() {
   return TonenMelding(ResourceLocalizer::GetString(1721), platform::MeldingSoort::Waarschuwing,

@@ -29,6 +29,7 @@
 #include "ormitra/model/Invoerregels.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Lengtereeks.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/Registerinstellingen.h"
@@ -829,7 +830,7 @@ void TVelstoDamwandEigenschappen1::TonenWaarden() {
       Edit13->setText(QString::number(Wand.AantalLengten));
     }
     VulEdit(Edit6, Wand.DeltaLengteWand, F9(Wand.DeltaLengteWand));
-    totaal = Wand.StartLengteWand + Wand.AantalLengten * Wand.DeltaLengteWand;
+    totaal = LaatsteReeksLengte(Wand);
     Label18->setText(Tekst(1154) + QString::fromStdString(F9(totaal)) + QStringLiteral(" ") + Tekst(2316));
   }
   Label7->setText(Tekst(1916) + QString::fromStdString(F9(totaal)) + QStringLiteral(" ") + Tekst(2316));
@@ -1208,7 +1209,7 @@ void TVelstoDamwandEigenschappen1::TonenLengteLabels(double Totaal) {
 }
 
 void TVelstoDamwandEigenschappen1::TonenSerieTotaal(QLabel* Label, int TekstNr) {
-  const double t = Wand.StartLengteWand + std::clamp(Wand.AantalLengten, 1, MaxLengten - 1) * Wand.DeltaLengteWand;
+  const double t = ReeksLengte(Wand, std::clamp(Wand.AantalLengten, 1, MaxLengten - 1) + 1);
   const QString lengte = QString::fromStdString(F9(t)) + QStringLiteral(" ") + Tekst(2316);
   Label->setText(Tekst(TekstNr) + lengte);
   // The diaphragm wall's line under its section grid gives the series'
