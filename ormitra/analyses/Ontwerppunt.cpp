@@ -15,7 +15,6 @@
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Getallen.h"
-#include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/Rekeninvoerbewaring.h"
 #include "ormitra/model/ResourceLocalizer.h"

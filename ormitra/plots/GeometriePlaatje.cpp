@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "ormitra/model/Bouwfasen.h"
+#include "ormitra/invoer/Fasekopie.h"
 #include "ormitra/model/Getallen.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Lengtereeks.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"

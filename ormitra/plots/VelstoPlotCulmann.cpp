@@ -19,7 +19,7 @@
 #include <algorithm>
 
 #include "ormitra/model/Getallen.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Lengtereeks.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/plots/GeometriePlaatje.h"

@@ -153,7 +153,7 @@ bool BouwfasenCulmannEurocode() {
   MetPartieleFactoren = false;
   PassToestand.PassZonderFactoren = true;
   GescheurdVoorDiepwand();
-  BewarenPeilen(Rekeninvoer.Peilen);
+  BewarenPeilen(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen);
 
   bool fout = false;
   for (int i = 1; i <= Rekeninvoer.AantalBouwfasen; ++i) {
@@ -163,11 +163,12 @@ bool BouwfasenCulmannEurocode() {
     FaseBerekenen(i);
   }
   if (!e.AlleFasenMetFactoren) {
-    HerstellenPeilen(Rekeninvoer.Peilen);
+    HerstellenPeilen(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen);
     return true;
   }
 
-  ToepassenAfwijkingGeometrie(Rekeninvoer.Peilen, false);
+  ToepassenAfwijkingGeometrie(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen, Rekeninvoer.EurocodeInstellingen,
+                              Rekeninvoer.Wand.BovenkantWandNAP, false);
   PassToestand.PassZonderFactoren = false;
   MetPartieleFactoren = true;
   FaseRapporteren = true;
@@ -198,7 +199,7 @@ bool BouwfasenCulmannEurocode() {
   } else {
     return true;
   }
-  HerstellenPeilen(Rekeninvoer.Peilen);
+  HerstellenPeilen(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen);
   return true;
 }
 

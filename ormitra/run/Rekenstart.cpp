@@ -134,8 +134,6 @@ void TRunDiensten::GlijcirkelsBerekenen(int FaseNr) { ormitra::GlijcirkelsBereke
 // The input check judges each diaphragm-wall section with the section
 // routine itself, silently; the status code is its verdict.
 std::optional<int> TRunDiensten::MKappaDoorsnede(int s, bool links, bool reken) {
-  // The input check judges the sections as typed, before a run fills its input.
-  const TMKappaMetInvoer invoer;
   const TDiepwandEig& d = Rekeninvoer.Wand.DiepwandEig;
   ormitra::MKappaDoorsnede(links, true, d.Dikte[s], d.DekkingLinks[s], d.AsWapLinks[s], d.DekkingRechts[s],
                            d.AsWapRechts[s], d.fck[s], d.fcm[s], d.fs[s], d.Ec[s], 0, reken, false, 0);
@@ -207,10 +205,6 @@ bool MeldenInvoerOfBestandsfout(const std::exception& Fout, const std::string& R
 
 TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
   InstallerenRekenHaken();
-  // The run works on its own copy of the input: the input records stay as
-  // the user typed them, so what is saved or kept in the safety store while
-  // it goes, or after it ends whichever way, is the user's input.
-  VulRekeninvoer();
   GlijvlakFeiten = {};
   ResultatenActueel = false;
   BerekeningGestopt = false;

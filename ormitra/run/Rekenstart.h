@@ -42,7 +42,11 @@ std::string RekenfoutMelding(const platform::RekenFout& Fout, int Fase);
 // any other error.
 bool MeldenInvoerOfBestandsfout(const std::exception& Fout, const std::string& Rapport);
 
-// Runs the project that is in memory; Projectbestand names the report
+// Runs the project in the run's input, which the caller has just filled
+// from the input records (VulRekeninvoer, ormitra/invoer/Invoerrecords.h):
+// the run works on that copy, so the records stay as the user typed them
+// and what is saved or kept in the safety store while it goes, or after it
+// ends whichever way, is the user's input. Projectbestand names the report
 // (same base name, extension ".ormrep").
 TRekenUitkomst StartenBerekening(const std::string& Projectbestand);
 

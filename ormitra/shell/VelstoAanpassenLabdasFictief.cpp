@@ -1,5 +1,5 @@
 #include "ormitra/model/GebruikersKoppeling.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Lengtereeks.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/shell/VelstoAanpassenLabdasFictief.h"

@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/plots/GeometriePlaatje.h"
 #include "ormitra/plots/VelstoPlotGeometry.h"
 #include "ormitra/vensters/TabSet.h"

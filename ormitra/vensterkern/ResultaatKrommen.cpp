@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Lengtereeks.h"
 
 namespace ormitra {

@@ -21,9 +21,9 @@
 #include <QStyle>
 
 #include "ormitra/model/Hoofdvenster.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Melding.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"

@@ -25,13 +25,13 @@
 #include <cmath>
 #include <tuple>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Invoerregels.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Lengtereeks.h"
 #include "ormitra/model/Melding.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/vensters/EditGetal.h"
@@ -888,7 +888,7 @@ void TVelstoDamwandEigenschappen1::ToekennenWaarden(bool& Fout, std::string& Fou
   const bool damwand = Wand.DamwandGekozen;
   if (damwand) {
     Wand.EModulusWand = LeesEdit(Edit1);
-    if (const std::string f = WandEModulusFout(); mislukt(f.empty(), f)) return;
+    if (const std::string f = WandEModulusFout(Wand); mislukt(f.empty(), f)) return;
     if (Rekenopties.HellendeWandMaaiveld) Wand.HellingWand = LeesEdit(Edit3);
   }
   if (Rekenopties.NiveausTovNAP) Wand.BovenkantWandNAP = LeesEdit(damwand ? Edit4 : Edit8);
@@ -926,7 +926,7 @@ void TVelstoDamwandEigenschappen1::ToekennenWaarden(bool& Fout, std::string& Fou
       }
       d.Vloeispanning[i] = Lees(g1, 5, r, d.Vloeispanning[i]);
       if (mislukt(d.Vloeispanning[i] > 0, S(1213) + n + S(1211), 0)) return;
-      if (const std::string f = VloeispanningFout(i); mislukt(f.empty(), f, 0)) return;
+      if (const std::string f = VloeispanningFout(Wand, i); mislukt(f.empty(), f, 0)) return;
       d.LengteSectie[i] = Lees(g1, 6, r, d.LengteSectie[i]);
       if (d.LengteSectie[i] > 0)
         Wand.LengteWand += d.LengteSectie[i];

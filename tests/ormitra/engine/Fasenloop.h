@@ -14,8 +14,8 @@
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/engine/ZijdeGegevens.h"
-#include "ormitra/model/Bouwfasen.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Fasekopie.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
@@ -85,6 +85,14 @@ inline void BelastingenNaarRekeninvoer() {
   r.OnderwaterbetonOnderkant = OnderwaterbetonOnderkant;
   r.Verankering = Verankering;
   r.AardbevingsBelasting = AardbevingsBelasting;
+  // The loads as the passes take them back before they factor them.
+  auto& getypt = r.GetypteBelastingen;
+  getypt.GekniktMaaiveldLasten = GekniktMaaiveldLasten;
+  getypt.VlakkeBelastingen = VlakkeBelastingen;
+  getypt.NormaalkrachtWand = NormaalkrachtWand;
+  getypt.HorizontaleKrachten = HorizontaleKrachten;
+  getypt.Momenten = Momenten;
+  getypt.WillekeurigeBelastingWand = WillekeurigeBelastingWand;
 }
 
 // Before the first phase: the loads, supports and anchors into the run input

@@ -34,7 +34,8 @@
 #include <QTreeWidget>
 #include <csignal>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Fasekopie.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "ShellTestHulp.h"
 #include "ormitra/analyses/Ontwerppunt.h"
@@ -43,8 +44,8 @@
 #include "ormitra/engine/Peilen.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/GebruikersKoppeling.h"
-#include "ormitra/model/NieuwProbleem.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/NieuwProbleem.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -52,7 +53,7 @@
 #include "ormitra/output/EditForm.h"
 #include "ormitra/output/RecenteTekstbestanden.h"
 #include "ormitra/output/Tekstbestand.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/engine/Foutlijst.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/shell/Foutlijstvenster.h"

@@ -8,15 +8,15 @@
 #include <QRadioButton>
 #include <filesystem>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "ShellTestHulp.h"
 #include "ormitra/input/loads/VelstoSteunpunten.h"
 #include "ormitra/input/settings/VelstoTekstBovenUitvoer.h"
-#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/shell/VelstoKeuzeVoorbeeld.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/qt/Toegankelijkheid.h"
