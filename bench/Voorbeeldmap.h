@@ -8,7 +8,7 @@
 
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/ResourceLocalizer.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/run/Rekenstart.h"
 #include "platform/Haak.h"
 

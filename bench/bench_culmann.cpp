@@ -10,10 +10,10 @@
 #include "ormitra/engine/CulmannFasen.h"
 #include "ormitra/engine/Peilen.h"
 #include "ormitra/engine/ZijdeGegevens.h"
-#include "ormitra/model/Invoerrecords.h"
-#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/model/Rekeninvoer.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 using namespace ormitra;

@@ -5,8 +5,8 @@
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/engine/MootIndeling.h"
-#include "ormitra/model/Invoerrecords.h"
-#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 

@@ -14,9 +14,9 @@
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/KrachtenPerIteratie.h"
 #include "ormitra/engine/WandIteratie.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "tests/ormitra/engine/Fasenloop.h"
 
 using namespace ormitra;

@@ -10,7 +10,7 @@
 
 #include "ormitra/engine/MKappa.h"
 #include "ormitra/engine/WandStijfheden.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 

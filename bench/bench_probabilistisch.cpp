@@ -13,10 +13,10 @@
 
 #include "ormitra/analyses/Ontwerppunt.h"
 #include "ormitra/model/Hoofdvenster.h"
-#include "ormitra/model/Invoerrecords.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/Rekeninvoer.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/run/Rekenstart.h"
 
 using namespace ormitra;
@@ -155,6 +155,7 @@ void VoorbeeldAFDAMetWand(benchmark::State& state) {
   int evaluaties = 0;
   double beta = 0;
   for (auto _ : state) {
+    VulRekeninvoer();
     if (StartenBerekening(pad) != TRekenUitkomst::Voltooid) state.SkipWithError("not completed");
     evaluaties = AfdaAnalyse.Lijst.AantalEvaluaties;
     beta = AfdaAnalyse.Beta;

@@ -22,9 +22,9 @@
 #include <fstream>
 #include <string>
 
-#include "ormitra/model/Bouwfasen.h"
-#include "ormitra/model/Invoerrecords.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/Fasekopie.h"
+#include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "Voorbeeldmap.h"
 

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "ormitra/model/Melding.h"
-#include "ormitra/model/NieuwProbleem.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/NieuwProbleem.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/ResourceLocalizer.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/run/Rekenstart.h"
 #include "platform/Bestand.h"
 #include "platform/Koppeling.h"

@@ -16,11 +16,12 @@
 #include <string>
 
 #include "common/Omgeving.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Hoofdvenster.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/shell/ExterneDiensten.h"
@@ -111,6 +112,7 @@ void BM_Headless(benchmark::State& state, void (*voorbeeld)(), const std::string
     ormitra::MainForm.Databestand = pad;
     state.ResumeTiming();
     const auto begin = Klok::now();
+    ormitra::VulRekeninvoer();
     if (ormitra::StartenBerekening(pad) != ormitra::TRekenUitkomst::Voltooid) {
       state.SkipWithError("the run did not complete");
       break;

@@ -8,12 +8,13 @@
 #include <filesystem>
 #include <string>
 
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/run/Rekenstart.h"
 #include "platform/Koppeling.h"
 #include "Voorbeeldmap.h"
@@ -31,6 +32,7 @@ void BM_Berekening(benchmark::State& state, const std::string& naam) {
     ormitra::InlezenProjectBestand(pad, fout);
     ormitra::MainForm.Databestand = pad;
     state.ResumeTiming();
+    ormitra::VulRekeninvoer();
     const auto uitkomst = ormitra::StartenBerekening(pad);
     if (uitkomst != ormitra::TRekenUitkomst::Voltooid) {
       state.SkipWithError("the run did not complete");

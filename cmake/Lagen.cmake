@@ -16,13 +16,16 @@ ormitra_laag(ormitra/model platform resources)
 ormitra_laag(ormitra/engine ormitra/model)
 ormitra_laag(ormitra/analyses ormitra/engine)
 ormitra_laag(ormitra/run ormitra/analyses)
-# Within model, the input records (ormitra/model/Invoerrecords.h) are for the
-# layers above the run alone: engine, analyses and run work on the run's copy
-# of the input (Rekeninvoer.h), and the header refuses to compile in their
-# libraries (REKENKERN in cmake/OrmitraBibliotheek.cmake).
+# The input records and all that touches them (the project file, the new
+# problem, the examples, the safety store) beside the calculation core, on
+# the model alone: engine, analyses and run work on the run's copy of the
+# input (ormitra/model/Rekeninvoer.h), which the layers above fill from the
+# records. The core neither includes nor links it (the ctest
+# invoerrecords_buiten_rekenkern checks its objects).
+ormitra_laag(ormitra/invoer ormitra/model)
 # What the windows decide without drawing anything: input checks, reviews,
 # tables, undo and clipboard logic. No Qt, so the sanitizer build runs it.
-ormitra_laag(ormitra/vensterkern ormitra/run)
+ormitra_laag(ormitra/vensterkern ormitra/run ormitra/invoer)
 ormitra_laag(ormitra/vensters ormitra/vensterkern platform/qt common)
 # The window libraries never include each other: they meet through the
 # window directory of ormitra/vensters.
@@ -35,10 +38,10 @@ ormitra_laag(tarvelo/core platform resources)
 ormitra_laag(tarvelo/gui tarvelo/core platform/qt common)
 
 # Tools, tests and benchmarks include what they link, and the test helpers.
-ormitra_laag(tools ormitra/run tarvelo/core)
+ormitra_laag(tools ormitra/run ormitra/invoer tarvelo/core)
 ormitra_laag(bench ormitra/shell tarvelo/gui tests/ormitra/engine tests/tarvelo/core)
 ormitra_laag(tests/support)
-ormitra_laag(tests/support/voorbeelden ormitra/model tests/support)
+ormitra_laag(tests/support/voorbeelden ormitra/invoer tests/support)
 # The start state put back before every test: one part per library, each
 # linked only into the test programs of that library and those above it.
 ormitra_laag(tests/steun ormitra/shell tarvelo/core)
@@ -48,10 +51,12 @@ ormitra_laag(tests/ormitra platform/qt common)
 # services they replace, and below the windows, so both kinds of test use it.
 ormitra_laag(tests/ormitra/steun ormitra/run)
 ormitra_laag(tests/platform platform tests/support)
-ormitra_laag(tests/fuzz ormitra/model tarvelo/core platform/qt tests/support)
-ormitra_laag(tests/ormitra/model ormitra/model tests/support tests/steun)
-ormitra_laag(tests/ormitra/engine ormitra/engine tests/support)
-ormitra_laag(tests/ormitra/analyses ormitra/analyses tests/support)
+# The object that shows the link-level guard of the core fails on a record.
+ormitra_laag(tests/rekenkern ormitra/invoer)
+ormitra_laag(tests/fuzz ormitra/invoer tarvelo/core platform/qt tests/support)
+ormitra_laag(tests/ormitra/model ormitra/invoer tests/support tests/steun)
+ormitra_laag(tests/ormitra/engine ormitra/engine ormitra/invoer tests/support)
+ormitra_laag(tests/ormitra/analyses ormitra/analyses ormitra/invoer tests/support)
 ormitra_laag(tests/ormitra/run ormitra/run tests/ormitra/engine tests/support)
 ormitra_laag(tests/ormitra/vensterkern ormitra/vensterkern tests/ormitra/steun tests/support)
 ormitra_laag(tests/ormitra/vensters ormitra/vensters tests/ormitra tests/support)

@@ -1,11 +1,14 @@
 # One library per folder. A core library takes every .cpp of its folder, links
 # only the standard library and the core libraries below it, and so cannot
 # include a Qt header: Qt's include folders are not on its path.
-# REKENKERN marks a library of the calculation core (engine, analyses, run):
-# its own sources, and only those, are compiled with ORMITRA_REKENKERN, so
-# that the input records' header (ormitra/model/Invoerrecords.h) refuses to
-# compile in them, reached directly or through another header. The run works
-# on its own copy of the input; the tests and tools above see both.
+# REKENKERN marks a library of the calculation core (model, engine,
+# analyses, run): its own sources, and only those, are compiled with
+# ORMITRA_REKENKERN, so that the input records' header
+# (ormitra/invoer/Invoerrecords.h) refuses to compile in them, reached
+# directly or through another header. The core links no input library
+# either, and no object of it refers to one (the ctest
+# invoerrecords_buiten_rekenkern). The run works on its own copy of the
+# input, which the layers above fill; the tests and tools above see both.
 function(ormitra_kernbibliotheek naam)
   cmake_parse_arguments(ARG "REKENKERN" "" "HANGT_AF_VAN" ${ARGN})
   file(GLOB bronnen CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")

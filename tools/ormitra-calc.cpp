@@ -17,10 +17,11 @@
 #include <iostream>
 #include <string>
 
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/engine/Foutlijst.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
 
   bool invoerFout = false;
   InstallerenRekenHaken();  // the input check judges sections with the analyses
+  VulRekeninvoer();
   ControlerenInvoer(invoerFout);
   // Errors stop the run; warnings are told and the run goes on.
   for (const auto& regel : Foutmeldingen) std::cerr << regel << '\n';
@@ -84,6 +86,7 @@ int main(int argc, char** argv) {
   // refuses), in a list of their own: the window shows them, so the tool
   // prints them too.
   SluitenFoutlijst();
+  VulRekeninvoer();
   const TRekenUitkomst uitkomst = StartenBerekening(pad);
   if (FoutlijstOpen)
     for (const auto& regel : Foutmeldingen) std::cerr << regel << '\n';

@@ -16,7 +16,6 @@
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Getallen.h"
-#include "ormitra/model/Projectbestand.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/Rekeninvoerbewaring.h"
 #include "ormitra/model/ResourceLocalizer.h"

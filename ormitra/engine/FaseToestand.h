@@ -178,8 +178,8 @@ inline double EindcriteriumFase = 0;
 // before it is read, or holds nothing a run can see.
 //   Bouwfase.cpp       BewaardRechts/Links: the reference strength of the
 //                      phi-c reduction, saved at its start, restored at its end.
-//   CulmannRun.cpp     invoerKopie: the input saved at the start of a Culmann
-//                      run and put back at its end.
+//   CulmannRun.cpp     grondBijStart: the run's soil taken at the start of an
+//                      EN 1997 Culmann run, before its first pass reads it.
 //   Berekening.cpp     LabdasFase's design tables, filled for the phase before
 //                      they are read.
 //   Rekenstart.cpp     CulmannKopFase: set to the phase before its head is written.

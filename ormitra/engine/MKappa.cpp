@@ -10,22 +10,6 @@
 
 namespace ormitra {
 
-struct TMKappaMetInvoer::TBewaard {
-  TWandInvoer WandVanRun;
-  TRekenopties OptiesVanRun;
-};
-
-TMKappaMetInvoer::TMKappaMetInvoer()
-    : bewaard_(std::make_unique<TBewaard>(TBewaard{Rekeninvoer.Wand, Rekeninvoer.Rekenopties})) {
-  Rekeninvoer.Wand = GetypteInvoer().Wand;
-  Rekeninvoer.Rekenopties = GetypteInvoer().Rekenopties;
-}
-
-TMKappaMetInvoer::~TMKappaMetInvoer() {
-  Rekeninvoer.Wand = bewaard_->WandVanRun;
-  Rekeninvoer.Rekenopties = bewaard_->OptiesVanRun;
-}
-
 TMateriaalMKappa MateriaalWaardenMKappa(double fck, double fcm, double fs, double Ec, bool Ontwerp, bool Kruip,
                                         double KruipCoefficient) {
   TMateriaalMKappa w;

@@ -35,23 +35,6 @@ struct TMateriaalMKappa {
 TMateriaalMKappa MateriaalWaardenMKappa(double fck, double fcm, double fs, double Ec, bool Ontwerp, bool Kruip,
                                         double KruipCoefficient);
 
-// The computation reads the wall's options and factors and the run options
-// from the run's input. A window or the input check computes outside a run
-// and must see the input as it stands now: for the life of this object the
-// run's wall and run options are those of the input records, and afterwards
-// again what the last run left them, for the windows that show that run.
-class TMKappaMetInvoer {
- public:
-  TMKappaMetInvoer();
-  ~TMKappaMetInvoer();
-  TMKappaMetInvoer(const TMKappaMetInvoer&) = delete;
-  TMKappaMetInvoer& operator=(const TMKappaMetInvoer&) = delete;
-
- private:
-  struct TBewaard;
-  std::unique_ptr<TBewaard> bewaard_;
-};
-
 // The four points of one M-kappa diagram.
 struct TMKappaPunten {
   double Mr = 0, Me = 0, Mpl = 0, Mu = 0;  // N mm per metre

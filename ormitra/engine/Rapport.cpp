@@ -5,6 +5,7 @@
 
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/Lengtereeks.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -28,7 +29,7 @@ void SluitenEnTonenUitvoer() {
 
 bool LaatsteLengte() {
   return Rekeninvoer.Wand.LengteKeuze != 2 ||
-         Rekeninvoer.Wand.LengteWand >= 0.99999999 * (Rekeninvoer.Wand.StartLengteWand + Rekeninvoer.Wand.AantalLengten * Rekeninvoer.Wand.DeltaLengteWand);
+         Rekeninvoer.Wand.LengteWand >= 0.99999999 * LaatsteReeksLengte(Rekeninvoer.Wand);
 }
 
 namespace {
@@ -54,7 +55,7 @@ std::string WandlengteTekst(int Soort, int Breedte) {
   // Kind 8 shows one decimal of the mantissa, kind 14 seven.
   int decimalen = Soort - 7;
   for (int k = 0; k <= std::clamp(Rekeninvoer.Wand.AantalLengten, 0, MaxLengten); ++k)
-    decimalen = std::max(decimalen, MantisseDecimalen(Rekeninvoer.Wand.StartLengteWand + k * Rekeninvoer.Wand.DeltaLengteWand));
+    decimalen = std::max(decimalen, MantisseDecimalen(ReeksLengte(Rekeninvoer.Wand, k + 1)));
   return FormaterenGetal(L, std::min(decimalen + 7, 14), Breedte, 3);
 }
 

@@ -6,6 +6,7 @@
 #include "ormitra/engine/BouwfaseMislukt.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/Lengtereeks.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Rekeninvoer.h"
@@ -53,8 +54,8 @@ std::string OorzaakMoment() {
 // The length of the series being computed, by its index: a run that ends
 // in an error has put the input's wall length back before the message is
 // made.
-double ReeksLengte() {
-  return Rekeninvoer.Wand.StartLengteWand + (std::clamp(LengteVariant, 1, MaxLengten) - 1) * Rekeninvoer.Wand.DeltaLengteWand;
+double GerekendeReeksLengte() {
+  return ReeksLengte(Rekeninvoer.Wand, std::clamp(LengteVariant, 1, MaxLengten));
 }
 
 }  // namespace
@@ -83,14 +84,14 @@ std::string StopMelding(int FaseNr, const std::string& Oorzaak) {
   std::string zin = Oorzaak;
   while (!zin.empty() && zin.back() == ' ') zin.pop_back();
   if (!zin.empty() && zin.back() != '.' && zin.back() != '!') zin += '.';
-  if (FaseNr < 1) return Rekeninvoer.Wand.LengteKeuze == 2 ? TekstMet(6871, {Meters(ReeksLengte()), zin}) : TekstMet(6786, {zin});
+  if (FaseNr < 1) return Rekeninvoer.Wand.LengteKeuze == 2 ? TekstMet(6871, {Meters(GerekendeReeksLengte()), zin}) : TekstMet(6786, {zin});
   return TekstMet(6760, {std::to_string(FaseNr) + LengteTekst(), PasTekst(), zin});
 }
 
 std::string LengteTekst() {
   // A series goes on after a length that stopped, so the phase alone would
   // not say which one it was.
-  return Rekeninvoer.Wand.LengteKeuze == 2 ? TekstMet(6870, {Meters(ReeksLengte())}) : std::string();
+  return Rekeninvoer.Wand.LengteKeuze == 2 ? TekstMet(6870, {Meters(GerekendeReeksLengte())}) : std::string();
 }
 
 std::string OorzaakVoorspanning(int FaseNr) {

@@ -1,6 +1,8 @@
 #pragma once
-// Operations on whole phases: the phase copy, the soil copy over all phases,
-// the level backup around an EN 1997 run and the geometric deviations.
+// Operations on whole phases of a given record: the soil copy over all
+// phases, the level backup around an EN 1997 run, the geometric deviations
+// and the turn between depths and datum levels. The copies within the input
+// records themselves are in ormitra/invoer/Fasekopie.h.
 
 #include <array>
 
@@ -24,35 +26,37 @@ const TGrondZijde& GrondTabellen(Zijde zijde);
 // phase copy carries with the layer tables.
 std::array<LAAG TGrondResultaten::*, 2> CohesieTermen(Zijde zijde);
 
-// Copies the chosen groups of phase VanBouwFaseCopie into NaarBouwFaseCopie;
-// Links and Rechts choose the sides of the side-dependent data. Counts and
-// the items 1..count (rows 0..count for layers) are copied; items of the
-// target beyond the source's count keep their values. Phase numbers outside
-// 1..25 copy nothing.
-void KopierenBouwfase(int VanBouwFaseCopie, int NaarBouwFaseCopie, bool MetPeilen, bool VerticaleBelastingen,
-                      bool HorizontaleCondities, bool Grondeigenschappen, bool Links, bool Rechts);
+// Items laag..hoog of a [phase, item] table from phase v to phase n.
+template <class Tabel>
+void KopierenItems(Tabel& t, int v, int n, int laag, int hoog) {
+  for (int i = laag; i <= hoog; ++i) t[n][i] = t[v][i];
+}
 
-// Saves the surface and groundwater levels of phases 1..AantalBouwfasen of P
-// (into its ...Origineel arrays and rows 3 and 4 of its Grondwaterstand): a
-// run its own levels, the geometry plot the input's.
-void BewarenPeilen(TPeilen& P);
-// Puts the saved levels of P back.
-void HerstellenPeilen(TPeilen& P);
-// Applies the EN 1997 geometric deviations of every phase to the saved levels of P:
-// datum levels when LevelToNationalSurveyingSystem, else depths below the top
-// of the wall. Reads only the saved copies, so it follows BewarenPeilen and
-// applying it twice equals applying it once.
-void ToepassenAfwijkingGeometrie(TPeilen& P, bool LevelToNationalSurveyingSystem);
 
-// Copies phase a - 1 of one side into phase a (count and rows 0..count).
-void KopierenGrondVorigeBouwfase(int a, Zijde zijde);
-// Copies the soil of phase 1 to phases 2..AantalBouwfasen, left then right.
-void KopierenGrondNaarAlleBouwfasen();
-// The same for one side.
-void KopierenGrondNaarAlleBouwfasen(Zijde zijde);
-// The same within the given soil record and its layer names, both sides, to
-// phases 2..Fasen: a run copies within its own input and leaves the input
-// records as typed.
+// Count and rows 0..count of the side's soil tables of Grond, with their
+// cohesion terms, from phase v to phase n.
+void KopierenGrond(TGrondlagen& Grond, Zijde zijde, int v, int n);
+
+// Saves the surface and groundwater levels of phases 1..Fasen of P (into its
+// ...Origineel arrays and rows 3 and 4 of its Grondwaterstand): a run its
+// own levels with its own phase count, the geometry plot the input's.
+void BewarenPeilen(TPeilen& P, int Fasen);
+// Puts the saved levels of phases 1..Fasen of P back.
+void HerstellenPeilen(TPeilen& P, int Fasen);
+// Applies the EN 1997 geometric deviations of every phase 1..Fasen of
+// Eurocode to the saved levels of P: datum levels when
+// LevelToNationalSurveyingSystem, else depths below the top of the wall; a
+// high water stays below the wall's top (BovenkantWandNAP, or depth 0).
+// Reads only the saved copies, so it follows BewarenPeilen and applying it
+// twice equals applying it once.
+void ToepassenAfwijkingGeometrie(TPeilen& P, int Fasen, const TEurocodeInstellingen& Eurocode, double BovenkantWandNAP,
+                                 bool LevelToNationalSurveyingSystem);
+
+// Copies the soil of phase 1 of one side to phases 2..Fasen within the given
+// soil record and its layer names.
+void KopierenGrondNaarAlleBouwfasen(Zijde zijde, TGrondlagen& Grond, TGrondinvoer& Invoer, int Fasen);
+// The same for both sides, left then right: a run copies within its own
+// input and leaves the input records as typed.
 void KopierenGrondNaarAlleBouwfasen(TGrondlagen& Grond, TGrondinvoer& Invoer, int Fasen);
 
 // The records that hold levels, each by reference, so that one walk serves
@@ -76,13 +80,11 @@ struct TPeilRecords {
 
 // x := T - x for every level in use; the same walk serves both directions.
 void SpiegelenPeilen(const TPeilRecords& R);
-// The input's own records that hold levels.
-TPeilRecords InvoerPeilRecords();
 
 // Whether a surface or water level as entered stands above the top of the
-// wall: a negative depth, or under Rekenopties.NiveausTovNAP a datum level
-// above Wand.BovenkantWandNAP. The levels window and the check before every
-// run refuse such a level alike.
-bool PeilBovenWand(double Peil);
+// wall: a negative depth, or under Opties.NiveausTovNAP a datum level above
+// W.BovenkantWandNAP. The levels window (with the input) and the check
+// before every run (with the run's input) refuse such a level alike.
+bool PeilBovenWand(double Peil, const TRekenopties& Opties, const TWandInvoer& W);
 
 }  // namespace ormitra

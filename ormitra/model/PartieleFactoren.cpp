@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 

@@ -5,8 +5,6 @@
 #include <stdexcept>
 
 #include "ormitra/model/Hoofdvenster.h"
-#include "ormitra/model/Projectbestand.h"
-#include "ormitra/model/SafetyStore.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
@@ -24,7 +22,9 @@ TRekenDiensten& TRekenDiensten::Standaard() {
   return standaard;
 }
 
-void TRekenDiensten::SafetyStore(bool Piep, const std::string& Code) { OpslaanSafetyStore(Piep, Code); }
+void TRekenDiensten::SafetyStore(bool Piep, const std::string& Code) {
+  if (SafetyStoreSchrijver != nullptr) SafetyStoreSchrijver(Piep, Code);
+}
 
 TDatumTijd TRekenDiensten::DatumTijd() {
   const std::time_t nu = std::time(nullptr);

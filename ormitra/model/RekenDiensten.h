@@ -37,7 +37,7 @@ class TRekenDiensten {
   // --- The error handler -------------------------------------------------
   // Saves the input in the safety store, with its beep switch and the
   // caller's site code, before a handler shows its error.
-  // Default: OpslaanSafetyStore. A tool installs a no-op.
+  // Default: SafetyStoreSchrijver, when set. A tool installs a no-op.
   virtual void SafetyStore(bool Piep, const std::string& Code);
 
   // --- The clock ----------------------------------------------------------
@@ -82,6 +82,13 @@ class TRekenDiensten {
   // as the input check judges it. Default: none, the sections are not judged.
   virtual std::optional<int> MKappaDoorsnede(int Sectie, bool TrekLinks, bool Rekenwaarden);
 };
+
+// What saves the input in the safety store. The input lives in a library of
+// its own (ormitra/invoer), which the calculation core does not link: its
+// records set this to the safety store's writer as the program starts, so
+// every program that has input saves it, and one without input has nothing
+// to save.
+inline void (*SafetyStoreSchrijver)(bool Piep, const std::string& Code) = nullptr;
 
 // The installed services, or the defaults above.
 inline TRekenDiensten& RekenDiensten() { return platform::Haak<TRekenDiensten>(); }

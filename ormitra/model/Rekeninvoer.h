@@ -1,21 +1,34 @@
 #pragma once
 // The input of a run: a copy of every input record, taken when the run
-// starts. The run converts it (levels into depths below the wall top, loads
-// into the loads of a pass, strengths into reduced ones, the wall length into
-// each length of a series, a design point of the reliability analysis) and
+// starts (VulRekeninvoer, ormitra/invoer/Invoerrecords.h, called by the
+// layer that starts the run: the core cannot read the records). The run
+// converts it (levels into depths below the wall top, loads into the loads
+// of a pass, strengths into reduced ones, the wall length into each length
+// of a series, a design point of the reliability analysis) and
 // writes the coefficients it computes into it; the input records themselves
 // stay as the user typed them, so a window, a saved project or a safety copy
 // made while a run is going sees the user's input.
 //
-// What the windows show of a run after it (computed coefficients, the
-// fictitious Culmann coefficients) they read here; it stays as the last run
-// left it until the next run fills it again.
+// It is the calculation's record, not the windows': a window computes with
+// the input as typed and shows a run from what the run stored as its
+// results, never from here.
 
 #include <string>
 
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
+
+// The loads as the run took them from the input, which its passes factor:
+// each pass sets the loads of the run's input from these, factored or not.
+struct TGetypteBelastingen {
+  TVlakkeBelastingen VlakkeBelastingen{};
+  TGekniktMaaiveldLasten GekniktMaaiveldLasten{};
+  TNormaalkrachtWand NormaalkrachtWand{};
+  THorizontaleKrachten HorizontaleKrachten{};
+  TMomenten Momenten{};
+  TWillekeurigeBelastingWand WillekeurigeBelastingWand{};
+};
 
 struct TRekeninvoer {
   int AantalBouwfasen = 0;
@@ -46,38 +59,10 @@ struct TRekeninvoer {
   TAardbevingsBelasting AardbevingsBelasting{};
   TGrondlagen Grondlagen{};
   TGrondinvoer Grondinvoer{};
+  TGetypteBelastingen GetypteBelastingen{};
 };
 
 // The one run input of the program.
 inline TRekeninvoer Rekeninvoer{};
-
-// The input records the calculation reads as the user typed them, read-only:
-// the loads a pass starts from before it applies its factors, the anchors and
-// supports the start dialog asks about before a run fills its input, the wall
-// and options of an M-kappa diagram computed outside a run (a window, the
-// input check). The core sees the records through this alone, so it cannot
-// change them.
-struct TGetypteInvoer {
-  const TRekenopties& Rekenopties;
-  const TWandInvoer& Wand;
-  const TVlakkeBelastingen& VlakkeBelastingen;
-  const TGekniktMaaiveldLasten& GekniktMaaiveldLasten;
-  const TNormaalkrachtWand& NormaalkrachtWand;
-  const THorizontaleKrachten& HorizontaleKrachten;
-  const TMomenten& Momenten;
-  const TWillekeurigeBelastingWand& WillekeurigeBelastingWand;
-  const TVerendeSteunpunten& VerendeSteunpunten;
-  const TVasteSteunpunten& VasteSteunpunten;
-  const TVerankering& Verankering;
-};
-const TGetypteInvoer& GetypteInvoer();
-
-// Fills the run input from the input records, every record whole.
-void VulRekeninvoer();
-
-// Fills the loads, the supports and the anchors of the run input from the
-// input records, and nothing else: for a caller that has set the rest of the
-// run input itself and computes with it directly, without a run's start.
-void VulRekeninvoerBelastingen();
 
 }  // namespace ormitra

@@ -3,10 +3,7 @@
 // it goes, whichever way its scope ends, and whenever Terugzetten asks for
 // it. An analysis that works trial values into the run's input (the design
 // points of the reliability analysis) starts each part from the record as it
-// found it and leaves it so, also after a stop or an error. A computation
-// started from outside a run (a window, the input check) fills the record
-// from the input for its own use and leaves it as the last run left it, for
-// the windows that show that run.
+// found it and leaves it so, also after a stop or an error.
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
@@ -37,20 +37,21 @@ void VrijgevenRunOpslagen() {
 namespace {
 // Prestress of an anchor's type; a type number outside the table (a damaged
 // project) counts as no prestress instead of reading beside the table.
-double VoorspanningVanType(int typeNr) {
+double VoorspanningVanType(const TVerankering& Verankering, int typeNr) {
   if (typeNr < 1 || typeNr > MaxAnkerTypes) return 0;
   return Verankering.AnkerTypeVoorspanning[typeNr];
 }
 }  // namespace
 
 bool AanwezigVoorspankracht() {
+  const TVerankering& Verankering = Rekeninvoer.Verankering;
   bool aanwezig = false;
-  const int fasen = AantalFasen();
+  const int fasen = Begrensd(Rekeninvoer.AantalBouwfasen, MaxBouwfasen);
   for (int p = 1; p <= fasen; ++p) {
     for (int j = 1; j <= Begrensd(Verankering.AantalAnkersLinks[p], MaxAnkers); ++j)
-      if (VoorspanningVanType(Verankering.AnkerTypeNrLinks[p][j]) > 0) aanwezig = true;
+      if (VoorspanningVanType(Verankering, Verankering.AnkerTypeNrLinks[p][j]) > 0) aanwezig = true;
     for (int j = 1; j <= Begrensd(Verankering.AantalAnkersRechts[p], MaxAnkers); ++j)
-      if (VoorspanningVanType(Verankering.AnkerTypeNrRechts[p][j]) > 0) aanwezig = true;
+      if (VoorspanningVanType(Verankering, Verankering.AnkerTypeNrRechts[p][j]) > 0) aanwezig = true;
   }
   return aanwezig;
 }

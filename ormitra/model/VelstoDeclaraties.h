@@ -16,7 +16,7 @@
 //
 // Globals of the same model that live elsewhere:
 //   the input records (AantalBouwfasen, Wand, Peilen, Grondlagen, ...),
-//     which the calculation core never sees:              Invoerrecords.h
+//     in a library the calculation core does not link:    ormitra/invoer/Invoerrecords.h
 //   the run's copy of them (Rekeninvoer):                 Rekeninvoer.h
 //   texts and language (TaalBasis, TaalNummer):           ResourceLocalizer.h
 //   number format (DecimaalScheidingsTeken, UitvoerNumeriekFormaat,
@@ -884,8 +884,8 @@ void NullenSamen(T&... opslagen) {
 
 // Clears the result store before a run.
 void WissenResultaten();
-// True when some placed anchor of some phase 1..AantalBouwfasen is of a type
-// with a positive prestress.
+// True when some placed anchor of some phase 1..AantalBouwfasen of the run's
+// input is of a type with a positive prestress.
 bool AanwezigVoorspankracht();
 // Resets the cracking history of the diaphragm wall before a pass.
 void InitialiserenGescheurd();

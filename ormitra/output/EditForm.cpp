@@ -1,7 +1,7 @@
 // The editor window: its controls, the file commands, editing, formatting,
 // the ruler, find and replace, the close question and its settings.
 #include "common/TekstOpmaak.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/output/EditForm.h"
 

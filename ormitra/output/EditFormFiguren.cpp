@@ -15,11 +15,11 @@
 #include <QUrl>
 #include <cmath>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/ResourceLocalizer.h"
-#include "ormitra/model/SafetyStore.h"
+#include "ormitra/invoer/SafetyStore.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/output/EditForm.h"
 #include "ormitra/vensters/Figuren.h"

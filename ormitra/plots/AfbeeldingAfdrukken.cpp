@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/plots/PrintKeuze.h"
 #include "ormitra/model/VelstoDeclaraties.h"

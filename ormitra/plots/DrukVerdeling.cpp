@@ -1,4 +1,4 @@
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/plots/Gereedschap.h"
 #include "ormitra/plots/DrukVerdeling.h"
 

@@ -6,9 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "ormitra/model/Bouwfasen.h"
+#include "ormitra/invoer/Fasekopie.h"
 #include "ormitra/model/Getallen.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/model/Lengtereeks.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/plots/Tekenen.h"
@@ -454,7 +455,7 @@ void TTekening::Damwand() {
   }
   if (Wand.LengteKeuze == 2) {
     for (int e = 1; e <= std::clamp(Wand.AantalLengten, 0, MaxLengten - 1) + 1; ++e) {
-      const int ye = TeenY + Rond((Wand.StartLengteWand + (e - 1) * Wand.DeltaLengteWand) * TekenSchaalY) - Rond(L * TekenSchaalY);
+      const int ye = TeenY + Rond(ReeksLengte(Wand, e) * TekenSchaalY) - Rond(L * TekenSchaalY);
       Pen(Wit, 1, TPenStijl::Punt);
       TekenLijn(xW(), TeenY, xW(), ye);
       Pen(Grijs, 1);
@@ -1020,8 +1021,7 @@ double Wandlengte(int LengteNr, char Soort) {
     return som;
   }
   if (Wand.LengteKeuze == 2)
-    return Soort == ' ' ? Wand.StartLengteWand + Wand.AantalLengten * Wand.DeltaLengteWand
-                        : Wand.StartLengteWand + (LengteNr - 1) * Wand.DeltaLengteWand;
+    return Soort == ' ' ? LaatsteReeksLengte(Wand) : ReeksLengte(Wand, LengteNr);
   return Wand.LengteWand;
 }
 

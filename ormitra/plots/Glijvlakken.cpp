@@ -15,7 +15,7 @@
 #include <cctype>
 
 #include "ormitra/model/Getallen.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/plots/VelstoPlotGeometry.h"

@@ -1,4 +1,4 @@
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/plots/Gereedschap.h"
 #include "ormitra/plots/KrachtVerdeling.h"
 
@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/Lengtereeks.h"
 #include "ormitra/plots/PlotZoom.h"
 #include "ormitra/plots/PrintKeuze.h"
 #include "ormitra/plots/XYPlot.h"
@@ -52,32 +53,14 @@ TExtremen BepalenExtremen(const TResultaatKrommen& Krommen, int Fase, int n) {
   return e;
 }
 
-namespace {
-
-int ZoekNummer(double PlotLengte) {
-  int nummer = 0;
-  double c = Wand.StartLengteWand;
-  for (int i = 0; i < Wand.AantalLengten; ++i) {
-    if (c > PlotLengte * 1.0000001) break;
-    c += Wand.DeltaLengteWand;
-    ++nummer;
-  }
-  return std::max(nummer, 1);
-}
-
-}  // namespace
-
 TLengteKeuze LengteOmlaag(double PlotLengte) {
-  PlotLengte -= Wand.DeltaLengteWand;
-  if (PlotLengte < Wand.StartLengteWand * 0.99999999) return {Wand.StartLengteWand, 1};
-  return {PlotLengte, ZoekNummer(PlotLengte)};
+  const TReeksStap s = StapInReeks(Wand, PlotLengte, false);
+  return {s.Lengte, s.Nummer};
 }
 
 TLengteKeuze LengteOmhoog(double PlotLengte) {
-  const double laatste = Wand.StartLengteWand + Wand.AantalLengten * Wand.DeltaLengteWand;
-  PlotLengte += Wand.DeltaLengteWand;
-  if (PlotLengte > laatste * 0.9999999) return {laatste, Wand.AantalLengten + 1};
-  return {PlotLengte, ZoekNummer(PlotLengte)};
+  const TReeksStap s = StapInReeks(Wand, PlotLengte, true);
+  return {s.Lengte, s.Nummer};
 }
 
 namespace {

@@ -18,7 +18,8 @@
 #include <cmath>
 
 #include "ormitra/model/Getallen.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/invoer/MKappaMetInvoer.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"

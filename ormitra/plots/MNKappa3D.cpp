@@ -18,7 +18,7 @@
 #include <cmath>
 
 #include "ormitra/model/Getallen.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/plots/AfbeeldingAfdrukken.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/plots/GeometriePlaatje.h"
 #include "ormitra/plots/Tekenen.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/plots/XYPlot.h"
 #include "ormitra/vensters/Venstertekst.h"

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QRadioButton>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/plots/DrukVerdeling.h"
 #include "ormitra/plots/KrachtVerdeling.h"
 #include "ormitra/plots/StijfheidDiepwand.h"

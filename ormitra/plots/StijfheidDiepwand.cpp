@@ -20,7 +20,7 @@
 #include <type_traits>
 
 #include "ormitra/model/Getallen.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/plots/DrukVerdeling.h"
 #include "ormitra/plots/Gereedschap.h"
 #include "ormitra/plots/KrachtVerdeling.h"

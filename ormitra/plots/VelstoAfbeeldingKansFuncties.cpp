@@ -17,7 +17,7 @@
 #include <stdexcept>
 
 #include "ormitra/model/Getallen.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/plots/AfbeeldingAfdrukken.h"
 #include "ormitra/plots/Gereedschap.h"

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "ormitra/model/Getallen.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/vensterkern/Grondconstanten.h"

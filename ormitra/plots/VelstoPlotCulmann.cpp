@@ -19,7 +19,8 @@
 #include <algorithm>
 
 #include "ormitra/model/Getallen.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/model/Lengtereeks.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/plots/GeometriePlaatje.h"
 #include "ormitra/plots/Gereedschap.h"
@@ -47,25 +48,9 @@ QString Lengte(double x) { return QString::fromStdString(FormaterenGetal(x, 9, 9
 }  // namespace
 
 int StapLengte(double& Gekozen, bool Omhoog) {
-  int index;
-  if (!Omhoog) {
-    Gekozen -= Wand.DeltaLengteWand;
-    if (Gekozen < Wand.StartLengteWand * 0.99999999) {
-      Gekozen = Wand.StartLengteWand;
-      return 1;
-    }
-  } else {
-    Gekozen += Wand.DeltaLengteWand;
-    const double E = Wand.StartLengteWand + Wand.AantalLengten * Wand.DeltaLengteWand;
-    if (Gekozen > E * 0.9999999) {
-      Gekozen = E;
-      return std::clamp(Wand.AantalLengten + 1, 1, MaxCulmannLengte);
-    }
-  }
-  index = 0;
-  for (int k = 0; k < std::clamp(Wand.AantalLengten, 0, MaxLengten - 1); ++k)
-    if (Wand.StartLengteWand + k * Wand.DeltaLengteWand <= Gekozen * 1.0000001) ++index;
-  return std::clamp(index, 1, MaxCulmannLengte);
+  const TReeksStap s = StapInReeks(Wand, Gekozen, Omhoog);
+  Gekozen = s.Lengte;
+  return std::clamp(s.Nummer, 1, MaxCulmannLengte);
 }
 
 TVelstoPlotCulmannDrukken1::TVelstoPlotCulmannDrukken1(QWidget* ouder) : TInvoerVenster(FormNaam, ouder) {

@@ -23,8 +23,8 @@
 
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Getallen.h"
-#include "ormitra/model/Invoerrecords.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/plots/GeometriePlaatje.h"
 #include "ormitra/plots/Gereedschap.h"
@@ -159,7 +159,7 @@ TVelstoPlotGeometry1::TVelstoPlotGeometry1(QWidget* ouder) : TInvoerVenster(Form
   EurocodeKeuzeZichtbaar = AfwijkingenAanwezig();
   Panel5->setVisible(EurocodeKeuzeZichtbaar);
   if (EurocodeKeuzeZichtbaar) {
-    BewarenPeilen(Peilen);
+    BewarenPeilen(Peilen, AantalBouwfasen);
     peilenBewaard_ = true;
   }
   CheckBox1->setVisible(BepalingGlijvlakken);
@@ -309,13 +309,13 @@ void TVelstoPlotGeometry1::SpeedButton3Click() {
 }
 
 void TVelstoPlotGeometry1::RadioButton1Click() {
-  ToepassenAfwijkingGeometrie(Peilen, Rekenopties.NiveausTovNAP);
+  ToepassenAfwijkingGeometrie(Peilen, AantalBouwfasen, EurocodeInstellingen, Wand.BovenkantWandNAP, Rekenopties.NiveausTovNAP);
   MetEurocodeVariatiesPeilen = RadioButton1->isChecked();
   FormPaint();
 }
 
 void TVelstoPlotGeometry1::RadioButton2Click() {
-  HerstellenPeilen(Peilen);
+  HerstellenPeilen(Peilen, AantalBouwfasen);
   MetEurocodeVariatiesPeilen = !RadioButton2->isChecked();
   FormPaint();
 }
@@ -328,7 +328,7 @@ void TVelstoPlotGeometry1::CheckBox1Click() {
 void TVelstoPlotGeometry1::PeilenTerug() {
   // The deviated levels of the WITH choice never stay in the model once the
   // window is gone.
-  if (peilenBewaard_ && MetEurocodeVariatiesPeilen) HerstellenPeilen(Peilen);
+  if (peilenBewaard_ && MetEurocodeVariatiesPeilen) HerstellenPeilen(Peilen, AantalBouwfasen);
   MetEurocodeVariatiesPeilen = false;
 }
 

@@ -76,7 +76,7 @@ void Waarde(double& live, double bewaard, double factor) {
 // The loads on the wall of phase i in the run input: factored (Set 1 or 2)
 // or, with Set 0, as typed.
 void WandbelastingZetten(int i, int set) {
-  const TGetypteInvoer& b = GetypteInvoer();
+  const TGetypteBelastingen& b = Rekeninvoer.GetypteBelastingen;
   const auto f = [set](const FaseFactor& t, int i) { return set == 0 ? 1.0 : t[i][set]; };
   Waarde(Rekeninvoer.NormaalkrachtWand.Kracht[i], b.NormaalkrachtWand.Kracht[i], f(Rekeninvoer.NormaalkrachtWand.Factor, i));
   Items(Rekeninvoer.HorizontaleKrachten.Grootte, b.HorizontaleKrachten.Grootte, i, Rekeninvoer.HorizontaleKrachten.Aantal[i],
@@ -89,7 +89,7 @@ void WandbelastingZetten(int i, int set) {
 // The surcharge loads of phase i, likewise; the loads on a bent surface only
 // when factored (every run starts from them as typed).
 void BovenbelastingZetten(int i, int set) {
-  const TGetypteInvoer& getypt = GetypteInvoer();
+  const TGetypteBelastingen& getypt = Rekeninvoer.GetypteBelastingen;
   const TVlakkeBelastingen& b = getypt.VlakkeBelastingen;
   const auto f = [set](const FaseFactor& t, int i) { return set == 0 ? 1.0 : t[i][set]; };
   auto& g = Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting;
@@ -132,7 +132,8 @@ class TEurocodePassen {
   explicit TEurocodePassen(bool& stop) : stop_(stop) {}
 
   // Returns false when the passes stopped early. An error thrown by a phase
-  // leaves the pass state as a run without factors.
+  // leaves the pass state at rest, no pass without factors, as a run
+  // outside the passes has it.
   bool Uitvoeren() {
     try {
       return Passen();
@@ -151,7 +152,7 @@ class TEurocodePassen {
     MetPartieleFactoren = false;
     PassToestand.PassZonderFactoren = true;
     if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd();
-    BewarenPeilen(Rekeninvoer.Peilen);
+    BewarenPeilen(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen);
     const int n = Fasen();
     for (int i = 1; i <= n; ++i) {
       Herstellen(i);
@@ -160,7 +161,7 @@ class TEurocodePassen {
     }
     const bool goed = e.AlleFasenMetFactoren ? AlleFasen() : FaseVoorFase();
     if (!goed) return VroegStoppen();
-    HerstellenPeilen(Rekeninvoer.Peilen);
+    HerstellenPeilen(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen);
     return true;
   }
 
@@ -187,7 +188,8 @@ class TEurocodePassen {
 
   bool AlleFasen() {
     auto& e = Rekeninvoer.EurocodeInstellingen;
-    ToepassenAfwijkingGeometrie(Rekeninvoer.Peilen, false);
+    ToepassenAfwijkingGeometrie(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen, Rekeninvoer.EurocodeInstellingen,
+                                Rekeninvoer.Wand.BovenkantWandNAP, false);
     PassToestand.PassZonderFactoren = false;
     MetPartieleFactoren = true;
     FaseRapporteren = true;
@@ -277,10 +279,10 @@ class TEurocodePassen {
   }
 
   // The passes of this length end: the levels saved before them go back.
-  // The pass state is left as a run without factors, so that a later run
-  // (classic or probabilistic) does not inherit it.
+  // The pass state is left at rest, no pass without factors, so that a
+  // later run (classic or probabilistic) does not inherit the pass.
   bool VroegStoppen() {
-    HerstellenPeilen(Rekeninvoer.Peilen);
+    HerstellenPeilen(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen);
     PassToestand.PassZonderFactoren = false;
     stop_ = true;
     return false;

@@ -24,8 +24,11 @@ namespace ormitra {
 
 namespace {
 
-// One copy for the whole program: the soil record alone is half a megabyte.
-TInvoerCulmann invoerKopie;
+// The run's soil as an EN 1997 Culmann run took it, before its first pass:
+// every pass sets its values (the characteristic ones or the design ones) in
+// the run's record from here. One copy for the whole program: the soil
+// record alone is half a megabyte.
+TGrondlagen grondBijStart;
 
 void FaseBerekenen(int Fase) {
   FaseCulmann = Fase;
@@ -66,13 +69,6 @@ void TonenCulmannGlijvlakken() {
   GlijvlakFeiten.Culmann = true;
   Gebruiker().TonenGlijvlakken();
 }
-
-const TInvoerCulmann& InvoerCulmann() { return invoerKopie; }
-
-void BewarenInvoerCulmann() {
-  invoerKopie.Grondlagen = Rekeninvoer.Grondlagen;
-}
-
 
 int BegrensdAantalGlijvlakken(int Aantal) { return std::clamp(Aantal, 5, MaxCulmannStappen); }
 
@@ -150,14 +146,14 @@ void BerekeningCulmannKlassiek() {
 
 bool BouwfasenCulmannEurocode() {
   const TEurocodeInstellingen& e = Rekeninvoer.EurocodeInstellingen;
-  const TGrondlagen& bewaard = invoerKopie.Grondlagen;
+  const TGrondlagen& bewaard = grondBijStart;
   MaximaLengteWissen();
   KranzMislukt = false;
   FaseRapporteren = true;
   MetPartieleFactoren = false;
   PassToestand.PassZonderFactoren = true;
   GescheurdVoorDiepwand();
-  BewarenPeilen(Rekeninvoer.Peilen);
+  BewarenPeilen(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen);
 
   bool fout = false;
   for (int i = 1; i <= Rekeninvoer.AantalBouwfasen; ++i) {
@@ -167,11 +163,12 @@ bool BouwfasenCulmannEurocode() {
     FaseBerekenen(i);
   }
   if (!e.AlleFasenMetFactoren) {
-    HerstellenPeilen(Rekeninvoer.Peilen);
+    HerstellenPeilen(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen);
     return true;
   }
 
-  ToepassenAfwijkingGeometrie(Rekeninvoer.Peilen, false);
+  ToepassenAfwijkingGeometrie(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen, Rekeninvoer.EurocodeInstellingen,
+                              Rekeninvoer.Wand.BovenkantWandNAP, false);
   PassToestand.PassZonderFactoren = false;
   MetPartieleFactoren = true;
   FaseRapporteren = true;
@@ -202,7 +199,7 @@ bool BouwfasenCulmannEurocode() {
   } else {
     return true;
   }
-  HerstellenPeilen(Rekeninvoer.Peilen);
+  HerstellenPeilen(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen);
   return true;
 }
 
@@ -210,7 +207,7 @@ void BerekeningCulmannEurocode() {
   CulmannRunVoorbereiden();
   StartTijdNoteren();
   AnkerTypenToekennenBeideZijden();
-  BewarenInvoerCulmann();
+  grondBijStart = Rekeninvoer.Grondlagen;
   if (Rekeninvoer.Wand.LengteKeuze == 1) {
     LengteVariant = 1;
     BouwfasenCulmannEurocode();

@@ -15,17 +15,6 @@
 
 namespace ormitra {
 
-// The input that the passes of an EN 1997 run set per phase: its
-// characteristic values, kept for the run. The loads the passes take from
-// the input records, which the run never writes.
-struct TInvoerCulmann {
-  // The run's soil as the run took it: every pass sets its values (the
-  // characteristic ones or the design ones) in the run's record from here.
-  TGrondlagen Grondlagen;
-};
-const TInvoerCulmann& InvoerCulmann();
-void BewarenInvoerCulmann();
-
 // The count of slip planes the arrays keep (5..80).
 int BegrensdAantalGlijvlakken(int Aantal);
 
@@ -47,8 +36,9 @@ void BerekeningCulmannEurocode();
 bool BouwfasenCulmannEurocode();
 
 // After the whole run (every length of a series): the end line, the report
-// closed and shown, the levels back to datum levels; nothing when a stop
-// finished the report already.
+// closed and shown; nothing when a stop finished the report already. The
+// levels stay as the run converted them in its own record: the input's were
+// never changed.
 void AfrondenCulmannUitvoer();
 // After the report: the slip planes noted as there to show (and the
 // anchor-wall planes when they were checked), and shown.

@@ -292,9 +292,6 @@ std::string EchoBestandsnaam(const std::string& Databestand) {
 }
 
 bool SchrijvenEchoInvoer(const std::string& Bestandsnaam, bool RunVolgt, bool Alleen) {
-  // The echo reads the run's input: on its own it shows the input as it
-  // stands now; at the start of a run, what the run has just taken of it.
-  if (!RunVolgt) VulRekeninvoer();
   try {
     if (!ControlerenSchrijfbareMap(Bestandsnaam)) return false;
     OpenenUitvoerBestand(Bestandsnaam, false, RunVolgt);

@@ -17,7 +17,10 @@ inline std::string ProgrammaVersie = platform::ProgrammaVersieNummer;
 
 // The title block's clock is RekenDiensten().DatumTijd(); tests pin it.
 
-// Creates the report file Bestandsnaam and writes the echo into it; Alleen
+// Creates the report file Bestandsnaam and writes the echo of the run's
+// input into it: at the start of a run what the run has just taken, on its
+// own the input as it stands, which the caller has just put into the run's
+// input (VulRekeninvoer, ormitra/invoer/Invoerrecords.h). Alleen
 // (or the bare name "VelstoEcho" of older callers) gives a complete
 // stand-alone document. A calculation
 // run's echo leaves the rich-text document open for the results.

@@ -100,7 +100,7 @@ class TControle {
   // that names nothing.
   void Wand() {
     if (Rekeninvoer.Wand.AantalSecties < 1) Melden(GetString(5041));
-    if (const std::string f = WandEModulusFout(); !f.empty()) Melden(f);
+    if (const std::string f = WandEModulusFout(Rekeninvoer.Wand); !f.empty()) Melden(f);
   }
 
   // The yield stress is held in N/mm²: a value stored in kN/m² would make
@@ -108,7 +108,7 @@ class TControle {
   // analysis a thousand times off without a word.
   void Vloeispanningen() {
     for (int s = 1; s <= std::clamp(Rekeninvoer.Wand.AantalSecties, 0, MaxSecties); ++s)
-      if (const std::string f = VloeispanningFout(s); !f.empty()) Melden(f);
+      if (const std::string f = VloeispanningFout(Rekeninvoer.Wand, s); !f.empty()) Melden(f);
   }
 
   // Bending in the reliability analysis takes the section modulus and yield
@@ -134,7 +134,7 @@ class TControle {
         }
       }
     for (int t = 1; t <= MaxAnkerTypes; ++t)
-      if (const std::string f = gebruikt[t] ? AnkerTypeFout(t) : std::string(); !f.empty()) Melden(f);
+      if (const std::string f = gebruikt[t] ? AnkerTypeFout(Rekeninvoer.Verankering, Rekeninvoer.Rekenopties, t) : std::string(); !f.empty()) Melden(f);
   }
 
   void VerticaleBelasting(int p) {
@@ -144,7 +144,7 @@ class TControle {
     const bool onder = Rekeninvoer.Rekenopties.NiveausTovNAP ? Rekeninvoer.Wand.BovenkantWandNAP - Rekeninvoer.Wand.LengteWand > plaats : plaats > Rekeninvoer.Wand.LengteWand;
     if (onder) Melden(GetString(1324) + N(p) + GetString(1855));
     // Above the top: the rule of the vertical loads window.
-    if (const std::string f = NormaalkrachtFout(p); !f.empty()) Melden(f);
+    if (const std::string f = NormaalkrachtFout(Rekeninvoer.NormaalkrachtWand, Rekeninvoer.Rekenopties, Rekeninvoer.Wand, p); !f.empty()) Melden(f);
   }
 
   void Bovenbelasting(int p) {
@@ -181,7 +181,7 @@ class TControle {
     const double diepte = nap ? top - lengte : lengte;
     for (const auto& q : peilen) {
       if (q.maaiveld && geknikt) continue;
-      if (PeilBovenWand(q.peil)) Melden(GetString(q.tekst) + N(p) + GetString(1321));
+      if (PeilBovenWand(q.peil, Rekeninvoer.Rekenopties, Rekeninvoer.Wand)) Melden(GetString(q.tekst) + N(p) + GetString(1321));
       if (q.maaiveld && lengte > 0 && (nap ? q.peil <= diepte : q.peil >= diepte))
         Melden(Invullen(GetString(6240), {N(p), GetString(q.naam), Kaal(q.peil), Kaal(diepte)}));
     }
@@ -207,7 +207,7 @@ class TControle {
     const auto& diepte = rechts ? Rekeninvoer.Verankering.AnkerDiepteRechts : Rekeninvoer.Verankering.AnkerDiepteLinks;
     const auto& type = rechts ? Rekeninvoer.Verankering.AnkerTypeNrRechts : Rekeninvoer.Verankering.AnkerTypeNrLinks;
     for (int j = 1; j <= n; ++j) {
-      if (const std::string f = AnkerFout(p, !rechts, j); !f.empty()) Melden(f);
+      if (const std::string f = AnkerFout(Rekeninvoer.Verankering, Rekeninvoer.Rekenopties, p, !rechts, j); !f.empty()) Melden(f);
       if (p > 1 && diepte[p][j] == diepte[p - 1][j]) {
         const double nu = Voorspanning(type, p, j);
         const double vorig = Voorspanning(type, p - 1, j);
@@ -445,9 +445,6 @@ class TControle {
 }  // namespace
 
 void ControlerenInvoer(bool& FoutGevonden) {
-  // The check comes before a run, never in one: it judges the input as it
-  // stands now, read through the run's input as the run will read it.
-  VulRekeninvoer();
   FoutGevonden = false;
   TControle c;
   if (!Rekeninvoer.Wand.DamwandGekozen) c.Diepwand();

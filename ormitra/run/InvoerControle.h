@@ -8,7 +8,11 @@
 
 namespace ormitra {
 
-// Checks the project; FoutGevonden tells whether any line was added.
+// Checks the project in the run's input, which the caller has just filled
+// from the input records (VulRekeninvoer, ormitra/invoer/Invoerrecords.h):
+// the check comes before a run, never in one, and judges the input as it
+// stands then, as the run will read it. FoutGevonden tells whether any line
+// was added.
 void ControlerenInvoer(bool& FoutGevonden);
 
 }  // namespace ormitra

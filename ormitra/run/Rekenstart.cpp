@@ -66,7 +66,8 @@ void LezenStartOpties() {
     PhiCReductie = PhiCReductie && (Rekeninvoer.Rekenopties.HellendeWandMaaiveld || Rekeninvoer.Rekenopties.LabdasDoorProgramma);
   }
   CompleteUitvoer = UitvoerOmvang == 1;
-  if (AnkerschotAangeboden()) {
+  const TRekeninvoer& r = Rekeninvoer;
+  if (AnkerschotAangeboden(r.Rekenopties, r.AantalBouwfasen, r.Verankering, r.VasteSteunpunten, r.VerendeSteunpunten)) {
     AnkerschotBerekenen = AnkerschotGekozen;
     MainForm.Glijvlakkenankerschot11.Zichtbaar = false;
   }
@@ -76,17 +77,13 @@ void LezenStartOpties() {
 
 }  // namespace
 
-// The start dialog asks this before a run, so it reads the project as it
-// stands: the input records, which hold the same anchors and supports as the
-// run input.
-bool AnkerschotAangeboden() {
-  const TGetypteInvoer& g = GetypteInvoer();
-  const auto& v = g.Verankering;
-  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.InvloedVerhang || !(v.AnkerschotAanwezigLinks || v.AnkerschotAanwezigRechts))
+bool AnkerschotAangeboden(const TRekenopties& Opties, int AantalBouwfasen, const TVerankering& v,
+                          const TVasteSteunpunten& Vast, const TVerendeSteunpunten& Verend) {
+  if (Opties.ProbabilistischeBerekening || Opties.InvloedVerhang || !(v.AnkerschotAanwezigLinks || v.AnkerschotAanwezigRechts))
     return false;
-  for (int p = 1; p <= std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen); ++p)
-    if ((v.AantalAnkersLinks[p] > 0 || v.AantalAnkersRechts[p] > 0) && g.VasteSteunpunten.AantalVasteSteunpunten[p] == 0 &&
-        g.VerendeSteunpunten.AantalVerendeSteunpunten[p] == 0)
+  for (int p = 1; p <= std::min(AantalBouwfasen, MaxBouwfasen); ++p)
+    if ((v.AantalAnkersLinks[p] > 0 || v.AantalAnkersRechts[p] > 0) && Vast.AantalVasteSteunpunten[p] == 0 &&
+        Verend.AantalVerendeSteunpunten[p] == 0)
       return true;
   return false;
 }
@@ -138,8 +135,6 @@ void TRunDiensten::GlijcirkelsBerekenen(int FaseNr) { ormitra::GlijcirkelsBereke
 // The input check judges each diaphragm-wall section with the section
 // routine itself, silently; the status code is its verdict.
 std::optional<int> TRunDiensten::MKappaDoorsnede(int s, bool links, bool reken) {
-  // The input check judges the sections as typed, before a run fills its input.
-  const TMKappaMetInvoer invoer;
   const TDiepwandEig& d = Rekeninvoer.Wand.DiepwandEig;
   ormitra::MKappaDoorsnede(links, true, d.Dikte[s], d.DekkingLinks[s], d.AsWapLinks[s], d.DekkingRechts[s],
                            d.AsWapRechts[s], d.fck[s], d.fcm[s], d.fs[s], d.Ec[s], 0, reken, false, 0);
@@ -211,10 +206,6 @@ bool MeldenInvoerOfBestandsfout(const std::exception& Fout, const std::string& R
 
 TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
   InstallerenRekenHaken();
-  // The run works on its own copy of the input: the input records stay as
-  // the user typed them, so what is saved or kept in the safety store while
-  // it goes, or after it ends whichever way, is the user's input.
-  VulRekeninvoer();
   GlijvlakFeiten = {};
   ResultatenActueel = false;
   BerekeningGestopt = false;

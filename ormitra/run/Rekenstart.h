@@ -14,6 +14,7 @@
 #include <string>
 
 #include "ormitra/model/RekenDiensten.h"
+#include "ormitra/model/VelstoDeclaraties.h"
 #include "platform/Rekenfout.h"
 
 namespace ormitra {
@@ -41,7 +42,11 @@ std::string RekenfoutMelding(const platform::RekenFout& Fout, int Fase);
 // any other error.
 bool MeldenInvoerOfBestandsfout(const std::exception& Fout, const std::string& Rapport);
 
-// Runs the project that is in memory; Projectbestand names the report
+// Runs the project in the run's input, which the caller has just filled
+// from the input records (VulRekeninvoer, ormitra/invoer/Invoerrecords.h):
+// the run works on that copy, so the records stay as the user typed them
+// and what is saved or kept in the safety store while it goes, or after it
+// ends whichever way, is the user's input. Projectbestand names the report
 // (same base name, extension ".ormrep").
 TRekenUitkomst StartenBerekening(const std::string& Projectbestand);
 
@@ -50,8 +55,10 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand);
 inline bool AnkerschotGekozen = true;
 // Whether the start dialog offers that check: a deterministic run without
 // seepage influence, an anchor bulkhead on a side, and some phase with
-// anchors and no fixed or spring supports.
-bool AnkerschotAangeboden();
+// anchors and no fixed or spring supports. The dialog asks it of the input
+// as it stands, before a run; the run of its own record.
+bool AnkerschotAangeboden(const TRekenopties& Opties, int AantalBouwfasen, const TVerankering& Verankering,
+                          const TVasteSteunpunten& Vast, const TVerendeSteunpunten& Verend);
 
 // The run services as the run provides them: the report writers, the timing,
 // the phase driver and the analyses. A tool or a test that needs the run but

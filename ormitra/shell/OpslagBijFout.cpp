@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <cmath>
 
-#include "ormitra/model/SafetyStore.h"
+#include "ormitra/invoer/SafetyStore.h"
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "platform/qt/Kleuren.h"
 

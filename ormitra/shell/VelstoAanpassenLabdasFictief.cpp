@@ -1,5 +1,6 @@
 #include "ormitra/model/GebruikersKoppeling.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/model/Lengtereeks.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/shell/VelstoAanpassenLabdasFictief.h"
 
@@ -298,8 +299,7 @@ bool TVelstoAanpassenLabdasFictief1::ControlerenLengte(int Lengte) {
         // Show where it is: that length, phase and side.
         if (Lengte != L) {
           OpslaanRooster(Zijde());
-          double w = Wand.StartLengteWand + (Lengte - 1) * Wand.DeltaLengteWand;
-          TonenLengteKeuze(Lengte, w);
+          TonenLengteKeuze(Lengte, ReeksLengte(Wand, Lengte));
           VullenRoostersLengte();
           TonenRooster(0);
           TonenRooster(1);
@@ -329,42 +329,17 @@ void TVelstoAanpassenLabdasFictief1::LengteGewijzigd() {
   TonenRooster(1);
 }
 
-void TVelstoAanpassenLabdasFictief1::SpinButton1UpClick() {
+void TVelstoAanpassenLabdasFictief1::StapLengte(bool Omhoog) {
   OpslaanRooster(Zijde());
-  const double laatste = Wand.StartLengteWand + Wand.AantalLengten * Wand.DeltaLengteWand;
-  TonenLengte += Wand.DeltaLengteWand;
-  if (TonenLengte > laatste * 0.9999999) {
-    L = Wand.AantalLengten + 1;
-    TonenLengte = laatste;
-  } else {
-    double x = Wand.StartLengteWand;
-    L = 0;
-    for (int k = 0; k < Wand.AantalLengten && x <= TonenLengte * 1.0000001; ++k) {
-      x += Wand.DeltaLengteWand;
-      ++L;
-    }
-  }
-  L = std::clamp(L, 1, MaxLengtenCulmann);
+  const TReeksStap s = StapInReeks(Wand, TonenLengte, Omhoog);
+  TonenLengte = s.Lengte;
+  L = std::clamp(s.Nummer, 1, MaxLengtenCulmann);
   LengteGewijzigd();
 }
 
-void TVelstoAanpassenLabdasFictief1::SpinButton1DownClick() {
-  OpslaanRooster(Zijde());
-  TonenLengte -= Wand.DeltaLengteWand;
-  if (Wand.StartLengteWand * 0.99999999 > TonenLengte) {
-    L = 1;
-    TonenLengte = Wand.StartLengteWand;
-  } else {
-    double x = Wand.StartLengteWand;
-    L = 0;
-    for (int k = 0; k < Wand.AantalLengten && x <= TonenLengte * 1.0000001; ++k) {
-      x += Wand.DeltaLengteWand;
-      ++L;
-    }
-  }
-  L = std::clamp(L, 1, MaxLengtenCulmann);
-  LengteGewijzigd();
-}
+void TVelstoAanpassenLabdasFictief1::SpinButton1UpClick() { StapLengte(true); }
+
+void TVelstoAanpassenLabdasFictief1::SpinButton1DownClick() { StapLengte(false); }
 
 void TVelstoAanpassenLabdasFictief1::BitBtn1Click() {
   bool goed = false;

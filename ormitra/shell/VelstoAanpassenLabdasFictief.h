@@ -84,6 +84,8 @@ class TVelstoAanpassenLabdasFictief1 : public QDialog {
   int AantalLengteReeks() const;
   void TonenLengteKeuze(int Lengte, double Wandlengte);
   void LengteGewijzigd();
+  // One step down or up the series, the grid of the length left stored first.
+  void StapLengte(bool Omhoog);
   bool ControlerenLengte(int Lengte);
   // Marks every coefficient the user changed as set by hand, for the report.
   void MarkerenHandmatig();

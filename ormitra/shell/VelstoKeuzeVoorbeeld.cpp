@@ -14,7 +14,7 @@
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/vensters/Hulp.h"
 #include "ormitra/vensters/Schaling.h"

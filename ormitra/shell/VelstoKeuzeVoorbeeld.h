@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/vensters/Vensterbasis.h"
 

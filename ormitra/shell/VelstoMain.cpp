@@ -1,4 +1,4 @@
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/shell/VelstoStarten.h"
 
@@ -889,6 +889,8 @@ void TMainForm::Echoinvoergegevens1Click() {
   // The echo is named after the project, as the report is; the user never
   // sees an internal name in the editor's caption or its "Saved as" line.
   const std::string naam = EchoBestandsnaam(MainForm.Databestand);
+  // The echo shows the input as it stands now, as a run would take it.
+  VulRekeninvoer();
   if (SchrijvenEchoInvoer(naam, false, true)) TonenUitvoer(naam);
 }
 

@@ -15,10 +15,10 @@
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Hoofdvenster.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Melding.h"
-#include "ormitra/model/NieuwProbleem.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/NieuwProbleem.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -417,6 +417,8 @@ void TMainForm::BerekeningStartenClick() {
     UitvoerBestandsnaam = FilenameBestandExclExtensie;
   }
   bool foutGevonden = false;
+  // The check judges the input as it stands now, as the run will take it.
+  VulRekeninvoer();
   ControlerenInvoer(foutGevonden);
   if (foutGevonden) return;
   OpenenStartDialoog(this, project);

@@ -19,8 +19,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "ormitra/model/Invoerrecords.h"
-#include "ormitra/model/Rekeninvoer.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/plots/GeometriePlaatje.h"
 #include "ormitra/plots/VelstoPlotGeometry.h"
 #include "ormitra/vensters/TabSet.h"
@@ -201,11 +200,10 @@ void TVelstoRekenProces1::VullenStartDialoog() {
     CheckBox1->setEnabled(false);
     PhiCReductie = false;
   }
-  // The run's rule reads the run options from the run's record: the dialog
-  // comes before the run, so they are taken from the input as it stands now.
-  Rekeninvoer.Rekenopties = Rekenopties;
-  Rekeninvoer.AantalBouwfasen = AantalBouwfasen;
-  const bool ankerschot = AnkerschotAangeboden();
+  // The dialog comes before the run: it asks the run's rule of the input as
+  // it stands now, and leaves the run's record alone.
+  const bool ankerschot =
+      AnkerschotAangeboden(Rekenopties, AantalBouwfasen, Verankering, VasteSteunpunten, VerendeSteunpunten);
   CheckBox2->setChecked(ankerschot);
   CheckBox2->setVisible(ankerschot);
   if (UitvoerOmvang == 1)

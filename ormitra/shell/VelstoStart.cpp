@@ -21,6 +21,7 @@
 
 #include "common/Omgeving.h"
 #include "platform/qt/Dialogen.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/input/soil/VelstoLaagWaarden.h"
 #include "ormitra/input/wall/VelstoCombiWand.h"
 #include "ormitra/plots/AfbeeldingAfdrukken.h"
@@ -32,15 +33,15 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
-#include "ormitra/model/NieuwProbleem.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/NieuwProbleem.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
-#include "ormitra/model/SafetyStore.h"
-#include "ormitra/model/Veiligheidsfactoren.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/SafetyStore.h"
+#include "ormitra/invoer/Veiligheidsfactoren.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/output/EditForm.h"
 #include "ormitra/output/RecenteTekstbestanden.h"
 #include "ormitra/shell/Navigatiepaneel.h"
@@ -524,6 +525,8 @@ void InstallerenBerekening() {
   // A run whose report could not be written counts as not done: the start
   // dialog stays and no report name goes to the recent files.
   BerekeningUitvoerenHaak = [](const std::string& Projectbestand) {
+    // The run computes on its own copy of the input, taken now.
+    VulRekeninvoer();
     const TRekenUitkomst uitkomst = StartenBerekening(Projectbestand);
     return uitkomst == TRekenUitkomst::Voltooid || uitkomst == TRekenUitkomst::Gestopt ||
            uitkomst == TRekenUitkomst::Rekenfout;

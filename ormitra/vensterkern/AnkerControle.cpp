@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Invoerregels.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -49,7 +49,7 @@ void ControlerenAnkersAlleBouwfasen(bool& Fout, std::string& FoutTekst) {
     for (bool links : {true, false}) {
       const Zijde& z = ZijdeVan(links);
       for (int i = 1; i <= Aantal(z, p); ++i) {
-        std::string tekst = AnkerFout(p, links, i);
+        std::string tekst = AnkerFout(Verankering, Rekenopties, p, links, i);
         if (!tekst.empty()) {
           FoutTekst = std::move(tekst);
           Fout = true;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ormitra/model/Bovenbelasting.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Invoerregels.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -242,7 +242,7 @@ bool ControlerenGekniktMaaiveldLasten(std::string& FoutTekst) {
 }
 
 bool ControlerenNormaalkracht(int p, std::string& FoutTekst) {
-  std::string fout = NormaalkrachtFout(p);
+  std::string fout = NormaalkrachtFout(NormaalkrachtWand, Rekenopties, Wand, p);
   if (fout.empty()) return false;
   FoutTekst = std::move(fout);
   return true;

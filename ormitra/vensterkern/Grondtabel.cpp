@@ -5,7 +5,7 @@
 #include <set>
 
 #include "ormitra/model/Getallen.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/ResourceLocalizer.h"
 
 namespace ormitra {

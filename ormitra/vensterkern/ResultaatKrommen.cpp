@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/model/Lengtereeks.h"
 
 namespace ormitra {
 
@@ -64,7 +65,7 @@ int AantalKrommePunten(int Fase, int Lengte, bool ZonderFactoren) {
 }
 
 double TeenKromme(int Lengte) {
-  const double d = Wand.LengteKeuze == 2 ? Wand.StartLengteWand + (Lengte - 1) * Wand.DeltaLengteWand : Wand.LengteWand;
+  const double d = Wand.LengteKeuze == 2 ? ReeksLengte(Wand, Lengte) : Wand.LengteWand;
   return Rekenopties.NiveausTovNAP ? Wand.BovenkantWandNAP - d : d;
 }
 

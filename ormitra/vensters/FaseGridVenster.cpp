@@ -1,4 +1,4 @@
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/vensters/Cijferveld.h"
 #include "ormitra/vensters/FaseGridVenster.h"
 

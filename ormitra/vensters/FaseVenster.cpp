@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/vensters/FaseKopiePaneel.h"
 #include "ormitra/vensters/TabSet.h"

@@ -14,7 +14,6 @@
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/vensters/Schaling.h"
-#include "ormitra/vensters/Vensterbasis.h"
 #include "platform/Koppeling.h"
 
 namespace ormitra {
@@ -29,6 +28,16 @@ constexpr int RolGevuldeTekst = Qt::UserRole + 3;
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
+
+bool BewaaktRooster(const std::function<void()>& Handler) {
+  try {
+    Handler();
+    return true;
+  } catch (const std::exception&) {
+    TonenMelding(ResourceLocalizer::GetString(1067), platform::MeldingSoort::Fout, platform::Knop::OK);
+  }
+  return false;
+}
 
 CtrlOpdracht BepalenCtrlOpdracht(int Key, Qt::KeyboardModifiers Modifiers) {
   if (!(Modifiers & Qt::ControlModifier)) return CtrlOpdracht::Geen;

@@ -46,6 +46,10 @@ enum class CtrlOpdracht { Geen,
 // Geen without Ctrl or for other keys. Ctrl+Y (redo) is the grid's own.
 CtrlOpdracht BepalenCtrlOpdracht(int Key, Qt::KeyboardModifiers Modifiers);
 
+// The guard of grid editing, undo and redo: runs Handler; an exception shows
+// text 1067 and goes no further. True when the handler ran to its end.
+bool BewaaktRooster(const std::function<void()>& Handler);
+
 class TStringGrid;
 // The clipboard commands of a grid (copy, paste, take back the paste); true
 // when the grid changed, so that the window stores it.

@@ -21,9 +21,9 @@
 #include <QStyle>
 
 #include "ormitra/model/Hoofdvenster.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Melding.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -191,15 +191,7 @@ bool Bewaakt(std::string_view Site, std::string_view Getoond, const std::functio
   return false;
 }
 
-bool BewaaktRooster(const std::function<void()>& Handler) {
-  try {
-    Handler();
-    return true;
-  } catch (const std::exception&) {
-    TonenMelding(ResourceLocalizer::GetString(1067), platform::MeldingSoort::Fout, platform::Knop::OK);
-  }
-  return false;
-}
+bool BewaaktOverig(const std::function<void()>& Handler) { return BewaaktRooster(Handler); }
 
 bool AnnulerenBevestigd() {
   return TonenMelding(ResourceLocalizer::GetString(1721), platform::MeldingSoort::Waarschuwing,

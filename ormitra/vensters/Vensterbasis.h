@@ -68,11 +68,10 @@ std::string OnvoorzieneFoutTekst(const std::exception& e, std::string_view Getoo
 // safety store under Site, the error dialog of OnvoorzieneFoutTekst. True
 // when the handler ran to its end.
 bool Bewaakt(std::string_view Site, std::string_view Getoond, const std::function<void()>& Handler);
-// The guard of grid editing, undo and redo: an exception shows text 1067.
-bool BewaaktRooster(const std::function<void()>& Handler);
-// The guard of every other handler (no site code of its own): text 1067 too,
-// so that nothing crosses the event loop.
-inline bool BewaaktOverig(const std::function<void()>& Handler) { return BewaaktRooster(Handler); }
+// The guard of every other handler (no site code of its own): the grids'
+// guard (BewaaktRooster, StringGrid.h), text 1067, so that nothing crosses
+// the event loop.
+bool BewaaktOverig(const std::function<void()>& Handler);
 
 // The keys of an input window that works as a dialog: Return or Enter runs
 // OK inside the guard, Escape runs Cancel (which guards itself). True when

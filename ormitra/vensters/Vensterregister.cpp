@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/vensters/Vensterbasis.h"
 #include "ormitra/vensters/Grondtabelbron.h"

@@ -38,6 +38,7 @@
 #include "platform/qt/Rtf.h"
 #include "tarvelo/core/QarnDecla.h"
 #include "tarvelo/core/ResourceLocalizer.h"
+#include "tarvelo/gui/Instellingslezer.h"
 #include "tarvelo/gui/TarveloAfdrukken.h"
 #include "tarvelo/gui/VensterPlaats.h"
 #include "platform/Bestand.h"
@@ -49,19 +50,6 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 const std::string Instel = "Tarvelo.Instel";
-
-long long Geheel(const std::string& sleutel, const char* naam, long long standaard) {
-  auto& reg = platform::Instellingen();
-  try {
-    return reg.LezenGeheel(sleutel, naam, standaard);
-  } catch (const platform::RegisterFout&) {
-    try {
-      return std::stoll(reg.LezenTekst(sleutel, naam, ""));
-    } catch (const std::exception&) {
-      return standaard;
-    }
-  }
-}
 
 QFont Rapportletter() {
   QFont f(QStringLiteral("Courier New"), 10);
@@ -80,12 +68,12 @@ KopInstellingen LezenKopTekstInstellingen() {
     PrintTitel = reg.LezenTekst(sleutel, "KopUitvoer", PrintTitel);
     const std::string naam = reg.LezenTekst(sleutel, "NameFont", "");
     k.Naam = naam.empty() ? QStringLiteral("Courier New") : Q(naam);
-    const long long stijl = Geheel(sleutel, "Style", 0);
+    const long long stijl = LezenGeheelInstelling(sleutel, "Style", 0);
     if (stijl >= 0 && stijl <= 5) k.Stijl = static_cast<int>(stijl);
-    const long long grootte = Geheel(sleutel, "SizeFont", 8);
+    const long long grootte = LezenGeheelInstelling(sleutel, "SizeFont", 8);
     k.Grootte = grootte < 6 ? 6 : grootte > 100 ? 10
                                                 : static_cast<int>(grootte);
-    const long long kleur = Geheel(sleutel, "NColor", 0);
+    const long long kleur = LezenGeheelInstelling(sleutel, "NColor", 0);
     k.Kleur = kleur > 255 || kleur < 0 ? 0u : static_cast<unsigned>(kleur);
   } catch (const std::exception&) {
     // Broken header settings print with what was read so far.
@@ -270,14 +258,14 @@ void TEditForm::InstellenPrinter() {
   Printer().Title = Q(PrintTitel);
   auto& reg = platform::Instellingen();
   if (reg.SleutelBestaat("RichPrint.Settings/Marges")) {
-    Printer().Orientation = Geheel("RichPrint.Settings/Marges", "CodeDirection", 1) == 1
+    Printer().Orientation = LezenGeheelInstelling("RichPrint.Settings/Marges", "CodeDirection", 1) == 1
                                 ? QPageLayout::Portrait
                                 : QPageLayout::Landscape;
-    KaderLijnen = Geheel("RichPrint.Settings/Marges", "Kaderlijnen", 1) != 0;
+    KaderLijnen = LezenGeheelInstelling("RichPrint.Settings/Marges", "Kaderlijnen", 1) != 0;
   }
   Printer().PageBorders = KaderLijnen ? common::AllePaginaKaders : 0u;
   Opdracht(TEditorOpdracht::Kaderlijnenrondom1).setChecked(KaderLijnen);
-  PaginasNummeren = Geheel(Instel + "/PaginasNummerenPrint", "PaginasNummeren", 1) != 0;
+  PaginasNummeren = LezenGeheelInstelling(Instel + "/PaginasNummerenPrint", "PaginasNummeren", 1) != 0;
   Printer().Footer = PaginasNummeren ? Q(Tekst(6350)) + QStringLiteral("{$PAGE}/{$PAGES}") : QString();
   Printer().Bestand = Filename;
 }

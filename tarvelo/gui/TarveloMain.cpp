@@ -33,6 +33,7 @@
 #include "tarvelo/core/ResourceLocalizer.h"
 #include "tarvelo/gui/AlleenLezen.h"
 #include "tarvelo/gui/InvoerHulp.h"
+#include "tarvelo/gui/Instellingslezer.h"
 #include "tarvelo/gui/Palenplan2D.h"
 #include "tarvelo/gui/RecenteBestanden.h"
 #include "tarvelo/gui/TarveloAfdrukken.h"
@@ -46,22 +47,6 @@
 namespace tarvelo {
 
 namespace {
-
-// A whole number of the settings; one stored as text counts by the number
-// in it; a missing key or anything else gives the default.
-long long LezenGeheelInstelling(const std::string& sleutel, const char* naam, long long standaard) {
-  auto& reg = platform::Instellingen();
-  if (!reg.SleutelBestaat(sleutel)) return standaard;
-  try {
-    return reg.LezenGeheel(sleutel, naam, standaard);
-  } catch (const platform::RegisterFout&) {
-    try {
-      return std::stoll(reg.LezenTekst(sleutel, naam, ""));
-    } catch (const std::exception&) {
-      return standaard;
-    }
-  }
-}
 
 TSDIAppForm* hoofdvenster = nullptr;
 

@@ -13,9 +13,9 @@
 
 #include <unistd.h>
 
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/ProjectbestandTekens.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "platform/Bestand.h"
 #include "tests/fuzz/Regelmutaties.h"
 #include "tests/support/TijdelijkeMap.h"

@@ -18,8 +18,11 @@ set(gevallen
   "platform/qt|"
   # the window toolkit in the calculation core, in angle brackets and quotes
   "ormitra/analyses|ormitra/analyses/Teken.h:4: includes QPainter from Qt,ormitra/analyses/Teken.h:6: includes QString from Qt,2 include(s) in ormitra/analyses"
-  # a layer above, with spaces around the hash
-  "ormitra/run|ormitra/run/Opwaarts.h:5: includes ormitra/shell/Hoofd.h from ormitra/shell,1 include(s) in ormitra/run"
+  # the input library on the model
+  "ormitra/invoer|"
+  # the input records from the core, and a layer above with spaces around
+  # the hash
+  "ormitra/run|ormitra/run/Invoer.h:3: includes ormitra/invoer/Records.h from ormitra/invoer,ormitra/run/Opwaarts.h:5: includes ormitra/shell/Hoofd.h from ormitra/shell,2 include(s) in ormitra/run"
   # a folder without a row, reached through ../
   "tarvelo/core|tarvelo/core/Paal.h:2: includes losse/Iets.h, which lies in no folder of the layer table"
 )

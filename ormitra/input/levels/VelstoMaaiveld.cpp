@@ -26,7 +26,7 @@
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -751,7 +751,7 @@ void TVelstoMaaiveld1::ControlerenEnOpslaanPeilen(bool& Fout, bool Controleren) 
   Hervatten();
   // A level above the top of the wall is refused with depths and with datum
   // levels alike, as the check before a run refuses it.
-  const auto boven = [&](double Peil) { return Controleren && PeilBovenWand(Peil); };
+  const auto boven = [&](double Peil) { return Controleren && PeilBovenWand(Peil, Rekenopties, Wand); };
   // Only rows the grids have: phases added while the window is open keep
   // their values.
   auto fouten = [&](std::string tekst) {

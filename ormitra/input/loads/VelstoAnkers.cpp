@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/vensterkern/AnkerControle.h"
 #include "ormitra/input/loads/VelstoAnkerschot.h"
 #include "ormitra/model/Invoerregels.h"
@@ -466,7 +466,7 @@ void TVelstoAnkers1::OpslaanAnkerTypen(bool& Fout, bool Controle) {
     if (Rekenopties.ProbabilistischeBerekening && r < StringGrid2->RowCount())
       Verankering.AnkerTypeVloeikrachtSigma[t] = StringGrid2->LezenGetal(1, r);
     // The type's rules are those the run checks too.
-    if (std::string f = Controle ? AnkerTypeFout(t) : std::string(); !f.empty()) {
+    if (std::string f = Controle ? AnkerTypeFout(Verankering, Rekenopties, t) : std::string(); !f.empty()) {
       FoutTekst = std::move(f);
       Fout = true;
       return;
@@ -598,7 +598,7 @@ void TVelstoAnkers1::ControlerenEnOpslaanZijde(bool links, bool& Fout, bool Cont
   const TStringGrid& g = *pg.Grid;
   for (int i = 1; i <= n; ++i) {
     if (!LezenAnker(z, g, p, i)) continue;
-    if (std::string f = Controle ? AnkerLengteFout(p, links, i) : std::string(); !f.empty()) {
+    if (std::string f = Controle ? AnkerLengteFout(Verankering, p, links, i) : std::string(); !f.empty()) {
       FoutTekst = std::move(f);
       Fout = true;
       return;

@@ -12,7 +12,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/vensterkern/AnkerControle.h"
 #include "ormitra/input/loads/VelstoAnkers.h"
 #include "ormitra/model/Getallen.h"

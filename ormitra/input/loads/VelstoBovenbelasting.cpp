@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/vensterkern/Bovenbelastingcontrole.h"
 #include "ormitra/input/loads/RadioGroep.h"
 #include "ormitra/input/loads/VelstoInvoerBovenbelasting.h"

@@ -10,7 +10,7 @@
 
 #include "ormitra/input/loads/VelstoReview.h"
 #include "ormitra/model/Hoofdvenster.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/vensters/Hulp.h"
 #include "ormitra/vensters/Schaling.h"

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/vensterkern/Bovenbelastingcontrole.h"
 #include "ormitra/input/loads/VelstoBovenbelasting.h"
 #include "ormitra/model/Getallen.h"

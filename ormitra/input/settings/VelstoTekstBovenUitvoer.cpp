@@ -18,10 +18,10 @@
 
 #include "common/Bureaublad.h"
 #include "ormitra/input/Codetabelfilter.h"
-#include "ormitra/model/Bouwfasen.h"
+#include "ormitra/invoer/Fasekopie.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "platform/Koppeling.h"

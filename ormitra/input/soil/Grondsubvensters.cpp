@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 #include "ormitra/vensters/Hulp.h"

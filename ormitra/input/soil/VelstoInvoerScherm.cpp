@@ -28,7 +28,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/vensterkern/Grondtabel.h"
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Getallen.h"

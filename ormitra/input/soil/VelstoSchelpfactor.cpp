@@ -10,7 +10,7 @@
 #include "ormitra/input/soil/Grondsubvensters.h"
 #include "ormitra/input/soil/VelstoInvoerScherm.h"
 #include "ormitra/model/Getallen.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"

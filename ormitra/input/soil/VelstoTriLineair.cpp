@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "ormitra/model/Getallen.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"

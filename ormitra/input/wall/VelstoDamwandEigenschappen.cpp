@@ -25,12 +25,13 @@
 #include <cmath>
 #include <tuple>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Invoerregels.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Lengtereeks.h"
 #include "ormitra/model/Melding.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/vensters/EditGetal.h"
@@ -822,7 +823,7 @@ void TVelstoDamwandEigenschappen1::TonenWaarden() {
       Edit13->setText(QString::number(Wand.AantalLengten));
     }
     VulEdit(Edit6, Wand.DeltaLengteWand, F9(Wand.DeltaLengteWand));
-    totaal = Wand.StartLengteWand + Wand.AantalLengten * Wand.DeltaLengteWand;
+    totaal = LaatsteReeksLengte(Wand);
     Label18->setText(Tekst(1154) + QString::fromStdString(F9(totaal)) + QStringLiteral(" ") + Tekst(2316));
   }
   Label7->setText(Tekst(1916) + QString::fromStdString(F9(totaal)) + QStringLiteral(" ") + Tekst(2316));
@@ -903,7 +904,7 @@ void TVelstoDamwandEigenschappen1::ToekennenWaarden(bool& Fout, std::string& Fou
   const bool damwand = Wand.DamwandGekozen;
   if (damwand) {
     Wand.EModulusWand = LeesEdit(Edit1);
-    if (const std::string f = WandEModulusFout(); mislukt(f.empty(), f)) return;
+    if (const std::string f = WandEModulusFout(Wand); mislukt(f.empty(), f)) return;
     if (Rekenopties.HellendeWandMaaiveld) Wand.HellingWand = LeesEdit(Edit3);
   }
   if (Rekenopties.NiveausTovNAP) Wand.BovenkantWandNAP = LeesEdit(damwand ? Edit4 : Edit8);
@@ -941,7 +942,7 @@ void TVelstoDamwandEigenschappen1::ToekennenWaarden(bool& Fout, std::string& Fou
       }
       d.Vloeispanning[i] = Lees(g1, 5, r, d.Vloeispanning[i]);
       if (mislukt(d.Vloeispanning[i] > 0, S(1213) + n + S(1211), 0)) return;
-      if (const std::string f = VloeispanningFout(i); mislukt(f.empty(), f, 0)) return;
+      if (const std::string f = VloeispanningFout(Wand, i); mislukt(f.empty(), f, 0)) return;
       d.LengteSectie[i] = Lees(g1, 6, r, d.LengteSectie[i]);
       if (d.LengteSectie[i] > 0)
         Wand.LengteWand += d.LengteSectie[i];
@@ -1225,7 +1226,7 @@ void TVelstoDamwandEigenschappen1::TonenLengteLabels(double Totaal) {
 }
 
 void TVelstoDamwandEigenschappen1::TonenSerieTotaal(QLabel* Label, int TekstNr) {
-  const double t = Wand.StartLengteWand + std::clamp(Wand.AantalLengten, 1, MaxLengten - 1) * Wand.DeltaLengteWand;
+  const double t = ReeksLengte(Wand, std::clamp(Wand.AantalLengten, 1, MaxLengten - 1) + 1);
   const QString lengte = QString::fromStdString(F9(t)) + QStringLiteral(" ") + Tekst(2316);
   Label->setText(Tekst(TekstNr) + lengte);
   // The diaphragm wall's line under its section grid gives the series'

@@ -7,8 +7,8 @@
 
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Melding.h"
-#include "ormitra/model/SafetyStore.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/SafetyStore.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/shell/VelstoStarten.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ormitra/analyses/Glijcirkels.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "test_glijcirkel_proef.h"
 

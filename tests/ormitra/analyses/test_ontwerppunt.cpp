@@ -15,7 +15,7 @@
 #include "ormitra/analyses/ProbabilistischRapport.h"
 #include "ormitra/analyses/Verdelingen.h"
 #include "ormitra/engine/Rapport.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "platform/Koppeling.h"

@@ -25,14 +25,14 @@
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Hoofdvenster.h"
-#include "ormitra/model/Invoerrecords.h"
-#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Rekeninvoer.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "platform/Koppeling.h"
 #include "platform/Rekenfout.h"
 #include "tests/ormitra/analyses/test_ontwerppunt_rapport.h"
@@ -299,7 +299,6 @@ TEST(RandomVariables, BendingWithTheYieldStressInNPerMm2GivesTheClosedForm) {
   } diensten;
   auto A = std::make_unique<TAfdaAnalyse>();
   bool Gestopt = false;
-  VulRekeninvoerBelastingen();  // as a run starts
   StochastenVerzamelen(A->Lijst, Gestopt);
   ASSERT_FALSE(Gestopt);
   ASSERT_EQ(A->Lijst.AantalStochasten, 1);
@@ -337,7 +336,6 @@ TEST(RandomVariables, TablesOfTheMechanism) {
   Rekeninvoer.Kansinstellingen = Kansinstellingen;
   auto A = std::make_unique<TAfdaAnalyse>();
   bool Gestopt = false;
-  VulRekeninvoerBelastingen();  // as a run starts
   StochastenVerzamelen(A->Lijst, Gestopt);
   ASSERT_EQ(A->Lijst.AantalStochasten, 4);
   const double alfa[] = {0.6, 0.0, 0.8, 0.0};  // 36 + 64 = 100 %

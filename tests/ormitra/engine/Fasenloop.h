@@ -14,8 +14,8 @@
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/engine/ZijdeGegevens.h"
-#include "ormitra/model/Bouwfasen.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Fasekopie.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
@@ -66,11 +66,40 @@ inline void ZettenBalkproject(double E, double I) {
   Bovenbelasting(10);
 }
 
+// The tests set the loads, supports and anchors in the input records and the
+// rest of the run input in the run input itself: these records go into the
+// run input as a run takes them when it starts.
+inline void BelastingenNaarRekeninvoer() {
+  auto& r = Rekeninvoer;
+  r.GekniktMaaiveldLasten = GekniktMaaiveldLasten;
+  r.VlakkeBelastingen = VlakkeBelastingen;
+  r.NormaalkrachtWand = NormaalkrachtWand;
+  r.HorizontaleKrachten = HorizontaleKrachten;
+  r.Momenten = Momenten;
+  r.WillekeurigeBelastingWand = WillekeurigeBelastingWand;
+  r.VerendeSteunpunten = VerendeSteunpunten;
+  r.VasteSteunpunten = VasteSteunpunten;
+  r.Inklemmingen = Inklemmingen;
+  r.OnderwaterbetonZijde = OnderwaterbetonZijde;
+  r.OnderwaterbetonBovenkant = OnderwaterbetonBovenkant;
+  r.OnderwaterbetonOnderkant = OnderwaterbetonOnderkant;
+  r.Verankering = Verankering;
+  r.AardbevingsBelasting = AardbevingsBelasting;
+  // The loads as the passes take them back before they factor them.
+  auto& getypt = r.GetypteBelastingen;
+  getypt.GekniktMaaiveldLasten = GekniktMaaiveldLasten;
+  getypt.VlakkeBelastingen = VlakkeBelastingen;
+  getypt.NormaalkrachtWand = NormaalkrachtWand;
+  getypt.HorizontaleKrachten = HorizontaleKrachten;
+  getypt.Momenten = Momenten;
+  getypt.WillekeurigeBelastingWand = WillekeurigeBelastingWand;
+}
+
 // Before the first phase: the loads, supports and anchors into the run input
 // as a run fills it, the soil of phase 1 everywhere when asked, the anchor
 // types into the anchor tables, the coefficients, the floor phase.
 inline void VoorbereidenRun() {
-  VulRekeninvoerBelastingen();
+  BelastingenNaarRekeninvoer();
   if (Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer, Rekeninvoer.AantalBouwfasen);
   AnkerTypenToekennenBeideZijden();
   if (Rekeninvoer.Rekenopties.LabdasDoorProgramma) {

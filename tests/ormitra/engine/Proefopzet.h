@@ -10,8 +10,8 @@
 
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/GebruikersKoppeling.h"
-#include "ormitra/model/Invoerrecords.h"
-#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"

@@ -16,8 +16,8 @@
 #include "ormitra/engine/KrachtenPerIteratie.h"
 #include "ormitra/engine/StopMelding.h"
 #include "ormitra/model/Bouwfasen.h"
-#include "ormitra/model/Invoerrecords.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "tests/support/TijdelijkeMap.h"
 
@@ -407,7 +407,7 @@ TEST_F(CheckAfterPhase, WithoutWindowTellsEveryWarningAndAsksNothing) {
 TEST_F(EngineTest, PhasesEqualOnFrictionData) {
   Rekeninvoer.AantalBouwfasen = 2;
   KopierenFase(1, 2);
-  VulRekeninvoerBelastingen();
+  BelastingenNaarRekeninvoer();
   bool gelijk = false;
   FasenGelijk(1, 2, gelijk);
   EXPECT_TRUE(gelijk);

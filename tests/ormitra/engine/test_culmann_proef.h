@@ -13,7 +13,7 @@
 #include "ormitra/engine/Culmann.h"
 #include "ormitra/engine/CulmannFasen.h"
 #include "ormitra/engine/ZijdeGegevens.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/Rekeninvoer.h"
 

@@ -5,7 +5,7 @@
 
 #include "Proefopzet.h"
 #include "ormitra/engine/Peilen.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
 
 using namespace ormitra;

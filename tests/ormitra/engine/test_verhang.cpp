@@ -14,7 +14,7 @@
 #include "ormitra/engine/Grondveer.h"
 #include "ormitra/engine/Verhang.h"
 #include "ormitra/engine/ZijdeGegevens.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra::proef {

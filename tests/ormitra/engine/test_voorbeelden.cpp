@@ -12,9 +12,9 @@
 #include "Proefopzet.h"
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/WandStijfheden.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "tests/support/TijdelijkeMap.h"
 
 namespace ormitra::proef {

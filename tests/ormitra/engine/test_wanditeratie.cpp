@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "Fasenloop.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "Proefopzet.h"
 #include "ormitra/engine/BouwfaseMislukt.h"

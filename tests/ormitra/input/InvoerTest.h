@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "ormitra/model/Getallen.h"
-#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/ResourceLocalizer.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "tests/ormitra/QtTestApplicatie.h"

@@ -10,7 +10,7 @@
 #include <QPointer>
 
 #include "InvoerTest.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/vensters/Vensteraanmelding.h"
 #include "ormitra/vensters/Vensterbasis.h"
 #include "ormitra/vensters/Vensterregister.h"

@@ -17,7 +17,7 @@
 #include <functional>
 #include <cmath>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "ormitra/vensterkern/AnkerControle.h"
@@ -25,12 +25,12 @@
 #include "ormitra/input/loads/VelstoAnkerschot.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Melding.h"
-#include "ormitra/model/NieuwProbleem.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/NieuwProbleem.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/engine/Foutlijst.h"
 #include "ormitra/run/InvoerControle.h"
 #include "ormitra/run/Rekenstart.h"
@@ -200,6 +200,7 @@ TEST_F(AnchorWindow, WindowAndRunRefuseTheSameAnchorForTheSameCause) {
     SluitenFoutlijst();
     Foutmeldingen.clear();
     bool fout = false;
+    VulRekeninvoer();
     ControlerenInvoer(fout);
     EXPECT_TRUE(fout);
     EXPECT_TRUE(std::any_of(Foutmeldingen.begin(), Foutmeldingen.end(),

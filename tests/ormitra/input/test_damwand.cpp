@@ -24,19 +24,19 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "InvoerTest.h"
 #include "ormitra/input/wall/VelstoDamwandEigenschappen.h"
 #include "ormitra/model/Getallen.h"
-#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/model/Melding.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/vensters/StringGrid.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"

@@ -12,7 +12,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "InvoerTest.h"
@@ -27,8 +27,8 @@
 #include "ormitra/input/soil/VelstoSchelpfactor.h"
 #include "ormitra/input/soil/VelstoTriLineair.h"
 #include "ormitra/model/Getallen.h"
-#include "ormitra/model/NieuwProbleem.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/NieuwProbleem.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/vensters/StringGrid.h"

@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <cmath>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "common/Bureaublad.h"
@@ -24,11 +24,11 @@
 #include "ormitra/input/settings/VelstoKansCalculator.h"
 #include "ormitra/input/settings/VelstoTekstBovenUitvoer.h"
 #include "ormitra/model/Getallen.h"
-#include "ormitra/model/NieuwProbleem.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/NieuwProbleem.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/vensters/StringGrid.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"

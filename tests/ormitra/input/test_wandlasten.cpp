@@ -12,14 +12,14 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "InvoerTest.h"
 #include "ormitra/input/loads/VelstoOnderwaterbeton.h"
 #include "ormitra/input/loads/VelstoWandlasten.h"
 #include "ormitra/model/Getallen.h"
-#include "ormitra/model/NieuwProbleem.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/NieuwProbleem.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/Rekenstart.h"

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <memory>
 
-#include "ormitra/model/Bouwfasen.h"
+#include "ormitra/invoer/Fasekopie.h"
 #include "ormitra/model/Bovenbelasting.h"
-#include "ormitra/model/Invoerrecords.h"
-#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 using namespace ormitra;
@@ -274,8 +274,8 @@ PeilWaarden ZettenEnToepassen(const PeilWaarden& in, double dH, double dLaag, do
   a.ExtraKerendeHoogte[1] = dH;
   a.AfwijkingLaagWater[1] = dLaag;
   a.AfwijkingHoogWater[1] = dHoog;
-  BewarenPeilen(Peilen);
-  for (int i = 0; i < keer; ++i) ToepassenAfwijkingGeometrie(Peilen, nap);
+  BewarenPeilen(Peilen, AantalBouwfasen);
+  for (int i = 0; i < keer; ++i) ToepassenAfwijkingGeometrie(Peilen, AantalBouwfasen, EurocodeInstellingen, Wand.BovenkantWandNAP, nap);
   return {Peilen.MaaiveldLinks[1], Peilen.MaaiveldRechts[1], Peilen.Grondwaterstand[1][1], Peilen.Grondwaterstand[2][1]};
 }
 
@@ -331,10 +331,10 @@ TEST_F(ConstructionPhases, RestoringLevelsGivesBackEveryLevelExactly) {
   }
   const FaseGetal SL = Peilen.MaaiveldLinks, SR = Peilen.MaaiveldRechts;
   const FaseGetal WL = Peilen.Grondwaterstand[1], WR = Peilen.Grondwaterstand[2];
-  BewarenPeilen(Peilen);
-  ToepassenAfwijkingGeometrie(Peilen, false);
+  BewarenPeilen(Peilen, AantalBouwfasen);
+  ToepassenAfwijkingGeometrie(Peilen, AantalBouwfasen, EurocodeInstellingen, Wand.BovenkantWandNAP, false);
   EXPECT_NE(Peilen.MaaiveldRechts, SR) << "the deviations changed something";
-  HerstellenPeilen(Peilen);
+  HerstellenPeilen(Peilen, AantalBouwfasen);
   EXPECT_EQ(Peilen.MaaiveldLinks, SL);
   EXPECT_EQ(Peilen.MaaiveldRechts, SR);
   EXPECT_EQ(Peilen.Grondwaterstand[1], WL);

@@ -7,8 +7,9 @@
 #include <type_traits>
 
 #include "ormitra/model/Hoofdvenster.h"
-#include "ormitra/model/Invoerrecords.h"
-#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/invoer/NieuwProbleem.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 using namespace ormitra;
@@ -191,6 +192,9 @@ TEST(RunState, ClearingResultsLeavesTheDiaphragmWallArrays) {
 }
 
 TEST(RunState, PrestressIsFoundOnAnyPlacedAnchor) {
+  // The run asks it of its own input.
+  int& AantalBouwfasen = Rekeninvoer.AantalBouwfasen;
+  TVerankering& Verankering = Rekeninvoer.Verankering;
   const auto bewaard = std::make_tuple(AantalBouwfasen, Verankering.AantalAnkersLinks, Verankering.AantalAnkersRechts, Verankering.AnkerTypeNrLinks,
                                        Verankering.AnkerTypeNrRechts, Verankering.AnkerTypeVoorspanning);
   AantalBouwfasen = 3;

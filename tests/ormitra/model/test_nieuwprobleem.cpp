@@ -7,8 +7,8 @@
 
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Hoofdvenster.h"
-#include "ormitra/model/Invoerrecords.h"
-#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "platform/Haak.h"

@@ -9,15 +9,15 @@
 #include <memory>
 #include <string>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Melding.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "platform/Bestand.h"
 #include "platform/Codetabel.h"
 #include "platform/Koppeling.h"
 
-#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "tests/support/TijdelijkeMap.h"
 

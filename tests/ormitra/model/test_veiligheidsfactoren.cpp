@@ -12,11 +12,11 @@
 #include <unistd.h>
 #include <vector>
 
-#include "ormitra/model/Invoerrecords.h"
-#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/model/Veiligheidsfactoren.h"
+#include "ormitra/invoer/Veiligheidsfactoren.h"
 
 using namespace ormitra;
 

@@ -11,8 +11,9 @@
 #include <memory>
 #include <string>
 
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Hoofdvenster.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/run/Rekenstart.h"
@@ -63,6 +64,7 @@ inline void BerekenenVoorbeeld(void (*Voorbeeld)(), const std::string& Project,
   RTFUitvoer = false;
   MainForm.Databestand = Project;
   InstallerenRekenHaken();
+  VulRekeninvoer();
   ASSERT_EQ(StartenBerekening(Project), TRekenUitkomst::Voltooid);
 }
 

@@ -12,18 +12,18 @@
 #include <climits>
 #include <cmath>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
-#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/engine/Peilen.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/plots/GeometriePlaatje.h"
 #include "ormitra/plots/PlaatjeDoelen.h"
 #include "ormitra/plots/Tekenen.h"
@@ -607,6 +607,7 @@ TEST_F(GeometryDrawing, CulmannDrawingOfTheExample) {
   const std::string project = map.path().toStdString() + "/ExampleCullmann.ormjob";
   MainForm.Databestand = project;
   InstallerenRekenHaken();
+  VulRekeninvoer();
   ASSERT_EQ(StartenBerekening(project), TRekenUitkomst::Voltooid);
   const TOpnameCanvas c = Tekenen('R', 'A', 1);
   std::size_t balken = 0, wiggen = 0;

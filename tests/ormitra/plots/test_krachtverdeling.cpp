@@ -36,16 +36,16 @@
 #include <sstream>
 #include <vector>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "tests/ormitra/Hulpmiddel.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/plots/KrachtVerdeling.h"
 #include "ormitra/plots/PrintKeuze.h"
 #include "ormitra/plots/XYPlot.h"
@@ -210,6 +210,7 @@ TEST_F(ForcePlotTest, MemoExtremesMeetTheReportInEveryPhaseOfEveryExample) {
     RTFUitvoer = false;
     MainForm.Databestand = project;
     InstallerenRekenHaken();
+    VulRekeninvoer();
     ASSERT_EQ(StartenBerekening(project), TRekenUitkomst::Voltooid);
     const std::vector<RapportBlok> blokken = RapportBlokken(UitvoerBestandsnaam);
     auto v = Openen();

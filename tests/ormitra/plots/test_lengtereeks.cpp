@@ -14,10 +14,10 @@
 #include <string>
 
 #include "ormitra/model/Getallen.h"
-#include "ormitra/model/Invoerrecords.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/plots/DrukVerdeling.h"
 #include "ormitra/plots/GeometriePlaatje.h"
 #include "ormitra/plots/KrachtVerdeling.h"

@@ -8,11 +8,11 @@
 #include <map>
 
 #include "../QtTestApplicatie.h"
-#include "ormitra/model/Invoerrecords.h"
-#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/plots/GeometriePlaatje.h"
 #include "ormitra/plots/Navigatie.h"
 #include "ormitra/plots/Tekenen.h"

@@ -18,17 +18,17 @@
 #include <QToolButton>
 #include <stdexcept>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "tests/ormitra/Hulpmiddel.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "PdfAfdrukker.h"
 #include "ormitra/model/Getallen.h"
-#include "ormitra/model/NieuwProbleem.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/NieuwProbleem.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/plots/GeometriePlaatje.h"
 #include "ormitra/plots/Tekenen.h"
 #include "ormitra/plots/VelstoPlotGeometry.h"

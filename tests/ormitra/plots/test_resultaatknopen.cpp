@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "ormitra/engine/Rapport.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/plots/DrukVerdeling.h"
 #include "ormitra/plots/KrachtVerdeling.h"
 #include "ormitra/plots/StijfheidDiepwand.h"

@@ -17,14 +17,15 @@
 #include "../engine/Fasenloop.h"
 #include "tests/support/Golden.h"
 #include "Projecten.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Hoofdvenster.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/run/Rekentijd.h"
@@ -91,6 +92,7 @@ class CulmannExample : public ::testing::Test {
     KrachtFout = MomentFout = 0;
     Fasen = 0;
     BouwfaseBerekenenRoutine = &BerekenenEnToetsen;
+    VulRekeninvoer();
     EXPECT_EQ(StartenBerekening(project), TRekenUitkomst::Voltooid);
     return golden::LezenRapport(UitvoerBestandsnaam, map_);
   }

@@ -14,7 +14,7 @@
 
 #include <unistd.h>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "tests/support/Golden.h"
 #include "Projecten.h"
@@ -23,7 +23,7 @@
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/run/EchoInvoer.h"
 #include "ormitra/run/Uitvoerbestand.h"
 #include "platform/Codering.h"

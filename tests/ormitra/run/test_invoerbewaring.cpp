@@ -26,15 +26,16 @@
 #include "ormitra/engine/BouwfaseMislukt.h"
 #include "ormitra/engine/Peilen.h"
 #include "ormitra/engine/Rapport.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Fasekopie.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Hoofdvenster.h"
-#include "ormitra/model/NieuwProbleem.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/NieuwProbleem.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/Rekeninvoer.h"
-#include "ormitra/model/SafetyStore.h"
+#include "ormitra/invoer/SafetyStore.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/run/Rekentijd.h"
@@ -235,6 +236,7 @@ class RunKeepsInput : public ::testing::Test {
     BouwfaseBerekenenRoutine = &OnderbrekenOfBerekenen;
     platform::OpnameKoppeling opname;
     platform::HaakBlok blok(opname);
+    VulRekeninvoer();
     StartenBerekening(MainForm.Databestand);
     EXPECT_GT(Onderbreking.Aanroepen, 0);
     // The run works on its own copy of the soil: while it is under way the
@@ -301,6 +303,7 @@ TEST_F(RunKeepsInput, ACantileverWithDatumLevelsStoppedInTheFactoredPassKeepsIts
   ASSERT_LT(maaiveld, 0);
   platform::OpnameKoppeling opname;
   platform::HaakBlok blok(opname);
+  VulRekeninvoer();
   EXPECT_EQ(StartenBerekening(MainForm.Databestand), TRekenUitkomst::Gestopt);
   EXPECT_EQ(Peilen.MaaiveldLinks[4], maaiveld);
   EXPECT_EQ(Peilen.Grondwaterstand[1][4], water);
@@ -311,6 +314,7 @@ TEST_F(RunKeepsInput, ACantileverWithDatumLevelsStoppedInTheFactoredPassKeepsIts
     std::ifstream in(rapport, std::ios::binary);
     eerste.assign(std::istreambuf_iterator<char>(in), {});
   }
+  VulRekeninvoer();
   EXPECT_EQ(StartenBerekening(MainForm.Databestand), TRekenUitkomst::Gestopt);
   std::ifstream in(rapport, std::ios::binary);
   const std::string tweede(std::istreambuf_iterator<char>(in), {});
@@ -320,6 +324,31 @@ TEST_F(RunKeepsInput, ACantileverWithDatumLevelsStoppedInTheFactoredPassKeepsIts
 // What a phase calculation of phase 3 or 4 saw of the uniform load on the
 // right and the first horizontal force of its phase, in the input records
 // and in the run input.
+// The run computes from the input it was handed alone: with every input
+// record emptied after its input was filled, a run reports exactly what the
+// same run did with the records in place. The simple example with datum
+// levels under design approach 1 goes through the factored passes, which
+// take their loads back as the run took them.
+TEST_F(RunKeepsInput, ARunComputesFromTheInputItWasHandedWhateverTheRecordsHoldAfter) {
+  const TWijze benadering1{"approach 1", false, 1, true};
+  Lezen(map_ / "DatumLevels.ormjob", benadering1);
+  platform::OpnameKoppeling opname;
+  platform::HaakBlok blok(opname);
+  const auto rapport = [] {
+    std::ifstream in(UitvoerBestandsnaam, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  VulRekeninvoer();
+  EXPECT_EQ(StartenBerekening(MainForm.Databestand), TRekenUitkomst::Gestopt);
+  const std::string eerste = rapport();
+  VulRekeninvoer();
+  const auto leeg = std::make_unique<TRekeninvoer>();
+  ElkInvoerRecord(*leeg, [](auto& invoer, const auto& nul) { invoer = nul; });
+  ASSERT_EQ(AantalBouwfasen, 0);
+  EXPECT_EQ(StartenBerekening(MainForm.Databestand), TRekenUitkomst::Gestopt);
+  EXPECT_EQ(rapport(), eerste) << "the run read the input records";
+}
+
 struct TGezien {
   int fase;
   bool gefactord;
@@ -369,6 +398,7 @@ TEST_F(RunKeepsInput, TheFactoredPassesWorkOnTheRunInputWhileTheInputKeepsTheTyp
     BouwfaseBerekenenRoutine = &FaseZien;
     platform::OpnameKoppeling opname;
     platform::HaakBlok blok(opname);
+    VulRekeninvoer();
     StartenBerekening(MainForm.Databestand);
     const double verwachtQ[2][2][5] = {{{0, 0, 0, 22.5, 20.25}, {0, 0, 0, 19.5, 15}},  // variable in 3
                                        {{0, 0, 0, 15, 15}, {0, 0, 0, 15, 15}}};        // unfactored
@@ -490,6 +520,7 @@ TEST_F(RunKeepsInput, ARunEndingOnAnErrorStoresTheUsersInputNotTheRunsWorkingSta
     platform::OpnameKoppeling opname;
     platform::HaakBlok blok(opname);
     platform::HaakBlok dienstenBlok(diensten);
+    VulRekeninvoer();
     EXPECT_EQ(StartenBerekening(MainForm.Databestand), g.uitkomst);
     ASSERT_EQ(diensten.codes, std::vector<std::string>{g.code});
     EXPECT_EQ(diensten.teksten[0], voor) << "the safety store holds the run's working state";
@@ -525,6 +556,7 @@ TEST_F(RunKeepsInput, TypedCoefficientsSurviveARunThatComputesTheirOwnAndASave) 
   };
   platform::OpnameKoppeling opname;
   platform::HaakBlok blok(opname);
+  VulRekeninvoer();
   EXPECT_EQ(StartenBerekening(MainForm.Databestand), TRekenUitkomst::Voltooid);
   ASSERT_FALSE(actiefBijFase1.empty());
   for (const auto& [invoer, run] : actiefBijFase1) {
@@ -568,6 +600,7 @@ TEST_F(RunKeepsInput, TheSoilFactorsReachEveryLayerTheRunGivesAPhase) {
   };
   platform::OpnameKoppeling opname;
   platform::HaakBlok blok(opname);
+  VulRekeninvoer();
   EXPECT_EQ(StartenBerekening(MainForm.Databestand), TRekenUitkomst::Voltooid);
   ASSERT_FALSE(factoren.empty());
   EXPECT_EQ(factoren.back().first, lagen);

@@ -15,8 +15,8 @@
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Invoerbereiken.h"
-#include "ormitra/model/Invoerrecords.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Foutlijst.h"
@@ -67,6 +67,7 @@ class InputCheck : public ::testing::Test {
     SluitenFoutlijst();
     Foutmeldingen.clear();
     bool fout = true;
+    VulRekeninvoer();
     ControlerenInvoer(fout);
     EXPECT_EQ(fout, !Foutmeldingen.empty());
     return Foutmeldingen;
@@ -549,6 +550,7 @@ TEST_F(InputCheck, TheListNumbersOnUntilItIsClosed) {
   // A second check while the list is open continues its numbering.
   Verankering.AnkerLengteLinks[2][1] = 0;
   bool fout = false;
+  VulRekeninvoer();
   ControlerenInvoer(fout);
   EXPECT_TRUE(fout);
   EXPECT_EQ(venster.back().substr(0, 3), "3: ");
@@ -581,6 +583,7 @@ TEST_F(InputCheck, EarthquakeWithoutItsCoefficientsIsAWarningThatLetsTheRunGo) {
     SluitenFoutlijst();
     Foutmeldingen.clear();
     bool fout = true;
+    VulRekeninvoer();
     ControlerenInvoer(fout);
     EXPECT_FALSE(fout);
     EXPECT_EQ(Foutmeldingen, g.gewaarschuwd ? std::vector<std::string>{"1: " + T(6503)} : std::vector<std::string>{});

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "../engine/Fasenloop.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "tests/support/Golden.h"
 #include "Projecten.h"
 #include "ormitra/analyses/Ontwerppunt.h"
@@ -36,11 +36,11 @@
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Rekeninvoer.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/run/Rekentijd.h"
@@ -176,6 +176,7 @@ class WorkedExamples : public ::testing::Test {
     GrootsteKrachtFout = GrootsteMomentFout = 0;
     GetoetsteFasen = 0;
     BouwfaseBerekenenRoutine = Routine;
+    VulRekeninvoer();
     EXPECT_EQ(StartenBerekening(MainForm.Databestand), verwacht);
     EXPECT_EQ(ProjectbestandTekst(), invoer) << "the run changed the input";
     return golden::LezenRapport(UitvoerBestandsnaam, map_);
@@ -898,6 +899,7 @@ TEST_F(WorkedExamples, PhaseByPhaseRunsWithoutFactorsFactorNoWater) {
     testprojecten::VastleggenInstellingen();
     RTFUitvoer = false;
     BouwfaseBerekenenRoutine = &BerekenenEnWaterNoteren;
+    VulRekeninvoer();
     const TRekenUitkomst uitkomst = StartenBerekening((map_ / v.bestand).string());
     const int n = AantalBouwfasen;
     // The reported pass without factors comes first, all phases.

@@ -14,6 +14,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/PartieleFactoren.h"
 #include "ormitra/model/RTF.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"

@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "tests/support/Golden.h"
 #include "Projecten.h"
@@ -86,6 +86,7 @@ TEST_F(OutputFile, RichTextEscapesEveryCharacterOutsideAsciiPlainTextUsesTheCode
 TEST_F(OutputFile, LinesEndInCrLfAndTheRunAppendsToTheEcho) {
   const std::string naam = (map_ / "Pit.ormrep").string();
   RTFUitvoer = true;
+  VulRekeninvoer();
   ASSERT_TRUE(SchrijvenEchoInvoer(naam));
   const std::string echo = Lezen(naam);
   EXPECT_EQ(echo.rfind("{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fnil Microsoft Sans Serif;}", 0), 0u);
@@ -117,12 +118,14 @@ TEST_F(OutputFile, OnlyTheExactNameVelstoEchoGetsTheEndLines) {
   fs::current_path(map_);
   for (bool rtf : {true, false}) {
     RTFUitvoer = rtf;
+    VulRekeninvoer();
     ASSERT_TRUE(SchrijvenEchoInvoer("VelstoEcho"));
     const std::string eind = std::string(rtf ? "\\par  \r\n\\par \\plain\\f4\\fs20\\cf0\\b " : " \r\n") +
                              "*** End echo of input data\r\n" + (rtf ? "\\par }\r\n" : "");
     const std::string bestand = Lezen("VelstoEcho");
     EXPECT_EQ(bestand.substr(bestand.size() - eind.size()), eind) << rtf;
     for (const char* ander : {"velstoecho", "VelstoEcho.ormrep"}) {
+      VulRekeninvoer();
       ASSERT_TRUE(SchrijvenEchoInvoer(ander));
       EXPECT_EQ(Lezen(ander).find("End echo"), std::string::npos) << ander;
     }

@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "ormitra/shell/ExterneDiensten.h"
-#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/model/ResourceLocalizer.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/run/EchoInvoer.h"
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/VelstoRekenProces.h"

@@ -20,9 +20,9 @@
 
 #include "ShellTestHulp.h"
 #include "ormitra/vensters/Vensterbasis.h"
-#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/model/ResourceLocalizer.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/output/EditForm.h"
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/VelstoRekenProces.h"
@@ -30,7 +30,7 @@
 #include "ormitra/vensters/Vensterregister.h"
 #include "ormitra/vensters/StringGrid.h"
 #include "ormitra/input/soil/VelstoInvoerScherm.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/Projectbestand.h"
 
 namespace ormitra::test {
 namespace {

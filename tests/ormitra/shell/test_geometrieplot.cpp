@@ -13,7 +13,7 @@
 #include "ShellTestHulp.h"
 #include "ormitra/input/loads/VelstoOnderwaterbeton.h"
 #include "ormitra/input/loads/VelstoSteunpunten.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/plots/GeometriePlaatje.h"

@@ -9,13 +9,13 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "ShellTestHulp.h"
 #include "ormitra/engine/MKappa.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/plots/MKappaDiagram.h"
 #include "ormitra/plots/MNKappa3D.h"
 #include "ormitra/plots/XYPlot.h"

@@ -34,7 +34,8 @@
 #include <QTreeWidget>
 #include <csignal>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Fasekopie.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "ShellTestHulp.h"
 #include "ormitra/analyses/Ontwerppunt.h"
@@ -43,15 +44,16 @@
 #include "ormitra/engine/Peilen.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/GebruikersKoppeling.h"
-#include "ormitra/model/NieuwProbleem.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/NieuwProbleem.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/Registerinstellingen.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/output/EditForm.h"
 #include "ormitra/output/RecenteTekstbestanden.h"
 #include "ormitra/output/Tekstbestand.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/engine/Foutlijst.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/shell/Foutlijstvenster.h"
@@ -560,12 +562,17 @@ TEST_F(CalculationWindowTest, TheStartDialogFollowsTheProject) {
   }
   {
     // The anchor bulkhead: offered for the anchored phase, not when every
-    // phase has a rigid support.
+    // phase has a rigid support. The dialog judges the input's two phases
+    // and leaves the run's record (a last run of one phase) as it was.
     Verankering.AnkerschotAanwezigRechts = true;
     Verankering.AantalAnkersRechts[2] = 1;
+    Rekeninvoer.AantalBouwfasen = 1;
+    Rekeninvoer.Rekenopties.InvloedVerhang = true;
     TVelstoRekenProces1 d(venster.get(), "x");
     EXPECT_FALSE(d.CheckBox2->isHidden());
     EXPECT_TRUE(d.CheckBox2->isChecked());
+    EXPECT_EQ(Rekeninvoer.AantalBouwfasen, 1);
+    EXPECT_TRUE(Rekeninvoer.Rekenopties.InvloedVerhang);
     VasteSteunpunten.AantalVasteSteunpunten[1] = 1;
     VasteSteunpunten.AantalVasteSteunpunten[2] = 1;
     TVelstoRekenProces1 e(venster.get(), "x");

@@ -30,7 +30,7 @@
 #include "ormitra/input/wall/VelstoCombiWand.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "ormitra/input/wall/VelstoDamwandEigenschappen.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/vensters/StringGrid.h"
 #include "ormitra/vensters/Vensternamen.h"
 #include "ormitra/vensters/Vensterregister.h"

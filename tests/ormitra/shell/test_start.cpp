@@ -15,14 +15,15 @@
 #include <utility>
 
 #include "ShellTestHulp.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Fasekopie.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "tests/ormitra/AfsluitSignaal.h"
 #include "platform/qt/AfsluitSignalen.h"
 #include "platform/qt/KopieenDialoog.h"
 #include "platform/WachtendeKopieen.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/RTF.h"
-#include "ormitra/model/SafetyStore.h"
+#include "ormitra/invoer/SafetyStore.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/EchoInvoer.h"
@@ -30,8 +31,8 @@
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/Peilen.h"
-#include "ormitra/model/NieuwProbleem.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/NieuwProbleem.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "ormitra/shell/ShellGlobalen.h"
@@ -398,6 +399,7 @@ TEST_F(WindowTest, AnEndSignalWhileARunWaitsOnItsBoxEndsAtOnceKeepingTheUsersInp
         InstallerenAfsluitSignalen();
         BouwfaseBerekenenRoutine = &SignaalInFase2;
         RekenenBezig = true;
+        VulRekeninvoer();
         StartenBerekening(project);
         std::exit(0);
       },

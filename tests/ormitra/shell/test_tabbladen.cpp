@@ -11,7 +11,7 @@
 #include <QTabWidget>
 
 #include "ShellTestHulp.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/shell/ShellGlobalen.h"

@@ -11,7 +11,7 @@
 
 #include "ShellTestHulp.h"
 #include "ormitra/model/ResourceLocalizer.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/output/EditForm.h"
 #include "ormitra/shell/VelstoVoortgang.h"
 #include "ormitra/vensters/Vensterregister.h"

@@ -9,8 +9,8 @@
 #include <csignal>
 #include <filesystem>
 
-#include "ormitra/model/Invoerrecords.h"
-#include "ormitra/model/SafetyStore.h"
+#include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/invoer/SafetyStore.h"
 #include "ormitra/shell/ShellGlobalen.h"
 #include "platform/WachtendeKopieen.h"
 #include "tests/ormitra/AfsluitSignaal.h"
@@ -18,10 +18,10 @@
 #include "ShellTestHulp.h"
 #include "ormitra/input/loads/VelstoSteunpunten.h"
 #include "ormitra/input/settings/VelstoTekstBovenUitvoer.h"
-#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/shell/VelstoKeuzeVoorbeeld.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/qt/Toegankelijkheid.h"

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "ShellTestHulp.h"
-#include "ormitra/model/Invoerrecords.h"
-#include "ormitra/model/NieuwProbleem.h"
-#include "ormitra/model/Projectbestand.h"
-#include "ormitra/model/SafetyStore.h"
+#include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/invoer/NieuwProbleem.h"
+#include "ormitra/invoer/Projectbestand.h"
+#include "ormitra/invoer/SafetyStore.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "platform/qt/KopieenDialoog.h"
 #include "tests/ormitra/Wachten.h"

@@ -3,7 +3,7 @@
 // numbers with a point in the format given (0 plain, 1 fixed).
 
 #include "ormitra/model/Getallen.h"
-#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/model/ResourceLocalizer.h"
 
 namespace ormitra::test {

@@ -1,7 +1,7 @@
 #pragma once
 // The soil options the soil constant and soil display tests start from.
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra::test {

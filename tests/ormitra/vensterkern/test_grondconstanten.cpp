@@ -20,9 +20,9 @@
 
 #include "ormitra/engine/Beddingsmodulus.h"
 #include "ormitra/model/Getallen.h"
-#include "ormitra/model/Invoerrecords.h"
-#include "ormitra/model/NieuwProbleem.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/invoer/NieuwProbleem.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"

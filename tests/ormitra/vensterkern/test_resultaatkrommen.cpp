@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/vensterkern/ResultaatKrommen.h"
 
 namespace ormitra {

@@ -22,7 +22,7 @@
 #include <stdexcept>
 
 #include "../QtTestApplicatie.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/model/Melding.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "ormitra/model/Getallen.h"
-#include "ormitra/model/NieuwProbleem.h"
-#include "ormitra/model/Projectbestand.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/NieuwProbleem.h"
+#include "ormitra/invoer/Projectbestand.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "tests/support/TijdelijkeMap.h"
 
 namespace ormitra::test {

@@ -16,6 +16,7 @@
 #include "platform/Register.h"
 #include "tarvelo/core/QarnReken.h"
 #include "tarvelo/core/ResourceLocalizer.h"
+#include "tarvelo/gui/Instellingslezer.h"
 #include "tarvelo/gui/RecenteBestanden.h"
 #include "tarvelo/gui/TarveloDialogen.h"
 #include "tarvelo/gui/TarveloEditForm.h"
@@ -46,6 +47,29 @@ TEST_F(Settings, NoSettingsGiveEnglishRichTextAndTheAutomaticCheck) {
   EXPECT_EQ(Caption(THoofdOpdracht::RTFformaatnumeriekeweergave1), QStringLiteral("RTF format numerical output data"));
   EXPECT_EQ(venster->Knop(TWerkknop::ToolButton4).toolTip(), QStringLiteral("Start calculation"));
   EXPECT_EQ(venster->CaptionBasis(), QStringLiteral("Tarvelo    Version number  1.2"));
+}
+
+// One reader for every whole number of the settings, the main window's and
+// the report editor's alike: a number stored as one, a switch, or text that
+// starts with a number; anything else, or nothing, gives the default.
+TEST_F(Settings, WholeNumbersAreReadAsStoredOrTakeTheDefault) {
+  const std::string sleutel = "Tarvelo.Instel/Proef";
+  reg.SchrijvenGeheel(sleutel, "Geheel", 12);
+  reg.SchrijvenLogisch(sleutel, "Logisch", true);
+  reg.SchrijvenTekst(sleutel, "Tekst", "7");
+  reg.SchrijvenTekst(sleutel, "TekstMetRest", "3 mm");
+  reg.SchrijvenTekst(sleutel, "Letters", "x");
+  reg.SchrijvenReeel(sleutel, "Reeel", 2.5);
+  struct Geval {
+    const char* sleutel;
+    const char* naam;
+    long long waarde;
+  };
+  for (const Geval& g : {Geval{sleutel.c_str(), "Geheel", 12}, Geval{sleutel.c_str(), "Logisch", 1},
+                         Geval{sleutel.c_str(), "Tekst", 7}, Geval{sleutel.c_str(), "TekstMetRest", 3},
+                         Geval{sleutel.c_str(), "Letters", -5}, Geval{sleutel.c_str(), "Reeel", -5},
+                         Geval{sleutel.c_str(), "Ontbreekt", -5}, Geval{"Tarvelo.Instel/Nergens", "Geheel", -5}})
+    EXPECT_EQ(LezenGeheelInstelling(g.sleutel, g.naam, -5), g.waarde) << g.naam;
 }
 
 TEST_F(Settings, StoredLanguageNumberPicksTheTexts) {

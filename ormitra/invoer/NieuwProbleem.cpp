@@ -1,4 +1,4 @@
-#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/invoer/NieuwProbleem.h"
 
 #include <array>
 #include <tuple>
@@ -6,7 +6,7 @@
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Hoofdvenster.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 

@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "ormitra/model/Bovenbelasting.h"
-#include "ormitra/model/Invoerrecords.h"
-#include "ormitra/model/ProjectbestandIntern.h"
+#include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/invoer/ProjectbestandIntern.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra::projectbestand {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <span>
 
-#include "ormitra/model/Invoerrecords.h"
-#include "ormitra/model/ProjectbestandIntern.h"
+#include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/invoer/ProjectbestandIntern.h"
 #include "ormitra/model/Wandwrijving.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 

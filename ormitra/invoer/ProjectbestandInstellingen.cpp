@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <string>
 
-#include "ormitra/model/Invoerrecords.h"
-#include "ormitra/model/NieuwProbleem.h"
-#include "ormitra/model/ProjectbestandIntern.h"
+#include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/invoer/NieuwProbleem.h"
+#include "ormitra/invoer/ProjectbestandIntern.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 

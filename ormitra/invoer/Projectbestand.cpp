@@ -1,4 +1,4 @@
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/Projectbestand.h"
 
 #include <cerrno>
 #include <cstring>
@@ -8,15 +8,15 @@
 #include <sstream>
 
 #include "ormitra/model/Bestandscontrole.h"
-#include "ormitra/model/Bouwfasen.h"
+#include "ormitra/invoer/Fasekopie.h"
 #include "ormitra/model/Hoofdvenster.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Melding.h"
-#include "ormitra/model/NieuwProbleem.h"
-#include "ormitra/model/ProjectbestandIntern.h"
+#include "ormitra/invoer/NieuwProbleem.h"
+#include "ormitra/invoer/ProjectbestandIntern.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
-#include "ormitra/model/SafetyStore.h"
+#include "ormitra/invoer/SafetyStore.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "platform/Bestand.h"
 #include "platform/Codering.h"

@@ -1,4 +1,4 @@
-#include "ormitra/model/Veiligheidsfactoren.h"
+#include "ormitra/invoer/Veiligheidsfactoren.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,8 +11,8 @@
 #include <sstream>
 #include <vector>
 
-#include "ormitra/model/Invoerrecords.h"
-#include "ormitra/model/NieuwProbleem.h"
+#include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "platform/Bestand.h"

@@ -1,4 +1,4 @@
-#include "ormitra/model/SafetyStore.h"
+#include "ormitra/invoer/SafetyStore.h"
 
 #include <filesystem>
 #include <string>
@@ -7,10 +7,10 @@
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Hoofdvenster.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Melding.h"
-#include "ormitra/model/NieuwProbleem.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/NieuwProbleem.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/ProjectbestandTekens.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/ResourceLocalizer.h"

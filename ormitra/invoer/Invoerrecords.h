@@ -4,11 +4,13 @@
 // and writes, and a run copies into its own input (Rekeninvoer.h) when it
 // starts. Their types are in VelstoDeclaraties.h.
 //
-// The calculation core (engine, analyses, run) works on that copy and can
-// never change the records: where it needs the input as typed it has the
-// read-only view GetypteInvoer() of Rekeninvoer.h. Its libraries are
-// compiled with ORMITRA_REKENKERN, and there this header refuses to compile,
-// however it is reached.
+// They, and every routine that touches them, live in the library of this
+// folder, which the calculation core (model, engine, analyses, run) does
+// not link: the core works on the run's copy and cannot reach the records at
+// all. The records are defined in Invoerrecords.cpp alone, so a core object
+// that named one would show it as a reference, which the build's test
+// refuses (invoerrecords_buiten_rekenkern). The core libraries are compiled
+// with ORMITRA_REKENKERN, and there this header refuses to compile too.
 #ifdef ORMITRA_REKENKERN
 #error "The calculation core works on the run's input (Rekeninvoer), never on the input records: include ormitra/model/Rekeninvoer.h instead"
 #endif
@@ -22,51 +24,51 @@ namespace ormitra {
 // ---------------------------------------------------------------------------
 // Run options, wall and settings.
 
-inline int AantalBouwfasen = 0;
+extern int AantalBouwfasen;
 // AantalBouwfasen as a loop bound.
 inline int AantalFasen() { return Begrensd(AantalBouwfasen, MaxBouwfasen); }
-inline TRekenopties Rekenopties{};
-inline bool BepalingGlijvlakken = false;
+extern TRekenopties Rekenopties;
+extern bool BepalingGlijvlakken;
 
 // Texts of the project. Each line of the header text ends in a carriage return.
-inline std::string TekstBovenUitvoer;
-inline FaseTekst TekstBouwfase;
+extern std::string TekstBovenUitvoer;
+extern FaseTekst TekstBouwfase;
 
-inline TWandInvoer Wand{};
-inline TEurocodeInstellingen EurocodeInstellingen{};
-inline TKansinstellingen Kansinstellingen{};
+extern TWandInvoer Wand;
+extern TEurocodeInstellingen EurocodeInstellingen;
+extern TKansinstellingen Kansinstellingen;
 
 // Grid of the deep slip circles.
-inline double GlijvlakRasterX1 = 0, GlijvlakRasterY1 = 0, GlijvlakRasterX2 = 0, GlijvlakRasterY2 = 0;
-inline int GlijvlakAantalX = 0, GlijvlakAantalY = 0;
-inline double GlijvlakAfstand1 = 0, GlijvlakAfstand2 = 0;
-inline int GlijvlakAantalStralen = 0;
+extern double GlijvlakRasterX1, GlijvlakRasterY1, GlijvlakRasterX2, GlijvlakRasterY2;
+extern int GlijvlakAantalX, GlijvlakAantalY;
+extern double GlijvlakAfstand1, GlijvlakAfstand2;
+extern int GlijvlakAantalStralen;
 
 // ---------------------------------------------------------------------------
 // Levels, loads, supports and anchors ([phase] = 1..25).
 
-inline TPeilen Peilen{};
-inline TGekniktMaaiveldLasten GekniktMaaiveldLasten{};
-inline TVlakkeBelastingen VlakkeBelastingen{};
-inline TNormaalkrachtWand NormaalkrachtWand{};
-inline THorizontaleKrachten HorizontaleKrachten{};
-inline TMomenten Momenten{};
-inline TWillekeurigeBelastingWand WillekeurigeBelastingWand{};
-inline TVerendeSteunpunten VerendeSteunpunten{};
-inline TVasteSteunpunten VasteSteunpunten{};
-inline TInklemmingen Inklemmingen{};
+extern TPeilen Peilen;
+extern TGekniktMaaiveldLasten GekniktMaaiveldLasten;
+extern TVlakkeBelastingen VlakkeBelastingen;
+extern TNormaalkrachtWand NormaalkrachtWand;
+extern THorizontaleKrachten HorizontaleKrachten;
+extern TMomenten Momenten;
+extern TWillekeurigeBelastingWand WillekeurigeBelastingWand;
+extern TVerendeSteunpunten VerendeSteunpunten;
+extern TVasteSteunpunten VasteSteunpunten;
+extern TInklemmingen Inklemmingen;
 
 // Underwater concrete: side 0 none, 1 right, 2 left.
-inline FaseAantal OnderwaterbetonZijde{};
-inline FaseGetal OnderwaterbetonBovenkant{}, OnderwaterbetonOnderkant{};
+extern FaseAantal OnderwaterbetonZijde;
+extern FaseGetal OnderwaterbetonBovenkant, OnderwaterbetonOnderkant;
 
-inline TVerankering Verankering{};
-inline TAardbevingsBelasting AardbevingsBelasting{};
+extern TVerankering Verankering;
+extern TAardbevingsBelasting AardbevingsBelasting;
 
 // ---------------------------------------------------------------------------
 // Soil layers.
 
-inline TGrondlagen Grondlagen{};
+extern TGrondlagen Grondlagen;
 
 // Puts every raised count back at rest and forgets the notes: a project
 // read over the window's data keeps what it reads and has rest counts
@@ -85,12 +87,15 @@ inline int RustAantalLagen(bool Links, int p) {
   return a[p] - (v[p] ? 1 : 0);
 }
 
-// Default-initialised rather than braced: clang 14 crashes when it tries the
-// braced form as a constant initialiser of these 1,300 strings (the fuzz
-// build uses clang); both forms give the same values.
-inline TGrondinvoer Grondinvoer;
+extern TGrondinvoer Grondinvoer;
 
 // ---------------------------------------------------------------------------
+
+// Fills the run's input from the input records, every record whole, and its
+// copy of the loads as typed (TRekeninvoer::GetypteBelastingen). The layer
+// that starts a run, the input check or the echo fills it first: the core
+// that does them cannot read the records.
+void VulRekeninvoer();
 
 // Every input record beside its place in a record of the run's input
 // (TRekeninvoer, or a copy of the input of that shape), in one list for

@@ -1,0 +1,3 @@
+#pragma once
+// the input library builds on the model
+#include "ormitra/model/Goed.h"
