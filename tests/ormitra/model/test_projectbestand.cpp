@@ -1532,6 +1532,15 @@ TEST_F(ProjectFile, CountsOutsideWhatTheWindowsTakeAreRefusedNamingTheLine) {
       {aardbeving, "Data be present", 2, aardbevingsWaarden + "0", ""},
       {aardbeving, "Data be present", 2, aardbevingsWaarden + "3", ""},
   };
+  // The steps' line deleted: the load was cut into no steps and left out.
+  willekeurig();
+  const std::string metStappen = ProjectbestandTekst();
+  const std::size_t stappen = Regels(metStappen).Zoeken("NumberOfPointSteps");
+  EXPECT_EQ(Weigering(MetRegel(MetRegel(metStappen, stappen + 1, nullptr), stappen, nullptr)),
+            MetRegelnummer("The count 2 of \"NumberOfBendPoints\" announces rows, but line % "
+                           "(\"DistanceArbitraryShapedLoad     ArbitraryShapedLoadSize\") is not their heading "
+                           "\"NumberOfPointSteps\"",
+                           stappen));
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(std::string(g.sleutel) + " " + g.waarde);
     g.voorbeeld();
