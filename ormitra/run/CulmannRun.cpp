@@ -157,6 +157,7 @@ bool BouwfasenCulmannEurocode() {
   MetPartieleFactoren = false;
   PassToestand.PassZonderFactoren = true;
   GescheurdVoorDiepwand();
+  MaaiveldenBijWand();
   BewarenPeilen(Rekeninvoer.Peilen);
 
   bool fout = false;
