@@ -532,6 +532,10 @@ void ZijdeTotalen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToe
   if (geteld && (Rekeninvoer.OnderwaterbetonZijde[p] == S.FloorCode || aardbevingsfase)) {
     double water = 0;
     for (int c = 2; c <= n; ++c) water += h[c] * (S.Waterdruk[c] + S.Waterdruk[c - 1]) / 2;
+    // The earthquake phase's pressures hold the seepage too, which the report
+    // adds to the force once more.
+    if (aardbevingsfase && Rekeninvoer.Rekenopties.InvloedVerhang)
+      water -= S.Links ? WaterkrachtVerhangLinks : WaterkrachtVerhangRechts;
     S.Waterkracht = water;
   } else if (geteld && gw <= Rekeninvoer.Wand.LengteWand) {
     S.Waterkracht = extraWaterkracht + (Rekeninvoer.Wand.LengteWand - gw) * (Rekeninvoer.Wand.LengteWand - gw) / 2 * Rekeninvoer.Peilen.VolumegewichtWater;

@@ -635,6 +635,12 @@ TEST_F(WorkedExamples, TheWaterForceOfEveryPhaseIsTheSumOfItsPrintedWaterPressur
       {"classic", [] {}, TRekenUitkomst::Voltooid},
       {"classic, a single pile with shell factor 2", enkelePaal, TRekenUitkomst::Voltooid},
       {"design approach 1", [&] { benadering(1); }, TRekenUitkomst::Voltooid},
+      {"design approach 1 with seepage",
+       [&] {
+         benadering(1);
+         Rekenopties.InvloedVerhang = true;
+       },
+       TRekenUitkomst::Voltooid},
       {"design approach 2, a single pile with shell factor 2",
        [&] {
          benadering(2);
