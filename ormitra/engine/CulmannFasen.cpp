@@ -14,12 +14,16 @@ namespace ormitra {
 
 namespace {
 
+// The surface level at the wall of phase p on one side: the first bend point
+// of its surface.
+void MaaiveldBijWand(int p, bool links) {
+  if ((links ? Rekeninvoer.Peilen.AantalKnikpuntenLinks : Rekeninvoer.Peilen.AantalKnikpuntenRechts)[p] > 0)
+    (links ? Rekeninvoer.Peilen.MaaiveldLinks : Rekeninvoer.Peilen.MaaiveldRechts)[p] = (links ? Rekeninvoer.Peilen.GekniktMaaiveldYLinks : Rekeninvoer.Peilen.GekniktMaaiveldYRechts)[p][1];
+}
 
 void ZijdeAnalyseren(int p, Zijde zijde) {
   CulmannZijde = zijde == Zijde::Rechts ? 'R' : 'L';
-  const bool links = zijde == Zijde::Links;
-  if ((links ? Rekeninvoer.Peilen.AantalKnikpuntenLinks : Rekeninvoer.Peilen.AantalKnikpuntenRechts)[p] > 0)
-    (links ? Rekeninvoer.Peilen.MaaiveldLinks : Rekeninvoer.Peilen.MaaiveldRechts)[p] = (links ? Rekeninvoer.Peilen.GekniktMaaiveldYLinks : Rekeninvoer.Peilen.GekniktMaaiveldYRechts)[p][1];
+  MaaiveldBijWand(p, zijde == Zijde::Links);
   if (KnikInGlijvlakken)
     CulmannGeknikt(p, zijde, CulmannGeslaagd);
   else
@@ -84,6 +88,12 @@ void GrondZetten(int p, bool MetFactoren, int s, const TGrondlagen& B, const TGr
 }
 
 }  // namespace
+
+void MaaiveldenBijWand() {
+  const int fasen = std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen);
+  for (int p = 1; p <= fasen; ++p)
+    for (bool links : {false, true}) MaaiveldBijWand(p, links);
+}
 
 void CulmannFaseAnalyseren(int p, bool& Stop) {
   VerticaleKrachtLinks = 0;

@@ -9,6 +9,13 @@
 
 namespace ormitra {
 
+// The surface level at the wall of every phase and side from its bend
+// points. The node model takes the surface levels of all phases: a pass that
+// analyses its phases one by one sets them first, or its first phase would
+// be divided at levels no surface has (a level the kinked surface leaves
+// unused, turned from a datum level into a depth).
+void MaaiveldenBijWand();
+
 // Phase p: seepage, then the right side and, when that succeeded, the left.
 // Stop is set when a side could not be analysed.
 void CulmannFaseAnalyseren(int p, bool& Stop);

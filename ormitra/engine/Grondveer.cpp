@@ -523,12 +523,19 @@ void ZijdeTotalen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToe
   T.*S.ExtraWaterkracht = extraWaterkracht;
   // The water force with the extra water force down to the last node. Under
   // an underwater concrete floor the water stands at the level of the phase
-  // the floor was placed in, not at this phase's: there the force is the sum
-  // of the node pressures the report prints.
+  // the floor was placed in, not at this phase's, and in the earthquake phase
+  // the node pressures hold the hydrodynamic increments: there the force is
+  // the sum of the node pressures the report prints.
   const double gw = Z.Grondwater[p];
-  if (geteld && Rekeninvoer.OnderwaterbetonZijde[p] == S.FloorCode) {
+  const bool aardbevingsfase = !Rekeninvoer.Rekenopties.KlassiekeCoefficienten &&
+                               Rekeninvoer.AardbevingsBelasting.Aanwezig && p == Rekeninvoer.AantalBouwfasen;
+  if (geteld && (Rekeninvoer.OnderwaterbetonZijde[p] == S.FloorCode || aardbevingsfase)) {
     double water = 0;
     for (int c = 2; c <= n; ++c) water += h[c] * (S.Waterdruk[c] + S.Waterdruk[c - 1]) / 2;
+    // The earthquake phase's pressures hold the seepage too, which the report
+    // adds to the force once more.
+    if (aardbevingsfase && Rekeninvoer.Rekenopties.InvloedVerhang)
+      water -= S.Links ? WaterkrachtVerhangLinks : WaterkrachtVerhangRechts;
     S.Waterkracht = water;
   } else if (geteld && gw <= Rekeninvoer.Wand.LengteWand) {
     S.Waterkracht = extraWaterkracht + (Rekeninvoer.Wand.LengteWand - gw) * (Rekeninvoer.Wand.LengteWand - gw) / 2 * Rekeninvoer.Peilen.VolumegewichtWater;

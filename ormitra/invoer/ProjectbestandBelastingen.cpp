@@ -438,8 +438,12 @@ void LezenVlakZijde(Lezer& l, const VlakZijde& z) {
       if (!LeesAantal(l, "NumberOfBendPoints ", MaxWillekeurigePunten, (*z.wAantal)[p])) continue;
       const int n = (*z.wAantal)[p];
       if (n > 0) {
+        // Without its steps the load would be cut into none and left out.
+        l.Kop(z.stappenSleutel, n, "NumberOfBendPoints");
         if (l.Is(z.stappenSleutel)) {
-          (*z.wStappen)[p] = l.I();
+          // The steps a segment is cut into: the window keeps them within
+          // 5..100; fewer leaves the load out, a billion never ends.
+          (*z.wStappen)[p] = l.Aantal(5, 100, z.stappenSleutel);
           l.NaWaarden();
         }
         l.Kop("DistanceArbitraryShapedLoad     ArbitraryShapedLoadSize", n, "NumberOfBendPoints");

@@ -451,7 +451,11 @@ void LezenSoilProperties(Lezer& l) {
         a.VersnellingsVerhouding = l.R();
         a.Grondfactor = l.R();
         a.Invloedsfactor = l.R();
-        a.AantalBouwfasenZonderAardbeving = l.I();
+        // The earthquake phase follows the regular ones and is the last:
+        // switching the earthquake off makes their count the phase count, so
+        // a count the phases do not hold would index beyond them.
+        a.AantalBouwfasenZonderAardbeving =
+            l.Aantal(0, std::max(AantalBouwfasen - 1, 0), "phases before the earthquake phase");
         l.NaWaarden();
         const int laatste = nf >= 1 ? nf : 1;
         for (int zi = 1; zi <= 2; ++zi) {

@@ -411,6 +411,27 @@ void SchrijvenVelstoProperties(Schrijver& s) {
   s.Regel("&End");
 }
 
+namespace {
+// The name line of a section row. A keyword of the section there means that
+// the section count announces more rows than the table holds: refused, as
+// the soil table refuses its headings, instead of reading the next table as
+// the missing section's name and values.
+std::string_view SectieNaam(Lezer& l) {
+  const int regelnr = l.t.Regelnummer();
+  const std::string_view naam = l.TekstGetrimd();
+  for (const std::string_view sleutel :
+       {std::string_view("OtherWallProperties"), std::string_view("TotalLengthDornvel"),
+        std::string_view("StartLengthDornvel"), std::string_view("NumberOfLengths"),
+        std::string_view("DeltaLengthDornvel"), std::string_view("InclinationDornvel"),
+        std::string_view("TopSideDornvelToNationalSurveyingSystem"), Trimmen(SectieKop), Trimmen(SectieKopSigma)})
+    if (naam == sleutel)
+      throw ProjectbestandFout(201, "Line " + std::to_string(regelnr) + " (\"" + std::string(naam) +
+                                        "\") stands where a section row is expected: the section count announces "
+                                        "more rows than the table holds");
+  return naam;
+}
+}  // namespace
+
 void LezenVelstoProperties(Lezer& l) {
   auto& d = Wand.DamwandEig;
   LezenSectie(l, [&] {
@@ -425,7 +446,7 @@ void LezenVelstoProperties(Lezer& l) {
     // file whose switch does not match its table keeps its sections.
     if (const bool sigma = l.Is(SectieKopSigma); sigma || l.Is(SectieKop)) {
       for (int i = 1; i <= Wand.AantalSecties; ++i) {
-        Wand.SectieOmschrijving[i] = std::string(l.TekstGetrimd());
+        Wand.SectieOmschrijving[i] = std::string(SectieNaam(l));
         l.Rij("Description");
         d.Traagheidsmoment[i] = l.R();
         d.WeerstandsmomentElastisch[i] = l.R();

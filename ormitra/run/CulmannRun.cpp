@@ -153,6 +153,7 @@ bool BouwfasenCulmannEurocode() {
   MetPartieleFactoren = false;
   PassToestand.PassZonderFactoren = true;
   GescheurdVoorDiepwand();
+  MaaiveldenBijWand();
   BewarenPeilen(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen);
 
   bool fout = false;

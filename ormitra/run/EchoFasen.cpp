@@ -127,6 +127,12 @@ void SchrijvenWater(TRegels& r, int p) {
     r.Regel(Par() + M(1827) + G(Rekeninvoer.Peilen.Grondwaterstand[6][p]));
     if (NietNul(afw.AfwijkingLaagWater[p])) r.Regel(Par() + M(2033) + "    : " + G(afw.AfwijkingLaagWater[p]));
     if (NietNul(afw.AfwijkingHoogWater[p])) r.Regel(Par() + M(2034) + "    : " + G(afw.AfwijkingHoogWater[p]));
+    // The phase-by-phase mode computes each phase with factors right after
+    // the phases before it, on the levels as typed: the deviations echoed
+    // are not applied, and the echo says so.
+    if (!Rekeninvoer.EurocodeInstellingen.AlleFasenMetFactoren &&
+        (NietNul(afw.ExtraKerendeHoogte[p]) || NietNul(afw.AfwijkingLaagWater[p]) || NietNul(afw.AfwijkingHoogWater[p])))
+      r.Regel(Par() + M(7851));
   }
   if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) SchrijvenVerdeling(r, p, true);
   r.Regel(Run(CN, 10));

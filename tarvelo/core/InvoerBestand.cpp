@@ -184,8 +184,6 @@ class Lezer {
   int regel_ = 0;  // lines passed so far
 };
 
-constexpr long long Woord16 = std::numeric_limits<std::uint16_t>::max();
-
 }  // namespace
 
 std::string CoderenTekenCodes(std::string_view tekst) {
@@ -287,13 +285,17 @@ void InvoerBestandLezen(std::string_view bytes, TypeProbleem& p) {
   p.Titel2 = l.TekstRegel();
   p.AantalPalen = static_cast<std::uint16_t>(l.Geheel(1, MaxPalen, 6004));
   p.AantalBelastingGevallen = static_cast<std::uint16_t>(l.Geheel(1, MaxBelastingGevallen, 6005));
-  p.StijfheidsInvoer = static_cast<std::uint16_t>(l.Geheel(0, Woord16, 6011));
+  // 1 computes EA/L from E, A and L, 0 takes EA/L as entered: another value
+  // would compute as 0 while the report describes E, A and L.
+  p.StijfheidsInvoer = static_cast<std::uint16_t>(l.Geheel(0, 1, 6011));
   p.StijfheidDirectIngevoerd = l.Geheel(std::numeric_limits<long long>::min(),
                                         std::numeric_limits<long long>::max(), 6011) == 1;
   l.EindeRegel();
   auto& g = p.GeneratieInstellingen;
-  g.AantalX = static_cast<std::uint16_t>(l.Geheel(0, Woord16, 6011));
-  g.AantalY = static_cast<std::uint16_t>(l.Geheel(0, Woord16, 6011));
+  // The generator's counts as a generation takes them: at least one pile in
+  // each direction and no more piles than the tables hold.
+  g.AantalX = static_cast<std::uint16_t>(l.Geheel(1, MaxPalen, 6011));
+  g.AantalY = static_cast<std::uint16_t>(l.Geheel(1, MaxPalen / g.AantalX, 6011));
   g.AfstandX = l.Getal();
   g.AfstandY = l.Getal();
   g.Hoek = l.Getal();

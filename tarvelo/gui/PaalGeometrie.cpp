@@ -487,11 +487,6 @@ void TQarnGeneratieCoordinaten::Genereren() {
   const std::optional<double> afstandY = LezenGetal(EditAfstandY->text(), Grootheid::Coordinaat, EditAfstandY->accessibleName());
   if (!afstandY) return;
   const double a = *hoek, dX = *afstandX, dY = *afstandY;
-  GeneratieInstellingen.Hoek = a;
-  GeneratieInstellingen.AantalX = static_cast<std::uint16_t>(std::min<long long>(nX, 65535));
-  GeneratieInstellingen.AantalY = static_cast<std::uint16_t>(std::min<long long>(nY, 65535));
-  GeneratieInstellingen.AfstandX = dX;
-  GeneratieInstellingen.AfstandY = dY;
   // The directions are named by the user's axes, X and Y.
   if (nX == 0) return void(FoutMelden(Tekst(123) + Tekst(6061) + Tekst(125)));
   if (nY == 0) return void(FoutMelden(Tekst(123) + Tekst(6062) + Tekst(125)));
@@ -510,6 +505,9 @@ void TQarnGeneratieCoordinaten::Genereren() {
       if (!BinnenBereik(Grootheid::Coordinaat, X0 + static_cast<double>(j - 1) * s - static_cast<double>(i - 1) * dX) ||
           !BinnenBereik(Grootheid::Coordinaat, Y0 - static_cast<double>(j - 1) * dY))
         return void(FoutMelden(Q(Tekst(6274)).arg(Q(BereikTekst(Grootheid::Coordinaat))).toStdString()));
+  // Only a generation that is carried out is kept in the input file: the
+  // file never holds counts the generator refuses.
+  GeneratieInstellingen = {static_cast<std::uint16_t>(nX), static_cast<std::uint16_t>(nY), dX, dY, a};
   // What the coordinates window shows typed is kept for the piles the
   // generation leaves alone: the grid is filled from the data after it.
   if (Form4 && Form4->isVisible()) Form4->KoppenOpslaan();

@@ -227,9 +227,11 @@ int TWandlastVenster::AantalUitEdit1() const { return Begrensd(GetalUitEdit1());
 bool TWandlastVenster::OpslaanFase(bool& Fout, bool Controle) {
   const int p = BouwfaseNr;
   const int n = AantalUitEdit1();
-  // Whether the phase differs from what it held: a phase stored as it was
-  // shown stays as it was, byte for byte.
-  bool gewijzigd = (*Soort.Data.Aantal)[p] != n;
+  // Whether the phase differs from what was shown: a phase stored as it was
+  // shown stays as it was, byte for byte, also an arbitrary load shown with
+  // the two points it did not hold (its count stays 0 or 1).
+  const int was = (*Soort.Data.Aantal)[p];
+  bool gewijzigd = ToonbaarAantal(p) != n;
   (*Soort.Data.Aantal)[p] = n;
   for (int k = 1; k <= n; ++k) {
     for (int c = 1; c <= 2; ++c) {
@@ -242,6 +244,7 @@ bool TWandlastVenster::OpslaanFase(bool& Fout, bool Controle) {
       }
     }
   }
+  if (!gewijzigd) (*Soort.Data.Aantal)[p] = was;
   if (!Rekenopties.KlassiekeCoefficienten) (*Soort.Data.Variabel)[p] = CheckBox2->isChecked();
   // Two bend points without load, typed so, are no load.
   if (gewijzigd && Soort.Knikpunten && n == 2 && Soort.Data.Grootte(p, 1) == 0 && Soort.Data.Grootte(p, 2) == 0)
@@ -281,6 +284,10 @@ bool TWandlastVenster::RijVerwijderen(int Nr) {
 
 void TWandlastVenster::Edit1Exit() {
   const int n = AantalUitEdit1();
+  // Leaving the count as shown changes nothing: the arbitrary load shows two
+  // points where it holds none, and they are not stored by looking. The
+  // field shows the count within its bounds.
+  if (n == ToonbaarAantal(BouwfaseNr) && n == AantalDataRijen(*StringGrid1)) return SchrijvenAantal(n, Soort.Knikpunten);
   (*Soort.Data.Aantal)[BouwfaseNr] = n;
   OpslaanRijen(n);
   TonenBouwfase();

@@ -342,6 +342,10 @@ void TVelstoSetups::BouwenPaginaAfwijkingen(QWidget* afwijkingen) {
       MaakOnderdeel<QLabel>(afwijkingen, "Label10", Regel(5233, 0) + QStringLiteral("   ") + Regel(5233, 1)));
   lay->addWidget(StringGrid7, 1);
   lay->addWidget(Button4);
+  // The phase-by-phase mode computes on the levels as typed.
+  auto* nietToegepast = MaakOnderdeel<QLabel>(afwijkingen, "Label11", T(7852));
+  nietToegepast->setWordWrap(true);
+  lay->addWidget(nietToegepast);
 }
 
 void TVelstoSetups::BouwenKnoppen() {

@@ -461,7 +461,7 @@ TEST_F(Surcharge, OpeningWithoutEditingLeavesTheProjectUnchanged) {
       VlakkeBelastingen.WillekeurigeBovenbelasting.GrootteRechts[1][i] = 1.0 / 3 * i;
       VlakkeBelastingen.WillekeurigeBovenbelasting.AfstandRechts[1][i] = 0.7777777 * i;
     }
-    VlakkeBelastingen.AantalPuntStappenRechts[1] = 3;
+    VlakkeBelastingen.AantalPuntStappenRechts[1] = 7;  // within 5..100, as a file holds them
     if (Rekenopties.GekniktMaaiveld) {
       GekniktMaaiveldLasten.AantalLijnlastenLinks[1] = 1;
       GekniktMaaiveldLasten.LijnAfstandLinks[1][1] = 2.0 / 3;

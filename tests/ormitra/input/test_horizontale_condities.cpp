@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QMdiArea>
 #include <QPlainTextEdit>
@@ -157,6 +158,56 @@ TEST_F(Hub, OpenedThroughTheHubAndConfirmedLeavesTheExampleUnchanged) {
     EXPECT_TRUE(Formvariabele(Vensternaam::VelstoHorizontaleCondities1).isNull());
     EXPECT_EQ(ProjectbestandTekst(), bestand);
   }
+}
+
+// The arbitrary load shows two bend points in a phase that holds none (or
+// one): looking at them, leaving the count field as the user's Tab does, and
+// OK leave the phase without points, whatever the record holds beyond its
+// count, and the file byte for byte as it was. Typing a count stores it.
+TEST_F(Hub, AnArbitraryLoadThePhaseDoesNotHoldIsNotStoredByLooking) {
+  QTemporaryDir map;
+  const QString vorige = QDir::currentPath();
+  struct Geval {
+    const char* naam;
+    int aantal;
+    double grootte;  // in the record's first two slots, beyond the count
+  };
+  for (const Geval& g : {Geval{"none, zeros beyond", 0, 0}, Geval{"none, values beyond", 0, 7.5},
+                         Geval{"one point", 1, 3}}) {
+    SCOPED_TRACE(g.naam);
+    QDir::setCurrent(map.path());
+    VoorbeeldEenvoudig();
+    QDir::setCurrent(vorige);
+    auto& w = WillekeurigeBelastingWand;
+    w.Aantal[1] = g.aantal;
+    w.Coordinaat[1][1] = 1;
+    w.Coordinaat[1][2] = 4;
+    w.Grootte[1][1] = w.Grootte[1][2] = g.grootte;
+    const std::string bestand = ProjectbestandTekst();
+    OpenenVenster(Vensternaam::VelstoHorizontaleCondities1, 8);
+    auto* v = Venster<TWandlastVenster>(Vensternaam::VelstoWilkBelasting1);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->Edit1->text().trimmed(), QStringLiteral("2"));
+    emit v->Edit1->editingFinished();
+    EXPECT_EQ(w.Aantal[1], g.aantal);
+    v->BitBtn1->click();
+    EXPECT_TRUE(rec.meldingen.empty()) << (rec.meldingen.empty() ? "" : rec.meldingen[0].tekst);
+    rec.meldingen.clear();
+    HubVenster()->BitBtn2->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.Aantal[1], g.aantal);
+    EXPECT_EQ(ProjectbestandTekst(), bestand);
+  }
+  // A count typed is stored: three points.
+  QDir::setCurrent(map.path());
+  VoorbeeldEenvoudig();
+  QDir::setCurrent(vorige);
+  OpenenVenster(Vensternaam::VelstoHorizontaleCondities1, 8);
+  auto* v = Venster<TWandlastVenster>(Vensternaam::VelstoWilkBelasting1);
+  ASSERT_NE(v, nullptr);
+  v->Edit1->setText(QStringLiteral("3"));
+  emit v->Edit1->editingFinished();
+  EXPECT_EQ(WillekeurigeBelastingWand.Aantal[1], 3);
 }
 
 // The choices of the condition windows store what a screen reader sets,

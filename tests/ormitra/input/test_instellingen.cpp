@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -400,6 +401,12 @@ TEST_F(SettingsWindow, AnnexesAndReliabilityClass) {
   EXPECT_EQ(EurocodeInstellingen.OntwerpMethode, 1);
   EXPECT_TRUE(Rekenopties.NationaleBijlage[2]);
   EXPECT_EQ(v->StringGrid7->Cells(1, 3), FormaterenGetal(0.5, 9, 9, 3));
+  // Beside the deviations the window says that the phase-by-phase mode does
+  // not apply them.
+  const auto* nietToegepast = v->findChild<QLabel*>("Label11");
+  ASSERT_NE(nietToegepast, nullptr);
+  EXPECT_EQ(nietToegepast->text().toStdString(), Tekst(7852));
+  EXPECT_EQ(nietToegepast->parentWidget(), v->StringGrid7->parentWidget());
 
   // Dutch: design approach 3 and the class window; RC1 without the
   // counter-check.

@@ -181,8 +181,10 @@ TEST_F(ConstructionPhases, SoilOfPhaseOneReachesEveryPhase) {
   AantalBouwfasen = 4;
   VullenGrond(Zijde::Links, 1, 3, 1);
   VullenGrond(Zijde::Rechts, 1, 5, 40);
-  // Phase 3 had more rows than phase 1 on the left; its OCR stays. The names
-  // go with the values, so a soil given per phase later keeps them.
+  // Phase 3 had more rows than phase 1 on the left. The names, the
+  // over-consolidation, the shell factors and the pressuremeter values go
+  // with the values, so a soil given per phase later keeps them and a
+  // constant soil is one soil in every phase.
   VullenGrond(Zijde::Links, 3, 8, 70);
   Grondinvoer.LaagNaamLinks[1][0] = "zand";
   Grondinvoer.LaagNaamRechts[1][4] = "veen";
@@ -208,9 +210,15 @@ TEST_F(ConstructionPhases, SoilOfPhaseOneReachesEveryPhase) {
     EXPECT_EQ(Grondinvoer.LaagNaamLinks[p][0], "zand");
     EXPECT_EQ(Grondinvoer.LaagNaamRechts[p][4], "veen");
   }
-  EXPECT_EQ(Grondlagen.OCRLinks[3][0], 2);
-  EXPECT_EQ(Grondlagen.MachtXRechts[2][1], 0.7);
-  EXPECT_EQ(Grondlagen.MenardParameters[1][1][1][4][0], 5);
+  Grondlagen.Schelpfactor2Links[1][2] = 2;
+  for (int p = 2; p <= 4; ++p) {
+    EXPECT_EQ(Grondlagen.OCRLinks[p][0], voor.OCRLinks[1][0]) << p;
+    EXPECT_EQ(Grondlagen.MachtXRechts[p][1], voor.MachtXRechts[1][1]) << p;
+    EXPECT_EQ(Grondlagen.MenardParameters[1][1][1][p][0], voor.MenardParameters[1][1][1][1][0]) << p;
+  }
+  EXPECT_NE(voor.OCRLinks[1][0], 2);
+  KopierenGrondNaarAlleBouwfasen();
+  EXPECT_EQ(Grondlagen.Schelpfactor2Links[4][2], 2);
   // Phase 5 is beyond the phases and is not touched.
   EXPECT_EQ(Grondlagen.PhiLinks[5][0], voor.PhiLinks[5][0]);
 }

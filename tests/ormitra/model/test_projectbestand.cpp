@@ -1482,6 +1482,88 @@ TEST_F(ProjectFile, AValueOutsideItsSetIsRefusedNamingTheLine) {
   }
 }
 
+// The counts the windows bound and the reader took as they were: the point
+// steps of an arbitrary surcharge (0 or -1 left the load out without a word,
+// a billion never ended the run) and the phases before the earthquake phase
+// (switching the earthquake off makes it the phase count). Each is refused
+// naming the line; at its bounds it reads.
+TEST_F(ProjectFile, CountsOutsideWhatTheWindowsTakeAreRefusedNamingTheLine) {
+  fs::current_path(map_);
+  const auto willekeurig = [] {
+    VoorbeeldEenvoudig();
+    auto& w = VlakkeBelastingen.WillekeurigeBovenbelasting;
+    w.AantalLinks[1] = 2;
+    w.AfstandLinks[1][2] = 5;
+    w.GrootteLinks[1][1] = w.GrootteLinks[1][2] = 10;
+    VlakkeBelastingen.AantalPuntStappenLinks[1] = 20;
+  };
+  const auto aardbeving = [] {
+    VoorbeeldEenvoudig();
+    AardbevingsBelasting.Aanwezig = true;
+    AardbevingsBelasting.AantalBouwfasenZonderAardbeving = AantalBouwfasen - 1;
+  };
+  struct Geval {
+    std::function<void()> voorbeeld;
+    const char* sleutel;
+    int na;  // the line this far after the keyword is replaced
+    std::string waarde;
+    const char* melding;  // its line number as %; empty: read
+  };
+  const std::string aardbevingsWaarden = "    2.0 0.45 1.2 1.0 ";
+  const std::string steps = "The count %1 of \"NumberOfPointSteps\" (line %) lies outside 5..100";
+  const auto metWaarde = [](std::string m, const std::string& w) { return m.replace(m.find("%1"), 2, w); };
+  const std::string fasen[] = {metWaarde(steps, "4"), metWaarde(steps, "0"), metWaarde(steps, "-1"),
+                               metWaarde(steps, "101"), metWaarde(steps, "1000000000")};
+  ASSERT_GT(AantalBouwfasen, 0);
+  const Geval gevallen[] = {
+      {willekeurig, "NumberOfPointSteps", 1, "4", fasen[0].c_str()},
+      {willekeurig, "NumberOfPointSteps", 1, "0", fasen[1].c_str()},
+      {willekeurig, "NumberOfPointSteps", 1, "-1", fasen[2].c_str()},
+      {willekeurig, "NumberOfPointSteps", 1, "101", fasen[3].c_str()},
+      {willekeurig, "NumberOfPointSteps", 1, "1000000000", fasen[4].c_str()},
+      {willekeurig, "NumberOfPointSteps", 1, "5", ""},
+      {willekeurig, "NumberOfPointSteps", 1, "100", ""},
+      {aardbeving, "Data be present", 2, aardbevingsWaarden + "-1",
+       "The count -1 of \"phases before the earthquake phase\" (line %) lies outside 0..3"},
+      {aardbeving, "Data be present", 2, aardbevingsWaarden + "4",
+       "The count 4 of \"phases before the earthquake phase\" (line %) lies outside 0..3"},
+      {aardbeving, "Data be present", 2, aardbevingsWaarden + "-2147483648",
+       "The count -2147483648 of \"phases before the earthquake phase\" (line %) lies outside 0..3"},
+      {aardbeving, "Data be present", 2, aardbevingsWaarden + "0", ""},
+      {aardbeving, "Data be present", 2, aardbevingsWaarden + "3", ""},
+  };
+  // The steps' line deleted: the load was cut into no steps and left out.
+  willekeurig();
+  const std::string metStappen = ProjectbestandTekst();
+  const std::size_t stappen = Regels(metStappen).Zoeken("NumberOfPointSteps");
+  EXPECT_EQ(Weigering(MetRegel(MetRegel(metStappen, stappen + 1, nullptr), stappen, nullptr)),
+            MetRegelnummer("The count 2 of \"NumberOfBendPoints\" announces rows, but line % "
+                           "(\"DistanceArbitraryShapedLoad     ArbitraryShapedLoadSize\") is not their heading "
+                           "\"NumberOfPointSteps\"",
+                           stappen));
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(std::string(g.sleutel) + " " + g.waarde);
+    g.voorbeeld();
+    ASSERT_EQ(AantalBouwfasen, 4);
+    const std::string basis = ProjectbestandTekst();
+    ASSERT_EQ(Weigering(basis), "");
+    const std::size_t i = Regels(basis).Zoeken(g.sleutel) + g.na;
+    EXPECT_EQ(Weigering(MetRegel(basis, i, g.waarde.c_str())), MetRegelnummer(g.melding, i));
+  }
+  // The section count one above its rows: the keyword after the table stood
+  // where section 2's name belongs, and section 1's other properties were
+  // read as section 2's, leaving section 1's at 0.
+  VoorbeeldEenvoudig();
+  ASSERT_EQ(Wand.AantalSecties, 1);
+  const std::string basis = ProjectbestandTekst();
+  const std::size_t secties = Regels(basis).Zoeken("NumberOfSections") + 1;
+  const std::size_t naam = Regels(basis).Zoeken("OtherWallProperties");
+  EXPECT_EQ(Weigering(MetRegel(basis, secties, "   2")),
+            MetRegelnummer("Line % (\"OtherWallProperties\") stands where a section row is expected: the section "
+                           "count announces more rows than the table holds",
+                           naam));
+}
+
 // A count that announces more rows than its table holds, a table whose
 // heading is gone, and a table whose heading does not match the file's
 // probabilistic switch: each is refused naming the line, or read by what
@@ -1642,4 +1724,58 @@ TEST_F(ProjectFile, TheSoilOfEveryPhaseSurvivesASaveWhileTheSoilIsConstant) {
     Grondinvoer.LaagNaamLinks[p][1] = "clay";
   }
   EXPECT_EQ(ProjectbestandTekst().find("Kept"), std::string::npos);
+}
+
+// A file with the soil constant over the phases holds phase 1 only; the read
+// gives every phase phase 1's soil, its over-consolidation, power, shell
+// factors and pressuremeter values among it. Those stayed behind at a new
+// problem's 1.0, so the first save grew a block of kept phases the user
+// never typed, and unticking "constant" computed with them.
+TEST_F(ProjectFile, AConstantSoilFileSavesAsItWasRead) {
+  fs::current_path(map_);
+  struct Geval {
+    const char* naam;
+    std::function<void()> zetten;
+  };
+  const Geval gevallen[] = {
+      {"OCR and power of phase 1",
+       [] {
+         Grondlagen.OCRAanwezigLinks = true;
+         Grondlagen.OCRLinks[1][1] = 2.5;
+         Grondlagen.MachtXRechts[1][0] = 0.7;
+       }},
+      {"a single pile with shell factor 2",
+       [] {
+         Rekenopties.EnkelePaal = true;
+         Grondlagen.HandmatigeSchelpfactorLinks = true;
+         for (int r = 0; r <= Grondlagen.AantalLagenLinks[1]; ++r) Grondlagen.Schelpfactor1Links[1][r] = 2;
+         Grondlagen.Schelpfactor3Rechts[1][1] = 1.5;
+       }},
+      {"pressuremeter values", [] { Grondlagen.MenardParameters[2][1][1][1][1] = 12000; }},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    VoorbeeldEenvoudig();
+    ASSERT_TRUE(Rekenopties.GrondConstantAlleBouwfasen);
+    ASSERT_EQ(AantalBouwfasen, 4);
+    g.zetten();
+    const std::string tekst = ProjectbestandTekst();
+    ASSERT_EQ(tekst.find("Kept"), std::string::npos);
+    // Read into a new problem, whose phases 2 to 4 hold the defaults.
+    InitialiserenInvoer();
+    Schrijven(Pad("constant.ormjob"), tekst);
+    ASSERT_FALSE(Lezen(Pad("constant.ormjob")));
+    EXPECT_EQ(ProjectbestandTekst(), tekst);
+    // Every phase holds what phase 1 holds, so unticking "constant" computes
+    // with what was typed.
+    for (int p = 2; p <= 4; ++p) {
+      for (int r = 0; r <= Grondlagen.AantalLagenLinks[1]; ++r) {
+        EXPECT_EQ(Grondlagen.OCRLinks[p][r], Grondlagen.OCRLinks[1][r]) << p << " " << r;
+        EXPECT_EQ(Grondlagen.Schelpfactor1Links[p][r], Grondlagen.Schelpfactor1Links[1][r]) << p << " " << r;
+        EXPECT_EQ(Grondlagen.MenardParameters[2][1][1][p][r], Grondlagen.MenardParameters[2][1][1][1][r]);
+      }
+      EXPECT_EQ(Grondlagen.MachtXRechts[p][0], Grondlagen.MachtXRechts[1][0]) << p;
+      EXPECT_EQ(Grondlagen.Schelpfactor3Rechts[p][1], Grondlagen.Schelpfactor3Rechts[1][1]) << p;
+    }
+  }
 }

@@ -205,8 +205,9 @@ void VullenMaximaal(const Variant& v, int seed) {
     auto& wb = VlakkeBelastingen.WillekeurigeBovenbelasting;
     wb.AantalLinks[p] = MaxWillekeurigePunten;
     wb.AantalRechts[p] = p % 5;
-    VlakkeBelastingen.AantalPuntStappenLinks[p] = t.I(25);
-    VlakkeBelastingen.AantalPuntStappenRechts[p] = t.I(25);
+    // The steps as the window keeps them, 5..100.
+    VlakkeBelastingen.AantalPuntStappenLinks[p] = 4 + t.I(96);
+    VlakkeBelastingen.AantalPuntStappenRechts[p] = 4 + t.I(96);
     for (int i = 1; i <= MaxWillekeurigePunten; ++i)
       for (QWILLEKEURIG* q : {&wb.AfstandLinks, &wb.GrootteLinks, &wb.AfstandRechts, &wb.GrootteRechts})
         (*q)[p][i] = t.R();

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../engine/Fasenloop.h"
@@ -21,6 +22,8 @@
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/model/Bouwfasen.h"
+#include "ormitra/model/Invoerrecords.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/RTF.h"
@@ -124,6 +127,97 @@ TEST_F(CulmannExample, KinkedSlipPlanesGiveEquilibriumInEveryPhase) {
   EXPECT_EQ(std::count_if(regels.begin(), regels.end(),
                           [](const std::string& r) { return r.rfind("(Curved slide planes)", 0) == 0; }),
             2);
+}
+
+// What one phase computation of a run saw and gave: where it stood in the
+// run, its nodes and its results.
+struct TFaseBeeld {
+  int lengte, combinatie, fase;
+  bool zonderFactoren;
+  std::vector<double> knopen, momenten, korreldruk;
+};
+std::vector<TFaseBeeld> Beelden;
+
+void BerekenenEnVastleggen(int p) {
+  BouwfaseBerekenen(p);
+  const int n = AantalKnopen[LengteVariant];
+  TFaseBeeld b{LengteVariant, PassToestand.Combinatie, p, PassToestand.PassZonderFactoren, {}, {}, {}};
+  for (int c = 1; c <= n; ++c) {
+    b.knopen.push_back(KnoopAfstand[LengteVariant][c]);
+    b.momenten.push_back(MomentMoot[c]);
+    b.korreldruk.push_back(KorreldrukRechtsMoot[c]);
+  }
+  Beelden.push_back(std::move(b));
+}
+
+// The example typed in datum levels and the same project typed in depths
+// below the top of the wall (depth = 2.0 - level), under design approach 1
+// with a series of lengths 22 -> 25 m: every length's every pass and phase
+// has the same nodes and the same numbers. The datum project had a node more
+// in the first length's pass without factors (at depth 2.0, the datum's 0.0)
+// and from there other stresses.
+TEST_F(CulmannExample, DatumLevelsGiveTheNodesAndNumbersOfTheSameProjectInDepths) {
+  std::vector<TRekenUitkomst> uitkomsten;
+  const auto berekenen = [&](bool diepten) {
+    bool fout = true;
+    const std::string project = (map_ / "ExampleCullmann.ormjob").string();
+    InlezenProjectBestand(project, fout);
+    EXPECT_FALSE(fout);
+    testprojecten::VastleggenInstellingen();
+    Rekenopties.KlassiekeCoefficienten = false;
+    EurocodeInstellingen.OntwerpMethode = 1;
+    EurocodeInstellingen.AlleFasenMetFactoren = true;
+    Wand.LengteKeuze = 2;
+    Wand.StartLengteWand = 22;
+    Wand.DeltaLengteWand = 1;
+    Wand.AantalLengten = 3;
+    if (diepten) {
+      SpiegelenPeilen(InvoerPeilRecords());
+      Rekenopties.NiveausTovNAP = false;
+      Wand.BovenkantWandNAP = 0;
+    }
+    // Written and read back, as a project typed that way is.
+    WegschrijvenProjectBestand(project, fout);
+    EXPECT_FALSE(fout);
+    InlezenProjectBestand(project, fout);
+    EXPECT_FALSE(fout);
+    testprojecten::VastleggenInstellingen();
+    RTFUitvoer = false;
+    MainForm.Databestand = project;
+    Beelden.clear();
+    BouwfaseBerekenenRoutine = &BerekenenEnVastleggen;
+    uitkomsten.push_back(StartenBerekening(project));
+    return Beelden;
+  };
+  const std::vector<TFaseBeeld> datum = berekenen(false);
+  VoorbeeldCulmann();
+  const std::vector<TFaseBeeld> diepte = berekenen(true);
+  // Phase 2 is too short under the factors of either combination at every
+  // length: both runs stop there alike, and go on with the next length.
+  ASSERT_EQ(uitkomsten.size(), 2u);
+  EXPECT_EQ(uitkomsten[0], uitkomsten[1]);
+  ASSERT_EQ(datum.size(), diepte.size());
+  // Four lengths, each a pass without factors and two combinations, of two
+  // phases.
+  EXPECT_EQ(datum.size(), 4u * 3u * 2u);
+  const auto gelijk = [](const std::vector<double>& a, const std::vector<double>& b, double schaal) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (std::fabs(a[i] - b[i]) > 1e-6 * schaal) return false;
+    return true;
+  };
+  for (std::size_t i = 0; i < datum.size(); ++i) {
+    const TFaseBeeld &a = datum[i], &b = diepte[i];
+    SCOPED_TRACE("length " + std::to_string(a.lengte) + ", " +
+                 (a.zonderFactoren ? std::string("without factors") : "combination " + std::to_string(a.combinatie)) +
+                 ", phase " + std::to_string(a.fase));
+    ASSERT_EQ(std::tie(a.lengte, a.combinatie, a.fase, a.zonderFactoren),
+              std::tie(b.lengte, b.combinatie, b.fase, b.zonderFactoren));
+    EXPECT_EQ(a.knopen.size(), b.knopen.size());
+    EXPECT_TRUE(gelijk(a.knopen, b.knopen, 1));
+    EXPECT_TRUE(gelijk(a.momenten, b.momenten, 1000));
+    EXPECT_TRUE(gelijk(a.korreldruk, b.korreldruk, 1000));
+  }
 }
 
 }  // namespace

@@ -220,6 +220,36 @@ TEST_F(Echo, EarthquakeLinesSayWhetherTheRunAppliesItsCoefficients) {
   }
 }
 
+// The phase-by-phase mode computes on the levels as typed: the echo of the
+// geometric deviations says that they are not applied there, and only there
+// and only in a phase that has some.
+TEST_F(Echo, GeometricDeviationsSayThatThePhaseByPhaseModeDoesNotApplyThem) {
+  const std::string niet = ResourceLocalizer::GetString(7851);
+  ASSERT_FALSE(niet.empty());
+  struct Geval {
+    bool alleFasen;
+    double kerend, laag, hoog;
+    bool gezegd;
+  };
+  for (const Geval& g : {Geval{false, 0.5, 0.3, 0.2, true}, Geval{false, 0.5, 0, 0, true}, Geval{false, 0, 0, 0.2, true},
+                         Geval{true, 0.5, 0.3, 0.2, false}, Geval{false, 0, 0, 0, false}}) {
+    SCOPED_TRACE(std::to_string(g.alleFasen) + " " + std::to_string(g.kerend) + " " + std::to_string(g.hoog));
+    testprojecten::VastleggenInstellingen();
+    testprojecten::Basisproject();
+    Rekenopties.KlassiekeCoefficienten = false;
+    EurocodeInstellingen.OntwerpMethode = 2;
+    EurocodeInstellingen.AlleFasenMetFactoren = g.alleFasen;
+    auto& a = EurocodeInstellingen.AfwijkingenGeometrie;
+    a.ExtraKerendeHoogte[1] = g.kerend;
+    a.AfwijkingLaagWater[1] = g.laag;
+    a.AfwijkingHoogWater[1] = g.hoog;
+    const std::string echo = PlatteEcho();
+    std::size_t keer = 0;
+    for (std::size_t i = echo.find(niet); i != std::string::npos; i = echo.find(niet, i + 1)) ++keer;
+    EXPECT_EQ(keer, g.gezegd ? 1u : 0u);
+  }
+}
+
 TEST_F(Echo, ThePassiveLimitIsPrintedOnlyWhereItIsApplied) {
   // The limit caps the coefficients the program computes for a plane
   // surface; typed coefficients, Krey's and the Culmann wedges' are used as

@@ -805,6 +805,120 @@ TEST_F(WorkedExamples, TheEarthquakeLinesOfTheReportGiveTheSeismicCoefficients) 
   EXPECT_EQ(waarde(6785), 1.0);
 }
 
+// The water force printed after each phase's table is the sum of the water
+// pressures that table prints, node height by node height: in the
+// earthquake phase too, whose pressures hold the hydrodynamic increments
+// that the total left out (5.5 to 6.7 % too little, and the total
+// horizontal force with it).
+TEST_F(WorkedExamples, TheWaterForceOfEveryPhaseIsTheSumOfItsPrintedWaterPressures) {
+  const auto& v = Voorbeelden()[5];
+  struct Geval {
+    const char* naam;
+    std::function<void()> zetten;
+    TRekenUitkomst uitkomst;
+  };
+  // A single pile with shell factor 2 on every layer; under EN 1997 half the
+  // example's acceleration, as Mononobe-Okabe has no equilibrium in its clay
+  // at the full one.
+  const auto enkelePaal = [] {
+    Rekenopties.EnkelePaal = true;
+    Grondlagen.HandmatigeSchelpfactorLinks = Grondlagen.HandmatigeSchelpfactorRechts = true;
+    for (int p = 1; p <= AantalBouwfasen; ++p)
+      for (int r = 0; r <= MaxLaagRij; ++r)
+        for (LAAG* f : {&Grondlagen.Schelpfactor1Links, &Grondlagen.Schelpfactor2Links, &Grondlagen.Schelpfactor3Links,
+                        &Grondlagen.Schelpfactor1Rechts, &Grondlagen.Schelpfactor2Rechts, &Grondlagen.Schelpfactor3Rechts})
+          (*f)[p][r] = 2;
+  };
+  const auto benadering = [](int a) {
+    Rekenopties.KlassiekeCoefficienten = false;
+    EurocodeInstellingen.OntwerpMethode = static_cast<std::uint8_t>(a);
+    EurocodeInstellingen.AlleFasenMetFactoren = true;
+    AardbevingsBelasting.ReferentiePiekversnelling = 1.0;
+    Wand.LengteWand = 24;
+  };
+  const Geval gevallen[] = {
+      {"classic", [] {}, TRekenUitkomst::Voltooid},
+      {"classic, a single pile with shell factor 2", enkelePaal, TRekenUitkomst::Voltooid},
+      {"design approach 1", [&] { benadering(1); }, TRekenUitkomst::Voltooid},
+      {"design approach 1 with seepage",
+       [&] {
+         benadering(1);
+         Rekenopties.InvloedVerhang = true;
+       },
+       TRekenUitkomst::Voltooid},
+      {"design approach 2, a single pile with shell factor 2",
+       [&] {
+         benadering(2);
+         enkelePaal();
+       },
+       TRekenUitkomst::Voltooid},
+  };
+  const std::string totaal = "Total force by water stresses:";
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Maken(v);
+    bool fout = true;
+    InlezenProjectBestand((map_ / v.bestand).string(), fout);
+    ASSERT_FALSE(fout);
+    g.zetten();
+    WegschrijvenProjectBestand((map_ / v.bestand).string(), fout);
+    ASSERT_FALSE(fout);
+    const auto regels = Regels(Berekenen(v, false, g.uitkomst));
+    // Each result table: its water columns summed by the trapezium rule,
+    // then the two totals (left, right) that follow it.
+    int tabellen = 0;
+    for (std::size_t i = 0; i < regels.size(); ++i) {
+      if (regels[i].rfind(" Dist.", 0) != 0) continue;
+      std::vector<std::string> kop;
+      for (std::istringstream in(regels[i]); in;) {
+        std::string w;
+        if (in >> w && w != "A/P") kop.push_back(w);
+      }
+      const auto kolom = [&](const char* naam) {
+        return static_cast<std::size_t>(std::find(kop.begin(), kop.end(), naam) - kop.begin());
+      };
+      const std::size_t links = kolom("WaterstL"), rechts = kolom("WaterstR");
+      ASSERT_LT(rechts, kop.size()) << regels[i];
+      std::vector<std::vector<double>> rijen;
+      std::size_t j = i + 1;
+      for (; j < regels.size(); ++j) {
+        std::vector<double> rij;
+        bool getallen = true;
+        std::istringstream in(regels[j]);
+        for (std::string w; in >> w;) {
+          if (w == "A" || w == "P" || w == "-") continue;
+          char* eind = nullptr;
+          rij.push_back(std::strtod(w.c_str(), &eind));
+          getallen = getallen && *eind == '\0';
+        }
+        if (!getallen || rij.size() != kop.size()) {
+          if (rijen.empty()) continue;  // the units line
+          break;
+        }
+        rijen.push_back(rij);
+      }
+      double som[2] = {0, 0};
+      for (std::size_t k = 1; k < rijen.size(); ++k) {
+        const double h = rijen[k][0] - rijen[k - 1][0];
+        som[0] += h * (rijen[k][links] + rijen[k - 1][links]) / 2;
+        som[1] += h * (rijen[k][rechts] + rijen[k - 1][rechts]) / 2;
+      }
+      std::vector<double> totalen;
+      for (; j < regels.size() && totalen.size() < 2 && regels[j].rfind(" Dist.", 0) != 0; ++j)
+        if (regels[j].rfind(totaal, 0) == 0)
+          totalen.push_back(std::strtod(regels[j].c_str() + regels[j].find(':') + 1, nullptr));
+      ASSERT_EQ(totalen.size(), 2u) << "table at line " << i + 1;
+      // The printed pressures have three digits: their sum is good to some
+      // tenths of a percent.
+      for (int z = 0; z < 2; ++z)
+        EXPECT_NEAR(totalen[z], som[z], 0.005 * std::fabs(som[z]) + 0.5)
+            << (z == 0 ? "left" : "right") << ", table at line " << i + 1;
+      ++tabellen;
+    }
+    EXPECT_GE(tabellen, AantalBouwfasen);
+  }
+}
+
 TEST_F(WorkedExamples, ReportEndsWhenTheAnchorWallCheckIsOnButHasNoWallToCheck) {
   // The anchor-wall check ends the report itself on the last phase; when it
   // does not run there (the project has no anchor wall), the phase report

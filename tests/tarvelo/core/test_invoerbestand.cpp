@@ -266,6 +266,16 @@ TEST_F(TarveloTest, ValuesOutsideTheirRangeAreRefusedByName) {
       {11, "1e300", "For pile no. 2 the value 1E+300 of the X-coordinate lies outside the allowed range (from -1E+06 to 1E+06)."},
       {12, "-1000001", "For pile no. 2 the value -1000001 of the Y-coordinate lies outside the allowed range (from -1E+06 to 1E+06)."},
       {14, "2e9", "For load case no. 1 the value 2E+09 of the force along the Z-axis lies outside the allowed range (from -1E+09 to 1E+09)."},
+      // The stiffness mode is 0 (EA/L entered) or 1 (from E, A and L):
+      // another would compute as 0 while the report describes E, A and L.
+      {3, "2 2 2 0", "A value out of its allowed range was found on line 4."},
+      {3, "2 2 65535 0", "A value out of its allowed range was found on line 4."},
+      // The generator's counts as a generation takes them: at least one pile
+      // each way, at most the 10000 the tables hold.
+      {4, "0 10 1 1 90", "A value out of its allowed range was found on line 5."},
+      {4, "10 0 1 1 90", "A value out of its allowed range was found on line 5."},
+      {4, "10001 1 1 1 90", "A value out of its allowed range was found on line 5."},
+      {4, "101 100 1 1 90", "A value out of its allowed range was found on line 5."},
   };
   for (const auto& g : gevallen) {
     std::vector<std::string> r = Regels(goed);
@@ -284,6 +294,7 @@ TEST_F(TarveloTest, ValuesOutsideTheirRangeAreRefusedByName) {
   }
   // At the bounds, and the zeros a new problem holds, the file reads.
   std::vector<std::string> r = Regels(goed);
+  r[4] = "100 100 1 1 90";
   r[5] = "1e10 1e4 1e4 0 1e6 -360";
   r[11] = "-1e6";
   std::string f;

@@ -761,6 +761,7 @@ TEST_F(InputWindows, GeneratorRefusesZeroCountsAndDistancesAndTooManyPiles) {
     Palen({{0, 0}, {1, 1}});
     haak.meldingen.clear();
     auto* d = QarnGeneratieCoordinaten.data();
+    const TypeGeneratieInstellingen voor = GeneratieInstellingen;
     d->EditAantalX->setText(QString::fromLatin1(g.nX));
     d->EditAantalY->setText(QString::fromLatin1(g.nY));
     d->EditAfstandX->setText(QString::fromLatin1(g.dX));
@@ -770,6 +771,9 @@ TEST_F(InputWindows, GeneratorRefusesZeroCountsAndDistancesAndTooManyPiles) {
     EXPECT_EQ(Meldingen(), std::vector<std::string>{g.melding});
     EXPECT_EQ(AantalPalen, 2);
     EXPECT_EQ(PaalKoppen[2], (VectorType{0, 1, 1}));
+    // A refused generation leaves the saved generator values as they were:
+    // the input file never holds counts the generator refuses.
+    EXPECT_EQ(GeneratieInstellingen, voor);
   }
   // The messages name the user's axes.
   EXPECT_NE(Tekst(6061).find('X'), std::string::npos);
