@@ -23,7 +23,7 @@
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Bouwfasen.h"
-#include "ormitra/model/Invoerrecords.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/RTF.h"
