@@ -138,9 +138,9 @@ void TRunDiensten::GlijcirkelsBerekenen(int FaseNr) { ormitra::GlijcirkelsBereke
 // routine itself, silently; the status code is its verdict.
 std::optional<int> TRunDiensten::MKappaDoorsnede(int s, bool links, bool reken) {
   // The input check judges the sections as typed, before a run fills its input.
-  const TMKappaMetInvoer invoer;
-  const TDiepwandEig& d = Rekeninvoer.Wand.DiepwandEig;
-  ormitra::MKappaDoorsnede(links, true, d.Dikte[s], d.DekkingLinks[s], d.AsWapLinks[s], d.DekkingRechts[s],
+  const TGetypteInvoer& invoer = GetypteInvoer();
+  const TDiepwandEig& d = invoer.Wand.DiepwandEig;
+  ormitra::MKappaDoorsnede({invoer.Rekenopties, invoer.Wand}, links, true, d.Dikte[s], d.DekkingLinks[s], d.AsWapLinks[s], d.DekkingRechts[s],
                            d.AsWapRechts[s], d.fck[s], d.fcm[s], d.fs[s], d.Ec[s], 0, reken, false, 0);
   return FoutcodeMKappa;
 }
