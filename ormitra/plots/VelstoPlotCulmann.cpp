@@ -20,6 +20,7 @@
 
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Invoerrecords.h"
+#include "ormitra/model/ResultatenRun.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/plots/GeometriePlaatje.h"
 #include "ormitra/plots/Gereedschap.h"
@@ -49,22 +50,22 @@ QString Lengte(double x) { return QString::fromStdString(FormaterenGetal(x, 9, 9
 int StapLengte(double& Gekozen, bool Omhoog) {
   int index;
   if (!Omhoog) {
-    Gekozen -= Wand.DeltaLengteWand;
-    if (Gekozen < Wand.StartLengteWand * 0.99999999) {
-      Gekozen = Wand.StartLengteWand;
+    Gekozen -= ResultatenRun.Wand.DeltaLengteWand;
+    if (Gekozen < ResultatenRun.Wand.StartLengteWand * 0.99999999) {
+      Gekozen = ResultatenRun.Wand.StartLengteWand;
       return 1;
     }
   } else {
-    Gekozen += Wand.DeltaLengteWand;
-    const double E = Wand.StartLengteWand + Wand.AantalLengten * Wand.DeltaLengteWand;
+    Gekozen += ResultatenRun.Wand.DeltaLengteWand;
+    const double E = ResultatenRun.Wand.StartLengteWand + ResultatenRun.Wand.AantalLengten * ResultatenRun.Wand.DeltaLengteWand;
     if (Gekozen > E * 0.9999999) {
       Gekozen = E;
-      return std::clamp(Wand.AantalLengten + 1, 1, MaxCulmannLengte);
+      return std::clamp(ResultatenRun.Wand.AantalLengten + 1, 1, MaxCulmannLengte);
     }
   }
   index = 0;
-  for (int k = 0; k < std::clamp(Wand.AantalLengten, 0, MaxLengten - 1); ++k)
-    if (Wand.StartLengteWand + k * Wand.DeltaLengteWand <= Gekozen * 1.0000001) ++index;
+  for (int k = 0; k < std::clamp(ResultatenRun.Wand.AantalLengten, 0, MaxLengten - 1); ++k)
+    if (ResultatenRun.Wand.StartLengteWand + k * ResultatenRun.Wand.DeltaLengteWand <= Gekozen * 1.0000001) ++index;
   return std::clamp(index, 1, MaxCulmannLengte);
 }
 
@@ -180,16 +181,16 @@ TVelstoPlotCulmannDrukken1::TVelstoPlotCulmannDrukken1(QWidget* ouder) : TInvoer
   lay->addWidget(TabbedNotebook1, 1);
   lay->addLayout(onder);
 
-  for (int i = 1; i <= AantalFasen(); ++i) TabSet1->Toevoegen(Tekst(619) + QString::number(i));
+  for (int i = 1; i <= ResultatenRun.AantalFasen(); ++i) TabSet1->Toevoegen(Tekst(619) + QString::number(i));
   LengteIndex = 0;
   ZoomFactor = 1;
   SpeedButton2->setEnabled(false);
   Label1->clear();
   PlotNaarPrinter = false;
-  Panel4->setVisible(Wand.LengteKeuze == 2);
-  if (Wand.LengteKeuze == 2) {
-    GekozenLengte = Wand.StartLengteWand;
-    Edit1->setText(Lengte(Wand.StartLengteWand));
+  Panel4->setVisible(ResultatenRun.Wand.LengteKeuze == 2);
+  if (ResultatenRun.Wand.LengteKeuze == 2) {
+    GekozenLengte = ResultatenRun.Wand.StartLengteWand;
+    Edit1->setText(Lengte(ResultatenRun.Wand.StartLengteWand));
   }
 
   connect(SpeedButton1, &QToolButton::clicked, this, [this] { BewaaktOverig([this] { SpeedButton1Click(); }); });

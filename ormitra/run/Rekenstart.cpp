@@ -25,6 +25,7 @@
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Rekeninvoer.h"
+#include "ormitra/model/ResultatenRun.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/PartieleFactoren.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -235,6 +236,9 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
   if (Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer, Rekeninvoer.AantalBouwfasen);
   LezenStartOpties();
   WissenResultaten();
+  ResultatenRun.AantalBouwfasen = Rekeninvoer.AantalBouwfasen;
+  ResultatenRun.NiveausTovNAP = Rekeninvoer.Rekenopties.NiveausTovNAP;
+  ResultatenRun.Wand = Rekeninvoer.Wand;
   if (!ControlerenSchrijfbareMap(UitvoerBestandsnaam)) {
     BeeindigenUitvoerBestand();
     return TRekenUitkomst::NietGestart;

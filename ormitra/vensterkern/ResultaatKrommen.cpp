@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ormitra/model/Invoerrecords.h"
+#include "ormitra/model/ResultatenRun.h"
 
 namespace ormitra {
 
@@ -64,8 +65,8 @@ int AantalKrommePunten(int Fase, int Lengte, bool ZonderFactoren) {
 }
 
 double TeenKromme(int Lengte) {
-  const double d = Wand.LengteKeuze == 2 ? Wand.StartLengteWand + (Lengte - 1) * Wand.DeltaLengteWand : Wand.LengteWand;
-  return Rekenopties.NiveausTovNAP ? Wand.BovenkantWandNAP - d : d;
+  const double d = ResultatenRun.Wand.LengteKeuze == 2 ? ResultatenRun.Wand.StartLengteWand + (Lengte - 1) * ResultatenRun.Wand.DeltaLengteWand : ResultatenRun.Wand.LengteWand;
+  return ResultatenRun.NiveausTovNAP ? ResultatenRun.Wand.BovenkantWandNAP - d : d;
 }
 
 void OphalenMomentKromme(int Fase, TResultaatKrommen& K, bool& G, int L, bool Z) {
