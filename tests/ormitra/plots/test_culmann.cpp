@@ -167,6 +167,7 @@ TEST_F(PicturePrinting, CulmannFirstPictureFillsItsBoxAndFollowsResizes) {
   struct Terug {
     ~Terug() { Werkblad = nullptr; }
   } terug;
+  ResultatenVanInvoer();
   TVelstoPlotCulmannDrukken1* v = OpenenPlotCulmann();
   // Waits, a bounded number of rounds, until the picture is as large as
   // its box.

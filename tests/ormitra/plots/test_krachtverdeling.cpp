@@ -333,6 +333,7 @@ TEST_F(ForcePlotTest, CombinationChoiceUnderDesignApproachOne) {
       ResultaatVerplaatsing[f][c][1][1][1] = 0.01;
       ResultaatMoment[f][c][1][1][2] = 10 * f + c;
     }
+  test::ResultatenVanInvoer();
   auto v = Openen();
   EXPECT_FALSE(v->Panel5->isHidden());
   EXPECT_FALSE(v->RadioGroup1->isHidden());
