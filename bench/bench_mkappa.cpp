@@ -35,7 +35,7 @@ void BM_MKappaDiagram(benchmark::State& state) {
   ZettenOpties();
   double N = -400;
   for (auto _ : state) {
-    const TMKappaPunten P = MKappaDoorsnede(true, true, 0.8, 0.05, 2000, 0.05, 2000, 30, 2.9, 500, 33000, N, false,
+    const TMKappaPunten P = MKappaDoorsnede(MKappaKaderRun(), true, true, 0.8, 0.05, 2000, 0.05, 2000, 30, 2.9, 500, 33000, N, false,
                                             false, 0);
     benchmark::DoNotOptimize(P);
     N = N == -400 ? -401 : -400;  // no constant folding across iterations
@@ -51,7 +51,7 @@ void BM_MNKappaDiagram(benchmark::State& state) {
   for (auto _ : state) {
     for (bool links : {true, false}) {
       for (double N = 0; N > -100000; N -= 100) {
-        const TMKappaPunten P = MKappaDoorsnede(links, true, 0.8, 0.05, 2000, 0.05, 2000, 30, 2.9, 500, 33000, N,
+        const TMKappaPunten P = MKappaDoorsnede(MKappaKaderRun(), links, true, 0.8, 0.05, 2000, 0.05, 2000, 30, 2.9, 500, 33000, N,
                                                 false, false, 0);
         benchmark::DoNotOptimize(P);
         ++diagrammen;

@@ -62,7 +62,8 @@ void SterkteBrinchHansen(const TZijdeGegevens& Z, const TPaalKnoop& k, int l, MO
   TLabdaWaarden w = LezenLabdas(Z, k.p, l);
   bool fout = false;
   std::string melding;
-  BerekenenLabdasLaag(k.p, l, Z, Z.HellingTeken * Rekeninvoer.Wand.HellingWand, OverconsolidatieFactor(Z, k.p, l), w, fout, melding);
+  BerekenenLabdasLaag(RekenkaderRun(), k.p, l, Z, Z.HellingTeken * Rekeninvoer.Wand.HellingWand,
+                      OverconsolidatieFactor(Z, k.p, l), w, fout, melding);
   if (Rekeninvoer.Rekenopties.LabdasDoorProgramma) SchrijvenLabdas(Z, k.p, l, w);
   sterkte[k.c] = (w.Kp == 0 ? 1.0 : std::max(1.0, Kq / w.Kp)) * k.W;
   cohesie[k.c] = (Z.Cohesie[k.p][l] == 0 ? 1.0 : std::max(1.0, Kc / (2 * platform::Wortel(Kq)))) * k.W;

@@ -40,22 +40,23 @@ std::string OnberekenbaarMelding(int p) { return GetString(801) + std::to_string
 // The slope check of the inclined case: a friction angle at or below the
 // slope leaves no stable slope (a negative angle of a probabilistic draw has
 // its own message).
-bool HellingTeSteil(double phi, double beta) {
+bool HellingTeSteil(const TRekenkader& K, double phi, double beta) {
   if (std::fabs(phi - std::fabs(beta)) < 1e-9) return true;
-  return phi < std::fabs(beta) && !(Rekeninvoer.Rekenopties.ProbabilistischeBerekening && phi < 0);
+  return phi < std::fabs(beta) && !(K.Rekenopties.ProbabilistischeBerekening && phi < 0);
 }
 
 // Depth of the middle of row l: the last row reaches the wall toe.
-double LaagMidden(const TZijdeGegevens& Z, int p, int l) {
-  return (Z.LaagDiepte[p][l] + LaagBovenkant(Z, p, l + 1)) / 2;
+double LaagMidden(const TRekenkader& K, const TZijdeGegevens& Z, int p, int l) {
+  return (Z.LaagDiepte[p][l] + LaagBovenkant(Z, p, l + 1, K.Wand.LengteWand)) / 2;
 }
 
 // The neutral coefficient under a sloping surface: the soil above the
 // horizontal through the wall's surface point acts as a band of line loads.
 // False when the layer middle lies above the surface or at or below the toe.
-bool NeutraalOnderHelling(int p, int l, const TZijdeGegevens& Z, double phi, double beta, double Foc, double& K0) {
-  const double L = Rekeninvoer.Wand.LengteWand;
-  const double z = LaagMidden(Z, p, l);
+bool NeutraalOnderHelling(const TRekenkader& K, int p, int l, const TZijdeGegevens& Z, double phi, double beta,
+                          double Foc, double& K0) {
+  const double L = K.Wand.LengteWand;
+  const double z = LaagMidden(K, Z, p, l);
   if (z < Z.Maaiveld[p] || z >= L) return false;
   const double w = 3 * L / 150;
   const double g = Z.Maaiveld[p] > Z.Grondwater[p] ? Z.GewichtNat[p][l] - Z.VolumegewichtWater : Z.GewichtDroog[p][l];
@@ -67,16 +68,16 @@ bool NeutraalOnderHelling(int p, int l, const TZijdeGegevens& Z, double phi, dou
     const double f = L > x ? 2 - x / L : 1;
     som += f * 2 * Q * x * x * z / (Pi * Kwadraat(x * x + z * z));
   }
-  const double sv = KorrelspanningOpDiepte(p, z, Z, true);
+  const double sv = KorrelspanningOpDiepte(K, p, z, Z, true);
   K0 = sv == 0 ? 0 : (Foc * (1 - std::sin(phi)) * sv + som) / sv;
   return true;
 }
 
-double WaterOpDiepte(int p, double z, const TZijdeGegevens& Z, bool Doorlatend) {
-  if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten) return z > Z.Grondwater[p] ? (z - Z.Grondwater[p]) * Z.VolumegewichtWater : 0;
-  double gG = 1, gQ = 1, u = 0, uDyn = 0;
-  PartieleFactorenBelasting(gG, gQ);
-  WaterspanningOpDiepte(p, Doorlatend, z, gG, gQ, Z.Grondwater, Z.GrondwaterAfwijking, Z.Maaiveld, u, uDyn);
+double WaterOpDiepte(const TRekenkader& K, int p, double z, const TZijdeGegevens& Z, bool Doorlatend) {
+  if (K.Rekenopties.KlassiekeCoefficienten) return z > Z.Grondwater[p] ? (z - Z.Grondwater[p]) * Z.VolumegewichtWater : 0;
+  double u = 0, uDyn = 0;
+  WaterspanningOpDiepte(K, p, Doorlatend, z, K.GammaG, K.GammaQ, Z.Grondwater, Z.GrondwaterAfwijking, Z.Maaiveld, u,
+                        uDyn);
   return u;
 }
 
@@ -129,8 +130,8 @@ void SchrijvenLabdas(const TZijdeGegevens& Z, int p, int l, const TLabdaWaarden&
   Z.CohesieTermPassief[p][l] = W.CohesieTermPassief;
 }
 
-double KorrelspanningOpDiepte(int p, double z, const TZijdeGegevens& Z, bool Doorlatend) {
-  const double u = WaterOpDiepte(p, z, Z, Doorlatend);
+double KorrelspanningOpDiepte(const TRekenkader& K, int p, double z, const TZijdeGegevens& Z, bool Doorlatend) {
+  const double u = WaterOpDiepte(K, p, z, Z, Doorlatend);
   const int n = LaagOpDiepte(Z, p, z);
 
   const double S = Z.Maaiveld[p], W = Z.Grondwater[p];
@@ -143,23 +144,25 @@ double KorrelspanningOpDiepte(int p, double z, const TZijdeGegevens& Z, bool Doo
       const double droogTot = std::clamp(W, a, b);
       gewicht += (droogTot - a) * Z.GewichtDroog[p][r] + (b - droogTot) * Z.GewichtNat[p][r];
     }
-    const bool waterBoven = Rekeninvoer.Rekenopties.KlassiekeCoefficienten ? S > W : S > W - Z.GrondwaterAfwijking[p];
-    if (waterBoven) gewicht += Rekeninvoer.Rekenopties.KlassiekeCoefficienten ? (S - W) * Z.VolumegewichtWater : WaterOpDiepte(p, S, Z, Doorlatend);
+    const bool klassiek = K.Rekenopties.KlassiekeCoefficienten;
+    const bool waterBoven = klassiek ? S > W : S > W - Z.GrondwaterAfwijking[p];
+    if (waterBoven) gewicht += klassiek ? (S - W) * Z.VolumegewichtWater : WaterOpDiepte(K, p, S, Z, Doorlatend);
   }
 
   const double t = Z.LaagDiepte[p][n];
   const double e = Z.ExtraWaterspanningBoven[p][n] + (Z.ExtraWaterspanningOnder[p][n] - Z.ExtraWaterspanningBoven[p][n]) *
-                                                         Delen(z - t, LaagBovenkant(Z, p, n + 1) - t);
+                                                         Delen(z - t, LaagBovenkant(Z, p, n + 1, K.Wand.LengteWand) - t);
   return gewicht - u - e;
 }
 
-bool PassieveGrensToegepast() {
-  const auto& o = Rekeninvoer.Rekenopties;
+bool PassieveGrensToegepast(const TRekenopties& o) {
   return o.PassieveLabdasBeperken && o.LabdasDoorProgramma && !o.HellendeWandMaaiveld && !o.GekniktMaaiveld;
 }
 
-void BerekenenLabdasLaag(int p, int l, const TZijdeGegevens& Z, double Theta, double Foc, TLabdaWaarden& W,
-                         bool& Fout, std::string& Melding) {
+bool PassieveGrensToegepast() { return PassieveGrensToegepast(Rekeninvoer.Rekenopties); }
+
+void BerekenenLabdasLaag(const TRekenkader& K, int p, int l, const TZijdeGegevens& Z, double Theta, double Foc,
+                         TLabdaWaarden& W, bool& Fout, std::string& Melding) {
   Fout = false;
   Melding.clear();
   const double phi = Z.Phi[p][l] * GraadNaarRad;
@@ -172,9 +175,9 @@ void BerekenenLabdasLaag(int p, int l, const TZijdeGegevens& Z, double Theta, do
     W.CohesieTermPassief = c == 0 ? 0 : 2 * c * Wortel(W.Kp);
   };
 
-  if (!Rekeninvoer.Rekenopties.HellendeWandMaaiveld) {
+  if (!K.Rekenopties.HellendeWandMaaiveld) {
     W.Ka = cos2Phi / Kwadraat(1 + std::sqrt(std::max(0.0, std::sin(phi + da) * sinPhi / std::cos(da))));
-    if (!Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken) {
+    if (!K.GekromdePassieveGlijvlakken) {
       if (ZonderRechtPassief(p, l, Z, 0, 0, Fout, Melding)) return;
       const double s = std::max(0.0, std::sin(phi - dp) * sinPhi / std::cos(dp));
       W.Kp = Delen(cos2Phi, Kwadraat(1 - std::sqrt(s)));
@@ -188,19 +191,20 @@ void BerekenenLabdasLaag(int p, int l, const TZijdeGegevens& Z, double Theta, do
     W.K0 = Foc * (1 - sinPhi);
     if (c > 0) W.K0 *= 0.95;
     cohesieTermen();
-    if (PassieveGrensToegepast() && W.Kp > Rekeninvoer.Rekenopties.GrensPassieveLabdas) W.Kp = Rekeninvoer.Rekenopties.GrensPassieveLabdas;
+    if (PassieveGrensToegepast(K.Rekenopties) && W.Kp > K.Rekenopties.GrensPassieveLabdas)
+      W.Kp = K.Rekenopties.GrensPassieveLabdas;
     return;
   }
 
   const double betaGraden = Z.MaaiveldHelling[p];
   const double beta = betaGraden * GraadNaarRad, theta = Theta * GraadNaarRad;
-  if (HellingTeSteil(Z.Phi[p][l], betaGraden)) {
+  if (HellingTeSteil(K, Z.Phi[p][l], betaGraden)) {
     Fout = true;
     Melding = HellingMelding(p, l);
     return;
   }
   const double s = std::sin(phi + da) * std::sin(phi - beta);
-  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
+  if (K.Rekenopties.ProbabilistischeBerekening) {
     if (s < 0) {
       Fout = true;
       Melding = GetString(1076) + GetString(1077);
@@ -240,7 +244,7 @@ void BerekenenLabdasLaag(int p, int l, const TZijdeGegevens& Z, double Theta, do
     return;
   }
   double K0 = 0;
-  if (!NeutraalOnderHelling(p, l, Z, phi, beta, Foc, K0)) return;
+  if (!NeutraalOnderHelling(K, p, l, Z, phi, beta, Foc, K0)) return;
   if (K0 < 0) K0 = 0;
   if (W.Ka > K0) K0 = 1.001 * W.Ka;
   if (K0 > W.Kp) K0 = 0.999 * W.Kp;
@@ -250,7 +254,7 @@ void BerekenenLabdasLaag(int p, int l, const TZijdeGegevens& Z, double Theta, do
 void LabdasLaag(int p, int l, const TZijdeGegevens& Z, bool& Fout, double Theta, std::string& Melding, double Foc) {
   RapportFase = p;
   TLabdaWaarden W = LezenLabdas(Z, p, l);
-  BerekenenLabdasLaag(p, l, Z, Theta, Foc, W, Fout, Melding);
+  BerekenenLabdasLaag(RekenkaderRun(), p, l, Z, Theta, Foc, W, Fout, Melding);
   SchrijvenLabdas(Z, p, l, W);
 }
 
@@ -284,8 +288,8 @@ void LabdasAlleFasen(bool& Fout, std::string* Melding) {
   }
 }
 
-void BerekenenLabdasLaagAardbeving(int p, int l, const TZijdeGegevens& Z, double Theta, bool Doorlatend,
-                                   const LAAG& Phi2, const LAAG& Delta2, bool Rapporteren, double Foc,
+void BerekenenLabdasLaagAardbeving(const TRekenkader& K, int p, int l, const TZijdeGegevens& Z, double Theta,
+                                   bool Doorlatend, const LAAG& Phi2, const LAAG& Delta2, bool Rapporteren, double Foc,
                                    TLabdaWaarden& W, bool& Fout, std::string& Melding) {
   Fout = false;
   Melding.clear();
@@ -297,20 +301,20 @@ void BerekenenLabdasLaagAardbeving(int p, int l, const TZijdeGegevens& Z, double
   const double phi = phiGraden * GraadNaarRad;
   const double betaGraden = Z.MaaiveldHelling[p];
   if (Rapporteren) {
-    if (Rekeninvoer.Rekenopties.HellendeWandMaaiveld && HellingTeSteil(phiGraden, betaGraden)) return mislukt(HellingMelding(p, l));
-    if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening && phiGraden < 0) return mislukt(NegatievePhiMelding(p, l, phiGraden));
+    if (K.Rekenopties.HellendeWandMaaiveld && HellingTeSteil(K, phiGraden, betaGraden)) return mislukt(HellingMelding(p, l));
+    if (K.Rekenopties.ProbabilistischeBerekening && phiGraden < 0) return mislukt(NegatievePhiMelding(p, l, phiGraden));
   }
 
-  const TAardbevingsBelasting& a = Rekeninvoer.AardbevingsBelasting;
-  const double kh = HorizontaleAardbevingsCoefficient();
+  const TAardbevingsBelasting& a = K.AardbevingsBelasting;
+  const double kh = HorizontaleAardbevingsCoefficient(a);
   VerticaleVersnelling = a.VersnellingsVerhouding * a.ReferentiePiekversnelling;
-  const double kv = VerticaleAardbevingsCoefficient();
+  const double kv = VerticaleAardbevingsCoefficient(a);
 
   W.CohesieTermActief = 0;
   W.CohesieTermPassief = 0;
 
   double psi = Pi / 2, beta = 0;
-  if (Rekeninvoer.Rekenopties.HellendeWandMaaiveld) {
+  if (K.Rekenopties.HellendeWandMaaiveld) {
     psi = Pi / 2 + Theta * GraadNaarRad;
     beta = betaGraden * GraadNaarRad;
   }
@@ -324,7 +328,7 @@ void BerekenenLabdasLaagAardbeving(int p, int l, const TZijdeGegevens& Z, double
   }
   const double gd = Z.GewichtDroog[p][l], gs = Z.GewichtNat[p][l];
   double y = kh;
-  if (Z.Maaiveld[p] > Z.Grondwater[p] || LaagMidden(Z, p, l) > Z.Grondwater[p])
+  if (Z.Maaiveld[p] > Z.Grondwater[p] || LaagMidden(K, Z, p, l) > Z.Grondwater[p])
     y = Delen(Doorlatend ? gd : gs, gs - Z.VolumegewichtWater) * kh;
   const double hoek = std::atan2(y, 1 - kv);
 
@@ -356,18 +360,18 @@ void BerekenenLabdasLaagAardbeving(int p, int l, const TZijdeGegevens& Z, double
   // under the earthquake rises above the passive one: no equilibrium of the
   // soil exists, whatever the wall. A row that the excavation took away
   // holds no soil and stops nothing.
-  if (Rapporteren && sd != 0 && W.Ka > W.Kp && LaagBovenkant(Z, p, l + 1) > Z.Maaiveld[p] &&
-      Z.LaagDiepte[p][l] < Rekeninvoer.Wand.LengteWand)
+  if (Rapporteren && sd != 0 && W.Ka > W.Kp && LaagBovenkant(Z, p, l + 1, K.Wand.LengteWand) > Z.Maaiveld[p] &&
+      Z.LaagDiepte[p][l] < K.Wand.LengteWand)
     return mislukt(TekstMet(6764, {std::to_string(l + 1), ZijdeNaam(Z.Links), FormatFloat("0.0", hoek * RadNaarGraad),
                                    FormatFloat("0.0", phiGraden), FormatFloat("0.00", W.Ka), FormatFloat("0.00", W.Kp),
                                    FormatFloat("0.000", kh), FormatFloat("0.000", kv)}));
 
   double K0 = W.K0;
-  if (!Rekeninvoer.Rekenopties.HellendeWandMaaiveld || betaGraden == 0) {
+  if (!K.Rekenopties.HellendeWandMaaiveld || betaGraden == 0) {
     K0 = Foc * (1 - std::sin(phi));
     if (Z.Cohesie[p][l] > 1e-4) K0 *= 0.95;
   } else {
-    NeutraalOnderHelling(p, l, Z, phi, beta, Foc, K0);
+    NeutraalOnderHelling(K, p, l, Z, phi, beta, Foc, K0);
   }
   if (K0 < 0) K0 = 0;
   if (W.Kp > W.Ka) {
@@ -383,7 +387,8 @@ void LabdasLaagAardbeving(int p, int l, const TZijdeGegevens& Z, bool& Fout, dou
                           bool Doorlatend, const LAAG& Phi2, const LAAG& Delta2, bool Rapporteren, double Foc) {
   RapportFase = p;
   TLabdaWaarden W = LezenLabdas(Z, p, l);
-  BerekenenLabdasLaagAardbeving(p, l, Z, Theta, Doorlatend, Phi2, Delta2, Rapporteren, Foc, W, Fout, Melding);
+  BerekenenLabdasLaagAardbeving(RekenkaderRun(), p, l, Z, Theta, Doorlatend, Phi2, Delta2, Rapporteren, Foc, W, Fout,
+                                Melding);
   SchrijvenLabdas(Z, p, l, W);
 }
 

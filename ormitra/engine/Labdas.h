@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "ormitra/engine/Rekenkader.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 
 namespace ormitra {
@@ -19,7 +20,9 @@ struct TLabdaWaarden {
 // Whether the limit on the passive coefficient is applied: only to the
 // coefficients the program computes for a plane surface and a vertical wall.
 // Coefficients typed by the user, Krey's and the Culmann wedges' are used as
-// they are, whatever the (then greyed) switch holds.
+// they are, whatever the (then greyed) switch holds. Without an argument:
+// under the run's options.
+bool PassieveGrensToegepast(const TRekenopties& Opties);
 bool PassieveGrensToegepast();
 
 // The row's coefficients as they stand in the side's tables, and back.
@@ -29,12 +32,14 @@ void SchrijvenLabdas(const TZijdeGegevens& Z, int p, int l, const TLabdaWaarden&
 // Computes the coefficients of row l of phase p into W, which holds the
 // previous values on entry: a value the rules leave alone keeps it, and on
 // failure the values computed before it stay. Theta is the wall inclination
-// as the side sees it (degrees), Foc the over-consolidation factor.
-void BerekenenLabdasLaag(int p, int l, const TZijdeGegevens& Z, double Theta, double Foc, TLabdaWaarden& W,
-                         bool& Fout, std::string& Melding);
+// as the side sees it (degrees), Foc the over-consolidation factor. The
+// options, the wall, the water and the pass are those of K.
+void BerekenenLabdasLaag(const TRekenkader& K, int p, int l, const TZijdeGegevens& Z, double Theta, double Foc,
+                         TLabdaWaarden& W, bool& Fout, std::string& Melding);
 
-// The coefficients of row l of phase p written into the side's tables. On
-// failure Fout is set and Melding holds the text for the user.
+// The coefficients of row l of phase p as the run computes them, written
+// into the side's tables. On failure Fout is set and Melding holds the text
+// for the user.
 void LabdasLaag(int p, int l, const TZijdeGegevens& Z, bool& Fout, double Theta, std::string& Melding, double Foc);
 
 // Whether the passive coefficient of a straight slip plane exists for these
@@ -48,8 +53,9 @@ bool RechtPassiefGedefinieerd(double Phi, double DeltaPassief, double Beta, doub
 // straight passive coefficient.
 std::string RechtPassiefMelding(int p, int l, bool Links);
 
-// Effective vertical stress at depth z on the side (kN/m2).
-double KorrelspanningOpDiepte(int p, double z, const TZijdeGegevens& Z, bool Doorlatend);
+// Effective vertical stress at depth z on the side (kN/m2), the water under
+// the factors and with the unit weight of K.
+double KorrelspanningOpDiepte(const TRekenkader& K, int p, double z, const TZijdeGegevens& Z, bool Doorlatend);
 
 // Whether phase p carries the earthquake coefficients: the last phase of a
 // run under the design approaches on a surface without bend points, with the
@@ -68,8 +74,10 @@ void LabdasAlleFasen(bool& Fout, std::string* Melding = nullptr);
 
 // The earthquake twin (pseudo-static seismic angle): Phi2 and Delta2 give the
 // wall friction of the seismic formulas; with Rapporteren off nothing fails.
-void BerekenenLabdasLaagAardbeving(int p, int l, const TZijdeGegevens& Z, double Theta, bool Doorlatend,
-                                   const LAAG& Phi2, const LAAG& Delta2, bool Rapporteren, double Foc,
+// The earthquake loading is that of K; LabdasLaagAardbeving computes as the
+// run does.
+void BerekenenLabdasLaagAardbeving(const TRekenkader& K, int p, int l, const TZijdeGegevens& Z, double Theta,
+                                   bool Doorlatend, const LAAG& Phi2, const LAAG& Delta2, bool Rapporteren, double Foc,
                                    TLabdaWaarden& W, bool& Fout, std::string& Melding);
 void LabdasLaagAardbeving(int p, int l, const TZijdeGegevens& Z, bool& Fout, double Theta, std::string& Melding,
                           bool Doorlatend, const LAAG& Phi2, const LAAG& Delta2, bool Rapporteren, double Foc);

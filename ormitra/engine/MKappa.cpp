@@ -10,23 +10,26 @@
 
 namespace ormitra {
 
-TMateriaalMKappa MateriaalWaardenMKappa(double fck, double fcm, double fs, double Ec, bool Ontwerp, bool Kruip,
-                                        double KruipCoefficient) {
+TMKappaKader MKappaKaderRun() { return {Rekeninvoer.Rekenopties, Rekeninvoer.Wand}; }
+
+TMateriaalMKappa MateriaalWaardenMKappa(const TMKappaKader& K, double fck, double fcm, double fs, double Ec,
+                                        bool Ontwerp, bool Kruip, double KruipCoefficient) {
   TMateriaalMKappa w;
   double gammaC = 1, gammaCt = 1, gammaS = 1;
   if (Ontwerp) {
     // Strain limits of EN 1992-1-1 table 3.1 (eps_c3, eps_cu3); classic
     // coefficients keep those of the strengths up to 50 N/mm2.
-    w.EpsCu = (Rekeninvoer.Rekenopties.KlassiekeCoefficienten || fck < 50) ? 0.0035 : (2.6 + 35 * std::pow((90 - fck) / 100, 4)) / 1000;
-    w.EpsC = (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten && fck > 50) ? (1.75 + 0.55 * (fck - 50) / 40) / 1000 : 0.00175;
-    gammaC = Rekeninvoer.Wand.DiepwandEig.GammaMBetonDruk;
-    gammaCt = Rekeninvoer.Wand.DiepwandEig.GammaMBetonTrek;
-    gammaS = Rekeninvoer.Wand.DiepwandEig.GammaMWapening;
+    const bool klassiek = K.Rekenopties.KlassiekeCoefficienten;
+    w.EpsCu = (klassiek || fck < 50) ? 0.0035 : (2.6 + 35 * std::pow((90 - fck) / 100, 4)) / 1000;
+    w.EpsC = (!klassiek && fck > 50) ? (1.75 + 0.55 * (fck - 50) / 40) / 1000 : 0.00175;
+    gammaC = K.Wand.DiepwandEig.GammaMBetonDruk;
+    gammaCt = K.Wand.DiepwandEig.GammaMBetonTrek;
+    gammaS = K.Wand.DiepwandEig.GammaMWapening;
   } else {
     w.EpsCu = 0.0035;
     w.EpsC = Kruip ? std::fmin((1 + KruipCoefficient) * fck / Ec, 0.0035) : fck / Ec;
   }
-  const double ft = Kruip ? fcm * Rekeninvoer.Wand.DiepwandEig.LangeduurTreksterkte : fcm;
+  const double ft = Kruip ? fcm * K.Wand.DiepwandEig.LangeduurTreksterkte : fcm;
   w.fcd = platform::Delen(fck, gammaC);
   w.fyd = platform::Delen(fs, gammaS);
   w.fctd = platform::Delen(ft, gammaCt);
@@ -65,8 +68,8 @@ struct Staat {
 
 class Doorsnede {
  public:
-  Doorsnede(bool trekLinks, double Dikte, double DekkingLinks, double AsWapLinks, double DekkingRechts,
-            double AsWapRechts, const TMateriaalMKappa& w, double N)
+  Doorsnede(const TWandInvoer& Wand, bool trekLinks, double Dikte, double DekkingLinks, double AsWapLinks,
+            double DekkingRechts, double AsWapRechts, const TMateriaalMKappa& w, double N)
       : links_(trekLinks), w_(w) {
     h_ = Dikte * 1000;
     cL_ = DekkingLinks * 1000;
@@ -79,11 +82,11 @@ class Doorsnede {
     cC_ = links_ ? cR_ : cL_;
     d_ = h_ - cT_;
     N_ = N * 1000;
-    m_ = Rekeninvoer.Wand.MetInvloedDrukwapening ? 1 : 0;
+    m_ = Wand.MetInvloedDrukwapening ? 1 : 0;
     // The deduction of the displaced concrete acts with the compression
     // layer; the wall form only offers it with that layer counted, and a
     // project file that clears the layer gets the plain equations.
-    gaten_ = Rekeninvoer.Wand.GatenWapeningDrukzone && Rekeninvoer.Wand.MetInvloedDrukwapening;
+    gaten_ = Wand.GatenWapeningDrukzone && Wand.MetInvloedDrukwapening;
     ey_ = w_.fyd / EsWapening;
     rho_ = w_.fcd * EsWapening / (w_.Ecd * w_.fyd);
   }
@@ -353,14 +356,14 @@ void Eindcontrole(const TMKappaPunten& P) {
 
 }  // namespace
 
-TMKappaPunten MKappaDoorsnede(bool TrekLinks, bool Stil, double Dikte, double DekkingLinks, double AsWapLinks,
+TMKappaPunten MKappaDoorsnede(const TMKappaKader& K, bool TrekLinks, bool Stil, double Dikte, double DekkingLinks, double AsWapLinks,
                               double DekkingRechts, double AsWapRechts, double fck, double fcm, double fs,
                               double Ec, double N, bool Ontwerp, bool Kruip, double KruipCoefficient) {
   FoutcodeMKappa = 0;
   TMKappaPunten P;
   TMateriaalMKappa w;
   try {
-    w = MateriaalWaardenMKappa(fck, fcm, fs, Ec, Ontwerp, Kruip, KruipCoefficient);
+    w = MateriaalWaardenMKappa(K, fck, fcm, fs, Ec, Ontwerp, Kruip, KruipCoefficient);
   } catch (const platform::RekenFout&) {
     // A material factor of zero (from a file; the windows and the input
     // check refuse it) leaves no design strength: no compression zone can
@@ -368,16 +371,16 @@ TMKappaPunten MKappaDoorsnede(bool TrekLinks, bool Stil, double Dikte, double De
     FoutcodeMKappa = 6;
     return P;
   }
-  Doorsnede(TrekLinks, Dikte, DekkingLinks, AsWapLinks, DekkingRechts, AsWapRechts, w, N).Berekenen(P, Stil);
+  Doorsnede(K.Wand, TrekLinks, Dikte, DekkingLinks, AsWapLinks, DekkingRechts, AsWapRechts, w, N).Berekenen(P, Stil);
   Eindcontrole(P);
   return P;
 }
 
-void MKappaDoorsnede(bool TrekLinks, bool Stil, double Dikte, double DekkingLinks, double AsWapLinks,
+void MKappaDoorsnede(const TMKappaKader& K, bool TrekLinks, bool Stil, double Dikte, double DekkingLinks, double AsWapLinks,
                      double DekkingRechts, double AsWapRechts, double fck, double fcm, double fs, double Ec,
                      double N, double& Mr, double& Me, double& Mpl, double& Mu, double& Kr, double& Ke,
                      double& Kpl, double& Ku, bool Ontwerp, bool Kruip, double KruipCoefficient) {
-  const TMKappaPunten P = MKappaDoorsnede(TrekLinks, Stil, Dikte, DekkingLinks, AsWapLinks, DekkingRechts,
+  const TMKappaPunten P = MKappaDoorsnede(K, TrekLinks, Stil, Dikte, DekkingLinks, AsWapLinks, DekkingRechts,
                                           AsWapRechts, fck, fcm, fs, Ec, N, Ontwerp, Kruip, KruipCoefficient);
   Mr = P.Mr, Me = P.Me, Mpl = P.Mpl, Mu = P.Mu;
   Kr = P.Kr, Ke = P.Ke, Kpl = P.Kpl, Ku = P.Ku;

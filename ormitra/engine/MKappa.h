@@ -10,7 +10,8 @@
 // tension positive, moments of the stiffness in kNm per metre.
 
 #include <cstdint>
-#include <memory>
+
+#include "ormitra/engine/Rekenkader.h"
 
 namespace ormitra {
 
@@ -31,9 +32,10 @@ struct TMateriaalMKappa {
 // the section record's partial factors; creep stretches the linear branch
 // (characteristic only) and lowers the tensile strength by the long-term
 // factor (both). Reads KlassiekeCoefficienten and the factors of DiepwandEig
-// of the run's input; a factor of zero throws platform::RekenFout (a division by zero).
-TMateriaalMKappa MateriaalWaardenMKappa(double fck, double fcm, double fs, double Ec, bool Ontwerp, bool Kruip,
-                                        double KruipCoefficient);
+// of K: the run hands its own record, a window or the input check the input
+// as typed. A factor of zero throws platform::RekenFout (a division by zero).
+TMateriaalMKappa MateriaalWaardenMKappa(const TMKappaKader& K, double fck, double fcm, double fs, double Ec,
+                                        bool Ontwerp, bool Kruip, double KruipCoefficient);
 
 // The four points of one M-kappa diagram.
 struct TMKappaPunten {
@@ -48,20 +50,20 @@ struct TMKappaPunten {
 // moment, 8 brittle. Points not reached stay 0. Unless Stil, codes 4 and 5
 // show their error dialog. Reads MetInvloedDrukwapening,
 // GatenWapeningDrukzone, KlassiekeCoefficienten and the factors of
-// DiepwandEig of the run's input; never throws.
-TMKappaPunten MKappaDoorsnede(bool TrekLinks, bool Stil, double Dikte, double DekkingLinks, double AsWapLinks,
+// DiepwandEig of K; never throws.
+TMKappaPunten MKappaDoorsnede(const TMKappaKader& K, bool TrekLinks, bool Stil, double Dikte, double DekkingLinks, double AsWapLinks,
                               double DekkingRechts, double AsWapRechts, double fck, double fcm, double fs,
                               double Ec, double N, bool Ontwerp, bool Kruip, double KruipCoefficient);
 
 // The same with the eight results as out-arguments, in the order the callers
 // of the section routine pass them.
-void MKappaDoorsnede(bool TrekLinks, bool Stil, double Dikte, double DekkingLinks, double AsWapLinks,
+void MKappaDoorsnede(const TMKappaKader& K, bool TrekLinks, bool Stil, double Dikte, double DekkingLinks, double AsWapLinks,
                      double DekkingRechts, double AsWapRechts, double fck, double fcm, double fs, double Ec,
                      double N, double& Mr, double& Me, double& Mpl, double& Mu, double& Kr, double& Ke,
                      double& Kpl, double& Ku, bool Ontwerp, bool Kruip, double KruipCoefficient);
 
 // Effective bending stiffness of one wall node (the wall's MKappaStijfheid
-// unless a test puts its own there): the points for the side in tension
+// unless a test puts its own there), under the run's record: the points for the side in tension
 // (characteristic values), the secant stiffness of the diagram at the moment
 // with the node's history, in N mm2 per metre. In record mode (Eind) the
 // node's branch, stored moment and cracked flag take the new state and the

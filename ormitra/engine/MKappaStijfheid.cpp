@@ -292,13 +292,14 @@ void BepalenMKappaStijfheid(double M, double N, double Dikte, double DekkingLink
   Wapeningsspanning = 0;
   // The diagram is always the characteristic one; the pass's partial
   // factors act on the working values of the stiffness.
-  const TMKappaPunten P = MKappaDoorsnede(M >= 0, false, Dikte, DekkingLinks, AsWapLinks, DekkingRechts,
+  const TMKappaKader K = MKappaKaderRun();
+  const TMKappaPunten P = MKappaDoorsnede(K, M >= 0, false, Dikte, DekkingLinks, AsWapLinks, DekkingRechts,
                                           AsWapRechts, fck, fcm, fs, Ec, N, false, Kruip, KruipCoefficient);
   Mr = P.Mr, Me = P.Me, Mpl = P.Mpl, Mu = P.Mu;
   Kr = P.Kr, Ke = P.Ke, Kpl = P.Kpl, Ku = P.Ku;
-  const TMateriaalMKappa karakteristiek = MateriaalWaardenMKappa(fck, fcm, fs, Ec, false, Kruip, KruipCoefficient);
+  const TMateriaalMKappa karakteristiek = MateriaalWaardenMKappa(K, fck, fcm, fs, Ec, false, Kruip, KruipCoefficient);
   const TMateriaalMKappa w =
-      MetFactoren ? MateriaalWaardenMKappa(fck, fcm, fs, Ec, true, Kruip, KruipCoefficient) : karakteristiek;
+      MetFactoren ? MateriaalWaardenMKappa(K, fck, fcm, fs, Ec, true, Kruip, KruipCoefficient) : karakteristiek;
   if (!(w.Ecd > 0) || !std::isfinite(w.Ecd) || !(w.fcd > 0) || !(w.fyd > 0) || !(Dikte > 0)) {
     // Material values without meaning: the section already failed (code 6).
     EI = 0;

@@ -12,13 +12,14 @@
 
 namespace ormitra {
 
-void WaterspanningOpDiepte(int p, bool Doorlatend, double x, double GammaG, double GammaQ,
-                           const FaseGetal& Grondwater, const FaseGetal& DeltaGrondwater,
-                           const FaseGetal& Maaiveld, double& U, double& UDyn) {
+namespace {
+
+void Waterspanning(double gw, const TAardbevingsBelasting& A, int Fasen, int p, bool Doorlatend, double x,
+                   double GammaG, double GammaQ, const FaseGetal& Grondwater, const FaseGetal& DeltaGrondwater,
+                   const FaseGetal& Maaiveld, double& U, double& UDyn) {
   const double W = Grondwater[p];
   const double W2 = W - DeltaGrondwater[p];
   const double boven = std::min(W, W2), onder = std::max(W, W2);
-  const double gw = Rekeninvoer.Peilen.VolumegewichtWater;
   U = 0;
   UDyn = 0;
   if (x < W2 && x <= W) return;
@@ -27,25 +28,54 @@ void WaterspanningOpDiepte(int p, bool Doorlatend, double x, double GammaG, doub
   else
     U = (x - onder) * gw * GammaG + (onder - boven) * gw * GammaQ;
 
-  if (!Rekeninvoer.AardbevingsBelasting.Aanwezig || p != Rekeninvoer.AantalBouwfasen) return;
-  const double kh = HorizontaleAardbevingsCoefficient();
+  if (!A.Aanwezig || p != Fasen) return;
+  const double kh = HorizontaleAardbevingsCoefficient(A);
   const double S = Maaiveld[p];
   if (Doorlatend && x > W && x > S) U += 7.0 / 6.0 * kh * gw * (x - W2);
   // Westergaard: free water standing above the ground.
   if (x > W && x <= S) UDyn = 0.875 * kh * gw * std::sqrt(std::fabs(S - W) * std::fabs(x - W));
 }
 
-double HorizontaleAardbevingsCoefficient() {
-  const TAardbevingsBelasting& a = Rekeninvoer.AardbevingsBelasting;
+}  // namespace
+
+void WaterspanningOpDiepte(const TRekenkader& K, int p, bool Doorlatend, double x, double GammaG, double GammaQ,
+                           const FaseGetal& Grondwater, const FaseGetal& DeltaGrondwater,
+                           const FaseGetal& Maaiveld, double& U, double& UDyn) {
+  Waterspanning(K.VolumegewichtWater, K.AardbevingsBelasting, K.AantalBouwfasen, p, Doorlatend, x, GammaG, GammaQ,
+                Grondwater, DeltaGrondwater, Maaiveld, U, UDyn);
+}
+
+void WaterspanningOpDiepte(int p, bool Doorlatend, double x, double GammaG, double GammaQ,
+                           const FaseGetal& Grondwater, const FaseGetal& DeltaGrondwater,
+                           const FaseGetal& Maaiveld, double& U, double& UDyn) {
+  Waterspanning(Rekeninvoer.Peilen.VolumegewichtWater, Rekeninvoer.AardbevingsBelasting, Rekeninvoer.AantalBouwfasen,
+                p, Doorlatend, x, GammaG, GammaQ, Grondwater, DeltaGrondwater, Maaiveld, U, UDyn);
+}
+
+TRekenkader RekenkaderRun() {
+  TRekenkader K{Rekeninvoer.Rekenopties,
+                Rekeninvoer.Wand,
+                Rekeninvoer.AardbevingsBelasting,
+                Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken,
+                Rekeninvoer.AantalBouwfasen,
+                Rekeninvoer.Peilen.VolumegewichtWater};
+  PartieleFactorenBelasting(K.GammaG, K.GammaQ);
+  return K;
+}
+
+double HorizontaleAardbevingsCoefficient(const TAardbevingsBelasting& a) {
   return platform::Delen(a.Invloedsfactor * a.ReferentiePiekversnelling / 9.81 * a.Grondfactor, a.ReductieFactorR);
 }
 
-double VerticaleAardbevingsCoefficient() {
-  const TAardbevingsBelasting& a = Rekeninvoer.AardbevingsBelasting;
-  const double kh = HorizontaleAardbevingsCoefficient();
+double HorizontaleAardbevingsCoefficient() { return HorizontaleAardbevingsCoefficient(Rekeninvoer.AardbevingsBelasting); }
+
+double VerticaleAardbevingsCoefficient(const TAardbevingsBelasting& a) {
+  const double kh = HorizontaleAardbevingsCoefficient(a);
   const double kv = std::fabs(a.VersnellingsVerhouding) > 0.6 ? 0.5 * kh : 0.33 * kh;
   return a.VersnellingsVerhouding < 0 ? -kv : kv;
 }
+
+double VerticaleAardbevingsCoefficient() { return VerticaleAardbevingsCoefficient(Rekeninvoer.AardbevingsBelasting); }
 
 void PartieleFactorenBelasting(double& GammaG, double& GammaQ) {
   if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten) return;

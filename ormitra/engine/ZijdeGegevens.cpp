@@ -7,7 +7,7 @@
 namespace ormitra {
 
 // Both sides name their tables alike, with the side at the end.
-#define ORMITRA_ZIJDE(S, links, waterRij, deltaRij, teken)                                                                  \
+#define ORMITRA_ZIJDE(S, links, waterRij, deltaRij, teken, A)                                                               \
   TZijdeGegevens {                                                                                                          \
     .Links = links, .AantalLagen = g.AantalLagen##S, .LaagDiepte = g.LaagDiepte##S,                                         \
     .GewichtDroog = g.GewichtDroog##S, .GewichtNat = g.GewichtNat##S, .Phi = g.Phi##S,                                      \
@@ -25,14 +25,18 @@ namespace ormitra {
     .MachtX = g.MachtX##S, .OCRAanwezig = g.OCRAanwezig##S, .Maaiveld = P.Maaiveld##S,                                      \
     .MaaiveldHelling = P.MaaiveldHelling##S, .Grondwater = P.Grondwaterstand[waterRij],                                     \
     .GrondwaterAfwijking = P.Grondwaterstand[deltaRij], .VolumegewichtWater = P.VolumegewichtWater,                         \
-    .DynamischDoorlatend = Rekeninvoer.AardbevingsBelasting.DynamischDoorlatend##S, .HellingTeken = teken                   \
+    .DynamischDoorlatend = A.DynamischDoorlatend##S, .HellingTeken = teken                                                  \
   }
 
 TZijdeGegevens ZijdeGegevens(Zijde zijde) { return ZijdeGegevens(zijde, Rekeninvoer.Grondlagen, Rekeninvoer.Peilen); }
 
 TZijdeGegevens ZijdeGegevens(Zijde zijde, TGrondlagen& g, TPeilen& P) {
-  if (zijde == Zijde::Links) return ORMITRA_ZIJDE(Links, true, 1, 5, -1.0);
-  return ORMITRA_ZIJDE(Rechts, false, 2, 6, 1.0);
+  return ZijdeGegevens(zijde, g, P, Rekeninvoer.AardbevingsBelasting);
+}
+
+TZijdeGegevens ZijdeGegevens(Zijde zijde, TGrondlagen& g, TPeilen& P, TAardbevingsBelasting& A) {
+  if (zijde == Zijde::Links) return ORMITRA_ZIJDE(Links, true, 1, 5, -1.0, A);
+  return ORMITRA_ZIJDE(Rechts, false, 2, 6, 1.0, A);
 }
 
 #undef ORMITRA_ZIJDE

@@ -37,13 +37,18 @@ struct TZijdeGegevens {
 // The side as the run computes it: the soil record and the run's own levels.
 TZijdeGegevens ZijdeGegevens(Zijde zijde);
 // The same over another soil record and levels (a copy that a display
-// computes on, with the levels as the user typed them).
+// computes on, with the levels as the user typed them), with the run's
+// earthquake loading or the one given.
 TZijdeGegevens ZijdeGegevens(Zijde zijde, TGrondlagen &g, TPeilen &P);
+TZijdeGegevens ZijdeGegevens(Zijde zijde, TGrondlagen &g, TPeilen &P, TAardbevingsBelasting &A);
 
 // Top of layer row k of phase p on a side; the row below the last one starts
-// at the wall toe.
+// at the wall toe (of the wall of length LengteWand, or the run's).
+inline double LaagBovenkant(const TZijdeGegevens &z, int p, int k, double LengteWand) {
+  return k > z.AantalLagen[p] ? LengteWand : z.LaagDiepte[p][k];
+}
 inline double LaagBovenkant(const TZijdeGegevens &z, int p, int k) {
-  return k > z.AantalLagen[p] ? Rekeninvoer.Wand.LengteWand : z.LaagDiepte[p][k];
+  return LaagBovenkant(z, p, k, Rekeninvoer.Wand.LengteWand);
 }
 
 // The layer row holding depth d on a side: the last row 0..n whose top lies

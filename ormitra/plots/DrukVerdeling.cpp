@@ -1,4 +1,5 @@
 #include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/model/ResultatenRun.h"
 #include "ormitra/plots/Gereedschap.h"
 #include "ormitra/plots/DrukVerdeling.h"
 
@@ -56,8 +57,8 @@ const QColor Kleuren[7] = {QColor(0x80, 0, 0), QColor(0x80, 0, 0), QColor(0, 0, 
 // another width than 1 m; else per metre run of wall.
 QString Eenheid() {
   bool breedte = false;
-  for (int s = 1; s <= std::clamp(Wand.AantalSecties, 0, MaxSecties); ++s)
-    if (Wand.DamwandEig.BreedteSectie[s] != 1.0) breedte = true;
+  for (int s = 1; s <= std::clamp(ResultatenRun.Wand.AantalSecties, 0, MaxSecties); ++s)
+    if (ResultatenRun.Wand.DamwandEig.BreedteSectie[s] != 1.0) breedte = true;
   return Rekenopties.EnkelePaal && breedte ? QString::fromUtf8(" [kN/m\u00B2]") : QString::fromUtf8(" [kN/m\u00B2/m']");
 }
 
@@ -65,7 +66,7 @@ QString G(double v, int Soort, int Breedte, int Decimalen) {
   return QString::fromStdString(FormaterenGetal(v, Soort, Breedte, Decimalen));
 }
 
-double Ordinaat(double Diepte) { return Rekenopties.NiveausTovNAP ? Wand.BovenkantWandNAP - Diepte : Diepte; }
+double Ordinaat(double Diepte) { return ResultatenRun.NiveausTovNAP ? ResultatenRun.Wand.BovenkantWandNAP - Diepte : Diepte; }
 
 }  // namespace
 
@@ -82,7 +83,7 @@ TDrukkenFiguur BerekenenDrukken(int Fase, int Nummer, double Lengte, bool Zonder
   // as a row of zeros, so it widens the range to 0 at most.
   double alleMin = 1e28, alleMax = -1e28;
   if (AlleFasen)
-    for (int i = 1; i <= AantalFasen(); ++i)
+    for (int i = 1; i <= ResultatenRun.AantalFasen(); ++i)
       for (const TCurve& c : Curven) {
         bool geen = true;
         c.Ophalen(i, krommen, geen, Nummer, ZonderFactoren);
@@ -293,10 +294,10 @@ TVelstoPlotDrukken1::TVelstoPlotDrukken1(QWidget* ouder) : TInvoerVenster(FormNa
   Combinatie1->setChecked(true);
   Label2->setText(Rekenopties.KlassiekeCoefficienten ? Tekst(1243) : QString());
   Label2->setVisible(Rekenopties.ProbabilistischeBerekening);
-  Label6->setText(Tekst(1245) + QString::number(AantalBouwfasen));
+  Label6->setText(Tekst(1245) + QString::number(ResultatenRun.AantalBouwfasen));
   sp_XYPlot1->Onder.Titel = Tekst(1525) + Eenheid();
-  sp_XYPlot1->Links.Titel = Rekenopties.NiveausTovNAP ? Tekst(1255) : Tekst(1237);
-  for (int i = 1; i <= AantalFasen(); ++i) TabSet1->Toevoegen(Tekst(619) + QString::number(i));
+  sp_XYPlot1->Links.Titel = ResultatenRun.NiveausTovNAP ? Tekst(1255) : Tekst(1237);
+  for (int i = 1; i <= ResultatenRun.AantalFasen(); ++i) TabSet1->Toevoegen(Tekst(619) + QString::number(i));
   klaar_ = true;
   RadioButton2Click();
   TonenWaarschuwingGrondwig();
@@ -321,9 +322,7 @@ void TVelstoPlotDrukken1::TabSet1Click() {
   TekenenDrukkenPlot(index + 1);
   if (TabSet1->Aantal() == 0) return;
   // The other result windows follow this window's phase.
-  if (TGeometriePlot* g = GeometriePlot(); g && g->AantalTabs() > 0 && index < g->AantalTabs()) g->KiezenTab(index);
-  KiezenFaseVenster(Vensternaam::EIEffDiepwand, index);
-  KiezenFaseVenster(TVelstoPlotKrachtsVerdeling1::FormNaam, index);
+  VolgenFaseKeuze(FormNaam, index);
 }
 
 void TVelstoPlotDrukken1::TekenenDrukkenPlot(int Fase) {
@@ -355,7 +354,7 @@ void TVelstoPlotDrukken1::TekenenDrukkenPlot(int Fase) {
   }
   if (f.Resultaten) {
     plot.ZettenBereik(f.XMin, f.XMax, f.YMin, f.YMax);
-    plot.Links.Omgekeerd = !Rekenopties.NiveausTovNAP;
+    plot.Links.Omgekeerd = !ResultatenRun.NiveausTovNAP;
   }
   Memo1->setPlainText(m.join(QLatin1Char('\n')));
   Memo1->verticalScrollBar()->setValue(0);
@@ -431,7 +430,7 @@ void TVelstoPlotDrukken1::SpeedButton3Click() {
   if (VelstoSturingPrintPlotDrukken1) VelstoSturingPrintPlotDrukken1->close();
   TPrintBron bron;
   bron.Titel = Tekst(1530);
-  bron.AantalFasen = AantalFasen();
+  bron.AantalFasen = ResultatenRun.AantalFasen();
   bron.HuidigeFase = BouwfaseNrPlot;
   bron.ToonFase = [this](int Fase) { TabSet1->TabIndex(Fase - 1); };
   bron.Plot = [this]() -> const TXYPlot* { return sp_XYPlot1; };
@@ -443,7 +442,7 @@ void TVelstoPlotDrukken1::SpeedButton3Click() {
 
 void TVelstoPlotDrukken1::TonenWaarschuwingGrondwig() {
   Label3->hide();
-  for (int i = 1; i <= AantalFasen(); ++i)
+  for (int i = 1; i <= ResultatenRun.AantalFasen(); ++i)
     if (NietVoldoendeGrond[i]) {
       Label3->setText(Rekenopties.KlassiekeCoefficienten ? Tekst(2519) : Tekst(2523));
       Label3->show();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -61,7 +62,48 @@ void SchaalGetallen(const std::vector<std::pair<int, QString>>& Getallen, int y,
   }
 }
 
+// The records that hold levels, as a picture draws them: a copy of the
+// input's, with the geometric deviations when the plot shows them and in
+// depths below the wall top under datum levels. The input records stay as
+// the user typed them, bit for bit, whatever the picture shows.
+struct TGetekendeInvoer {
+  int AantalBouwfasen = 0;
+  TPeilen Peilen;
+  TVerankering Verankering;
+  THorizontaleKrachten HorizontaleKrachten;
+  TMomenten Momenten;
+  TVerendeSteunpunten VerendeSteunpunten;
+  TVasteSteunpunten VasteSteunpunten;
+  TInklemmingen Inklemmingen;
+  FaseGetal OnderwaterbetonBovenkant, OnderwaterbetonOnderkant;
+  TNormaalkrachtWand NormaalkrachtWand;
+  TGrondlagen Grondlagen;
+  TWillekeurigeBelastingWand WillekeurigeBelastingWand;
+
+  TGetekendeInvoer()
+      : AantalBouwfasen(ormitra::AantalBouwfasen),
+        Peilen(GetoondePeilen()),
+        Verankering(ormitra::Verankering),
+        HorizontaleKrachten(ormitra::HorizontaleKrachten),
+        Momenten(ormitra::Momenten),
+        VerendeSteunpunten(ormitra::VerendeSteunpunten),
+        VasteSteunpunten(ormitra::VasteSteunpunten),
+        Inklemmingen(ormitra::Inklemmingen),
+        OnderwaterbetonBovenkant(ormitra::OnderwaterbetonBovenkant),
+        OnderwaterbetonOnderkant(ormitra::OnderwaterbetonOnderkant),
+        NormaalkrachtWand(ormitra::NormaalkrachtWand),
+        Grondlagen(ormitra::Grondlagen),
+        WillekeurigeBelastingWand(ormitra::WillekeurigeBelastingWand) {}
+
+  TPeilRecords Records() {
+    return {Wand, AantalBouwfasen, Peilen, Verankering, HorizontaleKrachten, Momenten,
+            VerendeSteunpunten, VasteSteunpunten, Inklemmingen, OnderwaterbetonBovenkant,
+            OnderwaterbetonOnderkant, NormaalkrachtWand, Grondlagen, WillekeurigeBelastingWand};
+  }
+};
+
 struct TTekening {
+  TGetekendeInvoer* Kopie = nullptr;
   int F;
   int LengteNr;
   char Zijde;
@@ -96,6 +138,13 @@ struct TTekening {
   int xR(double d) const { return Rond(W / 2.0 + d * TekenSchaalX); }
   int xL(double d) const { return Rond(W / 2.0 - d * TekenSchaalX); }
   bool Raster() const { return BepalingGlijvlakken && RasterGlijvlakkenZichtbaar; }
+  // The count of phase p of one side at rest: the soil window keeps an extra
+  // row counted while it is open.
+  int RustLagen(bool links, int p) const {
+    const FaseAantal& a = links ? Kopie->Grondlagen.AantalLagenLinks : Kopie->Grondlagen.AantalLagenRechts;
+    const FaseVlag& v = links ? VerhoogdeLaagAantallen.Links : VerhoogdeLaagAantallen.Rechts;
+    return a[p] - (v[p] ? 1 : 0);
+  }
 
   void TitelEnLegenda();
   bool SchaalEnAssen();  // false: nothing to draw
@@ -184,7 +233,7 @@ void TTekening::TitelEnLegenda() {
   TekenCirkel(X(0.45), Y(0.815), a, TVulStijl::Vol, Blauw);
   Font(0, Blauw, false);
   TekenTekst(X(0.47), Y(0.82), T(1121));
-  if (Verankering.AnkerschotAanwezigRechts || Verankering.AnkerschotAanwezigLinks) {
+  if (Kopie->Verankering.AnkerschotAanwezigRechts || Kopie->Verankering.AnkerschotAanwezigLinks) {
     Pen(Blauw, 2);
     TekenLijn(X(0.88), Y(0.83), X(0.975), Y(0.86));
     TekenLijn(X(0.975), Y(0.83), X(0.975), Y(0.89));
@@ -293,15 +342,15 @@ bool TTekening::SchaalEnAssen() {
       for (int k = 1; k <= Begrensd(n[F], MaxKnikpunten); ++k)
         if (yk[F][k] < 0) t = std::max(t, std::fabs(yk[F][k]));
     };
-    boven(Peilen.GekniktMaaiveldYRechts, Peilen.AantalKnikpuntenRechts);
-    boven(Peilen.GekniktMaaiveldYLinks, Peilen.AantalKnikpuntenLinks);
+    boven(Kopie->Peilen.GekniktMaaiveldYRechts, Kopie->Peilen.AantalKnikpuntenRechts);
+    boven(Kopie->Peilen.GekniktMaaiveldYLinks, Kopie->Peilen.AantalKnikpuntenLinks);
   }
   double u;
   if (Rekenopties.HellendeWandMaaiveld) {
     const auto zijde = [this](double maaiveld, double helling) {
       return helling > 0 ? std::max(L, L - maaiveld + L * std::tan(helling * GraadNaarRad)) : L;
     };
-    u = std::max(zijde(Peilen.MaaiveldRechts[F], Peilen.MaaiveldHellingRechts[F]), zijde(Peilen.MaaiveldLinks[F], Peilen.MaaiveldHellingLinks[F]));
+    u = std::max(zijde(Kopie->Peilen.MaaiveldRechts[F], Kopie->Peilen.MaaiveldHellingRechts[F]), zijde(Kopie->Peilen.MaaiveldLinks[F], Kopie->Peilen.MaaiveldHellingLinks[F]));
   } else {
     u = L + t;
   }
@@ -340,10 +389,10 @@ bool TTekening::SchaalEnAssen() {
   else
     TekenLijn(xn, Y(0.075), xn, Y(0.975));
   MaatgevendeBreedte = L;
-  if (Verankering.AnkerschotAanwezigRechts)
-    MaatgevendeBreedte = std::max(MaatgevendeBreedte, Verankering.AnkerschotAfstandRechts);
+  if (Kopie->Verankering.AnkerschotAanwezigRechts)
+    MaatgevendeBreedte = std::max(MaatgevendeBreedte, Kopie->Verankering.AnkerschotAfstandRechts);
   else
-    MaatgevendeBreedte = std::max(MaatgevendeBreedte, Verankering.AnkerschotAfstandLinks);
+    MaatgevendeBreedte = std::max(MaatgevendeBreedte, Kopie->Verankering.AnkerschotAfstandLinks);
   if (!Raster()) TekenSchaalX = 0.35 * W / MaatgevendeBreedte;
   // Distance scale.
   double s = Rond(MaatgevendeBreedte) / 5.0;
@@ -466,10 +515,10 @@ void TTekening::Damwand() {
 
 void TTekening::Glijcirkels() {
   bool rechts;
-  if (Peilen.MaaiveldLinks[F] != Peilen.MaaiveldRechts[F])
-    rechts = Peilen.MaaiveldLinks[F] <= Peilen.MaaiveldRechts[F];
+  if (Kopie->Peilen.MaaiveldLinks[F] != Kopie->Peilen.MaaiveldRechts[F])
+    rechts = Kopie->Peilen.MaaiveldLinks[F] <= Kopie->Peilen.MaaiveldRechts[F];
   else
-    rechts = Peilen.Grondwaterstand[1][F] <= Peilen.Grondwaterstand[2][F];
+    rechts = Kopie->Peilen.Grondwaterstand[1][F] <= Kopie->Peilen.Grondwaterstand[2][F];
   const auto x = [this, rechts](double d) { return rechts ? xR(d) : xL(d); };
   const auto hoogte = [this](double Yh) { return TeenY - Rond((L + Yh) * TekenSchaalY); };
   // A grid from a project file with a count below 2 has no spacing, and a
@@ -504,7 +553,7 @@ void TTekening::Glijcirkels() {
   PijlLinks(xW(), yl);
   PijlRechts(xW(), yl);
   Pen(Rood, 1);
-  const int maaiveldL = y(Peilen.MaaiveldLinks[F]), maaiveldR = y(Peilen.MaaiveldRechts[F]);
+  const int maaiveldL = y(Kopie->Peilen.MaaiveldLinks[F]), maaiveldR = y(Kopie->Peilen.MaaiveldRechts[F]);
   const double P2 = double(P) * P;
   for (int i = -200; i <= 200; ++i) {
     const double u = double(i) * N, v = u + N;
@@ -524,18 +573,18 @@ void TTekening::Lagen(bool links) {
   const int x1 = links ? X(0.1) : X(0.8), x2 = links ? X(0.2) : X(0.9), xn = links ? X(0.15) : X(0.85);
   // The soil window keeps an extra row counted while it is open; the
   // picture shows the layers at rest.
-  const int n = std::clamp(RustAantalLagen(links, F), 0, MaxLaagRij);
-  const LAAG& r = links ? Grondlagen.LaagDiepteLinks : Grondlagen.LaagDiepteRechts;
+  const int n = std::clamp(RustLagen(links, F), 0, MaxLaagRij);
+  const LAAG& r = links ? Kopie->Grondlagen.LaagDiepteLinks : Kopie->Grondlagen.LaagDiepteRechts;
   const auto kleur = [&](int k) {
     const int rij = std::min(k - 1, MaxLaagRij);
     const auto niet0 = [&](const LAAG& a) { return a[F][rij] != 0; };
     if (Rekenopties.ExtraWaterspanningen &&
-        (links ? niet0(Grondlagen.ExtraWaterspanningBovenLinks) || niet0(Grondlagen.ExtraWaterspanningOnderLinks)
-               : niet0(Grondlagen.ExtraWaterspanningBovenRechts) || niet0(Grondlagen.ExtraWaterspanningOnderRechts)))
+        (links ? niet0(Kopie->Grondlagen.ExtraWaterspanningBovenLinks) || niet0(Kopie->Grondlagen.ExtraWaterspanningOnderLinks)
+               : niet0(Kopie->Grondlagen.ExtraWaterspanningBovenRechts) || niet0(Kopie->Grondlagen.ExtraWaterspanningOnderRechts)))
       return Blauw;
     if (Rekenopties.ExtraGrondspanningen &&
-        (links ? niet0(Grondlagen.ExtraGrondspanningBovenLinks) || niet0(Grondlagen.ExtraGrondspanningOnderLinks)
-               : niet0(Grondlagen.ExtraGrondspanningBovenRechts) || niet0(Grondlagen.ExtraGrondspanningOnderRechts)))
+        (links ? niet0(Kopie->Grondlagen.ExtraGrondspanningBovenLinks) || niet0(Kopie->Grondlagen.ExtraGrondspanningOnderLinks)
+               : niet0(Kopie->Grondlagen.ExtraGrondspanningBovenRechts) || niet0(Kopie->Grondlagen.ExtraGrondspanningOnderRechts)))
       return Kastanje;
     return Fuchsia;
   };
@@ -568,16 +617,16 @@ void TTekening::Lagen(bool links) {
 
 void TTekening::Lagen() {
   // With soil constant over all phases, phase 1's layers hold in every
-  // phase; the calculation reads them so too, and the picture writes the
-  // copy into the model as it always did.
+  // phase; the calculation reads them so too, and the picture draws them so
+  // from its own copy.
   if (Rekenopties.GrondConstantAlleBouwfasen) {
     for (int p = 2; p <= AantalFasen(); ++p) {
       for (bool links : {true, false}) {
-        FaseAantal& a = links ? Grondlagen.AantalLagenLinks : Grondlagen.AantalLagenRechts;
+        FaseAantal& a = links ? Kopie->Grondlagen.AantalLagenLinks : Kopie->Grondlagen.AantalLagenRechts;
         const FaseVlag& hoger = links ? VerhoogdeLaagAantallen.Links : VerhoogdeLaagAantallen.Rechts;
-        a[p] = RustAantalLagen(links, 1) + (hoger[p] ? 1 : 0);
-        LAAG& r = links ? Grondlagen.LaagDiepteLinks : Grondlagen.LaagDiepteRechts;
-        for (int k = 0; k <= std::clamp(RustAantalLagen(links, 1), 0, MaxLaagRij); ++k) r[p][k] = r[1][k];
+        a[p] = RustLagen(links, 1) + (hoger[p] ? 1 : 0);
+        LAAG& r = links ? Kopie->Grondlagen.LaagDiepteLinks : Kopie->Grondlagen.LaagDiepteRechts;
+        for (int k = 0; k <= std::clamp(RustLagen(links, 1), 0, MaxLaagRij); ++k) r[p][k] = r[1][k];
       }
     }
   }
@@ -590,9 +639,9 @@ void TTekening::MaaiveldEnWaterpeilen() {
   if (Rekenopties.GekniktMaaiveld) {
     for (bool links : {false, true}) {
       if ((links && !Links()) || (!links && !Rechts())) continue;
-      const KnikpuntTabel& Xk = links ? Peilen.GekniktMaaiveldXLinks : Peilen.GekniktMaaiveldXRechts;
-      const KnikpuntTabel& Yk = links ? Peilen.GekniktMaaiveldYLinks : Peilen.GekniktMaaiveldYRechts;
-      const int n = Begrensd((links ? Peilen.AantalKnikpuntenLinks : Peilen.AantalKnikpuntenRechts)[F], MaxKnikpunten);
+      const KnikpuntTabel& Xk = links ? Kopie->Peilen.GekniktMaaiveldXLinks : Kopie->Peilen.GekniktMaaiveldXRechts;
+      const KnikpuntTabel& Yk = links ? Kopie->Peilen.GekniktMaaiveldYLinks : Kopie->Peilen.GekniktMaaiveldYRechts;
+      const int n = Begrensd((links ? Kopie->Peilen.AantalKnikpuntenLinks : Kopie->Peilen.AantalKnikpuntenRechts)[F], MaxKnikpunten);
       const int rand = links ? X(0.15) : X(0.85);
       const double grens = 0.35 * W / TekenSchaalX;
       const auto x = [&](double d) { return links ? xL(d) : xR(d); };
@@ -611,8 +660,8 @@ void TTekening::MaaiveldEnWaterpeilen() {
   } else if (Rekenopties.HellendeWandMaaiveld) {
     for (bool links : {false, true}) {
       if ((links && !Links()) || (!links && !Rechts())) continue;
-      const double m = links ? Peilen.MaaiveldLinks[F] : Peilen.MaaiveldRechts[F];
-      const double h = links ? Peilen.MaaiveldHellingLinks[F] : Peilen.MaaiveldHellingRechts[F];
+      const double m = links ? Kopie->Peilen.MaaiveldLinks[F] : Kopie->Peilen.MaaiveldRechts[F];
+      const double h = links ? Kopie->Peilen.MaaiveldHellingLinks[F] : Kopie->Peilen.MaaiveldHellingRechts[F];
       const int xe = Rond(W / 2.0 + (links ? -1 : 1) * MaatgevendeBreedte * TekenSchaalX);
       if (std::fabs(h) > 1e-9)
         TekenLijn(xW(), y(m), xe, y(m - std::tan(h * GraadNaarRad) * L));
@@ -620,20 +669,20 @@ void TTekening::MaaiveldEnWaterpeilen() {
         TekenLijn(xW(), y(m), xe, y(m));
     }
   } else {
-    if (Rechts()) TekenLijn(xW(), y(Peilen.MaaiveldRechts[F]), X(0.85), y(Peilen.MaaiveldRechts[F]));
-    if (Links()) TekenLijn(xW(), y(Peilen.MaaiveldLinks[F]), X(0.15), y(Peilen.MaaiveldLinks[F]));
+    if (Rechts()) TekenLijn(xW(), y(Kopie->Peilen.MaaiveldRechts[F]), X(0.85), y(Kopie->Peilen.MaaiveldRechts[F]));
+    if (Links()) TekenLijn(xW(), y(Kopie->Peilen.MaaiveldLinks[F]), X(0.15), y(Kopie->Peilen.MaaiveldLinks[F]));
   }
   const int a = Rond((W + H) / 200.0);
   for (bool links : {false, true}) {
     if ((links && !Links()) || (!links && !Rechts())) continue;
-    const double w = Peilen.Grondwaterstand[links ? 1 : 2][F];
+    const double w = Kopie->Peilen.Grondwaterstand[links ? 1 : 2][F];
     const int rand = links ? X(0.15) : X(0.85);
     Pen(Navy, 2);
     TekenLijn(xW(), y(w), rand, y(w));
     Pen(Navy, 1);
     TekenLijn(links ? X(0.4) : X(0.6), y(w) + a, links ? X(0.25) : X(0.75), y(w) + a);
     if (!Rekenopties.KlassiekeCoefficienten) {
-      const double d = Peilen.Grondwaterstand[links ? 5 : 6][F];
+      const double d = Kopie->Peilen.Grondwaterstand[links ? 5 : 6][F];
       Pen(Blauw, 1, TPenStijl::Streep);
       TekenLijn(xW(), y(w - d), rand, y(w - d));
     }
@@ -642,16 +691,16 @@ void TTekening::MaaiveldEnWaterpeilen() {
 
 void TTekening::Ankers(bool links) {
   const int c = Rond((W + H) / 150.0);
-  const int n = Begrensd((links ? Verankering.AantalAnkersLinks : Verankering.AantalAnkersRechts)[F], MaxAnkers);
-  const bool schot = links ? Verankering.AnkerschotAanwezigLinks : Verankering.AnkerschotAanwezigRechts;
-  const double afstand = links ? Verankering.AnkerschotAfstandLinks : Verankering.AnkerschotAfstandRechts;
-  const double boven = links ? Verankering.AnkerschotBovenkantLinks : Verankering.AnkerschotBovenkantRechts;
-  const double onder = links ? Verankering.AnkerschotOnderkantLinks : Verankering.AnkerschotOnderkantRechts;
+  const int n = Begrensd((links ? Kopie->Verankering.AantalAnkersLinks : Kopie->Verankering.AantalAnkersRechts)[F], MaxAnkers);
+  const bool schot = links ? Kopie->Verankering.AnkerschotAanwezigLinks : Kopie->Verankering.AnkerschotAanwezigRechts;
+  const double afstand = links ? Kopie->Verankering.AnkerschotAfstandLinks : Kopie->Verankering.AnkerschotAfstandRechts;
+  const double boven = links ? Kopie->Verankering.AnkerschotBovenkantLinks : Kopie->Verankering.AnkerschotBovenkantRechts;
+  const double onder = links ? Kopie->Verankering.AnkerschotOnderkantLinks : Kopie->Verankering.AnkerschotOnderkantRechts;
   const int teken = links ? -1 : 1;
   for (int j = 1; j <= n; ++j) {
-    const double z = (links ? Verankering.AnkerDiepteLinks : Verankering.AnkerDiepteRechts)[F][j];
-    const double hoek = (links ? Verankering.AnkerHoekLinks : Verankering.AnkerHoekRechts)[F][j] * GraadNaarRad;
-    const double lengte = (links ? Verankering.AnkerLengteLinks : Verankering.AnkerLengteRechts)[F][j];
+    const double z = (links ? Kopie->Verankering.AnkerDiepteLinks : Kopie->Verankering.AnkerDiepteRechts)[F][j];
+    const double hoek = (links ? Kopie->Verankering.AnkerHoekLinks : Kopie->Verankering.AnkerHoekRechts)[F][j] * GraadNaarRad;
+    const double lengte = (links ? Kopie->Verankering.AnkerLengteLinks : Kopie->Verankering.AnkerLengteRechts)[F][j];
     Pen(Blauw, 2);
     if (n == 1 && schot) {
       const int xs = links ? xL(afstand) : xR(afstand);
@@ -676,16 +725,16 @@ void TTekening::SteunpuntenEnKrachten() {
   const int c = Rond((W + H) / 150.0);
   if (Rechts()) Ankers(false);
   if (Links()) Ankers(true);
-  for (int j = 1; j <= Begrensd(VerendeSteunpunten.AantalVerendeSteunpunten[F], MaxSteunpunten); ++j) {
-    const int yz = y(VerendeSteunpunten.VerendSteunpuntDiepte[F][j]);
+  for (int j = 1; j <= Begrensd(Kopie->VerendeSteunpunten.AantalVerendeSteunpunten[F], MaxSteunpunten); ++j) {
+    const int yz = y(Kopie->VerendeSteunpunten.VerendSteunpuntDiepte[F][j]);
     Pen(Blauw, 1, TPenStijl::Punt);
     TekenLijn(xW(), yz, xW() + X(0.075), yz);
     Pen(Blauw, 1);
     TekenCirkel(xW(), yz, c, TVulStijl::Vol, Blauw);
     TekenCirkel(xW() + X(0.075), yz, c, TVulStijl::Vol, Blauw);
   }
-  for (int j = 1; j <= Begrensd(VasteSteunpunten.AantalVasteSteunpunten[F], MaxSteunpunten); ++j) {
-    const int yz = y(VasteSteunpunten.VastSteunpuntDiepte[F][j]);
+  for (int j = 1; j <= Begrensd(Kopie->VasteSteunpunten.AantalVasteSteunpunten[F], MaxSteunpunten); ++j) {
+    const int yz = y(Kopie->VasteSteunpunten.VastSteunpuntDiepte[F][j]);
     Pen(Blauw, 2);
     TekenLijn(xW(), yz, xW() + c, yz + c);
     TekenLijn(xW(), yz, xW() + c, yz - c);
@@ -694,7 +743,7 @@ void TTekening::SteunpuntenEnKrachten() {
   }
   const int zijde = OnderwaterbetonZijde[F];
   if (zijde == 1 || zijde == 2) {
-    const int yb = y(OnderwaterbetonBovenkant[F]), yo = y(OnderwaterbetonOnderkant[F]);
+    const int yb = y(Kopie->OnderwaterbetonBovenkant[F]), yo = y(Kopie->OnderwaterbetonOnderkant[F]);
     Pen(Grijs, 2);
     TekenCirkel(xW(), yb, c, TVulStijl::Vol, Grijs);
     TekenCirkel(xW(), yo, c, TVulStijl::Vol, Grijs);
@@ -721,27 +770,27 @@ void TTekening::SteunpuntenEnKrachten() {
     return false;
   };
   {
-    const int n = Begrensd(HorizontaleKrachten.Aantal[F], MaxHorizontaleKrachten);
+    const int n = Begrensd(Kopie->HorizontaleKrachten.Aantal[F], MaxHorizontaleKrachten);
     double m = 0;
-    for (int i = 1; i <= n; ++i) m = std::max(m, std::fabs(HorizontaleKrachten.Grootte[F][i]));
+    for (int i = 1; i <= n; ++i) m = std::max(m, std::fabs(Kopie->HorizontaleKrachten.Grootte[F][i]));
     for (int i = 1; i <= n; ++i) {
       Pen(Rood, 2);
       int xe;
-      pijl(HorizontaleKrachten.Plaats[F][i], HorizontaleKrachten.Grootte[F][i], m, xe);
+      pijl(Kopie->HorizontaleKrachten.Plaats[F][i], Kopie->HorizontaleKrachten.Grootte[F][i], m, xe);
     }
   }
   {
-    const int n = Begrensd(WillekeurigeBelastingWand.Aantal[F], MaxWandlastPunten);
+    const int n = Begrensd(Kopie->WillekeurigeBelastingWand.Aantal[F], MaxWandlastPunten);
     double m = 0;
-    for (int i = 1; i <= n; ++i) m = std::max(m, std::fabs(WillekeurigeBelastingWand.Grootte[F][i]));
+    for (int i = 1; i <= n; ++i) m = std::max(m, std::fabs(Kopie->WillekeurigeBelastingWand.Grootte[F][i]));
     if (m > 0) {
       bool eerder = false;
       int xv = 0, yv = 0;
       for (int i = 1; i <= n; ++i) {
-        const double z = WillekeurigeBelastingWand.Coordinaat[F][i];
+        const double z = Kopie->WillekeurigeBelastingWand.Coordinaat[F][i];
         Pen(Rood, 2);
         int xe;
-        if (!pijl(z, WillekeurigeBelastingWand.Grootte[F][i], m, xe)) continue;
+        if (!pijl(z, Kopie->WillekeurigeBelastingWand.Grootte[F][i], m, xe)) continue;
         if (eerder) {
           Pen(Rood, 1, TPenStijl::Punt);
           TekenLijn(xv, yv, xe, y(z));
@@ -752,9 +801,9 @@ void TTekening::SteunpuntenEnKrachten() {
       }
     }
   }
-  for (int i = 1; i <= Begrensd(Momenten.Aantal[F], MaxMomenten); ++i) {
-    const int yz = y(Momenten.Plaats[F][i]);
-    const bool positief = Momenten.Grootte[F][i] > 0;
+  for (int i = 1; i <= Begrensd(Kopie->Momenten.Aantal[F], MaxMomenten); ++i) {
+    const int yz = y(Kopie->Momenten.Plaats[F][i]);
+    const bool positief = Kopie->Momenten.Grootte[F][i] > 0;
     Pen(Rood, 2);
     if (positief)
       TekenBoog(xW(), yz, 3 * c, 0, 90);
@@ -768,14 +817,14 @@ void TTekening::SteunpuntenEnKrachten() {
     else
       PijlOmhoog(xW() + Rond(1.5 * c), yz);
   }
-  for (int i = 1; i <= Begrensd(Inklemmingen.AantalInklemmingen[F], MaxSteunpunten); ++i) {
-    const int yz = y(Inklemmingen.InklemmingDiepte[F][i]);
+  for (int i = 1; i <= Begrensd(Kopie->Inklemmingen.AantalInklemmingen[F], MaxSteunpunten); ++i) {
+    const int yz = y(Kopie->Inklemmingen.InklemmingDiepte[F][i]);
     Pen(Rood, 1);
     TekenRechthoek(xW() - 2 * c, yz - Rond(0.35 * c), xW() + 2 * c, yz + Rond(0.35 * c), TVulStijl::Vol, Blauw);
   }
-  const double f = NormaalkrachtWand.Kracht[F];
+  const double f = Kopie->NormaalkrachtWand.Kracht[F];
   if (f != 0) {
-    const int x = xW() + 4, yz = y(NormaalkrachtWand.Plaats[F]);
+    const int x = xW() + 4, yz = y(Kopie->NormaalkrachtWand.Plaats[F]);
     const int ye = f > 0 ? yz + Y(0.1) : yz - Y(0.1);
     Pen(Rood, 2);
     TekenLijn(x, yz, x, ye);
@@ -790,15 +839,15 @@ void TTekening::SteunpuntenEnKrachten() {
 
 void TTekening::GlijvlakAnkerschot() {
   bool links;
-  if (Verankering.AnkerschotAanwezigRechts && Verankering.AantalAnkersRechts[F] > 0)
+  if (Kopie->Verankering.AnkerschotAanwezigRechts && Kopie->Verankering.AantalAnkersRechts[F] > 0)
     links = false;
-  else if (Verankering.AantalAnkersLinks[F] > 0)
+  else if (Kopie->Verankering.AantalAnkersLinks[F] > 0)
     links = true;
   else
     return;
-  const double a = links ? Verankering.AnkerschotAfstandLinks : Verankering.AnkerschotAfstandRechts;
-  const double b = links ? Verankering.AnkerschotOnderkantLinks : Verankering.AnkerschotOnderkantRechts;
-  const double boven = links ? Verankering.AnkerschotBovenkantLinks : Verankering.AnkerschotBovenkantRechts;
+  const double a = links ? Kopie->Verankering.AnkerschotAfstandLinks : Kopie->Verankering.AnkerschotAfstandRechts;
+  const double b = links ? Kopie->Verankering.AnkerschotOnderkantLinks : Kopie->Verankering.AnkerschotOnderkantRechts;
+  const double boven = links ? Kopie->Verankering.AnkerschotBovenkantLinks : Kopie->Verankering.AnkerschotBovenkantRechts;
   const auto x = [&](double d) { return links ? xL(d) : xR(d); };
   const int xa = x(a);
   Pen(Fuchsia, 1, TPenStijl::Punt);
@@ -984,7 +1033,7 @@ void TTekening::CulmannDiagram() {
   SchaalGetallen(getallen, K + 5, schaalBezet);
   const auto& D = links ? CulmannDiepteLinks[LengteNr][F] : CulmannDiepteRechts[LengteNr][F];
   const double Lc = D[N + 1];
-  const double knik = links ? Peilen.GekniktMaaiveldYLinks[F][1] : Peilen.GekniktMaaiveldYRechts[F][1];
+  const double knik = links ? Kopie->Peilen.GekniktMaaiveldYLinks[F][1] : Kopie->Peilen.GekniktMaaiveldYRechts[F][1];
   const auto pijl = [links](int x, int y) {
     if (links)
       PijlLinks(x, y);
@@ -1014,6 +1063,15 @@ void TTekening::CulmannDiagram() {
 
 }  // namespace
 
+TPeilen GetoondePeilen() {
+  TPeilen P = Peilen;
+  if (MetEurocodeVariatiesPeilen) {
+    BewarenPeilen(P, AantalBouwfasen);
+    ToepassenAfwijkingGeometrie(P, AantalBouwfasen, EurocodeInstellingen, Wand.BovenkantWandNAP, Rekenopties.NiveausTovNAP);
+  }
+  return P;
+}
+
 double Wandlengte(int LengteNr, char Soort) {
   if (Wand.LengteKeuze == 1) {
     double som = 0;
@@ -1036,26 +1094,18 @@ void TekenInvoer(int Fase, int LengteNr, char Zijde, char Soort) {
   BepalenTekenDoel();
   t.W = PlotBreedte;
   t.H = PlotHoogte;
-  // The input keeps the datum levels as typed, and the drawing works in
-  // depths below the wall top: the levels are converted for as long as the
-  // drawing lasts and back on every path, also when a step fails.
-  struct Omrekening {
-    bool aan = false;
-    void Heen() {
-      SpiegelenPeilen(InvoerPeilRecords());
-      aan = true;
-    }
-    ~Omrekening() {
-      if (aan) SpiegelenPeilen(InvoerPeilRecords());
-    }
-  } omrekening;
+  // The drawing works on its own copy of the levels: it deviates them when
+  // the plot shows the deviations and turns datum levels into depths below
+  // the wall top, and the input keeps what the user typed.
+  const auto kopie = std::make_unique<TGetekendeInvoer>();
+  t.Kopie = kopie.get();
   t.TitelEnLegenda();
   TekenLogo();
   if (EurocodeKeuzeZichtbaar) {
     Font(-1, kleur::Blauw, true);
     TekenTekst(t.X(0.6), t.Y(0.05), T(MetEurocodeVariatiesPeilen ? 2341 : 2342));
   }
-  if (Rekenopties.NiveausTovNAP) omrekening.Heen();
+  if (Rekenopties.NiveausTovNAP) SpiegelenPeilen(kopie->Records());
   if (!t.SchaalEnAssen()) return;
   t.Damwand();
   if (t.Raster()) t.Glijcirkels();

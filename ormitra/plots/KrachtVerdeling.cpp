@@ -1,4 +1,5 @@
 #include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/model/ResultatenRun.h"
 #include "ormitra/plots/Gereedschap.h"
 #include "ormitra/plots/KrachtVerdeling.h"
 
@@ -54,12 +55,12 @@ TExtremen BepalenExtremen(const TResultaatKrommen& Krommen, int Fase, int n) {
 }
 
 TLengteKeuze LengteOmlaag(double PlotLengte) {
-  const TReeksStap s = StapInReeks(Wand, PlotLengte, false);
+  const TReeksStap s = StapInReeks(ResultatenRun.Wand, PlotLengte, false);
   return {s.Lengte, s.Nummer};
 }
 
 TLengteKeuze LengteOmhoog(double PlotLengte) {
-  const TReeksStap s = StapInReeks(Wand, PlotLengte, true);
+  const TReeksStap s = StapInReeks(ResultatenRun.Wand, PlotLengte, true);
   return {s.Lengte, s.Nummer};
 }
 
@@ -85,8 +86,8 @@ const TSoort Soorten[3] = {
 };
 
 bool BreedteNietEen() {
-  for (int s = 1; s <= std::clamp(Wand.AantalSecties, 0, MaxSecties); ++s)
-    if (Wand.DamwandEig.BreedteSectie[s] != 1.0) return true;
+  for (int s = 1; s <= std::clamp(ResultatenRun.Wand.AantalSecties, 0, MaxSecties); ++s)
+    if (ResultatenRun.Wand.DamwandEig.BreedteSectie[s] != 1.0) return true;
   return false;
 }
 
@@ -101,8 +102,6 @@ QString Eenheid(int k) {
 QString G(double v, int Soort, int Breedte, int Decimalen) {
   return QString::fromStdString(FormaterenGetal(v, Soort, Breedte, Decimalen));
 }
-
-constexpr TVensterNaam AndereVensters[] = {Vensternaam::VelstoPlotDrukken1, Vensternaam::EIEffDiepwand};
 
 }  // namespace
 
@@ -122,14 +121,21 @@ void VolgenFactorKeuze(std::string_view Zelf, bool MetFactoren) {
     if (Zelf != naam) UitvoerenOpdracht(naam, TVerdelingOpdracht::Factoren, MetFactoren ? 1 : 0);
 }
 
+void VolgenFaseKeuze(std::string_view Zelf, int Index, bool AndereResultaten) {
+  if (TGeometriePlot* g = GeometriePlot(); g && Index >= 0 && Index < g->AantalTabs()) g->KiezenTab(Index);
+  if (!AndereResultaten) return;
+  for (TVensterNaam naam : {Vensternaam::VelstoPlotKrachtsVerdeling1, Vensternaam::VelstoPlotDrukken1, Vensternaam::EIEffDiepwand})
+    if (Zelf != naam) KiezenFaseVenster(naam, Index);
+}
+
 void BeginnenLengte(double& Lengte, int& Nummer, QWidget* Paneel, QLineEdit* Veld) {
   Nummer = 1;
-  if (Wand.LengteKeuze == 2) {
-    Lengte = Wand.StartLengteWand;
+  if (ResultatenRun.Wand.LengteKeuze == 2) {
+    Lengte = ResultatenRun.Wand.StartLengteWand;
     Paneel->show();
     Veld->setText(G(Lengte, 9, 9, 3).trimmed());
   } else {
-    Lengte = Wand.LengteWand;
+    Lengte = ResultatenRun.Wand.LengteWand;
     Paneel->hide();
   }
 }
@@ -379,14 +385,14 @@ void TVelstoPlotKrachtsVerdeling1::InitialiserenPlots() {
   Combinatie1->blockSignals(false);
   Label4->setText(Rekenopties.KlassiekeCoefficienten ? Tekst(1243) : QString());
   Label4->setVisible(Rekenopties.ProbabilistischeBerekening);
-  Label6->setText(Tekst(1245) + QString::number(AantalBouwfasen));
+  Label6->setText(Tekst(1245) + QString::number(ResultatenRun.AantalBouwfasen));
   for (int k = 0; k < 3; ++k) {
     TKolom& c = Kolom[k];
     c.Plot->Onder.Titel = Tekst(Soorten[k].AsNaam) + QStringLiteral(" ") + Eenheid(k);
     c.Plot->Onder.Omgekeerd = true;
-    c.Plot->Links.Titel = Rekenopties.NiveausTovNAP ? Tekst(1255) : Tekst(1237);
+    c.Plot->Links.Titel = ResultatenRun.NiveausTovNAP ? Tekst(1255) : Tekst(1237);
     c.Tabs->Wissen();
-    for (int i = 1; i <= AantalFasen(); ++i) c.Tabs->Toevoegen(Tekst(619) + QString::number(i));
+    for (int i = 1; i <= ResultatenRun.AantalFasen(); ++i) c.Tabs->Toevoegen(Tekst(619) + QString::number(i));
   }
   // Selecting the first tab of each row draws it; the rows follow each other.
   for (int k = 0; k < 3; ++k)
@@ -405,10 +411,9 @@ void TVelstoPlotKrachtsVerdeling1::TabClick(int k) {
   TekenenPlot(k, index + 1);
   for (int j = 0; j < 3; ++j)
     if (j != k && Kolom[j].Tabs->TabIndex() != -1) Kolom[j].Tabs->TabIndex(index);
-  if (TGeometriePlot* g = GeometriePlot(); g && g->AantalTabs() > 0 && t->Aantal() > 0 && index < g->AantalTabs())
-    g->KiezenTab(index);
+  // The first column leads the other result windows.
+  if (t->Aantal() > 0) VolgenFaseKeuze(FormNaam, index, k == 0);
   if (k != 0) return;
-  for (TVensterNaam naam : AndereVensters) KiezenFaseVenster(naam, index);
   TonenWaarschuwingBouwfase(index + 1);
 }
 
@@ -439,7 +444,7 @@ void TVelstoPlotKrachtsVerdeling1::TekenenPlot(int k, int Fase) {
   TResultaatKrommen& krommen = *tabel;
   double alleMax = -1e28, alleMin = 1e28;
   if (SchalenOverAlleFasen) {
-    for (int i = 1; i <= AantalFasen(); ++i) {
+    for (int i = 1; i <= ResultatenRun.AantalFasen(); ++i) {
       bool geen = true;
       s.Ophalen(i, krommen, geen, PlotLengteNummer, zonder);
       if (geen) continue;
@@ -453,8 +458,8 @@ void TVelstoPlotKrachtsVerdeling1::TekenenPlot(int k, int Fase) {
   if (geen) {
     m << (Rekenopties.ProbabilistischeBerekening ? Tekst(1250) : Tekst(1249));
   } else {
-    if (Rekenopties.NiveausTovNAP)
-      for (int j = 0; j < n; ++j) krommen[Fase][j].Y = Wand.BovenkantWandNAP - krommen[Fase][j].Y;
+    if (ResultatenRun.NiveausTovNAP)
+      for (int j = 0; j < n; ++j) krommen[Fase][j].Y = ResultatenRun.Wand.BovenkantWandNAP - krommen[Fase][j].Y;
     const TExtremen e = BepalenExtremen(krommen, Fase, n);
     const double lo = SchalenOverAlleFasen ? alleMin : e.Kleinste, hi = SchalenOverAlleFasen ? alleMax : e.Grootste;
     double ylo = e.KleinsteY, yhi = e.GrootsteY;
@@ -464,7 +469,7 @@ void TVelstoPlotKrachtsVerdeling1::TekenenPlot(int k, int Fase) {
     }
     plot.ZettenBereik(AfrondenNaarBuiten(lo), AfrondenNaarBuiten(hi), AfrondenNaarBuiten(ylo),
                       AfrondenNaarBuiten(yhi));
-    plot.Links.Omgekeerd = !Rekenopties.NiveausTovNAP;
+    plot.Links.Omgekeerd = !ResultatenRun.NiveausTovNAP;
     plot.Onder.Omgekeerd = true;
     TPlotReeks r;
     r.Kleur = s.Kleur;
@@ -555,7 +560,7 @@ void TVelstoPlotKrachtsVerdeling1::Printen(int k) {
   if (VelstoSturingPrintPlot1) VelstoSturingPrintPlot1->close();
   TPrintBron bron;
   bron.Titel = Tekst(Soorten[k].Titel);
-  bron.AantalFasen = AantalFasen();
+  bron.AantalFasen = ResultatenRun.AantalFasen();
   bron.ToonFase = [this, k](int Fase) { Kolom[k].Tabs->TabIndex(Fase - 1); };
   bron.Plot = [this, k]() -> const TXYPlot* { return Kolom[k].Plot; };
   bron.Memo = [this, k] { return MemoRegels(k); };

@@ -66,6 +66,10 @@ QToolButton* PlotKnop(QWidget* ouder, const char* naam, const char* icoon, int h
 // show the same factor choice: the others open get MetFactoren through
 // their command "Factoren" (1 with, 0 without).
 void VolgenFactorKeuze(std::string_view Zelf, bool MetFactoren);
+// A result window that shows phase Index + 1 makes the geometry plot show it
+// too, and with AndereResultaten the other result windows open (forces,
+// pressures, stiffness), each where it has a tab at that index.
+void VolgenFaseKeuze(std::string_view Zelf, int Index, bool AndereResultaten = true);
 // What such a command does to a window's two buttons; false when they
 // already show the choice (so windows that follow each other stop).
 bool ZettenFactorKeuze(QRadioButton* Met, QRadioButton* Zonder, bool MetFactoren);

@@ -19,7 +19,6 @@
 
 #include "ormitra/model/Getallen.h"
 #include "ormitra/invoer/Invoerrecords.h"
-#include "ormitra/invoer/MKappaMetInvoer.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -63,20 +62,18 @@ const QColor Rood(0xFF, 0, 0), Blauw(0, 0, 0xFF), Groen(0, 0x80, 0);
 TMKappaPunten BerekenenMKappa(const TMKappaVraag& v) {
   if (MKappaBerekeningHaak) return MKappaBerekeningHaak(v);
   // The diagram shows the section as typed, whatever the last run left.
-  const TMKappaMetInvoer invoer;
   const int i = v.Sectie;
   const auto& d = Wand.DiepwandEig;
-  return MKappaDoorsnede(v.TrekLinks, v.Stil, d.Dikte[i], d.DekkingLinks[i], d.AsWapLinks[i], d.DekkingRechts[i],
+  return MKappaDoorsnede({Rekenopties, Wand}, v.TrekLinks, v.Stil, d.Dikte[i], d.DekkingLinks[i], d.AsWapLinks[i], d.DekkingRechts[i],
                          d.AsWapRechts[i], d.fck[i], d.fcm[i], d.fs[i], d.Ec[i], v.N, v.Ontwerp, v.Kruip,
                          v.KruipCoefficient);
 }
 
 double RekWapeningBijMu(const TMKappaVraag& v, double Ku) {
-  const TMKappaMetInvoer invoer;
   const int i = v.Sectie;
   const auto& d = Wand.DiepwandEig;
   const TMateriaalMKappa w =
-      MateriaalWaardenMKappa(d.fck[i], d.fcm[i], d.fs[i], d.Ec[i], v.Ontwerp, v.Kruip, v.KruipCoefficient);
+      MateriaalWaardenMKappa({Rekenopties, Wand}, d.fck[i], d.fcm[i], d.fs[i], d.Ec[i], v.Ontwerp, v.Kruip, v.KruipCoefficient);
   // Depth of the tension layer below the compressed face, mm.
   const double diepte = (d.Dikte[i] - (v.TrekLinks ? d.DekkingLinks[i] : d.DekkingRechts[i])) * 1000;
   return Ku * diepte - w.EpsCu;

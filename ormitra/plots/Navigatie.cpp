@@ -22,8 +22,10 @@ constexpr double Pi = 3.14159265358979323846;
 struct TToets {
   int X, Y, p;
   TPlotSchalen S;
-  // The length the geometry plot draws, so that a click meets what is shown.
+  // The length and levels the geometry plot draws, so that a click meets
+  // what is shown.
   double L = Wandlengte(1, ' ');
+  TPeilen Peilen = GetoondePeilen();
   int xc = 0, yT = 0, yW = 0;
   std::vector<TElementTreffer> treffers;
 

@@ -21,6 +21,7 @@
 
 #include "ormitra/model/Getallen.h"
 #include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/model/ResultatenRun.h"
 #include "ormitra/plots/DrukVerdeling.h"
 #include "ormitra/plots/Gereedschap.h"
 #include "ormitra/plots/KrachtVerdeling.h"
@@ -65,7 +66,7 @@ struct TKnoopResultaten {
   const TRij &Diepte, &Moment, &EI, &Positief, &Negatief;
 };
 
-double Ordinaat(double Diepte) { return Rekenopties.NiveausTovNAP ? Wand.BovenkantWandNAP - Diepte : Diepte; }
+double Ordinaat(double Diepte) { return ResultatenRun.NiveausTovNAP ? ResultatenRun.Wand.BovenkantWandNAP - Diepte : Diepte; }
 
 // The upper end of a value axis: a little room above the largest value,
 // never below it.
@@ -85,7 +86,7 @@ TStijfheidFiguur BerekenenStijfheid(int Fase, int Nummer, double Lengte, bool Zo
   const auto &moment = r.Moment, &ei = r.EI, &pos = r.Positief, &neg = r.Negatief;
   const double top = Ordinaat(0);
   // The wall as a whole on the height axis, whatever the rounding.
-  const double laag = Ordinaat(Rekenopties.NiveausTovNAP ? Lengte : 0), hoog = Ordinaat(Rekenopties.NiveausTovNAP ? 0 : Lengte);
+  const double laag = Ordinaat(ResultatenRun.NiveausTovNAP ? Lengte : 0), hoog = Ordinaat(ResultatenRun.NiveausTovNAP ? 0 : Lengte);
   f.YMin = std::floor(laag);
   f.YMax = std::max(std::ceil(hoog), std::round(AfrondenNaarNul(hoog) * 1.025));
 
@@ -134,7 +135,7 @@ void Tekenen3D(platform::qt::TChart3D& Chart, int Fase, int Nummer, double Lengt
   const auto &moment = r.Moment, &ei = r.EI, &pos = r.Positief, &neg = r.Negatief;
   // Height up: levels as they are, depths negated. The wall stands in the
   // same measure as the nodes, also with levels.
-  auto hoogte = [](double diepte) { return Rekenopties.NiveausTovNAP ? Wand.BovenkantWandNAP - diepte : -diepte; };
+  auto hoogte = [](double diepte) { return ResultatenRun.NiveausTovNAP ? ResultatenRun.Wand.BovenkantWandNAP - diepte : -diepte; };
   const QColor rood(0xFF, 0, 0), blauw(0, 0, 0xFF);
   Chart.ZettenKleur(QColor(0x80, 0, 0));
   Chart.NaarPunt(0, 0, hoogte(0));
@@ -310,7 +311,7 @@ TEIEffDiepwand::TEIEffDiepwand(QWidget* ouder) : TInvoerVenster(FormNaam, ouder)
   RadioGroup1->setVisible(metFactoren && EurocodeInstellingen.OntwerpMethode == 1);
   Combinatie1->setChecked(true);
   for (TTabSet* t : {Pagina[0].Tabs, Pagina[1].Tabs, TabSet2})
-    for (int i = 1; i <= AantalFasen(); ++i) t->Toevoegen(Tekst(619) + QString::number(i));
+    for (int i = 1; i <= ResultatenRun.AantalFasen(); ++i) t->Toevoegen(Tekst(619) + QString::number(i));
   klaar_ = true;
   RadioGroup2Items[0]->setChecked(true);
   RadioButton2Click();
@@ -403,11 +404,7 @@ void TEIEffDiepwand::TabSet2Click() {
   if (TabSet2->Aantal() > 0 && TabSet2->TabIndex() < 0) TabSet2->TabIndex(0);
   const int index = std::max(TabSet2->TabIndex(), 0);
   Tekenen3D(*Rot3D1, index + 1, PlotLengteNummerEI, PlotLengteEI, ZonderFactoren(), static_cast<T3DKeuze>(Keuze3D()));
-  if (TabSet2->Aantal() > 0) {
-    if (TGeometriePlot* g = GeometriePlot(); g && index < g->AantalTabs()) g->KiezenTab(index);
-    KiezenFaseVenster(TVelstoPlotKrachtsVerdeling1::FormNaam, index);
-    KiezenFaseVenster(TVelstoPlotDrukken1::FormNaam, index);
-  }
+  if (TabSet2->Aantal() > 0) VolgenFaseKeuze(FormNaam, index);
 }
 
 void TEIEffDiepwand::ZettenVergroting3D(double Factor) {
@@ -460,11 +457,7 @@ void TEIEffDiepwand::TabClick(int Blad) {
   // The two pages show the same phase; the other result windows follow.
   TTabSet* ander = Pagina[1 - Blad].Tabs;
   if (ander->TabIndex() >= 0 && ander->TabIndex() != index) ander->TabIndex(index);
-  if (t->Aantal() > 0) {
-    if (TGeometriePlot* g = GeometriePlot(); g && index < g->AantalTabs()) g->KiezenTab(index);
-    KiezenFaseVenster(TVelstoPlotKrachtsVerdeling1::FormNaam, index);
-    KiezenFaseVenster(TVelstoPlotDrukken1::FormNaam, index);
-  }
+  if (t->Aantal() > 0) VolgenFaseKeuze(FormNaam, index);
   Tekenen(Blad);
 }
 
@@ -485,7 +478,7 @@ void TEIEffDiepwand::Tekenen(int Blad) {
     plot.Reeksen.push_back(std::move(r));
   }
   plot.ZettenBereik(f.XMin, f.XMax, f.YMin, f.YMax);
-  plot.Links.Omgekeerd = !Rekenopties.NiveausTovNAP;
+  plot.Links.Omgekeerd = !ResultatenRun.NiveausTovNAP;
   plot.update();
 }
 
@@ -558,7 +551,7 @@ void TEIEffDiepwand::Printen(int Blad) {
   PrintenEIEffDiepwand = true;
   if (VelstoSturingPrintPlot1) VelstoSturingPrintPlot1->close();
   TPrintBron bron;
-  bron.AantalFasen = AantalFasen();
+  bron.AantalFasen = ResultatenRun.AantalFasen();
   if (Blad == 2) {
     // The chart draws itself onto the page, as it stands in its widget.
     bron.Titel = LabelEffect4->text();

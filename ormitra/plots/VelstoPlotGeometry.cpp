@@ -158,10 +158,6 @@ TVelstoPlotGeometry1::TVelstoPlotGeometry1(QWidget* ouder) : TInvoerVenster(Form
 
   EurocodeKeuzeZichtbaar = AfwijkingenAanwezig();
   Panel5->setVisible(EurocodeKeuzeZichtbaar);
-  if (EurocodeKeuzeZichtbaar) {
-    BewarenPeilen(Peilen, AantalBouwfasen);
-    peilenBewaard_ = true;
-  }
   CheckBox1->setVisible(BepalingGlijvlakken);
   CheckBox1->setChecked(RasterGlijvlakkenZichtbaar);
 
@@ -189,7 +185,6 @@ TVelstoPlotGeometry1::~TVelstoPlotGeometry1() {
     SluitenKindvenster(keuze);
     delete keuze;
   }
-  PeilenTerug();
   if (GeometriePlot() == this) RegistrerenGeometriePlot(nullptr, nullptr);
   EurocodeKeuzeZichtbaar = false;
   MetEurocodeVariatiesPeilen = false;
@@ -308,14 +303,14 @@ void TVelstoPlotGeometry1::SpeedButton3Click() {
   OpenenKeuzePrinten(std::move(bron));
 }
 
+// The choice only tells the picture which levels to draw: it deviates its
+// own copy, and the input (what a save writes) keeps the levels as typed.
 void TVelstoPlotGeometry1::RadioButton1Click() {
-  ToepassenAfwijkingGeometrie(Peilen, AantalBouwfasen, EurocodeInstellingen, Wand.BovenkantWandNAP, Rekenopties.NiveausTovNAP);
   MetEurocodeVariatiesPeilen = RadioButton1->isChecked();
   FormPaint();
 }
 
 void TVelstoPlotGeometry1::RadioButton2Click() {
-  HerstellenPeilen(Peilen, AantalBouwfasen);
   MetEurocodeVariatiesPeilen = !RadioButton2->isChecked();
   FormPaint();
 }
@@ -323,13 +318,6 @@ void TVelstoPlotGeometry1::RadioButton2Click() {
 void TVelstoPlotGeometry1::CheckBox1Click() {
   RasterGlijvlakkenZichtbaar = CheckBox1->isChecked();
   FormPaint();
-}
-
-void TVelstoPlotGeometry1::PeilenTerug() {
-  // The deviated levels of the WITH choice never stay in the model once the
-  // window is gone.
-  if (peilenBewaard_ && MetEurocodeVariatiesPeilen) HerstellenPeilen(Peilen, AantalBouwfasen);
-  MetEurocodeVariatiesPeilen = false;
 }
 
 void TVelstoPlotGeometry1::resizeEvent(QResizeEvent* e) {
@@ -344,7 +332,7 @@ void TVelstoPlotGeometry1::resizeEvent(QResizeEvent* e) {
 void TVelstoPlotGeometry1::closeEvent(QCloseEvent* e) {
   TInvoerVenster::closeEvent(e);
   if (!e->isAccepted()) return;
-  PeilenTerug();
+  MetEurocodeVariatiesPeilen = false;
   GlijvlakkenAnkerschotTonen = false;
   EurocodeKeuzeZichtbaar = false;
   if (GeometriePlot() == this) RegistrerenGeometriePlot(nullptr, nullptr);

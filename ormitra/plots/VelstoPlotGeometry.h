@@ -77,11 +77,9 @@ class TVelstoPlotGeometry1 : public TInvoerVenster, public TGeometriePlot {
 
  private:
   void ZoomTonen();
-  void PeilenTerug();
   QSize Kader() const;
   QImage beeld_;
   TPlotSchalen schalen_;
-  bool peilenBewaard_ = false;
 };
 
 // Opens the window (an open one is closed first), on the tab of Fase when

@@ -26,6 +26,7 @@
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Rekeninvoer.h"
+#include "ormitra/model/ResultatenRun.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/PartieleFactoren.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -136,7 +137,7 @@ void TRunDiensten::GlijcirkelsBerekenen(int FaseNr) { ormitra::GlijcirkelsBereke
 // routine itself, silently; the status code is its verdict.
 std::optional<int> TRunDiensten::MKappaDoorsnede(int s, bool links, bool reken) {
   const TDiepwandEig& d = Rekeninvoer.Wand.DiepwandEig;
-  ormitra::MKappaDoorsnede(links, true, d.Dikte[s], d.DekkingLinks[s], d.AsWapLinks[s], d.DekkingRechts[s],
+  ormitra::MKappaDoorsnede(MKappaKaderRun(), links, true, d.Dikte[s], d.DekkingLinks[s], d.AsWapLinks[s], d.DekkingRechts[s],
                            d.AsWapRechts[s], d.fck[s], d.fcm[s], d.fs[s], d.Ec[s], 0, reken, false, 0);
   return FoutcodeMKappa;
 }
@@ -227,6 +228,9 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
   if (Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer, Rekeninvoer.AantalBouwfasen);
   LezenStartOpties();
   WissenResultaten();
+  ResultatenRun.AantalBouwfasen = Rekeninvoer.AantalBouwfasen;
+  ResultatenRun.NiveausTovNAP = Rekeninvoer.Rekenopties.NiveausTovNAP;
+  ResultatenRun.Wand = Rekeninvoer.Wand;
   if (!ControlerenSchrijfbareMap(UitvoerBestandsnaam)) {
     BeeindigenUitvoerBestand();
     return TRekenUitkomst::NietGestart;

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <utility>
 
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Getallen.h"
-#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Wandwrijving.h"
@@ -35,38 +33,17 @@ bool AllesEindig(const TLaagConstanten& c) {
          std::isfinite(c.CohesiePassief);
 }
 
-// The engine's routines read the wall, the run options, the phase count,
-// the choice of curved passive planes and the earthquake loading from the
-// run's record. The window asks about the input as it stands now: it lends
-// the record those values of the input for one question and gives the
-// record its own back after it, so a run going meanwhile computes on, and
-// what the last run computed stays for the windows that show it.
-class TInvoerGeleend {
- public:
-  TInvoerGeleend()
-      : wand_(std::exchange(Rekeninvoer.Wand, Wand)),
-        opties_(std::exchange(Rekeninvoer.Rekenopties, Rekenopties)),
-        fasen_(std::exchange(Rekeninvoer.AantalBouwfasen, AantalBouwfasen)),
-        gekromd_(std::exchange(Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken,
-                               Grondinvoer.GekromdePassieveGlijvlakken)),
-        aardbeving_(std::exchange(Rekeninvoer.AardbevingsBelasting, AardbevingsBelasting)) {}
-  ~TInvoerGeleend() {
-    Rekeninvoer.Wand = std::move(wand_);
-    Rekeninvoer.Rekenopties = opties_;
-    Rekeninvoer.AantalBouwfasen = fasen_;
-    Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken = gekromd_;
-    Rekeninvoer.AardbevingsBelasting = aardbeving_;
-  }
-  TInvoerGeleend(const TInvoerGeleend&) = delete;
-  TInvoerGeleend& operator=(const TInvoerGeleend&) = delete;
+// The engine's routines are handed the input as it stands now, with
+// characteristic factors: what the window shows never depends on a run,
+// going or gone, nor does a run see what the window asked.
+TRekenkader KaderInvoer() {
+  return {Rekenopties, Wand, AardbevingsBelasting, Grondinvoer.GekromdePassieveGlijvlakken, AantalBouwfasen,
+          Peilen.VolumegewichtWater};
+}
 
- private:
-  TWandInvoer wand_;
-  TRekenopties opties_;
-  int fasen_;
-  decltype(TGrondinvoer::GekromdePassieveGlijvlakken) gekromd_;
-  TAardbevingsBelasting aardbeving_;
-};
+TZijdeGegevens ZijdeInvoer(bool Links, TGrondlagen& Grond) {
+  return ZijdeGegevens(ZijdeVan(Links), Grond, Peilen, AardbevingsBelasting);
+}
 
 }  // namespace
 
@@ -88,14 +65,12 @@ std::string ControlerenHoeken(const TLaagHoeken& H, int Laag, bool Links) {
 }
 
 double OCRFactor(bool Links, int Fase, int Laag) {
-  const TInvoerGeleend geleend;
   if (!Binnen(Fase, Laag)) return 1;
-  return OverconsolidatieFactor(ZijdeGegevens(ZijdeVan(Links), Grondlagen, Peilen), Fase, Laag - 1);
+  return OverconsolidatieFactor(ZijdeInvoer(Links, Grondlagen), Fase, Laag - 1);
 }
 
 double OCRWaarde(bool Links, int Fase, int Laag) {
-  const TInvoerGeleend geleend;
-  const TZijdeGegevens Z = ZijdeGegevens(ZijdeVan(Links), Grondlagen, Peilen);
+  const TZijdeGegevens Z = ZijdeInvoer(Links, Grondlagen);
   if (!Binnen(Fase, Laag) || !Z.OCRAanwezig) return 1;
   return Z.OCR[Fase][Laag - 1];
 }
@@ -104,7 +79,6 @@ bool BerekenenConstanten(bool Links, int Fase, int Laag, const TLaagHoeken& H, b
                          std::string& Melding) {
   Melding.clear();
   Uit = {};
-  const TInvoerGeleend geleend;
   if (!Binnen(Fase, Laag)) {
     Melding = LaagMelding(5920, Laag, Links);
     return false;
@@ -113,7 +87,7 @@ bool BerekenenConstanten(bool Links, int Fase, int Laag, const TLaagHoeken& H, b
   // routine reads the rest of the side (depths, weights) from it, and the
   // levels as the user typed them.
   auto kopie = std::make_unique<TGrondlagen>(Grondlagen);
-  const TZijdeGegevens Z = ZijdeGegevens(ZijdeVan(Links), *kopie, Peilen);
+  const TZijdeGegevens Z = ZijdeInvoer(Links, *kopie);
   const int p = Fase, l = Laag - 1;
   Z.Phi[p][l] = H.Phi;
   Z.DeltaActief[p][l] = H.DeltaActief;
@@ -121,6 +95,7 @@ bool BerekenenConstanten(bool Links, int Fase, int Laag, const TLaagHoeken& H, b
   Z.Cohesie[p][l] = H.Cohesie;
   const double foc = OverconsolidatieFactor(Z, p, l);
   const double theta = Z.HellingTeken * Wand.HellingWand;
+  const TRekenkader K = KaderInvoer();
   TLabdaWaarden W = LezenLabdas(Z, p, l);
   bool fout = false;
   // The earthquake routine notes the vertical acceleration it derives; the
@@ -131,10 +106,10 @@ bool BerekenenConstanten(bool Links, int Fase, int Laag, const TLaagHoeken& H, b
       // With its report on, the routine refuses what it cannot compute (a
       // vertical seismic coefficient of 1, an unbounded passive value)
       // rather than leaving the previous values.
-      BerekenenLabdasLaagAardbeving(p, l, Z, theta, Z.DynamischDoorlatend[l], Z.Phi, Z.DeltaActief, true, foc, W, fout,
+      BerekenenLabdasLaagAardbeving(K, p, l, Z, theta, Z.DynamischDoorlatend[l], Z.Phi, Z.DeltaActief, true, foc, W, fout,
                                     Melding);
     else
-      BerekenenLabdasLaag(p, l, Z, theta, foc, W, fout, Melding);
+      BerekenenLabdasLaag(K, p, l, Z, theta, foc, W, fout, Melding);
   } catch (const std::exception&) {
     fout = true;
     Melding.clear();

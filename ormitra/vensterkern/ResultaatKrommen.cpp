@@ -5,6 +5,7 @@
 
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Lengtereeks.h"
+#include "ormitra/model/ResultatenRun.h"
 
 namespace ormitra {
 
@@ -65,8 +66,8 @@ int AantalKrommePunten(int Fase, int Lengte, bool ZonderFactoren) {
 }
 
 double TeenKromme(int Lengte) {
-  const double d = Wand.LengteKeuze == 2 ? ReeksLengte(Wand, Lengte) : Wand.LengteWand;
-  return Rekenopties.NiveausTovNAP ? Wand.BovenkantWandNAP - d : d;
+  const double d = ResultatenRun.Wand.LengteKeuze == 2 ? ReeksLengte(ResultatenRun.Wand, Lengte) : ResultatenRun.Wand.LengteWand;
+  return ResultatenRun.NiveausTovNAP ? ResultatenRun.Wand.BovenkantWandNAP - d : d;
 }
 
 void OphalenMomentKromme(int Fase, TResultaatKrommen& K, bool& G, int L, bool Z) {

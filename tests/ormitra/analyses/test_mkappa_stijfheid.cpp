@@ -37,7 +37,7 @@ class MKappaStiffness : public ::testing::Test {
  protected:
   void SetUp() override {
     proef::ZettenMKappaBegin(1.0);
-    P = MKappaDoorsnede(true, true, 0.8, 0.05, As, 0.05, As, 30, 2.9, fy, Ec, 0, false, false, 0);
+    P = MKappaDoorsnede(MKappaKaderRun(), true, true, 0.8, 0.05, As, 0.05, As, 30, 2.9, fy, Ec, 0, false, false, 0);
   }
   void TearDown() override { proef::HerstellenMKappaOpties(); }
 
@@ -173,7 +173,7 @@ TEST_F(MKappaStiffness, EveryStiffnessStaysAboveTheUltimateSecant) {
 // and the steel stress follows from it.
 TEST_F(MKappaStiffness, CompressionZoneBetweenThePlasticAndTheElasticPoint) {
   const double AsT = 8000;
-  const TMKappaPunten Q = MKappaDoorsnede(true, true, 0.8, 0.05, AsT, 0.05, 1000, 30, 2.9, fy, Ec, 0, false, false, 0);
+  const TMKappaPunten Q = MKappaDoorsnede(MKappaKaderRun(), true, true, 0.8, 0.05, AsT, 0.05, 1000, 30, 2.9, fy, Ec, 0, false, false, 0);
   ASSERT_GT(Q.Me, Q.Mpl);
   Knoop k;
   const double M = 0.5 * (Q.Mpl + Q.Me);

@@ -343,16 +343,16 @@ TEST_F(Lambdas, EffectiveVerticalStressByHand) {
   Rekeninvoer.Grondlagen.GewichtNatRechts[1][1] = 20;
   Rekeninvoer.Peilen.Grondwaterstand[2][1] = 2;
   // 2 x 17 + 2 x 19 + 2 x 20 - 4 x 9.81 = 72.76
-  EXPECT_NEAR(KorrelspanningOpDiepte(1, 6, Z, false), 72.76, 1e-9);
+  EXPECT_NEAR(KorrelspanningOpDiepte(RekenkaderRun(), 1, 6, Z, false), 72.76, 1e-9);
   // Water 1 m above a surface at 1: adds 9.81, and the soil below 1 is wet:
   // 9.81 + 3 x 19 + 2 x 20 - 6 x 9.81 = 47.95
   Rekeninvoer.Peilen.MaaiveldRechts[1] = 1;
   Rekeninvoer.Peilen.Grondwaterstand[2][1] = 0;
-  EXPECT_NEAR(KorrelspanningOpDiepte(1, 6, Z, false), 47.95, 1e-9);
+  EXPECT_NEAR(KorrelspanningOpDiepte(RekenkaderRun(), 1, 6, Z, false), 47.95, 1e-9);
   // Extra water stress of the row: 10 at its top (4) to 30 at the toe (10).
   Rekeninvoer.Grondlagen.ExtraWaterspanningBovenRechts[1][1] = 10;
   Rekeninvoer.Grondlagen.ExtraWaterspanningOnderRechts[1][1] = 30;
-  EXPECT_NEAR(KorrelspanningOpDiepte(1, 7, Z, false), 9.81 + 3 * 19 + 3 * 20 - 7 * 9.81 - 20, 1e-9);
+  EXPECT_NEAR(KorrelspanningOpDiepte(RekenkaderRun(), 1, 7, Z, false), 9.81 + 3 * 19 + 3 * 20 - 7 * 9.81 - 20, 1e-9);
 }
 
 TEST_F(Lambdas, EffectiveStressReachesTheLastOfTwentySixRows) {
@@ -364,7 +364,7 @@ TEST_F(Lambdas, EffectiveStressReachesTheLastOfTwentySixRows) {
   }
   Rekeninvoer.Wand.LengteWand = 30;
   Rekeninvoer.Peilen.Grondwaterstand[2][1] = 40;
-  EXPECT_NEAR(KorrelspanningOpDiepte(1, 27, Z, false), 25 * 10 + 2 * 30, 1e-9);
+  EXPECT_NEAR(KorrelspanningOpDiepte(RekenkaderRun(), 1, 27, Z, false), 25 * 10 + 2 * 30, 1e-9);
 }
 
 // EN 1998-5 Annex E (E.2 and E.4, beta <= phi - angle) written out here.

@@ -14,8 +14,10 @@
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/invoer/Projectbestand.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/model/ResultatenRun.h"
 #include "ormitra/run/Rekenstart.h"
 #include "tests/ormitra/QtTestApplicatie.h"
 #include "tests/support/TijdelijkeMap.h"
@@ -49,6 +51,10 @@ class PlotMapTest : public ::testing::Test {
   TijdelijkeMap map_;
   std::filesystem::path vorige_;
 };
+
+// What a run of the input as it stands keeps with its results (phases,
+// levels, wall), for a test that opens a result window without a run.
+inline void ResultatenVanInvoer() { ResultatenRun = {AantalBouwfasen, Rekenopties.NiveausTovNAP, Wand}; }
 
 // Voorbeeld writes the example as Project; call inside
 // ASSERT_NO_FATAL_FAILURE so that a failed read or run stops the test.

@@ -22,6 +22,7 @@
 #include <QToolButton>
 
 #include "ormitra/invoer/Invoerrecords.h"
+#include "tests/ormitra/plots/BerekendVoorbeeld.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "../QtTestApplicatie.h"
 #include "PdfAfdrukker.h"
@@ -67,7 +68,9 @@ class PicturePrinting : public ::testing::Test {
                            Vensternaam::VelstoPlotGeometry1, Vensternaam::VelstoPrintInformatie1})
       delete Formvariabele(n).data();
   }
+  // The window as a Culmann run of the input as it stands leaves it.
   TVelstoPlotCulmannDrukken1* Culmann() {
+    test::ResultatenVanInvoer();
     auto* v = OpenenPlotCulmann();
     v->resize(640, 520);
     return v;
@@ -87,10 +90,11 @@ class PicturePrinting : public ::testing::Test {
   platform::HaakBlok blok{rec};
 };
 
+// The lengths of the series the last run computed.
 TEST(WallLengthSeries, StepsUpAndDownStayWithinTheSeries) {
-  Wand.StartLengteWand = 10;
-  Wand.DeltaLengteWand = 2;
-  Wand.AantalLengten = 3;
+  ResultatenRun.Wand.StartLengteWand = 10;
+  ResultatenRun.Wand.DeltaLengteWand = 2;
+  ResultatenRun.Wand.AantalLengten = 3;
   double l = 10;
   std::vector<std::pair<double, int>> op;
   for (int i = 0; i < 4; ++i) {
@@ -105,13 +109,13 @@ TEST(WallLengthSeries, StepsUpAndDownStayWithinTheSeries) {
   EXPECT_EQ(l, 10);
   // The longest series: the last length is number 21, the Culmann tables
   // hold 20.
-  Wand.StartLengteWand = 5;
-  Wand.DeltaLengteWand = 1;
-  Wand.AantalLengten = 20;
+  ResultatenRun.Wand.StartLengteWand = 5;
+  ResultatenRun.Wand.DeltaLengteWand = 1;
+  ResultatenRun.Wand.AantalLengten = 20;
   l = 24;
   EXPECT_EQ(StapLengte(l, true), 20);
   EXPECT_EQ(l, 25);
-  InitialiserenInvoer();
+  ResultatenRun = {};
 }
 
 TEST_F(PicturePrinting, CulmannTabsLengthsAndZoom) {
@@ -163,6 +167,7 @@ TEST_F(PicturePrinting, CulmannFirstPictureFillsItsBoxAndFollowsResizes) {
   struct Terug {
     ~Terug() { Werkblad = nullptr; }
   } terug;
+  ResultatenVanInvoer();
   TVelstoPlotCulmannDrukken1* v = OpenenPlotCulmann();
   // Waits, a bounded number of rounds, until the picture is as large as
   // its box.

@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/model/ResultatenRun.h"
 #include "tests/ormitra/Hulpmiddel.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "ormitra/model/Getallen.h"
@@ -158,16 +159,58 @@ TEST_F(PressurePlotTest, PhaseWithoutResultsAndDatumLevels) {
   }
   Rekenopties.ProbabilistischeBerekening = false;
 
-  // Datum levels: the axis points up and every curve is drawn against
-  // levels, the wall from its top down to the top minus its length.
-  Rekenopties.NiveausTovNAP = true;
-  Wand.BovenkantWandNAP = 1.5;
+  // Datum levels (of the run, which keeps them with its results): the axis
+  // points up and every curve is drawn against levels, the wall from its
+  // top down to the top minus its length.
+  ResultatenRun.NiveausTovNAP = true;
+  ResultatenRun.Wand.BovenkantWandNAP = 1.5;
   auto v = Openen();
   v->TabSet1->TabIndex(1);
   EXPECT_FALSE(v->sp_XYPlot1->Links.Omgekeerd);
   EXPECT_EQ(v->sp_XYPlot1->Links.Titel, QStringLiteral("PLACE [m]  (related to national surveying system)"));
   EXPECT_EQ(v->sp_XYPlot1->Reeksen[4].Punten, (std::vector<QPointF>{{0, 1.5 - Wand.LengteWand}, {0, 1.5}}));
   EXPECT_DOUBLE_EQ(v->sp_XYPlot1->Reeksen[0].Punten.at(0).y(), 1.5);
+}
+
+// The plots show the last run: its results at its own levels and in its own
+// phases. An input changed after it (a phase less, datum levels with a top
+// of 4) moves nothing they draw, until the next run.
+TEST_F(PressurePlotTest, TheRunsPhasesAndLevelsWhateverTheInputSaysAfterIt) {
+  const int fasen = AantalBouwfasen;
+  ASSERT_GE(fasen, 3);
+  const double teen = TeenKromme(1);
+  const auto tekenen = [] {
+    auto d = test::TestVenster<TVenster>(900, 760);
+    auto k = test::TestVenster<TVelstoPlotKrachtsVerdeling1>(1200, 760);
+    d->TabSet1->TabIndex(1);
+    k->Kolom[0].Tabs->TabIndex(1);
+    struct {
+      int tabs, krachtTabs;
+      bool omgekeerd;
+      std::vector<std::vector<QPointF>> drukken, momenten;
+      QStringList memo;
+    } beeld{d->TabSet1->Aantal(), k->Kolom[0].Tabs->Aantal(), d->sp_XYPlot1->Links.Omgekeerd, {}, {}, d->MemoRegels()};
+    for (const TPlotReeks& r : d->sp_XYPlot1->Reeksen) beeld.drukken.push_back(r.Punten);
+    for (const TPlotReeks& r : k->Kolom[0].Plot->Reeksen) beeld.momenten.push_back(r.Punten);
+    return beeld;
+  };
+  const auto voor = tekenen();
+  EXPECT_EQ(voor.tabs, fasen);
+  EXPECT_EQ(voor.krachtTabs, fasen);
+  EXPECT_TRUE(voor.omgekeerd);
+  ASSERT_FALSE(voor.drukken.at(0).empty());
+
+  AantalBouwfasen = fasen - 1;
+  Rekenopties.NiveausTovNAP = true;
+  Wand.BovenkantWandNAP = 4;
+  const auto na = tekenen();
+  EXPECT_EQ(na.tabs, fasen);
+  EXPECT_EQ(na.krachtTabs, fasen);
+  EXPECT_TRUE(na.omgekeerd);
+  EXPECT_EQ(na.drukken, voor.drukken);
+  EXPECT_EQ(na.momenten, voor.momenten);
+  EXPECT_EQ(na.memo, voor.memo);
+  EXPECT_EQ(TeenKromme(1), teen);
 }
 
 TEST_F(PressurePlotTest, WallLineUsesTheShownLength) {

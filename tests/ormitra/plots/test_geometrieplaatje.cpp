@@ -9,7 +9,10 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <bit>
 #include <climits>
+#include <cstdint>
+#include <random>
 #include <cmath>
 
 #include "ormitra/invoer/Invoerrecords.h"
@@ -400,6 +403,60 @@ TEST_F(GeometryDrawing, PrinterAreaOnAnA4InBothOrientations) {
     EXPECT_EQ(pen, 1);
     EXPECT_FALSE(PlotNaarPrinter);
   }
+}
+
+// Datum levels typed with two decimals: T - (T - x) is not always x in
+// binary (with T = 1.1 the typed -9.85 would come back as
+// -9.8500000000000014), so a picture that converted the input and back
+// would change what the user typed. It draws from its own copy: every typed
+// level, of every kind the conversion reaches, stays bit for bit, with and
+// without the deviations shown.
+TEST_F(GeometryDrawing, DatumLevelsStayAsTypedBitForBit) {
+  Rekenopties.NiveausTovNAP = true;
+  Rekenopties.KlassiekeCoefficienten = false;
+  AantalBouwfasen = 3;
+  std::mt19937 toeval(94);
+  std::uniform_int_distribution<int> honderdsten(-2000, 500);
+  const auto getal = [&] { return honderdsten(toeval) / 100.0; };
+  std::vector<double*> peilen;
+  const auto typen = [&](double& x) {
+    x = getal();
+    peilen.push_back(&x);
+  };
+  for (int p = 1; p <= AantalBouwfasen; ++p) {
+    EurocodeInstellingen.AfwijkingenGeometrie.ExtraKerendeHoogte[p] = 0.3;
+    EurocodeInstellingen.AfwijkingenGeometrie.AfwijkingHoogWater[p] = 0.5;
+    for (double* x : {&Peilen.MaaiveldLinks[p], &Peilen.MaaiveldRechts[p], &Peilen.Grondwaterstand[1][p],
+                      &Peilen.Grondwaterstand[2][p], &OnderwaterbetonBovenkant[p], &OnderwaterbetonOnderkant[p],
+                      &NormaalkrachtWand.Plaats[p]})
+      typen(*x);
+    Verankering.AantalAnkersLinks[p] = Verankering.AantalAnkersRechts[p] = 1;
+    typen(Verankering.AnkerDiepteLinks[p][1]);
+    typen(Verankering.AnkerDiepteRechts[p][1]);
+    HorizontaleKrachten.Aantal[p] = Momenten.Aantal[p] = 1;
+    typen(HorizontaleKrachten.Plaats[p][1]);
+    typen(Momenten.Plaats[p][1]);
+    VerendeSteunpunten.AantalVerendeSteunpunten[p] = VasteSteunpunten.AantalVasteSteunpunten[p] = 1;
+    typen(VerendeSteunpunten.VerendSteunpuntDiepte[p][1]);
+    typen(VasteSteunpunten.VastSteunpuntDiepte[p][1]);
+    Grondlagen.AantalLagenLinks[p] = Grondlagen.AantalLagenRechts[p] = 2;
+    for (int k = 0; k <= 2; ++k) {
+      typen(Grondlagen.LaagDiepteLinks[p][k]);
+      typen(Grondlagen.LaagDiepteRechts[p][k]);
+    }
+  }
+  std::vector<double> getypt;
+  for (double* x : peilen) getypt.push_back(*x);
+  ASSERT_EQ(Wand.LengteKeuze, 1);
+  for (int keer = 0; keer < 200; ++keer) {
+    Wand.BovenkantWandNAP = getal();
+    MetEurocodeVariatiesPeilen = keer % 2 == 1;
+    Tekenen();
+    for (std::size_t i = 0; i < peilen.size(); ++i)
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(*peilen[i]), std::bit_cast<std::uint64_t>(getypt[i]))
+          << "level " << i << " after drawing with the wall top at " << Wand.BovenkantWandNAP;
+  }
+  MetEurocodeVariatiesPeilen = false;
 }
 
 // Every phase of every built-in example, on an image and on a PDF page; the

@@ -43,6 +43,9 @@
 #include "ormitra/plots/PrintKeuze.h"
 #include "ormitra/plots/VelstoGrondVeerkarakteristiek.h"
 #include "ormitra/plots/XYPlot.h"
+#include "ormitra/run/InvoerControle.h"
+#include "ormitra/vensterkern/Grondconstanten.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/vensters/Grondtabelbron.h"
 #include "ormitra/vensters/StringGrid.h"
 #include "ormitra/vensters/TabSet.h"
@@ -425,6 +428,45 @@ TEST_F(SoilDisplayWindows, EarthquakeBoxesFollowEachOtherAndTheProjectStaysAsItW
 }
 
 // The parameter and level windows as the plots read them.
+// The coefficients the soil windows show are the input's with
+// characteristic factors and the typed unit weight of water, whatever a
+// check or a run left in the run's record: the neutral coefficient under a
+// sloping surface takes the water pressure of the layer's middle, which
+// under design approach 2 a run factors by 1.35.
+TEST_F(SoilDisplayWindows, NeutralCoefficientUnderASlopeIsTheSameBeforeAndAfterACheckAndARun) {
+  const std::string project = "ExampleSimple.ormjob";
+  VoorbeeldEenvoudig();
+  bool fout = true;
+  InlezenProjectBestand(project, fout);
+  ASSERT_FALSE(fout);
+  Rekenopties.KlassiekeCoefficienten = false;
+  EurocodeInstellingen.OntwerpMethode = 2;
+  Rekenopties.HellendeWandMaaiveld = true;
+  for (int p = 1; p <= AantalFasen(); ++p) Peilen.MaaiveldHellingRechts[p] = 10;
+  Peilen.VolumegewichtWater = 10;
+  WegschrijvenProjectBestand(project, fout);
+  ASSERT_FALSE(fout);
+  const auto K0 = [] {
+    const TLaagHoeken H{Grondlagen.PhiRechts[1][0], Grondlagen.DeltaActiefRechts[1][0],
+                        std::fabs(Grondlagen.DeltaPassiefRechts[1][0]), Grondlagen.CohesieRechts[1][0]};
+    TLaagConstanten c;
+    std::string m;
+    EXPECT_TRUE(BerekenenConstanten(false, 1, 1, H, false, c, m)) << m;
+    return c.K0;
+  };
+  // The run's record as a program just started holds it.
+  Rekeninvoer = {};
+  Rekeninvoer.Peilen.VolumegewichtWater = 9.81;
+  const double voor = K0();
+  EXPECT_NEAR(voor, 1.204125, 1e-6);
+  bool gevonden = false;
+  ControlerenInvoer(gevonden);
+  EXPECT_EQ(K0(), voor);
+  ASSERT_NO_FATAL_FAILURE(test::BerekenenVoorbeeld([] {}, project));
+  EXPECT_EQ(Rekeninvoer.Peilen.VolumegewichtWater, 10);
+  EXPECT_EQ(K0(), voor);
+}
+
 struct NepKansVensters {
   QWidget parameters, peilen;
   TStringGrid *p, *w;

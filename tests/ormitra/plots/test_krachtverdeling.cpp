@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/model/ResultatenRun.h"
 #include "tests/ormitra/Hulpmiddel.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "ormitra/engine/Rapport.h"
@@ -272,8 +273,9 @@ TEST_F(ForcePlotTest, ScaleOverAllPhasesSkipsPhasesWithoutResults) {
 
 TEST_F(ForcePlotTest, DatumLevelsRunUpwards) {
   BerekenenEenvoudig();
-  Rekenopties.NiveausTovNAP = true;
-  Wand.BovenkantWandNAP = 3;
+  // As a run with datum levels keeps them with its results.
+  ResultatenRun.NiveausTovNAP = true;
+  ResultatenRun.Wand.BovenkantWandNAP = 3;
   auto v = Openen();
   EXPECT_FALSE(v->Kolom[0].Plot->Links.Omgekeerd);
   const auto& p = v->Kolom[1].Plot->Reeksen.at(0).Punten;
@@ -332,6 +334,7 @@ TEST_F(ForcePlotTest, CombinationChoiceUnderDesignApproachOne) {
       ResultaatVerplaatsing[f][c][1][1][1] = 0.01;
       ResultaatMoment[f][c][1][1][2] = 10 * f + c;
     }
+  test::ResultatenVanInvoer();
   auto v = Openen();
   EXPECT_FALSE(v->Panel5->isHidden());
   EXPECT_FALSE(v->RadioGroup1->isHidden());
@@ -367,9 +370,11 @@ TEST(ForcePlot, RangesRoundOutward) {
 }
 
 TEST_F(ForcePlotTest, LengthSteps) {
+  // The series of the last run.
   Wand.StartLengteWand = 10;
   Wand.DeltaLengteWand = 0.5;
   Wand.AantalLengten = 4;  // 10 .. 12
+  test::ResultatenVanInvoer();
   struct Geval {
     bool omhoog;
     double van, naar;
@@ -385,6 +390,7 @@ TEST_F(ForcePlotTest, LengthSteps) {
   AantalBouwfasen = 1;
   Wand.LengteKeuze = 2;
   Wand.LengteWand = 7;
+  test::ResultatenVanInvoer();
   int gemeld = 0;
   QObject luisteraar;
   LuisterenNaarInvoer(&luisteraar, [&](TInvoerGroep) { ++gemeld; });

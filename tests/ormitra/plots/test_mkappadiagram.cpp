@@ -415,7 +415,7 @@ TEST_F(MKappaWindowTest, StrainWarningAgainstTheStrainCapacity) {
   // EpsSU = Ku * d - EpsCu: with d = 1000 - cover mm and Ku = 40E-6 it is
   // about 0.03 to 0.04; a capacity of 1 % (0.01) is exceeded, 10 % is not.
   const double d = (Wand.DiepwandEig.Dikte[1] - Wand.DiepwandEig.DekkingLinks[1]) * 1000;
-  EXPECT_NEAR(v->EpsSU, 40e-6 * d - MateriaalWaardenMKappa(Wand.DiepwandEig.fck[1], Wand.DiepwandEig.fcm[1], Wand.DiepwandEig.fs[1], Wand.DiepwandEig.Ec[1], false, false, 0).EpsCu,
+  EXPECT_NEAR(v->EpsSU, 40e-6 * d - MateriaalWaardenMKappa({Rekenopties, Wand}, Wand.DiepwandEig.fck[1], Wand.DiepwandEig.fcm[1], Wand.DiepwandEig.fs[1], Wand.DiepwandEig.Ec[1], false, false, 0).EpsCu,
               1e-12);
   for (double capaciteit : {1.0, 10.0}) {
     Wand.DiepwandEig.BreukrekS = capaciteit;
@@ -495,8 +495,9 @@ TEST_F(MKappaWindowTest, PrintingAllSectionsGivesOnePageEachAndReturnsToTheFirst
 // and leaves that record as the run left it.
 TEST_F(MKappaWindowTest, TheExampleSectionThroughTheRealComputation) {
   const auto& d = Wand.DiepwandEig;
+  // The points under the run's record.
   const auto punten = [&d] {
-    return MKappaDoorsnede(true, true, d.Dikte[1], d.DekkingLinks[1], d.AsWapLinks[1], d.DekkingRechts[1],
+    return MKappaDoorsnede(MKappaKaderRun(), true, true, d.Dikte[1], d.DekkingLinks[1], d.AsWapLinks[1], d.DekkingRechts[1],
                            d.AsWapRechts[1], d.fck[1], d.fcm[1], d.fs[1], d.Ec[1], 0, false, false, 0);
   };
   VulRekeninvoer();

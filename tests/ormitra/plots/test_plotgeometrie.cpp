@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <algorithm>
 #include <stdexcept>
 
 #include "ormitra/invoer/Invoerrecords.h"
@@ -174,7 +175,7 @@ TEST_F(GeometryPlotWindow, ErrorInTheTabClickIsCaught) {
 
 TEST_F(GeometryPlotWindow, WithAndWithoutEurocodeDeviations) {
   const double water = Peilen.Grondwaterstand[2][1];
-  // Classic coefficients, or no deviation: no choice and nothing saved.
+  // Classic coefficients, or no deviation: no choice.
   Rekenopties.KlassiekeCoefficienten = true;
   EurocodeInstellingen.AfwijkingenGeometrie.AfwijkingHoogWater[1] = 0.5;
   auto* v = Openen();
@@ -187,24 +188,41 @@ TEST_F(GeometryPlotWindow, WithAndWithoutEurocodeDeviations) {
   delete v;
 
   EurocodeInstellingen.AfwijkingenGeometrie.AfwijkingHoogWater[1] = 0.5;
+  const std::string getypt = ProjectbestandTekst();
   v = Openen();
   ASSERT_TRUE(v->Panel5->isVisibleTo(v));
   EXPECT_TRUE(v->RadioButton2->isChecked());
-  // Chosen as a screen reader chooses (no click).
+  const QImage zonder = v->Image1->pixmap().toImage();
+  // Chosen as a screen reader chooses (no click): the picture shows the high
+  // water on the right 0.5 m higher (the left water stands deeper), and the
+  // input keeps the level as typed.
   toegang::Wisselen(v->RadioButton1);
   EXPECT_TRUE(MetEurocodeVariatiesPeilen);
-  const std::string met = ProjectbestandTekst();
+  ASSERT_GT(Peilen.Grondwaterstand[1][1], water);
+  EXPECT_DOUBLE_EQ(GetoondePeilen().Grondwaterstand[2][1], std::max(water - 0.5, 0.0));
+  EXPECT_NE(v->Image1->pixmap().toImage(), zonder);
+  EXPECT_EQ(Peilen.Grondwaterstand[2][1], water);
+  EXPECT_EQ(ProjectbestandTekst(), getypt);
+  // Saved while WITH is shown: the file holds the typed levels.
+  QTemporaryDir map;
+  const std::string bestand = (map.path() + "/met.ormjob").toStdString();
+  bool fout = true;
+  WegschrijvenProjectBestand(bestand, fout);
+  ASSERT_FALSE(fout);
+  Peilen.Grondwaterstand[2][1] = -1;
+  InlezenProjectBestand(bestand, fout);
+  ASSERT_FALSE(fout);
+  EXPECT_EQ(Peilen.Grondwaterstand[2][1], water);
+  EXPECT_EQ(ProjectbestandTekst(), getypt);
   toegang::Wisselen(v->RadioButton2);
   EXPECT_FALSE(MetEurocodeVariatiesPeilen);
-  EXPECT_DOUBLE_EQ(Peilen.Grondwaterstand[2][1], water);
-  const std::string zonder = ProjectbestandTekst();
-  EXPECT_NE(met, zonder);
-  // Closed while WITH is chosen: the levels go back as WITHOUT puts them.
+  EXPECT_EQ(v->Image1->pixmap().toImage(), zonder);
+  // Closed while WITH is chosen: the choice goes with the window.
   v->RadioButton1->click();
   v->BitBtn1->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(Formvariabele(Vensternaam::VelstoPlotGeometry1).data(), nullptr);
-  EXPECT_EQ(ProjectbestandTekst(), zonder);
+  EXPECT_EQ(ProjectbestandTekst(), getypt);
   EXPECT_FALSE(MetEurocodeVariatiesPeilen);
 }
 

@@ -1594,10 +1594,10 @@ std::vector<double> LabdasDirect(int p, bool Aardbeving, bool* Bestaan = nullptr
       std::string melding;
       const double foc = OverconsolidatieFactor(Z, p, l);
       if (Aardbeving)
-        BerekenenLabdasLaagAardbeving(p, l, Z, theta, Z.DynamischDoorlatend[l], Z.Phi, Z.DeltaActief, true, foc, w,
+        BerekenenLabdasLaagAardbeving(RekenkaderRun(), p, l, Z, theta, Z.DynamischDoorlatend[l], Z.Phi, Z.DeltaActief, true, foc, w,
                                       fout, melding);
       else
-        BerekenenLabdasLaag(p, l, Z, theta, foc, w, fout, melding);
+        BerekenenLabdasLaag(RekenkaderRun(), p, l, Z, theta, foc, w, fout, melding);
       if (Bestaan != nullptr)
         *Bestaan = *Bestaan && !fout;
       else

@@ -47,7 +47,7 @@ TEST_F(MKappaFromTheWallWindowTest, TheWallWindowOpensTheDiagramAndTakesItAlongW
   // computed on the input as it stands, as the diagram computes it.
   const auto& d = Wand.DiepwandEig;
   VulRekeninvoer();
-  const TMKappaPunten P = MKappaDoorsnede(true, true, d.Dikte[1], d.DekkingLinks[1], d.AsWapLinks[1],
+  const TMKappaPunten P = MKappaDoorsnede({Rekenopties, Wand}, true, true, d.Dikte[1], d.DekkingLinks[1], d.AsWapLinks[1],
                                           d.DekkingRechts[1], d.AsWapRechts[1], d.fck[1], d.fcm[1], d.fs[1], d.Ec[1],
                                           0, false, false, 0);
   const auto& kromme = m->sp_XYPlot1->Reeksen[0].Punten;
@@ -66,7 +66,7 @@ TEST_F(MKappaFromTheWallWindowTest, TheWallWindowOpensTheDiagramAndTakesItAlongW
   ASSERT_FALSE(Wand.GatenWapeningDrukzone);
   EXPECT_EQ(m->TekstBlokken().back().Regels.value(1), QStringLiteral("Calculated WITH stiffness compression reinforcement"));
   VulRekeninvoer();
-  const TMKappaPunten zonder = MKappaDoorsnede(true, true, d.Dikte[1], d.DekkingLinks[1], d.AsWapLinks[1],
+  const TMKappaPunten zonder = MKappaDoorsnede({Rekenopties, Wand}, true, true, d.Dikte[1], d.DekkingLinks[1], d.AsWapLinks[1],
                                                d.DekkingRechts[1], d.AsWapRechts[1], d.fck[1], d.fcm[1], d.fs[1],
                                                d.Ec[1], 0, false, false, 0);
   EXPECT_DOUBLE_EQ(kromme[4].y(), zonder.Mu / 1e6);

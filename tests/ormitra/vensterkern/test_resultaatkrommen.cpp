@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/model/ResultatenRun.h"
 #include "ormitra/vensterkern/ResultaatKrommen.h"
 
 namespace ormitra {
@@ -17,9 +18,11 @@ namespace {
 class ResultCurveTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // A 10 m wall with 5 nodes 2.5 m apart (node 5 is the toe).
-    Wand.LengteKeuze = 1;
-    Wand.LengteWand = 10;
+    // A 10 m wall with 5 nodes 2.5 m apart (node 5 is the toe), as the run
+    // that stored the results had it.
+    ResultatenRun = {};
+    ResultatenRun.Wand.LengteKeuze = 1;
+    ResultatenRun.Wand.LengteWand = 10;
     Maas(1, 5, 2.0);
     Rekenopties.KlassiekeCoefficienten = true;
     krommen = std::make_unique<TResultaatKrommen>();
@@ -97,11 +100,15 @@ TEST_F(ResultCurveTest, ToeAsDatumLevelAndInASeries) {
     double teen;
   } gevallen[] = {{1, false, 10}, {1, true, 2 - 10}, {2, false, 8 + 2 * 0.5}, {2, true, 2 - 9}};
   for (const Geval& g : gevallen) {
-    Wand.LengteKeuze = g.keuze;
-    Wand.StartLengteWand = 8;
-    Wand.DeltaLengteWand = 0.5;
-    Rekenopties.NiveausTovNAP = g.nap;
-    Wand.BovenkantWandNAP = 2;
+    ResultatenRun.Wand.LengteKeuze = g.keuze;
+    ResultatenRun.Wand.StartLengteWand = 8;
+    ResultatenRun.Wand.DeltaLengteWand = 0.5;
+    ResultatenRun.NiveausTovNAP = g.nap;
+    ResultatenRun.Wand.BovenkantWandNAP = 2;
+    // The input says otherwise after the run: the curves keep the run's.
+    Rekenopties.NiveausTovNAP = !g.nap;
+    Wand.BovenkantWandNAP = 7;
+    Wand.LengteKeuze = 3 - g.keuze;
     bool geen = true;
     OphalenMomentKromme(1, *krommen, geen, 3, true);
     ASSERT_FALSE(geen);
@@ -110,6 +117,8 @@ TEST_F(ResultCurveTest, ToeAsDatumLevelAndInASeries) {
     EXPECT_DOUBLE_EQ((*krommen)[1][4].Y, 10);
     EXPECT_DOUBLE_EQ((*krommen)[1][5].Y, 12.5);
   }
+  Rekenopties.NiveausTovNAP = false;
+  Wand = {};
 }
 
 TEST_F(ResultCurveTest, CombinationOfDesignApproachOneOnly) {
@@ -184,7 +193,7 @@ TEST_F(ResultCurveTest, EachPassAndPhaseStandsOnTheNodeMeshItStored) {
 
 TEST_F(ResultCurveTest, AWallOf201NodesKeepsItsClosingPoint) {
   Maas(1, MaxKnoop, 0.05);
-  Wand.LengteWand = 0.05 * MaxKnoop;
+  ResultatenRun.Wand.LengteWand = 0.05 * MaxKnoop;
   ResultaatVerplaatsing[1][1][1][1][200] = 0.002;
   ResultaatDwarskracht[1][1][1][1][200] = 3;
   ResultaatDwarskracht[1][1][1][1][201] = 1;

@@ -1,0 +1,39 @@
+#pragma once
+// What the routines that the windows share with the run read besides the
+// tables of a side: the options, the wall, the earthquake loading, the phase
+// count, the water's unit weight and the action factors of the pass. They
+// are handed over, never looked up: the run hands its own record and the
+// pass it is in (RekenkaderRun), a window hands the input as typed with
+// characteristic factors. So a window's answer is the same before a run, in
+// the middle of one and after it, and a run never sees what a window asked.
+
+#include "ormitra/model/VelstoDeclaraties.h"
+
+namespace ormitra {
+
+struct TRekenkader {
+  const TRekenopties& Rekenopties;
+  const TWandInvoer& Wand;
+  const TAardbevingsBelasting& AardbevingsBelasting;
+  bool GekromdePassieveGlijvlakken = false;
+  int AantalBouwfasen = 0;
+  double VolumegewichtWater = 0;
+  // The water's permanent and variable action factors.
+  double GammaG = 1, GammaQ = 1;
+};
+
+// The run's record with the factors of the pass it is in at this moment.
+TRekenkader RekenkaderRun();
+
+// What the M-kappa diagram of a section reads besides the section: the
+// options (classic coefficients) and the wall (its material factors and the
+// compression layer's switches).
+struct TMKappaKader {
+  const TRekenopties& Rekenopties;
+  const TWandInvoer& Wand;
+};
+
+// The run's record.
+TMKappaKader MKappaKaderRun();
+
+}  // namespace ormitra
