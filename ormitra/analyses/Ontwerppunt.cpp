@@ -40,7 +40,7 @@ void CoefficientenFoutPlaats(int p, TZUitkomst& u) {
       TLabdaWaarden W = LezenLabdas(Z, p, l);
       bool fout = false;
       std::string melding;
-      BerekenenLabdasLaag(p, l, Z, Z.HellingTeken * Rekeninvoer.Wand.HellingWand, OverconsolidatieFactor(Z, p, l), W,
+      BerekenenLabdasLaag(RekenkaderRun(), p, l, Z, Z.HellingTeken * Rekeninvoer.Wand.HellingWand, OverconsolidatieFactor(Z, p, l), W,
                           fout, melding);
       if (!fout) continue;
       u.FoutRij = l;
