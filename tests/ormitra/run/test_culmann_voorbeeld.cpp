@@ -186,6 +186,7 @@ TEST_F(CulmannExample, DatumLevelsGiveTheNodesAndNumbersOfTheSameProjectInDepths
     MainForm.Databestand = project;
     Beelden.clear();
     BouwfaseBerekenenRoutine = &BerekenenEnVastleggen;
+    VulRekeninvoer();
     uitkomsten.push_back(StartenBerekening(project));
     return Beelden;
   };

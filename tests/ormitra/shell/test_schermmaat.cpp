@@ -30,7 +30,9 @@
 #include "ormitra/input/wall/VelstoCombiWand.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "ormitra/input/wall/VelstoDamwandEigenschappen.h"
+#include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/invoer/Voorbeelden.h"
+#include "ormitra/model/ResultatenRun.h"
 #include "ormitra/vensters/StringGrid.h"
 #include "ormitra/vensters/Vensternamen.h"
 #include "ormitra/vensters/Vensterregister.h"
@@ -186,6 +188,9 @@ TEST_F(WindowTest, EveryWindowFitsAScreenOf1280By800) {
            {"simple", VoorbeeldEenvoudig}, {"diaphragm wall", VoorbeeldDiepwand}, {"AFDA", VoorbeeldAFDA}}) {
     SCOPED_TRACE(voorbeeld);
     laden();
+    // The result windows show the run they draw; a user opens them only after
+    // running the project loaded, so they draw this example as a run of it.
+    ResultatenRun = {AantalBouwfasen, Rekenopties.NiveausTovNAP, Wand};
     int geopend = 0;
     for (const TVensterNaam naam : Vensternaam::Alle) {
       if (!OpenerBekend(naam)) continue;
