@@ -459,7 +459,8 @@ TVeerUitkomst SpanningOpVeerlijn(FaseRekenToestand& T, const TZijdeToestand& S, 
   // element-averaged springs and so the solution a little, and the passes
   // would never settle.
   const char16_t vorige = S.Toestand[knoop];
-  const double marge = T.IteratieNummer > HystereseVanafPas ? std::fabs(keff) * 10 * T.AfbreekCriterium : 0;
+  const bool houden = T.IteratieNummer > HystereseVanafPas || T.Pad == FaseRekenToestand::TPad::Tweede;
+  const double marge = houden ? std::fabs(keff) * 10 * T.AfbreekCriterium : 0;
   const double grensA = vorige == u'A' ? sa + marge : sa, grensP = vorige == u'P' ? sp - marge : sp;
   if (k.vloer && T.KnoopDiepte >= k.vloerOnder && (T.*S.KorrelspanningVerticaal)[knoop] < 0) {
     r.sigma = 0;

@@ -149,5 +149,19 @@ TEST_F(WallVerdict, APhaseRepeatedStandsAsItsFirstTime) {
   for (const std::string& m : meldingen_) EXPECT_EQ(m.find("stopped"), std::string::npos) << m;
 }
 
+TEST_F(WallVerdict, ThePhiCFactorBracketsWhereThePlainRunStands) {
+  // The reduction's factor F (strength divided by F at the limit) must be
+  // the verdict of plain runs: the example at its 22 m with phase 4's phi,
+  // delta and c multiplied by 1.01/F stands, by 0.99/F it does not. Its
+  // trials started from the phase's end state at full strength and broke
+  // off on a near-singular system where a plain run at the same strength
+  // stood, and it reported F = 1.388 where a plain run stood at 0.99/F.
+  ASSERT_EQ(Rekenen([] { PhiCReductie = true; }), TRekenUitkomst::Voltooid);
+  const double r = ReductieFactorPhiC;  // 1/F
+  EXPECT_LT(r, 0.72);
+  EXPECT_EQ(Rekenen([r] { Fase4Sterkte(1.01 * r); }), TRekenUitkomst::Voltooid) << r;
+  EXPECT_EQ(Rekenen([r] { Fase4Sterkte(0.99 * r); }), TRekenUitkomst::Gestopt) << r;
+}
+
 }  // namespace
 }  // namespace ormitra
