@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -161,6 +163,74 @@ TEST_F(WallVerdict, ThePhiCFactorBracketsWhereThePlainRunStands) {
   EXPECT_LT(r, 0.72);
   EXPECT_EQ(Rekenen([r] { Fase4Sterkte(1.01 * r); }), TRekenUitkomst::Voltooid) << r;
   EXPECT_EQ(Rekenen([r] { Fase4Sterkte(0.99 * r); }), TRekenUitkomst::Gestopt) << r;
+}
+
+// The limit-equilibrium check, from the run's own last phase: every node's
+// soil stress between its active and passive limit (the passive divided by
+// the reserve factor r), the water as the run left it, the anchor force
+// free, and force and moment balance. With the anchor force free the force
+// balance only gives that force, so what remains is the moment about the
+// anchor: it is linear in the node stresses, each in a box, so it can be
+// zero iff 0 lies between its least and its largest value over the box.
+// The stresses act on the wall over each node's half elements (the springs'
+// lumping). Returns the anchor force at a balancing state (the least-moment
+// and largest-moment states mixed so that the moment is zero), or NaN where
+// no state balances.
+double GrensevenwichtAnkerkracht(double r) {
+  const int n = AantalKnopen[LengteVariant];
+  const MOOT& z = KnoopAfstand[LengteVariant];
+  const double za = z[AnkerKnoop[1]];
+  double mMin = 0, mMax = 0, fMin = 0, fMax = 0;
+  for (int i = 0; i <= n; ++i) {
+    const double w = ((i < n ? z[i + 1] : z[i]) - (i > 0 ? z[i - 1] : z[i])) / 2;
+    // Pressure to the right (the left soil and water) counts positive.
+    const auto zijde = [&](double teken, bool grond, double sa, double sp, double water) {
+      const double laag = grond ? sa : 0, hoog = grond ? std::max(sa, sp / r) : 0;
+      const double arm = z[i] - za;
+      const double a = teken * w * (laag + water), b = teken * w * (hoog + water);
+      mMin += std::min(a * arm, b * arm);
+      mMax += std::max(a * arm, b * arm);
+      fMin += a * arm <= b * arm ? a : b;
+      fMax += a * arm <= b * arm ? b : a;
+    };
+    zijde(+1, Knopen.GrondAanwezigLinks[i], Knopen.ActieveSpanningLinks[i], Knopen.PassieveSpanningLinks[i],
+          WaterdrukLinksMoot[i]);
+    zijde(-1, Knopen.GrondAanwezigRechts[i], Knopen.ActieveSpanningRechts[i], Knopen.PassieveSpanningRechts[i],
+          WaterdrukRechtsMoot[i]);
+  }
+  if (mMin > 0 || mMax < 0) return std::numeric_limits<double>::quiet_NaN();
+  const double t = mMax > mMin ? -mMin / (mMax - mMin) : 0;
+  return -(fMin + t * (fMax - fMin));
+}
+
+TEST_F(WallVerdict, StandsWhereLimitEquilibriumHoldsWithReserveAndFallsWhereItCannot) {
+  // Phase 4 weakened by f as in the scan above. Where the limit check
+  // balances with the passive side divided by 1.02 the wall must stand,
+  // and where it cannot balance at all it must fall; a strength between the
+  // two says nothing either way. The check balances without reserve down
+  // to 0.7035 and not at 0.7030, where the run falls too.
+  int staand = 0, vallend = 0;
+  for (double f : {0.85, 0.78, 0.72, 0.7035, 0.7030, 0.66}) {
+    SCOPED_TRACE(f);
+    const TRekenUitkomst uitkomst = Rekenen([f] { Fase4Sterkte(f); });
+    ASSERT_EQ(WillekeurigeBelastingWand.Aantal[4], 0);
+    ASSERT_EQ(Verankering.AantalAnkersRechts[4], 1);
+    ASSERT_EQ(Verankering.AantalAnkersLinks[4], 0);
+    const double reserve = GrensevenwichtAnkerkracht(1.02), grens = GrensevenwichtAnkerkracht(1.0);
+    if (!std::isnan(reserve)) {
+      ++staand;
+      EXPECT_EQ(uitkomst, TRekenUitkomst::Voltooid);
+      // The example's one anchor is on the right, the retained side: an
+      // anchor that can only pull holds the wall with a force towards the
+      // right, positive here (some 950 to 1050 kN/m at the balance found).
+      EXPECT_GT(reserve, 0);
+    } else if (std::isnan(grens)) {
+      ++vallend;
+      EXPECT_EQ(uitkomst, TRekenUitkomst::Gestopt);
+    }
+  }
+  EXPECT_GE(staand, 2);
+  EXPECT_GE(vallend, 2);
 }
 
 }  // namespace
