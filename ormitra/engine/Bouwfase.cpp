@@ -148,7 +148,11 @@ void PhiCReductieUitvoeren(int FaseNr, TFaseStappen& Stappen) {
 
 }  // namespace
 
-void BouwfaseRekenen(int FaseNr, bool& Gestopt, bool& Onmogelijk) {
+namespace {
+
+// One computation of the phase along the given path, from the engine's state
+// as it is; how a silent path ended.
+FaseRekenToestand::TEinde PadRekenen(int FaseNr, bool& Gestopt, bool& Onmogelijk, FaseRekenToestand::TPad Pad) {
   Gestopt = false;
   Onmogelijk = false;
   // The laborious-convergence remark belongs to the phase whose iteration
@@ -161,9 +165,68 @@ void BouwfaseRekenen(int FaseNr, bool& Gestopt, bool& Onmogelijk) {
   FaseRekenToestand T(Gestopt);
   T.FaseNr = FaseNr;
   T.TriLineairActief = false;
+  T.Pad = Pad;
   if (FaseNr == FaseProbabilistisch || FaseNr == 1) FaseBeginToestand(T);
   WandIteratie(T, Gestopt, Onmogelijk);
   EindcriteriumFase = T.AfbreekCriterium;
+  return T.Einde;
+}
+
+// The state the phase started from in the run, kept while it is computed so
+// that a second path can start there again. The phi-c reduction's cycles of
+// the phase take the one its computation in the run left.
+TFaseEindToestand& FaseStartToestand() {
+  static TFaseEindToestand toestand;
+  return toestand;
+}
+int FaseStartNr = 0;
+
+}  // namespace
+
+void BouwfaseRekenen(int FaseNr, bool& Gestopt, bool& Onmogelijk) {
+  using TPad = FaseRekenToestand::TPad;
+  using TEinde = FaseRekenToestand::TEinde;
+  TweedePadNodig = false;
+  const bool phiC = PhiCReductieBezig;
+  if (!phiC) {
+    FaseStartToestand().Bewaren(FaseNr);
+    FaseStartNr = FaseNr;
+  }
+  // The passes as they always ran, but silent where they give up: a phase
+  // they settle keeps its numbers, and a real loss of equilibrium is not
+  // tried again.
+  if (PadRekenen(FaseNr, Gestopt, Onmogelijk, TPad::Stil) != TEinde::Opgegeven) return;
+  // What the first path told the reduction, should no path find equilibrium.
+  const bool gestopt = Gestopt, onoplosbaar = EersteStelselOnoplosbaar;
+  const bool startBekend = FaseStartNr == FaseNr;
+  const auto gevonden = [&](TEinde e) { return e == TEinde::Normaal && !Gestopt && DamwandStabiel; };
+  if (startBekend) {
+    // A cycle of the phi-c reduction started from the phase's end state at
+    // full strength; computed from where the phase started, at the reduced
+    // strength, it is the run itself with that strength.
+    if (phiC) {
+      FaseStartToestand().Terugzetten();
+      if (gevonden(PadRekenen(FaseNr, Gestopt, Onmogelijk, TPad::Stil))) {
+        TweedePadNodig = true;
+        return;
+      }
+    }
+    FaseStartToestand().Terugzetten();
+    if (gevonden(PadRekenen(FaseNr, Gestopt, Onmogelijk, TPad::Tweede))) {
+      TweedePadNodig = true;
+      return;
+    }
+  }
+  if (phiC) {
+    DamwandStabiel = false;
+    Gestopt = gestopt;
+    EersteStelselOnoplosbaar = onoplosbaar;
+    return;
+  }
+  // No path found equilibrium: the phase stops as it always did, with its
+  // block and message.
+  if (startBekend) FaseStartToestand().Terugzetten();
+  PadRekenen(FaseNr, Gestopt, Onmogelijk, TPad::Gewoon);
 }
 
 void BouwfaseBerekenen(int FaseNr, TFaseStappen& Stappen) {

@@ -65,7 +65,16 @@ inline int AantalWandTeKort = 0;
 void BouwfaseBerekenen(int FaseNr, TFaseStappen& Stappen);
 
 // The phase solver: resets the node state at the start of a sequence of
-// phases and runs the wall iteration.
+// phases and runs the wall iteration. Where the passes give up (pass limit,
+// divergence, a singular system) and no real loss of equilibrium showed,
+// a second path is tried before the phase is called not stable: from the
+// state the phase started in, with every system solved with row exchanges
+// and the nodes at a limit held there (a cycle of the phi-c reduction, which
+// starts from the phase's end state at full strength, first tries the
+// plain passes from that start). Its state counts only on a small
+// equilibrium residual, and TweedePadNodig tells the report. Where no path
+// finds equilibrium the phase is computed once more as it always was, so
+// that its stop and everything it leaves are those of the passes.
 void BouwfaseRekenen(int FaseNr, bool& Gestopt, bool& Onmogelijk);
 
 // The soil strength (phi, both wall-friction angles, cohesion) of every row

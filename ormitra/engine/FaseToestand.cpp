@@ -141,7 +141,7 @@ auto LevendeToestand() {
                   MaxNeutraleKrachtRechts, MaxNeutraleKrachtLinks, MaxActieveKrachtRechts, MaxActieveKrachtLinks,
                   MaxPassieveKrachtRechts, MaxPassieveKrachtLinks, WaterkrachtRechts, WaterkrachtLinks,
                   AnkerKrachtRechts, AnkerKrachtLinks, VerendSteunpuntKracht, VastSteunpuntKracht, InklemmingKracht,
-                  EindcriteriumFase, MoeizameConvergentie, FoutcodeMKappa);
+                  EindcriteriumFase, MoeizameConvergentie, TweedePadNodig, FoutcodeMKappa);
 }
 auto FaseRijen(int p) {
   return std::tie(NormaalkrachtMoot[p], VerticaleKrachtRechtsMoot[p], VerticaleKrachtLinksMoot[p],

@@ -86,6 +86,23 @@ struct FaseRekenToestand {
   bool DempingActief = false;
   bool TriLineairActief = false;
 
+  // How the wall iteration ends a phase it finds no equilibrium for. Gewoon:
+  // it stops the run as it always did. Stil: it writes nothing and leaves
+  // the verdict to its caller, which may try a second path. Tweede: the
+  // second path itself, silent as well: every system solved with row
+  // exchanges, a node at a limit held there from the first pass, twice the
+  // passes, and its state accepted only on a small equilibrium residual.
+  enum class TPad { Gewoon,
+                    Stil,
+                    Tweede } Pad = TPad::Gewoon;
+  // How a silent iteration ended: settled (or stopped for a cause it did
+  // write), gave up (pass limit, divergence, a singular system, a residual
+  // too large), or lost equilibrium for real (the wall went further than
+  // its length).
+  enum class TEinde { Normaal,
+                      Opgegeven,
+                      Verloren } Einde = TEinde::Normaal;
+
   double KnoopDiepte = 0, ElementLengte = 0;
   MOOT ElementLengteMoot{};  // [i] length of element i, between nodes i - 1 and i
   MOOT KnoopVeer{};

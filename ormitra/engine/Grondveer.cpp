@@ -441,20 +441,35 @@ struct TVeerUitkomst {
   char16_t toestand;
 };
 
+// The pass from which a node keeps its limit: a phase that settles before
+// it is computed as it always was, and one that has not settled by then has
+// nodes turning at their limits.
+constexpr int HystereseVanafPas = 60;
+
 // The stress on the spring line, then the limits with their state codes.
 TVeerUitkomst SpanningOpVeerlijn(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, double V, double keff,
                                  double uGedempt, double sa, double sp, const TKnoopSpanningen& k) {
   const double lijn = V + S.Teken * keff * uGedempt;
   TVeerUitkomst r{lijn, lijn, keff, T.TriLineairActief && Rekeninvoer.Rekenopties.NietLineaireBeddingstijfheid ? u'K' : u'-'};
   T.VeerSnijpunt = V;
+  // Late in a phase a node held at a limit in the pass before stays there
+  // until its line leaves the limit by more than ten times the modulus times
+  // the break-off criterion: a node whose stress does not change would
+  // otherwise turn elastic and plastic in turns, each turn moving the
+  // element-averaged springs and so the solution a little, and the passes
+  // would never settle.
+  const char16_t vorige = S.Toestand[knoop];
+  const bool houden = T.IteratieNummer > HystereseVanafPas || T.Pad == FaseRekenToestand::TPad::Tweede;
+  const double marge = houden ? std::fabs(keff) * 10 * T.AfbreekCriterium : 0;
+  const double grensA = vorige == u'A' ? sa + marge : sa, grensP = vorige == u'P' ? sp - marge : sp;
   if (k.vloer && T.KnoopDiepte >= k.vloerOnder && (T.*S.KorrelspanningVerticaal)[knoop] < 0) {
     r.sigma = 0;
-  } else if (r.sigma <= sa) {
+  } else if (r.sigma <= grensA) {
     r.sigma = sa;
     T.VeerSnijpunt = sa;
     r.keff = 0;
     r.toestand = u'A';
-  } else if (r.sigma >= sp) {
+  } else if (r.sigma >= grensP) {
     r.sigma = sp;
     T.VeerSnijpunt = sp;
     r.keff = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -266,33 +267,87 @@ double GrootsteVerplaatsing(int n) {
   return grootste;
 }
 
+// True when the phase's end without equilibrium is its caller's to judge:
+// the iteration then writes nothing and says how it ended. A real loss of
+// equilibrium on the first path is written as it always was; a cycle of the
+// phi-c reduction keeps its own silent verdict besides.
+bool StilEinde(FaseRekenToestand& T, FaseRekenToestand::TEinde Einde, bool& Gestopt) {
+  if (T.Pad == FaseRekenToestand::TPad::Gewoon) return false;
+  T.Einde = Einde;
+  if (PhiCReductieBezig || (T.Pad == FaseRekenToestand::TPad::Stil && Einde == FaseRekenToestand::TEinde::Verloren))
+    return false;
+  DamwandStabiel = false;
+  Gestopt = true;
+  return true;
+}
+
 // A phase without equilibrium that leaves a series its next length: a
 // singular system (reason 2) or a wall gone further than its length (6).
 // Only a cycle of the phi-c reduction takes it for the collapse it looks
 // for; a phase of the run stops as it would without the reduction, its
 // block and message in every place.
-void GeenEvenwicht(int p, const char* Reden, bool NietsOpgelost, bool& Gestopt) {
+void GeenEvenwicht(FaseRekenToestand& T, const char* Reden, bool NietsOpgelost, bool& Gestopt) {
+  const bool verloren = std::string_view(Reden) == "6";
+  if (StilEinde(T, verloren ? FaseRekenToestand::TEinde::Verloren : FaseRekenToestand::TEinde::Opgegeven, Gestopt)) return;
   if (PhiCReductieBezig) {
     DamwandStabiel = false;
     EersteStelselOnoplosbaar = NietsOpgelost;
     return;
   }
   if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening)
-    BouwfaseMislukt(p, Reden);
+    BouwfaseMislukt(T.FaseNr, Reden);
   else
     EvenwichtGevonden = false;
   Gestopt = true;
 }
 
-// A diverging phase. During the phi-c reduction a blown-up solution is the
-// collapse the reduction looks for: the wall counts as not stable and no
-// block is written.
-void Divergentie(int p, bool& Gestopt) {
+// A phase that diverged (Blok Divergentie) or ran out of passes
+// (GeenStabiliteit). During the phi-c reduction either is the collapse the
+// reduction looks for: the wall counts as not stable and no block is
+// written.
+void Opgeven(FaseRekenToestand& T, StopBlok Blok, bool& Gestopt) {
+  if (StilEinde(T, FaseRekenToestand::TEinde::Opgegeven, Gestopt)) return;
   if (PhiCReductieBezig)
     DamwandStabiel = false;
   else
-    SchrijvenStopBlok(StopBlok::Divergentie, p);
+    SchrijvenStopBlok(Blok, T.FaseNr);
   Gestopt = true;
+}
+
+// The largest residual of the system the passes' last displacements and
+// moments leave, built again from the springs those displacements give,
+// against the largest term of the same equations: the second path's state
+// is accepted only where this is below 1e-6, i.e. where the springs' forces
+// at the nodes balance the wall's to a millionth of the largest force in
+// play. A state the passes settled on while springs still change their
+// limit code leaves a residual of the order of a spring's force instead.
+constexpr double ToegestaanResidu = 1e-6;
+double EvenwichtsResidu(FaseRekenToestand& T, int n, int normaalKnoop) {
+  const bool boven = T.VloerContactBoven, onder = T.VloerContactOnder;
+  StelselOpbouwen(T, n, normaalKnoop);
+  T.VloerContactBoven = boven;
+  T.VloerContactOnder = onder;
+  double residu = 0, schaal = 0;
+  for (int i = 0; i <= n; ++i) {
+    TStelselRij& r = T.Stelsel.Rij[i];
+    const int buur = i == 0 ? 1 : i - 1;
+    for (int e : {Evenwicht, Kromming}) {
+      double som = -r.Rechterlid(e), grootste = std::fabs(r.Rechterlid(e));
+      const auto term = [&](double a, int knoop, int o) {
+        const double x = o == Moment ? MomentMoot[knoop] : Knopen.VerplaatsingMoot[knoop];
+        som += a * x;
+        grootste = std::max(grootste, std::fabs(a * x));
+      };
+      for (int o : {Moment, Verplaatsing}) {
+        term(r.Eigen(e, o), i, o);
+        term(r.Buur(e, o), buur, o);
+        if (i > 0 && i < n) term(r.Onder(e, o), i + 1, o);
+      }
+      residu = std::max(residu, std::fabs(som));
+      schaal = std::max(schaal, grootste);
+    }
+  }
+  return schaal > 0 ? residu / schaal : residu;
 }
 
 }  // namespace
@@ -499,7 +554,9 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   T.DempingTeller = 4;
   // The longer pass limit is the reduction's trials' own: a real phase of a
   // run with the reduction ticked is judged, and reported, as without it.
-  const int limiet = PhiCReductieBezig ? IteratieLimietPhiC : IteratieLimiet;
+  // The second path has twice the passes.
+  const bool tweede = T.Pad == FaseRekenToestand::TPad::Tweede;
+  const int limiet = (PhiCReductieBezig ? IteratieLimietPhiC : IteratieLimiet) * (tweede ? 2 : 1);
 
   if (Rekeninvoer.Peilen.MaaiveldRechts[p] >= Rekeninvoer.Wand.LengteWand || Rekeninvoer.Peilen.MaaiveldLinks[p] >= Rekeninvoer.Wand.LengteWand) {
     SchrijvenStopBlok(StopBlok::Zwevend, p);
@@ -568,14 +625,16 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
       // curvature still ties the toe to the node above it: the same system,
       // assembled again, is then solved with row exchanges. A phase whose
       // pivots all stand takes the elimination's numbers as they are.
-      bool regelmatig = StelselOplossen(T.Stelsel, n);
-      if (!regelmatig) {
+      // The second path solves every system with row exchanges: a pivot that
+      // is small, not zero, loses the solution's digits as well.
+      bool regelmatig = !tweede && StelselOplossen(T.Stelsel, n);
+      if (!regelmatig && !tweede) {
         StelselOpbouwen(T, n, normaalKnoop);
         if (Gestopt) return;
-        regelmatig = StelselOplossenMetRijwissel(T.Stelsel, n);
       }
+      if (!regelmatig) regelmatig = StelselOplossenMetRijwissel(T.Stelsel, n);
       if (!regelmatig) {
-        return GeenEvenwicht(p, "2", !opgelost, Gestopt);
+        return GeenEvenwicht(T, "2", !opgelost, Gestopt);
       }
       Gestopt = false;
       DamwandStabiel = true;
@@ -590,7 +649,7 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
         Knopen.VerplaatsingMoot[i] = u;
         MomentMoot[i] = M;
       }
-      if (opgeblazen) return Divergentie(p, Gestopt);
+      if (opgeblazen) return Opgeven(T, StopBlok::Divergentie, Gestopt);
       for (int j = 1; j <= Aantal(Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j)
         if (InklemmingKnoop[j] == 1 && Rekeninvoer.Inklemmingen.InklemmingDiepte[p][j] == 0.025 && n >= 3) {
           const MOOT& h = T.ElementLengteMoot;
@@ -606,15 +665,8 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
       DamwandStabiel = true;
       const PasUitkomst uitkomst = BeoordelenPas(T, limiet, GrootsteVerschil(VerplaatsingVorigeIteratie, n));
       VerplaatsingVorigeIteratie[0] = Knopen.VerplaatsingMoot[0];
-      if (uitkomst == PasUitkomst::Divergentie) return Divergentie(p, Gestopt);
-      if (uitkomst == PasUitkomst::Limiet) {
-        if (PhiCReductieBezig)
-          DamwandStabiel = false;
-        else
-          SchrijvenStopBlok(StopBlok::GeenStabiliteit, p);
-        Gestopt = true;
-        return;
-      }
+      if (uitkomst == PasUitkomst::Divergentie) return Opgeven(T, StopBlok::Divergentie, Gestopt);
+      if (uitkomst == PasUitkomst::Limiet) return Opgeven(T, StopBlok::GeenStabiliteit, Gestopt);
       VoortgangPas("  ", T.IteratieNummer, 18, T.IteratieFout, T.AfbreekCriterium);
       if (uitkomst == PasUitkomst::Geconvergeerd) break;
     }
@@ -625,7 +677,8 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
     // displacement (kilometres) rather than blow up.
     // It fails as a singular system does, so that a series goes on with its
     // next length, but for the reason the input gives.
-    if (GrootsteVerplaatsing(n) > Rekeninvoer.Wand.LengteWand) return GeenEvenwicht(p, "6", false, Gestopt);
+    if (GrootsteVerplaatsing(n) > Rekeninvoer.Wand.LengteWand) return GeenEvenwicht(T, "6", false, Gestopt);
+    if (tweede && EvenwichtsResidu(T, n, normaalKnoop) > ToegestaanResidu) return GeenEvenwicht(T, "2", false, Gestopt);
 
     if (Rekeninvoer.Wand.DamwandGekozen) {
       AnkerKrachten(T, false);

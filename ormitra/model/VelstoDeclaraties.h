@@ -632,6 +632,9 @@ inline bool FaseGestoptInRun = false;
 inline bool BouwfaseGeslaagd = true;
 inline bool EvenwichtGevonden = false;
 inline bool MoeizameConvergentie = false;
+// The phase's passes gave up and a second path found its equilibrium: the
+// report says so under the phase.
+inline bool TweedePadNodig = false;
 inline bool MetPartieleFactoren = false;
 inline bool FaseRapporteren = true;
 inline bool MootIndelingOpnieuw = true;

@@ -349,6 +349,10 @@ void SchrijvenVerticaalEvenwicht(echo::TRegels& r, TFaseBlok& b) {
     r.Regel(Par());
     r.Regel(Run(CN, 10, KleurRood, Vet) + M(2159));
   }
+  if (TweedePadNodig && !PhiCReductieBezig) {
+    r.Regel(Par());
+    r.Regel(Run(CN, 10) + M(7790));
+  }
 }
 
 void SchrijvenSamenvatting(echo::TRegels& r, TFaseBlok& b) {

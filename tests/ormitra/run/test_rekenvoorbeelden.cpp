@@ -547,15 +547,15 @@ TEST_F(WorkedExamples, APhaseThatStopsStopsTheRunAndTheReportEndsSayingSo) {
     std::vector<int> slot;   // texts of the last lines before the end line
     bool melding = false;    // then the message the user was told
   } gevallen[] = {
-      // Phase 2 of 5 finds no stability on a 1000 m wall; 3 to 5 compute.
-      {"no stability in phase 2",
-       Voorbeelden()[3],
+      // A phase of the simple example finds no equilibrium on a 12 m wall.
+      {"no equilibrium",
+       Voorbeelden()[0],
        [] {
-         Wand.LengteWand = 1000;
-         Wand.DamwandEig.LengteSectie[1] = 1000;
+         Wand.LengteWand = 12;
+         Wand.DamwandEig.LengteSectie[1] = 12;
        },
        {},
-       {915},
+       {919},
        true},
       // A surface below the toe in phase 4: no node model, so phase 1 stops
       // and no later phase is computed (they would divide by zero).
