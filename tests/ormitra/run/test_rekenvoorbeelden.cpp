@@ -1928,6 +1928,34 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
   }
 }
 
+TEST_F(WorkedExamples, APhaseFoundOnTheSecondPathIsReportedAsSuch) {
+  // The under-water-concrete example 2 m shorter under design approach 1:
+  // the passes of phase 2 with the factors gave up, though equilibrium
+  // exists; the second path (from the phase's start, the nodes at a limit
+  // held, every system solved with row exchanges) finds it, and the report
+  // says so once. The same wall without factors settles on its passes and
+  // says nothing of the kind.
+  const TVoorbeeld& v = *std::find_if(Voorbeelden().begin(), Voorbeelden().end(),
+                                      [](const TVoorbeeld& x) { return std::string(x.bestand) == "ExampleUnderWaterConcrete.ormjob"; });
+  Maken(v);
+  const std::string melding = platform::Utf8NaarWindows1252Leesbaar(ResourceLocalizer::GetString(7790));
+  const auto rekenen = [&](int methode) {
+    return Berekenen(
+        v, false, TRekenUitkomst::Voltooid,
+        [methode] {
+          Rekenopties.KlassiekeCoefficienten = methode == 0;
+          EurocodeInstellingen.OntwerpMethode = methode;
+          Wand.LengteWand -= 2;
+        },
+        &BouwfaseBerekenen);
+  };
+  const std::string rapport = rekenen(1);
+  const auto eerste = rapport.find(melding);
+  ASSERT_NE(eerste, std::string::npos);
+  EXPECT_EQ(rapport.find(melding, eerste + 1), std::string::npos);
+  EXPECT_EQ(rekenen(0).find(melding), std::string::npos);
+}
+
 TEST_F(WorkedExamples, ACulmannSeriesUnderDesignApproachesKeepsEachLengthsPasses) {
   // The Culmann example under design approach 3 as a series of 25 and 27 m:
   // at 25 m the pass without factors computes and phase 2 fails in the pass
