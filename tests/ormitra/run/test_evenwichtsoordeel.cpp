@@ -18,12 +18,13 @@
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Hoofdvenster.h"
-#include "ormitra/model/Invoerrecords.h"
-#include "ormitra/model/Projectbestand.h"
+#include "ormitra/invoer/Fasekopie.h"
+#include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Rekeninvoer.h"
-#include "ormitra/model/Voorbeelden.h"
+#include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/run/Rekenstart.h"
 #include "platform/Koppeling.h"
 #include "tests/support/TijdelijkeMap.h"
@@ -65,6 +66,7 @@ class WallVerdict : public ::testing::Test {
     MainForm.Databestand = bestand;
     platform::OpnameKoppeling opname;
     platform::HaakBlok blok(opname);
+    VulRekeninvoer();
     const TRekenUitkomst uitkomst = StartenBerekening(bestand);
     meldingen_.clear();
     for (const auto& m : opname.meldingen) meldingen_.push_back(m.tekst);
