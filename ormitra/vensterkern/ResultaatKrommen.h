@@ -52,8 +52,8 @@ int GetoondeCombinatie();
 // pass stored with its results, kept within the row; 0 when it stored none.
 // Each point stands at the depth of that mesh's node.
 int AantalKrommePunten(int Fase, int Lengte, bool ZonderFactoren);
-// The toe of wall length Lengte as the closing point carries it: a datum
-// level under NiveausTovNAP, else the depth below the wall top.
+// The toe of the run's wall length Lengte as the closing point carries it: a
+// datum level when the run gave datum levels, else the depth below the top.
 double TeenKromme(int Lengte);
 
 }  // namespace ormitra
