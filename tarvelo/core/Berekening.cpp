@@ -212,31 +212,37 @@ void OpbouwenStijfheidsMatrix() {
   BepalenMechanisme();
 }
 
-Componenten GroepsVerplaatsing(const Componenten& u) {
-  const VectorType t = KopVerplaatsing(u, GroepsMidden);
-  Componenten g = u;
-  g[1] = t.x;
-  g[2] = t.y;
-  g[3] = t.z;
-  return g;
+namespace {
+// The cap's displacement u with its translation taken at point p instead.
+Componenten VerplaatsingIn(const Componenten& u, const VectorType& p) {
+  const VectorType t = KopVerplaatsing(u, p);
+  Componenten v = u;
+  v[1] = t.x;
+  v[2] = t.y;
+  v[3] = t.z;
+  return v;
 }
 
-Componenten OorsprongVerplaatsing(const Componenten& g) {
-  const VectorType t = KopVerplaatsing(g, VectorType{-GroepsMidden.x, -GroepsMidden.y, -GroepsMidden.z});
-  Componenten u = g;
-  u[1] = t.x;
-  u[2] = t.y;
-  u[3] = t.z;
-  return u;
-}
-
-Componenten GroepsBelasting(Componenten b) {
-  // M += (q - c) x F, then in kN at the group's size.
-  const VectorType q = Verschil(ReferentiePunt, GroepsMidden);
+// A load given at point q moved to the point q is measured from:
+// M += q x F.
+Componenten BelastingVerplaatst(Componenten b, const VectorType& q) {
   const double F1 = b[1], F2 = b[2], F3 = b[3];
   b[4] += q.y * F3 - q.z * F2;
   b[5] += q.z * F1 - q.x * F3;
   b[6] += q.x * F2 - q.y * F1;
+  return b;
+}
+}  // namespace
+
+Componenten GroepsVerplaatsing(const Componenten& u) { return VerplaatsingIn(u, GroepsMidden); }
+
+Componenten OorsprongVerplaatsing(const Componenten& g) {
+  return VerplaatsingIn(g, VectorType{-GroepsMidden.x, -GroepsMidden.y, -GroepsMidden.z});
+}
+
+Componenten GroepsBelasting(Componenten b) {
+  // M += (q - c) x F, then in kN at the group's size.
+  b = BelastingVerplaatst(b, Verschil(ReferentiePunt, GroepsMidden));
   for (int i = 4; i <= 6; ++i) b[i] /= GroepsLengte;
   return b;
 }
@@ -290,14 +296,8 @@ void EliminerenStijfheidsMatrix() {
   // Loads moved from the reference point to the origin, only to refuse an
   // absurd one: it would give displacements that look like instability (or
   // overflow). Say which case holds it.
-  const VectorType& q = ReferentiePunt;
   for (int c = 1; c <= AantalBelastingGevallen; ++c) {
-    Componenten b = Belastingen[c];
-    const double F1 = b[1], F2 = b[2], F3 = b[3];
-    b[4] += q.y * F3 - q.z * F2;
-    b[5] += q.z * F1 - q.x * F3;
-    b[6] += q.x * F2 - q.y * F1;
-    for (double x : b)
+    for (double x : BelastingVerplaatst(Belastingen[c], ReferentiePunt))
       if (!(std::fabs(x) <= MaxBelasting)) {
         WeigerenBerekening(Tekst(6024) + std::to_string(c) + Tekst(6025));
         return;
