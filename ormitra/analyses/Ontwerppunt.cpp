@@ -6,6 +6,7 @@
 #include <exception>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "ormitra/analyses/ProbabilistischRapport.h"
 #include "ormitra/analyses/Verdelingen.h"
@@ -144,6 +145,7 @@ void TAfdaAnalyse::EvaluerenBijGemiddelden(double Procent, bool& Gestopt) {
   Evalueren(Gestopt);
   BijGemiddelden = false;
   if (Gestopt) return;
+  ZBijGemiddelden = ZWaarde;
   double& Fout = AfbreekfoutZAbsoluut[Mechanisme];
   Fout = Procent * 0.01 * std::fabs(ZWaarde);
   // Z exactly 0 at the means would leave no tolerance that |Z| can meet:
@@ -361,10 +363,12 @@ void TAfdaAnalyse::OntwerppuntBepalen(double AfbreekfoutBeta, bool& Gestopt) {
   }
 }
 
-void TAfdaAnalyse::PuntLangsRichting(double t) {
+void TAfdaAnalyse::PuntBij(const std::vector<double>& v) {
   for (int k = 1; k <= Lijst.AantalStochasten; ++k) {
     const TRichting& r = Richting[k];
-    Lijst.Stochast[k].OntwerpWaarde = r.Gemiddelde - r.Alfa * t * r.Spreiding;
+    TStochast& s = Lijst.Stochast[k];
+    // Far out along a line a bounded stochast would leave its support.
+    s.OntwerpWaarde = PuntInDrager(s, r.Gemiddelde - v[k] * r.Spreiding);
   }
 }
 
@@ -372,87 +376,251 @@ void TAfdaAnalyse::GrondLangsRichting(double AfbreekfoutBeta, bool& Gestopt) {
   // Z = R - S of the soil stays positive up to the point where the phase
   // loses equilibrium: the largest passive force keeps the share of the
   // nodes that move away from the soil. The iteration settles anywhere on
-  // that plateau, so its design point says little. A phase that finds no
-  // equilibrium is the rupture of the soil itself: the first point along
-  // the iteration's direction where Z <= 0 or equilibrium is lost is where
-  // the soil fails, and its distance from the means is Beta.
+  // that plateau, so its design point says little, and its direction
+  // wanders with stochasts that hardly matter. A phase that finds no
+  // equilibrium is the rupture of the soil itself, and so is a slope its
+  // ground no longer stands at: the soil fails where Z <= 0 or where either
+  // happens. Beta is the distance from the means to the nearest such point.
+  // It is searched from the iteration's direction and from the axes of the
+  // stochasts that matter: along a direction the first failure point is
+  // found by stepping out and halving; the face of the failure region there
+  // is measured by moving each stochast one unit and finding the failure
+  // point again along the same direction; the next direction is the normal
+  // of that face (the nearest point of its plane), taken only where it
+  // brings the failure point nearer.
   if (!RichtingBekend) return;
-  // The report's tables show the direction the points lie along.
-  for (int k = 1; k <= Lijst.AantalStochasten; ++k) {
+  const int n = Lijst.AantalStochasten;
+  using TVector = std::vector<double>;  // standard normal values, 1..n
+  for (int k = 1; k <= n; ++k) {
     TStochast& s = Lijst.Stochast[k];
-    s.Alfa = Richting[k].Alfa;
     s.NormaalGemiddelde = Richting[k].Gemiddelde;
     s.NormaalSpreiding = Richting[k].Spreiding;
   }
   const double Fout = AfbreekfoutBeta > 0 ? AfbreekfoutBeta : 0.01;
+  // The failure points are found four times finer than Beta's break-off
+  // error, so that the Beta printed lies within that error of the nearest
+  // failure point and not only of the one the last halving happened to hit.
+  const double Nauw = Fout / 4;
   // The wall iteration starts from the displacements it is given, and from
   // those of a point far away it may find no equilibrium where the wall
-  // stands. The first point starts from the unloaded wall, each later one
-  // from the last point found standing, nearby on the line.
+  // stands. A line starts from the unloaded wall, each later point of it
+  // from the last point found standing, nearby on the line; the points that
+  // measure the face start from the last standing point of their line.
   auto Staand = std::make_unique<MOOT>();
-  Nullen(*Staand);
-  double Laatste = -1;  // the distance last evaluated
-  const auto Faalt = [&](double t) {
+  const auto Faalt = [&](const TVector& v) {
     Knopen.VerplaatsingMoot = *Staand;
-    PuntLangsRichting(t);
+    PuntBij(v);
     Evalueren(Gestopt);
-    Laatste = t;
-    const bool faalt = !Evenwicht || ZWaarde <= 0;
+    const bool faalt = Gestopt || !Evenwicht || ZWaarde <= 0;
     if (!faalt) *Staand = Knopen.VerplaatsingMoot;
     return faalt;
   };
-  // Out from the means in steps until the soil fails, within a distance no
-  // probability would tell from zero.
-  constexpr double MaxAfstand = 40;
-  const double Stap = std::max(0.5, 5 * Fout);
-  double Onder = 0, Boven = 0;
-  double ZOnder = ZWaarde, ZBoven = 0;
-  for (;;) {
-    Boven = std::min(Onder + Stap, MaxAfstand);
-    const bool faalt = Faalt(Boven);
-    if (Gestopt) return;
-    if (faalt) break;
-    Onder = Boven;
-    ZOnder = ZWaarde;
-    if (Boven >= MaxAfstand) {
-      GeenBeta = true;
-      Reden = TGeenBeta::GeenBezwijken;
-      Beta = Boven;
-      return;
-    }
-  }
-  bool EvenwichtBoven = Evenwicht;
-  ZBoven = ZWaarde;
-  while (Boven - Onder > Fout) {
-    const double t = 0.5 * (Onder + Boven);
-    const bool faalt = Faalt(t);
-    if (Gestopt) return;
-    if (faalt) {
-      Boven = t;
-      EvenwichtBoven = Evenwicht;
-      ZBoven = ZWaarde;
-    } else {
-      Onder = t;
+  const auto Langs = [n](const TVector& d, double t) {
+    TVector v(n + 1);
+    for (int k = 1; k <= n; ++k) v[k] = t * d[k];
+    return v;
+  };
+  // The first failure point along the unit direction d: it lies between
+  // Onder, which stands, and Boven, which fails.
+  struct TLijn {
+    TVector Richting;
+    double Onder = 0, Boven = 0;
+    bool Gevonden = false;
+    std::unique_ptr<MOOT> BijOnder = std::make_unique<MOOT>();
+  };
+  constexpr double MaxAfstand = 40;  // no probability tells it from zero
+  const auto Lijn = [&](const TVector& d, double Tot) {
+    TLijn l;
+    l.Richting = d;
+    Nullen(*Staand);
+    // Out from the means in steps until the soil fails.
+    const double Stap = std::max(0.5, 5 * Fout);
+    double ZOnder = ZBijGemiddelden, ZBoven = 0;
+    for (;;) {
+      l.Boven = std::min(l.Onder + Stap, Tot);
+      const bool faalt = Faalt(Langs(d, l.Boven));
+      if (Gestopt) return l;
+      if (faalt) break;
+      l.Onder = l.Boven;
       ZOnder = ZWaarde;
+      if (l.Boven >= Tot) return l;
     }
-  }
-  // Where Z itself crosses 0 between the two, the crossing lies where the
-  // straight line through them puts it.
-  if (EvenwichtBoven && ZOnder > 0 && ZBoven <= 0) {
-    const double t = Onder + (Boven - Onder) * ZOnder / (ZOnder - ZBoven);
-    if (t > Onder && t < Boven) {
-      const bool faalt = Faalt(t);
-      if (Gestopt) return;
-      // A point whose Z is 0 within its break-off error lies on the limit.
-      if (faalt || (Evenwicht && ZWaarde < AfbreekfoutZAbsoluut[Mechanisme])) Boven = t;
+    bool EvenwichtBoven = Evenwicht;
+    ZBoven = ZWaarde;
+    while (l.Boven - l.Onder > Nauw) {
+      const double t = 0.5 * (l.Onder + l.Boven);
+      const bool faalt = Faalt(Langs(d, t));
+      if (Gestopt) return l;
+      if (faalt) {
+        l.Boven = t;
+        EvenwichtBoven = Evenwicht;
+        ZBoven = ZWaarde;
+      } else {
+        l.Onder = t;
+        ZOnder = ZWaarde;
+      }
     }
+    // Where Z itself crosses 0 between the two, the crossing lies where the
+    // straight line through them puts it.
+    if (EvenwichtBoven && ZOnder > 0 && ZBoven <= 0) {
+      const double t = l.Onder + (l.Boven - l.Onder) * ZOnder / (ZOnder - ZBoven);
+      if (t > l.Onder && t < l.Boven) {
+        const bool faalt = Faalt(Langs(d, t));
+        if (Gestopt) return l;
+        // A point whose Z is 0 within its break-off error lies on the limit.
+        if (faalt || (Evenwicht && ZWaarde < AfbreekfoutZAbsoluut[Mechanisme]))
+          l.Boven = t;
+        else
+          l.Onder = t;
+      }
+    }
+    *l.BijOnder = *Staand;
+    l.Gevonden = true;
+    return l;
+  };
+  // The normal of the failure region's face at the failure point of line l,
+  // pointing into the failure region: moved by Stap along stochast k, the
+  // failure point along the line's direction comes s_k nearer the means
+  // than before, and the normal's component k is s_k / Stap. Empty where no
+  // stochast moves the face.
+  const auto Normaal = [&](const TLijn& l) {
+    constexpr double Stap = 1;
+    constexpr double MaxVerschuiving = 4;
+    const TVector& d = l.Richting;
+    const double Kier = l.Boven - l.Onder;
+    TVector g(n + 1, 0.0);
+    double Som = 0;
+    for (int k = 1; k <= n; ++k) {
+      if (Overslaan(k) || Richting[k].Spreiding == 0) continue;
+      TVector q = Langs(d, l.Onder);
+      q[k] += Stap;
+      const auto Punt = [&](double s) {
+        TVector v = q;
+        for (int j = 1; j <= n; ++j) v[j] += s * d[j];
+        return v;
+      };
+      // a stands, b fails.
+      double a = 0, b = 0;
+      *Staand = *l.BijOnder;
+      if (!Faalt(Punt(0))) {
+        double s = Kier, stap = Kier;
+        bool faalt = Faalt(Punt(s));
+        while (!Gestopt && !faalt && s < MaxVerschuiving) {
+          a = s;
+          stap *= 2;
+          s = std::min(a + stap, MaxVerschuiving);
+          faalt = Faalt(Punt(s));
+        }
+        b = faalt ? s : MaxVerschuiving;
+      } else {
+        if (Gestopt) return TVector();
+        double s = -Kier, stap = Kier;
+        bool faalt = Faalt(Punt(s));
+        while (!Gestopt && faalt && s > -MaxVerschuiving) {
+          b = s;
+          stap *= 2;
+          s = std::max(b - stap, -MaxVerschuiving);
+          faalt = Faalt(Punt(s));
+        }
+        a = faalt ? -MaxVerschuiving : s;
+      }
+      if (Gestopt) return TVector();
+      while (b - a > Nauw && b > a) {
+        const double m = 0.5 * (a + b);
+        if (Faalt(Punt(m)))
+          b = m;
+        else
+          a = m;
+        if (Gestopt) return TVector();
+      }
+      g[k] = (0.5 * Kier - 0.5 * (a + b)) / Stap;
+      Som += g[k] * g[k];
+    }
+    if (Som == 0) return TVector();
+    for (double& x : g) x /= std::sqrt(Som);
+    return g;
+  };
+  const auto Eenheid = [n](TVector v) {
+    double Som = 0;
+    for (int k = 1; k <= n; ++k) Som += v[k] * v[k];
+    if (Som > 0)
+      for (double& x : v) x /= std::sqrt(Som);
+    return v;
+  };
+
+  // From the failure point of a line to the nearest one of its face.
+  const auto Lokaal = [&](TLijn Beste) {
+    constexpr int MaxRichtingen = 25;
+    for (int i = 0; i < MaxRichtingen; ++i) {
+      const TVector g = Normaal(Beste);
+      if (Gestopt || g.empty()) break;
+      // The nearest point of the face's plane lies along its normal; where
+      // that does not bring the failure point nearer, a direction between
+      // the two may.
+      bool Beter = false;
+      for (double Deel : {1.0, 0.5, 0.25}) {
+        TVector r(n + 1);
+        for (int k = 1; k <= n; ++k) r[k] = Beste.Richting[k] + Deel * (g[k] - Beste.Richting[k]);
+        TLijn l = Lijn(Eenheid(r), Beste.Boven);
+        if (Gestopt) return Beste;
+        if (l.Gevonden && l.Boven < Beste.Boven - Nauw) {
+          Beste = std::move(l);
+          Beter = true;
+          break;
+        }
+      }
+      if (!Beter) break;
+    }
+    return Beste;
+  };
+
+  TVector d(n + 1, 0.0);
+  for (int k = 1; k <= n; ++k) d[k] = Richting[k].Alfa;
+  d = Eenheid(d);
+  TLijn Beste = Lijn(d, MaxAfstand);
+  if (Gestopt) return;
+  if (Beste.Gevonden) Beste = Lokaal(std::move(Beste));
+  if (Gestopt) return;
+  // The failure region may have several faces (a slope steeper than the
+  // friction angle of one layer or of another, equilibrium lost), and the
+  // search above finds the nearest point of the face the iteration's
+  // direction meets first. Each stochast that direction or the one found
+  // leans on is moved alone as well, in the same sense: the face it meets
+  // first is searched in the same way, and the nearest point of all wins.
+  std::vector<std::pair<double, int>> Assen;
+  for (int k = 1; k <= n; ++k) {
+    const double a = std::max(std::fabs(d[k]), std::fabs(Beste.Richting[k]));
+    if (a >= 0.1 && !Overslaan(k) && Richting[k].Spreiding != 0) Assen.emplace_back(-a, k);
   }
-  // The design point printed is the failure point itself.
-  if (Laatste != Boven) {
-    Faalt(Boven);
+  std::sort(Assen.begin(), Assen.end());
+  // Beyond the eight that weigh most, an axis would only add to the cost.
+  if (Assen.size() > 8) Assen.resize(8);
+  for (const auto& [a, k] : Assen) {
+    TVector e(n + 1, 0.0);
+    e[k] = (std::fabs(Beste.Richting[k]) >= 0.1 ? Beste.Richting[k] : d[k]) > 0 ? 1 : -1;
+    TLijn l = Lijn(e, Beste.Gevonden ? std::min(2 * Beste.Boven, MaxAfstand) : MaxAfstand);
     if (Gestopt) return;
+    if (!l.Gevonden) continue;
+    l = Lokaal(std::move(l));
+    if (Gestopt) return;
+    if (!Beste.Gevonden || l.Boven < Beste.Boven - Nauw) Beste = std::move(l);
   }
-  Beta = Boven;
+  if (!Beste.Gevonden) {
+    GeenBeta = true;
+    Reden = TGeenBeta::GeenBezwijken;
+    Beta = MaxAfstand;
+    return;
+  }
+  // The report's tables show the direction the failure point lies along,
+  // and the design point printed is that point itself.
+  for (int k = 1; k <= n; ++k) {
+    Richting[k].Alfa = Beste.Richting[k];
+    Lijst.Stochast[k].Alfa = Beste.Richting[k];
+  }
+  *Staand = *Beste.BijOnder;
+  Faalt(Langs(Beste.Richting, Beste.Boven));
+  if (Gestopt) return;
+  Beta = Beste.Boven;
   GeenBeta = false;
   Reden = TGeenBeta::Geen;
   LangsRichting = true;

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ormitra/analyses/Stochasten.h"
 #include "ormitra/model/GebruikersKoppeling.h"
@@ -72,7 +73,7 @@ enum class TGeenBeta : std::uint8_t {
   Coefficienten,  // the earth-pressure coefficients cannot be computed there
   GeenAnkers,     // the analysed phase has no anchors
   Diepwand,       // bending of a diaphragm wall: no steel section to take W and fy of
-  GeenBezwijken,  // along the design direction the soil neither fails nor loses equilibrium
+  GeenBezwijken,  // nowhere the search looked does the soil fail or lose equilibrium
 };
 // What the iteration was doing at its last step.
 enum class TBezig : std::uint8_t {
@@ -99,6 +100,7 @@ class TAfdaAnalyse {
   int Mechanisme = MechanismeGrond;
   double ZWaarde = 0;
   double ZBasis = 0;
+  double ZBijGemiddelden = 0;  // Z at the mean values
   double Beta = 0;
   double VorigeBeta = 0;
   double SigmaZ = 0;
@@ -141,13 +143,16 @@ class TAfdaAnalyse {
   // One evaluation of Z at the current design point.
   void Evalueren(bool& Gestopt);
   // The soil mechanism after its iteration: Beta and the design point at the
-  // first point along the final direction where the soil fails (Z <= 0) or
-  // the phase loses equilibrium, by bisection to AfbreekfoutBeta. Without a
-  // direction, or without failure along it, the mechanism has no Beta.
+  // nearest point where the soil fails (Z <= 0) or the phase loses
+  // equilibrium, searched from the iteration's direction and from the axes
+  // of the stochasts that matter; along each direction the failure point is
+  // found to a quarter of AfbreekfoutBeta.
+  // Without a direction, or without failure along it, the mechanism has no
+  // Beta.
   void GrondLangsRichting(double AfbreekfoutBeta, bool& Gestopt);
-  // The points of that line: the stochasts at distance t from the
-  // equivalent normal means along -Alfa.
-  void PuntLangsRichting(double t);
+  // The stochasts at the standard normal values v (1..n) of the
+  // equivalent normal variables of the last linearisation.
+  void PuntBij(const std::vector<double>& v);
   // From a list whose design point is at the means: Z there and the
   // absolute break-off error of Z (Procent of |Z|, or of the larger of R and
   // S when Z is 0 there).

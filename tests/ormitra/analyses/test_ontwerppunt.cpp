@@ -436,6 +436,49 @@ TEST(DesignPoint, SweepOverTheSpreadWithASoilThatFailsBeyondTheLimit) {
   }
 }
 
+// The soil fails where its slope outgrows the friction angle of a layer,
+// whichever layer that is: the slope s ~ N(10, 2.5) against phi_A ~ N(27, 3)
+// and phi_B ~ N(36, sB). Z = 50 + phi_B - s leans on layer B only and stays
+// positive up to either face, so the iteration's direction lowers phi_B and
+// steepens s and meets face B first, whose nearest point lies at
+// (36 - 10) / sqrt(2.5^2 + sB^2) (6.658 for sB = 3). Face A is nearer:
+// (27 - 10) / sqrt(2.5^2 + 3^2) = 4.353, along alpha 2.5 / 3.905 on s and
+// -3 / 3.905 on phi_A, whatever the spread of phi_B.
+TEST(DesignPoint, TheSoilFailsAtTheNearestFaceOfItsFailureRegion) {
+  const double Noemer = std::sqrt(2.5 * 2.5 + 3 * 3);
+  for (const double sB : {2.0, 2.5, 3.0, 3.5}) {
+    SCOPED_TRACE(sB);
+    Analyse a;
+    a.Toevoegen(Maken("Slope", {1, 10, 2.5, 0}));
+    a.Toevoegen(Maken("PhiA", {1, 27, 3, 0}));
+    a.Toevoegen(Maken("PhiB", {1, 36, sB, 0}));
+    a.A->Functie = [](int, const TStochastenLijst& L) {
+      TZUitkomst u;
+      const double s = L.Stochast[1].OntwerpWaarde, A = L.Stochast[2].OntwerpWaarde, B = L.Stochast[3].OntwerpWaarde;
+      if (s >= A || s >= B) {
+        u.Gestopt = u.CoefficientenFout = true;
+        return u;
+      }
+      u.R = 50 + B;
+      u.S = s;
+      return u;
+    };
+    a.Rekenen();
+    ASSERT_TRUE(a.A->RichtingBekend);
+    bool Gestopt = false;
+    a.A->GrondLangsRichting(0.1, Gestopt);
+    ASSERT_FALSE(Gestopt);
+    ASSERT_FALSE(a.A->GeenBeta);
+    EXPECT_NEAR(a.A->Beta, 17 / Noemer, 0.05);
+    const TStochastenLijst& L = a.A->Lijst;
+    EXPECT_NEAR(L.Stochast[1].Alfa, -2.5 / Noemer, 0.05);
+    EXPECT_NEAR(L.Stochast[2].Alfa, 3 / Noemer, 0.05);
+    EXPECT_NEAR(L.Stochast[3].Alfa, 0, 0.05);
+    // The design point printed is the failure point itself.
+    EXPECT_GE(L.Stochast[1].OntwerpWaarde, L.Stochast[2].OntwerpWaarde);
+  }
+}
+
 // Z exactly 0 at the means still has a break-off error to meet: the
 // percentage of R and S.
 TEST(DesignPoint, ZeroZAtTheMeansConverges) {

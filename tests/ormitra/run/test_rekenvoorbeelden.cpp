@@ -223,15 +223,7 @@ TEST_F(WorkedExamples, ReliabilityIndexDoesNotRiseAsTheSpreadOfASoilStochastGrow
   // friction angle of the first left layer) widened step by step: bending
   // and the anchors get a reliability index at every spread, and a wider
   // spread never gives a larger one, within the break-off error of Beta
-  // that the example sets for the mechanism. The soil mechanism is not in
-  // this table: where the wall turns about a point above its toe, the
-  // nodes below that point move away from the passive soil and keep their
-  // share of the largest passive force in R, so its Z is still some
-  // 50-540 kN/m when equilibrium is lost. Its Beta is the distance to the
-  // first failure along the direction the iteration leaves, and on that
-  // plateau the direction itself wanders with a stochast of no share:
-  // 8.38, 10.75, 7.00, 6.75 and 8.06 at deviations of 2.0, 2.4, 2.6, 3.1
-  // and 3.5 degrees.
+  // that the example sets for the mechanism.
   const TVoorbeeld v{"berekening_afda", "ExampleAFDA.ormjob", VoorbeeldAFDA};
   Maken(v);
   for (const int m : {MechanismeBuiging, MechanismeAnkers}) {
@@ -247,6 +239,34 @@ TEST_F(WorkedExamples, ReliabilityIndexDoesNotRiseAsTheSpreadOfASoilStochastGrow
       EXPECT_LE(AfdaAnalyse.Beta, vorige + Kansinstellingen.AfbreekfoutBeta[m]);
       vorige = AfdaAnalyse.Beta;
     }
+  }
+}
+
+TEST_F(WorkedExamples, TheSoilsReliabilityIndexIsTheDistanceToItsNearestFailure) {
+  // The soil of the probabilistic example fails nearest where the left
+  // surface slope (-10 +- 2.5 degrees) reaches the friction angle of the
+  // third left layer (27 +- 3 degrees): there the earth-pressure
+  // coefficients of that layer no longer exist, a slope its ground cannot
+  // stand at. With both normal, that face is the plane 2.5 u_slope +
+  // 3 u_phi = 17, at a distance of 17 / sqrt(2.5^2 + 3^2) = 4.353 from the
+  // means, with shares of 2.5^2 / 15.25 = 41 % and 59 %. Its Z = R - S is
+  // still some 50-540 kN/m when the wall nears it, so the design-point
+  // iteration settles anywhere on that plateau; from where it settled the
+  // distance along its direction was 8.38, 10.75, 7.00, 6.75 and 8.06 at
+  // spreads of the first left layer's friction angle (a stochast of hardly
+  // any share) of 2.0, 2.4, 2.6, 3.1 and 3.5 degrees. Beta is the nearest
+  // failure, the same at every such spread within its break-off error.
+  const TVoorbeeld v{"berekening_afda", "ExampleAFDA.ormjob", VoorbeeldAFDA};
+  Maken(v);
+  const double Fout = Kansinstellingen.AfbreekfoutBeta[MechanismeGrond];
+  for (const double sigma : {2.0, 2.4, 2.6, 3.1, 3.5}) {
+    SCOPED_TRACE("deviation " + std::to_string(sigma));
+    Berekenen(v, false, TRekenUitkomst::Voltooid, [&] {
+      Grondlagen.PhiSigmaLinks[1][0] = sigma;
+      Kansinstellingen.BezwijkMechanisme = MechanismeGrond;
+    });
+    ASSERT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
+    EXPECT_NEAR(AfdaAnalyse.Beta, 17 / std::sqrt(2.5 * 2.5 + 3.0 * 3.0), Fout);
   }
 }
 
@@ -2092,6 +2112,7 @@ TEST_F(WorkedExamples, TheVerticalBalanceGivesTheUnbalancedUpwardForce) {
     EXPECT_GT(onder, 0);
   }
 }
+
 
 }  // namespace
 }  // namespace ormitra
