@@ -136,7 +136,7 @@ void VoorbeeldAFDARekenen(benchmark::State& state) {
 BENCHMARK(VoorbeeldAFDARekenen)->Unit(benchmark::kMillisecond);
 
 // The built-in reliability example with the wall calculation, one mechanism
-// per benchmark (2 bending, 3 anchors): echo, run and report as the start
+// per benchmark (1 soil, 2 bending, 3 anchors): echo, run and report as the start
 // button makes them.
 void VoorbeeldAFDAMetWand(benchmark::State& state) {
   namespace fs = std::filesystem;
@@ -166,7 +166,7 @@ void VoorbeeldAFDAMetWand(benchmark::State& state) {
   fs::current_path(vorige);
   fs::remove_all(map);
 }
-BENCHMARK(VoorbeeldAFDAMetWand)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(VoorbeeldAFDAMetWand)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
