@@ -189,7 +189,7 @@ void BouwfaseRekenen(int FaseNr, bool& Gestopt, bool& Onmogelijk) {
   TweedePadNodig = false;
   const bool phiC = PhiCReductieBezig;
   if (!phiC) {
-    FaseStartToestand().Bewaren(FaseNr);
+    FaseStartToestand().BewarenVoorHerberekening(FaseNr);
     FaseStartNr = FaseNr;
   }
   // The passes as they always ran, but silent where they give up: a phase

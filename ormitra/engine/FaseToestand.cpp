@@ -1,8 +1,12 @@
 #include "ormitra/engine/FaseToestand.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <tuple>
+#include <vector>
 
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/model/Rekeninvoer.h"
@@ -14,6 +18,24 @@ namespace {
 template <class A, class T>
 void Vullen(A& a, int van, int tot, T w) {
   for (int i = van; i <= tot; ++i) a[i] = w;
+}
+
+// The start of a sequence of phases clears these arrays at nodes
+// 0..LaatsteGewisteKnoop before anything reads them: what they held before
+// does not reach the phase.
+constexpr int LaatsteGewisteKnoop = MaxKnoop - 1;
+const std::array<MOOT*, 25>& GewistBijBegin() {
+  TKnoopToestand& k = Knopen;
+  TKnoopToestand& v = KnopenVorigeFase;
+  static const std::array<MOOT*, 25> reeksen = {
+      &v.VerplaatsingMoot, &v.BeddingsmodulusRechts, &v.BeddingsmodulusLinks, &k.NeutraleSpanningRechts,
+      &k.NeutraleSpanningLinks, &k.PassieveSpanningRechts, &k.PassieveSpanningLinks, &k.ActieveSpanningRechts,
+      &k.ActieveSpanningLinks, &k.TriLineaireSpanningRechts, &k.TriLineaireSpanningLinks,
+      &k.MaxTriLineaireSpanningRechts, &k.MaxTriLineaireSpanningLinks, &v.MaxTriLineaireSpanningRechts,
+      &v.MaxTriLineaireSpanningLinks, &VeerVerschuivingRechts, &VeerVerschuivingLinks, &WerkendeBreedteMoot,
+      &MomentMoot, &DwarskrachtMoot, &KorreldrukRechtsMoot, &KorreldrukLinksMoot, &WaterdrukRechtsMoot,
+      &WaterdrukLinksMoot, &VerplaatsingVorigeIteratie};
+  return reeksen;
 }
 
 // The nodes 1..n of one side with soil that are not held at a limit but
@@ -55,20 +77,10 @@ void FaseBeginToestand(FaseRekenToestand& T) {
   AnkerBeginVerplaatsingRechts.Vullen(0);
   AnkerBeginVerplaatsingLinks.Vullen(0);
 
-  constexpr int laatste = MaxKnoop - 1;  // nodes 0..200
+  constexpr int laatste = LaatsteGewisteKnoop;
   Vullen(KnopenVorigeFase.GrondAanwezigRechts, 0, laatste, false);
   Vullen(KnopenVorigeFase.GrondAanwezigLinks, 0, laatste, false);
-  TKnoopToestand& k = Knopen;
-  TKnoopToestand& v = KnopenVorigeFase;
-  for (MOOT* m : {&v.VerplaatsingMoot, &v.BeddingsmodulusRechts, &v.BeddingsmodulusLinks,
-                  &k.NeutraleSpanningRechts, &k.NeutraleSpanningLinks, &k.PassieveSpanningRechts,
-                  &k.PassieveSpanningLinks, &k.ActieveSpanningRechts, &k.ActieveSpanningLinks,
-                  &k.TriLineaireSpanningRechts, &k.TriLineaireSpanningLinks, &k.MaxTriLineaireSpanningRechts,
-                  &k.MaxTriLineaireSpanningLinks, &v.MaxTriLineaireSpanningRechts,
-                  &v.MaxTriLineaireSpanningLinks, &VeerVerschuivingRechts, &VeerVerschuivingLinks,
-                  &WerkendeBreedteMoot, &MomentMoot, &DwarskrachtMoot, &KorreldrukRechtsMoot,
-                  &KorreldrukLinksMoot, &WaterdrukRechtsMoot, &WaterdrukLinksMoot, &VerplaatsingVorigeIteratie})
-    Vullen(*m, 0, laatste, 0.0);
+  for (MOOT* m : GewistBijBegin()) Vullen(*m, 0, laatste, 0.0);
   if (MootIndelingOpnieuw) Vullen(KnoopAfstand[LengteVariant], 0, laatste, 0.0);
   // The probabilistic run starts each evaluation from the displacements of
   // the one before.
@@ -124,49 +136,160 @@ void FaseToestandBewaren() {
 
 namespace {
 
-// The engine's state a phase calculation starts from or leaves, each item as
-// a reference to the live object; the phase's own rows of the per-phase
-// tables are taken apart.
-auto LevendeToestand() {
-  return std::tie(Knopen, KnopenVorigeFase, MomentMoot, DwarskrachtMoot, KorreldrukRechtsMoot, KorreldrukLinksMoot,
-                  WaterdrukRechtsMoot, WaterdrukLinksMoot, VeerNulspanningRechts, VeerNulspanningLinks,
-                  VeerVerschuivingRechts, VeerVerschuivingLinks, StijfheidEIMoot, WerkendeBreedteMoot,
-                  HoogsteFaseMetKrachten, VerplaatsingVorigeIteratie, VerplaatsingVorigeStap, StijfheidEIVorigeStap,
-                  AnkerBeginVerplaatsingRechts, AnkerBeginVerplaatsingLinks, AnkerOngewijzigdRechts,
-                  AnkerOngewijzigdLinks, AnkerVastgezetRechts, AnkerVastgezetLinks, VerendSteunpuntBeginVerplaatsing,
-                  VastSteunpuntBeginVerplaatsing, InklemmingBeginVerplaatsing, OnderwaterbetonVerplaatsingBoven,
-                  OnderwaterbetonVerplaatsingOnder, DiepwandResultaten, MaxMomentAbsoluut, MaxVerplaatsingAbsoluut,
-                  WeerstandsmomentMoot, PlastischWeerstandsmomentMoot, VloeispanningMoot, WapeningsspanningMoot,
-                  GemobiliseerdeKrachtRechts, GemobiliseerdeKrachtLinks, VerticaleKrachtRechts, VerticaleKrachtLinks,
-                  MaxNeutraleKrachtRechts, MaxNeutraleKrachtLinks, MaxActieveKrachtRechts, MaxActieveKrachtLinks,
-                  MaxPassieveKrachtRechts, MaxPassieveKrachtLinks, WaterkrachtRechts, WaterkrachtLinks,
-                  AnkerKrachtRechts, AnkerKrachtLinks, VerendSteunpuntKracht, VastSteunpuntKracht, InklemmingKracht,
-                  EindcriteriumFase, MoeizameConvergentie, TweedePadNodig, FoutcodeMKappa);
+// A node array of the engine's state: its first element and the size of one.
+struct TKnoopReeks {
+  std::byte* begin;
+  std::size_t grootte;
+};
+template <class T>
+TKnoopReeks Knoopreeks(Reeks<T, 0, MaxKnoop>& r) {
+  return {reinterpret_cast<std::byte*>(&r.w[0]), sizeof(T)};
 }
-auto FaseRijen(int p) {
-  return std::tie(NormaalkrachtMoot[p], VerticaleKrachtRechtsMoot[p], VerticaleKrachtLinksMoot[p],
-                  OnderwaterbetonKrachtBoven[p], OnderwaterbetonKrachtOnder[p]);
+
+// The engine's node arrays a phase calculation starts from or leaves, in
+// groups by what a new calculation of the phase does with them.
+struct TKnoopGroepen {
+  std::vector<TKnoopReeks> gewist;    // cleared by the start of a sequence
+  std::vector<TKnoopReeks> diepwand;  // written for a diaphragm wall only
+  std::vector<TKnoopReeks> kladblok;  // written before read in a stiffness step
+  std::vector<TKnoopReeks> overige;
+};
+const TKnoopGroepen& KnoopGroepen() {
+  static const TKnoopGroepen groepen = [] {
+    TKnoopGroepen g;
+    for (MOOT* m : GewistBijBegin()) g.gewist.push_back(Knoopreeks(*m));
+    TDiepwandResultaten& d = DiepwandResultaten;
+    for (MOOT* m : {&d.MrLinks, &d.MeLinks, &d.MplLinks, &d.MuLinks, &d.KrLinks, &d.KeLinks, &d.KplLinks, &d.KuLinks,
+                    &d.MrRechts, &d.MeRechts, &d.MplRechts, &d.MuRechts, &d.KrRechts, &d.KeRechts, &d.KplRechts,
+                    &d.KuRechts, &d.MaxMomentLinks, &d.MaxMomentRechts, &d.Xu, &d.EpsSU, &WapeningsspanningMoot})
+      g.diepwand.push_back(Knoopreeks(*m));
+    for (MootI* m : {&d.KappaLijnLinks, &d.KappaLijnRechts}) g.diepwand.push_back(Knoopreeks(*m));
+    for (MootB* m : {&d.GescheurdLinks, &d.GescheurdRechts}) g.diepwand.push_back(Knoopreeks(*m));
+    g.kladblok.push_back(Knoopreeks(StijfheidEIVorigeStap));
+    const auto gewist = [](const MOOT* m) {
+      const auto& l = GewistBijBegin();
+      return std::find(l.begin(), l.end(), m) != l.end();
+    };
+    for (TKnoopToestand* k : {&Knopen, &KnopenVorigeFase}) {
+      for (MOOT* m : {&k->VerplaatsingMoot, &k->ActieveSpanningRechts, &k->ActieveSpanningLinks,
+                      &k->PassieveSpanningRechts, &k->PassieveSpanningLinks, &k->NeutraleSpanningRechts,
+                      &k->NeutraleSpanningLinks, &k->BeddingsmodulusRechts, &k->BeddingsmodulusLinks,
+                      &k->TriLineaireSpanningRechts, &k->TriLineaireSpanningLinks, &k->MaxTriLineaireSpanningRechts,
+                      &k->MaxTriLineaireSpanningLinks})
+        if (!gewist(m)) g.overige.push_back(Knoopreeks(*m));
+      for (MootC* m : {&k->GrondToestandRechts, &k->GrondToestandLinks}) g.overige.push_back(Knoopreeks(*m));
+      for (MootB* m : {&k->GrondAanwezigRechts, &k->GrondAanwezigLinks}) g.overige.push_back(Knoopreeks(*m));
+    }
+    for (MOOT* m : {&MomentMoot, &DwarskrachtMoot, &KorreldrukRechtsMoot, &KorreldrukLinksMoot, &WaterdrukRechtsMoot,
+                    &WaterdrukLinksMoot, &VeerNulspanningRechts, &VeerNulspanningLinks, &VeerVerschuivingRechts,
+                    &VeerVerschuivingLinks, &StijfheidEIMoot, &WerkendeBreedteMoot, &VerplaatsingVorigeIteratie,
+                    &VerplaatsingVorigeStap, &WeerstandsmomentMoot, &PlastischWeerstandsmomentMoot,
+                    &VloeispanningMoot})
+      if (!gewist(m)) g.overige.push_back(Knoopreeks(*m));
+    return g;
+  }();
+  return groepen;
+}
+
+// The phase's own node arrays of the per-phase tables.
+std::array<TKnoopReeks, 3> FaseReeksen(int p) {
+  return {Knoopreeks(NormaalkrachtMoot[p]), Knoopreeks(VerticaleKrachtRechtsMoot[p]),
+          Knoopreeks(VerticaleKrachtLinksMoot[p])};
+}
+
+// The rest of the engine's state, each item as a reference to the live
+// object; the phase's own entries of the per-phase tables are taken apart.
+// Whether the phase equals the one before is among them: a diaphragm wall's
+// first pass takes the wall friction over on the flag as the phase before
+// left it, before the pass decides it for this phase.
+auto OverigeToestand() {
+  return std::tie(HoogsteFaseMetKrachten, AnkerBeginVerplaatsingRechts, AnkerBeginVerplaatsingLinks,
+                  AnkerOngewijzigdRechts, AnkerOngewijzigdLinks, AnkerVastgezetRechts, AnkerVastgezetLinks,
+                  VerendSteunpuntBeginVerplaatsing, VastSteunpuntBeginVerplaatsing, InklemmingBeginVerplaatsing,
+                  OnderwaterbetonVerplaatsingBoven, OnderwaterbetonVerplaatsingOnder, MaxMomentAbsoluut,
+                  MaxVerplaatsingAbsoluut, GemobiliseerdeKrachtRechts, GemobiliseerdeKrachtLinks,
+                  VerticaleKrachtRechts, VerticaleKrachtLinks, MaxNeutraleKrachtRechts, MaxNeutraleKrachtLinks,
+                  MaxActieveKrachtRechts, MaxActieveKrachtLinks, MaxPassieveKrachtRechts, MaxPassieveKrachtLinks,
+                  WaterkrachtRechts, WaterkrachtLinks, AnkerKrachtRechts, AnkerKrachtLinks, VerendSteunpuntKracht,
+                  VastSteunpuntKracht, InklemmingKracht, EindcriteriumFase, MoeizameConvergentie, TweedePadNodig,
+                  FoutcodeMKappa, FaseOngewijzigd);
+}
+auto FaseGetallen(int p) { return std::tie(OnderwaterbetonKrachtBoven[p], OnderwaterbetonKrachtOnder[p]); }
+
+// Room for every node array at every node.
+std::size_t KnoopRuimte() {
+  std::size_t r = 0;
+  const TKnoopGroepen& g = KnoopGroepen();
+  for (const auto* groep : {&g.gewist, &g.diepwand, &g.kladblok, &g.overige})
+    for (const TKnoopReeks& k : *groep) r += k.grootte * (MaxKnoop + 1);
+  for (const TKnoopReeks& k : FaseReeksen(1)) r += k.grootte * (MaxKnoop + 1);
+  return r;
 }
 
 }  // namespace
 
 struct TFaseEindToestand::TInhoud {
-  std::remove_cvref_t<decltype(std::apply([](auto&... x) { return std::make_tuple(x...); }, LevendeToestand()))> Algemeen;
-  std::remove_cvref_t<decltype(std::apply([](auto&... x) { return std::make_tuple(x...); }, FaseRijen(1)))> Fase;
+  std::remove_cvref_t<decltype(std::apply([](auto&... x) { return std::make_tuple(x...); }, OverigeToestand()))> Overige;
+  std::remove_cvref_t<decltype(std::apply([](auto&... x) { return std::make_tuple(x...); }, FaseGetallen(1)))> Fase;
+  std::vector<std::byte> Knopen = std::vector<std::byte>(KnoopRuimte());
 };
 
 TFaseEindToestand::TFaseEindToestand() : inhoud_(std::make_unique<TInhoud>()) {}
 TFaseEindToestand::~TFaseEindToestand() = default;
 
-void TFaseEindToestand::Bewaren(int FaseNr) {
+template <class F>
+void TFaseEindToestand::ElkeKnoopreeks(F f) const {
+  const TKnoopGroepen& g = KnoopGroepen();
+  const auto groep = [&](const std::vector<TKnoopReeks>& reeksen, int van, int tot) {
+    for (const TKnoopReeks& k : reeksen) f(k, van, tot);
+  };
+  // An empty range is written as van = tot + 1.
+  groep(g.overige, 0, knopen_);
+  groep(g.gewist, sequentie_ ? LaatsteGewisteKnoop + 1 : 0, sequentie_ ? MaxKnoop : knopen_);
+  groep(g.diepwand, 0, diepwand_ ? knopen_ : -1);
+  groep(g.kladblok, 0, alles_ ? knopen_ : -1);
+  for (const TKnoopReeks& k : FaseReeksen(fase_)) f(k, 0, knopen_);
+}
+
+void TFaseEindToestand::Bewaren(int FaseNr) { Nemen(FaseNr, MaxKnoop, false, true, true); }
+
+void TFaseEindToestand::BewarenVoorHerberekening(int FaseNr) {
+  // The start of a sequence, and in a series every phase, builds the node
+  // model again, perhaps with more nodes than it has now.
+  const int p = std::clamp(FaseNr, 1, MaxBouwfasen);
+  const bool begin = p == 1 || p == FaseProbabilistisch;
+  const bool nieuwModel = begin || Rekeninvoer.Wand.LengteKeuze == 2;
+  const int n = nieuwModel ? MaxKnoop : std::clamp(AantalKnopen[std::clamp(LengteVariant, 1, MaxLengten)], 0, MaxKnoop);
+  Nemen(FaseNr, n, begin, !Rekeninvoer.Wand.DamwandGekozen, false);
+}
+
+void TFaseEindToestand::Nemen(int FaseNr, int Knopen, bool Sequentie, bool Diepwand, bool Alles) {
   fase_ = std::clamp(FaseNr, 1, MaxBouwfasen);
-  inhoud_->Algemeen = LevendeToestand();
-  inhoud_->Fase = FaseRijen(fase_);
+  knopen_ = Knopen;
+  sequentie_ = Sequentie;
+  diepwand_ = Diepwand;
+  alles_ = Alles;
+  inhoud_->Overige = OverigeToestand();
+  inhoud_->Fase = FaseGetallen(fase_);
+  std::byte* naar = inhoud_->Knopen.data();
+  ElkeKnoopreeks([&](const TKnoopReeks& k, int van, int tot) {
+    if (tot < van) return;
+    const std::size_t grootte = static_cast<std::size_t>(tot - van + 1) * k.grootte;
+    std::memcpy(naar, k.begin + static_cast<std::size_t>(van) * k.grootte, grootte);
+    naar += grootte;
+  });
 }
 
 void TFaseEindToestand::Terugzetten() const {
-  LevendeToestand() = inhoud_->Algemeen;
-  FaseRijen(fase_) = inhoud_->Fase;
+  OverigeToestand() = inhoud_->Overige;
+  FaseGetallen(fase_) = inhoud_->Fase;
+  const std::byte* van_ = inhoud_->Knopen.data();
+  ElkeKnoopreeks([&](const TKnoopReeks& k, int van, int tot) {
+    if (tot < van) return;
+    const std::size_t grootte = static_cast<std::size_t>(tot - van + 1) * k.grootte;
+    std::memcpy(k.begin + static_cast<std::size_t>(van) * k.grootte, van_, grootte);
+    van_ += grootte;
+  });
 }
 
 }  // namespace ormitra

@@ -235,13 +235,27 @@ class TFaseEindToestand {
  public:
   TFaseEindToestand();
   ~TFaseEindToestand();
+  // The whole state, for whatever reads it after it is put back.
   void Bewaren(int FaseNr);
+  // Only what a new calculation of phase FaseNr, started right after the
+  // copy is put back, reads before it writes it: the nodes of the node model
+  // in place when the phase keeps it (the engine touches no node beyond it);
+  // not the arrays the start of a sequence clears when the phase starts one;
+  // not the diaphragm wall's section state for a sheet pile wall, which
+  // nothing writes; not what a stiffness step writes before it reads. Taken
+  // before every phase, so it costs a phase that converges at once little.
+  void BewarenVoorHerberekening(int FaseNr);
   void Terugzetten() const;
 
  private:
   struct TInhoud;
+  void Nemen(int FaseNr, int Knopen, bool Sequentie, bool Diepwand, bool Alles);
+  template <class F>
+  void ElkeKnoopreeks(F f) const;
   std::unique_ptr<TInhoud> inhoud_;
   int fase_ = 1;
+  int knopen_ = MaxKnoop;  // the last node copied
+  bool sequentie_ = false, diepwand_ = true, alles_ = true;
 };
 
 }  // namespace ormitra

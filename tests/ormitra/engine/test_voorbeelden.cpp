@@ -5,11 +5,15 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstring>
+#include <utility>
 #include <filesystem>
 #include <vector>
 
 #include "Fasenloop.h"
 #include "Proefopzet.h"
+#include "ormitra/engine/Ankers.h"
+#include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/WandStijfheden.h"
 #include "ormitra/invoer/Invoerrecords.h"
@@ -180,6 +184,47 @@ TEST_F(ExampleRun, DiaphragmWallStrutForceDoesNotHangOnTheLastDigitsOfTheIterati
   ASSERT_EQ(Rekeninvoer.AantalBouwfasen, 10);
   EXPECT_FALSE(BerekeningGestopt);
   EXPECT_NEAR(strut2, 29.35, 0.01);
+}
+
+// A phase that needs a second path is computed again from the copy of its
+// start that is taken before every phase, a copy that leaves out what a new
+// calculation does not read before it writes. Computed again from it, every
+// phase of the examples gives its numbers to the bit: a sheet pile wall with
+// a floor, and a diaphragm wall whose stiffness follows its moments. The
+// phase's own end state would give others: its passes start from where they
+// ended.
+TEST_F(ExampleRun, APhaseComputedAgainFromItsStartCopyGivesItsNumbersToTheBit) {
+  for (void (*voorbeeld)() : {&VoorbeeldEenvoudig, &VoorbeeldOnderwaterbeton, &VoorbeeldDiepwand}) {
+    voorbeeld();
+    VulRekeninvoer();
+    VoorbereidenRun();
+    for (int p = 1; p <= Rekeninvoer.AantalBouwfasen; ++p) {
+      SCOPED_TRACE(testing::Message() << Rekeninvoer.Wand.DamwandGekozen << " phase " << p);
+      StartenFase(p);
+      TFaseEindToestand begin;
+      begin.BewarenVoorHerberekening(p);
+      bool gestopt = false, onmogelijk = false;
+      BouwfaseRekenen(p, gestopt, onmogelijk);
+      ASSERT_FALSE(gestopt || onmogelijk);
+      const TKnoopToestand knopen = Knopen;
+      const MOOT M = MomentMoot, V = DwarskrachtMoot, EI = StijfheidEIMoot;
+      const auto ankers = AnkerKrachtRechts;
+      const auto steunen = VerendSteunpuntKracht;
+      const auto vloer = std::pair{OnderwaterbetonKrachtBoven[p], OnderwaterbetonKrachtOnder[p]};
+      begin.Terugzetten();
+      BouwfaseRekenen(p, gestopt, onmogelijk);
+      ASSERT_FALSE(gestopt || onmogelijk);
+      const auto gelijk = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+      EXPECT_TRUE(gelijk(Knopen, knopen));
+      EXPECT_TRUE(gelijk(MomentMoot, M));
+      EXPECT_TRUE(gelijk(DwarskrachtMoot, V));
+      EXPECT_TRUE(gelijk(StijfheidEIMoot, EI));
+      EXPECT_TRUE(gelijk(AnkerKrachtRechts, ankers));
+      EXPECT_TRUE(gelijk(VerendSteunpuntKracht, steunen));
+      EXPECT_TRUE(gelijk(std::pair{OnderwaterbetonKrachtBoven[p], OnderwaterbetonKrachtOnder[p]}, vloer));
+      FaseToestandBewaren();
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleRun,

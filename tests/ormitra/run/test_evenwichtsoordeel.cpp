@@ -21,6 +21,7 @@
 #include "ormitra/invoer/Fasekopie.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/invoer/Projectbestand.h"
+#include "ormitra/model/Melding.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Rekeninvoer.h"
@@ -53,10 +54,10 @@ class WallVerdict : public ::testing::Test {
     testprojecten::VastleggenInstellingen();
   }
 
-  // The simple example read, changed by Aanpassen and run; the messages the
-  // run gives are kept in meldingen_.
-  TRekenUitkomst Rekenen(const std::function<void()>& Aanpassen) {
-    const std::string bestand = (map_ / "ExampleSimple.ormjob").string();
+  // The simple example (or the project Naam the test made) read, changed by
+  // Aanpassen and run; the messages the run gives are kept in meldingen_.
+  TRekenUitkomst Rekenen(const std::function<void()>& Aanpassen, const char* Naam = "ExampleSimple.ormjob") {
+    const std::string bestand = (map_ / Naam).string();
     bool fout = true;
     InlezenProjectBestand(bestand, fout);
     EXPECT_FALSE(fout);
@@ -233,6 +234,58 @@ TEST_F(WallVerdict, StandsWhereLimitEquilibriumHoldsWithReserveAndFallsWhereItCa
   }
   EXPECT_GE(staand, 2);
   EXPECT_GE(vallend, 2);
+}
+
+// The diaphragm-wall example as a series of 13, 14 and 15 m with A mm2/m of
+// reinforcement on either side; the messages of its stops, in order.
+std::vector<std::string> DiepwandReeks(WallVerdict& proef, double A) {
+  VoorbeeldDiepwand();
+  proef.Rekenen(
+      [A] {
+        Wand.LengteKeuze = 2;
+        Wand.StartLengteWand = 13;
+        Wand.AantalLengten = 2;
+        Wand.DeltaLengteWand = 1;
+        Wand.DiepwandEig.AsWapLinks[1] = Wand.DiepwandEig.AsWapRechts[1] = A;
+      },
+      "ExampleDiaphragmWall.ormjob");
+  return proef.meldingen_;
+}
+
+TEST_F(WallVerdict, ADiaphragmWallLengthThatFailsOnItsSectionSaysSoAndAShortOneDoesNot) {
+  // With 2000 mm2/m the section's ultimate moment is about 900 kNm/m. The
+  // 9 m excavation of phase 5, held by one strut at 0.5 m, needs some
+  // 1300 kNm/m on 15 m: the section fails, not the soil. On 13 and 14 m the
+  // soil in front of the toe cannot hold the wall at all. What tells the
+  // two apart without the program's word: with 15000 mm2/m, a section
+  // of about 6000 kNm/m, 13 and 14 m fail in the same phase and pass,
+  // while 15 m stands in the pass without factors.
+  const auto stop = [](const std::string& lengte) {
+    return "construction phase 5" + TekstMet(6870, {lengte}) + ResourceLocalizer::GetString(6761);
+  };
+  const auto bevat = [](const std::string& m, const std::string& deel) { return m.find(deel) != std::string::npos; };
+  const std::vector<std::string> zwak = DiepwandReeks(*this, 2000);
+  const std::vector<std::string> sterk = DiepwandReeks(*this, 15000);
+  ASSERT_EQ(zwak.size(), 3u);
+  for (int i : {0, 1}) {
+    SCOPED_TRACE(zwak[i]);
+    const std::string lengte = i == 0 ? "13.00" : "14.00";
+    EXPECT_TRUE(bevat(zwak[i], stop(lengte)));
+    // A system without a solution, or a wall the soil cannot hold: the
+    // length's own causes, never the section's.
+    EXPECT_TRUE(bevat(zwak[i], ResourceLocalizer::GetString(920)) || bevat(zwak[i], ResourceLocalizer::GetString(6778)));
+    EXPECT_FALSE(bevat(zwak[i], "ultimate moment capacity"));
+    ASSERT_GE(sterk.size(), 2u);
+    EXPECT_TRUE(bevat(sterk[i], stop(lengte))) << sterk[i];
+  }
+  // The section's length names the moment and the capacity, and neither the
+  // soil nor a short wall.
+  SCOPED_TRACE(zwak[2]);
+  EXPECT_TRUE(bevat(zwak[2], stop("15.00")));
+  EXPECT_TRUE(bevat(zwak[2], "ultimate moment capacity of the diaphragm wall there"));
+  for (const char* kort : {"too short", "cannot hold"}) EXPECT_FALSE(bevat(zwak[2], kort));
+  EXPECT_FALSE(bevat(zwak[2], ResourceLocalizer::GetString(920)));
+  for (const std::string& m : sterk) EXPECT_FALSE(bevat(m, stop("15.00"))) << m;
 }
 
 }  // namespace

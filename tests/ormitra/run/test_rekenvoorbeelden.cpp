@@ -548,11 +548,13 @@ TEST_F(WorkedExamples, TheLaboriousWarningStandsUnderTheLaboriousPhasesOnly) {
   EXPECT_NE(std::count(blokken.begin(), blokken.end(), false), 0);
 }
 
-// Phases computed, and a phase routine whose second phase raises an error.
+// Phases computed, and a phase routine whose phase FaseMetRekenfout raises an
+// error.
 std::vector<int> BerekendeFasen;
+int FaseMetRekenfout = 0;  // the phase whose calculation throws; 0: none
 void BerekenenEnNoteren(int p) {
   BerekendeFasen.push_back(p);
-  if (p == 2) throw std::runtime_error("EZeroDivide");
+  if (p == FaseMetRekenfout) throw std::runtime_error("EZeroDivide");
   BerekenenEnToetsen(p);
 }
 
@@ -566,6 +568,7 @@ TEST_F(WorkedExamples, APhaseThatStopsStopsTheRunAndTheReportEndsSayingSo) {
     std::vector<int> fasen;  // computed; empty: not recorded
     std::vector<int> slot;   // texts of the last lines before the end line
     bool melding = false;    // then the message the user was told
+    int rekenfout = 0;       // the phase whose calculation throws
   } gevallen[] = {
       // A phase of the simple example finds no equilibrium on a 12 m wall.
       {"no equilibrium",
@@ -581,12 +584,26 @@ TEST_F(WorkedExamples, APhaseThatStopsStopsTheRunAndTheReportEndsSayingSo) {
       // and no later phase is computed (they would divide by zero).
       {"impossible situation", Voorbeelden()[0], [] { Peilen.MaaiveldLinks[4] = 30; }, {1}, {915}, true},
       // An error in phase 2 after phase 1 was reported.
-      {"error in phase 2", Voorbeelden()[0], [] {}, {1, 2}, {915, 954}},
+      {"error in phase 2", Voorbeelden()[0], [] {}, {1, 2}, {915, 954}, false, 2},
+      // Phase 2 of the simple example dug out to 21 m of its 22 m wall,
+      // with no anchor yet: no equilibrium exists (on the last metre the
+      // passive soil gives some 6 x 10 x 1^2 / 2 = 30 kN/m against an
+      // active push and water of several hundred). Phase 3 fills it back to
+      // 3.5 m as the example has it: phases 3 and 4 are computed again and
+      // stand, the user is told of phase 2 only, and the run still ends
+      // stopped with the report closed at phase 2.
+      {"no equilibrium in phase 2, later phases computed",
+       Voorbeelden()[0],
+       [] { Peilen.MaaiveldLinks[2] = 21; },
+       {1, 2, 3, 4},
+       {919},
+       true},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);
     Maken(g.voorbeeld);
     BerekendeFasen.clear();
+    FaseMetRekenfout = g.rekenfout;
     platform::OpnameKoppeling opname;
     platform::HaakBlok blok(opname);
     auto regels = Regels(Berekenen(g.voorbeeld, false, TRekenUitkomst::Gestopt, g.wijzigen,
