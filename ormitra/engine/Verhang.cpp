@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ormitra/engine/Waterspanning.h"  // PartieleFactorenBelasting
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
@@ -38,8 +37,6 @@ void VerhangWeglaten(int p) {
 }
 
 void VerhangCorrectie(int p) {
-  double GammaG = 1, GammaQ = 1;
-  PartieleFactorenBelasting(GammaG, GammaQ);
   const double WR = Rekeninvoer.Peilen.Grondwaterstand[2][p], WL = Rekeninvoer.Peilen.Grondwaterstand[1][p];
   const double dW = WR - WL;
   if (dW == 0) return VerhangWeglaten(p);
@@ -59,13 +56,12 @@ void VerhangCorrectie(int p) {
   GewichtenCorrigeren(p);
   // The force of the extra pore pressure along each side's own flow path, as
   // the wall's nodes carry it (gradient times gamma_w per metre of the path).
+  // The nodes add that pressure without the action factor of a pass with
+  // factors, so the force takes none either: the report adds it to the water
+  // force of the nodes' other pressures, and the sum is what the wall carries.
   const double hL = linksHoog ? hH : hO, hR = linksHoog ? hO : hH;
   WaterkrachtVerhangRechts = VerhangRechts * hR * hR * 0.5 * gw;
   WaterkrachtVerhangLinks = VerhangLinks * hL * hL * 0.5 * gw;
-  if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
-    WaterkrachtVerhangRechts *= GammaG;
-    WaterkrachtVerhangLinks *= GammaG;
-  }
 }
 
 void VerhangFaseVoorbereiden(int p) {

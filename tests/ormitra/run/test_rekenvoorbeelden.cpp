@@ -846,11 +846,18 @@ TEST_F(WorkedExamples, TheEarthquakeLinesOfTheReportGiveTheSeismicCoefficients) 
 // pressures that table prints, node height by node height: in the
 // earthquake phase too, whose pressures hold the hydrodynamic increments
 // that the total left out (5.5 to 6.7 % too little, and the total
-// horizontal force with it).
+// horizontal force with it). With seepage the nodes carry i gamma_w per
+// metre of the flow path without the action factor; the total added the
+// seepage force times gamma_G, so in a pass with factors it was off by
+// (gamma_G - 1) times that force: in the under-water concrete example's
+// first phase under design approach 1, 0.35 x 56.75 = 19.86 kN/m' too much
+// on the left and 0.35 x 67.05 = 23.47 too little on the right. Its floor
+// phases take no seepage at all, so their totals are those without it.
 TEST_F(WorkedExamples, TheWaterForceOfEveryPhaseIsTheSumOfItsPrintedWaterPressures) {
-  const auto& v = Voorbeelden()[5];
+  const auto& aardbeving = Voorbeelden()[5];
   struct Geval {
     const char* naam;
+    TVoorbeeld voorbeeld;
     std::function<void()> zetten;
     TRekenUitkomst uitkomst;
   };
@@ -874,25 +881,36 @@ TEST_F(WorkedExamples, TheWaterForceOfEveryPhaseIsTheSumOfItsPrintedWaterPressur
     Wand.LengteWand = 24;
   };
   const Geval gevallen[] = {
-      {"classic", [] {}, TRekenUitkomst::Voltooid},
-      {"classic, a single pile with shell factor 2", enkelePaal, TRekenUitkomst::Voltooid},
-      {"design approach 1", [&] { benadering(1); }, TRekenUitkomst::Voltooid},
-      {"design approach 1 with seepage",
+      {"classic", aardbeving, [] {}, TRekenUitkomst::Voltooid},
+      {"classic, a single pile with shell factor 2", aardbeving, enkelePaal, TRekenUitkomst::Voltooid},
+      {"design approach 1", aardbeving, [&] { benadering(1); }, TRekenUitkomst::Voltooid},
+      {"design approach 1 with seepage", aardbeving,
        [&] {
          benadering(1);
          Rekenopties.InvloedVerhang = true;
        },
        TRekenUitkomst::Voltooid},
-      {"design approach 2, a single pile with shell factor 2",
+      {"design approach 2, a single pile with shell factor 2", aardbeving,
        [&] {
          benadering(2);
          enkelePaal();
+       },
+       TRekenUitkomst::Voltooid},
+      {"under-water concrete with seepage", Voorbeelden()[3], [] { Rekenopties.InvloedVerhang = true; },
+       TRekenUitkomst::Voltooid},
+      {"under-water concrete, design approach 1 with seepage", Voorbeelden()[3],
+       [] {
+         Rekenopties.InvloedVerhang = true;
+         Rekenopties.KlassiekeCoefficienten = false;
+         EurocodeInstellingen.OntwerpMethode = 1;
+         EurocodeInstellingen.AlleFasenMetFactoren = true;
        },
        TRekenUitkomst::Voltooid},
   };
   const std::string totaal = "Total force by water stresses:";
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
+    const TVoorbeeld& v = g.voorbeeld;
     Maken(v);
     bool fout = true;
     InlezenProjectBestand((map_ / v.bestand).string(), fout);
