@@ -22,8 +22,10 @@ void Vullen(A& a, int van, int tot, T w) {
 
 // The start of a sequence of phases clears these arrays at nodes
 // 0..LaatsteGewisteKnoop before anything reads them: what they held before
-// does not reach the phase.
-constexpr int LaatsteGewisteKnoop = MaxKnoop - 1;
+// does not reach the phase. A model of 200 elements ends at node 201, so
+// that node is cleared too; left from an earlier run, its displacement and
+// stresses would be the toe's start.
+constexpr int LaatsteGewisteKnoop = MaxKnoop;
 const std::array<MOOT*, 25>& GewistBijBegin() {
   TKnoopToestand& k = Knopen;
   TKnoopToestand& v = KnopenVorigeFase;

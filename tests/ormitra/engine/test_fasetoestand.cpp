@@ -36,12 +36,15 @@ TEST_F(PhaseState, BeginOfASequenceStartsFromNeutralSoil) {
   FaseBeginToestand(T);
   for (int i = 0; i <= MaxKnoop; ++i) EXPECT_EQ(KnopenVorigeFase.GrondToestandRechts[i], u'-');
   EXPECT_EQ(Knopen.GrondToestandLinks[0], u'-');
-  EXPECT_EQ(Knopen.NeutraleSpanningLinks[200], 0);
+  // Up to the last node a model of 200 elements has.
+  EXPECT_EQ(Knopen.NeutraleSpanningLinks[MaxKnoop], 0);
   EXPECT_FALSE(KnopenVorigeFase.GrondAanwezigRechts[0]);
+  EXPECT_FALSE(KnopenVorigeFase.GrondAanwezigRechts[MaxKnoop]);
   EXPECT_EQ(AnkerBeginVerplaatsingRechts[0], 0);
   EXPECT_FALSE(AnkerVastgezetLinks[10]);
   EXPECT_EQ(InklemmingBeginVerplaatsing[3][2], 0);
   EXPECT_EQ(Knopen.VerplaatsingMoot[100], 0);
+  EXPECT_EQ(Knopen.VerplaatsingMoot[MaxKnoop], 0);
   EXPECT_EQ(KnoopAfstand[1][5], 3);  // the node model stays as built
   EXPECT_EQ(T.KnoopVeer[201], 0);
   EXPECT_EQ(T.IteratieFoutVorige, 1e8);
@@ -82,7 +85,7 @@ TEST_F(PhaseState, SequenceStartsWithoutTheNormalForceAndCompressionZoneOfAnEarl
       EXPECT_EQ(VerticaleKrachtLinksMoot[p][200], blijft ? -30 : 0) << "phase " << p;
     }
     EXPECT_EQ(DiepwandResultaten.Xu[0], 0);
-    EXPECT_EQ(DiepwandResultaten.Xu[200], 0);
+    EXPECT_EQ(DiepwandResultaten.Xu[MaxKnoop], 0);
   }
   T.FaseNr = 1;
   FaseBeginToestand(T);  // leaves no forces for the tests after this one
