@@ -478,18 +478,25 @@ void TAfdaAnalyse::GrondLangsRichting(double AfbreekfoutBeta, bool& Gestopt) {
     l.Gevonden = true;
     return l;
   };
+  // v divided by its length; a vector of zeros stays so.
+  const auto Eenheid = [n](TVector v) {
+    double Som = 0;
+    for (int k = 1; k <= n; ++k) Som += v[k] * v[k];
+    if (Som > 0)
+      for (double& x : v) x /= std::sqrt(Som);
+    return v;
+  };
   // The normal of the failure region's face at the failure point of line l,
   // pointing into the failure region: moved by Stap along stochast k, the
   // failure point along the line's direction comes s_k nearer the means
-  // than before, and the normal's component k is s_k / Stap. Empty where no
-  // stochast moves the face.
+  // than before, and the normal's component k is s_k / Stap. All zeros
+  // where no stochast moves the face.
   const auto Normaal = [&](const TLijn& l) {
     constexpr double Stap = 1;
     constexpr double MaxVerschuiving = 4;
     const TVector& d = l.Richting;
     const double Kier = l.Boven - l.Onder;
     TVector g(n + 1, 0.0);
-    double Som = 0;
     for (int k = 1; k <= n; ++k) {
       if (Overslaan(k) || Richting[k].Spreiding == 0) continue;
       TVector q = Langs(d, l.Onder);
@@ -499,33 +506,25 @@ void TAfdaAnalyse::GrondLangsRichting(double AfbreekfoutBeta, bool& Gestopt) {
         for (int j = 1; j <= n; ++j) v[j] += s * d[j];
         return v;
       };
-      // a stands, b fails.
-      double a = 0, b = 0;
+      // Out from the moved point, doubling, in the sense that changes its
+      // state (forward where it stands, backward where it fails), then
+      // halving: a stands, b fails.
       *Staand = *l.BijOnder;
-      if (!Faalt(Punt(0))) {
-        double s = Kier, stap = Kier;
-        bool faalt = Faalt(Punt(s));
-        while (!Gestopt && !faalt && s < MaxVerschuiving) {
-          a = s;
-          stap *= 2;
-          s = std::min(a + stap, MaxVerschuiving);
-          faalt = Faalt(Punt(s));
-        }
-        b = faalt ? s : MaxVerschuiving;
-      } else {
-        if (Gestopt) return TVector();
-        double s = -Kier, stap = Kier;
-        bool faalt = Faalt(Punt(s));
-        while (!Gestopt && faalt && s > -MaxVerschuiving) {
-          b = s;
-          stap *= 2;
-          s = std::max(b - stap, -MaxVerschuiving);
-          faalt = Faalt(Punt(s));
-        }
-        a = faalt ? -MaxVerschuiving : s;
+      const bool faaltHier = Faalt(Punt(0));
+      if (Gestopt) return TVector();
+      const double zin = faaltHier ? -1 : 1;
+      double hier = 0, daar = Kier, stap = Kier;
+      bool anders = Faalt(Punt(zin * daar)) != faaltHier;
+      while (!Gestopt && !anders && daar < MaxVerschuiving) {
+        hier = daar;
+        stap *= 2;
+        daar = std::min(hier + stap, MaxVerschuiving);
+        anders = Faalt(Punt(zin * daar)) != faaltHier;
       }
       if (Gestopt) return TVector();
-      while (b - a > Nauw && b > a) {
+      if (!anders) daar = MaxVerschuiving;
+      double a = zin * (faaltHier ? daar : hier), b = zin * (faaltHier ? hier : daar);
+      while (b - a > Nauw) {
         const double m = 0.5 * (a + b);
         if (Faalt(Punt(m)))
           b = m;
@@ -534,18 +533,8 @@ void TAfdaAnalyse::GrondLangsRichting(double AfbreekfoutBeta, bool& Gestopt) {
         if (Gestopt) return TVector();
       }
       g[k] = (0.5 * Kier - 0.5 * (a + b)) / Stap;
-      Som += g[k] * g[k];
     }
-    if (Som == 0) return TVector();
-    for (double& x : g) x /= std::sqrt(Som);
-    return g;
-  };
-  const auto Eenheid = [n](TVector v) {
-    double Som = 0;
-    for (int k = 1; k <= n; ++k) Som += v[k] * v[k];
-    if (Som > 0)
-      for (double& x : v) x /= std::sqrt(Som);
-    return v;
+    return Eenheid(g);
   };
 
   // From the failure point of a line to the nearest one of its face.
@@ -553,7 +542,7 @@ void TAfdaAnalyse::GrondLangsRichting(double AfbreekfoutBeta, bool& Gestopt) {
     constexpr int MaxRichtingen = 25;
     for (int i = 0; i < MaxRichtingen; ++i) {
       const TVector g = Normaal(Beste);
-      if (Gestopt || g.empty()) break;
+      if (Gestopt || std::all_of(g.begin(), g.end(), [](double x) { return x == 0; })) break;
       // The nearest point of the face's plane lies along its normal; where
       // that does not bring the failure point nearer, a direction between
       // the two may.
@@ -776,12 +765,11 @@ void AfdaUitvoeren(bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFuncti
       A.GeenBeta = true;
       A.Reden = TGeenBeta::GeenAnkers;
     } else {
-      const double ZGemiddelden = A.ZWaarde;
       A.OntwerppuntBepalen(Rekeninvoer.Kansinstellingen.AfbreekfoutBeta[m], Gestopt);
       if (Gestopt) return;
       // A soil that fails already at the mean values keeps the iteration's
       // (negative) Beta.
-      if (m == MechanismeGrond && ZGemiddelden > 0) {
+      if (m == MechanismeGrond && A.ZBijGemiddelden > 0) {
         A.GrondLangsRichting(Rekeninvoer.Kansinstellingen.AfbreekfoutBeta[m], Gestopt);
         if (Gestopt) return;
       }

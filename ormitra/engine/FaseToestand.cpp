@@ -245,9 +245,9 @@ void TFaseEindToestand::ElkeKnoopreeks(F f) const {
   const auto groep = [&](const std::vector<TKnoopReeks>& reeksen, int van, int tot) {
     for (const TKnoopReeks& k : reeksen) f(k, van, tot);
   };
-  // An empty range is written as van = tot + 1.
+  // An empty range is written as tot = -1.
   groep(g.overige, 0, knopen_);
-  groep(g.gewist, sequentie_ ? LaatsteGewisteKnoop + 1 : 0, sequentie_ ? MaxKnoop : knopen_);
+  groep(g.gewist, 0, sequentie_ ? -1 : knopen_);
   groep(g.diepwand, 0, diepwand_ ? knopen_ : -1);
   groep(g.kladblok, 0, alles_ ? knopen_ : -1);
   for (const TKnoopReeks& k : FaseReeksen(fase_)) f(k, 0, knopen_);
@@ -273,24 +273,23 @@ void TFaseEindToestand::Nemen(int FaseNr, int Knopen, bool Sequentie, bool Diepw
   alles_ = Alles;
   inhoud_->Overige = OverigeToestand();
   inhoud_->Fase = FaseGetallen(fase_);
-  std::byte* naar = inhoud_->Knopen.data();
-  ElkeKnoopreeks([&](const TKnoopReeks& k, int van, int tot) {
-    if (tot < van) return;
-    const std::size_t grootte = static_cast<std::size_t>(tot - van + 1) * k.grootte;
-    std::memcpy(naar, k.begin + static_cast<std::size_t>(van) * k.grootte, grootte);
-    naar += grootte;
-  });
+  Knoopreeksen(true);
 }
 
 void TFaseEindToestand::Terugzetten() const {
   OverigeToestand() = inhoud_->Overige;
   FaseGetallen(fase_) = inhoud_->Fase;
-  const std::byte* van_ = inhoud_->Knopen.data();
+  Knoopreeksen(false);
+}
+
+void TFaseEindToestand::Knoopreeksen(bool NaarKopie) const {
+  std::byte* kopie = inhoud_->Knopen.data();
   ElkeKnoopreeks([&](const TKnoopReeks& k, int van, int tot) {
     if (tot < van) return;
     const std::size_t grootte = static_cast<std::size_t>(tot - van + 1) * k.grootte;
-    std::memcpy(k.begin + static_cast<std::size_t>(van) * k.grootte, van_, grootte);
-    van_ += grootte;
+    std::byte* levend = k.begin + static_cast<std::size_t>(van) * k.grootte;
+    std::memcpy(NaarKopie ? kopie : levend, NaarKopie ? levend : kopie, grootte);
+    kopie += grootte;
   });
 }
 

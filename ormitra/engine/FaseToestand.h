@@ -252,6 +252,8 @@ class TFaseEindToestand {
   void Nemen(int FaseNr, int Knopen, bool Sequentie, bool Diepwand, bool Alles);
   template <class F>
   void ElkeKnoopreeks(F f) const;
+  // The node arrays into the copy, or back from it.
+  void Knoopreeksen(bool NaarKopie) const;
   std::unique_ptr<TInhoud> inhoud_;
   int fase_ = 1;
   int knopen_ = MaxKnoop;  // the last node copied

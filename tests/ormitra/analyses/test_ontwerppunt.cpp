@@ -415,7 +415,9 @@ TEST(DesignPoint, APointWithoutEquilibriumLeavesTheNextEvaluationItsStart) {
     a.A->Evalueren(Gestopt);
     ASSERT_FALSE(Gestopt);
     EXPECT_EQ(a.A->Evenwicht, evenwicht) << S;
-    if (evenwicht) EXPECT_EQ(a.A->ZWaarde, 3) << S;
+    if (evenwicht) {
+      EXPECT_EQ(a.A->ZWaarde, 3) << S;
+    }
   }
 }
 
