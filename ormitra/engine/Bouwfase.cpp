@@ -198,34 +198,30 @@ void BouwfaseRekenen(int FaseNr, bool& Gestopt, bool& Onmogelijk) {
   if (PadRekenen(FaseNr, Gestopt, Onmogelijk, TPad::Stil) != TEinde::Opgegeven) return;
   // What the first path told the reduction, should no path find equilibrium.
   const bool gestopt = Gestopt, onoplosbaar = EersteStelselOnoplosbaar;
-  const bool startBekend = FaseStartNr == FaseNr;
-  const auto gevonden = [&](TEinde e) { return e == TEinde::Normaal && !Gestopt && DamwandStabiel; };
-  if (startBekend) {
+  // The phase computed again from where it started, along a path; true when
+  // that found equilibrium.
+  const auto vanStart = [&](TPad Pad) {
+    FaseStartToestand().Terugzetten();
+    const TEinde e = PadRekenen(FaseNr, Gestopt, Onmogelijk, Pad);
+    if (e != TEinde::Normaal || Gestopt || !DamwandStabiel) return false;
+    TweedePadNodig = true;
+    return true;
+  };
+  if (phiC) {
     // A cycle of the phi-c reduction started from the phase's end state at
     // full strength; computed from where the phase started, at the reduced
-    // strength, it is the run itself with that strength.
-    if (phiC) {
-      FaseStartToestand().Terugzetten();
-      if (gevonden(PadRekenen(FaseNr, Gestopt, Onmogelijk, TPad::Stil))) {
-        TweedePadNodig = true;
-        return;
-      }
-    }
-    FaseStartToestand().Terugzetten();
-    if (gevonden(PadRekenen(FaseNr, Gestopt, Onmogelijk, TPad::Tweede))) {
-      TweedePadNodig = true;
-      return;
-    }
-  }
-  if (phiC) {
+    // strength, it is the run itself with that strength. The start is known
+    // where the run computed this phase last.
+    if (FaseStartNr == FaseNr && (vanStart(TPad::Stil) || vanStart(TPad::Tweede))) return;
     DamwandStabiel = false;
     Gestopt = gestopt;
     EersteStelselOnoplosbaar = onoplosbaar;
     return;
   }
+  if (vanStart(TPad::Tweede)) return;
   // No path found equilibrium: the phase stops as it always did, with its
   // block and message.
-  if (startBekend) FaseStartToestand().Terugzetten();
+  FaseStartToestand().Terugzetten();
   PadRekenen(FaseNr, Gestopt, Onmogelijk, TPad::Gewoon);
 }
 

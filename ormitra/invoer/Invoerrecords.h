@@ -80,9 +80,10 @@ inline void LaagAantallenInRust() {
   }
   VerhoogdeLaagAantallen = {};
 }
-// The count of phase p of one side at rest (rows 0..n in use).
-inline int RustAantalLagen(bool Links, int p) {
-  const FaseAantal& a = Links ? Grondlagen.AantalLagenLinks : Grondlagen.AantalLagenRechts;
+// The count of phase p of one side at rest (rows 0..n in use), of the
+// typed soil or of a copy of it.
+inline int RustAantalLagen(bool Links, int p, const TGrondlagen& G = Grondlagen) {
+  const FaseAantal& a = Links ? G.AantalLagenLinks : G.AantalLagenRechts;
   const FaseVlag& v = Links ? VerhoogdeLaagAantallen.Links : VerhoogdeLaagAantallen.Rechts;
   return a[p] - (v[p] ? 1 : 0);
 }

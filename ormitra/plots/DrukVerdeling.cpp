@@ -56,10 +56,8 @@ const QColor Kleuren[7] = {QColor(0x80, 0, 0), QColor(0x80, 0, 0), QColor(0, 0, 
 // Pressures per square metre of wall when single piles carry sections of
 // another width than 1 m; else per metre run of wall.
 QString Eenheid() {
-  bool breedte = false;
-  for (int s = 1; s <= std::clamp(ResultatenRun.Wand.AantalSecties, 0, MaxSecties); ++s)
-    if (ResultatenRun.Wand.DamwandEig.BreedteSectie[s] != 1.0) breedte = true;
-  return Rekenopties.EnkelePaal && breedte ? QString::fromUtf8(" [kN/m\u00B2]") : QString::fromUtf8(" [kN/m\u00B2/m']");
+  return Rekenopties.EnkelePaal && BreedteNietEen() ? QString::fromUtf8(" [kN/m\u00B2]")
+                                                    : QString::fromUtf8(" [kN/m\u00B2/m']");
 }
 
 QString G(double v, int Soort, int Breedte, int Decimalen) {

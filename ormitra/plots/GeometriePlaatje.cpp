@@ -140,11 +140,7 @@ struct TTekening {
   bool Raster() const { return BepalingGlijvlakken && RasterGlijvlakkenZichtbaar; }
   // The count of phase p of one side at rest: the soil window keeps an extra
   // row counted while it is open.
-  int RustLagen(bool links, int p) const {
-    const FaseAantal& a = links ? Kopie->Grondlagen.AantalLagenLinks : Kopie->Grondlagen.AantalLagenRechts;
-    const FaseVlag& v = links ? VerhoogdeLaagAantallen.Links : VerhoogdeLaagAantallen.Rechts;
-    return a[p] - (v[p] ? 1 : 0);
-  }
+  int RustLagen(bool links, int p) const { return RustAantalLagen(links, p, Kopie->Grondlagen); }
 
   void TitelEnLegenda();
   bool SchaalEnAssen();  // false: nothing to draw

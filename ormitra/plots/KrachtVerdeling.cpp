@@ -54,14 +54,10 @@ TExtremen BepalenExtremen(const TResultaatKrommen& Krommen, int Fase, int n) {
   return e;
 }
 
-TLengteKeuze LengteOmlaag(double PlotLengte) {
-  const TReeksStap s = StapInReeks(ResultatenRun.Wand, PlotLengte, false);
-  return {s.Lengte, s.Nummer};
-}
-
-TLengteKeuze LengteOmhoog(double PlotLengte) {
-  const TReeksStap s = StapInReeks(ResultatenRun.Wand, PlotLengte, true);
-  return {s.Lengte, s.Nummer};
+bool BreedteNietEen() {
+  for (int s = 1; s <= std::clamp(ResultatenRun.Wand.AantalSecties, 0, MaxSecties); ++s)
+    if (ResultatenRun.Wand.DamwandEig.BreedteSectie[s] != 1.0) return true;
+  return false;
 }
 
 namespace {
@@ -84,12 +80,6 @@ const TSoort Soorten[3] = {
     {OphalenDwarskrachtKromme, QColor(0, 0, 0x80), 1233, 1238, 1251, 1252, true, true, true, {"LabelEffect4", "Label2", "SpeedButton4", "SpeedButton6", "SpeedButton7", "SpeedButton8", "ScrollBox2", "sp_XYPlot2", "TabSet2", "Memo2", "ToolBar1", "Panel2"}},
     {OphalenVerplaatsingKromme, QColor(0x80, 0, 0), 1234, 1234, 1253, 1254, false, false, false, {"LabelEffect6", "Label3", "SpeedButton9", "SpeedButton10", "SpeedButton11", "SpeedButton12", "ScrollBox3", "sp_XYPlot3", "TabSet3", "Memo3", "ToolBar2", "Panel3"}},
 };
-
-bool BreedteNietEen() {
-  for (int s = 1; s <= std::clamp(ResultatenRun.Wand.AantalSecties, 0, MaxSecties); ++s)
-    if (ResultatenRun.Wand.DamwandEig.BreedteSectie[s] != 1.0) return true;
-  return false;
-}
 
 QString Eenheid(int k) {
   if (k == 2) return Tekst(2317);
@@ -141,7 +131,7 @@ void BeginnenLengte(double& Lengte, int& Nummer, QWidget* Paneel, QLineEdit* Vel
 }
 
 void StappenLengte(bool Omhoog, double& Lengte, int& Nummer, bool& Ander, QLineEdit* Veld) {
-  const TLengteKeuze l = Omhoog ? LengteOmhoog(Lengte) : LengteOmlaag(Lengte);
+  const TReeksStap l = StapInReeks(ResultatenRun.Wand, Lengte, Omhoog);
   Lengte = l.Lengte;
   Nummer = l.Nummer;
   Veld->setText(G(Lengte, 9, 9, 3).trimmed());

@@ -31,6 +31,10 @@ class TVelstoSturingPrintPlot1;
 // A value above 0 up to the next whole number, any other value down.
 double AfrondenNaarBuiten(double Waarde);
 
+// True when a section of the run's wall is not 1 m wide: single piles then
+// give forces and pressures per metre of pile, not per metre run of wall.
+bool BreedteNietEen();
+
 struct TExtremen {
   double Grootste = -1e50, Kleinste = 1e50;  // plotted value over points 0..n-1
   double GrootsteY = -1e50, KleinsteY = 1e50;
@@ -38,15 +42,6 @@ struct TExtremen {
 };
 // The extremes of row Fase, n points, of the plotted value -X.
 TExtremen BepalenExtremen(const TResultaatKrommen& Krommen, int Fase, int n);
-
-// The steps of the wall-length choice of a length series: the new length
-// and its number 1..AantalLengten+1.
-struct TLengteKeuze {
-  double Lengte;
-  int Nummer;
-};
-TLengteKeuze LengteOmlaag(double PlotLengte);
-TLengteKeuze LengteOmhoog(double PlotLengte);
 
 // The wall length a result plot shows (Lengte, its number Nummer in the
 // series) is the plot's own: the results are looked up by its number, and a

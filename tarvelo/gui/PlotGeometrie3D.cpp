@@ -41,6 +41,7 @@
 #include "tarvelo/core/RTFFormatting.h"
 #include "tarvelo/core/ResourceLocalizer.h"
 #include "tarvelo/gui/GetypteGetallen.h"
+#include "tarvelo/gui/Instellingslezer.h"
 #include "tarvelo/gui/TarveloDialogen.h"
 #include "tarvelo/gui/TarveloMain.h"
 #include "tarvelo/gui/Tekenen3D.h"
@@ -574,20 +575,7 @@ void TPlotGeometrie3D::resizeEvent(QResizeEvent* e) {
 
 void TPlotGeometrie3D::FormActivate() {
   // Print orientation: portrait unless the setting names another.
-  auto& reg = platform::Instellingen();
-  const std::string sleutel = "Tarvelo.Instel/GrafischeRichting";
-  Staand = true;
-  if (reg.SleutelBestaat(sleutel)) {
-    try {
-      Staand = reg.LezenGeheel(sleutel, "CodeDirectionGrafics", 1) == 1;
-    } catch (const std::exception&) {
-      try {
-        Staand = std::stoll(reg.LezenTekst(sleutel, "CodeDirectionGrafics", "1")) == 1;
-      } catch (const std::exception&) {
-        Staand = true;
-      }
-    }
-  }
+  Staand = LezenGeheelInstelling("Tarvelo.Instel/GrafischeRichting", "CodeDirectionGrafics", 1) == 1;
   TrackBar(12)->setFocus();
   ZoomFactor = 1.0;
   const bool verv = HuidigeWeergave3D() == Weergave3D::Vervormingen;

@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/model/Lengtereeks.h"
 #include "ormitra/model/ResultatenRun.h"
 #include "tests/ormitra/Hulpmiddel.h"
 #include "tests/ormitra/Schermbeeld.h"
@@ -381,7 +382,7 @@ TEST_F(ForcePlotTest, LengthSteps) {
     int nummer;
   } gevallen[] = {{false, 10, 10, 1}, {false, 11, 10.5, 2}, {true, 10, 10.5, 2}, {true, 11.5, 12, 5}, {true, 12, 12, 5}};
   for (const Geval& g : gevallen) {
-    const TLengteKeuze l = g.omhoog ? LengteOmhoog(g.van) : LengteOmlaag(g.van);
+    const TReeksStap l = StapInReeks(ResultatenRun.Wand, g.van, g.omhoog);
     EXPECT_DOUBLE_EQ(l.Lengte, g.naar) << g.van;
     EXPECT_EQ(l.Nummer, g.nummer) << g.van;
   }
