@@ -65,6 +65,7 @@ KEUZE_NA_SLEUTEL = {
     "CodeDistributionFunctionLeft": range(1, 10),
     "CodeDistributionFunctionRight": range(1, 10),
     "Creep_coefficients_Active": range(1, 3),
+    "Sheet pile wall or diaphragm wall": range(0, 2),
 }
 KEUZE_IN_KOLOM = {
     "AnchorType  Place  Angle   Length": (0, range(0, 11)),

@@ -86,6 +86,20 @@ void ControlerenOverslagen(const Lezer& l) {
                                       ") holds values that no keyword or heading announces");
 }
 
+void ControlerenLegeRegel(const Lezer& l) {
+  ProjectbestandLezer t = l.t;
+  while (!t.Einde()) {
+    const int nr = t.Regelnummer();
+    const std::string_view r = t.LezenRegelGetrimd();
+    if (r == "&End") return;
+    if (!r.empty())
+      throw ProjectbestandFout(201, "Line " + std::to_string(l.regelnr) + " is empty, but line " + std::to_string(nr) +
+                                        " (" + Aanhalen(r) +
+                                        ") follows it before the section's \"&End\": an empty line ends the "
+                                        "section, and the lines after it would not be read");
+  }
+}
+
 namespace {
 constexpr std::string_view SectieSleutels[] = {
     "&SetUps", "&HeaderText", "&VelstoProperties", "&DiaphragmWallProperties",

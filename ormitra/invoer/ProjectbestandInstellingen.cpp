@@ -214,7 +214,12 @@ void LezenSetUps(Lezer& l) {
   Kansinstellingen.GrondLinksRechtsGecorreleerd = false;
   EurocodeInstellingen.BetrouwbaarheidsKlasse = StandaardKlasse;
   LezenSectie(l, [&] {
-    LeesB(l, "Sheet pile wall or diaphragm wall", Wand.DamwandGekozen);
+    // The flag chooses which wall section is read: any other value than 0
+    // or 1 would drop the wall without a word.
+    if (l.Is("Sheet pile wall or diaphragm wall")) {
+      Wand.DamwandGekozen = l.Keuze(0, 1, "Sheet pile wall or diaphragm wall") == 1;
+      l.NaWaarden();
+    }
     if (l.Is("NumberOfConstructionPhases")) {
       AantalBouwfasen = l.Aantal(1, MaxBouwfasen, "NumberOfConstructionPhases");
       AardbevingsBelasting.AantalBouwfasenZonderAardbeving = AantalBouwfasen - 1;

@@ -7,7 +7,8 @@
 // skips the rest of the last value line and makes the next line current, so
 // a file in the writer's order is read in one pass. After the last keyword a
 // line "&End" or an empty line ends the section; any other line is dropped
-// and a new pass starts with the line after it.
+// and a new pass starts with the line after it. An empty line ends a section
+// only where nothing but empty lines follows it up to "&End".
 
 #include <string>
 #include <string_view>
@@ -100,13 +101,21 @@ inline bool LeesI(Lezer& l, std::string_view sleutel, int& v) {
 // Refused, naming the line, instead of dropping the values without a word.
 void ControlerenOverslagen(const Lezer& l);
 
+// The current line is empty and so ends the section: every line after it up
+// to "&End" must be empty too. A hand-edited file with an empty line in the
+// middle of a section would otherwise lose the keywords after it (a side's
+// loads, the anchors) and still calculate; refused, naming the empty line
+// and the first line that would have been lost.
+void ControlerenLegeRegel(const Lezer& l);
+
 // Runs passes of a section until its end; pass compares the keyword list once.
 template <class Pass>
 void LezenSectie(Lezer& l, Pass&& pass) {
   l.Volgende();
   for (;;) {
     pass();
-    if (l.regel == "&End" || l.regel.empty()) return;
+    if (l.regel == "&End") return;
+    if (l.regel.empty()) return ControlerenLegeRegel(l);
     ControlerenOverslagen(l);
     l.Volgende();
   }

@@ -255,12 +255,9 @@ TEST_F(ProjectFile, EdgeCasesOfHandEditedFiles) {
          EXPECT_EQ(AantalBouwfasen, 4);
          EXPECT_FALSE(Rekenopties.ConstanteBeddingstijfheid);  // found in the next pass
        }},
-      {"lege_regel.ormjob", false,
-       [] {
-         EXPECT_EQ(AantalBouwfasen, 2);
-         EXPECT_TRUE(Rekenopties.ConstanteBeddingstijfheid);  // after the blank line: not read
-         EXPECT_EQ(TekstBouwfase[2], "second");               // the next section is read
-       }},
+      // An empty line with a keyword after it in its section: the keyword
+      // would be lost, so the file is refused.
+      {"lege_regel.ormjob", true, [] {}},
       {"andere_wand.ormjob", false,
        [] {
          EXPECT_FALSE(Wand.DamwandGekozen);
@@ -1471,6 +1468,16 @@ TEST_F(ProjectFile, AValueOutsideItsSetIsRefusedNamingTheLine) {
        "The value 0 of \"CodeDistributionFunctionLeft\" (line %) is none of 1..9", 1},
       {VoorbeeldAFDA, "CodeDistributionFunctionRight", "   10",
        "The value 10 of \"CodeDistributionFunctionRight\" (line %) is none of 1..9", 1},
+      // The flag that chooses which wall section is read: 2 or a million
+      // read as a diaphragm wall and dropped the steel wall's section.
+      {eenvoudig, "Sheet pile wall or diaphragm wall", "   2",
+       "The value 2 of \"Sheet pile wall or diaphragm wall\" (line %) is none of 0..1", 1},
+      {VoorbeeldDiepwand, "Sheet pile wall or diaphragm wall", "   1000000",
+       "The value 1000000 of \"Sheet pile wall or diaphragm wall\" (line %) is none of 0..1", 1},
+      {VoorbeeldDiepwand, "Sheet pile wall or diaphragm wall", "   -1",
+       "The value -1 of \"Sheet pile wall or diaphragm wall\" (line %) is none of 0..1", 1},
+      {VoorbeeldDiepwand, "Sheet pile wall or diaphragm wall", "   0", "", 1},
+      {eenvoudig, "Sheet pile wall or diaphragm wall", "   1", "", 1},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(std::string(g.sleutel) + " " + g.waarde);
@@ -1479,6 +1486,53 @@ TEST_F(ProjectFile, AValueOutsideItsSetIsRefusedNamingTheLine) {
     ASSERT_EQ(Weigering(basis), "");
     const std::size_t i = Regels(basis).Zoeken(g.sleutel, g.keer) + 1;
     EXPECT_EQ(Weigering(MetRegel(basis, i, g.waarde)), MetRegelnummer(g.melding, i));
+  }
+}
+
+// An empty line ends a section. With other lines after it before "&End"
+// the file was refused nowhere: the rest of the section was skipped and the
+// project calculated without it (the right side's loads of the simple
+// example, 17.5 % of the anchor force) or without its anchors. Refused,
+// naming the empty line and the first line it would drop; empty lines with
+// nothing but "&End" after them still end the section.
+TEST_F(ProjectFile, AnEmptyLineWithMoreOfTheSectionAfterItIsRefusedNamingIt) {
+  fs::current_path(map_);
+  struct Geval {
+    std::function<void()> voorbeeld;
+    const char* voor;  // the empty lines go before this line (its first occurrence)
+    int leeg;          // how many
+    const char* melding;  // % the first empty line, %2 the line after the empty ones; empty: read
+  };
+  const char* bewaard = "";
+  const Geval gevallen[] = {
+      {VoorbeeldEenvoudig, "LoadRightSide", 1,
+       "Line % is empty, but line %2 (\"LoadRightSide\") follows it before the section's \"&End\": an empty "
+       "line ends the section, and the lines after it would not be read"},
+      {VoorbeeldEenvoudig, "AnchorBulkHeadPresentRightSide", 1,
+       "Line % is empty, but line %2 (\"AnchorBulkHeadPresentRightSide\") follows it before the section's "
+       "\"&End\": an empty line ends the section, and the lines after it would not be read"},
+      {VoorbeeldDiepwand, "NumberOfConstructionPhases", 2,
+       "Line % is empty, but line %2 (\"NumberOfConstructionPhases\") follows it before the section's \"&End\": "
+       "an empty line ends the section, and the lines after it would not be read"},
+      {VoorbeeldEenvoudig, "&End", 1, bewaard},
+      {VoorbeeldDiepwand, "&End", 3, bewaard},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(std::string(g.voor) + " " + std::to_string(g.leeg));
+    g.voorbeeld();
+    const std::string basis = ProjectbestandTekst();
+    const Regels r(basis);
+    const std::size_t i = r.Zoeken(g.voor);
+    std::string leeg;
+    for (int k = 0; k < g.leeg; ++k) leeg += "\r\n";
+    const std::string tekst = MetRegel(basis, i, (leeg + r.tekst[i]).c_str());
+    std::string melding = MetRegelnummer(g.melding, i);
+    if (const auto k = melding.find("%2"); k != std::string::npos)
+      melding.replace(k, 2, std::to_string(i + 1 + g.leeg));
+    EXPECT_EQ(Weigering(tekst), melding);
+    // What is read is the whole project: written again it is the text
+    // without the empty lines.
+    if (melding.empty()) EXPECT_EQ(ProjectbestandTekst(), basis);
   }
 }
 
