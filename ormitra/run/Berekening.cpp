@@ -515,6 +515,11 @@ bool AardbevingZonderCoefficienten() {
   return Rekeninvoer.AardbevingsBelasting.Aanwezig && !AardbevingsLabdas(Rekeninvoer.AantalBouwfasen);
 }
 
+bool AardbevingZonderWatertermen() {
+  const auto& o = Rekeninvoer.Rekenopties;
+  return AardbevingZonderCoefficienten() && (o.KlassiekeCoefficienten || o.ProbabilistischeBerekening);
+}
+
 void BerekeningKlassiek(bool& Stop) {
   Stop = false;
   // The EN 1997 Culmann run makes its own passes over its series and asks

@@ -54,8 +54,13 @@ void BerekeningKlassiek(bool& Stop);
 // no earthquake earth-pressure coefficients: only the EN 1997 passes on a
 // surface without bend points compute them, while the classic and
 // probabilistic runs and the Culmann coefficients of a bent surface keep the
-// static ones. The earthquake terms of the water pressure act in every run.
+// static ones.
 bool AardbevingZonderCoefficienten();
+// Of those runs, the ones whose water pressures carry no earthquake term
+// either: the classic coefficients (which a probabilistic run takes) keep the
+// water hydrostatic, so the earthquake does not act at all. The EN 1997
+// passes over a bent surface add the earthquake terms to the water.
+bool AardbevingZonderWatertermen();
 
 // Prepares phase p (wall friction forces, seepage) and computes it.
 void BouwfaseStarten(int p);

@@ -187,7 +187,7 @@ void SchrijvenAardbeving(TRegels& r) {
     // Three lines of ordinary width, so a printed report keeps each whole.
     r.Regel(Run(CN, 10) + M(2570) + I(Rekeninvoer.AantalBouwfasen) + M(6500));
     r.Regel(Run(CN, 10) + M(6505));
-    r.Regel(Run(CN, 10) + M(6506));
+    r.Regel(Run(CN, 10) + M(AardbevingZonderWatertermen() ? 6510 : 6506));
   } else {
     r.Regel(Run(CN, 10) + M(2570) + I(Rekeninvoer.AantalBouwfasen) + M(2571));
   }

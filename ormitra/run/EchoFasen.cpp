@@ -23,7 +23,7 @@ void SchrijvenKop(TRegels& r, int p) {
   if (Rekeninvoer.AardbevingsBelasting.Aanwezig && p == Rekeninvoer.AantalBouwfasen) {
     if (AardbevingZonderCoefficienten()) {
       // Lines of ordinary width, so a printed report keeps each whole.
-      for (const int n : {6501, 6507, 6508}) r.Regel(Run(TNR, 11, KleurBlauw) + M(n));
+      for (const int n : {6501, 6507, AardbevingZonderWatertermen() ? 6511 : 6508}) r.Regel(Run(TNR, 11, KleurBlauw) + M(n));
     } else {
       r.Regel(Run(TNR, 11, KleurBlauw) + M(2557));
     }

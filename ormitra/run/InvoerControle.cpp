@@ -470,7 +470,7 @@ void ControlerenInvoer(bool& FoutGevonden) {
   c.PassieveGlijvlakken();
   // A warning, not an error: the run goes on, but the user learns before it
   // that the earthquake will not reach the earth pressures.
-  if (AardbevingZonderCoefficienten()) ToevoegenFoutmelding(GetString(6503));
+  if (AardbevingZonderCoefficienten()) ToevoegenFoutmelding(GetString(AardbevingZonderWatertermen() ? 6509 : 6503));
   FoutGevonden = c.gevonden;
 }
 

@@ -1499,8 +1499,8 @@ TEST_F(ProjectFile, AnEmptyLineWithMoreOfTheSectionAfterItIsRefusedNamingIt) {
   fs::current_path(map_);
   struct Geval {
     std::function<void()> voorbeeld;
-    const char* voor;  // the empty lines go before this line (its first occurrence)
-    int leeg;          // how many
+    const char* voor;     // the empty lines go before this line (its first occurrence)
+    int leeg;             // how many
     const char* melding;  // % the first empty line, %2 the line after the empty ones; empty: read
   };
   const char* bewaard = "";

@@ -564,15 +564,20 @@ TEST_F(InputCheck, TheListNumbersOnUntilItIsClosed) {
 }
 
 // Earthquake loading that the run will not turn into earthquake earth
-// pressures is told as a warning: the list shows it, the run may start.
+// pressures is told as a warning: the list shows it, the run may start. The
+// warning says what the water gets: nothing of the earthquake under the
+// classic coefficients (hydrostatic, as every phase), its terms under the
+// EN 1997 passes over a bent surface.
 TEST_F(InputCheck, EarthquakeWithoutItsCoefficientsIsAWarningThatLetsTheRunGo) {
   const struct {
-    bool klassiek, probabilistisch, geknikt, gewaarschuwd;
+    bool klassiek, probabilistisch, geknikt;
+    int waarschuwing;  // 0: none
   } gevallen[] = {
-      {true, false, false, true},    // classic central safety coefficients
-      {false, true, false, true},    // the probabilistic run is a classic one
-      {false, false, true, true},    // the bent surface's Culmann coefficients
-      {false, false, false, false},  // EN 1997 passes: Mononobe-Okabe applied
+      {true, false, false, 6509},  // classic central safety coefficients
+      {false, true, false, 6509},  // the probabilistic run is a classic one
+      {true, false, true, 6509},   // classic over a bent surface
+      {false, false, true, 6503},  // the bent surface's Culmann coefficients
+      {false, false, false, 0},    // EN 1997 passes: Mononobe-Okabe applied
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(std::to_string(g.klassiek) + std::to_string(g.probabilistisch) + std::to_string(g.geknikt));
@@ -586,7 +591,7 @@ TEST_F(InputCheck, EarthquakeWithoutItsCoefficientsIsAWarningThatLetsTheRunGo) {
     VulRekeninvoer();
     ControlerenInvoer(fout);
     EXPECT_FALSE(fout);
-    EXPECT_EQ(Foutmeldingen, g.gewaarschuwd ? std::vector<std::string>{"1: " + T(6503)} : std::vector<std::string>{});
+    EXPECT_EQ(Foutmeldingen, g.waarschuwing ? std::vector<std::string>{"1: " + T(g.waarschuwing)} : std::vector<std::string>{});
   }
   // Without earthquake loading nothing is said.
   AardbevingsBelasting.Aanwezig = false;

@@ -842,6 +842,40 @@ TEST_F(WorkedExamples, TheEarthquakeLinesOfTheReportGiveTheSeismicCoefficients) 
   EXPECT_EQ(waarde(6785), 1.0);
 }
 
+// The classic coefficients keep the earthquake phase's water hydrostatic,
+// and the report says so where it said the water held the earthquake terms:
+// the earthquake example at agR 1.0 on a 20 m wall has water from 6.5 m on
+// its left side, ½ x 9.81 x 13.5² = 893.94 kN/m' in its last phase as in
+// any other.
+TEST_F(WorkedExamples, TheClassicEarthquakePhaseSaysItsWaterIsHydrostaticAsItIs) {
+  const auto& v = Voorbeelden()[5];
+  Maken(v);
+  bool fout = true;
+  InlezenProjectBestand((map_ / v.bestand).string(), fout);
+  ASSERT_FALSE(fout);
+  ASSERT_TRUE(Rekenopties.KlassiekeCoefficienten);
+  AardbevingsBelasting.ReferentiePiekversnelling = 1.0;
+  Wand.LengteWand = 20;
+  WegschrijvenProjectBestand((map_ / v.bestand).string(), fout);
+  ASSERT_FALSE(fout);
+  const auto regels = Regels(Berekenen(v, false));
+  const auto telt = [&](int tekst) {
+    const std::string t = platform::Utf8NaarWindows1252Leesbaar(ResourceLocalizer::GetString(tekst));
+    return std::count_if(regels.begin(), regels.end(), [&](const std::string& r) { return r.find(t) != std::string::npos; });
+  };
+  EXPECT_EQ(telt(6510), 1);  // the earthquake data
+  EXPECT_EQ(telt(6511), 1);  // the earthquake phase's heading
+  EXPECT_EQ(telt(6506), 0);
+  EXPECT_EQ(telt(6508), 0);
+  // The last phase's water totals: the left one after the last table.
+  std::vector<double> totalen;
+  const std::string totaal = "Total force by water stresses:";
+  for (const auto& r : regels)
+    if (r.rfind(totaal, 0) == 0) totalen.push_back(std::strtod(r.c_str() + totaal.size(), nullptr));
+  ASSERT_GE(totalen.size(), 2u);
+  EXPECT_NEAR(totalen[totalen.size() - 2], 0.5 * 9.81 * 13.5 * 13.5, 0.01);
+}
+
 // The water force printed after each phase's table is the sum of the water
 // pressures that table prints, node height by node height: in the
 // earthquake phase too, whose pressures hold the hydrodynamic increments

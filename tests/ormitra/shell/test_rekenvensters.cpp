@@ -189,7 +189,8 @@ TEST_F(CalculationWindowTest, TheWindowAndTheHeadlessToolReportTheSameResults) {
        "ExampleEarthquake", true},
       {VoorbeeldEenvoudig, "ExampleSimple", false, true},
   };
-  const QString aardbeving = QString::fromStdString(ResourceLocalizer::GetString(6503));
+  // The earthquake example is a classic one: its warning says the water stays hydrostatic.
+  const QString aardbeving = QString::fromStdString(ResourceLocalizer::GetString(6509));
   const auto regels = [](const QString& naam) {
     QStringList r = Lezen(naam).split('\n');
     // The run's date, clock and duration differ from run to run; the title
