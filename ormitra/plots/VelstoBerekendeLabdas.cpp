@@ -136,7 +136,9 @@ void TBerekendeLabdas::VullenTabel() {
   for (int c = 4; c <= 5; ++c) g.Cells(c, 1, "   [kN/m²]");
   Label4->setVisible(CheckBox1->isChecked());
   const bool aardbeving = AardbevingsBelasting.Aanwezig && CheckBox1->isChecked();
-  Label2->setText(aardbeving ? Tekst(1886) : Tekst(Grondinvoer.GekromdePassieveGlijvlakken ? 1511 : 1512));
+  // The caption names the planes of the values shown: a sloping surface
+  // takes straight passive planes even with curved ones chosen.
+  Label2->setText(aardbeving ? Tekst(1886) : Tekst(RechtePassieveGlijvlakken() ? 1512 : 1511));
 
   const TGrondTabelBron* b = GrondTabelBron();
   if (!b) return;

@@ -49,6 +49,12 @@ TZijdeGegevens ZijdeInvoer(bool Links, TGrondlagen& Grond) {
 
 std::string ZijdeTekst(bool Links) { return GetString(Links ? 1514 : 1516); }
 
+bool RechtePassieveGlijvlakken() {
+  // Under a sloping surface or an inclined wall the calculation takes the
+  // straight planes of the closed form, whatever the curved-plane switch.
+  return Rekenopties.HellendeWandMaaiveld || !Grondinvoer.GekromdePassieveGlijvlakken;
+}
+
 std::string ControlerenHoeken(const TLaagHoeken& H, int Laag, bool Links) {
   if (H.Phi == 0) return LaagMelding(1701, Laag, Links);
   if (std::fabs(H.DeltaActief) > std::fabs(H.Phi)) return LaagMelding(1513, Laag, Links);
@@ -56,7 +62,7 @@ std::string ControlerenHoeken(const TLaagHoeken& H, int Laag, bool Links) {
   // The straight passive plane divides by (1 - sqrt(u))^2: at u = 1 there
   // is no value, and above it the formula gives a number of the wrong
   // branch. The curved plane of a level surface has no such limit.
-  if (Rekenopties.HellendeWandMaaiveld || !Grondinvoer.GekromdePassieveGlijvlakken) {
+  if (RechtePassieveGlijvlakken()) {
     const double phi = H.Phi * GraadNaarRad, d = std::fabs(H.DeltaPassief) * GraadNaarRad;
     const double u = std::sin(phi + d) * std::sin(phi) / std::cos(d);
     if (u >= 1 - 1e-9) return LaagMelding(5920, Laag, Links);
@@ -87,6 +93,15 @@ bool BerekenenConstanten(bool Links, int Fase, int Laag, const TLaagHoeken& H, b
   // routine reads the rest of the side (depths, weights) from it, and the
   // levels as the user typed them.
   auto kopie = std::make_unique<TGrondlagen>(Grondlagen);
+  // The counts as the run has them: the soil window raises them by one while
+  // it is open, and with a raised count the last layer's bottom was the
+  // untyped row below it (depth 0) instead of the wall toe, which moved the
+  // middle of the layer where a sloping surface's neutral coefficient is
+  // taken.
+  for (int f = 1; f <= MaxBouwfasen; ++f) {
+    kopie->AantalLagenLinks[f] = RustAantalLagen(true, f);
+    kopie->AantalLagenRechts[f] = RustAantalLagen(false, f);
+  }
   const TZijdeGegevens Z = ZijdeInvoer(Links, *kopie);
   const int p = Fase, l = Laag - 1;
   Z.Phi[p][l] = H.Phi;

@@ -38,6 +38,11 @@ struct TLaagConstanten {
 // " at the LEFT side" or " at the RIGHT side".
 std::string ZijdeTekst(bool Links);
 
+// Whether the passive coefficients come from straight slip planes, as the
+// calculation takes them: always under a sloping surface or an inclined
+// wall, else unless curved passive planes are chosen.
+bool RechtePassieveGlijvlakken();
+
 // The checks of a layer's angles, in order: PHI zero, |delta-active| above
 // |PHI|, |delta-passive| above |PHI|, and a passive coefficient that the
 // straight slip plane leaves undefined (PHI and delta-passive together so
