@@ -2,6 +2,7 @@
 
 #include <array>
 #include <algorithm>
+#include <cmath>
 
 namespace ormitra {
 
@@ -108,9 +109,26 @@ void ToepassenAfwijkingGeometrie(TPeilen& P, int Fasen, const TEurocodeInstellin
   }
 }
 
+namespace {
+
+double GespiegeldPeil(double T, double x) {
+  // T - x carries the rounding of both operands: -2.3 - (-8.3) gives
+  // 6.000000000000001, and a node division that meets a tie at such a level
+  // rounds it the other way than at the 6 typed as a depth. Rounded to a
+  // nanometre, far finer than any level typed and far coarser than the
+  // rounding error, the depth is the double the same decimal number typed as
+  // a depth gives. Beyond a million metres the grid would exceed the double's
+  // precision; such a level is left as it is.
+  const double d = T - x;
+  constexpr double Raster = 1e9;
+  return std::fabs(d) < 1e6 ? std::round(d * Raster) / Raster : d;
+}
+
+}  // namespace
+
 void SpiegelenPeilen(const TPeilRecords& R) {
   const double T = R.Wand.BovenkantWandNAP;
-  const auto om = [T](double& x) { x = T - x; };
+  const auto om = [T](double& x) { x = GespiegeldPeil(T, x); };
   const auto reeks = [&](auto& rij, int van, int aantal, int max) {
     for (int i = van, tot = std::min(aantal, max); i <= tot; ++i) om(rij[i]);
   };

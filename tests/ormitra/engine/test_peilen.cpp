@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "Proefopzet.h"
+#include "ormitra/engine/MootIndeling.h"
 #include "ormitra/engine/Peilen.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
@@ -69,6 +71,53 @@ TEST_F(LevelConversion, TheRunConvertsItsOwnLevelsAndLeavesTheInput) {
   EXPECT_EQ(Peilen.MaaiveldLinks[1], -4.5);
   EXPECT_EQ(Peilen.Grondwaterstand[2][1], 0.5);
   EXPECT_EQ(Peilen.GekniktMaaiveldYRechts[1][1], 1.75);
+}
+
+// The same wall typed once in depths and once in datum levels under a wall
+// top below the datum (-2.3) has the same levels for the run, to the bit:
+// -2.3 - (-8.3) is 6.000000000000001, and on a 12 m wall (elements of
+// 12/125 = 0.096 m) the interval down to it holds 62.5 elements, a tie that
+// rounds to 62 at 6 and to 63 just below it; the datum project got a node
+// more, and every result of the wall moved with it.
+TEST_F(LevelConversion, ADatumProjectUnderANegativeTopHasTheNodesOfItsDepthProject) {
+  const auto knopen = [](bool datum) {
+    InitialiserenInvoer();
+    AantalBouwfasen = 1;
+    Wand.LengteWand = 12;
+    Rekenopties.NiveausTovNAP = datum;
+    Wand.BovenkantWandNAP = datum ? -2.3 : 0;
+    // Top, excavation and water as typed: depths 0, 6 and 6.52, or levels
+    // -2.3, -8.3 and -8.82; a layer at 9.4 (-11.7) on both sides and an
+    // anchor at 10.75 (-13.05).
+    Peilen.MaaiveldLinks[1] = datum ? -2.3 : 0;
+    Peilen.MaaiveldRechts[1] = datum ? -8.3 : 6;
+    Peilen.Grondwaterstand[1][1] = datum ? -2.3 : 0;
+    Peilen.Grondwaterstand[2][1] = datum ? -8.82 : 6.52;
+    Verankering.AantalAnkersLinks[1] = 1;
+    Verankering.AnkerDiepteLinks[1][1] = datum ? -13.05 : 10.75;
+    for (auto* g : {&Grondlagen.AantalLagenLinks, &Grondlagen.AantalLagenRechts}) (*g)[1] = 1;
+    for (auto* d : {&Grondlagen.LaagDiepteLinks, &Grondlagen.LaagDiepteRechts}) {
+      (*d)[1][0] = datum ? -2.3 : 0;
+      (*d)[1][1] = datum ? -11.7 : 9.4;
+    }
+    VulRekeninvoer();
+    if (datum) PeilenNaarBovenzijdeWand();
+    FaseRekenToestand T;
+    bool gestopt = true, onmogelijk = true;
+    MootIndeling(T, gestopt, onmogelijk);
+    EXPECT_FALSE(gestopt);
+    return std::vector<double>(KnoopAfstand[LengteVariant].begin(),
+                               KnoopAfstand[LengteVariant].begin() + AantalKnopen[LengteVariant] + 1);
+  };
+  const std::vector<double> diepte = knopen(false);
+  EXPECT_EQ(Rekeninvoer.Peilen.MaaiveldRechts[1], 6);
+  const std::vector<double> datum = knopen(true);
+  EXPECT_EQ(Rekeninvoer.Peilen.MaaiveldRechts[1], 6);
+  EXPECT_EQ(Rekeninvoer.Peilen.Grondwaterstand[2][1], 6.52);
+  EXPECT_EQ(Rekeninvoer.Verankering.AnkerDiepteLinks[1][1], 10.75);
+  EXPECT_EQ(Rekeninvoer.Grondlagen.LaagDiepteRechts[1][1], 9.4);
+  EXPECT_EQ(datum.size(), diepte.size());
+  EXPECT_EQ(datum, diepte);
 }
 
 }  // namespace
