@@ -286,9 +286,17 @@ bool SchrijvenEchoNaar(TUitvoerBestand& Uitvoer, const std::string& Bestandsnaam
 }
 
 std::string EchoBestandsnaam(const std::string& Databestand) {
-  std::string stam = std::filesystem::path(Databestand).stem().string();
+  // Beside the project, as its report, and with the report's extension, so
+  // that it opens in the program the report opens in; never in whatever
+  // folder the program happened to start in. A project without a folder of
+  // its own (an example not yet saved elsewhere, a new one) is written to the
+  // default folder, where the run writes its project and report too.
+  const std::filesystem::path pad(Databestand);
+  std::string stam = pad.stem().string();
   if (stam.empty()) stam = "Ormitra";
-  return stam + "-echo";
+  std::filesystem::path map = pad.parent_path();
+  if (map.empty()) map = StandaardDirectory;
+  return (map / (stam + "-echo.ormrep")).string();
 }
 
 bool SchrijvenEchoInvoer(const std::string& Bestandsnaam, bool RunVolgt, bool Alleen) {

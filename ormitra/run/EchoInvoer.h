@@ -32,7 +32,9 @@ inline std::string ProgrammaVersie = platform::ProgrammaVersieNummer;
 bool SchrijvenEchoInvoer(const std::string& Bestandsnaam, bool RunVolgt = false, bool Alleen = false);
 
 // The file of the input echo shown on its own, named after the project
-// (Databestand; an unnamed project after the program): "<name>-echo".
+// (Databestand; an unnamed project after the program): "<name>-echo.ormrep"
+// in the project's folder, or in StandaardDirectory for a project without
+// one.
 std::string EchoBestandsnaam(const std::string& Databestand);
 
 // Writes the echo to an open report and closes it; on an error the user is

@@ -1,5 +1,8 @@
 #include "ormitra/shell/Navigatiepaneel.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -277,7 +280,57 @@ class TPaneelKop : public QWidget {
   }
 };
 
+// The toolbar's side-panel button is down while the panel is closed. A
+// screen reader takes a button that is down for "checked", that is on, and
+// told "checked" of a closed panel. Its accessible state says whether the
+// panel is open; what it shows and does stays the button's own.
+class TPaneelKnopToegang : public QAccessibleWidget {
+ public:
+  explicit TPaneelKnopToegang(QToolButton* Knop) : QAccessibleWidget(Knop, QAccessible::Button) {}
+  QToolButton* Knop() const { return static_cast<QToolButton*>(widget()); }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    s.pressed = false;
+    s.checked = !Knop()->isChecked();
+    return s;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && Knop()->accessibleName().isEmpty()) return Knop()->toolTip();
+    return QAccessibleWidget::text(t);
+  }
+  QStringList actionNames() const override {
+    return {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()};
+  }
+  void doAction(const QString& actie) override {
+    if (!Knop()->isEnabled()) return;
+    if (actie == QAccessibleActionInterface::pressAction())
+      Knop()->click();
+    else if (actie == QAccessibleActionInterface::toggleAction())
+      Knop()->toggle();
+  }
+};
+
+bool IsPaneelKnop(QObject* o) {
+  auto* knop = qobject_cast<QToolButton*>(o);
+  if (!knop) return false;
+  return knop->objectName() == QLatin1String("SpeedButton19") ||
+         (knop->defaultAction() && knop->defaultAction()->objectName() == QLatin1String("SpeedButton19"));
+}
+
+QAccessibleInterface* PaneelKnopToegang(const QString&, QObject* o) {
+  return IsPaneelKnop(o) ? new TPaneelKnopToegang(static_cast<QToolButton*>(o)) : nullptr;
+}
+
 }  // namespace
+
+void InstallerenPaneelKnopToegang() {
+  static const bool geinstalleerd = [] {
+    QAccessible::installFactory(&PaneelKnopToegang);
+    return true;
+  }();
+  (void)geinstalleerd;
+}
 
 TNavigatiePaneel::TNavigatiePaneel(TMainForm* Hoofd) : QDockWidget(Hoofd), hoofd_(Hoofd) {
   setObjectName("SplitView1");

@@ -42,6 +42,12 @@ struct TNavigatieKnoop {
 const std::vector<TNavigatieKnoop>& InvoerKnopen();
 const std::vector<TNavigatieKnoop>& UitvoerKnopen();
 
+// The toolbar button that opens and closes the panel (the command
+// "SpeedButton19") is down while the panel is closed; to assistive
+// technology it is checked while the panel is open. Installed once, before
+// the button is made.
+void InstallerenPaneelKnopToegang();
+
 // The panel width a drag asks for, held to 5 % .. 50 % of the main window's
 // client width.
 int BegrenzenPaneelBreedte(int Breedte, int ClientBreedte);

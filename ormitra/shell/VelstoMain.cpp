@@ -523,6 +523,7 @@ void TMainForm::MakenWerkbalk() {
   // The panel follows its state however that changes: a click, the keyboard,
   // or assistive technology, whose "toggle" changes the state without a
   // click.
+  InstallerenPaneelKnopToegang();
   QAction* paneel = MaakOpdracht(nullptr, "SpeedButton19", nullptr);
   paneel->setEnabled(true);
   paneel->setText(QString());
@@ -777,6 +778,9 @@ void TMainForm::ModeAanpassen(int Code) {
     grafisch->setEnabled(false);
     ZettenHint(grafisch, Tekst(53) + "; " + Tekst(2556));
     for (const char* n : {"SpeedButton8", "SpeedButton9", "SpeedButton10"}) Opdracht(n)->setEnabled(false);
+    // The side panel lists what the mode offers: the output plots it
+    // listed are no longer there (the menu's graphical output is off).
+    if (SplitView1 && !InvoerDataSplitView) InstellenSplitView1(true);
   } else if (Code == 1) {
     Panel16->setText(Tekst(2505) + QString::fromUtf8(" \u2191"));
     grafisch->setEnabled(true);

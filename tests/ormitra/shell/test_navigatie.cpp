@@ -7,11 +7,13 @@
 #include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -26,6 +28,7 @@
 #include <set>
 
 #include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/model/Bestandscontrole.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "ShellTestHulp.h"
 #include "ormitra/invoer/NieuwProbleem.h"
@@ -640,6 +643,10 @@ TEST_F(NavigationTest, ThePanelFollowsItsButtonToggledByAssistiveTechnology) {
     EXPECT_EQ(toegang->text(QAccessible::Name).toStdString(), S(2552));
     toegang->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     QApplication::processEvents();
+    // The button is down while the panel is closed; what assistive
+    // technology hears is whether the panel is open.
+    EXPECT_TRUE(toegang->state().checkable);
+    EXPECT_EQ(toegang->state().checked, !paneel->isHidden());
   };
   ASSERT_FALSE(paneel->isHidden());
   schakelen();
@@ -655,6 +662,61 @@ TEST_F(NavigationTest, ThePanelFollowsItsButtonToggledByAssistiveTechnology) {
   Herstarten();
   EXPECT_TRUE(paneel->isHidden());
   EXPECT_TRUE(Opdracht("SpeedButton19")->isChecked());
+}
+
+// After a run the panel lists the output; opening the input menu takes the
+// program back to input mode, which switches the graphical output off: the
+// panel follows, where it went on offering the output plots.
+TEST_F(NavigationTest, BackToInputModeThePanelListsTheInputAgain) {
+  venster->show();
+  venster->ModeAanpassen(1);
+  venster->InstellenSplitView1(false);
+  QLabel* titel = venster->findChild<QLabel*>("LabelEffect1");
+  ASSERT_EQ(titel->text(), "OUTPUT data");
+  ASSERT_TRUE(Opdracht("GrafischeUitvoer1")->isEnabled());
+  MainForm.BerekeningUitgevoerd = true;
+  auto* invoer = venster->findChild<QMenu*>("InvoerControle");
+  ASSERT_NE(invoer, nullptr);
+  emit invoer->aboutToShow();
+  EXPECT_FALSE(Opdracht("GrafischeUitvoer1")->isEnabled());
+  EXPECT_EQ(titel->text(), "Alternative Input/checking");
+  EXPECT_EQ(boom->topLevelItemCount(), 11);
+  EXPECT_TRUE(venster->InvoerDataSplitView);
+  EXPECT_TRUE(venster->findChild<QPushButton*>("BitBtn1")->isHidden());
+}
+
+// The input echo of the main window's command is a report of the input: it
+// is written beside the project, as the report is, with the report's
+// extension, where it went without one into the folder the program was
+// started in. A project without a folder writes it to the default folder.
+TEST_F(NavigationTest, TheInputEchoLiesBesideTheProjectWithTheReportsExtension) {
+  const std::string standaard = StandaardDirectory;
+  ASSERT_TRUE(QDir().mkpath(Pad("projecten")));
+  ASSERT_TRUE(QDir().mkpath(Pad("standaard")));
+  ASSERT_NE(QDir::currentPath(), Pad("projecten"));
+  struct Geval {
+    QString project, echo;
+  };
+  const Geval gevallen[] = {
+      {Pad("projecten/SlopeDA2.ormjob"), Pad("projecten/SlopeDA2-echo.ormrep")},
+      {"SlopeDA2.ormjob", Pad("standaard/SlopeDA2-echo.ormrep")},
+      {"", Pad("standaard/Ormitra-echo.ormrep")},
+  };
+  StandaardDirectory = Pad("standaard").toStdString();
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.project.toStdString());
+    MainForm.Databestand = g.project.toStdString();
+    Opdracht("Echoinvoergegevens1")->trigger();
+    QFile echo(g.echo);
+    ASSERT_TRUE(echo.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(echo.readAll().startsWith(RTFUitvoer ? "{\\rtf1" : ""));
+    for (const char* naam : {"SlopeDA2-echo", "SlopeDA2-echo.ormrep", "Ormitra-echo", "Ormitra-echo.ormrep"})
+      EXPECT_FALSE(QFile::exists(QDir::current().filePath(naam))) << naam;
+    venster->SluitenAlleKindvensters();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  StandaardDirectory = standaard;
+  MainForm.Databestand.clear();
 }
 
 // A plot that registers itself in the directory, as the plot windows do.
