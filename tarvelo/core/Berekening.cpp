@@ -110,8 +110,8 @@ void BepalenGroep() {
 using Vierkant = std::array<std::array<double, 6>, 6>;
 
 // The piles' vectors weighted by the roots of their stiffnesses, column by
-// column (a column per component, a row per pile): the work space of the
-// triangle below, kept between calculations.
+// column (a column per component, a row per pile), filled by the assembly:
+// the work space of the triangle below, kept between calculations.
 std::array<std::vector<double>, 6> GewogenVectoren;
 
 // The triangle R with R'R = K of the piles' weighted vectors, by Householder
@@ -123,12 +123,6 @@ std::array<std::vector<double>, 6> GewogenVectoren;
 // largest entry.
 Vierkant DriehoekVanPalen() {
   const std::size_t n = AantalPalen;
-  for (int i = 0; i < 6; ++i) {
-    std::vector<double>& a = GewogenVectoren[static_cast<std::size_t>(i)];
-    a.resize(n);
-    for (std::size_t p = 0; p < n; ++p)
-      a[p] = std::sqrt(std::max(PaalStijfheid[static_cast<long>(p) + 1], 0.0)) * PaalVectoren[i + 1][static_cast<long>(p) + 1];
-  }
   Vierkant R{};
   for (std::size_t j = 0; j < 6 && j < n; ++j) {
     std::vector<double>& x = GewogenVectoren[j];
@@ -240,12 +234,14 @@ void OpbouwenStijfheidsMatrix() {
   }
   if (AantalPalen >= 1) BepalenGroep();
   for (auto& rij : StijfheidsMatrix) rij.Vullen(0.0);
+  for (auto& kolom : GewogenVectoren) kolom.resize(AantalPalen);
   for (int p = 1; p <= AantalPalen; ++p) {
     HellingsHoeken[p] = HellingsHoek(PaalHelling[p]);
     Componenten w = PaalVector(HellingsHoeken[p], RichtingsHoeken[p], Verschil(PaalKoppen[p], GroepsMidden));
     for (int i = 4; i <= 6; ++i) w[i] /= GroepsLengte;
     for (int i = 1; i <= 6; ++i) PaalVectoren[i][p] = w[i];
-    const double k = PaalStijfheid[p];
+    const double k = PaalStijfheid[p], wortel = std::sqrt(std::max(k, 0.0));
+    for (int i = 0; i < 6; ++i) GewogenVectoren[static_cast<std::size_t>(i)][static_cast<std::size_t>(p - 1)] = wortel * w[i + 1];
     for (int i = 1; i <= 6; ++i)
       for (int j = 1; j <= 6; ++j) StijfheidsMatrix[i][j] += k * w[i] * w[j];
   }
