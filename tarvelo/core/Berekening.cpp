@@ -8,17 +8,21 @@
 // the rotational terms of the stiffness would outweigh the translational
 // ones by 1E+10 and more, and the elimination would drown the group in its
 // own rounding; about the centre every row has the scale of the piles'
-// stiffness, wherever the origin lies. What the report prints is moved back
-// to the origin.
+// stiffness, wherever the origin lies. The report prints the cap's
+// displacement there too, at the middle of the pile heads.
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "platform/Koppeling.h"
 #include "platform/Rekenfout.h"
+#include "tarvelo/core/Bereiken.h"
 #include "tarvelo/core/QarnReken.h"
+#include "tarvelo/core/RTFFormatting.h"
 #include "tarvelo/core/ResourceLocalizer.h"
 
 namespace tarvelo {
@@ -92,43 +96,73 @@ void BepalenGroep() {
     hoog = {std::max(hoog.x, k.x), std::max(hoog.y, k.y), std::max(hoog.z, k.z)};
   }
   GroepsMidden = {0.5 * (laag.x + hoog.x), 0.5 * (laag.y + hoog.y), 0.5 * (laag.z + hoog.z)};
-  double lengte = 0;
+  // Squares of at most 3E+12 m2: the root of the largest is taken once.
+  double kwadraat = 0;
   for (int p = 1; p <= AantalPalen; ++p) {
     const VectorType r = Verschil(PaalKoppen[p], GroepsMidden);
-    lengte = std::max(lengte, std::hypot(r.x, r.y, r.z));
+    kwadraat = std::max(kwadraat, r.x * r.x + r.y * r.y + r.z * r.z);
   }
   // Heads in one point give the cap no stiffness against any rotation; any
   // length then shows that.
-  GroepsLengte = lengte > 0 ? lengte : 1.0;
+  GroepsLengte = kwadraat > 0 ? std::sqrt(kwadraat) : 1.0;
 }
 
 using Vierkant = std::array<std::array<double, 6>, 6>;
 
-// The movements of the cap that no pile resists. The piles' vectors, each
-// weighted by the root of its stiffness, are reduced row by row (Givens
-// rotations) to a triangle R with R'R = K; the singular values of R, by
-// one-sided Jacobi rotations of its columns, are the roots of the
-// stiffness's own values, found to the rounding of the largest rather
-// than to its square. The free movements are the right singular vectors
-// of the values below VrijGrens of the largest; Mechanisme becomes the
-// projection onto them.
-void BepalenMechanisme() {
+// The piles' vectors weighted by the roots of their stiffnesses, column by
+// column (a column per component, a row per pile), filled by the assembly:
+// the work space of the triangle below, kept between calculations.
+std::array<std::vector<double>, 6> GewogenVectoren;
+
+// The triangle R with R'R = K of the piles' weighted vectors, by Householder
+// reflections of their columns: six passes along the piles, each a sum of
+// products, so that a large group costs little more than its assembly (a
+// rotation per pile and component, each with its own root, cost half as
+// much again as the whole solution of a hundred cases). Backward stable as
+// the rotations were: R holds K's square root to the rounding of its
+// largest entry.
+Vierkant DriehoekVanPalen() {
+  const std::size_t n = AantalPalen;
   Vierkant R{};
-  for (int p = 1; p <= AantalPalen; ++p) {
-    const double wortel = std::sqrt(std::max(PaalStijfheid[p], 0.0));
-    std::array<double, 6> a;
-    for (int i = 0; i < 6; ++i) a[i] = wortel * PaalVectoren[i + 1][p];
-    for (int j = 0; j < 6; ++j) {
-      if (a[j] == 0.0) continue;
-      const double r = std::hypot(R[j][j], a[j]), c = R[j][j] / r, s = a[j] / r;
-      R[j][j] = r;
-      for (int m = j + 1; m < 6; ++m) {
-        const double t = c * R[j][m] + s * a[m];
-        a[m] = c * a[m] - s * R[j][m];
-        R[j][m] = t;
-      }
+  for (std::size_t j = 0; j < 6 && j < n; ++j) {
+    std::vector<double>& x = GewogenVectoren[j];
+    // The column's length below the diagonal, scaled by its largest entry
+    // so that no square under- or overflows.
+    double schaal = 0;
+    for (std::size_t p = j; p < n; ++p) schaal = std::max(schaal, std::fabs(x[p]));
+    if (schaal == 0.0) {
+      for (std::size_t m = j + 1; m < 6; ++m) R[j][m] = GewogenVectoren[m][j];
+      continue;
     }
+    const double inverse = 1.0 / schaal;
+    double som = 0;
+    for (std::size_t p = j; p < n; ++p) som += (x[p] * inverse) * (x[p] * inverse);
+    const double alfa = (x[j] > 0 ? -1.0 : 1.0) * schaal * std::sqrt(som);
+    // v = x - alfa e_j, with v'v = 2 alfa (alfa - x_j); the reflection
+    // I - 2 v v' / v'v takes x onto alfa e_j.
+    x[j] -= alfa;
+    const double tweeOverVV = 1.0 / (alfa * (alfa - (x[j] + alfa)));
+    for (std::size_t m = j + 1; m < 6; ++m) {
+      std::vector<double>& y = GewogenVectoren[m];
+      double vy = 0;
+      for (std::size_t p = j; p < n; ++p) vy += x[p] * y[p];
+      const double f = vy * tweeOverVV;
+      for (std::size_t p = j; p < n; ++p) y[p] -= f * x[p];
+      R[j][m] = y[j];
+    }
+    R[j][j] = alfa;
   }
+  return R;
+}
+
+// The movements of the cap that no pile resists. The singular values of
+// the triangle R of the piles' weighted vectors, by one-sided Jacobi
+// rotations of its columns, are the roots of the stiffness's own values,
+// found to the rounding of the largest rather than to its square. The free
+// movements are the right singular vectors of the values below VrijGrens
+// of the largest; Mechanisme becomes the projection onto them.
+void BepalenMechanisme() {
+  Vierkant R = DriehoekVanPalen();
   Vierkant V{};
   for (int i = 0; i < 6; ++i) V[i][i] = 1.0;
   for (int ronde = 0; ronde < 60; ++ronde) {
@@ -200,12 +234,14 @@ void OpbouwenStijfheidsMatrix() {
   }
   if (AantalPalen >= 1) BepalenGroep();
   for (auto& rij : StijfheidsMatrix) rij.Vullen(0.0);
+  for (auto& kolom : GewogenVectoren) kolom.resize(AantalPalen);
   for (int p = 1; p <= AantalPalen; ++p) {
     HellingsHoeken[p] = HellingsHoek(PaalHelling[p]);
     Componenten w = PaalVector(HellingsHoeken[p], RichtingsHoeken[p], Verschil(PaalKoppen[p], GroepsMidden));
     for (int i = 4; i <= 6; ++i) w[i] /= GroepsLengte;
     for (int i = 1; i <= 6; ++i) PaalVectoren[i][p] = w[i];
-    const double k = PaalStijfheid[p];
+    const double k = PaalStijfheid[p], wortel = std::sqrt(std::max(k, 0.0));
+    for (int i = 0; i < 6; ++i) GewogenVectoren[static_cast<std::size_t>(i)][static_cast<std::size_t>(p - 1)] = wortel * w[i + 1];
     for (int i = 1; i <= 6; ++i)
       for (int j = 1; j <= 6; ++j) StijfheidsMatrix[i][j] += k * w[i] * w[j];
   }
@@ -240,9 +276,17 @@ Componenten OorsprongVerplaatsing(const Componenten& g) {
   return VerplaatsingIn(g, VectorType{-GroepsMidden.x, -GroepsMidden.y, -GroepsMidden.z});
 }
 
+namespace {
+// The load of a case with its moments about the group's middle:
+// M += (q - c) x F.
+Componenten BelastingOmMidden(const Componenten& b) {
+  return BelastingVerplaatst(b, Verschil(ReferentiePunt, GroepsMidden));
+}
+}  // namespace
+
 Componenten GroepsBelasting(Componenten b) {
-  // M += (q - c) x F, then in kN at the group's size.
-  b = BelastingVerplaatst(b, Verschil(ReferentiePunt, GroepsMidden));
+  // In kN at the group's size.
+  b = BelastingOmMidden(b);
   for (int i = 4; i <= 6; ++i) b[i] /= GroepsLengte;
   return b;
 }
@@ -274,35 +318,84 @@ bool GevalDraagbaar(int geval, Reeks<bool, 1, 6>& ontbrekend) {
   if (AlleenVerticaalVrij() && b[2] == 0.0 && b[3] == 0.0 && b[4] == 0.0) return true;
   // The share of the load along the free movements is what no pile can
   // take: its components are where equilibrium is missing. A load the piles
-  // could balance still leaves the cap free to move: then the free
-  // movements themselves are named.
+  // could balance leaves nothing marked: equilibrium is there, and what
+  // fails is that the cap is free to move (VrijeBewegingen names how).
   Componenten onbalans{};
-  double schaal = 0, grootste = 0, vrij = 0;
+  double schaal = 0, grootste = 0;
   for (int i = 1; i <= 6; ++i) {
     for (int j = 1; j <= 6; ++j) onbalans[i] += Mechanisme[i][j] * b[j];
     schaal = std::max(schaal, std::fabs(b[i]));
   }
-  for (int i = 1; i <= 6; ++i) {
-    grootste = std::max(grootste, std::fabs(onbalans[i]));
-    vrij = std::max(vrij, Mechanisme[i][i]);
-  }
-  const bool perLast = grootste > OnbalansGrens * schaal;
-  for (int i = 1; i <= 6; ++i)
-    ontbrekend[i] = perLast ? std::fabs(onbalans[i]) >= 0.1 * grootste : Mechanisme[i][i] >= 0.1 * vrij;
+  for (int i = 1; i <= 6; ++i) grootste = std::max(grootste, std::fabs(onbalans[i]));
+  if (grootste > OnbalansGrens * schaal)
+    for (int i = 1; i <= 6; ++i) ontbrekend[i] = std::fabs(onbalans[i]) >= 0.1 * grootste;
   return false;
 }
 
+std::vector<Componenten> VrijeBewegingen() {
+  // The rows of the projection span the free movements. Reduced to their
+  // echelon form, with the rotations about X, Y and Z first and then the
+  // translations along them, they give one basis whatever the order of the
+  // piles or the rounding of the decomposition: each movement has a unit
+  // component that the others lack, so an all-vertical group is free along
+  // X and Y and about the vertical through its middle, and a group whose
+  // pile axes meet in one point turns about three axes through it.
+  constexpr int volgorde[6] = {5, 6, 4, 2, 3, 1};
+  // The projection's entries are of order one and carry the rounding of
+  // the decomposition, some 1E-12: below these they are zero.
+  constexpr double SpilGrens = 1e-6, Nul = 1e-9;
+  Matrix6 M = Mechanisme;
+  std::vector<Componenten> bewegingen;
+  int rij = 1;
+  for (int k : volgorde) {
+    if (rij > 6) break;
+    int spil = rij;
+    for (int r = rij + 1; r <= 6; ++r)
+      if (std::fabs(M[r][k]) > std::fabs(M[spil][k])) spil = r;
+    if (!(std::fabs(M[spil][k]) > SpilGrens)) continue;
+    std::swap(M[rij], M[spil]);
+    const double d = M[rij][k];
+    for (int j = 1; j <= 6; ++j) M[rij][j] /= d;
+    M[rij][k] = 1.0;
+    for (int r = 1; r <= 6; ++r) {
+      if (r == rij || M[r][k] == 0.0) continue;
+      const double f = M[r][k];
+      for (int j = 1; j <= 6; ++j) M[r][j] -= f * M[rij][j];
+      M[r][k] = 0.0;
+    }
+    ++rij;
+  }
+  for (int r = 1; r < rij; ++r) {
+    Componenten v = M[r];
+    for (double& x : v)
+      if (std::fabs(x) < Nul) x = 0.0;
+    for (int i = 4; i <= 6; ++i) v[i] /= GroepsLengte;
+    bewegingen.push_back(v);
+  }
+  return bewegingen;
+}
+
+std::string PuntTekst(const VectorType& p) {
+  return "X = " + Vast(p.y, 0, 3) + ", Y = " + Vast(p.z, 0, 3) + ", Z = " + Vast(p.x, 0, 3) + " m";
+}
+
+std::string GroepsMiddenTekst() { return PuntTekst(GroepsMidden); }
+
 void EliminerenStijfheidsMatrix() {
-  // Loads moved from the reference point to the origin, only to refuse an
-  // absurd one: it would give displacements that look like instability (or
-  // overflow). Say which case holds it.
+  // An absurd load would give displacements that look like instability (or
+  // overflow): it is refused, naming its case. Its moments are taken about
+  // the group's middle, where the cap is solved: about the origin of a site
+  // plan 1E+06 m away an ordinary load of a large group would exceed the
+  // bound by its arm alone.
   for (int c = 1; c <= AantalBelastingGevallen; ++c) {
-    for (double x : BelastingVerplaatst(Belastingen[c], ReferentiePunt))
+    Componenten b = BelastingOmMidden(Belastingen[c]);
+    for (double x : b)
       if (!(std::fabs(x) <= MaxBelasting)) {
-        WeigerenBerekening(Tekst(6024) + std::to_string(c) + Tekst(6025));
+        WeigerenBerekening(Tekst(6024) + std::to_string(c) + Vervangen(Tekst(6025), "%1", GroepsMiddenTekst()));
         return;
       }
-    WerkBelastingen[c] = GroepsBelasting(Belastingen[c]);
+    for (int i = 4; i <= 6; ++i) b[i] /= GroepsLengte;
+    WerkBelastingen[c] = b;
   }
   WerkMatrix = StijfheidsMatrix;
   // A group with free movements carries no case (the report says so per

@@ -121,8 +121,9 @@ void BewarenVeiligheidsKopieAls(const platform::WachtendeKopie& Kopie, const std
 // the movement it gives at GroepsLengte, the largest distance of a head
 // from that middle (1 m when all heads coincide). The stiffness, the pile
 // vectors and the working loads below are in that frame; what the
-// substitution returns and the report prints is the displacement of the
-// cap at the origin.
+// substitution returns (and the plots draw from) is the displacement of the
+// cap at the origin, what the report prints its displacement at
+// GroepsMidden.
 using Matrix6 = Reeks<Componenten, 1, 6>;
 inline VectorType GroepsMidden;                                      // stored order, m
 inline double GroepsLengte = 1;                                      // m
@@ -155,9 +156,19 @@ bool OplossenBelastingGeval(Componenten& u, int geval);
 // mechanism; vertical piles alone carry a case without horizontal loads and
 // moment about the vertical axis. When it cannot, ontbrekend marks the
 // components (stored order, about GroepsMidden) in which equilibrium is
-// missing: those of the load's share that no pile can take, or, when the
-// piles could balance the load, the movements left free.
+// missing: those of the load's share that no pile can take. None is marked
+// when the piles could balance the load: the cap is then only free to move,
+// as VrijeBewegingen says.
 bool GevalDraagbaar(int geval, Reeks<bool, 1, 6>& ontbrekend);
+// The movements of a mechanism that no pile resists, one basis of them the
+// same in every order of the piles: each a translation at GroepsMidden (m)
+// and a rotation (rad), stored order. Empty when the group has none.
+std::vector<Componenten> VrijeBewegingen();
+// A point as the report names it: "X = 1.000, Y = 2.000, Z = 0.000 m".
+std::string PuntTekst(const VectorType& p);
+// GroepsMidden so named: where the report's cap displacements are taken
+// and the moments of a load are judged.
+std::string GroepsMiddenTekst();
 // A cap displacement at the origin as it is at GroepsMidden (rotations the
 // same, in radians), and back.
 Componenten GroepsVerplaatsing(const Componenten& u);

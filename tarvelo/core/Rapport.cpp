@@ -156,34 +156,37 @@ void PaalKrachtenKop(Uitvoer& u) {
   u.Regel(Par() + Streep(68));
 }
 
-// The cap's displacement without its round-off noise. A component of a zero
-// displacement comes out of the solution as some 1E-18, a different one each
-// time the problem is read again; printed with five decimals of its own it
-// looks like a result. A component below the precision with which the
-// largest movement of the case is printed (half its fifth decimal) is taken
-// as zero. This is judged in the group's frame, where the solution was
-// found: rotations by the movement they give the pile head farthest from
-// the group's centre, so that a rotation that is all noise goes as well,
-// and with it the movement it would give the origin of a site plan far
-// away. The displacement is then moved back to the origin.
+// The cap's displacement at the group's middle, as the report prints it,
+// without its round-off noise. A component of a zero displacement comes out
+// of the solution as some 1E-18, a different one each time the problem is
+// read again; printed with five decimals of its own it looks like a result.
+// It is judged in the group's frame, where the solution was found and where
+// the report prints it: each rotation by the movement it gives the head
+// farthest from the middle, against the largest movement of the case. Below
+// RuisGrens of that a component is rounding (the solution's, some 1E-15,
+// and that of heads given far from the origin, whose places relative to
+// each other carry 1E-10 m): it is zero, the same wherever the group lies.
+// Every real share stays, however small, down to a rotation of 3E-10 rad
+// under a settlement of millimetres.
+constexpr double RuisGrens = 1e-8;
 Componenten ZonderRuis(const Componenten& u) {
-  Componenten v = GroepsVerplaatsing(u);
-  const double arm = std::max(1.0, GroepsLengte);
-  const auto beweging = [&](int i) { return std::fabs(v[i]) * (i <= 3 ? 1.0 : arm); };
+  Componenten g = GroepsVerplaatsing(u);
+  const auto beweging = [&](int i) { return std::fabs(g[i]) * (i <= 3 ? 1.0 : GroepsLengte); };
   double grootste = 0;
   for (int i = 1; i <= 6; ++i) grootste = std::max(grootste, beweging(i));
-  bool ruis = false;
   for (int i = 1; i <= 6; ++i)
-    if (beweging(i) < 0.5e-5 * grootste && v[i] != 0) v[i] = 0, ruis = true;
-  return ruis ? OorsprongVerplaatsing(v) : u;
+    if (beweging(i) < RuisGrens * grootste) g[i] = 0;
+  return g;
 }
 
 // A result beyond the linear model: a cap turned by more than 0.05 rad, or
-// a pile head moved by more than a tenth of its pile's length (known where
-// EA/L comes from E, A and L), is no small displacement, and the forces of
-// a linear calculation no longer follow from it. The report says so under
-// the displacements; the numbers stay, as the model gives them.
-constexpr double MaxLineaireRotatie = 0.05, MaxLineaireKopVerplaatsing = 0.1;
+// a pile head moved by more than a tenth of its pile's length, is no small
+// displacement, and the forces of a linear calculation no longer follow
+// from it. Where EA/L is entered as such the piles have no length: a head
+// movement of more than 1 m, a tenth of a 10 m pile, is then the bound, far
+// beyond what any linear pile group gives. The report says so under the
+// displacements; the numbers stay, as the model gives them.
+constexpr double MaxLineaireRotatie = 0.05, MaxLineaireKopVerplaatsing = 0.1, MaxKopVerplaatsingZonderLengte = 1.0;
 
 void LineairModelWaarschuwing(Uitvoer& u, const Componenten& v) {
   const Componenten g = GroepsVerplaatsing(v);
@@ -192,18 +195,19 @@ void LineairModelWaarschuwing(Uitvoer& u, const Componenten& v) {
   };
   const double rotatie = std::hypot(g[4], g[5], g[6]);
   if (rotatie > MaxLineaireRotatie) regel(Vervangen(Tekst(6664), "%1", Vast(rotatie, 0, 4)));
-  if (StijfheidsInvoer != 1) return;
+  const bool lengten = StijfheidsInvoer == 1;
   int paal = 0;
-  double verhouding = MaxLineaireKopVerplaatsing, beweging = 0;
+  double verhouding = 1, beweging = 0;
   for (int p = 1; p <= AantalPalen; ++p) {
     const VectorType& k = PaalKoppen[p];
     const VectorType d = KopVerplaatsing(g, VectorType{k.x - GroepsMidden.x, k.y - GroepsMidden.y, k.z - GroepsMidden.z});
     const double m = std::hypot(d.x, d.y, d.z);
-    if (PaalLengte[p] > 0 && m > verhouding * PaalLengte[p]) paal = p, verhouding = m / PaalLengte[p], beweging = m;
+    const double grens = lengten ? MaxLineaireKopVerplaatsing * PaalLengte[p] : MaxKopVerplaatsingZonderLengte;
+    if (grens > 0 && m > verhouding * grens) paal = p, verhouding = m / grens, beweging = m;
   }
-  if (paal > 0)
-    regel(Vervangen(Vervangen(Vervangen(Tekst(6665), "%1", std::to_string(paal)), "%2", Vast(beweging, 0, 3)), "%3",
-                    Vast(PaalLengte[paal], 0, 2)));
+  if (paal == 0) return;
+  std::string t = Vervangen(Vervangen(Tekst(lengten ? 6665 : 6672), "%1", std::to_string(paal)), "%2", Vast(beweging, 0, 3));
+  regel(lengten ? Vervangen(t, "%3", Vast(PaalLengte[paal], 0, 2)) : t);
 }
 
 void VerplaatsingsBlok(Uitvoer& u, const Componenten& ruw) {
@@ -215,14 +219,20 @@ void VerplaatsingsBlok(Uitvoer& u, const Componenten& ruw) {
   u.Regel(Par() + T(109) + " = " + Exponent(v[5] * graden, 5) + " " + T(77));
   u.Regel(Par() + T(110) + " = " + Exponent(v[6] * graden, 5) + " " + T(77));
   u.Regel(Par() + T(111) + " = " + Exponent(v[4] * graden, 5) + " " + T(77));
-  u.Regel(Opmaak(CN, 8, Kleur::Zwart, false, Zelfde, true) + Par() + T(240));
+  u.Regel(Opmaak(CN, 8, Kleur::Zwart, false, Zelfde, true) + Par() +
+          RTFTekensCoderen(Vervangen(Tekst(6666), "%1", GroepsMiddenTekst())));
 }
 
 // Pile-force rows with each head's movement under the cap displacement v:
 // the movement whose component along the pile gives its force.
+// Taken from the group's middle: a head far from the origin then gets its
+// movement without the difference of two large ones.
 void PaalKrachtRegels(Uitvoer& u, const PaalTabel<double>& N, const Componenten& v, std::vector<double>& opslag) {
+  const Componenten g = GroepsVerplaatsing(v);
+  const VectorType& c = GroepsMidden;
   for (int p = 1; p <= AantalPalen; ++p) {
-    const VectorType d = KopVerplaatsing(v, PaalKoppen[p]);
+    const VectorType& k = PaalKoppen[p];
+    const VectorType d = KopVerplaatsing(g, VectorType{k.x - c.x, k.y - c.y, k.z - c.z});
     opslag[p] = N[p];
     u.Regel(Opmaak(CN, 10, Kleur::Zwart, false, Nieuw) + " " + Geheel(p, 3) + Streep(12, ' ') + Vast(N[p], 11, 3) +
             Streep(10, ' ') + Vast(d.y, 9, 6) + "  " + Vast(d.z, 9, 6) + "  " + Vast(d.x, 9, 6));
@@ -262,13 +272,24 @@ void AfbrekenRapport(Uitvoer& u) {
   if (RTFWeergave) u.Regel("\\par }");
 }
 
-// The components of a result beyond the bound of 100 (m or rad), in the
-// group's frame; a result that is not finite is beyond it everywhere.
+// Whether a result goes beyond the bound of 100 m of movement or 100 rad of
+// rotation, taken at the group's middle as the length of each: a movement
+// so large means the group has no equilibrium near where it stands, in
+// whichever direction its axes point. buiten marks the components that
+// carry the movement (or rotation) beyond it, those of at least a tenth of
+// its length; a result that is not finite is beyond it everywhere.
 using Richtingen = Reeks<bool, 1, 6>;
 bool BuitenGrens(const Componenten& v, Richtingen& buiten) {
+  constexpr double Grens = 100;
   const Componenten g = GroepsVerplaatsing(v);
+  buiten.Vullen(false);
   bool iets = false;
-  for (int i = 1; i <= 6; ++i) iets |= buiten[i] = !(std::fabs(g[i]) <= 100);
+  for (int eerste : {1, 4}) {
+    const double lengte = std::hypot(g[eerste], g[eerste + 1], g[eerste + 2]);
+    if (lengte <= Grens) continue;
+    iets = true;
+    for (int i = eerste; i < eerste + 3; ++i) buiten[i] = !(std::fabs(g[i]) < 0.1 * lengte);
+  }
   return iets;
 }
 // The group carries a result when its displacement stays within the bound
@@ -283,9 +304,53 @@ bool Stabiel(const Componenten& v, const PaalTabel<double>& N, Richtingen& buite
   return true;
 }
 
+// A direction (stored order) as the free-movement lines name it: an axis
+// when it is one, else its unit vector in X, Y, Z, its sign chosen so that
+// its first component that is not zero is positive (the cap is free both
+// ways).
+std::string RichtingTekst(VectorType r) {
+  const double lengte = std::hypot(r.x, r.y, r.z);
+  r = {r.x / lengte, r.y / lengte, r.z / lengte};
+  const std::pair<double, const char*> assen[] = {{r.y, "X"}, {r.z, "Y"}, {r.x, "Z"}};
+  constexpr double Nul = 1e-9;
+  int nietNul = 0;
+  const char* as = "";
+  double teken = 0;
+  for (const auto& [c, naam] : assen)
+    if (std::fabs(c) > Nul) {
+      if (nietNul++ == 0) teken = c > 0 ? 1 : -1, as = naam;
+    }
+  if (nietNul == 1) return Vervangen(Tekst(6670), "%1", as);
+  const auto getal = [&](double c) { return Vast(std::fabs(c) > Nul ? teken * c : 0.0, 0, 4); };
+  return Vervangen(Vervangen(Vervangen(Tekst(6671), "%1", getal(r.y)), "%2", getal(r.z)), "%3", getal(r.x));
+}
+
+// A free movement of the cap (VrijeBewegingen: a translation at the group's
+// middle and a rotation) in words: a translation along a direction, or a
+// turn about an axis, through the point of that axis nearest the middle
+// (p = theta x t / |theta|^2), with the movement along the axis that goes
+// with it, if any (h = theta . t / |theta|^2 per radian).
+std::string VrijeBewegingTekst(const Componenten& v) {
+  const VectorType t{v[1], v[2], v[3]}, theta{v[4], v[5], v[6]};
+  const double kwadraat = theta.x * theta.x + theta.y * theta.y + theta.z * theta.z;
+  const double draai = std::sqrt(kwadraat) * GroepsLengte, schuif = std::hypot(t.x, t.y, t.z);
+  if (!(draai > 1e-9 * schuif)) return Vervangen(Tekst(6667), "%1", RichtingTekst(t));
+  // Stored order (Z, X, Y) is a cyclic turn of (X, Y, Z): the cross product
+  // keeps its form.
+  const VectorType p{(theta.y * t.z - theta.z * t.y) / kwadraat, (theta.z * t.x - theta.x * t.z) / kwadraat,
+                     (theta.x * t.y - theta.y * t.x) / kwadraat};
+  const double spoed = (theta.x * t.x + theta.y * t.y + theta.z * t.z) / kwadraat;
+  const VectorType punt{GroepsMidden.x + p.x, GroepsMidden.y + p.y, GroepsMidden.z + p.z};
+  std::string tekst = Tekst(std::fabs(spoed) > 1e-9 * GroepsLengte ? 6669 : 6668);
+  tekst = Vervangen(Vervangen(tekst, "%1", RichtingTekst(theta)), "%2", PuntTekst(punt));
+  // A screw's pitch keeps its sign whichever way the axis is named.
+  return Vervangen(tekst, "%3", Vast(spoed, 0, 3));
+}
+
 // The lines for a case or combination without a stable result: the heading
-// (kop with its number), each direction in which equilibrium is missing, and
-// the advice.
+// (kop with its number), each direction in which equilibrium is missing, or,
+// when equilibrium is there but the cap is free to move (a mechanism under a
+// load its piles could balance), each free movement; and the advice.
 void OnstabielBlok(Uitvoer& u, const std::string& kop, const Richtingen& richtingen) {
   u.Regel(Par());
   u.Regel(Opmaak(CN, 10, Kleur::Rood, true, Nieuw) + Par() + kop);
@@ -296,10 +361,16 @@ void OnstabielBlok(Uitvoer& u, const std::string& kop, const Richtingen& richtin
     bool moment;
   };
   static constexpr Deel volgorde[] = {{2, " X-", false}, {3, " Y-", false}, {1, " Z-", false}, {5, " X-", true}, {6, " Y-", true}, {4, " Z-", true}};
+  bool genoemd = false;
   for (const Deel& d : volgorde)
-    if (richtingen[d.i])
+    if (richtingen[d.i]) {
       u.Regel(Opmaak(CN, 10, Kleur::Rood, true, Nieuw) + Par() + T(d.moment ? 99 : 97) + d.as +
               T(d.moment ? 100 : 98));
+      genoemd = true;
+    }
+  if (!genoemd)
+    for (const Componenten& v : VrijeBewegingen())
+      u.Regel(Opmaak(CN, 10, Kleur::Rood, true, Nieuw) + Par() + RTFTekensCoderen(VrijeBewegingTekst(v)));
   u.Regel(Opmaak(CN, 10, Kleur::Rood, false, Nieuw) + Par());
   for (int t = 101; t <= 105; ++t) u.Regel(Par() + T(t));
   u.Regel(Par());

@@ -332,8 +332,8 @@ TEST_F(ReportTest, StandAloneEcho) {
 }
 // A group that is a mechanism carries no case: some movement of the cap
 // meets no pile, whatever the load. The report is made, and each case says
-// it is not stable and where equilibrium is missing: where the load has a
-// share no pile can take, or, when the piles could balance the load, the
+// it is not stable and why: where equilibrium is missing when the load has
+// a share no pile can take, or, when the piles could balance the load, the
 // movements left free.
 TEST_F(ReportTest, AMechanismIsNotStableInEveryCaseAndSaysWhere) {
   const std::string kracht = "Force equilibrium into ", moment = "Moment equilibrium around ";
@@ -352,24 +352,28 @@ TEST_F(ReportTest, AMechanismIsNotStableInEveryCaseAndSaysWhere) {
        {moment + "Y-axis"},
        {kracht + "Z-direction", kracht + "X-direction"}},
       // Three in a line along X carry the load and its moment about Y, but
-      // leave the cap free to slide and to turn about X and the vertical.
+      // leave the cap free to slide and to turn about X and the vertical:
+      // equilibrium is there, the free movements are named.
       {"three vertical piles in a line",
        [] {
          AantalPalen = 3;
          for (int p = 1; p <= 3; ++p) ZettenPaal(p, p, 0, 0, 0, 1e5);
        },
-       {kracht + "X-direction", kracht + "Y-direction", moment + "X-axis", moment + "Z-axis"},
-       {kracht + "Z-direction", moment + "Y-axis"}},
+       {"The cap can turn freely about an axis along the X-axis through the point X = 2.000, Y = 0.000, Z = 0.000 m",
+        "The cap can turn freely about an axis along the Z-axis through the point X = 2.000, Y = 0.000, Z = 0.000 m",
+        "The cap can move freely along the X-axis", "The cap can move freely along the Y-axis"},
+       {"equilibrium", "along the Z-axis:", "along the Y-axis through"}},
       // Raked piles with their heads on the Y axis: nothing resists a turn
-      // about that axis.
+      // about that axis, and the load at the origin, on it, is balanced.
       {"raked heads on the Y axis",
        [] {
          AantalPalen = 6;
          const double rij[6][3] = {{-2, 3, 0}, {-1, 4, 90}, {0, 0, 0}, {1, 3, 180}, {2, 4, 270}, {3, 5, 45}};
          for (int p = 1; p <= 6; ++p) ZettenPaal(p, 0, rij[p - 1][0], rij[p - 1][1], rij[p - 1][2], 1e5);
        },
-       {moment + "Y-axis"},
-       {kracht + "X-direction", kracht + "Z-direction", moment + "X-axis"}},
+       {"The cap can turn freely about an axis along the Y-axis through the point X = 0.000, Y = 0.500, Z = 0.000 m: "
+        "no pile resists that rotation.\r\n\r\n"},
+       {"equilibrium", "X-axis", "Z-axis"}},
   };
   RTFWeergave = false;
   for (const auto& g : gevallen) {
@@ -496,9 +500,10 @@ TEST_F(ReportTest, ValuesBeyondTheCalculationNameTheInput) {
       {"moment 1e10", [] { Belastingen[2][6] = -1e10; },
        "For load case no. 2 the value -1E+10 of the moment about the Y-axis lies outside the allowed range (from -1E+09 to 1E+09)."},
       // 1e9 kN at a reference point 1e6 m out, both in range: 1e15 kNm about
-      // the origin.
+      // the group's middle, which is the origin.
       {"lever arm", [] { ReferentiePunt = VectorType{0, 1e6, 0}; Belastingen[1][3] = 1e9; },
-       "The loads of load case no. 1 are too large to be calculated: more than 1E+12 kN or kNm about the origin."},
+       "The loads of load case no. 1 are too large to be calculated: more than 1E+12 kN or kNm about the middle of "
+       "the pile heads (X = 0.000, Y = 0.000, Z = 0.000 m)."},
       {"reference point far out", [] { ReferentiePunt = VectorType{0, 1e9, 0}; },
        "For the reference point the value 1E+09 of the X-coordinate lies outside the allowed range (from -1E+06 to 1E+06)."},
       {"E-modulus 1e308", [] { PaalEModulus[5] = 1e308; },
