@@ -115,38 +115,43 @@ using Vierkant = std::array<std::array<double, 6>, 6>;
 std::array<std::vector<double>, 6> GewogenVectoren;
 
 // The triangle R with R'R = K of the piles' weighted vectors, by Householder
-// reflections of their columns: six passes along the piles, each a sum of
-// products, so that a large group costs little more than its assembly (a
-// rotation per pile and component, each with its own root, cost half as
-// much again as the whole solution of a hundred cases). Backward stable as
-// the rotations were: R holds K's square root to the rounding of its
-// largest entry.
+// reflections of their columns: per column one pass along the piles for its
+// length and its products with the columns after it, side by side, and one
+// to reflect those. A rotation per pile and component, each with a root of
+// its own, had cost more than all the rest of the solution of a hundred
+// cases. Backward stable as those rotations were: R holds K's square root
+// to the rounding of its largest entry. (The entries are at most the root
+// of 1E+12 kN/m times a unit vector: no square overflows, and entries whose
+// squares underflow are nothing beside any stiffness.)
 Vierkant DriehoekVanPalen() {
   const std::size_t n = AantalPalen;
+  std::array<double*, 6> a;
+  for (std::size_t i = 0; i < 6; ++i) a[i] = GewogenVectoren[i].data();
   Vierkant R{};
   for (std::size_t j = 0; j < 6 && j < n; ++j) {
-    std::vector<double>& x = GewogenVectoren[j];
-    // The column's length below the diagonal, scaled by its largest entry
-    // so that no square under- or overflows.
-    double schaal = 0;
-    for (std::size_t p = j; p < n; ++p) schaal = std::max(schaal, std::fabs(x[p]));
-    if (schaal == 0.0) {
-      for (std::size_t m = j + 1; m < 6; ++m) R[j][m] = GewogenVectoren[m][j];
+    const double* x = a[j];
+    // s[j] = x'x, s[m] = x'y_m for the columns m after j (those before it
+    // are summed too, unused: six sums side by side in registers cost less
+    // than fewer of them through memory).
+    double s0 = 0, s1 = 0, s2 = 0, s3 = 0, s4 = 0, s5 = 0;
+    for (std::size_t p = j; p < n; ++p) {
+      const double xp = x[p];
+      s0 += xp * a[0][p], s1 += xp * a[1][p], s2 += xp * a[2][p];
+      s3 += xp * a[3][p], s4 += xp * a[4][p], s5 += xp * a[5][p];
+    }
+    const std::array<double, 6> s = {s0, s1, s2, s3, s4, s5};
+    if (!(s[j] > 0)) {
+      for (std::size_t m = j + 1; m < 6; ++m) R[j][m] = a[m][j];
       continue;
     }
-    const double inverse = 1.0 / schaal;
-    double som = 0;
-    for (std::size_t p = j; p < n; ++p) som += (x[p] * inverse) * (x[p] * inverse);
-    const double alfa = (x[j] > 0 ? -1.0 : 1.0) * schaal * std::sqrt(som);
-    // v = x - alfa e_j, with v'v = 2 alfa (alfa - x_j); the reflection
-    // I - 2 v v' / v'v takes x onto alfa e_j.
-    x[j] -= alfa;
-    const double tweeOverVV = 1.0 / (alfa * (alfa - (x[j] + alfa)));
+    // v = x - alfa e_j, with v'v = 2 alfa (alfa - x_j) and v'y = x'y -
+    // alfa y_j; the reflection I - 2 v v' / v'v takes x onto alfa e_j.
+    const double xj = x[j], alfa = (xj > 0 ? -1.0 : 1.0) * std::sqrt(s[j]);
+    const double tweeOverVV = 1.0 / (alfa * (alfa - xj));
+    a[j][j] = xj - alfa;
     for (std::size_t m = j + 1; m < 6; ++m) {
-      std::vector<double>& y = GewogenVectoren[m];
-      double vy = 0;
-      for (std::size_t p = j; p < n; ++p) vy += x[p] * y[p];
-      const double f = vy * tweeOverVV;
+      double* y = a[m];
+      const double f = (s[m] - alfa * y[j]) * tweeOverVV;
       for (std::size_t p = j; p < n; ++p) y[p] -= f * x[p];
       R[j][m] = y[j];
     }
