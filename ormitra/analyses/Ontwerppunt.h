@@ -158,8 +158,8 @@ class TAfdaAnalyse {
   // within their break-off errors; Z at the means must have been evaluated.
   void OntwerppuntBepalen(double AfbreekfoutBeta, bool& Gestopt);
   // Shortens the step from VorigeWaarde to OntwerpWaarde so that every
-  // bounded stochast stays inside its support, and every size that is
-  // positive by nature above 0; true when it did.
+  // stochast stays inside its support and its physical range (Bereik); true
+  // when it did.
   bool StapBinnenDragers();
   // Halves the step just evaluated while it does not lower the merit
   // function (Z evaluated again at each halving); true when it did.
