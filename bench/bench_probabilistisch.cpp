@@ -112,7 +112,7 @@ void VoorbeeldAFDARekenen(benchmark::State& state) {
     ++evaluaties;
     TZUitkomst u;
     TWandSterkte Wand;
-    OntwerpWaardenToekennen(L, FaseProbabilistisch, Wand, u.Gestopt);
+    u.Gestopt = OntwerpWaardenToekennen(L, FaseProbabilistisch, Wand).has_value();
     u.R = 3;
     for (int k = 1; k <= L.AantalStochasten; ++k) {
       const auto& s = L.Stochast[k];

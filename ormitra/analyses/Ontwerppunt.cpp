@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "ormitra/analyses/Faalvlakzoeker.h"
 #include "ormitra/analyses/ProbabilistischRapport.h"
 #include "ormitra/analyses/Verdelingen.h"
 #include "ormitra/engine/Bouwfase.h"
@@ -44,9 +45,7 @@ void CoefficientenFoutPlaats(int p, TZUitkomst& u) {
       BerekenenLabdasLaag(RekenkaderRun(), p, l, Z, Z.HellingTeken * Rekeninvoer.Wand.HellingWand, OverconsolidatieFactor(Z, p, l), W,
                           fout, melding);
       if (!fout) continue;
-      u.FoutRij = l;
-      u.FoutZijde = Z.Links ? 'L' : 'R';
-      u.FoutPhi = Z.Phi[p][l];
+      u.CoefficientenFout = TCoefficientenFout{l, zijde, Z.Phi[p][l]};
       return;
     }
   }
@@ -64,10 +63,9 @@ void TAfdaAnalyse::MechanismeBeginnen(int m) {
   Reden = TGeenBeta::Geen;
   Bezig = TBezig::ZBuiten;
   DeltaBeta = 0;
-  CoefficientenFout = false;
-  FoutRij = -1;
+  CoefficientenFout.reset();
   RichtingBekend = false;
-  LangsRichting = false;
+  NaasteBezwijkpunt = false;
   Linearisaties = 0;
   Lijst.AantalEvaluaties = 0;
   for (int k = 1; k <= Lijst.AantalStochasten; ++k) {
@@ -95,6 +93,12 @@ void TAfdaAnalyse::Evalueren(bool& Gestopt) {
   ++Lijst.AantalEvaluaties;
   ++TotaalEvaluaties;
   EvenwichtGevonden = true;
+  // Every point starts from the unloaded wall, where the phase at the mean
+  // values started: whether a point stands, and what it gives, then never
+  // hangs on the points evaluated before it. (From the displacements of
+  // another point the wall iteration may find no equilibrium where the wall
+  // stands, and it settles elsewhere within its tolerance.)
+  Nullen(Knopen.VerplaatsingMoot);
   TZUitkomst u;
   {
     // Away from the mean values a phase without equilibrium is a point the
@@ -112,17 +116,15 @@ void TAfdaAnalyse::Evalueren(bool& Gestopt) {
     u = Functie(Mechanisme, Lijst);
   }
   // Away from the mean values, coefficients that cannot be computed (the
-  // ground's friction angle drawn below the slope of its surface) mean the
-  // ground itself fails there: a point without equilibrium, which the
-  // iteration steps back from. Ending the analysis there would leave a safe
-  // mechanism without a result. At the mean values it ends as before.
+  // ground's friction angle drawn below the slope of its surface, or down
+  // to 0) mean the ground itself fails there: a point without equilibrium,
+  // which the iteration steps back from and the soil's search counts as
+  // failure. Ending the analysis there would leave a safe mechanism without
+  // a result. At the mean values it ends as before.
   if (u.Gestopt && u.CoefficientenFout && !BijGemiddelden) {
     Evenwicht = false;
-    CoefficientenFout = true;
-    FoutRij = u.FoutRij;
-    FoutZijde = u.FoutZijde;
-    FoutPhi = u.FoutPhi;
-    ++AantalWandTeKort;
+    CoefficientenFout = u.CoefficientenFout;
+    ++AantalEvaluatiesNietMogelijk;
     return;
   }
   Gestopt = u.Gestopt;
@@ -131,13 +133,7 @@ void TAfdaAnalyse::Evalueren(bool& Gestopt) {
   Belasting = u.S;
   ZWaarde = u.R - u.S;
   Evenwicht = u.Evenwicht;
-  if (!Evenwicht) CoefficientenFout = false;
-  // The displacements an iteration leaves without equilibrium are those of
-  // a wall running away, no start for the next evaluation: from them the
-  // next point, even one found in equilibrium before, would fail too, and
-  // the analysis would halve its steps in vain until its bound. The next
-  // evaluation starts from the unloaded wall instead.
-  if (!Evenwicht) Nullen(Knopen.VerplaatsingMoot);
+  if (!Evenwicht) CoefficientenFout.reset();
 }
 
 void TAfdaAnalyse::EvaluerenBijGemiddelden(double Procent, bool& Gestopt) {
@@ -169,7 +165,6 @@ void TAfdaAnalyse::AfgeleidenBepalen(bool& Gestopt) {
     // Without equilibrium the design point moves halfway back to the
     // previous one, a bounded number of times.
     for (int h = 0; !Evenwicht && h < MaxHalveringen; ++h) {
-      Nullen(Knopen.VerplaatsingMoot);
       for (int k = 1; k <= n; ++k) {
         TStochast& s = Lijst.Stochast[k];
         s.OntwerpWaarde = (s.OntwerpWaarde + s.VorigeWaarde) * 0.5;
@@ -207,7 +202,7 @@ void TAfdaAnalyse::AfgeleidenBepalen(bool& Gestopt) {
         v.Mechanisme = Tekst(958) + Tekst(954 + Mechanisme);
         v.Methode = Tekst(EersteLinearisatie ? 959 : 960);
         v.TotaalEvaluaties = TotaalEvaluaties;
-        v.WandTeKort = AantalWandTeKort;
+        v.WandTeKort = AantalEvaluatiesNietMogelijk;
         Gebruiker().AfdaVoortgang(v);
       }
     }
@@ -248,7 +243,7 @@ bool TAfdaAnalyse::StapBinnenDragers() {
   double Deel = 1;
   for (int k = 1; k <= Lijst.AantalStochasten; ++k) {
     const TStochast& s = Lijst.Stochast[k];
-    const TDrager d = Drager(s);
+    const TDrager d = Bereik(s);
     // A start outside the support (the mean of a truncated variable beyond
     // its bound) gives no direction to shorten towards.
     if (d.Bevat(s.OntwerpWaarde) || !d.Bevat(s.VorigeWaarde)) continue;
@@ -372,247 +367,89 @@ void TAfdaAnalyse::PuntBij(const std::vector<double>& v) {
   }
 }
 
-void TAfdaAnalyse::GrondLangsRichting(double AfbreekfoutBeta, bool& Gestopt) {
+void TAfdaAnalyse::GrondBezwijkpuntZoeken(double AfbreekfoutBeta, bool& Gestopt) {
   // Z = R - S of the soil stays positive up to the point where the phase
   // loses equilibrium: the largest passive force keeps the share of the
   // nodes that move away from the soil. The iteration settles anywhere on
   // that plateau, so its design point says little, and its direction
   // wanders with stochasts that hardly matter. A phase that finds no
   // equilibrium is the rupture of the soil itself, and so is a slope its
-  // ground no longer stands at: the soil fails where Z <= 0 or where either
-  // happens. Beta is the distance from the means to the nearest such point.
-  // It is searched from the iteration's direction and from the axes of the
-  // stochasts that matter: along a direction the first failure point is
-  // found by stepping out and halving; the face of the failure region there
-  // is measured by moving each stochast one unit and finding the failure
-  // point again along the same direction; the next direction is the normal
-  // of that face (the nearest point of its plane), taken only where it
-  // brings the failure point nearer.
+  // ground no longer stands at, or a friction angle down to 0: the soil
+  // fails where Z <= 0 or where any of these happens. Beta is the distance
+  // from the means to the nearest such point, in the standard normal space
+  // of the equivalent normal variables of the last linearisation.
   if (!RichtingBekend) return;
   const int n = Lijst.AantalStochasten;
-  using TVector = std::vector<double>;  // standard normal values, 1..n
   for (int k = 1; k <= n; ++k) {
     TStochast& s = Lijst.Stochast[k];
     s.NormaalGemiddelde = Richting[k].Gemiddelde;
     s.NormaalSpreiding = Richting[k].Spreiding;
   }
+  constexpr double MaxAfstand = 40;  // no probability tells it from zero
   const double Fout = AfbreekfoutBeta > 0 ? AfbreekfoutBeta : 0.01;
+  using TPunt = TFaalvlakZoeker::TPunt;
+  const auto Waarden = [n](const TPunt& u) {
+    std::vector<double> v(n + 1, 0.0);
+    for (int k = 1; k <= n; ++k) v[k] = u[k - 1];
+    return v;
+  };
+  bool Stop = false;
   // The failure points are found four times finer than Beta's break-off
   // error, so that the Beta printed lies within that error of the nearest
   // failure point and not only of the one the last halving happened to hit.
-  const double Nauw = Fout / 4;
-  // The wall iteration starts from the displacements it is given, and from
-  // those of a point far away it may find no equilibrium where the wall
-  // stands. A line starts from the unloaded wall, each later point of it
-  // from the last point found standing, nearby on the line; the points that
-  // measure the face start from the last standing point of their line.
-  auto Staand = std::make_unique<MOOT>();
-  const auto Faalt = [&](const TVector& v) {
-    Knopen.VerplaatsingMoot = *Staand;
-    PuntBij(v);
-    Evalueren(Gestopt);
-    const bool faalt = Gestopt || !Evenwicht || ZWaarde <= 0;
-    if (!faalt) *Staand = Knopen.VerplaatsingMoot;
-    return faalt;
-  };
-  const auto Langs = [n](const TVector& d, double t) {
-    TVector v(n + 1);
-    for (int k = 1; k <= n; ++k) v[k] = t * d[k];
-    return v;
-  };
-  // The first failure point along the unit direction d: it lies between
-  // Onder, which stands, and Boven, which fails.
-  struct TLijn {
-    TVector Richting;
-    double Onder = 0, Boven = 0;
-    bool Gevonden = false;
-    std::unique_ptr<MOOT> BijOnder = std::make_unique<MOOT>();
-  };
-  constexpr double MaxAfstand = 40;  // no probability tells it from zero
-  const auto Lijn = [&](const TVector& d, double Tot) {
-    TLijn l;
-    l.Richting = d;
-    Nullen(*Staand);
-    // Out from the means in steps until the soil fails.
-    const double Stap = std::max(0.5, 5 * Fout);
-    double ZOnder = ZBijGemiddelden, ZBoven = 0;
-    for (;;) {
-      l.Boven = std::min(l.Onder + Stap, Tot);
-      const bool faalt = Faalt(Langs(d, l.Boven));
-      if (Gestopt) return l;
-      if (faalt) break;
-      l.Onder = l.Boven;
-      ZOnder = ZWaarde;
-      if (l.Boven >= Tot) return l;
-    }
-    bool EvenwichtBoven = Evenwicht;
-    ZBoven = ZWaarde;
-    while (l.Boven - l.Onder > Nauw) {
-      const double t = 0.5 * (l.Onder + l.Boven);
-      const bool faalt = Faalt(Langs(d, t));
-      if (Gestopt) return l;
-      if (faalt) {
-        l.Boven = t;
-        EvenwichtBoven = Evenwicht;
-        ZBoven = ZWaarde;
-      } else {
-        l.Onder = t;
-        ZOnder = ZWaarde;
-      }
-    }
-    // Where Z itself crosses 0 between the two, the crossing lies where the
-    // straight line through them puts it.
-    if (EvenwichtBoven && ZOnder > 0 && ZBoven <= 0) {
-      const double t = l.Onder + (l.Boven - l.Onder) * ZOnder / (ZOnder - ZBoven);
-      if (t > l.Onder && t < l.Boven) {
-        const bool faalt = Faalt(Langs(d, t));
-        if (Gestopt) return l;
-        // A point whose Z is 0 within its break-off error lies on the limit.
-        if (faalt || (Evenwicht && ZWaarde < AfbreekfoutZAbsoluut[Mechanisme]))
-          l.Boven = t;
-        else
-          l.Onder = t;
-      }
-    }
-    *l.BijOnder = *Staand;
-    l.Gevonden = true;
-    return l;
-  };
-  // v divided by its length; a vector of zeros stays so.
-  const auto Eenheid = [n](TVector v) {
-    double Som = 0;
-    for (int k = 1; k <= n; ++k) Som += v[k] * v[k];
-    if (Som > 0)
-      for (double& x : v) x /= std::sqrt(Som);
-    return v;
-  };
-  // The normal of the failure region's face at the failure point of line l,
-  // pointing into the failure region: moved by Stap along stochast k, the
-  // failure point along the line's direction comes s_k nearer the means
-  // than before, and the normal's component k is s_k / Stap. All zeros
-  // where no stochast moves the face.
-  const auto Normaal = [&](const TLijn& l) {
-    constexpr double Stap = 1;
-    constexpr double MaxVerschuiving = 4;
-    const TVector& d = l.Richting;
-    const double Kier = l.Boven - l.Onder;
-    TVector g(n + 1, 0.0);
-    for (int k = 1; k <= n; ++k) {
-      if (Overslaan(k) || Richting[k].Spreiding == 0) continue;
-      TVector q = Langs(d, l.Onder);
-      q[k] += Stap;
-      const auto Punt = [&](double s) {
-        TVector v = q;
-        for (int j = 1; j <= n; ++j) v[j] += s * d[j];
-        return v;
-      };
-      // Out from the moved point, doubling, in the sense that changes its
-      // state (forward where it stands, backward where it fails), then
-      // halving: a stands, b fails.
-      *Staand = *l.BijOnder;
-      const bool faaltHier = Faalt(Punt(0));
-      if (Gestopt) return TVector();
-      const double zin = faaltHier ? -1 : 1;
-      double hier = 0, daar = Kier, stap = Kier;
-      bool anders = Faalt(Punt(zin * daar)) != faaltHier;
-      while (!Gestopt && !anders && daar < MaxVerschuiving) {
-        hier = daar;
-        stap *= 2;
-        daar = std::min(hier + stap, MaxVerschuiving);
-        anders = Faalt(Punt(zin * daar)) != faaltHier;
-      }
-      if (Gestopt) return TVector();
-      if (!anders) daar = MaxVerschuiving;
-      double a = zin * (faaltHier ? daar : hier), b = zin * (faaltHier ? hier : daar);
-      while (b - a > Nauw) {
-        const double m = 0.5 * (a + b);
-        if (Faalt(Punt(m)))
-          b = m;
-        else
-          a = m;
-        if (Gestopt) return TVector();
-      }
-      g[k] = (0.5 * Kier - 0.5 * (a + b)) / Stap;
-    }
-    return Eenheid(g);
-  };
-
-  // From the failure point of a line to the nearest one of its face.
-  const auto Lokaal = [&](TLijn Beste) {
-    constexpr int MaxRichtingen = 25;
-    for (int i = 0; i < MaxRichtingen; ++i) {
-      const TVector g = Normaal(Beste);
-      if (Gestopt || std::all_of(g.begin(), g.end(), [](double x) { return x == 0; })) break;
-      // The nearest point of the face's plane lies along its normal; where
-      // that does not bring the failure point nearer, a direction between
-      // the two may.
-      bool Beter = false;
-      for (double Deel : {1.0, 0.5, 0.25}) {
-        TVector r(n + 1);
-        for (int k = 1; k <= n; ++k) r[k] = Beste.Richting[k] + Deel * (g[k] - Beste.Richting[k]);
-        TLijn l = Lijn(Eenheid(r), Beste.Boven);
-        if (Gestopt) return Beste;
-        if (l.Gevonden && l.Boven < Beste.Boven - Nauw) {
-          Beste = std::move(l);
-          Beter = true;
-          break;
-        }
-      }
-      if (!Beter) break;
-    }
-    return Beste;
-  };
-
-  TVector d(n + 1, 0.0);
-  for (int k = 1; k <= n; ++k) d[k] = Richting[k].Alfa;
-  d = Eenheid(d);
-  TLijn Beste = Lijn(d, MaxAfstand);
-  if (Gestopt) return;
-  if (Beste.Gevonden) Beste = Lokaal(std::move(Beste));
-  if (Gestopt) return;
-  // The failure region may have several faces (a slope steeper than the
-  // friction angle of one layer or of another, equilibrium lost), and the
-  // search above finds the nearest point of the face the iteration's
-  // direction meets first. Each stochast that direction or the one found
-  // leans on is moved alone as well, in the same sense: the face it meets
-  // first is searched in the same way, and the nearest point of all wins.
-  std::vector<std::pair<double, int>> Assen;
+  TFaalvlakZoeker Zoeker(
+      n,
+      [&](const TPunt& u) -> TFaalvlakZoeker::TOordeel {
+        if (Stop) return {true, 0};
+        PuntBij(Waarden(u));
+        Evalueren(Gestopt);
+        Stop = Gestopt;
+        if (Gestopt || !Evenwicht) return {true, std::nan("")};
+        return {ZWaarde <= 0, ZWaarde};
+      },
+      Fout / 4, MaxAfstand);
+  // A point whose Z is 0 within its break-off error lies on the limit.
+  Zoeker.NulMarge = AfbreekfoutZAbsoluut[Mechanisme];
+  TPunt Start(n, 0.0);
   for (int k = 1; k <= n; ++k) {
-    const double a = std::max(std::fabs(d[k]), std::fabs(Beste.Richting[k]));
-    if (a >= 0.1 && !Overslaan(k) && Richting[k].Spreiding != 0) Assen.emplace_back(-a, k);
+    const TRichting& r = Richting[k];
+    const TStochast& s = Lijst.Stochast[k];
+    Zoeker.Vast[k - 1] = Overslaan(k) || !(r.Spreiding > 0);
+    if (Zoeker.Vast[k - 1]) continue;
+    // The iteration's own design point lies Beta along its direction.
+    Start[k - 1] = (Beta > 0 ? Beta : MaxAfstand) * r.Alfa;
+    // A stochast stays within its physical range and its support: with x =
+    // mean - u spread, the bounds of u. A sliver inside, so that a size
+    // positive by nature is never written as 0.
+    const TDrager d = Bereik(s);
+    constexpr double Binnen = 1 - 1e-9;
+    if (std::isfinite(d.Onder)) Zoeker.Boven[k - 1] = std::max(0.0, Binnen * (r.Gemiddelde - d.Onder) / r.Spreiding);
+    if (std::isfinite(d.Boven)) Zoeker.Onder[k - 1] = std::min(0.0, Binnen * (r.Gemiddelde - d.Boven) / r.Spreiding);
   }
-  std::sort(Assen.begin(), Assen.end());
-  // Beyond the eight that weigh most, an axis would only add to the cost.
-  if (Assen.size() > 8) Assen.resize(8);
-  for (const auto& [a, k] : Assen) {
-    TVector e(n + 1, 0.0);
-    e[k] = (std::fabs(Beste.Richting[k]) >= 0.1 ? Beste.Richting[k] : d[k]) > 0 ? 1 : -1;
-    TLijn l = Lijn(e, Beste.Gevonden ? std::min(2 * Beste.Boven, MaxAfstand) : MaxAfstand);
-    if (Gestopt) return;
-    if (!l.Gevonden) continue;
-    l = Lokaal(std::move(l));
-    if (Gestopt) return;
-    if (!Beste.Gevonden || l.Boven < Beste.Boven - Nauw) Beste = std::move(l);
-  }
-  if (!Beste.Gevonden) {
+  const TFaalvlakZoeker::TUitkomst Punt = Zoeker.Zoeken(Start);
+  if (Stop) return;
+  if (!Punt.Gevonden) {
     GeenBeta = true;
     Reden = TGeenBeta::GeenBezwijken;
     Beta = MaxAfstand;
     return;
   }
   // The report's tables show the direction the failure point lies along,
-  // and the design point printed is that point itself.
+  // and the design point printed is that point itself, evaluated once more
+  // so that what the report says of it is its own.
+  TPunt u(n);
   for (int k = 1; k <= n; ++k) {
-    Richting[k].Alfa = Beste.Richting[k];
-    Lijst.Stochast[k].Alfa = Beste.Richting[k];
+    Richting[k].Alfa = Punt.Richting[k - 1];
+    Lijst.Stochast[k].Alfa = Punt.Richting[k - 1];
+    u[k - 1] = Punt.Afstand * Punt.Richting[k - 1];
   }
-  *Staand = *Beste.BijOnder;
-  Faalt(Langs(Beste.Richting, Beste.Boven));
+  PuntBij(Waarden(u));
+  Evalueren(Gestopt);
   if (Gestopt) return;
-  Beta = Beste.Boven;
+  Beta = Punt.Afstand;
   GeenBeta = false;
   Reden = TGeenBeta::Geen;
-  LangsRichting = true;
+  NaasteBezwijkpunt = true;
 }
 
 void TAfdaStappen::FaseDoorrekenen(int, bool&) { throw std::logic_error("the phase calculation is not installed"); }
@@ -623,9 +460,11 @@ TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L
   const int p = FaseProbabilistisch;
   TWandSterkte Wand;
   bool Gestopt = false;
-  OntwerpWaardenToekennen(L, p, Wand, Gestopt);
-  if (Gestopt) {
+  // A friction angle drawn down to 0 leaves its soil no strength: the soil
+  // fails at that point, as where a slope outgrows it.
+  if (const auto Phi = OntwerpWaardenToekennen(L, p, Wand)) {
     u.Gestopt = true;
+    u.CoefficientenFout = Phi;
     return u;
   }
   const bool labdas = !Rekeninvoer.Rekenopties.GekniktMaaiveld && (Rekeninvoer.Rekenopties.HellendeWandMaaiveld || Rekeninvoer.Rekenopties.LabdasDoorProgramma);
@@ -647,7 +486,7 @@ TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L
   }
   if (Gestopt) {
     u.Gestopt = true;
-    u.CoefficientenFout = true;
+    if (!u.CoefficientenFout) u.CoefficientenFout = TCoefficientenFout{};
     return u;
   }
   // A phase that cannot be calculated at this point (no solution, a wall
@@ -713,7 +552,7 @@ void AfdaUitvoeren(bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFuncti
   } Afsluiten;
 
   A.TotaalEvaluaties = 0;
-  AantalWandTeKort = 0;
+  AantalEvaluatiesNietMogelijk = 0;
   AfdaStopMeldingWissen();
   MootIndelingOpnieuw = true;
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
@@ -770,7 +609,7 @@ void AfdaUitvoeren(bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFuncti
       // A soil that fails already at the mean values keeps the iteration's
       // (negative) Beta.
       if (m == MechanismeGrond && A.ZBijGemiddelden > 0) {
-        A.GrondLangsRichting(Rekeninvoer.Kansinstellingen.AfbreekfoutBeta[m], Gestopt);
+        A.GrondBezwijkpuntZoeken(Rekeninvoer.Kansinstellingen.AfbreekfoutBeta[m], Gestopt);
         if (Gestopt) return;
       }
     }

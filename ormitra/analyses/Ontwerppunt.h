@@ -31,13 +31,9 @@ struct TZUitkomst {
   bool Evenwicht = true;  // the phase calculation found equilibrium
   bool Gestopt = false;   // a stop report was written: the analysis ends
   // The earth-pressure coefficients could not be computed at this point
-  // (with Gestopt): a friction angle below the slope of the surface.
-  bool CoefficientenFout = false;
-  // Where they could not: the layer row, its side and friction angle
-  // (degrees); row -1 where the wedge analysis of a bent surface failed.
-  int FoutRij = -1;
-  char FoutZijde = 'R';
-  double FoutPhi = 0;
+  // (with Gestopt), and where: a friction angle below the slope of the
+  // surface, or one not above 0.
+  std::optional<TCoefficientenFout> CoefficientenFout{};
 };
 using TBetrouwbaarheidsFunctie = std::function<TZUitkomst(int Mechanisme, const TStochastenLijst& L)>;
 
@@ -118,11 +114,9 @@ class TAfdaAnalyse {
   TGeenBeta Reden = TGeenBeta::Geen;
   TBezig Bezig = TBezig::ZBuiten;
   double DeltaBeta = 0;  // the change of Beta at the last convergence on Z
-  // The last point whose coefficients could not be computed.
-  bool CoefficientenFout = false;
-  int FoutRij = -1;
-  char FoutZijde = 'R';
-  double FoutPhi = 0;
+  // The last point whose coefficients could not be computed, where no point
+  // without equilibrium followed it.
+  std::optional<TCoefficientenFout> CoefficientenFout{};
   // A linearisation of the current mechanism gave a direction: Alfa of
   // each stochast with the equivalent normal mean and deviation it was
   // taken with. The iteration may end in the middle of a later one.
@@ -131,9 +125,10 @@ class TAfdaAnalyse {
     double Alfa = 0, Gemiddelde = 0, Spreiding = 0;
   };
   Reeks<TRichting, 1, MaxStochasten> Richting{};
-  // The soil mechanism's Beta was found along the design direction; its
-  // point has equilibrium (Z printed) or not (the soil gave way there).
-  bool LangsRichting = false;
+  // The soil mechanism's Beta is the distance to the nearest failure point
+  // found; that point has equilibrium (Z printed) or not (the soil gave way
+  // there).
+  bool NaasteBezwijkpunt = false;
   int Linearisaties = 0;     // of the current mechanism
   int TotaalEvaluaties = 0;  // of the whole run
 
@@ -143,13 +138,12 @@ class TAfdaAnalyse {
   // One evaluation of Z at the current design point.
   void Evalueren(bool& Gestopt);
   // The soil mechanism after its iteration: Beta and the design point at the
-  // nearest point where the soil fails (Z <= 0) or the phase loses
-  // equilibrium, searched from the iteration's direction and from the axes
-  // of the stochasts that matter; along each direction the failure point is
-  // found to a quarter of AfbreekfoutBeta.
-  // Without a direction, or without failure along it, the mechanism has no
-  // Beta.
-  void GrondLangsRichting(double AfbreekfoutBeta, bool& Gestopt);
+  // nearest point where the soil fails (Z <= 0, no equilibrium, no
+  // earth-pressure coefficients), searched from the iteration's design
+  // point and from every stochast's axis in both senses (TFaalvlakZoeker);
+  // each failure point is found to a quarter of AfbreekfoutBeta. Where
+  // nothing fails within the search's reach the mechanism has no Beta.
+  void GrondBezwijkpuntZoeken(double AfbreekfoutBeta, bool& Gestopt);
   // The stochasts at the standard normal values v (1..n) of the
   // equivalent normal variables of the last linearisation.
   void PuntBij(const std::vector<double>& v);
@@ -164,7 +158,8 @@ class TAfdaAnalyse {
   // within their break-off errors; Z at the means must have been evaluated.
   void OntwerppuntBepalen(double AfbreekfoutBeta, bool& Gestopt);
   // Shortens the step from VorigeWaarde to OntwerpWaarde so that every
-  // bounded stochast stays inside its support; true when it did.
+  // stochast stays inside its support and its physical range (Bereik); true
+  // when it did.
   bool StapBinnenDragers();
   // Halves the step just evaluated while it does not lower the merit
   // function (Z evaluated again at each halving); true when it did.

@@ -40,12 +40,12 @@ std::string Geheel(int n, std::size_t w) { return Rechts(std::to_string(n), w); 
 // (the most-critical line).
 int MechanismeTekst(int m) { return 973 + m; }
 
-// How many phase calculations of the run stopped on a wall that is too
-// short; the user saw the warning only for the first.
-void SchrijvenWandTeKort() {
-  if (AantalWandTeKort == 0) return;
+// How many evaluations of the run could not be calculated (no equilibrium,
+// no earth-pressure coefficients at that point).
+void SchrijvenNietMogelijk() {
+  if (AantalEvaluatiesNietMogelijk == 0) return;
   Regel(Par());
-  Regel(CN(10, KleurRood, true) + M(5021) + std::to_string(AantalWandTeKort));
+  Regel(CN(10, KleurRood, true) + M(5021) + std::to_string(AantalEvaluatiesNietMogelijk));
 }
 
 // What the last stop report said, for the user once the run has ended.
@@ -53,7 +53,7 @@ std::string StopTekst;
 
 // The closing lines of every stop report, then the report is finished.
 void Afsluiten() {
-  SchrijvenWandTeKort();
+  SchrijvenNietMogelijk();
   Regel(Par());
   Regel(CN(11, KleurZwart, true) + M(823));
   if (RTFUitvoer) Regel("\\par }");
@@ -149,9 +149,9 @@ namespace {
 // layer where the analysis found it.
 std::string CoefficientenZin(const TAfdaAnalyse& A) {
   using ResourceLocalizer::GetString;
-  if (A.FoutRij < 0) return GetString(6898);
-  return TekstMet(6897,
-                  {std::to_string(A.FoutRij + 1), GetString(A.FoutZijde == 'L' ? 6765 : 6766), FormatFloat("0.00", A.FoutPhi)});
+  const TCoefficientenFout f = A.CoefficientenFout.value_or(TCoefficientenFout{});
+  if (f.Rij < 0) return GetString(6898);
+  return TekstMet(6897, {std::to_string(f.Rij + 1), GetString(f.Kant == Zijde::Links ? 6765 : 6766), FormatFloat("0.00", f.Phi)});
 }
 
 }  // namespace
@@ -262,7 +262,7 @@ void SchrijvenAfdaMechanisme(const TAfdaAnalyse& A, double Pf, int p) {
   Regel(CN(11, KleurZwart, true));
   Regel(Par() + M(986) + FF5(A.Beta) + M(978));
   Regel(Par() + M(981) + FF5(Pf));
-  if (A.LangsRichting) Regel(Par() + M(6909));
+  if (A.NaasteBezwijkpunt) Regel(Par() + M(6909));
   Regel(CN(10));
   Regel(Par() + M(982) + std::to_string(A.Lijst.AantalEvaluaties) + M(983));
   Regel(CN(12, KleurRood, true));
@@ -303,7 +303,7 @@ void SchrijvenMeestKritiekMechanisme(int m, double P, const Reeks<bool, 1, 3>& Z
 }
 
 void SchrijvenAfdaEinde() {
-  SchrijvenWandTeKort();
+  SchrijvenNietMogelijk();
   Regel(CN(10, KleurZwart, true));
   Regel(Par() + M(823));
   if (RTFUitvoer) Regel("\\par }");

@@ -30,8 +30,13 @@ struct TVerzamelaar {
 
   // A soil property of row i with its deviation; Waarde is the collected
   // mean, Doel the cell that takes the design point.
-  void Grond(std::string_view Naam, LAAG& Doel, const LAAG& Waarde, const LAAG& Sigma, int i, char Zijde,
-             bool Tegengesteld = false, bool Wrijvingshoek = false) {
+  enum class TAard { Gewoon,
+                     Positief,
+                     Wrijvingshoek,
+                     PassieveWandwrijving };
+
+  void Grond(std::string_view Naam, LAAG& Doel, const LAAG& Waarde, const LAAG& Sigma, int i, char Zijde, TAard Aard,
+             TGrootheid Grootheid) {
     if (!(Sigma[p][i] > 0)) return;
     TStochast s;
     s.Naam = Naam;
@@ -40,8 +45,10 @@ struct TVerzamelaar {
     s.Spreiding = Sigma[p][i];
     s.Soort = StochastSoort::Grond;
     s.Doel = &Doel[p][i];
-    s.Tegengesteld = Tegengesteld;
-    s.Wrijvingshoek = Wrijvingshoek;
+    s.Tegengesteld = Aard == TAard::PassieveWandwrijving;
+    s.Wrijvingshoek = Aard == TAard::Wrijvingshoek;
+    s.Positief = Aard == TAard::Positief;
+    s.Grootheid = Grootheid;
     s.Rij = i;
     s.Zijde = Zijde;
     Toevoegen(s);
@@ -52,26 +59,29 @@ struct TVerzamelaar {
              const LAAG& PhiSigma, LAAG& DeltaActief, LAAG& DeltaPassief, const LAAG& DeltaSigma, LAAG& Cohesie,
              const LAAG& CohesieSigma, const std::string_view Namen[6]) {
     for (int i = 0; i <= Hoogste && !Gestopt; ++i) {
-      Grond(Namen[0], Droog, Droog, DroogSigma, i, Z);
-      Grond(Namen[1], Nat, Nat, NatSigma, i, Z);
+      Grond(Namen[0], Droog, Droog, DroogSigma, i, Z, TAard::Positief, TGrootheid::Volumegewicht);
+      Grond(Namen[1], Nat, Nat, NatSigma, i, Z, TAard::Positief, TGrootheid::Volumegewicht);
       if (Phi[p][i] <= 0) {
         MeldenNegatievePhi(i, Z);
         Gestopt = true;
         return false;
       }
-      Grond(Namen[2], Phi, Phi, PhiSigma, i, Z, false, true);
-      Grond(Namen[3], DeltaActief, DeltaActief, DeltaSigma, i, Z);
+      Grond(Namen[2], Phi, Phi, PhiSigma, i, Z, TAard::Wrijvingshoek, TGrootheid::Wrijvingshoek);
+      Grond(Namen[3], DeltaActief, DeltaActief, DeltaSigma, i, Z, TAard::Gewoon, TGrootheid::Wandwrijving);
       // The passive angle's magnitude is taken equal to the active angle.
-      Grond(Namen[4], DeltaPassief, DeltaActief, DeltaSigma, i, Z, true);
-      Grond(Namen[5], Cohesie, Cohesie, CohesieSigma, i, Z);
+      Grond(Namen[4], DeltaPassief, DeltaActief, DeltaSigma, i, Z, TAard::PassieveWandwrijving,
+            TGrootheid::Wandwrijving);
+      Grond(Namen[5], Cohesie, Cohesie, CohesieSigma, i, Z, TAard::Gewoon, TGrootheid::Cohesie);
     }
     return !Gestopt;
   }
 
   // A per-phase value with its deviation (levels, slopes, loads).
-  void Fase(std::string_view Naam, StochastSoort Soort, FaseGetal& Waarde, const FaseGetal& Sigma) {
+  void Fase(std::string_view Naam, StochastSoort Soort, FaseGetal& Waarde, const FaseGetal& Sigma,
+            TGrootheid Grootheid = TGrootheid::Getal) {
     if (!(Sigma[p] > 0)) return;
     TStochast s;
+    s.Grootheid = Grootheid;
     s.Naam = Naam;
     s.Gemiddelde = Waarde[p];
     s.Spreiding = Sigma[p];
@@ -94,6 +104,7 @@ struct TVerzamelaar {
     s.B = B[p];
     s.C = C[p];
     s.Soort = StochastSoort::Grondwater;
+    s.Grootheid = TGrootheid::Peil;
     s.Doel = &Stand[p];
     Toevoegen(s);
   }
@@ -161,24 +172,22 @@ void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
   const int p = FaseProbabilistisch;
   TVerzamelaar V{L, p};
   auto& g = Rekeninvoer.Grondlagen;
-  static constexpr std::string_view Rechts[6] = {"WghtRight.DRY", "WghtRight.WET", "PhiRight",
-                                                 "DeltaActRight", "DeltaPasRight", "CohRight"};
-  static constexpr std::string_view Links[6] = {"WghtLeft.DRY", "WghtLeft.WET", "PhiLeft",
-                                                "DeltaActLeft", "DeltaPasLeft", "CohLeft"};
   V.Zijde('R', Rijen(g.AantalLagenRechts, p), g.GewichtDroogRechts, g.GewichtDroogSigmaRechts, g.GewichtNatRechts,
           g.GewichtNatSigmaRechts, g.PhiRechts, g.PhiSigmaRechts, g.DeltaActiefRechts, g.DeltaPassiefRechts,
-          g.DeltaSigmaRechts, g.CohesieRechts, g.CohesieSigmaRechts, Rechts);
+          g.DeltaSigmaRechts, g.CohesieRechts, g.CohesieSigmaRechts, GrondStochastenRechts);
   if (!V.Gestopt && !Rekeninvoer.Kansinstellingen.GrondLinksRechtsGecorreleerd)
     V.Zijde('L', Rijen(g.AantalLagenLinks, p), g.GewichtDroogLinks, g.GewichtDroogSigmaLinks, g.GewichtNatLinks,
             g.GewichtNatSigmaLinks, g.PhiLinks, g.PhiSigmaLinks, g.DeltaActiefLinks, g.DeltaPassiefLinks,
-            g.DeltaSigmaLinks, g.CohesieLinks, g.CohesieSigmaLinks, Links);
+            g.DeltaSigmaLinks, g.CohesieLinks, g.CohesieSigmaLinks, GrondStochastenLinks);
   if (V.Gestopt) {
     Gestopt = true;
     return;
   }
   if (!Rekeninvoer.Rekenopties.GekniktMaaiveld) {
-    V.Fase("SurfaceLvlRight", StochastSoort::Maaiveld, Rekeninvoer.Peilen.MaaiveldRechts, Rekeninvoer.Peilen.MaaiveldRechtsSigma);
-    V.Fase("SurfaceLvlLeft", StochastSoort::Maaiveld, Rekeninvoer.Peilen.MaaiveldLinks, Rekeninvoer.Peilen.MaaiveldLinksSigma);
+    V.Fase("SurfaceLvlRight", StochastSoort::Maaiveld, Rekeninvoer.Peilen.MaaiveldRechts, Rekeninvoer.Peilen.MaaiveldRechtsSigma,
+           TGrootheid::Peil);
+    V.Fase("SurfaceLvlLeft", StochastSoort::Maaiveld, Rekeninvoer.Peilen.MaaiveldLinks, Rekeninvoer.Peilen.MaaiveldLinksSigma,
+           TGrootheid::Peil);
     if (Rekeninvoer.Rekenopties.HellendeWandMaaiveld) {
       V.Fase("SlopeRight", StochastSoort::Maaiveld, Rekeninvoer.Peilen.MaaiveldHellingRechts, Rekeninvoer.Peilen.MaaiveldHellingRechtsSigma);
       V.Fase("SlopeLeft", StochastSoort::Maaiveld, Rekeninvoer.Peilen.MaaiveldHellingLinks, Rekeninvoer.Peilen.MaaiveldHellingLinksSigma);
@@ -202,6 +211,7 @@ void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
       s.Gemiddelde = d.BreedteSectie[j] * d.WeerstandsmomentElastisch[j] * d.Slotfactor[j];
       s.Spreiding = d.WeerstandsmomentSigma[j];
       s.Soort = StochastSoort::WandModulus;
+      s.Positief = true;
       V.Toevoegen(s);
     }
     if (d.VloeispanningSigma[j] > 0) {
@@ -209,6 +219,7 @@ void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
       s.Gemiddelde = VloeispanningKNm2(j);
       s.Spreiding = d.VloeispanningSigma[j];
       s.Soort = StochastSoort::WandVloeispanning;
+      s.Positief = true;
       V.Toevoegen(s);
     }
   }
@@ -225,6 +236,7 @@ void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
     s.Gemiddelde = Som;
     s.Spreiding = L.SpreidingAnkerCapaciteit;
     s.Soort = StochastSoort::AnkerCapaciteit;
+    s.Positief = true;
     V.Toevoegen(s);
     if (!V.Gestopt) L.AnkerStochastNr = L.AantalStochasten;
   }
@@ -272,6 +284,16 @@ TDrager Drager(const TStochast& s) {
     default:
       return {-oneindig, oneindig};
   }
+}
+
+TDrager Bereik(const TStochast& s) {
+  TDrager d = Drager(s);
+  if (s.Positief) d.Onder = std::max(d.Onder, 0.0);
+  if (s.Grootheid == TGrootheid::Getal) return d;
+  const TBereik b = BereikVan(s.Grootheid);
+  if (!s.Wrijvingshoek) d.Onder = std::max(d.Onder, b.Min);
+  d.Boven = std::min(d.Boven, b.Max);
+  return d;
 }
 
 namespace {
@@ -322,18 +344,14 @@ void VerdelingenTransformeren(TStochastenLijst& L, bool& Gestopt) {
   }
 }
 
-void OntwerpWaardenToekennen(const TStochastenLijst& L, int p, TWandSterkte& Sterkte, bool& Gestopt) {
-  Gestopt = false;
+std::optional<TCoefficientenFout> OntwerpWaardenToekennen(const TStochastenLijst& L, int p, TWandSterkte& Sterkte) {
   auto Grondwaarde = [](double v) { return std::fabs(v) < GrondOndergrens ? GrondOndergrens : v; };
-  // A friction angle that would not be positive stops before anything is
+  // A friction angle that would not be positive is found before anything is
   // written or calculated with it.
   for (int k = 1; k <= L.AantalStochasten; ++k) {
     const TStochast& s = L.Stochast[k];
-    if (s.Wrijvingshoek && Grondwaarde(s.OntwerpWaarde) <= 0) {
-      MeldenNegatievePhi(s.Rij, s.Zijde);
-      Gestopt = true;
-      return;
-    }
+    if (s.Wrijvingshoek && Grondwaarde(s.OntwerpWaarde) <= 0)
+      return TCoefficientenFout{s.Rij, s.Zijde == 'L' ? Zijde::Links : Zijde::Rechts, s.OntwerpWaarde};
   }
   const auto& d = Rekeninvoer.Wand.DamwandEig;
   for (int j = 1; j <= MaxSecties; ++j) {
@@ -360,6 +378,7 @@ void OntwerpWaardenToekennen(const TStochastenLijst& L, int p, TWandSterkte& Ste
       g.CohesieLinks[p][i] = g.CohesieRechts[p][i];
     }
   }
+  return std::nullopt;
 }
 
 double VloeispanningKNm2(int j) { return 1000 * Rekeninvoer.Wand.DamwandEig.Vloeispanning[j]; }

@@ -9,13 +9,24 @@
 // typed are only read.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
+#include "ormitra/model/Bouwfasen.h"
+#include "ormitra/model/Invoerbereiken.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
 
 inline constexpr int MaxStochasten = 1000;
+
+// The names of the soil stochasts of a layer row, right and left: dry and
+// saturated unit weight, friction angle, active and passive wall friction,
+// cohesion.
+inline constexpr std::string_view GrondStochastenRechts[6] = {"WghtRight.DRY", "WghtRight.WET", "PhiRight",
+                                                              "DeltaActRight", "DeltaPasRight", "CohRight"};
+inline constexpr std::string_view GrondStochastenLinks[6] = {"WghtLeft.DRY", "WghtLeft.WET", "PhiLeft",
+                                                             "DeltaActLeft", "DeltaPasLeft", "CohLeft"};
 
 // What a stochast stands for. The derivatives of a mechanism skip the kinds
 // that do not enter it (the wall strength for soil and anchors, the anchor
@@ -48,10 +59,17 @@ struct TStochast {
   // for the wall sections and the anchor capacity, which only enter R.
   double* Doel = nullptr;
   bool Tegengesteld = false;   // stored with the opposite sign (passive wall friction)
-  bool Wrijvingshoek = false;  // a friction angle: must stay positive
-  int Rij = 0;                 // soil: the layer row
-  char Zijde = 'R';            // soil: 'R' right, 'L' left
-  int Sectie = 0;              // wall: the section
+  bool Wrijvingshoek = false;  // a friction angle: the soil fails where it reaches 0
+  // A size that is above 0 by nature (a unit weight, a section modulus, a
+  // yield stress, the anchors' yield force): a normal distribution would
+  // reach below 0, the analysis does not.
+  bool Positief = false;
+  // The quantity, whose valid range the analysis keeps to as the input
+  // check does (a friction angle only below: at 0 the soil fails).
+  TGrootheid Grootheid = TGrootheid::Getal;
+  int Rij = 0;       // soil: the layer row
+  char Zijde = 'R';  // soil: 'R' right, 'L' left
+  int Sectie = 0;    // wall: the section
 };
 
 struct TStochastenLijst {
@@ -92,6 +110,10 @@ struct TDrager {
   bool Bevat(double x) const { return x > Onder && x < Boven; }
 };
 TDrager Drager(const TStochast& s);
+// The support cut to the stochast's physical range (above 0 for a size
+// that is positive by nature, within the valid range of its quantity):
+// where the analysis takes its values.
+TDrager Bereik(const TStochast& s);
 
 // The standard normal value u with Phi(u) = F(x) of a stochast at x (the
 // point moved into the support first); not a number where the distribution
@@ -116,13 +138,22 @@ struct TWandSterkte {
   Reeks<double, 1, MaxSecties> VloeiWaarde{};
 };
 
+// A layer row whose earth-pressure coefficients cannot be computed at a
+// point of the analysis: its row, side and friction angle (degrees). Row -1
+// where the wedge analysis of a bent surface failed.
+struct TCoefficientenFout {
+  int Rij = -1;
+  Zijde Kant = Zijde::Rechts;
+  double Phi = 0;
+};
+
 // Writes the design point of every stochast into the run's input of phase
 // p (soil values of a magnitude below 0.00001 as 0.00001, the passive wall
 // friction negative, the left soil equal to the right one when they are
-// correlated) and fills the wall strengths. Gestopt, with the friction-angle
-// report, when a friction angle would not be positive; nothing is written
-// then.
-void OntwerpWaardenToekennen(const TStochastenLijst& L, int p, TWandSterkte& Sterkte, bool& Gestopt);
+// correlated) and fills the wall strengths. Where a friction angle would
+// not be positive nothing is written: the first such row is returned, a
+// point where the soil has no strength left and so fails.
+std::optional<TCoefficientenFout> OntwerpWaardenToekennen(const TStochastenLijst& L, int p, TWandSterkte& Sterkte);
 
 // The bending resistance: the smallest over the sections of modulus times
 // yield stress.

@@ -235,7 +235,7 @@ void BouwfaseBerekenen(int FaseNr, TFaseStappen& Stappen) {
     // the run tells their count once at its end, so that no dialog in the
     // middle reads as the end of the calculation.
     if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) MeldenStop(FaseNr);
-    if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) ++AantalWandTeKort;
+    if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) ++AantalEvaluatiesNietMogelijk;
     return;
   }
   const bool prob = Rekeninvoer.Rekenopties.ProbabilistischeBerekening;

@@ -54,10 +54,12 @@ inline double ReductieFactorPhiC = 1.0;
 inline int PhiCCycli = 0;
 
 // A probabilistic run calculates the phase again for every evaluation of the
-// reliability function, and a wall that is too short stops many of them. The
-// user is told once per run; the further stops are counted here and named in
-// the progress window and the report. The analysis sets it to 0 at its start.
-inline int AantalWandTeKort = 0;
+// reliability function, and many of them cannot be calculated: the phase
+// finds no equilibrium, or the earth-pressure coefficients cannot be
+// computed at that point. They are counted here and named in the progress
+// window and the report, and the user is told once at the end. The analysis
+// sets it to 0 at its start.
+inline int AantalEvaluatiesNietMogelijk = 0;
 
 // Computes phase FaseNr (1..AantalBouwfasen) and what follows a phase that
 // could be computed, with the caller's steps. The outcome is in

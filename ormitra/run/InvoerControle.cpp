@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "ormitra/analyses/Stochasten.h"
+#include "ormitra/analyses/Verdelingen.h"
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/Invoerregels.h"
@@ -119,6 +121,88 @@ class TControle {
     if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening && !Rekeninvoer.Wand.DamwandGekozen &&
         Rekeninvoer.Kansinstellingen.BezwijkMechanisme == 2)
       Melden(GetString(6908));
+  }
+
+  // The stochasts of a probabilistic run, every phase alike (the phase
+  // analysed is chosen after this check): a standard deviation below 0 has
+  // no meaning, and a groundwater level whose mean lies outside the support
+  // of its distribution (or on its end) leaves the analysis a point where
+  // the distribution has no spread: the stochast would be frozen there
+  // without a word. Each refusal names the stochast as the report's tables
+  // do, and where it is.
+  void Stochasten() {
+    if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) return;
+    const auto stochast = [&](int tekst, std::string_view naam, const std::string& plaats, std::vector<std::string> rest) {
+      rest.insert(rest.begin(), {std::string(naam), plaats});
+      Melden(Invullen(GetString(tekst), rest));
+    };
+    // The values as they were typed: 2.5, not 2.50E+00.
+    const auto getal = [](double x) { return FormatFloat("0.######", x); };
+    const auto sigma = [&](double s, std::string_view naam, const std::string& plaats) {
+      if (s < 0) stochast(6910, naam, plaats, {getal(s)});
+    };
+    const int fasen = std::clamp(Rekeninvoer.AantalBouwfasen, 0, MaxBouwfasen);
+    const auto& g = Rekeninvoer.Grondlagen;
+    const int grondfasen = Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen ? std::min(fasen, 1) : fasen;
+    for (int p = 1; p <= grondfasen; ++p)
+      for (bool rechts : {false, true}) {
+        const auto& namen = rechts ? GrondStochastenRechts : GrondStochastenLinks;
+        const int n = std::clamp((rechts ? g.AantalLagenRechts : g.AantalLagenLinks)[p], 0, MaxLaagRij);
+        for (int r = 0; r <= n; ++r) {
+          const std::string plaats = Invullen(GetString(6917), {N(p), N(r + 1), GetString(rechts ? 6766 : 6765)});
+          const auto w = [&](const LAAG& links, const LAAG& rechtsTabel) { return (rechts ? rechtsTabel : links)[p][r]; };
+          sigma(w(g.GewichtDroogSigmaLinks, g.GewichtDroogSigmaRechts), namen[0], plaats);
+          sigma(w(g.GewichtNatSigmaLinks, g.GewichtNatSigmaRechts), namen[1], plaats);
+          sigma(w(g.PhiSigmaLinks, g.PhiSigmaRechts), namen[2], plaats);
+          // One deviation serves both wall friction angles.
+          sigma(w(g.DeltaSigmaLinks, g.DeltaSigmaRechts), std::string(namen[3]) + ", " + std::string(namen[4]), plaats);
+          sigma(w(g.CohesieSigmaLinks, g.CohesieSigmaRechts), namen[5], plaats);
+        }
+      }
+    const auto& P = Rekeninvoer.Peilen;
+    const auto& q = Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting;
+    for (int p = 1; p <= fasen; ++p) {
+      const std::string plaats = Invullen(GetString(6916), {N(p)});
+      sigma(P.MaaiveldRechtsSigma[p], "SurfaceLvlRight", plaats);
+      sigma(P.MaaiveldLinksSigma[p], "SurfaceLvlLeft", plaats);
+      sigma(P.MaaiveldHellingRechtsSigma[p], "SlopeRight", plaats);
+      sigma(P.MaaiveldHellingLinksSigma[p], "SlopeLeft", plaats);
+      sigma(q.SigmaRechts[p], "QLoadRight", plaats);
+      sigma(q.SigmaLinks[p], "QLoadLeft", plaats);
+      for (bool rechts : {false, true}) {
+        const std::string_view naam = rechts ? "WaterLevelRight" : "WaterLevelLeft";
+        TStochast s;
+        s.Verdeling = rechts ? P.CodeVerdelingGrondwaterRechts : P.CodeVerdelingGrondwaterLinks;
+        // The analysis takes the level as a depth below the top of the wall
+        // and the bounds as they are typed.
+        const double peil = P.Grondwaterstand[rechts ? 2 : 1][p];
+        s.Gemiddelde = Rekeninvoer.Rekenopties.NiveausTovNAP ? Rekeninvoer.Wand.BovenkantWandNAP - peil : peil;
+        s.Spreiding = (rechts ? P.GrondwaterstandRechtsSigma : P.GrondwaterstandLinksSigma)[p];
+        s.A = (rechts ? P.GrondwaterstandRechtsA : P.GrondwaterstandLinksA)[p];
+        s.B = (rechts ? P.GrondwaterstandRechtsB : P.GrondwaterstandLinksB)[p];
+        s.C = (rechts ? P.GrondwaterstandRechtsAfknotting : P.GrondwaterstandLinksAfknotting)[p];
+        sigma(s.Spreiding, naam, plaats);
+        // A level that is no stochast takes no distribution.
+        if (!(s.Verdeling > 1 || s.Spreiding > 0)) continue;
+        if (s.Verdeling == VerdelingUniformCode && s.A > s.B) {
+          stochast(6912, naam, plaats, {getal(s.A), getal(s.B)});
+          continue;
+        }
+        const TDrager d = Drager(s);
+        if (d.Bevat(s.Gemiddelde)) continue;
+        const std::string grenzen = !std::isfinite(d.Onder)   ? Invullen(GetString(6914), {getal(d.Boven)})
+                                    : !std::isfinite(d.Boven) ? Invullen(GetString(6913), {getal(d.Onder)})
+                                                              : Invullen(GetString(6915), {getal(d.Onder), getal(d.Boven)});
+        stochast(6911, naam, plaats, {getal(s.Gemiddelde), grenzen});
+      }
+    }
+    if (!Rekeninvoer.Wand.DamwandGekozen) return;
+    const auto& d = Rekeninvoer.Wand.DamwandEig;
+    for (int j = 1; j <= std::clamp(Rekeninvoer.Wand.AantalSecties, 0, MaxSecties); ++j) {
+      const std::string plaats = Invullen(GetString(6918), {N(j)});
+      sigma(d.WeerstandsmomentSigma[j], "NuvatWallModulus", plaats);
+      sigma(d.VloeispanningSigma[j], "NuvatWallYieldStr", plaats);
+    }
   }
 
   // An anchor's stiffness divides by the modulus of its type: every type
@@ -452,6 +536,7 @@ void ControlerenInvoer(bool& FoutGevonden) {
   c.Wand();
   c.Vloeispanningen();
   c.Kansmechanisme();
+  c.Stochasten();
   for (int p = 1; p <= std::clamp(Rekeninvoer.AantalBouwfasen, 0, MaxBouwfasen); ++p) {
     c.VerticaleBelasting(p);
     c.Bovenbelasting(p);

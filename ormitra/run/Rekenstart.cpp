@@ -271,8 +271,8 @@ TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
       if (!stop) BerekeningGestopt = false;
       if (stop && !AfdaStopMelding().empty())
         TonenMelding(AfdaStopMelding(), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
-      else if (!stop && AantalWandTeKort > 0)
-        TonenMelding(TekstMet(6314, {std::to_string(AantalWandTeKort), std::to_string(AfdaAnalyse.TotaalEvaluaties)}),
+      else if (!stop && AantalEvaluatiesNietMogelijk > 0)
+        TonenMelding(TekstMet(6314, {std::to_string(AantalEvaluatiesNietMogelijk), std::to_string(AfdaAnalyse.TotaalEvaluaties)}),
                      platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
     } else {
       if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd();

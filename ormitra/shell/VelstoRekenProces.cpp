@@ -283,7 +283,7 @@ void TVelstoRekenProces1::BitBtn1Click() {
   AnkerschotGekozen = true;
   VoortgangBijwerken();
   // Stops after the last progress update count too.
-  if (probabilistisch && VelstoVoortgangAfda1) VelstoVoortgangAfda1->WandTeKortTonen(AantalWandTeKort);
+  if (probabilistisch && VelstoVoortgangAfda1) VelstoVoortgangAfda1->WandTeKortTonen(AantalEvaluatiesNietMogelijk);
   if (!begonnen) return;
   ToepassenGlijvlakFeiten();
   // The Culmann run shows its own hint once its report is finished.

@@ -21,7 +21,7 @@ const Aanmelding engineDeel([](Beginstand& b) {
               CulmannZijde, CulmannKrachten, AnkerKrachtRechts, AnkerKrachtLinks,
               VerendSteunpuntKracht, VastSteunpuntKracht, InklemmingKracht,
               OnderwaterbetonKrachtBoven, OnderwaterbetonKrachtOnder, UitvoerBestand,
-              UitvoerBestandsnaam, AantalWandTeKort, EindcriteriumFase, AantalFoutmeldingen, FoutlijstOpen,
+              UitvoerBestandsnaam, AantalEvaluatiesNietMogelijk, EindcriteriumFase, AantalFoutmeldingen, FoutlijstOpen,
               Foutmeldingen, GlijvlakFeiten);
 });
 

@@ -286,7 +286,8 @@ TEST(DesignPoint, CoefficientErrorAwayFromTheMeansIsNoEquilibrium) {
       u.S = L.Stochast[2].OntwerpWaarde;
       if (u.S > van && u.S <= tot) {
         ++fouten;
-        u.Gestopt = u.CoefficientenFout = true;
+        u.Gestopt = true;
+        u.CoefficientenFout = TCoefficientenFout{};
       }
       return u;
     };
@@ -316,7 +317,7 @@ TEST(DesignPoint, CoefficientErrorAwayFromTheMeansIsNoEquilibrium) {
   const auto overal = functie(5.0 + 1e-9, 1e9, fouten);
   c.A->Functie = [&](int m, const TStochastenLijst& L) {
     TZUitkomst u = overal(m, L);
-    if (u.CoefficientenFout) u.FoutRij = 2, u.FoutZijde = 'L', u.FoutPhi = 12.5;
+    if (u.CoefficientenFout) u.CoefficientenFout = TCoefficientenFout{2, Zijde::Links, 12.5};
     return u;
   };
   EXPECT_FALSE(c.Rekenen());
@@ -458,7 +459,8 @@ TEST(DesignPoint, TheSoilFailsAtTheNearestFaceOfItsFailureRegion) {
       TZUitkomst u;
       const double s = L.Stochast[1].OntwerpWaarde, A = L.Stochast[2].OntwerpWaarde, B = L.Stochast[3].OntwerpWaarde;
       if (s >= A || s >= B) {
-        u.Gestopt = u.CoefficientenFout = true;
+        u.Gestopt = true;
+        u.CoefficientenFout = TCoefficientenFout{};
         return u;
       }
       u.R = 50 + B;
@@ -468,7 +470,7 @@ TEST(DesignPoint, TheSoilFailsAtTheNearestFaceOfItsFailureRegion) {
     a.Rekenen();
     ASSERT_TRUE(a.A->RichtingBekend);
     bool Gestopt = false;
-    a.A->GrondLangsRichting(0.1, Gestopt);
+    a.A->GrondBezwijkpuntZoeken(0.1, Gestopt);
     ASSERT_FALSE(Gestopt);
     ASSERT_FALSE(a.A->GeenBeta);
     EXPECT_NEAR(a.A->Beta, 17 / Noemer, 0.05);

@@ -157,8 +157,7 @@ TEST(RandomVariables, DesignValuesInTheRunInput) {
   s[4].OntwerpWaarde = 18;        // DeltaPasRight: stored negative
   s[9].OntwerpWaarde = 0.0025;    // the wall modulus
   TWandSterkte Wand;
-  OntwerpWaardenToekennen(*L, 1, Wand, Gestopt);
-  ASSERT_FALSE(Gestopt);
+  ASSERT_FALSE(OntwerpWaardenToekennen(*L, 1, Wand));
   const auto& g = Rekeninvoer.Grondlagen;
   EXPECT_EQ(g.PhiRechts[1][0], 27);
   EXPECT_EQ(g.CohesieRechts[1][0], 0.00001);
@@ -173,24 +172,30 @@ TEST(RandomVariables, DesignValuesInTheRunInput) {
   // Without the stochast: width x modulus x interlock x fy, each once.
   s[9].Soort = StochastSoort::Belasting;
   s[9].Doel = nullptr;
-  OntwerpWaardenToekennen(*L, 1, Wand, Gestopt);
+  OntwerpWaardenToekennen(*L, 1, Wand);
   EXPECT_DOUBLE_EQ(WeerstandBuigingBepalen(Wand), 1.2 * 0.002 * 0.9 * 355000);
 
   // Correlated: the left rows take the right ones.
   Rekeninvoer.Kansinstellingen.GrondLinksRechtsGecorreleerd = true;
-  OntwerpWaardenToekennen(*L, 1, Wand, Gestopt);
+  OntwerpWaardenToekennen(*L, 1, Wand);
   EXPECT_EQ(g.PhiLinks[1][0], 27);
   EXPECT_EQ(g.DeltaPassiefLinks[1][1], -18);
   EXPECT_EQ(Grondlagen.PhiLinks[1][0], 28);
 
-  // A negative friction angle stops before anything is written.
+  // A negative friction angle is soil without strength, a point where it
+  // fails: nothing is written and the row is named, and no stop report ends
+  // the analysis.
   ProefRapport r;
   s[1].OntwerpWaarde = -1;
   s[4].OntwerpWaarde = 12;
-  OntwerpWaardenToekennen(*L, 1, Wand, Gestopt);
-  EXPECT_TRUE(Gestopt);
+  const auto fout = OntwerpWaardenToekennen(*L, 1, Wand);
+  ASSERT_TRUE(fout);
+  EXPECT_EQ(fout->Rij, 0);
+  EXPECT_EQ(fout->Kant, Zijde::Rechts);
+  EXPECT_EQ(fout->Phi, -1);
   EXPECT_EQ(g.DeltaPassiefRechts[1][1], -18);
-  EXPECT_EQ(r.Aantal(949), 1);
+  EXPECT_EQ(r.Aantal(949), 0);
+  EXPECT_FALSE(r.uit.gesloten);
 }
 
 // The wall function: the design point into the input, the phase through
@@ -511,7 +516,12 @@ TBetrouwbaarheidsFunctie LineaireZ(int& Evaluaties, int StopBij = 0, bool Gooien
   return [&Evaluaties, StopBij, Gooien](int, const TStochastenLijst& L) {
     TZUitkomst u;
     TWandSterkte Wand;
-    OntwerpWaardenToekennen(L, FaseProbabilistisch, Wand, u.Gestopt);
+    // A friction angle down to 0 is a point where the soil fails, as the
+    // wall function has it.
+    if ((u.CoefficientenFout = OntwerpWaardenToekennen(L, FaseProbabilistisch, Wand))) {
+      u.Gestopt = true;
+      return u;
+    }
     if (++Evaluaties == StopBij) {
       if (Gooien) platform::DelingDoorNul();
       u.Gestopt = true;

@@ -523,6 +523,99 @@ TEST_F(InputCheck, ADiaphragmWallRefusesTheBendingMechanismAlone) {
     }
 }
 
+// The stochasts of a probabilistic run: a negative standard deviation is
+// refused for every stochast alike, and a groundwater level whose mean does
+// not lie inside the support of its distribution (or a uniform one with
+// a > b) is refused, each naming the stochast and where it is. The same
+// input without the probabilistic run is no stochast and passes.
+TEST_F(InputCheck, StochastsWithANegativeSpreadOrAMeanOutsideTheirBoundsAreRefusedByName) {
+  TaalNummer = 2;
+  TaalKeuze();
+  const auto fase = [](int p) { return "construction phase no. " + std::to_string(p); };
+  const auto laag = [](int r, bool links) {
+    return "construction phase no. 1, layer no. " + std::to_string(r) + (links ? " at the LEFT side" : " at the RIGHT side");
+  };
+  const auto negatief = [](const std::string& naam, const std::string& plaats, const std::string& s) {
+    return std::vector<std::string>{"1: Stochast " + naam + " (" + plaats + "): the standard deviation " + s +
+                                    " is negative. Enter 0 for a value that is not a stochast, or a positive standard "
+                                    "deviation."};
+  };
+  // One line per phase: the distribution's code holds for every phase.
+  const auto buiten = [&](const std::string& grenzen) {
+    std::vector<std::string> regels;
+    for (int p = 1; p <= AantalBouwfasen; ++p)
+      regels.push_back(std::to_string(p) + ": Stochast WaterLevelLeft (" + fase(p) +
+                       "): the mean 3 does not lie inside the bounds of its probability distribution (" + grenzen +
+                       "). The analysis starts at the mean, where the distribution would leave the stochast no "
+                       "spread. Enter a mean inside the bounds.");
+    return regels;
+  };
+  // The groundwater level on the left at 3 m in every phase.
+  const auto water = [](int code, double sigma, double a, double b, double c) {
+    Peilen.CodeVerdelingGrondwaterLinks = code;
+    for (int p = 1; p <= MaxBouwfasen; ++p) {
+      Peilen.Grondwaterstand[1][p] = 3;
+      Peilen.GrondwaterstandLinksSigma[p] = sigma;
+      Peilen.GrondwaterstandLinksA[p] = a;
+      Peilen.GrondwaterstandLinksB[p] = b;
+      Peilen.GrondwaterstandLinksAfknotting[p] = c;
+    }
+  };
+  const struct {
+    const char* naam;
+    std::function<void()> maken;
+    std::function<std::vector<std::string>()> regels;
+  } gevallen[] = {
+      {"friction angle", [] { Grondlagen.PhiSigmaLinks[1][0] = -3; }, [&] { return negatief("PhiLeft", laag(1, true), "-3"); }},
+      {"dry unit weight", [] { Grondlagen.GewichtDroogSigmaRechts[1][0] = -1; },
+       [&] { return negatief("WghtRight.DRY", laag(1, false), "-1"); }},
+      {"wall friction", [] { Grondlagen.DeltaSigmaRechts[1][1] = -2; },
+       [&] { return negatief("DeltaActRight, DeltaPasRight", laag(2, false), "-2"); }},
+      {"slope", [] { Peilen.MaaiveldHellingLinksSigma[1] = -2.5; }, [&] { return negatief("SlopeLeft", fase(1), "-2.5"); }},
+      {"surcharge", [] { VlakkeBelastingen.GelijkmatigeBelasting.SigmaRechts[1] = -1; },
+       [&] { return negatief("QLoadRight", fase(1), "-1"); }},
+      {"yield stress", [] { Wand.DamwandEig.VloeispanningSigma[1] = -12; },
+       [&] { return negatief("NuvatWallYieldStr", "section no. 1", "-12"); }},
+      {"water level", [] { Peilen.GrondwaterstandLinksSigma[1] = -0.5; },
+       [&] { return negatief("WaterLevelLeft", fase(1), "-0.5"); }},
+      {"right-truncated below the mean", [&] { water(2, 0.5, 0, 0, 2); }, [&] { return buiten("below 2"); }},
+      {"right-truncated at the mean", [&] { water(2, 0.5, 0, 0, 3); }, [&] { return buiten("below 3"); }},
+      {"left-truncated above the mean", [&] { water(3, 0.5, 0, 0, 4); }, [&] { return buiten("above 4"); }},
+      {"uniform beside the mean", [&] { water(8, 0, 4, 5, 0); }, [&] { return buiten("between 4 and 5"); }},
+      {"uniform with a above b", [&] { water(8, 0, 5, 1, 0); },
+       [&] {
+         std::vector<std::string> regels;
+         for (int p = 1; p <= AantalBouwfasen; ++p)
+           regels.push_back(std::to_string(p) + ": Stochast WaterLevelLeft (" + fase(p) +
+                            "): the lower bound a 5 of its uniform distribution lies above its upper bound b 1.");
+         return regels;
+       }},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    testprojecten::Basisproject();
+    Rekenopties.ProbabilistischeBerekening = true;
+    g.maken();
+    EXPECT_EQ(Controleren(), g.regels());
+    Rekenopties.ProbabilistischeBerekening = false;
+    EXPECT_EQ(Controleren(), std::vector<std::string>{});
+  }
+  // Inside its bounds the level is taken.
+  testprojecten::Basisproject();
+  Rekenopties.ProbabilistischeBerekening = true;
+  water(2, 0.5, 0, 0, 4);
+  EXPECT_EQ(Controleren(), std::vector<std::string>{});
+  water(8, 0, 2, 5, 0);
+  EXPECT_EQ(Controleren(), std::vector<std::string>{});
+  // In Dutch as well.
+  TaalNummer = 1;
+  TaalKeuze();
+  Peilen.MaaiveldHellingLinksSigma[1] = -2.5;
+  EXPECT_EQ(Controleren(), std::vector<std::string>{"1: Stochast SlopeLeft (bouwfase nr. 1): de standaardafwijking -2.5 is "
+                                                    "negatief. Voer 0 in voor een waarde die geen stochast is, of een "
+                                                    "positieve standaardafwijking."});
+}
+
 TEST_F(InputCheck, TextsOfTheRulesExistInTheTable) {
   // A missing text would give a line without its meaning.
   for (int n : {780, 781, 782, 783, 784, 785, 786, 787, 788, 789, 790, 791, 792, 793, 794, 795, 796, 797, 798, 799,

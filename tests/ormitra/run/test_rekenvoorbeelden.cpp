@@ -270,6 +270,81 @@ TEST_F(WorkedExamples, TheSoilsReliabilityIndexIsTheDistanceToItsNearestFailure)
   }
 }
 
+// The left surface slope N(-10, sS) of the probabilistic example reaches
+// the friction angle of every left layer somewhere: for layer i the face is
+// the plane phi_i = |slope|, at a distance of (phi_i - 10) / sqrt(sS^2 +
+// sPhi_i^2) from the means, with phi = 32, 35, 27, 37.5, 40, 36 and every
+// sPhi 3 but the third layer's. The nearest of them is Beta, also where the
+// iteration's direction meets another face first (the sixth layer's, at
+// 8.56 for sS = 0.5, or the third's at 6.66 for sPhi_3 = 0.5) or meets
+// none: (sS, sPhi_3) = (0.5, 3) gives 5.590 and (1, 3) 5.376 on the third
+// layer, (2.5, 0.5) 5.634 on the first, (2.5, 3) 4.353 on the third. The
+// design point printed fails: its slope is as steep as that layer's friction
+// angle, within the break-off error of Beta.
+TEST_F(WorkedExamples, TheSoilsReliabilityIndexIsItsNearestFaceWhateverTheSpreads) {
+  const TVoorbeeld v{"berekening_afda", "ExampleAFDA.ormjob", VoorbeeldAFDA};
+  Maken(v);
+  const double Fout = Kansinstellingen.AfbreekfoutBeta[MechanismeGrond];
+  const double Phi[] = {32, 35, 27, 37.5, 40, 36};
+  const struct {
+    double sHelling, sPhi3, Beta;
+    int laag;
+  } gevallen[] = {{0.5, 3, 5.590, 3}, {1, 3, 5.376, 3}, {2.5, 0.5, 5.634, 1}, {2.5, 3, 4.353, 3}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE("slope " + std::to_string(g.sHelling) + ", layer 3 " + std::to_string(g.sPhi3));
+    // The table's figures are the closed form's.
+    double Naast = 1e30;
+    for (int i = 0; i < 6; ++i)
+      Naast = std::min(Naast, (Phi[i] - 10) / std::hypot(g.sHelling, i == 2 ? g.sPhi3 : 3.0));
+    ASSERT_NEAR(Naast, g.Beta, 5e-4);
+    Berekenen(v, false, TRekenUitkomst::Voltooid, [&] {
+      for (int p = 1; p <= MaxBouwfasen; ++p) Peilen.MaaiveldHellingLinksSigma[p] = g.sHelling;
+      Grondlagen.PhiSigmaLinks[1][2] = g.sPhi3;
+      Kansinstellingen.BezwijkMechanisme = MechanismeGrond;
+    });
+    ASSERT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
+    EXPECT_NEAR(AfdaAnalyse.Beta, g.Beta, Fout);
+    const TStochastenLijst& L = AfdaAnalyse.Lijst;
+    double helling = 0, phi = 0;
+    for (int k = 1; k <= L.AantalStochasten; ++k) {
+      const TStochast& s = L.Stochast[k];
+      if (s.Naam == "SlopeLeft") helling = s.OntwerpWaarde;
+      if (s.Naam == "PhiLeft" && s.Rij == g.laag - 1) phi = s.OntwerpWaarde;
+    }
+    EXPECT_NEAR(std::fabs(helling), phi, Fout * 3);
+  }
+}
+
+// Without a spread of the slope, the third left layer's friction angle
+// 27 +- 3 reaches the slope of 10 degrees at 17 / 3 = 5.667 standard
+// deviations; far out on the search's way other friction angles reach 0,
+// points where the soil fails, never a stop: every mechanism gets its
+// section and the report its end.
+TEST_F(WorkedExamples, AFrictionAngleDownToZeroIsAFailurePointNotAStop) {
+  using ResourceLocalizer::GetString;
+  const TVoorbeeld v{"", "ExampleAFDA.ormjob", VoorbeeldAFDA};
+  Maken(v);
+  const auto regels = Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [] {
+    for (int p = 1; p <= MaxBouwfasen; ++p) Peilen.MaaiveldHellingLinksSigma[p] = 0;
+    Kansinstellingen.BezwijkMechanisme = 4;
+  }));
+  const auto bevat = [&](const std::string& t) {
+    return std::count_if(regels.begin(), regels.end(), [&](const std::string& r) { return r.find(t) != std::string::npos; });
+  };
+  EXPECT_EQ(bevat("Def. Beta ="), 3);
+  EXPECT_EQ(bevat(GetString(949)), 0);
+  EXPECT_EQ(bevat(GetString(6892)), 0);
+  EXPECT_NE(regels.back().find(GetString(823)), std::string::npos);
+  EXPECT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300);
+  EXPECT_GT(AfdaAnalyse.Faalkansen[MechanismeBuiging], 1e-300);
+  EXPECT_GT(AfdaAnalyse.Faalkansen[MechanismeAnkers], 1e-300);
+  Berekenen(v, false, TRekenUitkomst::Voltooid, [] {
+    for (int p = 1; p <= MaxBouwfasen; ++p) Peilen.MaaiveldHellingLinksSigma[p] = 0;
+    Kansinstellingen.BezwijkMechanisme = MechanismeGrond;
+  });
+  EXPECT_NEAR(AfdaAnalyse.Beta, 17.0 / 3, Kansinstellingen.AfbreekfoutBeta[MechanismeGrond]);
+}
+
 // The soil mechanism's Beta is where the soil fails along the printed
 // direction: calculated again outside the analysis, the phase stands with
 // R - S > 0 at 0.99 times that distance and fails (R - S <= 0, or no

@@ -820,14 +820,14 @@ TEST_F(CalculationWindowTest, TheProbabilisticProgress) {
     EXPECT_TRUE(VelstoVoortgangAfda1->findChild<QLabel*>("LabelWandTeKort")->isHidden());
     v.AantalEvaluaties = 5;
     v.TotaalEvaluaties = 9;
-    v.WandTeKort = AantalWandTeKort = 3;
+    v.WandTeKort = AantalEvaluatiesNietMogelijk = 3;
     Gebruiker().AfdaVoortgang(v);
     return true;
   };
   Kind<QPushButton>(dialoog, "BitBtn1")->click();
   Opruimen();
   Rekenopties.ProbabilistischeBerekening = false;
-  AantalWandTeKort = 0;
+  AantalEvaluatiesNietMogelijk = 0;
   ASSERT_FALSE(VelstoVoortgangAfda1.isNull());
   TVelstoVoortgangAfda1* w = VelstoVoortgangAfda1;
   EXPECT_EQ(w->windowTitle(), "Probabilistic calculation");
@@ -887,13 +887,13 @@ TEST_F(CalculationWindowTest, TheProbabilisticExampleThroughTheStartDialog) {
   // and the report name how many there were.
   const auto meldingen = Meldingen();
   EXPECT_EQ(std::count(meldingen.begin(), meldingen.end(), ResourceLocalizer::GetString(2449)), 0);
-  ASSERT_GT(AantalWandTeKort, 1);
-  const std::string teKort = "The calculation was not possible in " + std::to_string(AantalWandTeKort) + " of " +
+  ASSERT_GT(AantalEvaluatiesNietMogelijk, 1);
+  const std::string teKort = "The calculation was not possible in " + std::to_string(AantalEvaluatiesNietMogelijk) + " of " +
                              std::to_string(AfdaAnalyse.TotaalEvaluaties) +
                              " evaluations of the reliability function (no equilibrium or no earth-pressure "
                              "coefficients at those points). The report counts them; the analysis went on past them.";
   EXPECT_EQ(std::count(meldingen.begin(), meldingen.end(), teKort), 1);
-  const QString aantal = QString::fromStdString(ResourceLocalizer::GetString(5021)) + QString::number(AantalWandTeKort);
+  const QString aantal = QString::fromStdString(ResourceLocalizer::GetString(5021)) + QString::number(AantalEvaluatiesNietMogelijk);
   const QLabel* label = VelstoVoortgangAfda1->findChild<QLabel*>("LabelWandTeKort");
   EXPECT_FALSE(label->isHidden());
   EXPECT_EQ(label->text(), aantal);

@@ -1,0 +1,224 @@
+#include "ormitra/analyses/Faalvlakzoeker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace ormitra {
+
+namespace {
+
+constexpr double Oneindig = std::numeric_limits<double>::infinity();
+
+// v divided by its length; a vector of zeros stays so.
+TFaalvlakZoeker::TPunt Eenheid(TFaalvlakZoeker::TPunt v) {
+  double Som = 0;
+  for (double x : v) Som += x * x;
+  if (Som > 0)
+    for (double& x : v) x /= std::sqrt(Som);
+  return v;
+}
+
+double Lengte(const TFaalvlakZoeker::TPunt& v) {
+  double Som = 0;
+  for (double x : v) Som += x * x;
+  return std::sqrt(Som);
+}
+
+}  // namespace
+
+TFaalvlakZoeker::TFaalvlakZoeker(int n, TToets Toets, double Nauw, double MaxAfstand)
+    : Onder(n, -Oneindig),
+      Boven(n, Oneindig),
+      Vast(n, false),
+      n_(n),
+      toets_(std::move(Toets)),
+      nauw_(Nauw),
+      maxAfstand_(MaxAfstand),
+      invloed_(n, true) {}
+
+TFaalvlakZoeker::TOordeel TFaalvlakZoeker::Proef(const TPunt& u) {
+  ++evaluaties_;
+  return toets_(u);
+}
+
+TFaalvlakZoeker::TPunt TFaalvlakZoeker::Langs(const TPunt& d, double t) const {
+  TPunt v(n_);
+  for (int k = 0; k < n_; ++k) v[k] = t * d[k];
+  return v;
+}
+
+double TFaalvlakZoeker::Uitgang(const TPunt& d) const {
+  double t = Oneindig;
+  for (int k = 0; k < n_; ++k) {
+    if (d[k] > 0) t = std::min(t, Boven[k] / d[k]);
+    if (d[k] < 0) t = std::min(t, Onder[k] / d[k]);
+  }
+  return t;
+}
+
+TFaalvlakZoeker::TPunt TFaalvlakZoeker::InBox(TPunt u) const {
+  for (int k = 0; k < n_; ++k) u[k] = std::clamp(u[k], Onder[k], Boven[k]);
+  return u;
+}
+
+TFaalvlakZoeker::TLijn TFaalvlakZoeker::Lijn(const TPunt& d, double Tot, double Verplicht) {
+  // Out from the origin in steps until a point fails, then halving between
+  // the last point that stood and the first that failed. A step is never
+  // longer than half a unit: a face met at a glancing angle may fail only
+  // on a short stretch of the line.
+  TLijn l;
+  l.Richting = d;
+  Tot = std::min(Tot, Uitgang(d));
+  if (!(Tot > 0)) return l;
+  const double Stap = std::max(0.5, 20 * nauw_);
+  double WOnder = oorsprong_, WBoven = 0;
+  // The point at t: to Boven where it fails, else to Onder.
+  const auto Naar = [&](double t) {
+    const TOordeel o = Proef(Langs(d, t));
+    (o.Faalt ? l.Boven : l.Onder) = t;
+    (o.Faalt ? WBoven : WOnder) = o.Waarde;
+    return o;
+  };
+  for (;;) {
+    double t = std::min(l.Onder + Stap, Tot);
+    if (Verplicht > l.Onder && Verplicht < t) t = Verplicht;
+    if (Naar(t).Faalt) break;
+    if (t >= Tot) return l;
+  }
+  while (l.Boven - l.Onder > nauw_) Naar(0.5 * (l.Onder + l.Boven));
+  // Where the value itself crosses 0 between the two, the crossing lies
+  // where the straight line through them puts it.
+  if (WOnder > 0 && WBoven <= 0) {
+    const double t = l.Onder + (l.Boven - l.Onder) * WOnder / (WOnder - WBoven);
+    if (t > l.Onder && t < l.Boven) {
+      const TOordeel o = Proef(Langs(d, t));
+      if (o.Faalt || o.Waarde <= NulMarge)
+        l.Boven = t;
+      else
+        l.Onder = t;
+    }
+  }
+  l.Gevonden = true;
+  return l;
+}
+
+TFaalvlakZoeker::TPunt TFaalvlakZoeker::Normaal(const TLijn& l) {
+  // The normal of the face at the failure point of line l, pointing into
+  // the failure region: moved by Stap along coordinate k, the failure point
+  // along the line's direction comes s_k nearer the origin than before, and
+  // the normal's component k is s_k / Stap. All zeros where no coordinate
+  // moves the face.
+  constexpr double Stap = 1;
+  constexpr double MaxVerschuiving = 4;
+  const TPunt& d = l.Richting;
+  const double Kier = l.Boven - l.Onder;
+  TPunt g(n_, 0.0);
+  for (int k = 0; k < n_; ++k) {
+    if (Vast[k] || !invloed_[k]) continue;
+    TPunt q = Langs(d, l.Onder);
+    q[k] += Stap;
+    const auto Punt = [&](double s) {
+      TPunt v = q;
+      for (int j = 0; j < n_; ++j) v[j] += s * d[j];
+      return InBox(std::move(v));
+    };
+    // Out from the moved point, doubling, in the sense that changes its
+    // state (forward where it stands, backward where it fails), then
+    // halving: a stands, b fails.
+    const bool faaltHier = Faalt(Punt(0));
+    const double zin = faaltHier ? -1 : 1;
+    double hier = 0, daar = Kier, stap = Kier;
+    bool anders = Faalt(Punt(zin * daar)) != faaltHier;
+    while (!anders && daar < MaxVerschuiving) {
+      hier = daar;
+      stap *= 2;
+      daar = std::min(hier + stap, MaxVerschuiving);
+      anders = Faalt(Punt(zin * daar)) != faaltHier;
+    }
+    double a = zin * (faaltHier ? daar : hier), b = zin * (faaltHier ? hier : daar);
+    while (b - a > nauw_) {
+      const double m = 0.5 * (a + b);
+      if (Faalt(Punt(m)))
+        b = m;
+      else
+        a = m;
+    }
+    g[k] = (0.5 * Kier - 0.5 * (a + b)) / Stap;
+  }
+  return Eenheid(g);
+}
+
+TFaalvlakZoeker::TLijn TFaalvlakZoeker::Lokaal(TLijn Beste) {
+  // From the failure point of a line to the nearest one of its face: the
+  // nearest point of the face's plane lies along its normal; where that
+  // does not bring the failure point nearer, a direction between the two
+  // may.
+  constexpr int MaxRichtingen = 25;
+  for (int i = 0; i < MaxRichtingen; ++i) {
+    const TPunt g = Normaal(Beste);
+    if (std::all_of(g.begin(), g.end(), [](double x) { return x == 0; })) break;
+    bool Beter = false;
+    for (double Deel : {1.0, 0.5, 0.25}) {
+      TPunt r(n_);
+      for (int k = 0; k < n_; ++k) r[k] = Beste.Richting[k] + Deel * (g[k] - Beste.Richting[k]);
+      TLijn l = Lijn(Eenheid(r), Beste.Boven);
+      if (l.Gevonden && l.Boven < Beste.Boven - nauw_) {
+        Beste = std::move(l);
+        Beter = true;
+        break;
+      }
+    }
+    if (!Beter) break;
+  }
+  return Beste;
+}
+
+TFaalvlakZoeker::TUitkomst TFaalvlakZoeker::Zoeken(const TPunt& Start) {
+  const TOordeel Oorsprong = Proef(TPunt(n_, 0.0));
+  if (Oorsprong.Faalt) return {true, 0, Eenheid(Start)};
+  oorsprong_ = Oorsprong.Waarde;
+  // Far out along each axis: a coordinate that changes nothing there in
+  // either sense is left out of every search.
+  struct TAs {
+    int k;
+    double zin;
+  };
+  std::vector<TAs> Assen;
+  for (int k = 0; k < n_; ++k) {
+    invloed_[k] = false;
+    if (Vast[k]) continue;
+    for (double zin : {1.0, -1.0}) {
+      TPunt e(n_, 0.0);
+      e[k] = zin;
+      const double t = std::min(maxAfstand_, Uitgang(e));
+      if (!(t > 0)) continue;
+      const TOordeel o = Proef(Langs(e, t));
+      // Bit for bit: a point is computed from the same start each time.
+      if (!o.Faalt && o.Waarde == Oorsprong.Waarde) continue;
+      invloed_[k] = true;
+      Assen.push_back({k, zin});
+    }
+  }
+  TLijn Beste;
+  const TPunt d = Eenheid(Start);
+  if (Lengte(d) > 0) {
+    Beste = Lijn(d, maxAfstand_, Lengte(Start));
+    if (Beste.Gevonden) Beste = Lokaal(std::move(Beste));
+  }
+  for (const TAs& a : Assen) {
+    TPunt e(n_, 0.0);
+    e[a.k] = a.zin;
+    // A face whose nearest point beats the best one found crosses its axis
+    // within a few times that distance, unless it lies almost along it.
+    TLijn l = Lijn(e, Beste.Gevonden ? std::min(2 * Beste.Boven, maxAfstand_) : maxAfstand_);
+    if (!l.Gevonden) continue;
+    l = Lokaal(std::move(l));
+    if (!Beste.Gevonden || l.Boven < Beste.Boven - nauw_) Beste = std::move(l);
+  }
+  if (!Beste.Gevonden) return {};
+  return {true, Beste.Boven, Beste.Richting};
+}
+
+}  // namespace ormitra
