@@ -197,11 +197,14 @@ void PhiCReductieUitvoeren(int FaseNr, TFaseStappen& Stappen) {
   GrondsterkteHerstellen(FaseNr);
 }
 
-// A run with the phi-c reduction ticked that stops in a phase never reaches
-// the reduction: its stop says so, so that no one looks for the factor.
+// A run with the phi-c reduction ticked that stops in a phase before the
+// reduction (in a classic run, or in the pass without factors, which the
+// reduction follows) never reaches it: its stop says so, so that no one
+// looks for the factor.
 std::string ZonderPhiC() {
-  const bool aangevinkt = PhiCReductie && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening;
-  return aangevinkt ? " " + GetString(7797) : std::string();
+  const auto& o = Rekeninvoer.Rekenopties;
+  const bool ervoor = o.KlassiekeCoefficienten || PassToestand.PassZonderFactoren;
+  return PhiCReductie && ervoor && !o.ProbabilistischeBerekening ? " " + GetString(7797) : std::string();
 }
 
 // The phase cannot stand: the stop, with what gave way.

@@ -131,13 +131,24 @@ TOplossing Oplossen(const TStelsel& S, bool Benutting) {
     doel.push_back(1);
   }
   start.push_back(static_cast<int>(index.size()));
+  // Input beyond any physical size (a limit of 1e300, or one not a number)
+  // leaves nothing the solver can decide: the phase is then judged by its
+  // passes alone, as the input check and the report judge such numbers.
+  const auto onbeslist = [](const std::vector<double>& v) {
+    return std::any_of(v.begin(), v.end(), [](double x) { return !(std::fabs(x) <= 1e15 || std::fabs(x) == COIN_DBL_MAX); });
+  };
+  TOplossing o;
+  if (onbeslist(waarde) || onbeslist(onder) || onbeslist(boven) || onbeslist(rijOnder) || onbeslist(rijBoven)) {
+    o.optimaal = true;
+    o.rijDuaal.assign(nk, 0.0);
+    return o;
+  }
   const int nc = static_cast<int>(onder.size()), nr = static_cast<int>(rijOnder.size());
   ClpSimplex lp;
   lp.setLogLevel(0);
   lp.loadProblem(nc, nr, start.data(), index.data(), waarde.data(), onder.data(), boven.data(), doel.data(),
                  rijOnder.data(), rijBoven.data());
   lp.initialSolve();
-  TOplossing o;
   o.optimaal = lp.isProvenOptimal();
   if (!o.optimaal) return o;
   if (Benutting) {

@@ -312,7 +312,6 @@ TEST_F(WallVerdict, ATextbookWallAnchoredAtItsTopStandsFromItsFreeEarthLength) {
   // subgrade modulus (x 0.6, 1, 1.6) and the bending stiffness (x 0.1, 1,
   // 10).
   const double grens = 8.401;
-  std::vector<std::string> convex;
   std::string limiet;
   for (double k : {0.6, 1.0, 1.6})
     for (double fEI : {0.1, 1.0, 10.0}) {
@@ -325,15 +324,21 @@ TEST_F(WallVerdict, ATextbookWallAnchoredAtItsTopStandsFromItsFreeEarthLength) {
         h = std::max(h, o.knoopafstand);
         lp += o.haalbaar ? 'S' : 'N';
         run += u == TRekenUitkomst::Voltooid ? 'S' : 'N';
-        if (L < grens - o.knoopafstand) EXPECT_FALSE(o.haalbaar);
-        if (L > grens + o.knoopafstand) EXPECT_TRUE(o.haalbaar);
+        if (L < grens - o.knoopafstand) {
+          EXPECT_FALSE(o.haalbaar);
+        }
+        if (L > grens + o.knoopafstand) {
+          EXPECT_TRUE(o.haalbaar);
+        }
         // Where no equilibrium exists the run stops; where one exists and
         // the run stops all the same, it can only be the singular system.
-        if (!o.haalbaar) EXPECT_EQ(u, TRekenUitkomst::Gestopt);
+        if (!o.haalbaar) {
+          EXPECT_EQ(u, TRekenUitkomst::Gestopt);
+        }
         if (o.haalbaar && u != TRekenUitkomst::Voltooid) {
           ASSERT_EQ(meldingen_.size(), 1u);
           EXPECT_NE(meldingen_[0].find(ResourceLocalizer::GetString(920)), std::string::npos) << meldingen_[0];
-          convex.push_back(testing::PrintToString(L));
+          std::cout << "anchored at the top, L " << L << " k x" << k << " EI x" << fEI << ": needs the convex state\n";
         }
       }
       EXPECT_LT(h, 0.3);
@@ -366,6 +371,84 @@ TEST_F(WallVerdict, ATextbookWallAnchoredAtThreeMetresStandsFromJustBelowTheDigL
         std::cout << "anchored at 3 m, L " << L << " k x" << k << ": needs the convex state\n";
       }
     }
+}
+
+TEST_F(WallVerdict, ScansAcrossTheLimitSwitchOnceWhateverTheStiffness) {
+  // Strength, length and load scans, cantilever and anchored, classic and
+  // under a design approach: the limit problem's verdict of the phase that
+  // ended the run switches once, the same for the subgrade modulus times 0.6
+  // and 1.6; the run stops wherever it says no equilibrium exists, and
+  // where one exists and the run stops all the same it can only be the
+  // singular system (the phase's convex state takes those).
+  struct TScan {
+    const char* naam;
+    std::vector<double> x;
+    std::function<void(double x, double k)> maken;
+  };
+  const auto eenvoudig = [](double f, double k, bool ontwerp) {
+    Fase4Sterkte(f);
+    for (int p = 1; p <= AantalBouwfasen; ++p)
+      for (int L = 0; L <= std::min(Grondlagen.AantalLagenRechts[p] + 1, MaxLaagRij); ++L)
+        for (LAAG* t : {&Grondlagen.VeerstijfheidBovenRechts, &Grondlagen.VeerstijfheidOnderRechts,
+                        &Grondlagen.VeerstijfheidBovenLinks, &Grondlagen.VeerstijfheidOnderLinks})
+          (*t)[p][L] *= k;
+    if (ontwerp) {
+      Rekenopties.KlassiekeCoefficienten = false;
+      EurocodeInstellingen.OntwerpMethode = 3;
+    }
+  };
+  const std::vector<TScan> scans = {
+      {"simple example, strength, classic", {0.85, 0.80, 0.75, 0.72, 0.70, 0.68, 0.65}, [&](double f, double k) { eenvoudig(f, k, false); }},
+      {"simple example, strength, design approach 3", {1.0, 0.95, 0.9, 0.85, 0.8, 0.75, 0.7}, [&](double f, double k) { eenvoudig(f, k, true); }},
+      {"cantilever, length", {4.5, 5.0, 5.5, 6.0, 6.5, 7.0, 7.5}, [](double L, double k) {
+         LeerboekWand(L, 0, 25000 * k);
+         Peilen.MaaiveldLinks[1] = 3;
+         Verankering.AantalAnkersRechts[1] = 0;
+       }},
+      {"cantilever, load at the top", {0, 10, 20, 30, 40, 60, 80}, [](double H, double k) {
+         LeerboekWand(6, 0, 25000 * k);
+         Peilen.MaaiveldLinks[1] = 3;
+         Verankering.AantalAnkersRechts[1] = 0;
+         HorizontaleKrachten.Aantal[1] = 1;
+         HorizontaleKrachten.Plaats[1][1] = 0;
+         HorizontaleKrachten.Grootte[1][1] = H;
+       }},
+  };
+  for (const TScan& scan : scans) {
+    std::string eerste;
+    for (double k : {0.6, 1.0, 1.6}) {
+      std::string lp;
+      for (double x : scan.x) {
+        SCOPED_TRACE(testing::Message() << scan.naam << " at " << x << ", k x" << k);
+        const TRekenUitkomst u = Rekenen([&] { scan.maken(x, k); });
+        const bool haalbaar = GrensOordeel().haalbaar;
+        // A run stopped on a phase that can stand leaves the verdict of its
+        // later phases open (?).
+        lp += haalbaar && u != TRekenUitkomst::Voltooid ? '?' : haalbaar ? 'S'
+                                                                         : 'N';
+        if (!haalbaar) {
+          EXPECT_EQ(u, TRekenUitkomst::Gestopt);
+        } else if (u != TRekenUitkomst::Voltooid) {
+          ASSERT_EQ(meldingen_.size(), 1u);
+          EXPECT_NE(meldingen_[0].find(ResourceLocalizer::GetString(920)), std::string::npos) << meldingen_[0];
+          std::cout << scan.naam << " at " << x << ", k x" << k << ": needs the convex state\n";
+        }
+      }
+      SCOPED_TRACE(scan.naam);
+      // Once, from standing to not (the length scan the other way round).
+      std::string zeker = lp;
+      zeker.erase(std::remove(zeker.begin(), zeker.end(), '?'), zeker.end());
+      ASSERT_FALSE(zeker.empty()) << lp;
+      const bool oplopend = zeker.front() == 'N';
+      EXPECT_EQ(zeker.find(oplopend ? "SN" : "NS"), std::string::npos) << lp;
+      if (eerste.empty()) eerste = lp;
+      for (std::size_t i = 0; i < lp.size(); ++i) {
+        if (lp[i] != '?' && eerste[i] != '?') {
+          EXPECT_EQ(lp[i], eerste[i]) << lp << " against " << eerste << ", k x" << k;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(WallVerdict, AnAcceptedStateBalancesTheLimitProblemsForcesAndMoments) {
