@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ormitra/engine/Ankers.h"
+#include "ormitra/engine/Grensevenwicht.h"
 #include "ormitra/engine/KrachtenPerIteratie.h"
 #include "ormitra/engine/WandIteratie.h"
 #include "ormitra/invoer/Invoerrecords.h"
@@ -51,6 +52,42 @@ void BM_FaseEenvoudig(benchmark::State& state) {
   state.counters["knopen"] = AantalKnopen[1];
 }
 BENCHMARK(BM_FaseEenvoudig)->Unit(benchmark::kMicrosecond);
+
+// The limit problem of the same phase as the phase decides it after its
+// passes: whether it can stand, the linear programme every phase solves
+// (set against BM_FaseEenvoudig, which includes it, this is what the
+// verdict adds to a phase the iteration solves).
+// The limit problem of the simple example's first phase, computed.
+TGrensProbleem EersteFaseGrensProbleem() {
+  VoorbeeldLaden();
+  proef::StartenFase(1);
+  bool gestopt = false, onmogelijk = false;
+  BouwfaseRekenen(1, gestopt, onmogelijk);
+  return LaatsteGrensProbleem();
+}
+
+void BM_GrensevenwichtFase(benchmark::State& state) {
+  const TGrensProbleem P = EersteFaseGrensProbleem();
+  if (!GrensevenwichtHaalbaar(P)) state.SkipWithError("the phase cannot stand");
+  for (auto _ : state) benchmark::DoNotOptimize(GrensevenwichtHaalbaar(P));
+  state.counters["knopen"] = static_cast<double>(P.Knopen.size());
+}
+BENCHMARK(BM_GrensevenwichtFase)->Unit(benchmark::kMicrosecond);
+
+// The same problem with each passive range cut to 5 % of itself, beyond
+// the limit: the verdict and then the programme that finds the share of the
+// resistance needed and what gives way, which only a phase that cannot
+// stand pays.
+void BM_GrensevenwichtOorzaak(benchmark::State& state) {
+  TGrensProbleem P = EersteFaseGrensProbleem();
+  for (TGrensKnoop& k : P.Knopen) {
+    k.PassiefRechts = k.ActiefRechts + 0.05 * (k.PassiefRechts - k.ActiefRechts);
+    k.PassiefLinks = k.ActiefLinks + 0.05 * (k.PassiefLinks - k.ActiefLinks);
+  }
+  if (GrensevenwichtHaalbaar(P)) state.SkipWithError("the phase still stands");
+  for (auto _ : state) benchmark::DoNotOptimize(GrensevenwichtOplossen(P).Benutting);
+}
+BENCHMARK(BM_GrensevenwichtOorzaak)->Unit(benchmark::kMicrosecond);
 
 // The simple example's first phase run to convergence in T, as the
 // benchmarks of its parts start from.

@@ -1,5 +1,5 @@
 // Developer tool: calculates an Ormitra project without the window.
-//   ormitra-calc [--plain] [--dutch] [--csv FILE] PROJECT.ormjob
+//   ormitra-calc [--plain] [--dutch] [--phi-c] [--csv FILE] PROJECT.ormjob
 // Reads the project, checks it and runs it as the start button does, with
 // the options the start dialog shows on opening; the report is written
 // beside the project (PROJECT.ormrep), in rich text or with --plain in plain
@@ -7,7 +7,8 @@
 // (of the input check and of the run) would show goes to standard error; the tool asks nothing (a warning that a window would follow
 // with a question comes without it), and where the run needs an answer it
 // takes the one that lets the run go on. With --csv the result store is
-// written to FILE.
+// written to FILE. With --phi-c the phi-c reduction follows the last phase
+// where the start dialog offers it (coefficients computed by the program).
 // Exit status: 0 the run completed, 1 it stopped (or the input check found
 // errors, or the report or the CSV could not be written: the earlier file
 // stays), 2 the project could not be read; 3 for a wrong command line;
@@ -34,7 +35,7 @@
 namespace {
 
 int Gebruik() {
-  std::cerr << "usage: ormitra-calc [--plain] [--dutch] [--csv FILE] PROJECT.ormjob\n";
+  std::cerr << "usage: ormitra-calc [--plain] [--dutch] [--phi-c] [--csv FILE] PROJECT.ormjob\n";
   return 3;
 }
 
@@ -42,7 +43,7 @@ int Gebruik() {
 
 int main(int argc, char** argv) {
   using namespace ormitra;
-  bool plat = false, nederlands = false;
+  bool plat = false, nederlands = false, phiC = false;
   std::string csv, project;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
       plat = true;
     else if (a == "--dutch")
       nederlands = true;
+    else if (a == "--phi-c")
+      phiC = true;
     else if (a == "--csv" && i + 1 < argc)
       csv = argv[++i];
     else if (!a.empty() && a[0] != '-' && project.empty())
@@ -87,6 +90,8 @@ int main(int argc, char** argv) {
   // prints them too.
   SluitenFoutlijst();
   VulRekeninvoer();
+  // As the start dialog's box: the run keeps it only where it offers it.
+  PhiCReductie = phiC;
   const TRekenUitkomst uitkomst = StartenBerekening(pad);
   if (FoutlijstOpen)
     for (const auto& regel : Foutmeldingen) std::cerr << regel << '\n';

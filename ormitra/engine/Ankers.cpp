@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "ormitra/engine/WandStijfheden.h"  // WerkendeBreedte
 #include "ormitra/model/Rekeninvoer.h"
@@ -252,6 +253,26 @@ void SteunpuntTermen(FaseRekenToestand& T) {
     T.InklemmingVeerKracht[j][1] = InklemmingBeginVerplaatsing[j][1] * StijveVeer;
     T.InklemmingVeerKracht[j][2] = InklemmingBeginVerplaatsing[j][2] * StijveVeer;
   }
+}
+
+void AnkerBereik(int FaseNr, int a, double& Onder, double& Boven, bool& Vloei) {
+  int nR = 0;
+  AantalAnkers(FaseNr, nR);
+  const TAnker k = Anker(FaseNr, nR, a);
+  const double b = WerkendeBreedte(AnkerKnoop[a]);
+  // The force of the anchor on the wall pulls towards its own side.
+  const double teken = k.links ? 1.0 : -1.0;
+  double kracht = k.Fy * k.cosA * b;
+  Vloei = true;
+  if (!k.vastgezet && k.P > 0) {
+    kracht = k.P * k.cosA * b;
+    Vloei = false;
+  } else if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
+    kracht = std::numeric_limits<double>::infinity();
+  }
+  Onder = std::min(0.0, teken * kracht);
+  Boven = std::max(0.0, teken * kracht);
+  if (!Vloei) Onder = Boven = teken * kracht;
 }
 
 void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers) {

@@ -51,6 +51,12 @@ int PlaatsenOpKnopen(FaseRekenToestand& T);
 void AnkerTermen(FaseRekenToestand& T);
 void SteunpuntTermen(FaseRekenToestand& T);
 
+// The range of the force anchor a (1..nR right, then left) of phase FaseNr
+// may put on the wall, towards the left (+): between no force and its yield
+// force (Vloei), or its prestressing force alone in the phase it is
+// installed in; an anchor of a reliability run does not yield.
+void AnkerBereik(int FaseNr, int a, double& Onder, double& Boven, bool& Vloei);
+
 // Element forces from the present displacements; with AlleenAnkers false
 // also the supports, fixities, floor and the shear force.
 void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers);

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "ormitra/engine/BouwfaseMislukt.h"
+#include "ormitra/engine/ConvexeToestand.h"
 #include "ormitra/engine/CulmannFasen.h"
 #include "ormitra/engine/FaseToestand.h"
+#include "ormitra/engine/Grensevenwicht.h"
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/StopMelding.h"
@@ -40,16 +42,11 @@ void ElkeRij(int p, F f) {
   }
 }
 
-void FaseRekenenInPhiC(int FaseNr, TFaseStappen& Stappen) {
-  if (!Stappen.PhiCStabiliteitsToets(FaseNr, BerekeningGestopt, OnmogelijkeSituatie))
-    BouwfaseRekenen(FaseNr, BerekeningGestopt, OnmogelijkeSituatie);
-}
-
-// The reduction's cycles are trials, not phases of the run: once it ends,
+// The reduction's trials are trials, not phases of the run: once it ends,
 // however it ends, the flag that tells the spring routine a reduction is
 // running is down again and the phase's own outcome (it was computed) is
 // back, so that the next length of a series starts as the first one did
-// (with wall friction, and not taken for stopped by a cycle that found no
+// (with wall friction, and not taken for stopped by a trial that found no
 // equilibrium).
 // The engine's state goes back to the phase's own end state as well: what
 // the run and its report read after the reduction is the phase computed at
@@ -78,72 +75,11 @@ bool LabdasNaSterkte() {
 }
 
 // The phase at full strength, as it was computed and kept for the next: the
-// state every cycle of the reduction starts from. Taken at the start of each
-// reduction before any cycle reads it, so no reset needs to clear it.
+// state the reduction leaves behind. Taken at the start of each reduction
+// before any trial reads it, so no reset needs to clear it.
 TFaseEindToestand& PhiCBeginToestand() {
   static TFaseEindToestand toestand;
   return toestand;
-}
-
-// One cycle at the current strength: from the phase's own end state, so that
-// whether the wall stands at a factor does not hang on the cycles tried
-// before it (a cycle that found no equilibrium leaves displacements, springs
-// and installation states that no stable wall has).
-void PhiCCyclus(int FaseNr, TFaseStappen& Stappen) {
-  PhiCBeginToestand().Terugzetten();
-  EersteStelselOnoplosbaar = false;
-  FaseRekenenInPhiC(FaseNr, Stappen);
-}
-
-void PhiCReductieUitvoeren(int FaseNr, TFaseStappen& Stappen) {
-  GrondsterkteBewaren(FaseNr);
-  PhiCBeginToestand().Bewaren(FaseNr);
-  ReductieFactorPhiC = 1.0;
-  double stap = 0.01;
-  int cycli = 0;
-  DamwandStabiel = true;
-  const TPhiCAfloop afloop{PhiCBeginToestand()};
-  PhiCReductieBezig = true;
-  do {
-    ReductieFactorPhiC -= stap;
-    Voortgang(GetString(1068));
-    Voortgang(GetString(1069) + FormaterenGetal(ReductieFactorPhiC, 12, 12, 10) + GetString(1070) +
-              FormaterenGetal(stap, 12, 12, 10));
-    bool stop = false;
-    GrondsterkteReduceren(FaseNr, stop);
-    if (stop) {
-      PhiCCycli = cycli;
-      GrondsterkteHerstellen(FaseNr);
-      return;
-    }
-    const bool fout = LabdasNaSterkte();
-    // Coefficients that cannot be computed at this strength (under an
-    // earthquake the seismic angle above the reduced phi: the active
-    // pressure above the passive) mean that the soil itself finds no
-    // equilibrium: the wall is not stable here, and the half-written
-    // coefficients would give the phase a meaningless answer.
-    if (fout)
-      DamwandStabiel = false;
-    else
-      PhiCCyclus(FaseNr, Stappen);
-    // A cycle whose first system could not be solved computed nothing: it
-    // says so rather than that the wall fell. It proves no equilibrium at
-    // this strength, so the factor steps back as after a wall that fell.
-    const bool onoplosbaar = !DamwandStabiel && !fout && EersteStelselOnoplosbaar;
-    Voortgang(GetString(DamwandStabiel ? 1071 : onoplosbaar ? 7781
-                                                            : 1072));
-    Voortgang(" ");
-    if (!DamwandStabiel) {
-      ReductieFactorPhiC += stap;
-      stap *= 0.5;
-    }
-    ++cycli;
-  } while (stap < ReductieFactorPhiC && stap >= 1e-5 && cycli <= 250);
-  PhiCCycli = cycli;
-  Voortgang(" ");
-  Voortgang(GetString(1073) + std::to_string(cycli));
-  Stappen.SchrijvenResultatenPhiC(ReductieFactorPhiC);
-  GrondsterkteHerstellen(FaseNr);
 }
 
 }  // namespace
@@ -151,8 +87,10 @@ void PhiCReductieUitvoeren(int FaseNr, TFaseStappen& Stappen) {
 namespace {
 
 // One computation of the phase along the given path, from the engine's state
-// as it is; how a silent path ended.
-FaseRekenToestand::TEinde PadRekenen(int FaseNr, bool& Gestopt, bool& Onmogelijk, FaseRekenToestand::TPad Pad) {
+// as it is; how a silent path ended. With AlleenBeginPas only the initial
+// pass, which leaves the phase's limit problem.
+FaseRekenToestand::TEinde PadRekenen(int FaseNr, bool& Gestopt, bool& Onmogelijk, FaseRekenToestand::TPad Pad,
+                                     bool AlleenBeginPas = false) {
   Gestopt = false;
   Onmogelijk = false;
   // The laborious-convergence remark belongs to the phase whose iteration
@@ -161,11 +99,13 @@ FaseRekenToestand::TEinde PadRekenen(int FaseNr, bool& Gestopt, bool& Onmogelijk
   // A stop message kept from an earlier phase that no one was told of (a
   // probabilistic evaluation, the phi-c reduction) is not this phase's.
   VergetenStopMelding();
+  LaatsteGrensProbleem().Verzameld = false;
   // The work state lives for this phase calculation only.
   FaseRekenToestand T(Gestopt);
   T.FaseNr = FaseNr;
   T.TriLineairActief = false;
   T.Pad = Pad;
+  T.AlleenBeginPas = AlleenBeginPas;
   if (FaseNr == FaseProbabilistisch || FaseNr == 1) FaseBeginToestand(T);
   WandIteratie(T, Gestopt, Onmogelijk);
   EindcriteriumFase = T.AfbreekCriterium;
@@ -173,7 +113,7 @@ FaseRekenToestand::TEinde PadRekenen(int FaseNr, bool& Gestopt, bool& Onmogelijk
 }
 
 // The state the phase started from in the run, kept while it is computed so
-// that a second path can start there again. The phi-c reduction's cycles of
+// that a second path can start there again. The phi-c reduction's trials of
 // the phase take the one its computation in the run left.
 TFaseEindToestand& FaseStartToestand() {
   static TFaseEindToestand toestand;
@@ -181,48 +121,157 @@ TFaseEindToestand& FaseStartToestand() {
 }
 int FaseStartNr = 0;
 
+// Whether the phase can stand at the present soil strength: its limit
+// problem, from the initial pass of the phase at that strength started where
+// the phase started (the limits depend on the strength only, so no pass of
+// the iteration is needed). The steps of the run may decide it instead.
+bool PhiCProef(int FaseNr, TFaseStappen& Stappen) {
+  if (LabdasNaSterkte()) {
+    // Coefficients that cannot be computed at this strength (under an
+    // earthquake the seismic angle above the reduced phi: the active
+    // pressure above the passive) mean that the soil itself finds no
+    // equilibrium.
+    return false;
+  }
+  if (FaseStartNr == FaseNr)
+    FaseStartToestand().Terugzetten();
+  else
+    PhiCBeginToestand().Terugzetten();
+  if (Stappen.PhiCStabiliteitsToets(FaseNr, BerekeningGestopt, OnmogelijkeSituatie)) return DamwandStabiel;
+  bool gestopt = false, onmogelijk = false;
+  PadRekenen(FaseNr, gestopt, onmogelijk, FaseRekenToestand::TPad::Stil, true);
+  const TGrensProbleem& P = LaatsteGrensProbleem();
+  if (gestopt || !P.Verzameld) return false;
+  return GrensevenwichtHaalbaar(P);
+}
+
+// The phi-c factor is the limit problem's: the least strength factor f
+// (phi, both wall-friction angles and cohesion times f) at which the phase
+// can stand, bracketed by bisection to a ten-thousandth, so that the phase
+// stands at 1.01 f and does not at 0.99 f. ReductieFactorPhiC ends at the
+// least factor found standing.
+void PhiCReductieUitvoeren(int FaseNr, TFaseStappen& Stappen) {
+  GrondsterkteBewaren(FaseNr);
+  PhiCBeginToestand().Bewaren(FaseNr);
+  const TPhiCAfloop afloop{PhiCBeginToestand()};
+  PhiCReductieBezig = true;
+  int cycli = 0;
+  double staat = 1.0, valt = 0.0;
+  const auto proef = [&](double f) {
+    ReductieFactorPhiC = f;
+    Voortgang(GetString(1068));
+    Voortgang(GetString(1069) + FormaterenGetal(f, 12, 12, 10) + GetString(1070) + FormaterenGetal(staat - valt, 12, 12, 10));
+    bool stop = false;
+    GrondsterkteReduceren(FaseNr, stop);
+    const bool goed = PhiCProef(FaseNr, Stappen);
+    Voortgang(GetString(goed ? 1071 : 1072));
+    Voortgang(" ");
+    ++cycli;
+    return goed;
+  };
+  // The first trial just below full strength, as a step of the reduction
+  // would take it. A wall that stands there and with almost no strength
+  // left does not fail: the reduction to 0.001 says so itself.
+  const double ondergrens = 0.0015;
+  if (!proef(0.99)) {
+    valt = 0.99;
+  } else if (staat = 0.99; proef(ondergrens)) {
+    ReductieFactorPhiC = 0.001;
+    bool stop = false;
+    GrondsterkteReduceren(FaseNr, stop);
+    PhiCCycli = cycli;
+    GrondsterkteHerstellen(FaseNr);
+    return;
+  } else {
+    valt = ondergrens;
+  }
+  while (staat - valt > 1e-4 && cycli <= 250) {
+    const double f = (staat + valt) / 2;
+    (proef(f) ? staat : valt) = f;
+  }
+  ReductieFactorPhiC = staat;
+  PhiCCycli = cycli;
+  Voortgang(" ");
+  Voortgang(GetString(1073) + std::to_string(cycli));
+  Stappen.SchrijvenResultatenPhiC(ReductieFactorPhiC);
+  GrondsterkteHerstellen(FaseNr);
+}
+
+// A run with the phi-c reduction ticked that stops in a phase before the
+// reduction (in a classic run, or in the pass without factors, which the
+// reduction follows) never reaches it: its stop says so, so that no one
+// looks for the factor.
+std::string ZonderPhiC() {
+  const auto& o = Rekeninvoer.Rekenopties;
+  const bool ervoor = o.KlassiekeCoefficienten || PassToestand.PassZonderFactoren;
+  return PhiCReductie && ervoor && !o.ProbabilistischeBerekening ? " " + GetString(7797) : std::string();
+}
+
+// The phase cannot stand: the stop, with what gave way.
+void GrensStop(int FaseNr, bool& Gestopt) {
+  Gestopt = true;
+  DamwandStabiel = false;
+  if (PhiCReductieBezig) return;
+  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
+    EvenwichtGevonden = false;
+    return;
+  }
+  std::string oorzaak = OorzaakGrensevenwicht(GrensevenwichtOplossen(LaatsteGrensProbleem()));
+  if (const std::string anker = OorzaakVoorspanning(FaseNr); !anker.empty()) oorzaak += " " + anker;
+  BouwfaseMisluktOorzaak(FaseNr, oorzaak + ZonderPhiC());
+}
+
 }  // namespace
+
+void FaseStartTerugzetten() { FaseStartToestand().Terugzetten(); }
+
+bool TweedePadRekenen(int FaseNr) {
+  FaseStartToestand().Terugzetten();
+  bool gestopt = false, onmogelijk = false;
+  const FaseRekenToestand::TEinde e = PadRekenen(FaseNr, gestopt, onmogelijk, FaseRekenToestand::TPad::Tweede);
+  if (e != FaseRekenToestand::TEinde::Normaal || gestopt || !DamwandStabiel) return false;
+  TweedePadNodig = true;
+  return true;
+}
 
 void BouwfaseRekenen(int FaseNr, bool& Gestopt, bool& Onmogelijk) {
   using TPad = FaseRekenToestand::TPad;
   using TEinde = FaseRekenToestand::TEinde;
   TweedePadNodig = false;
-  const bool phiC = PhiCReductieBezig;
-  if (!phiC) {
+  // A trial of the phi-c reduction starts where the phase started in the
+  // run, which stays kept.
+  if (!PhiCReductieBezig) {
     FaseStartToestand().BewarenVoorHerberekening(FaseNr);
     FaseStartNr = FaseNr;
   }
-  // The passes as they always ran, but silent where they give up: a phase
-  // they settle keeps its numbers, and a real loss of equilibrium is not
-  // tried again.
-  if (PadRekenen(FaseNr, Gestopt, Onmogelijk, TPad::Stil) != TEinde::Opgegeven) return;
-  // What the first path told the reduction, should no path find equilibrium.
-  const bool gestopt = Gestopt, onoplosbaar = EersteStelselOnoplosbaar;
-  // The phase computed again from where it started, along a path; true when
-  // that found equilibrium.
-  const auto vanStart = [&](TPad Pad) {
-    FaseStartToestand().Terugzetten();
-    const TEinde e = PadRekenen(FaseNr, Gestopt, Onmogelijk, Pad);
-    if (e != TEinde::Normaal || Gestopt || !DamwandStabiel) return false;
-    TweedePadNodig = true;
-    return true;
-  };
-  if (phiC) {
-    // A cycle of the phi-c reduction started from the phase's end state at
-    // full strength; computed from where the phase started, at the reduced
-    // strength, it is the run itself with that strength. The start is known
-    // where the run computed this phase last.
-    if (FaseStartNr == FaseNr && (vanStart(TPad::Stil) || vanStart(TPad::Tweede))) return;
-    DamwandStabiel = false;
-    Gestopt = gestopt;
-    EersteStelselOnoplosbaar = onoplosbaar;
+  // The passes as they always ran, but silent where they give up.
+  const TEinde einde = PadRekenen(FaseNr, Gestopt, Onmogelijk, TPad::Stil);
+  const TGrensProbleem& P = LaatsteGrensProbleem();
+  // A phase stopped before its initial pass, or for a cause the passes
+  // wrote (the input, a section), ends there.
+  if (!P.Verzameld || P.FaseNr != FaseNr || (einde == TEinde::Normaal && Gestopt)) return;
+  // Whether an equilibrium within the limits exists at all decides: a phase
+  // that cannot stand does not, however its passes ended, and one that can
+  // always does.
+  if (!GrensevenwichtHaalbaar(P)) return GrensStop(FaseNr, Gestopt);
+  // A phase the passes settle keeps their numbers.
+  if (einde == TEinde::Normaal && DamwandStabiel) return;
+  if (ConvexeToestandRekenen(FaseNr)) {
+    Gestopt = false;
+    Onmogelijk = false;
+    DamwandStabiel = true;
     return;
   }
-  if (vanStart(TPad::Tweede)) return;
-  // No path found equilibrium: the phase stops as it always did, with its
-  // block and message.
-  FaseStartToestand().Terugzetten();
-  PadRekenen(FaseNr, Gestopt, Onmogelijk, TPad::Gewoon);
+  // An equilibrium exists, yet no state was found: the system is singular.
+  Gestopt = true;
+  DamwandStabiel = false;
+  if (PhiCReductieBezig) return;
+  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening)
+    EvenwichtGevonden = false;
+  else if (const std::string anker = OorzaakVoorspanning(FaseNr); !anker.empty())
+    BouwfaseMisluktOorzaak(FaseNr, anker + ZonderPhiC());
+  else
+    BouwfaseMisluktOorzaak(FaseNr, GetString(920) + "." + ZonderPhiC());
 }
 
 void BouwfaseBerekenen(int FaseNr, TFaseStappen& Stappen) {

@@ -79,6 +79,14 @@ void BouwfaseBerekenen(int FaseNr, TFaseStappen& Stappen);
 // that its stop and everything it leaves are those of the passes.
 void BouwfaseRekenen(int FaseNr, bool& Gestopt, bool& Onmogelijk);
 
+// Puts the engine's state back to where the phase being computed started.
+void FaseStartTerugzetten();
+// The phase computed again from where it started along the second path
+// (every system solved with row exchanges, the nodes at a limit held, twice
+// the passes, its state accepted only on a small equilibrium residual);
+// true, and TweedePadNodig set, where it found equilibrium.
+bool TweedePadRekenen(int FaseNr);
+
 // The soil strength (phi, both wall-friction angles, cohesion) of every row
 // of phase FaseNr on both sides: saved as the reference, reduced to
 // ReductieFactorPhiC times the reference, and put back. Reducing to a factor

@@ -61,6 +61,10 @@ void BouwfaseMislukt(int FaseNr, const std::string& Reden) {
   } else {
     oorzaak = OorzaakGeenEvenwicht(FaseNr);
   }
+  BouwfaseMisluktOorzaak(FaseNr, oorzaak);
+}
+
+void BouwfaseMisluktOorzaak(int FaseNr, const std::string& oorzaak) {
   if (UitvoerAfgesloten) return SchrijvenStopMelding(FaseNr, oorzaak);
   BouwfaseGeslaagd = false;
   const std::string alinea = RTFNieuweAlinea();

@@ -26,6 +26,8 @@ void SchrijvenStopBlok(StopBlok Blok, int FaseNr);
 // its length) what the input tells (OorzaakGeenEvenwicht); unless a series
 // of wall lengths goes on, the report is finished.
 void BouwfaseMislukt(int FaseNr, const std::string& Reden);
+// The same block with the cause given.
+void BouwfaseMisluktOorzaak(int FaseNr, const std::string& Oorzaak);
 
 // Warns, phase by phase, about anchors, soil wedge and wall that do not
 // suffice; the user may stop the warnings (Yes) at every question. Where no

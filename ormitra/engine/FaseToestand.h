@@ -102,6 +102,9 @@ struct FaseRekenToestand {
   enum class TEinde { Normaal,
                       Opgegeven,
                       Verloren } Einde = TEinde::Normaal;
+  // Only the initial pass, for the limit problem it leaves (the node limits
+  // exist from then on): no system is solved.
+  bool AlleenBeginPas = false;
 
   double KnoopDiepte = 0, ElementLengte = 0;
   MOOT ElementLengteMoot{};  // [i] length of element i, between nodes i - 1 and i

@@ -11,6 +11,7 @@
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Belastingen.h"
 #include "ormitra/engine/BouwfaseMislukt.h"
+#include "ormitra/engine/Grensevenwicht.h"
 #include "ormitra/engine/Grondveer.h"
 #include "ormitra/engine/KrachtenPerIteratie.h"
 #include "ormitra/engine/MootIndeling.h"
@@ -268,14 +269,11 @@ double GrootsteVerplaatsing(int n) {
 }
 
 // True when the phase's end without equilibrium is its caller's to judge:
-// the iteration then writes nothing and says how it ended. A real loss of
-// equilibrium on the first path is written as it always was; a cycle of the
-// phi-c reduction keeps its own silent verdict besides.
+// the iteration then writes nothing and says how it ended. Whether the wall
+// can stand at all is the limit problem's to say, not the passes'.
 bool StilEinde(FaseRekenToestand& T, FaseRekenToestand::TEinde Einde, bool& Gestopt) {
   if (T.Pad == FaseRekenToestand::TPad::Gewoon) return false;
   T.Einde = Einde;
-  if (PhiCReductieBezig || (T.Pad == FaseRekenToestand::TPad::Stil && Einde == FaseRekenToestand::TEinde::Verloren))
-    return false;
   DamwandStabiel = false;
   Gestopt = true;
   return true;
@@ -611,6 +609,8 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   }
   KrachtenPerIteratie(T, true);
   if (Gestopt) return;
+  GrensProbleemVerzamelen(T, n);
+  if (T.AlleenBeginPas) return;
   VerplaatsingVorigeStap.Vullen(0);
   int stap = 0;
   bool opgelost = false;  // some system of this phase was solved

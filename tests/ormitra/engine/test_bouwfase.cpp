@@ -86,77 +86,61 @@ class PhiCReduction : public EngineTest {
   }
 };
 
-TEST_F(PhiCReduction, AlwaysStableRunsTo0Point01) {
+TEST_F(PhiCReduction, AlwaysStableDoesNotFail) {
+  // A wall that stands at a thousandth of its strength does not fail: the
+  // reduction says so in place of a factor, after its first trial at 0.99.
   Stabiel(-1);
   DoorrekenenFasen();
-  // 1 - 99 x 0.01 in double precision lies just below 0.01: the step is no
-  // longer smaller than the factor.
-  ASSERT_EQ(factoren.size(), 99u);
-  EXPECT_EQ(PhiCCycli, 99);
-  EXPECT_NEAR(gemeldeFactor, 0.01, 1e-12);
-  EXPECT_LT(gemeldeFactor, 0.01);
+  ASSERT_EQ(factoren.size(), 2u);
+  EXPECT_NEAR(factoren[0], 0.99, 1e-12);
+  EXPECT_NEAR(factoren[1], 0.0015, 1e-12);
+  EXPECT_EQ(gemeldeFactor, -1);
   // The reduction is over: the next length of a series computes with wall
-  // friction again.
+  // friction again, and the strength is back.
   EXPECT_FALSE(PhiCReductieBezig);
-  // The strength is scaled in each cycle (angles themselves) and restored.
-  EXPECT_NEAR(phiInCyclus[0], 0.99 * 30, 1e-9);
-  EXPECT_NEAR(phiInCyclus[9], 0.90 * 30, 1e-9);
   EXPECT_EQ(Rekeninvoer.Grondlagen.PhiLinks[1][0], 30);
   EXPECT_EQ(Rekeninvoer.Grondlagen.PhiRechts[1][0], 20);
   EXPECT_EQ(Rekeninvoer.Grondlagen.CohesieLinks[1][0], 4);
   EXPECT_EQ(Rekeninvoer.Grondlagen.DeltaPassiefRechts[1][0], -10);
-  // Progress of the last cycle: the factor and its step, then the outcome.
-  const auto& v = opname.voortgang;
-  ASSERT_GE(v.size(), 4u);
-  EXPECT_EQ(v[v.size() - 1], ResourceLocalizer::GetString(1073) + "99");
-  EXPECT_EQ(v[v.size() - 2], " ");
-  EXPECT_EQ(v[v.size() - 4], ResourceLocalizer::GetString(1071));
 }
 
-TEST_F(PhiCReduction, NeverStableHalvesTheStep) {
-  // Every reduced factor fails: back to 1 with half the step each time;
-  // after 10 cycles the step is 0.01 / 1024 < 1e-5. Safety factor 1.
+TEST_F(PhiCReduction, NeverStableGivesFactorOne) {
+  // Every reduced strength fails: the bisection closes in on 1 and the
+  // factor reported is the full strength's.
   Stabiel(2);
   DoorrekenenFasen();
-  ASSERT_EQ(factoren.size(), 10u);
-  EXPECT_NEAR(factoren[0], 0.99, 1e-12);
-  EXPECT_NEAR(factoren[1], 0.995, 1e-12);
-  EXPECT_NEAR(factoren[9], 1 - 0.01 / 512, 1e-12);
   EXPECT_DOUBLE_EQ(gemeldeFactor, 1.0);
+  EXPECT_GT(factoren.back(), 1 - 2e-4);
 }
 
 TEST_F(PhiCReduction, FailsAt0Point80) {
-  // 0.99 .. 0.81 stable, 0.80 not: back to 0.81 with step 0.005; 0.805
-  // stable, 0.80 not again, back to 0.805 with step 0.0025, and so on: the
-  // factor closes in on 0.80 from above.
+  // Stable above 0.8: the factor brackets 0.8 from above to a
+  // ten-thousandth, by bisection, each trial at its own strength (the angles
+  // themselves scaled), the strength put back after.
   Stabiel(0.8 + 1e-9);
   DoorrekenenFasen();
-  ASSERT_GE(factoren.size(), 23u);
-  EXPECT_NEAR(factoren[18], 0.81, 1e-12);
-  EXPECT_NEAR(factoren[19], 0.80, 1e-12);
-  EXPECT_NEAR(factoren[20], 0.805, 1e-12);
-  EXPECT_NEAR(factoren[21], 0.80, 1e-12);
-  EXPECT_NEAR(factoren[22], 0.8025, 1e-12);
   EXPECT_GT(gemeldeFactor, 0.8);
-  EXPECT_LT(gemeldeFactor, 0.8 + 2e-5);
-  EXPECT_LE(factoren.size(), 251u);
+  EXPECT_LT(gemeldeFactor, 0.8 + 1e-4);
+  EXPECT_LE(factoren.size(), 20u);
+  ASSERT_EQ(phiInCyclus.size(), factoren.size());
+  for (std::size_t i = 0; i < factoren.size(); ++i) EXPECT_NEAR(phiInCyclus[i], factoren[i] * 30, 1e-9);
+  EXPECT_EQ(PhiCCycli, static_cast<int>(factoren.size()));
+  EXPECT_EQ(Rekeninvoer.Grondlagen.PhiLinks[1][0], 30);
 }
 
-TEST_F(PhiCReduction, RealPhaseInTheCycleStaysStable) {
-  // Without the stub every cycle computes the phase itself; the supports
-  // hold the wall however weak the soil, so the loop runs to 0.01.
+TEST_F(PhiCReduction, RealPhaseInTheTrialStaysStable) {
+  // Without the stub every trial asks the phase's limit problem; the
+  // supports hold the wall however weak the soil, so it does not fail.
   DoorrekenenFasen();
-  EXPECT_EQ(PhiCCycli, 99);
-  EXPECT_NEAR(gemeldeFactor, 0.01, 1e-12);
+  EXPECT_EQ(PhiCCycli, 2);
+  EXPECT_EQ(gemeldeFactor, -1);
   EXPECT_FALSE(BerekeningGestopt);
 }
 
-TEST_F(PhiCReduction, ACycleWhoseFirstSystemCannotBeSolvedSaysSo) {
-  // Below 0.9 the cycle computes the phase for real with soil that holds
-  // nothing and without the supports: the wall floats, and its first system
-  // is singular. Such a cycle computed nothing, and the progress window says so
-  // instead of calling the wall not stable; the factor steps back as after
-  // a failure and closes in on 0.9. Above 0.9 the phase stands as computed.
+TEST_F(PhiCReduction, ATrialTheStepsComputeDecidesItself) {
+  // Below 0.9 the steps compute the phase for real with soil that holds
+  // nothing and without the supports: the wall floats. Above 0.9 the phase
+  // stands as computed. The factor closes in on 0.9.
   diensten.cyclus = [](int p, bool& gestopt, bool& onmogelijk) {
     if (ReductieFactorPhiC > 0.9 + 1e-9) {
       BouwfaseRekenen(p, gestopt, onmogelijk);
@@ -172,7 +156,7 @@ TEST_F(PhiCReduction, ACycleWhoseFirstSystemCannotBeSolvedSaysSo) {
     const std::vector<double> bewaard = labdas();
     for (const TZijdeGegevens& Z : zijden) Z.LabdaActief[p][0] = Z.LabdaNeutraal[p][0] = Z.LabdaPassief[p][0] = 0;
     // The run's own copy of the supports too: with them the beam would
-    // stand on its supports, a regular system.
+    // stand on its supports.
     const int steunpunten = VasteSteunpunten.AantalVasteSteunpunten[p];
     VasteSteunpunten.AantalVasteSteunpunten[p] = Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p] = 0;
     BouwfaseRekenen(p, gestopt, onmogelijk);
@@ -186,12 +170,7 @@ TEST_F(PhiCReduction, ACycleWhoseFirstSystemCannotBeSolvedSaysSo) {
   HorizontaleKrachten.Grootte[1][1] = 100;
   DoorrekenenFasen();
   EXPECT_GT(gemeldeFactor, 0.9);
-  EXPECT_LT(gemeldeFactor, 0.9 + 2e-5);
-  const auto& v = opname.voortgang;
-  const auto tel = [&](int tekst) { return std::count(v.begin(), v.end(), ResourceLocalizer::GetString(tekst)); };
-  EXPECT_EQ(tel(1072), 0);
-  EXPECT_GE(tel(7781), 10);
-  EXPECT_EQ(tel(7781) + tel(1071), static_cast<long>(factoren.size()));
+  EXPECT_LT(gemeldeFactor, 0.9 + 1e-4);
 }
 
 TEST_F(EngineTest, ReducingTo0Point001StopsWithAMessage) {

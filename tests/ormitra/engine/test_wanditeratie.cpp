@@ -174,23 +174,26 @@ TEST_F(BeamTest, LongWallOnAnElasticBed) {
   EXPECT_LT(std::fabs(e.Kracht), 1e-3 * e.Grootste);
 }
 
-TEST_F(BeamTest, BlownUpSolutionIsDivergence) {
-  // Only the floor stiffness of the springs holds the wall: the solution runs
-  // to some 1e11 m. It must stop the phase with the divergence block, not
-  // pass as converged with zero displacements.
+TEST_F(BeamTest, BlownUpSolutionWhereAnEquilibriumExistsIsASingularSystem) {
+  // Springs without stiffness: only their floor stiffness holds the wall,
+  // and the solution runs to some 1e11 m. The limits (5 to 20 kPa on either
+  // side) hold the 100 kN at mid-height by a translation, so an equilibrium
+  // exists; no state was found, so the stop says the stiffness matrix cannot
+  // be solved, not that the wall is short, and never passes as converged.
   Kracht(5, 100);
   DoorrekenenFasen();
   EXPECT_TRUE(BerekeningGestopt);
   EXPECT_TRUE(UitvoerAfgesloten);
-  ASSERT_EQ(rapport.regels.size(), 9u);
+  ASSERT_EQ(rapport.regels.size(), 10u);
   EXPECT_EQ(opname.piepen.front(), platform::PiepSoort::Fout);
   // The run tells the user it could not go on, in the words of the report
-  // and of the log: nothing in the input names another cause than the soil.
+  // and of the log.
   ASSERT_EQ(opname.meldingen.size(), 1u);
   const std::string& melding = opname.meldingen.back().tekst;
   EXPECT_EQ(melding.rfind("The calculation stopped in construction phase 1", 0), 0u) << melding;
-  EXPECT_NE(melding.find(ResourceLocalizer::GetString(6778)), std::string::npos) << melding;
-  EXPECT_EQ(rapport.regels[5], CourierRun(10, false, KleurRood) + melding);
+  EXPECT_NE(melding.find(ResourceLocalizer::GetString(920)), std::string::npos) << melding;
+  EXPECT_EQ(melding.find(ResourceLocalizer::GetString(6778)), std::string::npos) << melding;
+  EXPECT_EQ(rapport.regels[6], CourierRun(10, false, KleurRood) + melding);
   EXPECT_EQ(opname.voortgang.back(), melding);
 }
 
@@ -229,9 +232,9 @@ TEST_F(BeamTest, FloatingWallIsImpossible) {
   EXPECT_EQ(getoond.size(), 1u);
 }
 
-TEST_F(BeamTest, SingularSystemFailsThePhase) {
-  // Soil without any strength sits at its limits everywhere: no spring holds
-  // the toe, and the eliminator finds no pivot there.
+TEST_F(BeamTest, SoilWithoutStrengthFailsThePhase) {
+  // Soil without any strength sits at its limits everywhere, no stress
+  // between them.
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
     const TZijdeGegevens Z = ZijdeGegevens(zijde);
     Z.LabdaActief[1][0] = Z.LabdaNeutraal[1][0] = Z.LabdaPassief[1][0] = 0;
@@ -240,14 +243,19 @@ TEST_F(BeamTest, SingularSystemFailsThePhase) {
   DoorrekenenFasen();
   EXPECT_TRUE(BerekeningGestopt);
   EXPECT_FALSE(BouwfaseGeslaagd);
-  // The system itself has no solution: the block says that, not that the
-  // wall is too short.
-  bool oorzaak = false, teKort = false;
+  // Nothing can hold the load: the block says no equilibrium exists and
+  // that no resistance would do, not that the system is singular nor that
+  // a longer wall would help.
+  bool oorzaak = false, nooit = false, singulier = false, teKort = false;
   for (const auto& r : rapport.regels) {
-    oorzaak |= r.find(ResourceLocalizer::GetString(920)) != std::string::npos;
-    teKort |= r.find(ResourceLocalizer::GetString(6778)) != std::string::npos;
+    oorzaak |= r.find(ResourceLocalizer::GetString(7791)) != std::string::npos;
+    nooit |= r.find(ResourceLocalizer::GetString(7795)) != std::string::npos;
+    singulier |= r.find(ResourceLocalizer::GetString(920)) != std::string::npos;
+    teKort |= r.find(ResourceLocalizer::GetString(7796)) != std::string::npos;
   }
   EXPECT_TRUE(oorzaak);
+  EXPECT_TRUE(nooit);
+  EXPECT_FALSE(singulier);
   EXPECT_FALSE(teKort);
 }
 

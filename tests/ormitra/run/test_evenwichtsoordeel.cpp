@@ -10,11 +10,14 @@
 #include <limits>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "Projecten.h"
 #include "ormitra/engine/Bouwfase.h"
+#include "ormitra/engine/Ankers.h"
+#include "ormitra/engine/Grensevenwicht.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Hoofdvenster.h"
@@ -126,10 +129,15 @@ TEST_F(WallVerdict, WeakeningTheLastPhaseSwitchesTheVerdictOnce) {
   std::vector<std::function<void()>> projecten;
   for (double x : f) projecten.push_back([x] { Fase4Sterkte(x); });
   EXPECT_EQ(Oordelen(*this, projecten), "SSSSSSSNN");
-  // Below the limit the tangent system is a mechanism, and the stop says
-  // the stiffness matrix cannot be solved rather than that the wall is short.
+  // Below the limit the stop names what gave way, from the limit problem:
+  // the soil, the passive side used up over a range of depths, and how far
+  // beyond the limit the load is; not the singular system.
   ASSERT_EQ(meldingen_.size(), 1u);
-  EXPECT_NE(meldingen_[0].find(ResourceLocalizer::GetString(920)), std::string::npos) << meldingen_[0];
+  const std::string& m = meldingen_[0];
+  EXPECT_NE(m.find(ResourceLocalizer::GetString(7791)), std::string::npos) << m;
+  EXPECT_NE(m.find("is used up from"), std::string::npos) << m;
+  EXPECT_NE(m.find("times the resistance"), std::string::npos) << m;
+  EXPECT_EQ(m.find(ResourceLocalizer::GetString(920)), std::string::npos) << m;
 }
 
 TEST_F(WallVerdict, ShorteningTheWallSwitchesTheVerdictOnce) {
@@ -163,7 +171,9 @@ TEST_F(WallVerdict, ThePhiCFactorBracketsWhereThePlainRunStands) {
   // stood, and it reported F = 1.388 where a plain run stood at 0.99/F.
   ASSERT_EQ(Rekenen([] { PhiCReductie = true; }), TRekenUitkomst::Voltooid);
   const double r = ReductieFactorPhiC;  // 1/F
-  EXPECT_LT(r, 0.72);
+  // The limit problem's own limit strength of phase 4 (an independent check
+  // of the same limits, lumped, gives 0.7031).
+  EXPECT_NEAR(r, 0.7031, 0.0006);
   EXPECT_EQ(Rekenen([r] { Fase4Sterkte(1.01 * r); }), TRekenUitkomst::Voltooid) << r;
   EXPECT_EQ(Rekenen([r] { Fase4Sterkte(0.99 * r); }), TRekenUitkomst::Gestopt) << r;
 }
@@ -236,6 +246,270 @@ TEST_F(WallVerdict, StandsWhereLimitEquilibriumHoldsWithReserveAndFallsWhereItCa
   EXPECT_GE(vallend, 2);
 }
 
+// A textbook anchored wall, one phase: dry sand (phi 30, delta 0, gamma 18,
+// Rankine Ka = 1/3, Kp = 3, K0 0.5) on both sides, the left side dug to
+// 6 m, a horizontal anchor on the right at depth Anker that does not yield,
+// subgrade modulus k and an AZ 26 (I = 5.551e-4 m4/m) with EI times fEI.
+void LeerboekWand(double L, double Anker, double k = 25000, double fEI = 1) {
+  testprojecten::Basisproject();
+  AantalBouwfasen = 1;
+  Wand.LengteWand = Wand.DamwandEig.LengteSectie[1] = L;
+  Wand.DamwandEig.Traagheidsmoment[1] = 5.551e-4 * fEI;
+  Wand.DamwandEig.WeerstandsmomentElastisch[1] = Wand.DamwandEig.WeerstandsmomentPlastisch[1] = 1;
+  Rekenopties.LabdasDoorProgramma = false;
+  auto& g = Grondlagen;
+  for (bool rechts : {false, true})
+    for (int rij : {0, 1}) {
+      const int p = 1;
+      (rechts ? g.AantalLagenRechts : g.AantalLagenLinks)[p] = 1;
+      (rechts ? g.LaagDiepteRechts : g.LaagDiepteLinks)[p][rij] = rij == 0 ? 0 : 6;
+      (rechts ? g.GewichtDroogRechts : g.GewichtDroogLinks)[p][rij] = 18;
+      (rechts ? g.GewichtNatRechts : g.GewichtNatLinks)[p][rij] = 18;
+      (rechts ? g.PhiRechts : g.PhiLinks)[p][rij] = 30;
+      (rechts ? g.DeltaActiefRechts : g.DeltaActiefLinks)[p][rij] = 0;
+      (rechts ? g.DeltaPassiefRechts : g.DeltaPassiefLinks)[p][rij] = 0;
+      (rechts ? g.CohesieRechts : g.CohesieLinks)[p][rij] = 0;
+      (rechts ? g.VeerstijfheidBovenRechts : g.VeerstijfheidBovenLinks)[p][rij] = k;
+      (rechts ? g.VeerstijfheidOnderRechts : g.VeerstijfheidOnderLinks)[p][rij] = k;
+      (rechts ? g.LabdaActiefRechts : g.LabdaActiefLinks)[p][rij] = 1.0 / 3;
+      (rechts ? g.LabdaPassiefRechts : g.LabdaPassiefLinks)[p][rij] = 3;
+      (rechts ? g.LabdaNeutraalRechts : g.LabdaNeutraalLinks)[p][rij] = 0.5;
+    }
+  Peilen.MaaiveldRechts[1] = 0;
+  Peilen.MaaiveldLinks[1] = 6;
+  Peilen.Grondwaterstand[1][1] = Peilen.Grondwaterstand[2][1] = 50;
+  Verankering.AantalAnkersLinks[1] = 0;
+  Verankering.AantalAnkersRechts[1] = 1;
+  Verankering.AnkerDiepteRechts[1][1] = Anker;
+  Verankering.AnkerLengteRechts[1][1] = 15;
+  Verankering.AnkerHoekRechts[1][1] = 0;
+  Verankering.AnkerTypeNrRechts[1][1] = 1;
+  Verankering.AnkerTypeVloeikracht[1] = 1e6;
+}
+
+// What a run left of its last phase's limit problem: whether it can stand,
+// and the largest element of its nodes.
+struct TGrensOordeel {
+  bool haalbaar;
+  double knoopafstand;
+};
+TGrensOordeel GrensOordeel() {
+  const TGrensProbleem& P = LaatsteGrensProbleem();
+  double h = 0;
+  for (const TGrensKnoop& k : P.Knopen) h = std::max(h, k.Lengte);
+  return {GrensevenwichtHaalbaar(P), h};
+}
+
+TEST_F(WallVerdict, ATextbookWallAnchoredAtItsTopStandsFromItsFreeEarthLength) {
+  // Anchored at the top, the wall rotates about the anchor: the right side
+  // is active over the whole height H = 6 + d, the left passive over the
+  // embedment d. Moments about the anchor:
+  //   Ka gamma H^2 / 2 * 2H/3 = Kp gamma d^2 / 2 * (6 + 2d/3)
+  //   2 H^3 = 162 d^2 + 18 d^3,
+  // d = 2.40: 1185.4 against 1181.9; d = 2.41: 1189.6 against 1192.9; so
+  // d = 2.401 and the limit length 8.401 m. On the program's nodes the
+  // verdict must switch once, within one node spacing of it, whatever the
+  // subgrade modulus (x 0.6, 1, 1.6) and the bending stiffness (x 0.1, 1,
+  // 10).
+  const double grens = 8.401;
+  std::string limiet;
+  for (double k : {0.6, 1.0, 1.6})
+    for (double fEI : {0.1, 1.0, 10.0}) {
+      std::string lp, run;
+      double h = 0;
+      for (double L = 8.0; L < 8.85; L += 0.1) {
+        SCOPED_TRACE(testing::Message() << "L " << L << " k x" << k << " EI x" << fEI);
+        const TRekenUitkomst u = Rekenen([=] { LeerboekWand(L, 0, 25000 * k, fEI); });
+        const TGrensOordeel o = GrensOordeel();
+        h = std::max(h, o.knoopafstand);
+        lp += o.haalbaar ? 'S' : 'N';
+        run += u == TRekenUitkomst::Voltooid ? 'S' : 'N';
+        if (L < grens - o.knoopafstand) {
+          EXPECT_FALSE(o.haalbaar);
+        }
+        if (L > grens + o.knoopafstand) {
+          EXPECT_TRUE(o.haalbaar);
+        }
+        // Where no equilibrium exists the run stops; where one exists and
+        // the run stops all the same, it can only be the singular system.
+        if (!o.haalbaar) {
+          EXPECT_EQ(u, TRekenUitkomst::Gestopt);
+        }
+        if (o.haalbaar && u != TRekenUitkomst::Voltooid) {
+          ASSERT_EQ(meldingen_.size(), 1u);
+          EXPECT_NE(meldingen_[0].find(ResourceLocalizer::GetString(920)), std::string::npos) << meldingen_[0];
+          std::cout << "anchored at the top, L " << L << " k x" << k << " EI x" << fEI << ": needs the convex state\n";
+        }
+      }
+      EXPECT_LT(h, 0.3);
+      EXPECT_EQ(lp.find("SN"), std::string::npos) << lp;
+      // The limit never depends on the stiffness.
+      if (limiet.empty()) limiet = lp;
+      EXPECT_EQ(lp, limiet) << "k x" << k << " EI x" << fEI;
+      if (run != lp) std::cout << "k x" << k << " EI x" << fEI << ": run " << run << ", limit " << lp << "\n";
+    }
+}
+
+TEST_F(WallVerdict, ATextbookWallAnchoredAtThreeMetresStandsFromJustBelowTheDigLevel) {
+  // Anchored at 3 m the wall above the anchor can press into the retained
+  // soil: at a toe just below the 6 m dig level the passive resistance of
+  // the right side above the anchor, about the anchor
+  //   integral 0..3 of Kp gamma z (3 - z) dz = 54 * 4.5 = 243 kNm/m,
+  // exceeds the active moment below it, at most
+  //   integral 3..6.05 of Ka gamma z (z - 3) dz = 6 * 23.42 = 140.5 kNm/m,
+  // so an equilibrium within the limits exists at every length from 6.05 m
+  // on (the free-earth length, with the right side active throughout, is
+  // 7.95 m). The verdict never depends on the stiffness.
+  for (double L : {6.05, 6.5, 7.15, 7.6, 7.85, 8.2})
+    for (double k : {0.6, 1.0, 1.6}) {
+      SCOPED_TRACE(testing::Message() << "L " << L << " k x" << k);
+      const TRekenUitkomst u = Rekenen([=] { LeerboekWand(L, 3, 25000 * k); });
+      EXPECT_TRUE(GrensOordeel().haalbaar);
+      if (u != TRekenUitkomst::Voltooid) {
+        ASSERT_EQ(meldingen_.size(), 1u);
+        EXPECT_NE(meldingen_[0].find(ResourceLocalizer::GetString(920)), std::string::npos) << meldingen_[0];
+        std::cout << "anchored at 3 m, L " << L << " k x" << k << ": needs the convex state\n";
+      }
+    }
+}
+
+TEST_F(WallVerdict, ScansAcrossTheLimitSwitchOnceWhateverTheStiffness) {
+  // Strength, length and load scans, cantilever and anchored, classic and
+  // under a design approach: the limit problem's verdict of the phase that
+  // ended the run switches once, the same for the subgrade modulus times 0.6
+  // and 1.6; the run stops wherever it says no equilibrium exists, and
+  // where one exists and the run stops all the same it can only be the
+  // singular system (the phase's convex state takes those).
+  struct TScan {
+    const char* naam;
+    std::vector<double> x;
+    std::function<void(double x, double k)> maken;
+  };
+  const auto eenvoudig = [](double f, double k, bool ontwerp) {
+    Fase4Sterkte(f);
+    for (int p = 1; p <= AantalBouwfasen; ++p)
+      for (int L = 0; L <= std::min(Grondlagen.AantalLagenRechts[p] + 1, MaxLaagRij); ++L)
+        for (LAAG* t : {&Grondlagen.VeerstijfheidBovenRechts, &Grondlagen.VeerstijfheidOnderRechts,
+                        &Grondlagen.VeerstijfheidBovenLinks, &Grondlagen.VeerstijfheidOnderLinks})
+          (*t)[p][L] *= k;
+    if (ontwerp) {
+      Rekenopties.KlassiekeCoefficienten = false;
+      EurocodeInstellingen.OntwerpMethode = 3;
+    }
+  };
+  const std::vector<TScan> scans = {
+      {"simple example, strength, classic", {0.85, 0.80, 0.75, 0.72, 0.70, 0.68, 0.65}, [&](double f, double k) { eenvoudig(f, k, false); }},
+      {"simple example, strength, design approach 3", {1.0, 0.95, 0.9, 0.85, 0.8, 0.75, 0.7}, [&](double f, double k) { eenvoudig(f, k, true); }},
+      {"cantilever, length", {4.5, 5.0, 5.5, 6.0, 6.5, 7.0, 7.5}, [](double L, double k) {
+         LeerboekWand(L, 0, 25000 * k);
+         Peilen.MaaiveldLinks[1] = 3;
+         Verankering.AantalAnkersRechts[1] = 0;
+       }},
+      {"cantilever, load at the top", {0, 10, 20, 30, 40, 60, 80}, [](double H, double k) {
+         LeerboekWand(6, 0, 25000 * k);
+         Peilen.MaaiveldLinks[1] = 3;
+         Verankering.AantalAnkersRechts[1] = 0;
+         HorizontaleKrachten.Aantal[1] = 1;
+         HorizontaleKrachten.Plaats[1][1] = 0;
+         HorizontaleKrachten.Grootte[1][1] = H;
+       }},
+  };
+  for (const TScan& scan : scans) {
+    std::string eerste;
+    for (double k : {0.6, 1.0, 1.6}) {
+      std::string lp;
+      for (double x : scan.x) {
+        SCOPED_TRACE(testing::Message() << scan.naam << " at " << x << ", k x" << k);
+        const TRekenUitkomst u = Rekenen([&] { scan.maken(x, k); });
+        const bool haalbaar = GrensOordeel().haalbaar;
+        // A run stopped on a phase that can stand leaves the verdict of its
+        // later phases open (?).
+        lp += haalbaar && u != TRekenUitkomst::Voltooid ? '?' : haalbaar ? 'S'
+                                                                         : 'N';
+        if (!haalbaar) {
+          EXPECT_EQ(u, TRekenUitkomst::Gestopt);
+        } else if (u != TRekenUitkomst::Voltooid) {
+          ASSERT_EQ(meldingen_.size(), 1u);
+          EXPECT_NE(meldingen_[0].find(ResourceLocalizer::GetString(920)), std::string::npos) << meldingen_[0];
+          std::cout << scan.naam << " at " << x << ", k x" << k << ": needs the convex state\n";
+        }
+      }
+      SCOPED_TRACE(scan.naam);
+      // Once, from standing to not (the length scan the other way round).
+      std::string zeker = lp;
+      zeker.erase(std::remove(zeker.begin(), zeker.end(), '?'), zeker.end());
+      ASSERT_FALSE(zeker.empty()) << lp;
+      const bool oplopend = zeker.front() == 'N';
+      EXPECT_EQ(zeker.find(oplopend ? "SN" : "NS"), std::string::npos) << lp;
+      if (eerste.empty()) eerste = lp;
+      for (std::size_t i = 0; i < lp.size(); ++i) {
+        if (lp[i] != '?' && eerste[i] != '?') {
+          EXPECT_EQ(lp[i], eerste[i]) << lp << " against " << eerste << ", k x" << k;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(WallVerdict, AnAcceptedStateBalancesTheLimitProblemsForcesAndMoments) {
+  // The state the run accepted, put into the limit problem's two balances
+  // with its own weights: every node's soil stress and water, the anchor's
+  // force, must leave no force and no moment. This ties the weights of the
+  // problem to those of the system the iteration solves. The system
+  // averages an element's springs before it multiplies them by its mean
+  // displacement, so where a node at a limit meets an elastic one the two
+  // differ by h k du / 4 (a few kN on this wall): a tenth of a per cent of
+  // the forces in play, where a wrong weight or arm would leave whole
+  // per cents.
+  ASSERT_EQ(Rekenen([] {}), TRekenUitkomst::Voltooid);
+  const TGrensProbleem& P = LaatsteGrensProbleem();
+  ASSERT_EQ(P.FaseNr, 4);
+  double F = 0, M = 0, schaal = 0, schaalM = 0;
+  for (std::size_t i = 0; i < P.Knopen.size(); ++i) {
+    const TGrensKnoop& k = P.Knopen[i];
+    const double sR = k.GrondRechts ? KorreldrukRechtsMoot[i] : 0, sL = k.GrondLinks ? KorreldrukLinksMoot[i] : 0;
+    const double netto = sR + k.WaterRechts - sL - k.WaterLinks;
+    F += k.Krachtgewicht * netto + k.Last;
+    M += k.Momentgewicht * netto + k.Last * (k.Diepte - P.Knopen[0].Diepte);
+    schaal += std::fabs(k.Krachtgewicht) * (sR + k.WaterRechts + sL + k.WaterLinks);
+    schaalM += std::fabs(k.Momentgewicht) * (sR + k.WaterRechts + sL + k.WaterLinks);
+  }
+  for (const TGrensKracht& k : P.Krachten) {
+    ASSERT_EQ(k.Soort, TGrensKracht::TSoort::Anker);
+    const double T = k.Links ? -AnkerKrachtLinks[k.Nummer] : -AnkerKrachtRechts[k.Nummer];
+    F += T;
+    M += T * (P.Knopen[k.Knoop].Diepte - P.Knopen[0].Diepte);
+  }
+  EXPECT_NEAR(F, 0, 3e-3 * schaal);
+  EXPECT_NEAR(M, 0, 3e-3 * schaalM);
+}
+
+TEST_F(WallVerdict, AWeakAnchorBeyondTheLimitIsNamed) {
+  // The textbook wall anchored at the top at 9 m, its anchor yielding at
+  // 20 kN/m where the free-earth anchor force is some 60 kN/m: the stop
+  // names the anchor at its yield force.
+  EXPECT_EQ(Rekenen([] {
+              LeerboekWand(9, 0);
+              Verankering.AnkerTypeVloeikracht[1] = 20;
+            }),
+            TRekenUitkomst::Gestopt);
+  ASSERT_EQ(meldingen_.size(), 1u);
+  EXPECT_NE(meldingen_[0].find("Anchor or strut no. 1 at the RIGHT side is at its yield force (20.0 kN)"),
+            std::string::npos)
+      << meldingen_[0];
+  EXPECT_EQ(meldingen_[0].find(ResourceLocalizer::GetString(7796)), std::string::npos) << meldingen_[0];
+}
+
+TEST_F(WallVerdict, APhiCRunThatStopsSaysSoAndDoesNotComplete) {
+  EXPECT_EQ(Rekenen([] {
+              PhiCReductie = true;
+              Fase4Sterkte(0.6);
+            }),
+            TRekenUitkomst::Gestopt);
+  ASSERT_EQ(meldingen_.size(), 1u);
+  EXPECT_NE(meldingen_[0].find(ResourceLocalizer::GetString(7797)), std::string::npos) << meldingen_[0];
+}
+
 // The diaphragm-wall example as a series of 13, 14 and 15 m with A mm2/m of
 // reinforcement on either side; the messages of its stops, in order.
 std::vector<std::string> DiepwandReeks(WallVerdict& proef, double A) {
@@ -271,9 +545,10 @@ TEST_F(WallVerdict, ADiaphragmWallLengthThatFailsOnItsSectionSaysSoAndAShortOneD
     SCOPED_TRACE(zwak[i]);
     const std::string lengte = i == 0 ? "13.00" : "14.00";
     EXPECT_TRUE(bevat(zwak[i], stop(lengte)));
-    // A system without a solution, or a wall the soil cannot hold: the
-    // length's own causes, never the section's.
-    EXPECT_TRUE(bevat(zwak[i], ResourceLocalizer::GetString(920)) || bevat(zwak[i], ResourceLocalizer::GetString(6778)));
+    // No equilibrium within the soil's limits, with the passive side used
+    // up down to the toe: the length's own causes, never the section's.
+    EXPECT_TRUE(bevat(zwak[i], ResourceLocalizer::GetString(7791)));
+    EXPECT_TRUE(bevat(zwak[i], ResourceLocalizer::GetString(7796)));
     EXPECT_FALSE(bevat(zwak[i], "ultimate moment capacity"));
     ASSERT_GE(sterk.size(), 2u);
     EXPECT_TRUE(bevat(sterk[i], stop(lengte))) << sterk[i];

@@ -27,6 +27,7 @@
 #include "ormitra/analyses/Verdelingen.h"
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Bouwfase.h"
+#include "ormitra/engine/Grensevenwicht.h"
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/engine/Peilen.h"
 #include "ormitra/analyses/Stochasten.h"
@@ -1454,18 +1455,15 @@ std::vector<std::string> FaseBlokken(const std::vector<std::string>& Regels) {
   return uit;
 }
 
-// A stand-in for the stability of the phi-c reduction's cycles where Geldt
-// says so: the wall gives way the first four times the factor comes down to
-// 0.03 and holds at every other factor, so that the reduction halves its
-// step down to the floor of 0.001 and finds no failure. Nagegeven counts the
-// cycles that gave way.
+// A stand-in for the stability of the phi-c reduction's trials where Geldt
+// says so: the wall holds at every factor, so that the reduction finds no
+// failure. Nagegeven counts the trials it answered.
 std::function<bool(int, bool&, bool&)> GeeftNietMee(std::function<bool()> Geldt, int& Nagegeven) {
   return [Geldt, &Nagegeven](int, bool& gestopt, bool&) {
     if (!Geldt()) return false;
     gestopt = false;
-    const bool geeftMee = ReductieFactorPhiC <= 0.03 + 1e-9 && Nagegeven < 4;
-    Nagegeven += geeftMee ? 1 : 0;
-    DamwandStabiel = !geeftMee;
+    ++Nagegeven;
+    DamwandStabiel = true;
     return true;
   };
 }
@@ -1545,8 +1543,9 @@ TEST_F(WorkedExamples, PhiCReductionOverASeriesLeavesEveryLengthItsWallFriction)
 TEST_F(WorkedExamples, APhaseThatFailsWithPhiCTickedStopsTheRunAsWithoutIt) {
   // The simple example on a 12 m wall: a phase finds no equilibrium. Ticking
   // the phi-c reduction changes nothing of that: one message, in the box,
-  // as the report's last words and in the log, the same as without it, and
-  // the run counts as stopped.
+  // as the report's last words and in the log, the same as without it but
+  // for the sentence that the reduction was not carried out, and the run
+  // counts as stopped.
   TVoorbeeld v = Voorbeelden().front();
   Maken(v);
   bool fout = true;
@@ -1573,19 +1572,15 @@ TEST_F(WorkedExamples, APhaseThatFailsWithPhiCTickedStopsTheRunAsWithoutIt) {
     EXPECT_EQ(opname.voortgang.back(), ResourceLocalizer::GetString(954));
     meldingen.push_back(melding);
   }
-  EXPECT_EQ(meldingen[0], meldingen[1]);
+  // With the reduction ticked the stop says it was not carried out.
+  EXPECT_EQ(meldingen[0] + " " + ResourceLocalizer::GetString(7797), meldingen[1]);
 }
 
 TEST_F(WorkedExamples, APhiCReductionThatFindsNoFailureIsOneLengthsResult) {
   // The simple example as a series of three lengths with the phi-c
-  // reduction ticked. At the second length the wall gives way the first four
-  // times the factor comes down to 0.03 and holds at every other factor:
-  // 0.99 .. 0.04 hold, 0.03 not (back to 0.04, step 0.005), 0.035, 0.03 not
-  // (step 0.0025), 0.0325, 0.03 not (step 0.00125), 0.03125, 0.03 not (back
-  // to 0.03125, step 0.000625); from there it holds down to 0.00125, where
-  // the step is still below the factor, and the next factor, 0.000625, is
-  // below the floor of 0.001. The other lengths run their own reduction on
-  // the real wall. That second length's outcome is the remark that the
+  // reduction ticked. At the second length the wall holds at every factor:
+  // at the first trial, 0.99, and at the floor. The other lengths run their
+  // own reduction on the real wall. That second length's outcome is the remark that the
   // wall does not fail, between its phases and the third length's; the
   // series goes on, the run completes and the report ends once, with the
   // end line. Nothing of the reduction reaches another length: taken out
@@ -1608,7 +1603,7 @@ TEST_F(WorkedExamples, APhiCReductionThatFindsNoFailureIsOneLengthsResult) {
   const auto met = bereken(true);
   testprojecten::ProefDiensten().PhiCToets = nullptr;
   const auto zonder = bereken(false);
-  EXPECT_EQ(nagegeven, 4);
+  EXPECT_EQ(nagegeven, 2);
 
   const auto eerste = [&](int n, double l) {
     for (std::size_t i = 0; i < met.size(); ++i)
@@ -1643,9 +1638,8 @@ TEST_F(WorkedExamples, UnderDesignApproachesPhiCFollowsThePassWithoutFactorsOnce
   // phi-c. The report ends once, with the end line. The pass without
   // factors is the same in every case, and so is its phi-c section: the
   // phase-by-phase mode makes no reduction of its own in the passes it does
-  // not report. A reduction that finds no failure (the wall gives way at
-  // 0.03 four times, as in the series above, and reaches the floor of
-  // 0.001) puts its remark where the section would stand and does not end
+  // not report. A reduction that finds no failure (the wall holds at the
+  // floor of 0.001, as in the series above) puts its remark where the section would stand and does not end
   // the report either. A series of two lengths makes a reduction for each
   // length, after that length's pass without factors.
   struct TGeval {
@@ -1708,7 +1702,7 @@ TEST_F(WorkedExamples, UnderDesignApproachesPhiCFollowsThePassWithoutFactorsOnce
     for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "line " << i;
 
     if (g.geenBezwijken) {
-      EXPECT_EQ(nagegeven, 4);
+      EXPECT_EQ(nagegeven, 2);
       continue;
     }
     // The (first length's) section: from its heading to the next phase
@@ -2025,13 +2019,10 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
   // The simple example at 20 m and at its own 22 m with the phi-c
   // reduction. Whether the wall stands at a trial factor is found from a
   // fresh start: a run whose reduction computes the phase at that factor in
-  // its very first cycle, before any other (its later cycles hold without
-  // computing). The reduction's own walk (down by 0.01, back and half the
-  // step where the wall does not stand, until the step falls below 1e-5)
-  // over those answers gives the factor the real run must report. At 20 m
-  // every halving after the first failure found no equilibrium at its first
-  // step and the factor stayed at 0.80; at 22 m the walk found stable the
-  // factors it had rejected just before.
+  // its very first trial, before any other (its later trials hold without
+  // computing). The reduction's own walk (0.99, then the floor 0.0015, then
+  // halving the bracket until it is below 1e-4) over those answers gives the
+  // factor the real run must report.
   const TVoorbeeld& v = Voorbeelden().front();
   Maken(v);
   for (double lengte : {20.0, 22.0}) {
@@ -2058,8 +2049,11 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
         EXPECT_TRUE(Rekenopties.LabdasDoorProgramma && !Rekenopties.GekniktMaaiveld);
         LabdasAlleFasen(fout);
         EXPECT_FALSE(stop || fout);
+        // Whether the phase stands is its limit problem's, which the
+        // computation gathers (where the iteration gives up with an
+        // equilibrium in reach, the phase's convex state completes it).
         BouwfaseRekenen(p, gestopt, onmogelijk);
-        gevonden = DamwandStabiel;
+        gevonden = LaatsteGrensProbleem().FaseNr == p && GrensevenwichtHaalbaar(LaatsteGrensProbleem());
         ReductieFactorPhiC = lus;
         GrondsterkteReduceren(p, stop);
         LabdasAlleFasen(fout);
@@ -2073,16 +2067,23 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
       EXPECT_FALSE(eerste);
       return staat[proef] = gevonden;
     };
-    double verwacht = 1, stap = 0.01;
+    double verwacht = 1, valt = 0;
     int cycli = 0;
-    do {
-      verwacht -= stap;
-      if (!stabiel(verwacht)) {
-        verwacht += stap;
-        stap *= 0.5;
-      }
+    const auto proef = [&](double f) {
       ++cycli;
-    } while (stap < verwacht && stap >= 1e-5 && cycli <= 250);
+      return stabiel(f);
+    };
+    if (!proef(0.99)) {
+      valt = 0.99;
+    } else {
+      verwacht = 0.99;
+      ASSERT_FALSE(proef(0.0015));
+      valt = 0.0015;
+    }
+    while (verwacht - valt > 1e-4 && cycli <= 250) {
+      const double f = (verwacht + valt) / 2;
+      (proef(f) ? verwacht : valt) = f;
+    }
     ASSERT_LT(verwacht, 0.95);
 
     Berekenen(v, false, TRekenUitkomst::Voltooid, instellen, &BouwfaseBerekenen);
@@ -2155,12 +2156,18 @@ TEST_F(WorkedExamples, ACulmannSeriesUnderDesignApproachesKeepsEachLengthsPasses
   };
   std::vector<std::string> meldingen, verder;
   const auto reeks = bereken(25, meldingen), vanaf27 = bereken(27, verder);
-  const std::string oorzaak = ResourceLocalizer::GetString(6778);
-  EXPECT_EQ(meldingen,
-            (std::vector<std::string>{
-                "The calculation stopped in construction phase 2 at wall length 25.00 m (pass with the partial "
-                "factors of design approach 3). " +
-                oorzaak}));
+  // The stop says what gave way: the soil, its passive side used up down to
+  // the toe, so that a longer wall would help.
+  ASSERT_EQ(meldingen.size(), 1u);
+  EXPECT_EQ(meldingen[0].rfind("The calculation stopped in construction phase 2 at wall length 25.00 m (pass with the partial "
+                               "factors of design approach 3). " +
+                                   ResourceLocalizer::GetString(7791),
+                               0),
+            0u)
+      << meldingen[0];
+  EXPECT_NE(meldingen[0].find("LEFT side is used up from"), std::string::npos) << meldingen[0];
+  EXPECT_NE(meldingen[0].find(" to 25.00 m"), std::string::npos) << meldingen[0];
+  EXPECT_NE(meldingen[0].find(ResourceLocalizer::GetString(7796)), std::string::npos) << meldingen[0];
   EXPECT_TRUE(verder.empty());
   EXPECT_FALSE(RegelsMet(reeks, 1773).empty());
   // The lines of the 27 m blocks, from each block's length line to the next

@@ -1,0 +1,101 @@
+#pragma once
+// Whether a phase can stand at all: the limit equilibrium of the wall on the
+// run's own nodes. Every node's soil stress on each side lies between the
+// active and the passive stress the spring routine gives it (factors,
+// cohesion, seepage, surcharges, wedge pressures and earthquake included),
+// the water and the wall loads act as the system applies them, each anchor
+// or strut lies between no force and its yield force, supports and fixities
+// take what they must, and the wall's horizontal force and moment balance.
+// By the lower-bound theorem an equilibrium of the elastic-perfectly plastic
+// springs exists exactly where this linear problem has a solution, whatever
+// the springs' or the wall's stiffness: the verdict the iteration cannot give
+// near the limit.
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "ormitra/engine/FaseToestand.h"
+
+namespace ormitra {
+
+// One node of the limit problem, as the initial pass of the phase left it.
+struct TGrensKnoop {
+  double Diepte = 0;     // below the top of the wall (m)
+  double Lengte = 0;     // length of the element above the node (0 at node 0)
+  double Breedte = 1;    // width the element above the node acts over
+  double Tributair = 0;  // half the elements on either side (m)
+  // The force and the moment about the top of the wall that a unit stress
+  // at this node puts on the wall, as the system distributes the stresses
+  // of the element above and below it over their nodes.
+  double Krachtgewicht = 0, Momentgewicht = 0;
+  bool GrondRechts = false, GrondLinks = false;
+  double ActiefRechts = 0, PassiefRechts = 0, ActiefLinks = 0, PassiefLinks = 0;
+  double WaterRechts = 0, WaterLinks = 0;
+  // Point forces and the wall load on the node, towards the left (+).
+  double Last = 0;
+};
+
+// An anchor, strut, support, fixity or floor end: a force on the wall at a
+// node, towards the left (+), within its range.
+struct TGrensKracht {
+  enum class TSoort { Anker,
+                      VerendSteunpunt,
+                      VastSteunpunt,
+                      Inklemming,
+                      Vloer } Soort = TSoort::Anker;
+  int Nummer = 0;  // own number of the item on its side (fixities: 1..)
+  bool Links = false;
+  int Knoop = 0;
+  double Onder = -std::numeric_limits<double>::infinity();
+  double Boven = std::numeric_limits<double>::infinity();
+  // The range is that of a yield force (an anchor between no force and its
+  // yield), not a given force or a free reaction.
+  bool Vloeibereik = false;
+};
+
+// The data of the limit problem of one phase.
+struct TGrensProbleem {
+  int FaseNr = 0;
+  bool Verzameld = false;           // false where the phase stopped before its initial pass
+  std::vector<TGrensKnoop> Knopen;  // nodes 0..n
+  std::vector<TGrensKracht> Krachten;
+  double Moment = 0;  // the point moments on the wall, summed (kNm)
+};
+
+// What the limit problem says of a phase.
+struct TGrensUitkomst {
+  bool Haalbaar = true;
+  // The share of the resistances beyond the active stresses (each node's
+  // passive less active stress, each anchor's yield force) that a balance
+  // needs at least: 1 or less where the phase can stand; infinite where no
+  // resistance would do. Computed only where the phase cannot stand.
+  double Benutting = 0;
+  // A side's passive range used up over the nodes from Van to Tot (m).
+  struct TBereik {
+    bool Links;
+    double Van, Tot;
+  };
+  std::vector<TBereik> PassiefOp;
+  std::vector<TGrensKracht> AnkersInVloei;
+  // A used-up passive range reaches the toe and no anchor yields: a longer
+  // wall would find more resistance.
+  bool TeKort = false;
+};
+
+// The limit problem of the phase being computed, gathered from the engine's
+// state right after the initial pass of the spring routine (the node limits
+// exist from then on). Node n is the toe.
+void GrensProbleemVerzamelen(const FaseRekenToestand& T, int n);
+// The last problem gathered; the phase's number says which phase it holds.
+TGrensProbleem& LaatsteGrensProbleem();
+
+// Solves the problem (an LP, with COIN-OR CLP).
+TGrensUitkomst GrensevenwichtOplossen(const TGrensProbleem& P);
+// Only whether the phase can stand (the cheap part of the above).
+bool GrensevenwichtHaalbaar(const TGrensProbleem& P);
+
+// The cause of a phase that cannot stand, as the stop message gives it.
+std::string OorzaakGrensevenwicht(const TGrensUitkomst& U);
+
+}  // namespace ormitra

@@ -1,0 +1,134 @@
+// The limit problem of a phase on small walls whose limit is known in closed
+// form, built directly: a rigid wall of length L on N equal elements.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ormitra/engine/Grensevenwicht.h"
+
+namespace ormitra {
+namespace {
+
+// Nodes 0..N over length L, with the weights the system gives a node's
+// stress (element c carries the mean of its nodes' stresses, the first
+// element node 1's alone; half of each element's load to either node).
+TGrensProbleem Wand(double L, int N) {
+  TGrensProbleem P;
+  P.FaseNr = 1;
+  P.Verzameld = true;
+  P.Knopen.resize(N + 1);
+  const double h = L / N;
+  for (int i = 0; i <= N; ++i) {
+    P.Knopen[i].Diepte = i * h;
+    P.Knopen[i].Lengte = i > 0 ? h : 0;
+  }
+  for (int c = 1; c <= N; ++c) {
+    const double arm = (c - 0.5) * h;
+    const auto deel = [&](int i, double w) {
+      P.Knopen[i].Krachtgewicht += w;
+      P.Knopen[i].Momentgewicht += w * arm;
+    };
+    if (c == 1) {
+      deel(1, h);
+    } else {
+      deel(c - 1, h / 2);
+      deel(c, h / 2);
+    }
+  }
+  return P;
+}
+
+TEST(LimitProblem, APileInUniformResistanceHoldsATopLoadUpToTheClosedForm) {
+  // A free rigid pile with the same ultimate pressure p on both sides from
+  // the top down, a load H at the top. It rotates about the depth x where
+  // the pressure changes side: force H = p x - p (L - x), moment about the
+  // top p x^2 / 2 = p (L^2 - x^2) / 2, so x = L / sqrt 2 and
+  // H_max = p L (sqrt 2 - 1): with p = 50, L = 10 it is 207.1 kN. The
+  // least share of the resistance a balance needs is H / H_max.
+  const double p = 50, L = 10, Hmax = p * L * (std::sqrt(2.0) - 1);
+  for (double H : {0.5 * Hmax, 0.98 * Hmax, 1.02 * Hmax, 1.5 * Hmax}) {
+    SCOPED_TRACE(H);
+    TGrensProbleem P = Wand(L, 400);
+    for (std::size_t i = 1; i < P.Knopen.size(); ++i) {
+      TGrensKnoop& k = P.Knopen[i];
+      k.GrondRechts = k.GrondLinks = true;
+      k.PassiefRechts = k.PassiefLinks = p;
+    }
+    P.Knopen[0].Last = H;
+    const TGrensUitkomst U = GrensevenwichtOplossen(P);
+    EXPECT_EQ(U.Haalbaar, H <= Hmax);
+    EXPECT_EQ(GrensevenwichtHaalbaar(P), H <= Hmax);
+    if (U.Haalbaar) continue;
+    EXPECT_NEAR(U.Benutting, H / Hmax, 0.005);
+    // The load pushes the pile to the left: the left soil gives way from
+    // the top to x, the right one from x to the toe.
+    ASSERT_EQ(U.PassiefOp.size(), 2u);
+    for (const auto& b : U.PassiefOp) {
+      if (b.Links) {
+        EXPECT_NEAR(b.Van, 0.025, 0.03);
+        EXPECT_NEAR(b.Tot, L / std::sqrt(2.0), 0.05);
+      } else {
+        EXPECT_NEAR(b.Van, L / std::sqrt(2.0), 0.05);
+        EXPECT_NEAR(b.Tot, L, 1e-9);
+      }
+    }
+    EXPECT_TRUE(U.TeKort);
+    EXPECT_TRUE(U.AnkersInVloei.empty());
+  }
+}
+
+TEST(LimitProblem, AnAnchorAndAToeSupportShareAUniformPressureHalfAndHalf) {
+  // A uniform fixed pressure a over L (active = passive on the right), an
+  // anchor at the top pulling to the right up to its yield force F, a
+  // fixed support at the toe. Moments about the top: the support takes
+  // a L / 2, the anchor the other a L / 2 = 100 kN with a = 20, L = 10. The
+  // weights of the uniform pressure are exact, so the limit is sharp.
+  const double a = 20, L = 10;
+  for (double F : {150.0, 100.5, 99.5, 50.0}) {
+    SCOPED_TRACE(F);
+    TGrensProbleem P = Wand(L, 50);
+    for (std::size_t i = 1; i < P.Knopen.size(); ++i) {
+      TGrensKnoop& k = P.Knopen[i];
+      k.GrondRechts = true;
+      k.ActiefRechts = k.PassiefRechts = a;
+    }
+    TGrensKracht anker;
+    anker.Nummer = 1;
+    anker.Knoop = 0;
+    anker.Onder = -F;
+    anker.Boven = 0;
+    anker.Vloeibereik = true;
+    TGrensKracht steun;
+    steun.Soort = TGrensKracht::TSoort::VastSteunpunt;
+    steun.Knoop = 50;
+    P.Krachten = {anker, steun};
+    const TGrensUitkomst U = GrensevenwichtOplossen(P);
+    EXPECT_EQ(U.Haalbaar, F >= a * L / 2);
+    if (U.Haalbaar) continue;
+    EXPECT_NEAR(U.Benutting, a * L / 2 / F, 1e-6);
+    ASSERT_EQ(U.AnkersInVloei.size(), 1u);
+    EXPECT_EQ(U.AnkersInVloei[0].Nummer, 1);
+    EXPECT_TRUE(U.PassiefOp.empty());
+    EXPECT_FALSE(U.TeKort);
+  }
+}
+
+TEST(LimitProblem, LoadsNoResistanceCanBalanceAreBeyondEveryFactor) {
+  // Water on the right alone, no soil, nothing to hold it.
+  TGrensProbleem P = Wand(5, 10);
+  for (std::size_t i = 1; i < P.Knopen.size(); ++i) P.Knopen[i].WaterRechts = 10 * P.Knopen[i].Diepte;
+  const TGrensUitkomst U = GrensevenwichtOplossen(P);
+  EXPECT_FALSE(U.Haalbaar);
+  EXPECT_TRUE(std::isinf(U.Benutting));
+  // A clamp at the toe holds any load: force and moment free.
+  TGrensKracht klem;
+  klem.Soort = TGrensKracht::TSoort::Inklemming;
+  klem.Knoop = 9;
+  TGrensKracht klem2 = klem;
+  klem2.Knoop = 10;
+  P.Krachten = {klem, klem2};
+  EXPECT_TRUE(GrensevenwichtHaalbaar(P));
+}
+
+}  // namespace
+}  // namespace ormitra
