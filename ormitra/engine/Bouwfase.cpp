@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ormitra/engine/BouwfaseMislukt.h"
+#include "ormitra/engine/ConvexeToestand.h"
 #include "ormitra/engine/CulmannFasen.h"
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/Labdas.h"
@@ -207,18 +208,30 @@ void BouwfaseRekenen(int FaseNr, bool& Gestopt, bool& Onmogelijk) {
     TweedePadNodig = true;
     return true;
   };
+  // Where the second path finds no equilibrium either: the phase's convex
+  // elastic-plastic state from where it started, which exists wherever an
+  // equilibrium within the limits does.
+  const auto convex = [&] {
+    FaseStartToestand().Terugzetten();
+    if (!ConvexeToestandRekenen(FaseNr)) return false;
+    Gestopt = false;
+    Onmogelijk = false;
+    DamwandStabiel = true;
+    TweedePadNodig = true;
+    return true;
+  };
   if (phiC) {
     // A cycle of the phi-c reduction started from the phase's end state at
     // full strength; computed from where the phase started, at the reduced
     // strength, it is the run itself with that strength. The start is known
     // where the run computed this phase last.
-    if (FaseStartNr == FaseNr && (vanStart(TPad::Stil) || vanStart(TPad::Tweede))) return;
+    if (FaseStartNr == FaseNr && (vanStart(TPad::Stil) || vanStart(TPad::Tweede) || convex())) return;
     DamwandStabiel = false;
     Gestopt = gestopt;
     EersteStelselOnoplosbaar = onoplosbaar;
     return;
   }
-  if (vanStart(TPad::Tweede)) return;
+  if (vanStart(TPad::Tweede) || convex()) return;
   // No path found equilibrium: the phase stops as it always did, with its
   // block and message.
   FaseStartToestand().Terugzetten();
