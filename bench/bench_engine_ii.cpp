@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ormitra/engine/Ankers.h"
+#include "ormitra/engine/ConvexeToestand.h"
 #include "ormitra/engine/Grensevenwicht.h"
 #include "ormitra/engine/KrachtenPerIteratie.h"
 #include "ormitra/engine/WandIteratie.h"
@@ -358,6 +359,39 @@ void BM_StelselKopie(benchmark::State& state) {
 }
 BENCHMARK(BM_StelselKopie)->Unit(benchmark::kMicrosecond);
 
+
+// The equilibrium check a phase's state must pass to be accepted, on the
+// simple example's converged first phase: one assembly from the state's
+// springs and the residual of every equation. Its share of a phase is
+// BM_Evenwichtscontrole over BM_FaseEenvoudig.
+void BM_Evenwichtscontrole(benchmark::State& state) {
+  bool gestopt = false, onmogelijk = false;
+  FaseRekenToestand T(gestopt);
+  EersteFaseGeconvergeerd(T, onmogelijk);
+  const int n = AantalKnopen[1];
+  int normaalKnoop = 0;
+  double r = 0;
+  for (auto _ : state) {
+    r = EvenwichtsResidu(T, n, normaalKnoop, T.AfbreekCriterium);
+    benchmark::DoNotOptimize(r);
+  }
+  state.counters["residu"] = r;
+}
+BENCHMARK(BM_Evenwichtscontrole)->Unit(benchmark::kMicrosecond);
+
+// The same phase as the convex elastic-plastic state from its start, as a
+// phase the iteration gives up on costs on top of the iteration.
+void BM_ConvexeToestand(benchmark::State& state) {
+  VoorbeeldLaden();
+  proef::StartenFase(1);
+  bool gelukt = true;
+  for (auto _ : state) {
+    gelukt = ConvexeToestandRekenen(1) && gelukt;
+    benchmark::DoNotOptimize(Knopen.VerplaatsingMoot[0]);
+  }
+  if (!gelukt) state.SkipWithError("no convex state");
+}
+BENCHMARK(BM_ConvexeToestand)->Unit(benchmark::kMicrosecond);
 
 // One pass of the springs over the converged phase of the simple example:
 // the initial pass (argument 0), which finds every node's water, vertical

@@ -235,6 +235,11 @@ void AnkerTermen(FaseRekenToestand& T) {
       T.AnkerVeer[a] = 0;
       T.AnkerVeerKracht[a] = 0;
     }
+    if (T.AnkerVeer[a] == 0 && T.Pad == FaseRekenToestand::TPad::Convex) {
+      // The vanishing tangent about the force at this displacement.
+      T.AnkerVeer[a] = ConvexeRestStijfheid * ks;
+      T.AnkerVeerKracht[a] += T.AnkerVeer[a] * u;
+    }
   }
 }
 

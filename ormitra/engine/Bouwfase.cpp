@@ -256,7 +256,16 @@ void BouwfaseRekenen(int FaseNr, bool& Gestopt, bool& Onmogelijk) {
   if (!GrensevenwichtHaalbaar(P)) return GrensStop(FaseNr, Gestopt);
   // A phase the passes settle keeps their numbers.
   if (einde == TEinde::Normaal && DamwandStabiel) return;
-  if (ConvexeToestandRekenen(FaseNr)) {
+  // The second path first (every system solved with row exchanges, twice
+  // the passes), then the phase's convex elastic-plastic state from where
+  // it started, which exists wherever an equilibrium within the limits does.
+  const auto convex = [&] {
+    FaseStartToestand().Terugzetten();
+    if (!ConvexeToestandRekenen(FaseNr)) return false;
+    TweedePadNodig = true;
+    return true;
+  };
+  if (TweedePadRekenen(FaseNr) || convex()) {
     Gestopt = false;
     Onmogelijk = false;
     DamwandStabiel = true;

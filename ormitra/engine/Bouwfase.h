@@ -73,10 +73,14 @@ void BouwfaseBerekenen(int FaseNr, TFaseStappen& Stappen);
 // state the phase started in, with every system solved with row exchanges
 // and the nodes at a limit held there (a cycle of the phi-c reduction, which
 // starts from the phase's end state at full strength, first tries the
-// plain passes from that start). Its state counts only on a small
-// equilibrium residual, and TweedePadNodig tells the report. Where no path
-// finds equilibrium the phase is computed once more as it always was, so
-// that its stop and everything it leaves are those of the passes.
+// plain passes from that start); where that finds none either, the
+// phase's convex elastic-plastic state from the same start
+// (ConvexeToestandRekenen). A state counts, on any path, only on a node
+// equilibrium residual within ToegestaanResidu (a diaphragm wall's first
+// path is judged by its stiffness loop), and TweedePadNodig tells the
+// report that a later path was needed. Where no path finds equilibrium the
+// phase is computed once more as it always was, so that its stop and
+// everything it leaves are those of the passes.
 void BouwfaseRekenen(int FaseNr, bool& Gestopt, bool& Onmogelijk);
 
 // Puts the engine's state back to where the phase being computed started.

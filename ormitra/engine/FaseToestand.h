@@ -92,9 +92,14 @@ struct FaseRekenToestand {
   // second path itself, silent as well: every system solved with row
   // exchanges, a node at a limit held there from the first pass, twice the
   // passes, and its state accepted only on a small equilibrium residual.
+  // Convex: the springs of the phase's convex elastic-plastic state
+  // (ConvexeToestand.h): no damping, no node held at a limit, and a node or
+  // anchor at a limit keeps a vanishing tangent (ConvexeRestStijfheid of
+  // its stiffness) about the limit force, so that every system is regular.
   enum class TPad { Gewoon,
                     Stil,
-                    Tweede } Pad = TPad::Gewoon;
+                    Tweede,
+                    Convex } Pad = TPad::Gewoon;
   // How a silent iteration ended: settled (or stopped for a cause it did
   // write), gave up (pass limit, divergence, a singular system, a residual
   // too large), or lost equilibrium for real (the wall went further than
@@ -178,6 +183,12 @@ struct FaseRekenToestand {
     TWandStelsel Rijen;
   } Balk;
 };
+
+// The tangent a spring at a limit keeps on the convex path, as a fraction
+// of its elastic stiffness: small enough that the limit force it moves
+// within a pass is far below the equilibrium tolerance, large enough that a
+// wall with every spring at a limit still gives a regular system.
+inline constexpr double ConvexeRestStijfheid = 1e-6;
 
 // Section properties per node (WandStijfheden): elastic and plastic section
 // modulus times width and interlock factor, yield stress (steel) or

@@ -5,6 +5,7 @@
 
 #include "ormitra/engine/Beddingsmodulus.h"
 #include "ormitra/engine/Belastingen.h"
+#include "ormitra/engine/WandIteratie.h"
 #include "ormitra/engine/Waterspanning.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/Rekeninvoer.h"
@@ -429,7 +430,8 @@ double GedempteVerplaatsing(FaseRekenToestand& T, const TZijdeToestand& S, int k
     }
   }
   const int N = T.DempingTeller;
-  return T.DempingActief && N >= 1 ? (N * VerplaatsingVorigeIteratie[knoop] + u) / (N + 1) : u;
+  const bool demping = T.DempingActief && N >= 1 && T.Pad != FaseRekenToestand::TPad::Convex;
+  return demping ? (N * VerplaatsingVorigeIteratie[knoop] + u) / (N + 1) : u;
 }
 
 // The spring's stress on its line and its state after clipping to the
@@ -460,7 +462,7 @@ TVeerUitkomst SpanningOpVeerlijn(FaseRekenToestand& T, const TZijdeToestand& S, 
   // would never settle.
   const char16_t vorige = S.Toestand[knoop];
   const bool houden = T.IteratieNummer > HystereseVanafPas || T.Pad == FaseRekenToestand::TPad::Tweede;
-  const double marge = houden ? std::fabs(keff) * 10 * T.AfbreekCriterium : 0;
+  const double marge = houden ? std::fabs(keff) * HoudMarge * T.AfbreekCriterium : 0;
   const double grensA = vorige == u'A' ? sa + marge : sa, grensP = vorige == u'P' ? sp - marge : sp;
   if (k.vloer && T.KnoopDiepte >= k.vloerOnder && (T.*S.KorrelspanningVerticaal)[knoop] < 0) {
     r.sigma = 0;
@@ -474,6 +476,11 @@ TVeerUitkomst SpanningOpVeerlijn(FaseRekenToestand& T, const TZijdeToestand& S, 
     T.VeerSnijpunt = sp;
     r.keff = 0;
     r.toestand = u'P';
+  }
+  if ((r.toestand == u'A' || r.toestand == u'P') && T.Pad == FaseRekenToestand::TPad::Convex) {
+    // The vanishing tangent about the limit stress at this displacement.
+    r.keff = ConvexeRestStijfheid * keff;
+    T.VeerSnijpunt = r.sigma - S.Teken * r.keff * uGedempt;
   }
   return r;
 }

@@ -261,13 +261,6 @@ void KopRegels(int p) {
   haak.VoortgangRegel(ResourceLocalizer::GetString(1003));
 }
 
-// The largest displacement of nodes 0..n.
-double GrootsteVerplaatsing(int n) {
-  double grootste = 0;
-  for (int i = 0; i <= n; ++i) grootste = std::max(grootste, std::fabs(Knopen.VerplaatsingMoot[i]));
-  return grootste;
-}
-
 // True when the phase's end without equilibrium is its caller's to judge:
 // the iteration then writes nothing and says how it ended. Whether the wall
 // can stand at all is the limit problem's to say, not the passes'.
@@ -312,43 +305,50 @@ void Opgeven(FaseRekenToestand& T, StopBlok Blok, bool& Gestopt) {
   Gestopt = true;
 }
 
-// The largest residual of the system the passes' last displacements and
-// moments leave, built again from the springs those displacements give,
-// against the largest term of the same equations: the second path's state
-// is accepted only where this is below 1e-6, i.e. where the springs' forces
-// at the nodes balance the wall's to a millionth of the largest force in
-// play. A state the passes settled on while springs still change their
-// limit code leaves a residual of the order of a spring's force instead.
-constexpr double ToegestaanResidu = 1e-6;
-double EvenwichtsResidu(FaseRekenToestand& T, int n, int normaalKnoop) {
+}  // namespace
+
+double EvenwichtsResidu(FaseRekenToestand& T, int n, int normaalKnoop, double Criterium, MOOT* Onbalans) {
   const bool boven = T.VloerContactBoven, onder = T.VloerContactOnder;
   StelselOpbouwen(T, n, normaalKnoop);
   T.VloerContactBoven = boven;
   T.VloerContactOnder = onder;
-  double residu = 0, schaal = 0;
+  const MOOT& h = T.ElementLengteMoot;
+  const auto modulus = [](const MootB& aanwezig, const MOOT& k, int i) { return aanwezig[i] ? std::fabs(k[i]) : 0.0; };
+  double belasting = 0;
+  static MOOT onbalans, veer;
   for (int i = 0; i <= n; ++i) {
+    // The force balance of an inner node is its first equation, with the
+    // springs' force on the other side; at the ends it is the second, taken
+    // twice.
+    const bool rand = i == 0 || i == n;
+    const int e = rand ? Kromming : Evenwicht;
+    const double schaal = rand ? 0.5 : -1.0;
     TStelselRij& r = T.Stelsel.Rij[i];
     const int buur = i == 0 ? 1 : i - 1;
-    for (int e : {Evenwicht, Kromming}) {
-      double som = -r.Rechterlid(e), grootste = std::fabs(r.Rechterlid(e));
-      const auto term = [&](double a, int knoop, int o) {
-        const double x = o == Moment ? MomentMoot[knoop] : Knopen.VerplaatsingMoot[knoop];
-        som += a * x;
-        grootste = std::max(grootste, std::fabs(a * x));
-      };
-      for (int o : {Moment, Verplaatsing}) {
-        term(r.Eigen(e, o), i, o);
-        term(r.Buur(e, o), buur, o);
-        if (i > 0 && i < n) term(r.Onder(e, o), i + 1, o);
-      }
-      residu = std::max(residu, std::fabs(som));
-      schaal = std::max(schaal, grootste);
+    double som = -r.Rechterlid(e);
+    const auto term = [&](double a, int knoop, int o) {
+      som += a * (o == Moment ? MomentMoot[knoop] : Knopen.VerplaatsingMoot[knoop]);
+    };
+    for (int o : {Moment, Verplaatsing}) {
+      term(r.Eigen(e, o), i, o);
+      term(r.Buur(e, o), buur, o);
+      if (!rand) term(r.Onder(e, o), i + 1, o);
     }
+    onbalans[i] = som * schaal;
+    belasting = std::max(belasting, std::fabs(r.Rechterlid(e) * schaal));
+    // The soil's elastic stiffness over the node's own length, whether its
+    // springs are at a limit or not.
+    const double lengte = ((i > 0 ? h[i] : 0) + (i < n ? h[i + 1] : 0)) / 2;
+    veer[i] = lengte * WerkendeBreedte(i) *
+              (modulus(Knopen.GrondAanwezigRechts, Knopen.BeddingsmodulusRechts, i) +
+               modulus(Knopen.GrondAanwezigLinks, Knopen.BeddingsmodulusLinks, i));
+    if (Onbalans) (*Onbalans)[i] = onbalans[i];
   }
-  return schaal > 0 ? residu / schaal : residu;
+  double residu = 0;
+  const double vast = ToegestaanResidu * (belasting + KleinsteBelasting);
+  for (int i = 0; i <= n; ++i) residu = std::max(residu, std::fabs(onbalans[i]) / (vast + veer[i] * HoudMarge * Criterium));
+  return residu;
 }
-
-}  // namespace
 
 PasUitkomst BeoordelenPas(FaseRekenToestand& T, int Limiet, double Fout) {
   T.IteratieFoutVorige = T.IteratieFout;
@@ -401,6 +401,12 @@ double GrootsteVerschil(MOOT& geheugen, int n) {
     }
   std::copy(u + 1, u + n + 1, g + 1);
   return fout;
+}
+
+double GrootsteVerplaatsing(int n) {
+  double grootste = 0;
+  for (int i = 0; i <= n; ++i) grootste = std::max(grootste, std::fabs(Knopen.VerplaatsingMoot[i]));
+  return grootste;
 }
 
 bool StelselOplossen(TWandStelsel& S, int n) {
@@ -539,28 +545,16 @@ bool StelselOplossenMetRijwissel(TWandStelsel& S, int n) {
   return true;
 }
 
-void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
+int FaseBegin(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk, int& normaalKnoop) {
   const int p = T.FaseNr;
-  // The passes leave the soil totals open (only the last pass's are read);
-  // they are summed whichever way the phase ends.
-  struct TTotalenBijEinde {
-    FaseRekenToestand& T;
-    ~TTotalenBijEinde() { OpenTotalenSommeren(T); }
-  } totalenBijEinde{T};
   DamwandStabiel = true;
   T.DempingActief = false;
   T.DempingTeller = 4;
-  // The longer pass limit is the reduction's trials' own: a real phase of a
-  // run with the reduction ticked is judged, and reported, as without it.
-  // The second path has twice the passes.
-  const bool tweede = T.Pad == FaseRekenToestand::TPad::Tweede;
-  const int limiet = (PhiCReductieBezig ? IteratieLimietPhiC : IteratieLimiet) * (tweede ? 2 : 1);
-
   if (Rekeninvoer.Peilen.MaaiveldRechts[p] >= Rekeninvoer.Wand.LengteWand || Rekeninvoer.Peilen.MaaiveldLinks[p] >= Rekeninvoer.Wand.LengteWand) {
     SchrijvenStopBlok(StopBlok::Zwevend, p);
     Gestopt = true;
     Onmogelijk = true;
-    return;
+    return -1;
   }
   Gestopt = false;
   Onmogelijk = false;
@@ -578,7 +572,7 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) MootIndelingOpnieuw = true;
   if ((p == FaseProbabilistisch && MootIndelingOpnieuw) || Rekeninvoer.Wand.LengteKeuze == 2) {
     MootIndeling(T, Gestopt, Onmogelijk);
-    if (Gestopt) return;
+    if (Gestopt) return -1;
   }
   if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) MootIndelingOpnieuw = false;
   const int n = AantalKnopen[LengteVariant];
@@ -586,10 +580,10 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   if (Rekeninvoer.WillekeurigeBelastingWand.Aantal[p] > 0) {
     bool fout = false;
     WandbelastingKnopen(T, fout);
-    if (fout || Gestopt) return;
+    if (fout || Gestopt) return -1;
   }
   T.KnoopTolerantie = Rekeninvoer.Wand.LengteWand / 1000;
-  const int normaalKnoop = PlaatsenOpKnopen(T);
+  normaalKnoop = PlaatsenOpKnopen(T);
 
   if ((!Rekeninvoer.Rekenopties.ProbabilistischeBerekening && p == 1) || (Rekeninvoer.Rekenopties.ProbabilistischeBerekening && p == FaseProbabilistisch)) {
     bool vlag = false;
@@ -598,7 +592,7 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   if (!Rekeninvoer.Wand.DamwandGekozen && FoutcodeMKappa > 0) {
     BouwfaseMislukt(p, "1");
     Gestopt = true;
-    return;
+    return -1;
   }
 
   for (int i = 0; i < MaxKnoop; ++i) {
@@ -608,10 +602,75 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
     Knopen.PassieveSpanningLinks[i] = 0;
   }
   KrachtenPerIteratie(T, true);
-  if (Gestopt) return;
+  if (Gestopt) return -1;
   GrensProbleemVerzamelen(T, n);
-  if (T.AlleenBeginPas) return;
+  if (T.AlleenBeginPas) return -1;
   VerplaatsingVorigeStap.Vullen(0);
+  return n;
+}
+
+StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, bool& Gestopt) {
+  const int p = T.FaseNr;
+  // Diaphragm wall: the stiffness follows the moments until the
+  // displacements of two steps agree.
+  T.IteratieNummer = 0;
+  T.CriteriumTeller = 0;
+  T.StijfheidsFout = GrootsteVerschil(VerplaatsingVorigeStap, n);
+  for (int i = 1; i <= n; ++i) StijfheidEIVorigeStap[i] = StijfheidEIMoot[i];
+  bool vlag = false;
+  WandStijfheden(T, vlag, false);
+  if (FoutcodeMKappa > 0) {
+    BouwfaseMislukt(p, "3");
+    Gestopt = true;
+    return StijfheidsStap::Gestopt;
+  }
+  const double c = stap >= 41 ? 0.4 : stap >= 31 ? 0.5
+                                  : stap >= 21   ? 0.6
+                                  : stap >= 11   ? 0.7
+                                  : stap >= 6    ? 0.8
+                                                 : 1.0;
+  if (c < 1)
+    for (int i = 1; i <= n; ++i) StijfheidEIMoot[i] = c * StijfheidEIMoot[i] + (1 - c) * StijfheidEIVorigeStap[i];
+  ++stap;
+  VoortgangPas("dpw", stap, 13, T.StijfheidsFout, T.AfbreekCriterium);
+  const bool geconvergeerd = std::fabs(T.StijfheidsFout) < T.AfbreekCriterium;
+  if (geconvergeerd || stap > 50) {
+    // A loop that ran out of steps is accepted, but the report says the
+    // convergence was laborious.
+    if (!geconvergeerd) MoeizameConvergentie = true;
+    WandStijfheden(T, vlag, true);
+    if (FoutcodeMKappa > 0 && !UitvoerAfgesloten) {
+      // The phase keeps its result, but its report ends at the stop block:
+      // the run has stopped, and the user is told why.
+      BouwfaseMislukt(p, "4");
+      if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
+        FaseGestoptInRun = true;
+        MeldenStop(p);
+      }
+    }
+    AnkerKrachten(T, false);
+    return StijfheidsStap::Klaar;
+  }
+  return StijfheidsStap::Verder;
+}
+
+void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
+  const int p = T.FaseNr;
+  // The passes leave the soil totals open (only the last pass's are read);
+  // they are summed whichever way the phase ends.
+  struct TTotalenBijEinde {
+    FaseRekenToestand& T;
+    ~TTotalenBijEinde() { OpenTotalenSommeren(T); }
+  } totalenBijEinde{T};
+  // The longer pass limit is the reduction's trials' own: a real phase of a
+  // run with the reduction ticked is judged, and reported, as without it.
+  // The second path has twice the passes.
+  const bool tweede = T.Pad == FaseRekenToestand::TPad::Tweede;
+  const int limiet = (PhiCReductieBezig ? IteratieLimietPhiC : IteratieLimiet) * (tweede ? 2 : 1);
+
+  int normaalKnoop = 0;
+  const int n = FaseBegin(T, Gestopt, Onmogelijk, normaalKnoop);
+  if (n < 0) return;
   int stap = 0;
   bool opgelost = false;  // some system of this phase was solved
 
@@ -678,53 +737,22 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
     // It fails as a singular system does, so that a series goes on with its
     // next length, but for the reason the input gives.
     if (GrootsteVerplaatsing(n) > Rekeninvoer.Wand.LengteWand) return GeenEvenwicht(T, "6", false, Gestopt);
-    if (tweede && EvenwichtsResidu(T, n, normaalKnoop) > ToegestaanResidu) return GeenEvenwicht(T, "2", false, Gestopt);
+    // Settled is not balanced: the break-off criterion bounds the last
+    // pass's change, not the forces the state leaves out of balance. A
+    // diaphragm wall's passes on the first path are only the inner loop of
+    // its stiffness loop, whose normal force takes the wall friction of the
+    // pass before: there the loop's own convergence decides, as it always
+    // did.
+    const bool binnenlus = !Rekeninvoer.Wand.DamwandGekozen && !tweede;
+    if (!binnenlus && EvenwichtsResidu(T, n, normaalKnoop, T.AfbreekCriterium) > 1) return GeenEvenwicht(T, "2", false, Gestopt);
 
     if (Rekeninvoer.Wand.DamwandGekozen) {
       AnkerKrachten(T, false);
       return;
     }
 
-    // Diaphragm wall: the stiffness follows the moments until the
-    // displacements of two steps agree.
-    T.IteratieNummer = 0;
-    T.CriteriumTeller = 0;
-    T.StijfheidsFout = GrootsteVerschil(VerplaatsingVorigeStap, n);
-    for (int i = 1; i <= n; ++i) StijfheidEIVorigeStap[i] = StijfheidEIMoot[i];
-    bool vlag = false;
-    WandStijfheden(T, vlag, false);
-    if (FoutcodeMKappa > 0) {
-      BouwfaseMislukt(p, "3");
-      Gestopt = true;
-      return;
-    }
-    const double c = stap >= 41 ? 0.4 : stap >= 31 ? 0.5
-                                    : stap >= 21   ? 0.6
-                                    : stap >= 11   ? 0.7
-                                    : stap >= 6    ? 0.8
-                                                   : 1.0;
-    if (c < 1)
-      for (int i = 1; i <= n; ++i) StijfheidEIMoot[i] = c * StijfheidEIMoot[i] + (1 - c) * StijfheidEIVorigeStap[i];
-    ++stap;
-    VoortgangPas("dpw", stap, 13, T.StijfheidsFout, T.AfbreekCriterium);
-    const bool geconvergeerd = std::fabs(T.StijfheidsFout) < T.AfbreekCriterium;
-    if (geconvergeerd || stap > 50) {
-      // A loop that ran out of steps is accepted, but the report says the
-      // convergence was laborious.
-      if (!geconvergeerd) MoeizameConvergentie = true;
-      WandStijfheden(T, vlag, true);
-      if (FoutcodeMKappa > 0 && !UitvoerAfgesloten) {
-        // The phase keeps its result, but its report ends at the stop block:
-        // the run has stopped, and the user is told why.
-        BouwfaseMislukt(p, "4");
-        if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
-          FaseGestoptInRun = true;
-          MeldenStop(p);
-        }
-      }
-      AnkerKrachten(T, false);
-      return;
-    }
+    const StijfheidsStap uit = DiepwandStijfheidsStap(T, n, stap, Gestopt);
+    if (uit != StijfheidsStap::Verder) return;
   }
 }
 

@@ -42,6 +42,9 @@ double GrootsteVerschil(MOOT& geheugen, int n);
 // displacements. A zero element length stops the phase.
 void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop);
 
+// The largest displacement of nodes 0..n.
+double GrootsteVerplaatsing(int n);
+
 // Solves the system of nodes 0..n (n >= 1) in place by block elimination from
 // node n up to node 0 without row exchange; the solution pair of node c is
 // left in its right-hand sides, Rechterlid(Moment) and
@@ -55,5 +58,43 @@ bool StelselOplossen(TWandStelsel& S, int n);
 // of its rows scaled to a largest coefficient of 1); the rows are spent
 // either way.
 bool StelselOplossenMetRijwissel(TWandStelsel& S, int n);
+
+// The node equilibrium of the state in the node arrays, with the springs of
+// the last spring update: each node's out-of-balance force (the system's
+// force balance, rebuilt from those springs, with the state's displacements
+// and moments put in) against the node's tolerance, the largest of these
+// ratios: 1 where the worst node is just within it. A node's tolerance is
+// ToegestaanResidu times the largest load of a node (its soil, water,
+// anchor and point loads as the system takes them, plus KleinsteBelasting),
+// plus the force of its soil springs (elastic stiffness over the node's
+// length) over HoudMarge times Criterium, the break-off criterion the state
+// was reached with (0 for a state judged by its forces alone): the passes
+// stop where the displacements change less than the criterion, and late in
+// a phase they hold a node at its limit until its spring line leaves it by
+// that margin, so a state settled that close to its equilibrium may leave
+// that much. A state is accepted as an equilibrium only where the measure
+// is at most 1. A state the passes settled on while springs still change
+// their limit code, or a wall running off whose passes only move less,
+// leaves a residual of the order of a spring's force instead. With
+// Onbalans, each node's out-of-balance force in the sense of the
+// displacement: the gradient of the wall's potential energy at the state.
+inline constexpr double ToegestaanResidu = 1e-6;
+inline constexpr double KleinsteBelasting = 1e-3;  // kN
+inline constexpr double HoudMarge = 10;
+double EvenwichtsResidu(FaseRekenToestand& T, int n, int normaalKnoop, double Criterium, MOOT* Onbalans = nullptr);
+
+// The start of a phase calculation, the same for every path: its checks, the
+// node model, the items on their nodes, the stiffness of the wall and the
+// initial spring update. Returns the last node, or -1 where the phase
+// stopped (Gestopt, Onmogelijk as WandIteratie).
+int FaseBegin(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk, int& normaalKnoop);
+
+// One step of a diaphragm wall's stiffness loop after its passes settled:
+// the bending stiffness again from the moments. Klaar: the loop ended and
+// the anchor forces are set; Gestopt: the section stopped the phase.
+enum class StijfheidsStap { Verder,
+                            Klaar,
+                            Gestopt };
+StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, bool& Gestopt);
 
 }  // namespace ormitra
