@@ -3,6 +3,7 @@
 #include <ClpSimplex.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -260,7 +261,61 @@ void GrensProbleemVerzamelen(const FaseRekenToestand& T, int n) {
     }
 }
 
+namespace {
+
+// Whether the two balances have a solution within the columns' bounds,
+// decided exactly and without a solver: the sums the columns can give form
+// a convex set in the plane of (force, moment), the sum of their segments,
+// rays and lines, and every edge of that set is parallel to one column's
+// vector. The right-hand side lies in it exactly where, for the normal of
+// each column's vector in both senses (and the vector itself, for a set that
+// is a single segment), it goes no further along that normal than the most
+// the columns can give there. Equal to the solver's answer, and some hundred
+// times cheaper, so every phase can afford it.
+bool BalansBinnenGrenzen(const TStelsel& S) {
+  const double b0 = -S.kracht, b1 = -S.moment;
+  const auto onbeslist = [](double x) { return !(std::fabs(x) <= 1e15) && !std::isinf(x); };
+  if (onbeslist(b0) || onbeslist(b1)) return true;
+  std::vector<std::array<double, 2>> normalen;
+  for (const TKolom& k : S.kolommen) {
+    // Input beyond any physical size is judged by the passes alone, as the
+    // solver's path leaves it.
+    if (onbeslist(k.onder) || onbeslist(k.boven) || onbeslist(k.kracht1) || onbeslist(k.moment1)) return true;
+    if (k.kracht1 == 0 && k.moment1 == 0) continue;
+    if (normalen.empty()) normalen.push_back({k.kracht1, k.moment1});
+    normalen.push_back({-k.moment1, k.kracht1});
+  }
+  if (normalen.empty()) return std::fabs(b0) + std::fabs(b1) <= 1e-9;
+  for (const std::array<double, 2>& r : normalen)
+    for (const double teken : {1.0, -1.0}) {
+      const double w0 = teken * r[0], w1 = teken * r[1];
+      const double doel = w0 * b0 + w1 * b1;
+      double hoogste = 0, schaal = std::fabs(doel);
+      bool onbegrensd = false;
+      for (const TKolom& k : S.kolommen) {
+        const double d = w0 * k.kracht1 + w1 * k.moment1;
+        if (d == 0) continue;
+        const double x = d > 0 ? k.boven : k.onder;
+        if (std::isinf(x)) {
+          onbegrensd = true;
+          break;
+        }
+        hoogste += d * x;
+        schaal += std::fabs(d * x);
+      }
+      if (!onbegrensd && doel > hoogste + 1e-9 * schaal + 1e-12) return false;
+    }
+  return true;
+}
+
+}  // namespace
+
 bool GrensevenwichtHaalbaar(const TGrensProbleem& P) {
+  if (!P.Verzameld || P.Knopen.empty()) return true;
+  return BalansBinnenGrenzen(Opstellen(P));
+}
+
+bool GrensevenwichtHaalbaarLP(const TGrensProbleem& P) {
   if (!P.Verzameld || P.Knopen.empty()) return true;
   return Oplossen(Opstellen(P), false).optimaal;
 }

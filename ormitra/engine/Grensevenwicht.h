@@ -92,8 +92,11 @@ TGrensProbleem& LaatsteGrensProbleem();
 
 // Solves the problem (an LP, with COIN-OR CLP).
 TGrensUitkomst GrensevenwichtOplossen(const TGrensProbleem& P);
-// Only whether the phase can stand (the cheap part of the above).
+// Only whether the phase can stand (the cheap part of the above), decided
+// exactly on the two balances without the solver.
 bool GrensevenwichtHaalbaar(const TGrensProbleem& P);
+// The same answer from the LP solver.
+bool GrensevenwichtHaalbaarLP(const TGrensProbleem& P);
 
 // The cause of a phase that cannot stand, as the stop message gives it.
 std::string OorzaakGrensevenwicht(const TGrensUitkomst& U);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "ormitra/engine/Grensevenwicht.h"
 
@@ -128,6 +129,65 @@ TEST(LimitProblem, LoadsNoResistanceCanBalanceAreBeyondEveryFactor) {
   klem2.Knoop = 10;
   P.Krachten = {klem, klem2};
   EXPECT_TRUE(GrensevenwichtHaalbaar(P));
+}
+
+TEST(LimitProblem, TheExactTestAgreesWithTheSolverOnRandomWalls) {
+  // Walls of random soil ranges on both sides, water, an anchor, a floor
+  // end that only pushes and now and then a free support: the exact test
+  // of the two balances and the LP solver give the same verdict wherever
+  // the phase is not within a millionth of its limit.
+  std::mt19937 gen(20261214);
+  std::uniform_real_distribution<double> u(0, 1);
+  int haalbaar = 0, niet = 0;
+  for (int geval = 0; geval < 400; ++geval) {
+    TGrensProbleem P = Wand(4 + 8 * u(gen), 8 + static_cast<int>(30 * u(gen)));
+    const int n = static_cast<int>(P.Knopen.size()) - 1;
+    const int dig = static_cast<int>(n * (0.2 + 0.6 * u(gen)));
+    for (int i = 1; i <= n; ++i) {
+      TGrensKnoop& k = P.Knopen[i];
+      const double z = k.Diepte, zl = z - P.Knopen[dig].Diepte;
+      k.GrondRechts = true;
+      k.ActiefRechts = 6 * z * (0.5 + u(gen));
+      k.PassiefRechts = k.ActiefRechts * (1 + 5 * u(gen));
+      k.GrondLinks = i > dig;
+      if (k.GrondLinks) {
+        k.ActiefLinks = 6 * zl * (0.5 + u(gen));
+        k.PassiefLinks = k.ActiefLinks * (1 + 8 * u(gen));
+      }
+      k.WaterRechts = u(gen) < 0.5 ? 10 * z : 0;
+    }
+    P.Knopen[0].Last = 200 * (u(gen) - 0.5);
+    if (u(gen) < 0.5) {
+      TGrensKracht a;
+      a.Knoop = static_cast<int>(n * 0.3 * u(gen));
+      a.Onder = -400 * u(gen);
+      a.Boven = 0;
+      P.Krachten.push_back(a);
+    }
+    if (u(gen) < 0.2) {
+      TGrensKracht v;
+      v.Soort = TGrensKracht::TSoort::Vloer;
+      v.Knoop = dig;
+      v.Onder = 0;
+      P.Krachten.push_back(v);
+    }
+    if (u(gen) < 0.1) {
+      TGrensKracht s;
+      s.Soort = TGrensKracht::TSoort::VastSteunpunt;
+      s.Knoop = static_cast<int>(n * u(gen));
+      P.Krachten.push_back(s);
+    }
+    const bool lp = GrensevenwichtHaalbaarLP(P);
+    if (!lp) {
+      const double mu = GrensevenwichtOplossen(P).Benutting;
+      if (std::fabs(mu - 1) < 1e-6) continue;
+    }
+    EXPECT_EQ(GrensevenwichtHaalbaar(P), lp) << "case " << geval;
+    (lp ? haalbaar : niet) += 1;
+  }
+  // Both verdicts are well represented.
+  EXPECT_GT(haalbaar, 40);
+  EXPECT_GT(niet, 40);
 }
 
 }  // namespace
