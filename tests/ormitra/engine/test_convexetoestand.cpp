@@ -11,6 +11,7 @@
 #include "Fasenloop.h"
 #include "Proefopzet.h"
 #include "ormitra/engine/ConvexeToestand.h"
+#include "ormitra/engine/WandIteratie.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
@@ -21,11 +22,12 @@ namespace {
 // One phase: dry sand (phi 30, delta 0: Ka 1/3, K0 0.5, Kp 3, gamma 18)
 // retained on the right from the top, dug to 6 m on the left, subgrade
 // modulus k, an AZ 26 section (E 2.1e8 kPa, I 5.551e-4 m4/m) of the given
-// length, and, where asked, a stiff horizontal anchor at 3 m on the right
-// that never yields.
+// length, and, where asked, a stiff horizontal anchor on the right (at 3 m
+// unless given) that never yields.
 struct TLeerboekWand {
   double Lengte = 7.15, Modulus = 25000, IFactor = 1;
   bool Anker = true;
+  double AnkerDiepte = 3;
 };
 
 class ConvexState : public EngineTest {
@@ -47,7 +49,7 @@ class ConvexState : public EngineTest {
     }
     Verankering.AantalAnkersRechts[1] = w.Anker ? 1 : 0;
     Verankering.AnkerTypeNrRechts[1][1] = 1;
-    Verankering.AnkerDiepteRechts[1][1] = 3;
+    Verankering.AnkerDiepteRechts[1][1] = w.AnkerDiepte;
     Verankering.AnkerHoekRechts[1][1] = 0;
     Verankering.AnkerLengteRechts[1][1] = 10;
     Verankering.AnkerTypeEModulus[1] = 2.1e8;
@@ -146,6 +148,54 @@ TEST_F(ConvexState, TheCantileverSwitchesOnceAtItsLimitLengthAndWhatCompletesBal
   ASSERT_NE(s, std::string::npos) << verdicten;
   EXPECT_EQ(verdicten.find('X', s), std::string::npos) << verdicten;
   EXPECT_NEAR(eerste, 11.89, 0.25) << verdicten;
+}
+
+// Anchored at 1.5 m the wall has an equilibrium within the limits from
+// 8.18 m (the rigid rotation about a point below the anchor that the limit
+// stresses resist least, over the continuous wall). Over lengths across it
+// the verdict switches once, near that length, and the same for a subgrade
+// modulus of 25,000 and 100,000 and a bending stiffness times 0.1, 1 and
+// 10: a limit does not hang on stiffness.
+TEST_F(ConvexState, TheVerdictOfAWallAnchoredHighIsItsLimitsWhateverItsStiffness) {
+  std::string eerste;
+  for (const auto& [kFactor, iFactor] : {std::pair{1.0, 1.0}, {4.0, 1.0}, {1.0, 0.1}, {1.0, 10.0}}) {
+    std::string verdicten;
+    for (int stap = 0; stap <= 16; ++stap) {
+      const TLeerboekWand w{.Lengte = 7.8 + 0.05 * stap, .Modulus = 25000 * kFactor, .IFactor = iFactor, .AnkerDiepte = 1.5};
+      const bool staat = Rekenen(w);
+      verdicten += staat ? 'S' : 'X';
+      if (staat) Evenwicht(Naam(w));
+    }
+    if (eerste.empty()) eerste = verdicten;
+    EXPECT_EQ(verdicten, eerste) << "k x " << kFactor << ", I x " << iFactor;
+  }
+  const auto s = eerste.find('S');
+  ASSERT_NE(s, std::string::npos) << eerste;
+  EXPECT_EQ(eerste.find('X', s), std::string::npos) << eerste;
+  EXPECT_NEAR(7.8 + 0.05 * static_cast<double>(s), 8.18, 0.15) << eerste;
+}
+
+// The acceptance of a state: the iteration's converged state of the
+// cantilever at 12.5 m is within the tolerance; the same state with one
+// node's moment off by 1 kNm, which leaves the shear forces of its two
+// elements 1 kNm over their length out of balance, is far outside it.
+TEST_F(ConvexState, AStateThatDoesNotBalanceIsRefused) {
+  Zetten({.Lengte = 12.5, .Anker = false});
+  VoorbereidenRun();
+  StartenFase(1);
+  bool gestopt = false, onmogelijk = false;
+  FaseRekenToestand T(gestopt);
+  T.FaseNr = 1;
+  FaseBeginToestand(T);
+  WandIteratie(T, gestopt, onmogelijk);
+  ASSERT_FALSE(gestopt);
+  const int n = AantalKnopen[LengteVariant], i = n / 2;
+  EXPECT_LE(EvenwichtsResidu(T, n, 0, T.AfbreekCriterium), 1);
+  MomentMoot[i] += 1;
+  MOOT g{};
+  EXPECT_GT(EvenwichtsResidu(T, n, 0, T.AfbreekCriterium, &g), 100);
+  const double h = KnoopAfstand[LengteVariant][i + 1] - KnoopAfstand[LengteVariant][i];
+  EXPECT_NEAR(std::fabs(g[i + 1]), 1 / h, 1e-6 / h);
 }
 
 }  // namespace

@@ -2096,10 +2096,10 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
 TEST_F(WorkedExamples, APhaseFoundOnTheSecondPathIsReportedAsSuch) {
   // The under-water-concrete example 2 m shorter under design approach 1:
   // the passes of phase 2 with the factors gave up, though equilibrium
-  // exists; the second path (from the phase's start, the nodes at a limit
-  // held, every system solved with row exchanges) finds it, and the report
-  // says so once. The same wall without factors settles on its passes and
-  // says nothing of the kind.
+  // exists, and those of phase 4 settled on a state that does not balance;
+  // a later path (from the phase's start) finds each equilibrium, and the
+  // report says so once for each of those phases. The same wall without
+  // factors settles on its passes and says nothing of the kind.
   const TVoorbeeld& v = *std::find_if(Voorbeelden().begin(), Voorbeelden().end(),
                                       [](const TVoorbeeld& x) { return std::string(x.bestand) == "ExampleUnderWaterConcrete.ormjob"; });
   Maken(v);
@@ -2115,9 +2115,23 @@ TEST_F(WorkedExamples, APhaseFoundOnTheSecondPathIsReportedAsSuch) {
         &BouwfaseBerekenen);
   };
   const std::string rapport = rekenen(1);
-  const auto eerste = rapport.find(melding);
-  ASSERT_NE(eerste, std::string::npos);
-  EXPECT_EQ(rapport.find(melding, eerste + 1), std::string::npos);
+  // The phases whose block says it, in the order of the report.
+  const std::string kop = platform::Utf8NaarWindows1252Leesbaar(ResourceLocalizer::GetString(844));
+  std::vector<std::string> fasen;
+  std::string fase;
+  for (std::size_t i = 0; i < rapport.size();) {
+    const auto k = rapport.find(kop, i), m = rapport.find(melding, i);
+    if (m == std::string::npos) break;
+    if (k < m) {
+      const auto einde = rapport.find_first_not_of("0123456789", k + kop.size());
+      fase = rapport.substr(k + kop.size(), einde - k - kop.size());
+      i = einde;
+    } else {
+      fasen.push_back(fase);
+      i = m + melding.size();
+    }
+  }
+  EXPECT_EQ(fasen, (std::vector<std::string>{"2", "4"}));
   EXPECT_EQ(rekenen(0).find(melding), std::string::npos);
 }
 
