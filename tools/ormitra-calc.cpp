@@ -86,8 +86,7 @@ int main(int argc, char** argv) {
   // refuses), in a list of their own: the window shows them, so the tool
   // prints them too.
   SluitenFoutlijst();
-  VulRekeninvoer();
-  const TRekenUitkomst uitkomst = StartenBerekening(pad);
+  const TRekenUitkomst uitkomst = StartenBerekening(InvoerRecords, {pad});
   if (FoutlijstOpen)
     for (const auto& regel : Foutmeldingen) std::cerr << regel << '\n';
   // The report's name only when this run's report is in its place.

@@ -108,7 +108,7 @@ void ToepassenAfwijkingGeometrie(TPeilen& P, int Fasen, const TEurocodeInstellin
   }
 }
 
-void SpiegelenPeilen(const TPeilRecords& R) {
+void SpiegelenPeilen(TInvoerRecords& R) {
   const double T = R.Wand.BovenkantWandNAP;
   const auto om = [T](double& x) { x = T - x; };
   const auto reeks = [&](auto& rij, int van, int aantal, int max) {
