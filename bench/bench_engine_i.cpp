@@ -34,7 +34,7 @@ void GrootProject(bool hellend) {
     Momenten.Aantal[p] = 1;
     Momenten.Plaats[p][1] = 2.7;
     for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-      const TZijdeGegevens Z = ZijdeGegevens(zijde, Grondlagen, Peilen);
+      const TZijdeGegevens Z = ZijdeGegevens(zijde, Grondlagen, Peilen, Rekeninvoer.AardbevingsBelasting);
       Z.AantalLagen[p] = MaxLaagRij;
       for (int l = 0; l <= MaxLaagRij; ++l) {
         Z.LaagDiepte[p][l] = 0.75 * l + (Z.Links ? 0.375 : 0);

@@ -155,8 +155,7 @@ void VoorbeeldAFDAMetWand(benchmark::State& state) {
   int evaluaties = 0;
   double beta = 0;
   for (auto _ : state) {
-    VulRekeninvoer();
-    if (StartenBerekening(pad) != TRekenUitkomst::Voltooid) state.SkipWithError("not completed");
+    if (StartenBerekening(InvoerRecords, {pad}) != TRekenUitkomst::Voltooid) state.SkipWithError("not completed");
     evaluaties = AfdaAnalyse.Lijst.AantalEvaluaties;
     beta = AfdaAnalyse.Beta;
   }

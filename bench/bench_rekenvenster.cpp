@@ -112,8 +112,7 @@ void BM_Headless(benchmark::State& state, void (*voorbeeld)(), const std::string
     ormitra::MainForm.Databestand = pad;
     state.ResumeTiming();
     const auto begin = Klok::now();
-    ormitra::VulRekeninvoer();
-    if (ormitra::StartenBerekening(pad) != ormitra::TRekenUitkomst::Voltooid) {
+    if (ormitra::StartenBerekening(ormitra::InvoerRecords, {pad}) != ormitra::TRekenUitkomst::Voltooid) {
       state.SkipWithError("the run did not complete");
       break;
     }

@@ -32,8 +32,7 @@ void BM_Berekening(benchmark::State& state, const std::string& naam) {
     ormitra::InlezenProjectBestand(pad, fout);
     ormitra::MainForm.Databestand = pad;
     state.ResumeTiming();
-    ormitra::VulRekeninvoer();
-    const auto uitkomst = ormitra::StartenBerekening(pad);
+    const auto uitkomst = ormitra::StartenBerekening(ormitra::InvoerRecords, {pad});
     if (uitkomst != ormitra::TRekenUitkomst::Voltooid) {
       state.SkipWithError("the run did not complete");
       break;

@@ -89,10 +89,10 @@ int main(int argc, char** argv) {
   // refuses), in a list of their own: the window shows them, so the tool
   // prints them too.
   SluitenFoutlijst();
-  VulRekeninvoer();
   // As the start dialog's box: the run keeps it only where it offers it.
-  PhiCReductie = phiC;
-  const TRekenUitkomst uitkomst = StartenBerekening(pad);
+  TStartOpties opties{pad};
+  opties.PhiCReductie = phiC;
+  const TRekenUitkomst uitkomst = StartenBerekening(InvoerRecords, opties);
   if (FoutlijstOpen)
     for (const auto& regel : Foutmeldingen) std::cerr << regel << '\n';
   // The report's name only when this run's report is in its place.

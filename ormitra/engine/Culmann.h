@@ -24,7 +24,6 @@ inline bool CulmannGeslaagd = true;  // cleared when a side cannot be analysed
 inline int HuidigeLaagNr = 1;        // layer number (row + 1) of the surface at the wall
 inline bool CulmannActief = false;   // true during the active pass
 inline int CulmannWigAantal = 0;     // wedge records written in the current pass
-inline char CulmannZijde = 'R';      // side being analysed, 'R' or 'L'
 // Force on the wall per depth step of the current pass (entry 0 stays 0).
 inline Reeks<double, 0, MaxCulmannGrenzen> CulmannKrachten{};
 

@@ -22,7 +22,6 @@ void MaaiveldBijWand(int p, bool links) {
 }
 
 void ZijdeAnalyseren(int p, Zijde zijde) {
-  CulmannZijde = zijde == Zijde::Rechts ? 'R' : 'L';
   MaaiveldBijWand(p, zijde == Zijde::Links);
   if (KnikInGlijvlakken)
     CulmannGeknikt(p, zijde, CulmannGeslaagd);

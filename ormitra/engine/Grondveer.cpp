@@ -123,7 +123,7 @@ void WaterMetGrond(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeTo
   const bool doorlatend = Z.DynamischDoorlatend[T.HuidigeLaag];
   const auto water = [&](double x) {
     double u = 0, ud = 0;
-    WaterspanningOpDiepte(p, doorlatend, x, g1, g2, Z.Grondwater, Z.GrondwaterAfwijking, Z.Maaiveld, u, ud);
+    WaterspanningOpDiepte(RekenkaderRun(g1, g2), p, doorlatend, x, Z.Grondwater, Z.GrondwaterAfwijking, Z.Maaiveld, u, ud);
     return u;
   };
   if (k.vloer) {
@@ -192,8 +192,8 @@ void VerticaleSpanningBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, i
   if (hw < Sv) {
     if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
       double u = 0, ud = 0;
-      WaterspanningOpDiepte(p, Z.DynamischDoorlatend[T.HuidigeLaag], Sv, g1, g2, Z.Grondwater, Z.GrondwaterAfwijking,
-                            Z.Maaiveld, u, ud);
+      WaterspanningOpDiepte(RekenkaderRun(g1, g2), p, Z.DynamischDoorlatend[T.HuidigeLaag], Sv, Z.Grondwater,
+                            Z.GrondwaterAfwijking, Z.Maaiveld, u, ud);
       sv += u;
     } else {
       sv += (Sv - hw) * Rekeninvoer.Peilen.VolumegewichtWater;
@@ -291,8 +291,8 @@ double WaterZonderGrond(const TZijdeGegevens& Z, const TZijdeToestand& S, int p,
     return d > gw ? (d - gw) * Rekeninvoer.Peilen.VolumegewichtWater : 0;
   }
   double u = 0, ud = 0;
-  WaterspanningOpDiepte(p, Z.DynamischDoorlatend[0], d, g1, g2, Z.Grondwater, Z.GrondwaterAfwijking, Z.Maaiveld, u,
-                        ud);
+  WaterspanningOpDiepte(RekenkaderRun(g1, g2), p, Z.DynamischDoorlatend[0], d, Z.Grondwater, Z.GrondwaterAfwijking,
+                        Z.Maaiveld, u, ud);
   const bool linksHoger = Rekeninvoer.Peilen.MaaiveldLinks[p] <= Rekeninvoer.Peilen.MaaiveldRechts[p];
   return u + (S.Links == linksHoger ? 1 : -1) * ud;
 }

@@ -76,8 +76,7 @@ bool NeutraalOnderHelling(const TRekenkader& K, int p, int l, const TZijdeGegeve
 double WaterOpDiepte(const TRekenkader& K, int p, double z, const TZijdeGegevens& Z, bool Doorlatend) {
   if (K.Rekenopties.KlassiekeCoefficienten) return z > Z.Grondwater[p] ? (z - Z.Grondwater[p]) * Z.VolumegewichtWater : 0;
   double u = 0, uDyn = 0;
-  WaterspanningOpDiepte(K, p, Doorlatend, z, K.GammaG, K.GammaQ, Z.Grondwater, Z.GrondwaterAfwijking, Z.Maaiveld, u,
-                        uDyn);
+  WaterspanningOpDiepte(K, p, Doorlatend, z, Z.Grondwater, Z.GrondwaterAfwijking, Z.Maaiveld, u, uDyn);
   return u;
 }
 
@@ -159,7 +158,6 @@ bool PassieveGrensToegepast(const TRekenopties& o) {
   return o.PassieveLabdasBeperken && o.LabdasDoorProgramma && !o.HellendeWandMaaiveld && !o.GekniktMaaiveld;
 }
 
-bool PassieveGrensToegepast() { return PassieveGrensToegepast(Rekeninvoer.Rekenopties); }
 
 void BerekenenLabdasLaag(const TRekenkader& K, int p, int l, const TZijdeGegevens& Z, double Theta, double Foc,
                          TLabdaWaarden& W, bool& Fout, std::string& Melding) {

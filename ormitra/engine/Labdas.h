@@ -23,7 +23,6 @@ struct TLabdaWaarden {
 // they are, whatever the (then greyed) switch holds. Without an argument:
 // under the run's options.
 bool PassieveGrensToegepast(const TRekenopties& Opties);
-bool PassieveGrensToegepast();
 
 // The row's coefficients as they stand in the side's tables, and back.
 TLabdaWaarden LezenLabdas(const TZijdeGegevens& Z, int p, int l);

@@ -6,9 +6,7 @@
 namespace ormitra {
 
 void PeilenNaarBovenzijdeWand() {
-  SpiegelenPeilen({Rekeninvoer.Wand, Rekeninvoer.AantalBouwfasen, Rekeninvoer.Peilen, Rekeninvoer.Verankering, Rekeninvoer.HorizontaleKrachten, Rekeninvoer.Momenten,
-                   Rekeninvoer.VerendeSteunpunten, Rekeninvoer.VasteSteunpunten, Rekeninvoer.Inklemmingen, Rekeninvoer.OnderwaterbetonBovenkant,
-                   Rekeninvoer.OnderwaterbetonOnderkant, Rekeninvoer.NormaalkrachtWand, Rekeninvoer.Grondlagen, Rekeninvoer.WillekeurigeBelastingWand});
+  SpiegelenPeilen(Rekeninvoer);
 }
 
 }  // namespace ormitra

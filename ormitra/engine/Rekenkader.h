@@ -24,6 +24,8 @@ struct TRekenkader {
 
 // The run's record with the factors of the pass it is in at this moment.
 TRekenkader RekenkaderRun();
+// The run's record with the action factors the pass took when it began.
+TRekenkader RekenkaderRun(double GammaG, double GammaQ);
 
 // What the M-kappa diagram of a section reads besides the section: the
 // options (classic coefficients) and the wall (its material factors and the

@@ -38,44 +38,21 @@ void Waterspanning(double gw, const TAardbevingsBelasting& A, int Fasen, int p, 
 
 }  // namespace
 
-void WaterspanningOpDiepte(const TRekenkader& K, int p, bool Doorlatend, double x, double GammaG, double GammaQ,
-                           const FaseGetal& Grondwater, const FaseGetal& DeltaGrondwater,
-                           const FaseGetal& Maaiveld, double& U, double& UDyn) {
-  Waterspanning(K.VolumegewichtWater, K.AardbevingsBelasting, K.AantalBouwfasen, p, Doorlatend, x, GammaG, GammaQ,
+void WaterspanningOpDiepte(const TRekenkader& K, int p, bool Doorlatend, double x, const FaseGetal& Grondwater,
+                           const FaseGetal& DeltaGrondwater, const FaseGetal& Maaiveld, double& U, double& UDyn) {
+  Waterspanning(K.VolumegewichtWater, K.AardbevingsBelasting, K.AantalBouwfasen, p, Doorlatend, x, K.GammaG, K.GammaQ,
                 Grondwater, DeltaGrondwater, Maaiveld, U, UDyn);
-}
-
-void WaterspanningOpDiepte(int p, bool Doorlatend, double x, double GammaG, double GammaQ,
-                           const FaseGetal& Grondwater, const FaseGetal& DeltaGrondwater,
-                           const FaseGetal& Maaiveld, double& U, double& UDyn) {
-  Waterspanning(Rekeninvoer.Peilen.VolumegewichtWater, Rekeninvoer.AardbevingsBelasting, Rekeninvoer.AantalBouwfasen,
-                p, Doorlatend, x, GammaG, GammaQ, Grondwater, DeltaGrondwater, Maaiveld, U, UDyn);
-}
-
-TRekenkader RekenkaderRun() {
-  TRekenkader K{Rekeninvoer.Rekenopties,
-                Rekeninvoer.Wand,
-                Rekeninvoer.AardbevingsBelasting,
-                Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken,
-                Rekeninvoer.AantalBouwfasen,
-                Rekeninvoer.Peilen.VolumegewichtWater};
-  PartieleFactorenBelasting(K.GammaG, K.GammaQ);
-  return K;
 }
 
 double HorizontaleAardbevingsCoefficient(const TAardbevingsBelasting& a) {
   return platform::Delen(a.Invloedsfactor * a.ReferentiePiekversnelling / 9.81 * a.Grondfactor, a.ReductieFactorR);
 }
 
-double HorizontaleAardbevingsCoefficient() { return HorizontaleAardbevingsCoefficient(Rekeninvoer.AardbevingsBelasting); }
-
 double VerticaleAardbevingsCoefficient(const TAardbevingsBelasting& a) {
   const double kh = HorizontaleAardbevingsCoefficient(a);
   const double kv = std::fabs(a.VersnellingsVerhouding) > 0.6 ? 0.5 * kh : 0.33 * kh;
   return a.VersnellingsVerhouding < 0 ? -kv : kv;
 }
-
-double VerticaleAardbevingsCoefficient() { return VerticaleAardbevingsCoefficient(Rekeninvoer.AardbevingsBelasting); }
 
 void PartieleFactorenBelasting(double& GammaG, double& GammaQ) {
   if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten) return;

@@ -11,26 +11,20 @@ namespace ormitra {
 // Water pressure u at depth x on the side whose levels are passed, and the
 // hydrodynamic pressure UDyn of free water above the surface (earthquake,
 // last phase only). Doorlatend: the layer holding x is dynamically pervious.
-// The water between W and W - DeltaW is a variable action, the water below
-// the lower of the two a permanent one.
-// The unit weight of the water, the earthquake loading and the phase count
-// come from K; the run's own overload takes them from its record.
-void WaterspanningOpDiepte(const TRekenkader& K, int p, bool Doorlatend, double x, double GammaG, double GammaQ,
-                           const FaseGetal& Grondwater, const FaseGetal& DeltaGrondwater,
-                           const FaseGetal& Maaiveld, double& U, double& UDyn);
-void WaterspanningOpDiepte(int p, bool Doorlatend, double x, double GammaG, double GammaQ,
-                           const FaseGetal& Grondwater, const FaseGetal& DeltaGrondwater,
-                           const FaseGetal& Maaiveld, double& U, double& UDyn);
+// The water between W and W - DeltaW is a variable action (K.GammaQ), the
+// water below the lower of the two a permanent one (K.GammaG). The unit
+// weight of the water, the earthquake loading and the phase count come from
+// K too.
+void WaterspanningOpDiepte(const TRekenkader& K, int p, bool Doorlatend, double x, const FaseGetal& Grondwater,
+                           const FaseGetal& DeltaGrondwater, const FaseGetal& Maaiveld, double& U, double& UDyn);
 
 // The horizontal seismic coefficient kh = gamma_I x agR / g x S / r of the
-// earthquake load; without an argument the run's.
+// earthquake load.
 double HorizontaleAardbevingsCoefficient(const TAardbevingsBelasting& A);
-double HorizontaleAardbevingsCoefficient();
 // The vertical seismic coefficient: 0.33 kh, or 0.5 kh when the vertical
 // acceleration exceeds 0.6 of the horizontal one; negative with a negative
 // ratio.
 double VerticaleAardbevingsCoefficient(const TAardbevingsBelasting& A);
-double VerticaleAardbevingsCoefficient();
 
 // The permanent and variable action factors of the pass being computed;
 // classic coefficients leave both unchanged.

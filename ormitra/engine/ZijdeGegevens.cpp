@@ -28,10 +28,8 @@ namespace ormitra {
     .DynamischDoorlatend = A.DynamischDoorlatend##S, .HellingTeken = teken                                                  \
   }
 
-TZijdeGegevens ZijdeGegevens(Zijde zijde) { return ZijdeGegevens(zijde, Rekeninvoer.Grondlagen, Rekeninvoer.Peilen); }
-
-TZijdeGegevens ZijdeGegevens(Zijde zijde, TGrondlagen& g, TPeilen& P) {
-  return ZijdeGegevens(zijde, g, P, Rekeninvoer.AardbevingsBelasting);
+TZijdeGegevens ZijdeGegevens(Zijde zijde) {
+  return ZijdeGegevens(zijde, Rekeninvoer.Grondlagen, Rekeninvoer.Peilen, Rekeninvoer.AardbevingsBelasting);
 }
 
 TZijdeGegevens ZijdeGegevens(Zijde zijde, TGrondlagen& g, TPeilen& P, TAardbevingsBelasting& A) {

@@ -36,10 +36,8 @@ struct TZijdeGegevens {
 
 // The side as the run computes it: the soil record and the run's own levels.
 TZijdeGegevens ZijdeGegevens(Zijde zijde);
-// The same over another soil record and levels (a copy that a display
-// computes on, with the levels as the user typed them), with the run's
-// earthquake loading or the one given.
-TZijdeGegevens ZijdeGegevens(Zijde zijde, TGrondlagen &g, TPeilen &P);
+// The same over another soil record, levels and earthquake loading (a copy
+// that a display computes on, with the levels as the user typed them).
 TZijdeGegevens ZijdeGegevens(Zijde zijde, TGrondlagen &g, TPeilen &P, TAardbevingsBelasting &A);
 
 // Top of layer row k of phase p on a side; the row below the last one starts

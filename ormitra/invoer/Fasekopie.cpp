@@ -226,12 +226,6 @@ void KopierenBouwfase(int VanBouwFaseCopie, int NaarBouwFaseCopie, bool MetPeile
   if (Grondeigenschappen) zijden([&](Zijde z) { KopierenGrond(Grondlagen, z, v, n); });
 }
 
-TPeilRecords InvoerPeilRecords() {
-  return {Wand, AantalBouwfasen, Peilen, Verankering, HorizontaleKrachten, Momenten,
-          VerendeSteunpunten, VasteSteunpunten, Inklemmingen, OnderwaterbetonBovenkant,
-          OnderwaterbetonOnderkant, NormaalkrachtWand, Grondlagen, WillekeurigeBelastingWand};
-}
-
 void KopierenGrondVorigeBouwfase(int a, Zijde zijde) {
   if (a < 2 || a > MaxBouwfasen) return;
   KopierenGrond(Grondlagen, zijde, a - 1, a);

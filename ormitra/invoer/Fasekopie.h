@@ -22,7 +22,4 @@ void KopierenGrondNaarAlleBouwfasen();
 // The same for one side.
 void KopierenGrondNaarAlleBouwfasen(Zijde zijde);
 
-// The input's own records that hold levels.
-TPeilRecords InvoerPeilRecords();
-
 }  // namespace ormitra

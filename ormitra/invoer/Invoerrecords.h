@@ -1,14 +1,14 @@
 #pragma once
 // The input records: the project as the user typed it, one process-wide
-// instance of each, which the input windows edit, the project file reads
-// and writes, and a run copies into its own input (Rekeninvoer.h) when it
-// starts. Their types are in VelstoDeclaraties.h.
+// instance (TInvoerRecords, ormitra/model/Projectinvoer.h), which the input
+// windows edit, the project file reads and writes, and a run copies into
+// its own input (Rekeninvoer.h) when it starts.
 //
 // They, and every routine that touches them, live in the library of this
 // folder, which the calculation core (model, engine, analyses, run) does
 // not link: the core works on the run's copy and cannot reach the records at
 // all. The records are defined in Invoerrecords.cpp alone, so a core object
-// that named one would show it as a reference, which the build's test
+// that named one would show InvoerRecords as a reference, which the build's test
 // refuses (invoerrecords_buiten_rekenkern). The core libraries are compiled
 // with ORMITRA_REKENKERN, and there this header refuses to compile too.
 #ifdef ORMITRA_REKENKERN
@@ -17,58 +17,53 @@
 
 #include <string>
 
+#include "ormitra/model/Projectinvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
 
-// ---------------------------------------------------------------------------
-// Run options, wall and settings.
+// The input records, one value (their members are listed in
+// ormitra/model/Projectinvoer.h).
+extern TInvoerRecords InvoerRecords;
 
-extern int AantalBouwfasen;
+// Each record under its own name, as the windows and the project file use
+// it: a name for the member of the one instance, not a copy.
+inline int& AantalBouwfasen = InvoerRecords.AantalBouwfasen;
 // AantalBouwfasen as a loop bound.
 inline int AantalFasen() { return Begrensd(AantalBouwfasen, MaxBouwfasen); }
-extern TRekenopties Rekenopties;
-extern bool BepalingGlijvlakken;
-
-// Texts of the project. Each line of the header text ends in a carriage return.
-extern std::string TekstBovenUitvoer;
-extern FaseTekst TekstBouwfase;
-
-extern TWandInvoer Wand;
-extern TEurocodeInstellingen EurocodeInstellingen;
-extern TKansinstellingen Kansinstellingen;
-
-// Grid of the deep slip circles.
-extern double GlijvlakRasterX1, GlijvlakRasterY1, GlijvlakRasterX2, GlijvlakRasterY2;
-extern int GlijvlakAantalX, GlijvlakAantalY;
-extern double GlijvlakAfstand1, GlijvlakAfstand2;
-extern int GlijvlakAantalStralen;
-
-// ---------------------------------------------------------------------------
-// Levels, loads, supports and anchors ([phase] = 1..25).
-
-extern TPeilen Peilen;
-extern TGekniktMaaiveldLasten GekniktMaaiveldLasten;
-extern TVlakkeBelastingen VlakkeBelastingen;
-extern TNormaalkrachtWand NormaalkrachtWand;
-extern THorizontaleKrachten HorizontaleKrachten;
-extern TMomenten Momenten;
-extern TWillekeurigeBelastingWand WillekeurigeBelastingWand;
-extern TVerendeSteunpunten VerendeSteunpunten;
-extern TVasteSteunpunten VasteSteunpunten;
-extern TInklemmingen Inklemmingen;
-
-// Underwater concrete: side 0 none, 1 right, 2 left.
-extern FaseAantal OnderwaterbetonZijde;
-extern FaseGetal OnderwaterbetonBovenkant, OnderwaterbetonOnderkant;
-
-extern TVerankering Verankering;
-extern TAardbevingsBelasting AardbevingsBelasting;
-
-// ---------------------------------------------------------------------------
-// Soil layers.
-
-extern TGrondlagen Grondlagen;
+inline TRekenopties& Rekenopties = InvoerRecords.Rekenopties;
+inline bool& BepalingGlijvlakken = InvoerRecords.BepalingGlijvlakken;
+inline std::string& TekstBovenUitvoer = InvoerRecords.TekstBovenUitvoer;
+inline FaseTekst& TekstBouwfase = InvoerRecords.TekstBouwfase;
+inline TWandInvoer& Wand = InvoerRecords.Wand;
+inline TEurocodeInstellingen& EurocodeInstellingen = InvoerRecords.EurocodeInstellingen;
+inline TKansinstellingen& Kansinstellingen = InvoerRecords.Kansinstellingen;
+inline double& GlijvlakRasterX1 = InvoerRecords.GlijvlakRasterX1;
+inline double& GlijvlakRasterY1 = InvoerRecords.GlijvlakRasterY1;
+inline double& GlijvlakRasterX2 = InvoerRecords.GlijvlakRasterX2;
+inline double& GlijvlakRasterY2 = InvoerRecords.GlijvlakRasterY2;
+inline int& GlijvlakAantalX = InvoerRecords.GlijvlakAantalX;
+inline int& GlijvlakAantalY = InvoerRecords.GlijvlakAantalY;
+inline double& GlijvlakAfstand1 = InvoerRecords.GlijvlakAfstand1;
+inline double& GlijvlakAfstand2 = InvoerRecords.GlijvlakAfstand2;
+inline int& GlijvlakAantalStralen = InvoerRecords.GlijvlakAantalStralen;
+inline TPeilen& Peilen = InvoerRecords.Peilen;
+inline TGekniktMaaiveldLasten& GekniktMaaiveldLasten = InvoerRecords.GekniktMaaiveldLasten;
+inline TVlakkeBelastingen& VlakkeBelastingen = InvoerRecords.VlakkeBelastingen;
+inline TNormaalkrachtWand& NormaalkrachtWand = InvoerRecords.NormaalkrachtWand;
+inline THorizontaleKrachten& HorizontaleKrachten = InvoerRecords.HorizontaleKrachten;
+inline TMomenten& Momenten = InvoerRecords.Momenten;
+inline TWillekeurigeBelastingWand& WillekeurigeBelastingWand = InvoerRecords.WillekeurigeBelastingWand;
+inline TVerendeSteunpunten& VerendeSteunpunten = InvoerRecords.VerendeSteunpunten;
+inline TVasteSteunpunten& VasteSteunpunten = InvoerRecords.VasteSteunpunten;
+inline TInklemmingen& Inklemmingen = InvoerRecords.Inklemmingen;
+inline FaseAantal& OnderwaterbetonZijde = InvoerRecords.OnderwaterbetonZijde;
+inline FaseGetal& OnderwaterbetonBovenkant = InvoerRecords.OnderwaterbetonBovenkant;
+inline FaseGetal& OnderwaterbetonOnderkant = InvoerRecords.OnderwaterbetonOnderkant;
+inline TVerankering& Verankering = InvoerRecords.Verankering;
+inline TAardbevingsBelasting& AardbevingsBelasting = InvoerRecords.AardbevingsBelasting;
+inline TGrondlagen& Grondlagen = InvoerRecords.Grondlagen;
+inline TGrondinvoer& Grondinvoer = InvoerRecords.Grondinvoer;
 
 // Puts every raised count back at rest and forgets the notes: a project
 // read over the window's data keeps what it reads and has rest counts
@@ -88,55 +83,13 @@ inline int RustAantalLagen(bool Links, int p, const TGrondlagen& G = Grondlagen)
   return a[p] - (v[p] ? 1 : 0);
 }
 
-extern TGrondinvoer Grondinvoer;
 
 // ---------------------------------------------------------------------------
 
-// Fills the run's input from the input records, every record whole, and its
-// copy of the loads as typed (TRekeninvoer::GetypteBelastingen). The layer
-// that starts a run, the input check or the echo fills it first: the core
-// that does them cannot read the records.
+// Fills the run's input from the input records (TRekeninvoer::Vullen), for
+// the input check and whatever else of the core the layers above ask of the
+// input as it stands: the core cannot read the records. A run takes the
+// records as its argument and fills its input itself.
 void VulRekeninvoer();
-
-// Every input record beside its place in a record of the run's input
-// (TRekeninvoer, or a copy of the input of that shape), in one list for
-// every direction a copy goes: F is called as f(input record, member of K).
-template <class K, class F>
-void ElkInvoerRecord(K& k, F&& f) {
-  f(ormitra::AantalBouwfasen, k.AantalBouwfasen);
-  f(ormitra::Rekenopties, k.Rekenopties);
-  f(ormitra::BepalingGlijvlakken, k.BepalingGlijvlakken);
-  f(ormitra::TekstBovenUitvoer, k.TekstBovenUitvoer);
-  f(ormitra::TekstBouwfase, k.TekstBouwfase);
-  f(ormitra::Wand, k.Wand);
-  f(ormitra::EurocodeInstellingen, k.EurocodeInstellingen);
-  f(ormitra::Kansinstellingen, k.Kansinstellingen);
-  f(ormitra::GlijvlakRasterX1, k.GlijvlakRasterX1);
-  f(ormitra::GlijvlakRasterY1, k.GlijvlakRasterY1);
-  f(ormitra::GlijvlakRasterX2, k.GlijvlakRasterX2);
-  f(ormitra::GlijvlakRasterY2, k.GlijvlakRasterY2);
-  f(ormitra::GlijvlakAantalX, k.GlijvlakAantalX);
-  f(ormitra::GlijvlakAantalY, k.GlijvlakAantalY);
-  f(ormitra::GlijvlakAfstand1, k.GlijvlakAfstand1);
-  f(ormitra::GlijvlakAfstand2, k.GlijvlakAfstand2);
-  f(ormitra::GlijvlakAantalStralen, k.GlijvlakAantalStralen);
-  f(ormitra::Peilen, k.Peilen);
-  f(ormitra::GekniktMaaiveldLasten, k.GekniktMaaiveldLasten);
-  f(ormitra::VlakkeBelastingen, k.VlakkeBelastingen);
-  f(ormitra::NormaalkrachtWand, k.NormaalkrachtWand);
-  f(ormitra::HorizontaleKrachten, k.HorizontaleKrachten);
-  f(ormitra::Momenten, k.Momenten);
-  f(ormitra::WillekeurigeBelastingWand, k.WillekeurigeBelastingWand);
-  f(ormitra::VerendeSteunpunten, k.VerendeSteunpunten);
-  f(ormitra::VasteSteunpunten, k.VasteSteunpunten);
-  f(ormitra::Inklemmingen, k.Inklemmingen);
-  f(ormitra::OnderwaterbetonZijde, k.OnderwaterbetonZijde);
-  f(ormitra::OnderwaterbetonBovenkant, k.OnderwaterbetonBovenkant);
-  f(ormitra::OnderwaterbetonOnderkant, k.OnderwaterbetonOnderkant);
-  f(ormitra::Verankering, k.Verankering);
-  f(ormitra::AardbevingsBelasting, k.AardbevingsBelasting);
-  f(ormitra::Grondlagen, k.Grondlagen);
-  f(ormitra::Grondinvoer, k.Grondinvoer);
-}
 
 }  // namespace ormitra

@@ -30,11 +30,11 @@ namespace ormitra {
 namespace projectbestand {
 
 int Lezer::Aantal(int laag, int hoog, std::string_view sleutel) {
-  const int regelnr = t.Regelnummer();
+  const int regelNummer = t.Regelnummer();
   const int n = t.LezenGeheel();
   if (n < laag || n > hoog)
     throw ProjectbestandFout(201, "The count " + std::to_string(n) + " of \"" + std::string(Trimmen(sleutel)) +
-                                      "\" (line " + std::to_string(regelnr) + ") lies outside " +
+                                      "\" (line " + std::to_string(regelNummer) + ") lies outside " +
                                       std::to_string(laag) + ".." + std::to_string(hoog));
   return n;
 }
@@ -53,11 +53,11 @@ bool IsWaardenRegel(std::string_view regel) {
 }  // namespace
 
 int Lezer::Keuze(int laag, int hoog, std::string_view sleutel) {
-  const int regelnr = t.Regelnummer();
+  const int regelNummer = t.Regelnummer();
   const int n = t.LezenGeheel();
   if (n < laag || n > hoog)
     throw ProjectbestandFout(201, "The value " + std::to_string(n) + " of " + Aanhalen(sleutel) + " (line " +
-                                      std::to_string(regelnr) + ") is none of " + std::to_string(laag) + ".." +
+                                      std::to_string(regelNummer) + ") is none of " + std::to_string(laag) + ".." +
                                       std::to_string(hoog));
   return n;
 }
@@ -118,9 +118,9 @@ bool IsKaderRegel(std::string_view regel) {
 }
 
 std::string_view Lezer::Tekst() {
-  const int regelnr = t.Regelnummer();
+  const int regelNummer = t.Regelnummer();
   const std::string_view r = t.LezenRegel();
-  if (IsKaderRegel(Trimmen(r))) throw BeschadigdProjectbestandFout(TekstMet(6377, {std::to_string(regelnr), Trimmen(r)}));
+  if (IsKaderRegel(Trimmen(r))) throw BeschadigdProjectbestandFout(TekstMet(6377, {std::to_string(regelNummer), Trimmen(r)}));
   return r;
 }
 

@@ -126,7 +126,7 @@ double GespiegeldPeil(double T, double x) {
 
 }  // namespace
 
-void SpiegelenPeilen(const TPeilRecords& R) {
+void SpiegelenPeilen(TInvoerRecords& R) {
   const double T = R.Wand.BovenkantWandNAP;
   const auto om = [T](double& x) { x = GespiegeldPeil(T, x); };
   const auto reeks = [&](auto& rij, int van, int aantal, int max) {

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "ormitra/model/Projectinvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
@@ -59,27 +60,9 @@ void KopierenGrondNaarAlleBouwfasen(Zijde zijde, TGrondlagen& Grond, TGrondinvoe
 // input and leaves the input records as typed.
 void KopierenGrondNaarAlleBouwfasen(TGrondlagen& Grond, TGrondinvoer& Invoer, int Fasen);
 
-// The records that hold levels, each by reference, so that one walk serves
-// the run's own copy of the input and a drawing of the input alike.
-struct TPeilRecords {
-  const TWandInvoer& Wand;
-  const int& AantalBouwfasen;
-  TPeilen& Peilen;
-  TVerankering& Verankering;
-  THorizontaleKrachten& HorizontaleKrachten;
-  TMomenten& Momenten;
-  TVerendeSteunpunten& VerendeSteunpunten;
-  TVasteSteunpunten& VasteSteunpunten;
-  TInklemmingen& Inklemmingen;
-  FaseGetal& OnderwaterbetonBovenkant;
-  FaseGetal& OnderwaterbetonOnderkant;
-  TNormaalkrachtWand& NormaalkrachtWand;
-  TGrondlagen& Grondlagen;
-  TWillekeurigeBelastingWand& WillekeurigeBelastingWand;
-};
-
 // x := T - x for every level in use; the same walk serves both directions.
-void SpiegelenPeilen(const TPeilRecords& R);
+// Serves the run's own copy of the input and a drawing of the input alike.
+void SpiegelenPeilen(TInvoerRecords& R);
 
 // Whether a surface or water level as entered stands above the top of the
 // wall: a negative depth, or under Opties.NiveausTovNAP a datum level above

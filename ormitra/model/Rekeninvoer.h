@@ -1,7 +1,8 @@
 #pragma once
-// The input of a run: a copy of every input record, taken when the run
-// starts (VulRekeninvoer, ormitra/invoer/Invoerrecords.h, called by the
-// layer that starts the run: the core cannot read the records). The run
+// The input of a run: a copy of the input records, taken when the run
+// starts (StartenBerekening takes them as its argument; the input check and
+// the echo are filled by VulRekeninvoer, ormitra/invoer/Invoerrecords.h,
+// called by the layer above: the core cannot read the records). The run
 // converts it (levels into depths below the wall top, loads into the loads
 // of a pass, strengths into reduced ones, the wall length into each length
 // of a series, a design point of the reliability analysis) and
@@ -13,8 +14,7 @@
 // the input as typed and shows a run from what the run stored as its
 // results, never from here.
 
-#include <string>
-
+#include "ormitra/model/Projectinvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
@@ -30,36 +30,27 @@ struct TGetypteBelastingen {
   TWillekeurigeBelastingWand WillekeurigeBelastingWand{};
 };
 
-struct TRekeninvoer {
-  int AantalBouwfasen = 0;
-  TRekenopties Rekenopties{};
-  bool BepalingGlijvlakken = false;
-  std::string TekstBovenUitvoer;
-  FaseTekst TekstBouwfase;
-  TWandInvoer Wand{};
-  TEurocodeInstellingen EurocodeInstellingen{};
-  TKansinstellingen Kansinstellingen{};
-  double GlijvlakRasterX1 = 0, GlijvlakRasterY1 = 0, GlijvlakRasterX2 = 0, GlijvlakRasterY2 = 0;
-  int GlijvlakAantalX = 0, GlijvlakAantalY = 0;
-  double GlijvlakAfstand1 = 0, GlijvlakAfstand2 = 0;
-  int GlijvlakAantalStralen = 0;
-  TPeilen Peilen{};
-  TGekniktMaaiveldLasten GekniktMaaiveldLasten{};
-  TVlakkeBelastingen VlakkeBelastingen{};
-  TNormaalkrachtWand NormaalkrachtWand{};
-  THorizontaleKrachten HorizontaleKrachten{};
-  TMomenten Momenten{};
-  TWillekeurigeBelastingWand WillekeurigeBelastingWand{};
-  TVerendeSteunpunten VerendeSteunpunten{};
-  TVasteSteunpunten VasteSteunpunten{};
-  TInklemmingen Inklemmingen{};
-  FaseAantal OnderwaterbetonZijde;
-  FaseGetal OnderwaterbetonBovenkant, OnderwaterbetonOnderkant;
-  TVerankering Verankering{};
-  TAardbevingsBelasting AardbevingsBelasting{};
-  TGrondlagen Grondlagen{};
-  TGrondinvoer Grondinvoer{};
+// The run's input: the input records as the run took them, by value, and
+// what the run adds to them.
+struct TRekeninvoer : TInvoerRecords {
   TGetypteBelastingen GetypteBelastingen{};
+
+  // The run's input taken from the input records R: every record whole, in
+  // one assignment, and the loads as typed.
+  void Vullen(const TInvoerRecords& R) {
+    TInvoerRecords::operator=(R);
+    BelastingenOnthouden();
+  }
+  // The loads of the run's input as they stand become the loads as typed,
+  // which the passes factor.
+  void BelastingenOnthouden() {
+    GetypteBelastingen.VlakkeBelastingen = VlakkeBelastingen;
+    GetypteBelastingen.GekniktMaaiveldLasten = GekniktMaaiveldLasten;
+    GetypteBelastingen.NormaalkrachtWand = NormaalkrachtWand;
+    GetypteBelastingen.HorizontaleKrachten = HorizontaleKrachten;
+    GetypteBelastingen.Momenten = Momenten;
+    GetypteBelastingen.WillekeurigeBelastingWand = WillekeurigeBelastingWand;
+  }
 };
 
 // The one run input of the program.

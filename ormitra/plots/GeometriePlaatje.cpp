@@ -62,44 +62,11 @@ void SchaalGetallen(const std::vector<std::pair<int, QString>>& Getallen, int y,
   }
 }
 
-// The records that hold levels, as a picture draws them: a copy of the
-// input's, with the geometric deviations when the plot shows them and in
+// The input records as a picture draws them: a copy of the input's, with the geometric deviations when the plot shows them and in
 // depths below the wall top under datum levels. The input records stay as
 // the user typed them, bit for bit, whatever the picture shows.
-struct TGetekendeInvoer {
-  int AantalBouwfasen = 0;
-  TPeilen Peilen;
-  TVerankering Verankering;
-  THorizontaleKrachten HorizontaleKrachten;
-  TMomenten Momenten;
-  TVerendeSteunpunten VerendeSteunpunten;
-  TVasteSteunpunten VasteSteunpunten;
-  TInklemmingen Inklemmingen;
-  FaseGetal OnderwaterbetonBovenkant, OnderwaterbetonOnderkant;
-  TNormaalkrachtWand NormaalkrachtWand;
-  TGrondlagen Grondlagen;
-  TWillekeurigeBelastingWand WillekeurigeBelastingWand;
-
-  TGetekendeInvoer()
-      : AantalBouwfasen(ormitra::AantalBouwfasen),
-        Peilen(GetoondePeilen()),
-        Verankering(ormitra::Verankering),
-        HorizontaleKrachten(ormitra::HorizontaleKrachten),
-        Momenten(ormitra::Momenten),
-        VerendeSteunpunten(ormitra::VerendeSteunpunten),
-        VasteSteunpunten(ormitra::VasteSteunpunten),
-        Inklemmingen(ormitra::Inklemmingen),
-        OnderwaterbetonBovenkant(ormitra::OnderwaterbetonBovenkant),
-        OnderwaterbetonOnderkant(ormitra::OnderwaterbetonOnderkant),
-        NormaalkrachtWand(ormitra::NormaalkrachtWand),
-        Grondlagen(ormitra::Grondlagen),
-        WillekeurigeBelastingWand(ormitra::WillekeurigeBelastingWand) {}
-
-  TPeilRecords Records() {
-    return {Wand, AantalBouwfasen, Peilen, Verankering, HorizontaleKrachten, Momenten,
-            VerendeSteunpunten, VasteSteunpunten, Inklemmingen, OnderwaterbetonBovenkant,
-            OnderwaterbetonOnderkant, NormaalkrachtWand, Grondlagen, WillekeurigeBelastingWand};
-  }
+struct TGetekendeInvoer : TInvoerRecords {
+  TGetekendeInvoer() : TInvoerRecords(InvoerRecords) { Peilen = GetoondePeilen(); }
 };
 
 struct TTekening {
@@ -1101,7 +1068,7 @@ void TekenInvoer(int Fase, int LengteNr, char Zijde, char Soort) {
     Font(-1, kleur::Blauw, true);
     TekenTekst(t.X(0.6), t.Y(0.05), T(MetEurocodeVariatiesPeilen ? 2341 : 2342));
   }
-  if (Rekenopties.NiveausTovNAP) SpiegelenPeilen(kopie->Records());
+  if (Rekenopties.NiveausTovNAP) SpiegelenPeilen(*kopie);
   if (!t.SchaalEnAssen()) return;
   t.Damwand();
   if (t.Raster()) t.Glijcirkels();

@@ -77,7 +77,7 @@ void Waarde(double& live, double bewaard, double factor) {
 // or, with Set 0, as typed.
 void WandbelastingZetten(int i, int set) {
   const TGetypteBelastingen& b = Rekeninvoer.GetypteBelastingen;
-  const auto f = [set](const FaseFactor& t, int i) { return set == 0 ? 1.0 : t[i][set]; };
+  const auto f = [set](const FaseFactor& t, int fase) { return set == 0 ? 1.0 : t[fase][set]; };
   Waarde(Rekeninvoer.NormaalkrachtWand.Kracht[i], b.NormaalkrachtWand.Kracht[i], f(Rekeninvoer.NormaalkrachtWand.Factor, i));
   Items(Rekeninvoer.HorizontaleKrachten.Grootte, b.HorizontaleKrachten.Grootte, i, Rekeninvoer.HorizontaleKrachten.Aantal[i],
         MaxHorizontaleKrachten, f(Rekeninvoer.HorizontaleKrachten.Factor, i));
@@ -91,7 +91,7 @@ void WandbelastingZetten(int i, int set) {
 void BovenbelastingZetten(int i, int set) {
   const TGetypteBelastingen& getypt = Rekeninvoer.GetypteBelastingen;
   const TVlakkeBelastingen& b = getypt.VlakkeBelastingen;
-  const auto f = [set](const FaseFactor& t, int i) { return set == 0 ? 1.0 : t[i][set]; };
+  const auto f = [set](const FaseFactor& t, int fase) { return set == 0 ? 1.0 : t[fase][set]; };
   auto& g = Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting;
   Waarde(g.GrootteLinks[i], b.GelijkmatigeBelasting.GrootteLinks[i], f(g.FactorLinks, i));
   Waarde(g.GrootteRechts[i], b.GelijkmatigeBelasting.GrootteRechts[i], f(g.FactorRechts, i));

@@ -168,8 +168,8 @@ void SchrijvenAardbeving(TRegels& r) {
   r.Regel(Par() + M(1870) + G(a.Invloedsfactor));
   // The coefficients the run derives from them, so that the reader can
   // follow the seismic angle of every layer.
-  r.Regel(Par() + M(6783) + G(HorizontaleAardbevingsCoefficient()));
-  r.Regel(Par() + M(6784) + G(VerticaleAardbevingsCoefficient()));
+  r.Regel(Par() + M(6783) + G(HorizontaleAardbevingsCoefficient(Rekeninvoer.AardbevingsBelasting)));
+  r.Regel(Par() + M(6784) + G(VerticaleAardbevingsCoefficient(Rekeninvoer.AardbevingsBelasting)));
   r.Regel(Par() + M(6785) + G(a.ReductieFactorR));
   r.Regel(Run(TNR, 12, Vet) + "-- " + M(1871));
   // The flags are kept per layer row, so every row of the phase has one.

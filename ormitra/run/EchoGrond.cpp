@@ -148,7 +148,7 @@ void SchrijvenGrondlagenZijde(TRegels& r, bool rechts) {
   r.Regel(Run(CN, 12, KleurBlauw, Vet));
   r.Regel(Par() + T(ResourceLocalizer::GetString(637) + ResourceLocalizer::GetString(rechts ? 638 : 639)));
   r.Regel(Run(CN, 10));
-  if (PassieveGrensToegepast()) {
+  if (PassieveGrensToegepast(Rekeninvoer.Rekenopties)) {
     r.Regel(Par() + M(640) + G(Rekeninvoer.Rekenopties.GrensPassieveLabdas));
     r.Regel(Par());
   }

@@ -60,9 +60,14 @@ void SchrijvenStopEinde(const std::string& Melding) {
 int CulmannKopFase = 1;
 void CulmannPassKop() { SchrijvenPassKop(CulmannKopFase); }
 
-// The start dialog's options as it shows them on opening, taken as they are.
+// The start options the run's input allows, and the report's extent as set.
+// A probabilistic run analyses the phase it was given and never reduces
+// phi-c (its dialog does not offer it); a deterministic run starts at phase
+// 1 and reduces phi-c only where the input allows it.
 void LezenStartOpties() {
-  if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
+  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
+    PhiCReductie = false;
+  } else {
     FaseProbabilistisch = 1;
     PhiCReductie = PhiCReductie && (Rekeninvoer.Rekenopties.HellendeWandMaaiveld || Rekeninvoer.Rekenopties.LabdasDoorProgramma);
   }
@@ -205,14 +210,18 @@ bool MeldenInvoerOfBestandsfout(const std::exception& Fout, const std::string& R
   return false;
 }
 
-TRekenUitkomst StartenBerekening(const std::string& Projectbestand) {
+TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOpties& Opties) {
+  Rekeninvoer.Vullen(Invoer);
+  // The engine reads the options where it needs them, for the whole run.
+  PhiCReductie = Opties.PhiCReductie;
+  FaseProbabilistisch = Opties.FaseProbabilistisch;
   InstallerenRekenHaken();
   GlijvlakFeiten = {};
   ResultatenActueel = false;
   BerekeningGestopt = false;
   FaseGestoptInRun = false;
   MoeizameConvergentie = false;
-  UitvoerBestandsnaam = BepalenUitvoerBestandsnaam(Projectbestand);
+  UitvoerBestandsnaam = BepalenUitvoerBestandsnaam(Opties.Projectbestand);
   // Without its echo the report cannot be written: nothing is calculated.
   // The echo stays under a temporary name until the run closes the report,
   // so that the earlier report stays until the new one is complete.

@@ -13,6 +13,7 @@
 #include <exception>
 #include <string>
 
+#include "ormitra/model/Projectinvoer.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "platform/Rekenfout.h"
@@ -42,13 +43,25 @@ std::string RekenfoutMelding(const platform::RekenFout& Fout, int Fase);
 // any other error.
 bool MeldenInvoerOfBestandsfout(const std::exception& Fout, const std::string& Rapport);
 
-// Runs the project in the run's input, which the caller has just filled
-// from the input records (VulRekeninvoer, ormitra/invoer/Invoerrecords.h):
-// the run works on that copy, so the records stay as the user typed them
-// and what is saved or kept in the safety store while it goes, or after it
-// ends whichever way, is the user's input. Projectbestand names the report
-// (same base name, extension ".ormrep").
-TRekenUitkomst StartenBerekening(const std::string& Projectbestand);
+// The options a run starts with, beside the input: those of the start
+// dialog, or a tool's.
+struct TStartOpties {
+  // The project the run reports on: the report goes beside it, with the same
+  // base name and the extension ".ormrep".
+  std::string Projectbestand;
+  // The phi-c reduction after the last phase; taken only where the input
+  // allows it (a deterministic run with a sloping surface or with
+  // coefficients the program computes).
+  bool PhiCReductie = false;
+  // The phase a probabilistic run analyses; a deterministic run starts at 1.
+  int FaseProbabilistisch = 1;
+};
+
+// Runs the project Invoer with the options Opties. The run works on its own
+// copy of Invoer (Rekeninvoer), taken now, so the records stay as the user
+// typed them and what is saved or kept in the safety store while it goes,
+// or after it ends whichever way, is the user's input.
+TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOpties& Opties);
 
 // The start dialog's answer to "also check the anchor bulkhead", where it
 // offers that check; a run without the dialog checks it.

@@ -7,6 +7,7 @@
 #include <string>
 
 // The spreadsheet choice and its companions live with the spreadsheet link.
+#include "ormitra/run/Rekenstart.h"
 #include "ormitra/vensters/Spreadsheetkoppeling.h"
 
 namespace ormitra {
@@ -49,12 +50,12 @@ inline bool BerekeningGestart = false;
 // After a save the geometry plot writes the project's preview picture.
 inline bool GeometrieEmfOpslaan = false;
 
-// The calculation of a checked project, given the project file it was
-// written to (its report goes beside it). Returns true when the run began;
+// The calculation of a checked project, given the options of the start
+// dialog (the project file it was written to, its report beside it). Returns true when the run began;
 // the command then counts the project as calculated and is in output mode.
 // The program installs the run (InstallerenBerekening); while empty the
 // calculate command ends after the input check.
-inline std::function<bool(const std::string& Projectbestand)> BerekeningUitvoerenHaak;
+inline std::function<bool(const TStartOpties& Opties)> BerekeningUitvoerenHaak;
 
 // A Boolean setting of subkey Sub of "KELVADRA.Instel" as the registry keeps
 // it (a number or a text holding one; non-zero is true); the default when

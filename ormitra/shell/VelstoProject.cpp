@@ -401,7 +401,6 @@ void TMainForm::BerekeningStartenClick() {
   std::string project = MainForm.Databestand;  // the file the run reads from memory and reports beside
   if (Voorbeeld) {
     if (!MainForm.Databestand.empty()) {
-      UitvoerBestandsnaam = MainForm.Databestand;
       const bool metMap = MainForm.Databestand.find('/') != std::string::npos;
       std::string map = StandaardDirectory;
       if (!map.empty() && map.back() != '/') map += '/';
@@ -410,11 +409,8 @@ void TMainForm::BerekeningStartenClick() {
       WegschrijvenProjectBestand(project, fout);
       if (fout) return;
     } else {
-      UitvoerBestandsnaam = S(161);
-      project = UitvoerBestandsnaam;
+      project = S(161);
     }
-  } else {
-    UitvoerBestandsnaam = FilenameBestandExclExtensie;
   }
   bool foutGevonden = false;
   // The check judges the input as it stands now, as the run will take it.

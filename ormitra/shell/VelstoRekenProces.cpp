@@ -189,7 +189,7 @@ void TVelstoRekenProces1::VullenStartDialoog() {
       for (int p = 1; p <= AantalBouwfasen; ++p) ComboBox1->addItem(QString::number(p));
       ComboBox1->setCurrentIndex(0);
     }
-    FaseProbabilistisch = 1;
+    faseKeuze_ = 1;
   }
   if (Rekenopties.ProbabilistischeBerekening) {
     CheckBox1->hide();
@@ -220,20 +220,22 @@ void TVelstoRekenProces1::ComboBox1Click() {
   bool getal = false;
   int fase = ComboBox1->currentText().trimmed().toInt(&getal);
   if (!getal) fase = 0;
-  FaseProbabilistisch = std::max(1, std::min(fase, AantalBouwfasen));
+  faseKeuze_ = std::max(1, std::min(fase, AantalBouwfasen));
 }
 
-void TVelstoRekenProces1::LezenStartDialoog() {
-  if (!Rekenopties.ProbabilistischeBerekening) {
-    FaseProbabilistisch = 1;
-    PhiCReductie = (Rekenopties.HellendeWandMaaiveld || Rekenopties.LabdasDoorProgramma) && CheckBox1->isChecked();
-  }
+TStartOpties TVelstoRekenProces1::LezenStartDialoog() {
+  TStartOpties opties{project_};
+  if (Rekenopties.ProbabilistischeBerekening)
+    opties.FaseProbabilistisch = faseKeuze_;
+  else
+    opties.PhiCReductie = (Rekenopties.HellendeWandMaaiveld || Rekenopties.LabdasDoorProgramma) && CheckBox1->isChecked();
   if (RadioButton1->isChecked())
     UitvoerOmvang = 1;
   else if (RadioButton2->isChecked())
     UitvoerOmvang = 2;
   CompleteUitvoer = UitvoerOmvang == 1;
   if (!CheckBox2->isHidden()) AnkerschotGekozen = CheckBox2->isChecked();
+  return opties;
 }
 
 void TVelstoRekenProces1::BitBtn2Click() { SluitenKindvenster(this); }
@@ -266,7 +268,7 @@ void TVelstoRekenProces1::BitBtn1Click() {
   const std::string project = project_;
   const bool probabilistisch = Rekenopties.ProbabilistischeBerekening;
   const bool culmann = Rekenopties.GekniktMaaiveld;
-  LezenStartDialoog();
+  const TStartOpties opties = LezenStartDialoog();
   InstallerenRekenVensters();
   OpenenVoortgangRekenen(hoofd);
   if (probabilistisch) OpenenVoortgangAfda(hoofd);
@@ -274,7 +276,7 @@ void TVelstoRekenProces1::BitBtn1Click() {
   {
     TRekenBlok blok(hoofd);
     try {
-      if (BerekeningUitvoerenHaak) begonnen = BerekeningUitvoerenHaak(project);
+      if (BerekeningUitvoerenHaak) begonnen = BerekeningUitvoerenHaak(opties);
     } catch (...) {
       AnkerschotGekozen = true;
       throw;

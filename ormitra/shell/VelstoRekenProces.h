@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <string>
 
+#include "ormitra/run/Rekenstart.h"
+
 class QCheckBox;
 class QComboBox;
 class QKeyEvent;
@@ -47,9 +49,12 @@ class TVelstoRekenProces1 : public QWidget {
 
  private:
   void VullenStartDialoog();
-  void LezenStartDialoog();
+  // The options the run starts with, as the dialog shows them.
+  TStartOpties LezenStartDialoog();
   QPointer<TMainForm> hoofd_;
   std::string project_;
+  // The phase a probabilistic run analyses, as the phase box chose it.
+  int faseKeuze_ = 1;
 };
 
 inline QPointer<TVelstoRekenProces1> VelstoRekenProces1;

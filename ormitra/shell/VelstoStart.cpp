@@ -524,10 +524,9 @@ void InstallerenBerekening() {
   InstallerenRekenHaken();
   // A run whose report could not be written counts as not done: the start
   // dialog stays and no report name goes to the recent files.
-  BerekeningUitvoerenHaak = [](const std::string& Projectbestand) {
-    // The run computes on its own copy of the input, taken now.
-    VulRekeninvoer();
-    const TRekenUitkomst uitkomst = StartenBerekening(Projectbestand);
+  BerekeningUitvoerenHaak = [](const TStartOpties& Opties) {
+    // The run computes on its own copy of the input, taken as it starts.
+    const TRekenUitkomst uitkomst = StartenBerekening(InvoerRecords, Opties);
     return uitkomst == TRekenUitkomst::Voltooid || uitkomst == TRekenUitkomst::Gestopt ||
            uitkomst == TRekenUitkomst::Rekenfout;
   };

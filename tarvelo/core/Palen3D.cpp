@@ -32,7 +32,7 @@ void Omtrek(std::vector<int>& l, int c) {
 
 Weergave3D HuidigeWeergave3D() {
   if (!PlotModus.PlotGeometrie) return Weergave3D::Vervormingen;
-  return PlotModus.PlotBelastingen ? Weergave3D::Belastingen : Weergave3D::Geometrie;
+  return PlotModus.PlotBelastingen ? Weergave3D::Lasten : Weergave3D::Geometrie;
 }
 
 Punt3D PaalKop3D(int paal) { return Tekencoordinaten(PaalKoppen[paal]); }

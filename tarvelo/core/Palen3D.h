@@ -17,7 +17,7 @@ namespace tarvelo {
 
 // The view that PlotModus selects.
 enum class Weergave3D { Geometrie,
-                        Belastingen,
+                        Lasten,
                         Vervormingen };
 Weergave3D HuidigeWeergave3D();
 

@@ -220,7 +220,6 @@ inline std::string DownloadDirectory = StandaardProgrammaMap("Download");
 
 inline const std::string FormaatEcho = " 0.0000E+00;-0.0000E+00";
 inline const std::string FormaatUitvoer = " 0.00000E+00;-0.00000E+00";
-inline const std::string TekensGetal = " +-.0123456789Ee";
 
 // Removes every character other than the blank and the digits.
 void VerwijderOngeldigeTekens(std::string& tekst);

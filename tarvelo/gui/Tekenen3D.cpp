@@ -153,7 +153,7 @@ class Tekenaar {
     const int g = GekozenBelastingGeval;
     switch (weergave_) {
       case Weergave3D::Geometrie: titel = tarvelo::Tekst(205); break;
-      case Weergave3D::Belastingen: titel = tarvelo::Tekst(245) + std::to_string(k_.TabIndex + 1); break;
+      case Weergave3D::Lasten: titel = tarvelo::Tekst(245) + std::to_string(k_.TabIndex + 1); break;
       case Weergave3D::Vervormingen:
         if (AantalCombinaties == 0 || k_.LastSoort == 0)
           titel = tarvelo::Tekst(237) + std::to_string(g);
@@ -337,7 +337,7 @@ class Tekenaar {
 
   void AsEinde(int x1, int y1, int x2, int y2, Soort as) {
     const int W = V().Breedte, H = V().Hoogte;
-    const QColor kleur = weergave_ == Weergave3D::Belastingen ? Grijs : Rood;
+    const QColor kleur = weergave_ == Weergave3D::Lasten ? Grijs : Rood;
     Pen(kleur, 1);
     const int tx = x2 + R(0.1 * (x2 - x1)), ty = y2 + R(0.1 * (y2 - y1));
     Lijnstuk(x1, y1, tx, ty);

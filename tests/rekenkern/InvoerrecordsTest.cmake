@@ -29,8 +29,8 @@ foreach(regel IN LISTS regels)
   endif()
 endforeach()
 # The check means nothing if the records were not found where they live.
-if(NOT DEFINED "invoer__ZN7ormitra6PeilenE")
-  message(FATAL_ERROR "${INVOER} defines no ormitra::Peilen among its ${aantal} symbols: the input records are not where the check looks")
+if(NOT DEFINED "invoer__ZN7ormitra13InvoerRecordsE")
+  message(FATAL_ERROR "${INVOER} defines no ormitra::InvoerRecords among its ${aantal} symbols: the input records are not where the check looks")
 endif()
 
 set(treffers "")

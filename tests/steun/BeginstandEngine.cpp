@@ -18,7 +18,7 @@ const Aanmelding engineDeel([](Beginstand& b) {
               WapeningsspanningMoot, WandwrijvingActiefRechts, WandwrijvingPassiefRechts,
               WandwrijvingActiefLinks, WandwrijvingPassiefLinks, ReductieFactorPhiC, PhiCCycli,
               MKappaStijfheid, CulmannGeslaagd, HuidigeLaagNr, CulmannActief, CulmannWigAantal,
-              CulmannZijde, CulmannKrachten, AnkerKrachtRechts, AnkerKrachtLinks,
+              CulmannKrachten, AnkerKrachtRechts, AnkerKrachtLinks,
               VerendSteunpuntKracht, VastSteunpuntKracht, InklemmingKracht,
               OnderwaterbetonKrachtBoven, OnderwaterbetonKrachtOnder, UitvoerBestand,
               UitvoerBestandsnaam, AantalEvaluatiesNietMogelijk, EindcriteriumFase, AantalFoutmeldingen, FoutlijstOpen,

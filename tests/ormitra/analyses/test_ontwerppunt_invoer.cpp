@@ -487,25 +487,21 @@ TEST(RandomVariables, TransformOfANonNormalVariable) {
 // The project text the run's input would be saved as: every input record
 // taken from the run's input for the moment, and put back after.
 std::string RekeninvoerTekst() {
-  const auto invoer = std::make_unique<TRekeninvoer>();
-  ElkInvoerRecord(*invoer, [](const auto& i, auto& k) { k = i; });
-  ElkInvoerRecord(Rekeninvoer, [](auto& i, const auto& r) { i = r; });
+  const auto invoer = std::make_unique<TInvoerRecords>(InvoerRecords);
+  InvoerRecords = Rekeninvoer;
   const std::string tekst = ProjectbestandTekst();
-  ElkInvoerRecord(*invoer, [](auto& i, const auto& k) { i = k; });
+  InvoerRecords = *invoer;
   return tekst;
 }
 
 // The cell of the input records at the place of a cell of the run's input;
-// none for a cell outside the run's input.
+// none for a cell outside the run's input records.
 const double* InvoerCel(const double* RunCel) {
-  const double* cel = nullptr;
+  const TInvoerRecords& run = Rekeninvoer;
   const auto* c = reinterpret_cast<const char*>(RunCel);
-  ElkInvoerRecord(Rekeninvoer, [&](const auto& invoer, const auto& run) {
-    const auto* b = reinterpret_cast<const char*>(&run);
-    if (c >= b && c < b + sizeof run)
-      cel = reinterpret_cast<const double*>(reinterpret_cast<const char*>(&invoer) + (c - b));
-  });
-  return cel;
+  const auto* b = reinterpret_cast<const char*>(&run);
+  if (c < b || c >= b + sizeof run) return nullptr;
+  return reinterpret_cast<const double*>(reinterpret_cast<const char*>(&InvoerRecords) + (c - b));
 }
 
 // A linear Z in the standardised stochasts: Z = 3 + sum over the stochasts

@@ -86,13 +86,7 @@ inline void BelastingenNaarRekeninvoer() {
   r.Verankering = Verankering;
   r.AardbevingsBelasting = AardbevingsBelasting;
   // The loads as the passes take them back before they factor them.
-  auto& getypt = r.GetypteBelastingen;
-  getypt.GekniktMaaiveldLasten = GekniktMaaiveldLasten;
-  getypt.VlakkeBelastingen = VlakkeBelastingen;
-  getypt.NormaalkrachtWand = NormaalkrachtWand;
-  getypt.HorizontaleKrachten = HorizontaleKrachten;
-  getypt.Momenten = Momenten;
-  getypt.WillekeurigeBelastingWand = WillekeurigeBelastingWand;
+  r.BelastingenOnthouden();
 }
 
 // Before the first phase: the loads, supports and anchors into the run input

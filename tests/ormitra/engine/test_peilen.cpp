@@ -16,13 +16,6 @@ namespace {
 
 class LevelConversion : public proef::EngineTest {};
 
-// The level records of a run input of the test's own.
-TPeilRecords Records(TRekeninvoer& r) {
-  return {r.Wand, r.AantalBouwfasen, r.Peilen, r.Verankering, r.HorizontaleKrachten, r.Momenten,
-          r.VerendeSteunpunten, r.VasteSteunpunten, r.Inklemmingen, r.OnderwaterbetonBovenkant,
-          r.OnderwaterbetonOnderkant, r.NormaalkrachtWand, r.Grondlagen, r.WillekeurigeBelastingWand};
-}
-
 TEST_F(LevelConversion, ConvertAndBackAndOnlyWhatIsInUse) {
   const auto eigen = std::make_unique<TRekeninvoer>();
   TRekeninvoer& r = *eigen;
@@ -37,7 +30,7 @@ TEST_F(LevelConversion, ConvertAndBackAndOnlyWhatIsInUse) {
   r.Grondlagen.AantalLagenRechts[2] = 1;
   r.Grondlagen.LaagDiepteRechts[2][1] = -6;
   r.Verankering.AnkerschotOnderkantLinks = -3;
-  SpiegelenPeilen(Records(r));
+  SpiegelenPeilen(r);
   EXPECT_EQ(r.Peilen.MaaiveldRechts[2], 4.5);
   EXPECT_EQ(r.Peilen.Grondwaterstand[1][1], -1.5);
   EXPECT_EQ(r.Peilen.Grondwaterstand[5][1], 0.3);
@@ -46,12 +39,12 @@ TEST_F(LevelConversion, ConvertAndBackAndOnlyWhatIsInUse) {
   EXPECT_EQ(r.Grondlagen.LaagDiepteRechts[2][1], 6);
   EXPECT_EQ(r.Verankering.AnkerschotOnderkantLinks, 3);
   r.Wand.BovenkantWandNAP = 1.25;
-  SpiegelenPeilen(Records(r));  // the same top both ways in a run; here T - d
+  SpiegelenPeilen(r);  // the same top both ways in a run; here T - d
   EXPECT_EQ(r.Peilen.MaaiveldRechts[2], 1.25 - 4.5);
   r.Wand.BovenkantWandNAP = 0.7;
   const double voor = r.Grondlagen.LaagDiepteRechts[2][1];
-  SpiegelenPeilen(Records(r));
-  SpiegelenPeilen(Records(r));
+  SpiegelenPeilen(r);
+  SpiegelenPeilen(r);
   EXPECT_DOUBLE_EQ(r.Grondlagen.LaagDiepteRechts[2][1], voor);
 }
 

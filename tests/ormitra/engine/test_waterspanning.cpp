@@ -24,7 +24,7 @@ class Water : public proef::EngineTest {
     W[p] = 2;
     DW[p] = dW;
     double u = 0;
-    WaterspanningOpDiepte(p, doorlatend, x, gG, gQ, W, DW, S, u, uDyn);
+    WaterspanningOpDiepte(RekenkaderRun(gG, gQ), p, doorlatend, x, W, DW, S, u, uDyn);
     return u;
   }
   FaseGetal W{}, DW{}, S{};

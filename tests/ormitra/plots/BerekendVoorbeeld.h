@@ -70,8 +70,7 @@ inline void BerekenenVoorbeeld(void (*Voorbeeld)(), const std::string& Project,
   RTFUitvoer = false;
   MainForm.Databestand = Project;
   InstallerenRekenHaken();
-  VulRekeninvoer();
-  ASSERT_EQ(StartenBerekening(Project), TRekenUitkomst::Voltooid);
+  ASSERT_EQ(StartenBerekening(InvoerRecords, {Project}), TRekenUitkomst::Voltooid);
 }
 
 }  // namespace ormitra::test

@@ -664,8 +664,7 @@ TEST_F(GeometryDrawing, CulmannDrawingOfTheExample) {
   const std::string project = map.path().toStdString() + "/ExampleCullmann.ormjob";
   MainForm.Databestand = project;
   InstallerenRekenHaken();
-  VulRekeninvoer();
-  ASSERT_EQ(StartenBerekening(project), TRekenUitkomst::Voltooid);
+  ASSERT_EQ(StartenBerekening(InvoerRecords, {project}), TRekenUitkomst::Voltooid);
   const TOpnameCanvas c = Tekenen('R', 'A', 1);
   std::size_t balken = 0, wiggen = 0;
   for (const Op& o : c.Van(Op::Rechthoek)) balken += o.vulKleur == kleur::Roze;

@@ -212,8 +212,7 @@ TEST_F(ForcePlotTest, MemoExtremesMeetTheReportInEveryPhaseOfEveryExample) {
     RTFUitvoer = false;
     MainForm.Databestand = project;
     InstallerenRekenHaken();
-    VulRekeninvoer();
-    ASSERT_EQ(StartenBerekening(project), TRekenUitkomst::Voltooid);
+    ASSERT_EQ(StartenBerekening(InvoerRecords, {project}), TRekenUitkomst::Voltooid);
     const std::vector<RapportBlok> blokken = RapportBlokken(UitvoerBestandsnaam);
     auto v = Openen();
     std::set<std::pair<int, bool>> gezien;

@@ -95,8 +95,7 @@ class CulmannExample : public ::testing::Test {
     KrachtFout = MomentFout = 0;
     Fasen = 0;
     BouwfaseBerekenenRoutine = &BerekenenEnToetsen;
-    VulRekeninvoer();
-    EXPECT_EQ(StartenBerekening(project), TRekenUitkomst::Voltooid);
+    EXPECT_EQ(StartenBerekening(InvoerRecords, {project}), TRekenUitkomst::Voltooid);
     return golden::LezenRapport(UitvoerBestandsnaam, map_);
   }
 
@@ -172,7 +171,7 @@ TEST_F(CulmannExample, DatumLevelsGiveTheNodesAndNumbersOfTheSameProjectInDepths
     Wand.DeltaLengteWand = 1;
     Wand.AantalLengten = 3;
     if (diepten) {
-      SpiegelenPeilen(InvoerPeilRecords());
+      SpiegelenPeilen(InvoerRecords);
       Rekenopties.NiveausTovNAP = false;
       Wand.BovenkantWandNAP = 0;
     }
@@ -186,8 +185,7 @@ TEST_F(CulmannExample, DatumLevelsGiveTheNodesAndNumbersOfTheSameProjectInDepths
     MainForm.Databestand = project;
     Beelden.clear();
     BouwfaseBerekenenRoutine = &BerekenenEnVastleggen;
-    VulRekeninvoer();
-    uitkomsten.push_back(StartenBerekening(project));
+    uitkomsten.push_back(StartenBerekening(InvoerRecords, {project}));
     return Beelden;
   };
   const std::vector<TFaseBeeld> datum = berekenen(false);

@@ -58,7 +58,7 @@ class WallVerdict : public ::testing::Test {
   }
 
   // The simple example (or the project Naam the test made) read, changed by
-  // Aanpassen and run; the messages the run gives are kept in meldingen_.
+  // Aanpassen and run with the phi-c it ticked (PhiCReductie); the messages the run gives are kept in meldingen_.
   TRekenUitkomst Rekenen(const std::function<void()>& Aanpassen, const char* Naam = "ExampleSimple.ormjob") {
     const std::string bestand = (map_ / Naam).string();
     bool fout = true;
@@ -70,8 +70,7 @@ class WallVerdict : public ::testing::Test {
     MainForm.Databestand = bestand;
     platform::OpnameKoppeling opname;
     platform::HaakBlok blok(opname);
-    VulRekeninvoer();
-    const TRekenUitkomst uitkomst = StartenBerekening(bestand);
+    const TRekenUitkomst uitkomst = StartenBerekening(InvoerRecords, {bestand, PhiCReductie});
     meldingen_.clear();
     for (const auto& m : opname.meldingen) meldingen_.push_back(m.tekst);
     return uitkomst;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <filesystem>
@@ -187,7 +188,7 @@ class RunKeepsInput : public ::testing::Test {
     InlezenProjectBestand((map_ / "ExampleSimple.ormjob").string(), fout);
     ASSERT_FALSE(fout);
     Wand.BovenkantWandNAP = 0;
-    SpiegelenPeilen(InvoerPeilRecords());
+    SpiegelenPeilen(InvoerRecords);
     Rekenopties.NiveausTovNAP = true;
     WegschrijvenProjectBestand((map_ / "DatumLevels.ormjob").string(), fout);
     ASSERT_FALSE(fout);
@@ -236,8 +237,7 @@ class RunKeepsInput : public ::testing::Test {
     BouwfaseBerekenenRoutine = &OnderbrekenOfBerekenen;
     platform::OpnameKoppeling opname;
     platform::HaakBlok blok(opname);
-    VulRekeninvoer();
-    StartenBerekening(MainForm.Databestand);
+    StartenBerekening(InvoerRecords, {MainForm.Databestand});
     EXPECT_GT(Onderbreking.Aanroepen, 0);
     // The run works on its own copy of the soil: while it is under way the
     // input is as it was read, in every pass.
@@ -303,8 +303,7 @@ TEST_F(RunKeepsInput, ACantileverWithDatumLevelsStoppedInTheFactoredPassKeepsIts
   ASSERT_LT(maaiveld, 0);
   platform::OpnameKoppeling opname;
   platform::HaakBlok blok(opname);
-  VulRekeninvoer();
-  EXPECT_EQ(StartenBerekening(MainForm.Databestand), TRekenUitkomst::Gestopt);
+  EXPECT_EQ(StartenBerekening(InvoerRecords, {MainForm.Databestand}), TRekenUitkomst::Gestopt);
   EXPECT_EQ(Peilen.MaaiveldLinks[4], maaiveld);
   EXPECT_EQ(Peilen.Grondwaterstand[1][4], water);
   EXPECT_EQ(ProjectbestandTekst(), voor);
@@ -314,18 +313,61 @@ TEST_F(RunKeepsInput, ACantileverWithDatumLevelsStoppedInTheFactoredPassKeepsIts
     std::ifstream in(rapport, std::ios::binary);
     eerste.assign(std::istreambuf_iterator<char>(in), {});
   }
-  VulRekeninvoer();
-  EXPECT_EQ(StartenBerekening(MainForm.Databestand), TRekenUitkomst::Gestopt);
+  EXPECT_EQ(StartenBerekening(InvoerRecords, {MainForm.Databestand}), TRekenUitkomst::Gestopt);
   std::ifstream in(rapport, std::ios::binary);
   const std::string tweede(std::istreambuf_iterator<char>(in), {});
   EXPECT_EQ(tweede, eerste) << "the second run computed other input";
 }
 
+// The project text of the run's input: the records as the run holds them,
+// written as the project file writes the input records.
+std::string RekeninvoerTekst() {
+  const auto invoer = std::make_unique<TInvoerRecords>(InvoerRecords);
+  InvoerRecords = Rekeninvoer;
+  const std::string tekst = ProjectbestandTekst();
+  InvoerRecords = *invoer;
+  return tekst;
+}
+
+// Every input record reaches the run's input through the fill, and only
+// through it: with every example and project of the fixture read in turn,
+// the run's input holds the project of the last fill, whatever was read
+// since, and the next fill takes all of its records, the loads as typed
+// among them. The project text shows every record the file holds, and the
+// projects differ in most of them.
+TEST_F(RunKeepsInput, TheRunsInputTakesEveryRecordAtTheFillAndOnlyThere) {
+  std::vector<fs::path> projecten;
+  for (const auto& e : fs::directory_iterator(map_))
+    if (e.path().extension() == ".ormjob") projecten.push_back(e.path());
+  std::sort(projecten.begin(), projecten.end());
+  ASSERT_GE(projecten.size(), 3u);
+  const auto gelijk = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  std::string gevuld;
+  for (const fs::path& project : projecten) {
+    SCOPED_TRACE(project.filename().string());
+    bool fout = true;
+    InlezenProjectBestand(project.string(), fout);
+    ASSERT_FALSE(fout);
+    const std::string tekst = ProjectbestandTekst();
+    if (!gevuld.empty()) {
+      EXPECT_NE(tekst, gevuld);
+      EXPECT_EQ(RekeninvoerTekst(), gevuld) << "a record reached the run's input without a fill";
+    }
+    VulRekeninvoer();
+    EXPECT_EQ(RekeninvoerTekst(), tekst) << "the fill left a record out";
+    const TGetypteBelastingen& g = Rekeninvoer.GetypteBelastingen;
+    EXPECT_TRUE(gelijk(g.VlakkeBelastingen, VlakkeBelastingen) && gelijk(g.GekniktMaaiveldLasten, GekniktMaaiveldLasten) &&
+                gelijk(g.NormaalkrachtWand, NormaalkrachtWand) && gelijk(g.HorizontaleKrachten, HorizontaleKrachten) &&
+                gelijk(g.Momenten, Momenten) && gelijk(g.WillekeurigeBelastingWand, WillekeurigeBelastingWand));
+    gevuld = tekst;
+  }
+}
+
 // What a phase calculation of phase 3 or 4 saw of the uniform load on the
 // right and the first horizontal force of its phase, in the input records
 // and in the run input.
-// The run computes from the input it was handed alone: with every input
-// record emptied after its input was filled, a run reports exactly what the
+// The run computes from the input it was handed alone: handed a copy of the
+// records with every input record emptied, a run reports exactly what the
 // same run did with the records in place. The simple example with datum
 // levels under design approach 1 goes through the factored passes, which
 // take their loads back as the run took them.
@@ -338,14 +380,13 @@ TEST_F(RunKeepsInput, ARunComputesFromTheInputItWasHandedWhateverTheRecordsHoldA
     std::ifstream in(UitvoerBestandsnaam, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   };
-  VulRekeninvoer();
-  const TRekenUitkomst uitkomst = StartenBerekening(MainForm.Databestand);
+  const TRekenUitkomst uitkomst = StartenBerekening(InvoerRecords, {MainForm.Databestand});
   const std::string eerste = rapport();
-  VulRekeninvoer();
-  const auto leeg = std::make_unique<TRekeninvoer>();
-  ElkInvoerRecord(*leeg, [](auto& invoer, const auto& nul) { invoer = nul; });
+  const auto gegeven = std::make_unique<TInvoerRecords>(InvoerRecords);
+  const auto leeg = std::make_unique<TInvoerRecords>();
+  InvoerRecords = *leeg;
   ASSERT_EQ(AantalBouwfasen, 0);
-  EXPECT_EQ(StartenBerekening(MainForm.Databestand), uitkomst);
+  EXPECT_EQ(StartenBerekening(*gegeven, {MainForm.Databestand}), uitkomst);
   EXPECT_EQ(rapport(), eerste) << "the run read the input records";
 }
 
@@ -398,8 +439,7 @@ TEST_F(RunKeepsInput, TheFactoredPassesWorkOnTheRunInputWhileTheInputKeepsTheTyp
     BouwfaseBerekenenRoutine = &FaseZien;
     platform::OpnameKoppeling opname;
     platform::HaakBlok blok(opname);
-    VulRekeninvoer();
-    StartenBerekening(MainForm.Databestand);
+    StartenBerekening(InvoerRecords, {MainForm.Databestand});
     const double verwachtQ[2][2][5] = {{{0, 0, 0, 22.5, 20.25}, {0, 0, 0, 19.5, 15}},  // variable in 3
                                        {{0, 0, 0, 15, 15}, {0, 0, 0, 15, 15}}};        // unfactored
     const double verwachtH[2][2][5] = {{{0, 0, 0, 13.5, 0}, {0, 0, 0, 10, 0}}, {{0, 0, 0, 10, 0}, {0, 0, 0, 10, 0}}};
@@ -520,8 +560,7 @@ TEST_F(RunKeepsInput, ARunEndingOnAnErrorStoresTheUsersInputNotTheRunsWorkingSta
     platform::OpnameKoppeling opname;
     platform::HaakBlok blok(opname);
     platform::HaakBlok dienstenBlok(diensten);
-    VulRekeninvoer();
-    EXPECT_EQ(StartenBerekening(MainForm.Databestand), g.uitkomst);
+    EXPECT_EQ(StartenBerekening(InvoerRecords, {MainForm.Databestand}), g.uitkomst);
     ASSERT_EQ(diensten.codes, std::vector<std::string>{g.code});
     EXPECT_EQ(diensten.teksten[0], voor) << "the safety store holds the run's working state";
     platform::WachtendeKopie kopie;
@@ -556,8 +595,7 @@ TEST_F(RunKeepsInput, TypedCoefficientsSurviveARunThatComputesTheirOwnAndASave) 
   };
   platform::OpnameKoppeling opname;
   platform::HaakBlok blok(opname);
-  VulRekeninvoer();
-  EXPECT_EQ(StartenBerekening(MainForm.Databestand), TRekenUitkomst::Voltooid);
+  EXPECT_EQ(StartenBerekening(InvoerRecords, {MainForm.Databestand}), TRekenUitkomst::Voltooid);
   ASSERT_FALSE(actiefBijFase1.empty());
   for (const auto& [invoer, run] : actiefBijFase1) {
     EXPECT_EQ(invoer, 0.45);
@@ -600,8 +638,7 @@ TEST_F(RunKeepsInput, TheSoilFactorsReachEveryLayerTheRunGivesAPhase) {
   };
   platform::OpnameKoppeling opname;
   platform::HaakBlok blok(opname);
-  VulRekeninvoer();
-  EXPECT_EQ(StartenBerekening(MainForm.Databestand), TRekenUitkomst::Voltooid);
+  EXPECT_EQ(StartenBerekening(InvoerRecords, {MainForm.Databestand}), TRekenUitkomst::Voltooid);
   ASSERT_FALSE(factoren.empty());
   EXPECT_EQ(factoren.back().first, lagen);
   for (const auto& [rij, factor] : factoren) EXPECT_EQ(factor, 1.25) << "row " << rij;

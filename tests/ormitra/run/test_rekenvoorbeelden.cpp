@@ -158,7 +158,7 @@ class WorkedExamples : public ::testing::Test {
 
   // Reads the example's project file with the pinned settings and runs it.
   // NaLezen sets the run options of the start dialog, which the project file
-  // does not hold.
+  // does not hold; the run is handed the phi-c it ticked (PhiCReductie).
   std::string Berekenen(const TVoorbeeld& v, bool rtf, TRekenUitkomst verwacht = TRekenUitkomst::Voltooid,
                         const std::function<void()>& NaLezen = {},
                         TBouwfaseRoutine Routine = &BerekenenEnToetsen) {
@@ -177,8 +177,7 @@ class WorkedExamples : public ::testing::Test {
     GrootsteKrachtFout = GrootsteMomentFout = 0;
     GetoetsteFasen = 0;
     BouwfaseBerekenenRoutine = Routine;
-    VulRekeninvoer();
-    EXPECT_EQ(StartenBerekening(MainForm.Databestand), verwacht);
+    EXPECT_EQ(StartenBerekening(InvoerRecords, {MainForm.Databestand, PhiCReductie}), verwacht);
     EXPECT_EQ(ProjectbestandTekst(), invoer) << "the run changed the input";
     return golden::LezenRapport(UitvoerBestandsnaam, map_);
   }
@@ -1178,8 +1177,7 @@ TEST_F(WorkedExamples, PhaseByPhaseRunsWithoutFactorsFactorNoWater) {
     testprojecten::VastleggenInstellingen();
     RTFUitvoer = false;
     BouwfaseBerekenenRoutine = &BerekenenEnWaterNoteren;
-    VulRekeninvoer();
-    const TRekenUitkomst uitkomst = StartenBerekening((map_ / v.bestand).string());
+    const TRekenUitkomst uitkomst = StartenBerekening(InvoerRecords, {(map_ / v.bestand).string()});
     const int n = AantalBouwfasen;
     // The reported pass without factors comes first, all phases.
     ASSERT_GE(FaseRuns.size(), static_cast<std::size_t>(n));

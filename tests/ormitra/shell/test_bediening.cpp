@@ -84,7 +84,7 @@ TEST_F(ControlsTest, StartDialogEnterIsYesEscIsNo) {
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
     int runs = 0;
-    BerekeningUitvoerenHaak = [&](const std::string&) { return ++runs < 0; };
+    BerekeningUitvoerenHaak = [&](const TStartOpties&) { return ++runs < 0; };
     Opdracht("BerekeningStarten")->trigger();
     QPointer<TVelstoRekenProces1> dialoog = VelstoRekenProces1;
     ASSERT_FALSE(dialoog.isNull());

@@ -428,7 +428,7 @@ TEST_F(ProjectTest, DeleteFile) {
 TEST_F(ProjectTest, CalculateWithoutInput) {
   Wand.LengteWand = 0;  // no wall entered yet
   int runs = 0;
-  BerekeningUitvoerenHaak = [&](const std::string&) { return ++runs > 0; };
+  BerekeningUitvoerenHaak = [&](const TStartOpties&) { return ++runs > 0; };
   Opdracht("BerekeningStarten")->trigger();
   ASSERT_EQ(haak.meldingen.size(), 1u);
   EXPECT_EQ(haak.meldingen[0].tekst, "Enter input data first, otherwise the calculation can not be started of course");
@@ -439,7 +439,11 @@ TEST_F(ProjectTest, CalculateWithoutInput) {
 TEST_F(ProjectTest, CalculateSavesFirstAndGoesToOutputMode) {
   Openen(project);
   int runs = 0;
-  BerekeningUitvoerenHaak = [&](const std::string&) { return ++runs > 0; };
+  std::string gerekend;
+  BerekeningUitvoerenHaak = [&](const TStartOpties& o) {
+    gerekend = o.Projectbestand;
+    return ++runs > 0;
+  };
   // Opened and unchanged: the run writes it back under its own name, with
   // no question, and goes on.
   const double lengte = Wand.LengteWand;
@@ -448,7 +452,7 @@ TEST_F(ProjectTest, CalculateSavesFirstAndGoesToOutputMode) {
   EXPECT_TRUE(opslaan->vragen.empty());
   EXPECT_EQ(runs, 1);
   EXPECT_TRUE(venster->Weggeschreven);
-  EXPECT_EQ(UitvoerBestandsnaam, "Kade");
+  EXPECT_EQ(gerekend, project.toStdString());
   EXPECT_TRUE(MainForm.BerekeningUitgevoerd);
   // The desktop tells of the finished run (the user may be at other work).
   ASSERT_EQ(notificaties.size(), 1u);
@@ -466,7 +470,7 @@ TEST_F(ProjectTest, CalculateAsksForANameOnceWithSavesFilter) {
   haak.meldingen.clear();
   VoorbeeldEenvoudig();
   int runs = 0;
-  BerekeningUitvoerenHaak = [&](const std::string&) { return ++runs > 0; };
+  BerekeningUitvoerenHaak = [&](const TStartOpties&) { return ++runs > 0; };
   opslaan->antwoorden.push_back(std::nullopt);
   Opdracht("BerekeningStarten")->trigger();
   ASSERT_EQ(opslaan->vragen.size(), 1u);
@@ -513,7 +517,7 @@ TEST_F(ProjectTest, MenusAndToolbarAreOffDuringTheCalculation) {
   Openen(project);
   opslaan->antwoorden.push_back(project);
   bool menusAan = true, werkbalkAan = true;
-  BerekeningUitvoerenHaak = [&](const std::string&) {
+  BerekeningUitvoerenHaak = [&](const TStartOpties&) {
     menusAan = venster->menuBar()->isEnabled();
     werkbalkAan = venster->Panel6->isEnabled();
     return false;  // stopped: the window stays in input mode
@@ -529,7 +533,7 @@ TEST_F(ProjectTest, MenusAndToolbarAreOffDuringTheCalculation) {
 
 TEST_F(ProjectTest, TheInputCheckShowsItsListAndDoesNotCalculate) {
   int runs = 0;
-  BerekeningUitvoerenHaak = [&](const std::string&) { return ++runs > 0; };
+  BerekeningUitvoerenHaak = [&](const TStartOpties&) { return ++runs > 0; };
   venster->VoorbeeldOpenen(VoorbeeldEenvoudig, Pad("Voorbeelden").toStdString());
   // Levels against the datum with a surface above the wall top: one line.
   Rekenopties.NiveausTovNAP = true;
@@ -573,8 +577,8 @@ TEST_F(ProjectTest, TheInputCheckShowsItsListAndDoesNotCalculate) {
 TEST_F(ProjectTest, CalculatingAnExample) {
   int runs = 0;
   std::string gerekend;
-  BerekeningUitvoerenHaak = [&](const std::string& p) {
-    gerekend = p;
+  BerekeningUitvoerenHaak = [&](const TStartOpties& o) {
+    gerekend = o.Projectbestand;
     return ++runs > 0;
   };
   // A project of the user's under the example's name in the default folder.
@@ -601,7 +605,6 @@ TEST_F(ProjectTest, CalculatingAnExample) {
   EXPECT_TRUE(opslaan->vragen.empty());
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(gerekend, voorbeeld.toStdString());
-  EXPECT_EQ(UitvoerBestandsnaam, voorbeeld.toStdString());
   QFile na(eigen);
   ASSERT_TRUE(na.open(QIODevice::ReadOnly));
   EXPECT_EQ(na.readAll(), eigenInhoud);

@@ -437,7 +437,7 @@ TEST_F(CalculationWindowTest, AReportThatCannotBeWrittenStopsTheStart) {
 
 TEST_F(CalculationWindowTest, NoClosesAndDoesNotCalculate) {
   int runs = 0;
-  BerekeningUitvoerenHaak = [&](const std::string&) { return ++runs > 0; };
+  BerekeningUitvoerenHaak = [&](const TStartOpties&) { return ++runs > 0; };
   Voorbeeld(VoorbeeldEenvoudig);
   QWidget* dialoog = Rekenen();
   ASSERT_NE(dialoog, nullptr);
@@ -458,7 +458,7 @@ TEST_F(CalculationWindowTest, DuringTheCalculationAllButTheProgressIsOff) {
   venster->MdiArea->addSubWindow(invoer)->show();
   int runs = 0;
   bool invoerAan = true, opdrachtAan = true, voortgangAan = false, gesloten = true;
-  BerekeningUitvoerenHaak = [&](const std::string&) {
+  BerekeningUitvoerenHaak = [&](const TStartOpties&) {
     ++runs;
     invoerAan = invoer->isEnabled();
     opdrachtAan = Opdracht("Nieuwprobleem1")->isEnabled();
@@ -504,7 +504,7 @@ TEST_F(CalculationWindowTest, ProgressLinesAreShownTogetherNotEachWithATurnOfThe
   const int aantal = 2000;
   QString eersteGetoond;
   Lusteller teller;
-  BerekeningUitvoerenHaak = [&](const std::string&) {
+  BerekeningUitvoerenHaak = [&](const TStartOpties&) {
     platform::Haak().VoortgangRegel("regel 0");
     // The first line of a run is on view at once.
     eersteGetoond = VelstoVoortgangRekenen1->Memo1->toPlainText();
@@ -528,7 +528,7 @@ TEST_F(CalculationWindowTest, ProgressLinesAreShownTogetherNotEachWithATurnOfThe
 
 TEST_F(CalculationWindowTest, TheStartDialogFollowsTheProject) {
   int runs = 0;
-  BerekeningUitvoerenHaak = [&](const std::string&) { return ++runs > 0; };
+  BerekeningUitvoerenHaak = [&](const TStartOpties&) { return ++runs > 0; };
   Voorbeeld(VoorbeeldEenvoudig);
   {
     // One phase: the short phi-c text.
@@ -539,19 +539,30 @@ TEST_F(CalculationWindowTest, TheStartDialogFollowsTheProject) {
   }
   {
     // Probabilistic with three phases and classic coefficients: the phase
-    // list with "1", no phi-c box; choosing "3" analyses phase 3.
+    // list with "1", no phi-c box; choosing "3" starts the run with phase 3
+    // to analyse and no phi-c, whatever the last run had.
     Rekenopties.ProbabilistischeBerekening = true;
     Rekenopties.KlassiekeCoefficienten = true;
     AantalBouwfasen = 3;
-    FaseProbabilistisch = 2;
+    PhiCReductie = true;
     TVelstoRekenProces1 d(venster.get(), "x");
     EXPECT_FALSE(d.ComboBox1->isHidden());
     EXPECT_FALSE(d.Label2->isHidden());
     EXPECT_TRUE(d.CheckBox1->isHidden());
     EXPECT_EQ(d.ComboBox1->currentText(), "1");
-    EXPECT_EQ(FaseProbabilistisch, 1);
     d.ComboBox1->setCurrentIndex(2);
-    EXPECT_EQ(FaseProbabilistisch, 3);
+    TStartOpties gekozen;
+    BerekeningUitvoerenHaak = [&](const TStartOpties& o) {
+      gekozen = o;
+      return false;
+    };
+    d.BitBtn1Click();
+    Opruimen();
+    PhiCReductie = false;
+    BerekeningUitvoerenHaak = [&](const TStartOpties&) { return ++runs > 0; };
+    EXPECT_EQ(gekozen.Projectbestand, "x");
+    EXPECT_EQ(gekozen.FaseProbabilistisch, 3);
+    EXPECT_FALSE(gekozen.PhiCReductie);
     // EN 1997 factors: the list is hidden, its label stays.
     Rekenopties.KlassiekeCoefficienten = false;
     TVelstoRekenProces1 e(venster.get(), "x");
@@ -630,7 +641,7 @@ TEST_F(CalculationWindowTest, TheSlipPlanesOfAReliabilityRunAreOffered) {
   ASSERT_FALSE(Opdracht("GlijvlakkenCulmann1")->isVisible());
   QWidget* dialoog = Rekenen();
   ASSERT_NE(dialoog, nullptr);
-  BerekeningUitvoerenHaak = [](const std::string&) {
+  BerekeningUitvoerenHaak = [](const TStartOpties&) {
     GlijvlakFeiten = {};
     GlijvlakFeiten.Culmann = true;
     return true;
@@ -670,7 +681,7 @@ TEST_F(CalculationWindowTest, AnEN1997RunThatStopsInAFactoredPassLeavesTheInputA
   // byte for byte as a project file would hold it: no level changed sign.
   Voorbeeld(VoorbeeldEenvoudig);
   Wand.BovenkantWandNAP = 0;
-  SpiegelenPeilen(InvoerPeilRecords());  // depth d becomes the level 0 - d
+  SpiegelenPeilen(InvoerRecords);  // depth d becomes the level 0 - d
   Rekenopties.NiveausTovNAP = true;
   Rekenopties.KlassiekeCoefficienten = false;
   EurocodeInstellingen.OntwerpMethode = 1;
@@ -813,7 +824,7 @@ TEST_F(CalculationWindowTest, TheProbabilisticProgress) {
   Rekenopties.ProbabilistischeBerekening = true;
   QWidget* dialoog = Rekenen();
   ASSERT_NE(dialoog, nullptr);
-  BerekeningUitvoerenHaak = [](const std::string&) {
+  BerekeningUitvoerenHaak = [](const TStartOpties&) {
     // The second mechanism under way: 5 evaluations of its own, 9 in the run.
     TAfdaVoortgang v{"Phi layer 1", 4, "1.0E+0002", "9.0E+0001", "1.0E+0001", "Mechanism: soil", "Advanced", 8, 0};
     Gebruiker().AfdaVoortgang(v);

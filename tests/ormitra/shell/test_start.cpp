@@ -200,8 +200,8 @@ TEST_F(WindowTest, ProjectOnTheCommandLine) {
   // The project read counts as named: the run writes it back under its
   // name and never asks for one.
   std::string gerekend;
-  BerekeningUitvoerenHaak = [&gerekend](const std::string& project) {
-    gerekend = project;
+  BerekeningUitvoerenHaak = [&gerekend](const TStartOpties& opties) {
+    gerekend = opties.Projectbestand;
     return true;
   };
   Opdracht("BerekeningStarten")->trigger();
@@ -369,7 +369,7 @@ void ProjectMetPeilenTovDatum(const std::string& Naam) {
   InitialiserenInvoer();
   VoorbeeldEenvoudig();
   Wand.BovenkantWandNAP = 0;
-  SpiegelenPeilen(InvoerPeilRecords());
+  SpiegelenPeilen(InvoerRecords);
   Rekenopties.NiveausTovNAP = true;
   MainForm.Databestand = Naam;
 }
@@ -399,8 +399,7 @@ TEST_F(WindowTest, AnEndSignalWhileARunWaitsOnItsBoxEndsAtOnceKeepingTheUsersInp
         InstallerenAfsluitSignalen();
         BouwfaseBerekenenRoutine = &SignaalInFase2;
         RekenenBezig = true;
-        VulRekeninvoer();
-        StartenBerekening(project);
+        StartenBerekening(InvoerRecords, {project});
         std::exit(0);
       },
       ::testing::ExitedWithCode(128 + SIGTERM), "");

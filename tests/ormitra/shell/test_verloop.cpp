@@ -18,7 +18,11 @@ TEST_F(WindowTest, ASessionFromStartToClose) {
   const QString project = SchrijvenVoorbeeld("Kade.ormjob");
   const QString kopie = Pad("Kade-kopie.ormjob");
   int runs = 0;
-  BerekeningUitvoerenHaak = [&](const std::string&) { return ++runs > 0; };
+  std::string gerekend;
+  BerekeningUitvoerenHaak = [&](const TStartOpties& o) {
+    gerekend = o.Projectbestand;
+    return ++runs > 0;
+  };
 
   Starten();
   EXPECT_EQ(Titel(), basis + "  ");
@@ -37,7 +41,7 @@ TEST_F(WindowTest, ASessionFromStartToClose) {
   Opdracht("BerekeningStarten")->trigger();
   EXPECT_EQ(opslaan->vragen.size(), 1u);
   EXPECT_EQ(runs, 1);
-  EXPECT_EQ(UitvoerBestandsnaam, "Kade-kopie");
+  EXPECT_EQ(gerekend, kopie.toStdString());
   EXPECT_EQ(Tekst("Panel16"), QString::fromUtf8("Output mode \u2191"));
 
   Opdracht("SpeedButton16")->trigger();  // the question answered OK
