@@ -68,27 +68,34 @@ double Inproduct(int n, const MOOT& a, const MOOT& b) {
 // the system just solved, with the step length that minimises the energy
 // along it; g holds the out-of-balance forces at the start and the accepted
 // state's at the end. Returns the residual measure of the accepted state.
-double Stap(FaseRekenToestand& T, int n, int normaalKnoop, MOOT& g, bool volleStap) {
+// Where nearly every spring is at a limit the system is nearly singular and
+// the step can run to kilometres; the energy is then searched only up to
+// the step that moves no node further than StapGrens: the minimum along that
+// piece still lowers the energy, and the next pass goes on from there.
+double Stap(FaseRekenToestand& T, int n, int normaalKnoop, MOOT& g, bool volleStap, double StapGrens) {
   static MOOT uBegin, mBegin, du, dm;
+  double grootste = 0;
   for (int i = 0; i <= n; ++i) {
     uBegin[i] = Knopen.VerplaatsingMoot[i];
     mBegin[i] = MomentMoot[i];
     du[i] = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Verplaatsing)) - uBegin[i];
     dm[i] = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Moment)) - mBegin[i];
+    grootste = std::max(grootste, std::fabs(du[i]));
   }
   // The derivative of the energy along the step at its start; a direction
   // that does not descend (a start whose moments do not belong to its
   // displacements) is taken whole, as the iteration takes it.
   const double f0 = Inproduct(n, g, du);
-  Zetten(n, uBegin, mBegin, du, dm, 1);
+  const double aMax = volleStap || !(f0 < 0) || !(grootste > StapGrens) ? 1 : StapGrens / grootste;
+  Zetten(n, uBegin, mBegin, du, dm, aMax);
   double r = Onbalans(T, n, normaalKnoop, g);
   if (volleStap || !(f0 < 0) || T.Gestopt) return r;
   double f1 = Inproduct(n, g, du);
   if (!(f1 > 0)) return r;
   // The derivative grows along the step (the energy is convex): its zero
-  // between 0 and 1, by regula falsi with the Illinois halving, to a tenth
-  // of the derivative at the start.
-  double a0 = 0, a1 = 1, fa0 = f0, fa1 = f1;
+  // between 0 and aMax, by regula falsi with the Illinois halving, to a
+  // tenth of the derivative at the start.
+  double a0 = 0, a1 = aMax, fa0 = f0, fa1 = f1;
   int kant = 0;
   for (int k = 0; k < MaxZoekStappen; ++k) {
     const double a = (a0 * fa1 - a1 * fa0) / (fa1 - fa0);
@@ -135,6 +142,7 @@ bool ConvexeToestandRekenen(int FaseNr) {
   EindcriteriumFase = 0;
   // A wall that has moved this far has run off.
   const double wegGelopen = 10 * Rekeninvoer.Wand.LengteWand;
+  const double stapGrens = Rekeninvoer.Wand.LengteWand / 10;
   int stijfheidsStap = 0;
   static MOOT g;
   for (;;) {
@@ -148,7 +156,7 @@ bool ConvexeToestandRekenen(int FaseNr) {
       // The first step is whole: the start's moments belong to the previous
       // phase's wall and loads, so the energy's derivative is not yet its
       // out-of-balance forces.
-      residu = Stap(T, n, normaalKnoop, g, pas == 1);
+      residu = Stap(T, n, normaalKnoop, g, pas == 1, stapGrens);
       if (gestopt) return false;
       const double grootste = GrootsteVerplaatsing(n);
       if (!(grootste <= wegGelopen)) return false;

@@ -509,6 +509,40 @@ TEST_F(WallVerdict, APhiCRunThatStopsSaysSoAndDoesNotComplete) {
   EXPECT_NE(meldingen_[0].find(ResourceLocalizer::GetString(7797)), std::string::npos) << meldingen_[0];
 }
 
+TEST_F(WallVerdict, ASoftWallJustInsideItsLimitCompletesInsteadOfRunningOff) {
+  // The wedge example with a tenth of its bending stiffness and the
+  // strength of every layer times 0.81 (classic coefficients): the limit
+  // problem of phase 2 is feasible, the iteration does not settle, and the
+  // convex passes, their springs nearly all at a limit, solve a nearly
+  // singular system whose step runs to kilometres. Searched along that step
+  // the run left the wall's tenfold length behind and stopped on message
+  // 920; searched a tenth of the wall's length at a time it completes.
+  VoorbeeldCulmann();
+  const TRekenUitkomst u = Rekenen(
+      [] {
+        Rekenopties.KlassiekeCoefficienten = true;
+        Wand.DamwandEig.Traagheidsmoment[1] *= 0.1;
+        auto& g = Grondlagen;
+        const auto zwakker = [](double& graden) {
+          graden = std::atan(0.81 * std::tan(graden * GraadNaarRad)) * RadNaarGraad;
+        };
+        for (int p = 1; p <= AantalBouwfasen; ++p) {
+          for (int L = 0; L <= std::min(g.AantalLagenRechts[p] + 1, MaxLaagRij); ++L) {
+            for (LAAG* t : {&g.PhiRechts, &g.DeltaActiefRechts, &g.DeltaPassiefRechts}) zwakker((*t)[p][L]);
+            g.CohesieRechts[p][L] *= 0.81;
+          }
+          for (int L = 0; L <= std::min(g.AantalLagenLinks[p] + 1, MaxLaagRij); ++L) {
+            for (LAAG* t : {&g.PhiLinks, &g.DeltaActiefLinks, &g.DeltaPassiefLinks}) zwakker((*t)[p][L]);
+            g.CohesieLinks[p][L] *= 0.81;
+          }
+        }
+      },
+      "ExampleCullmann.ormjob");
+  EXPECT_TRUE(GrensOordeel().haalbaar);
+  EXPECT_EQ(u, TRekenUitkomst::Voltooid);
+  for (const auto& m : meldingen_) EXPECT_EQ(m.find(ResourceLocalizer::GetString(920)), std::string::npos) << m;
+}
+
 // The diaphragm-wall example as a series of 13, 14 and 15 m with A mm2/m of
 // reinforcement on either side; the messages of its stops, in order.
 std::vector<std::string> DiepwandReeks(WallVerdict& proef, double A) {
