@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ormitra/engine/Ankers.h"
+#include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/Grondveer.h"
 #include "ormitra/engine/KrachtenPerIteratie.h"
@@ -121,7 +122,9 @@ double Stap(FaseRekenToestand& T, int n, int normaalKnoop, MOOT& g, bool volleSt
 
 }  // namespace
 
-bool ConvexeToestandRekenen(int FaseNr) {
+namespace {
+
+bool ConvexePoging(int FaseNr, bool VeerWetPerElement) {
   bool gestopt = false, onmogelijk = false;
   MoeizameConvergentie = false;
   VergetenStopMelding();
@@ -129,6 +132,7 @@ bool ConvexeToestandRekenen(int FaseNr) {
   T.FaseNr = FaseNr;
   T.TriLineairActief = false;
   T.Pad = FaseRekenToestand::TPad::Convex;
+  T.VeerWetPerElement = VeerWetPerElement;
   if (FaseNr == FaseProbabilistisch || FaseNr == 1) FaseBeginToestand(T);
   // The soil totals of the last spring update are summed however the phase
   // ends, as the iteration's.
@@ -176,6 +180,18 @@ bool ConvexeToestandRekenen(int FaseNr) {
     if (uit == StijfheidsStap::Gestopt) return false;
     if (uit == StijfheidsStap::Klaar) return true;
   }
+}
+
+}  // namespace
+
+bool ConvexeToestandRekenen(int FaseNr) {
+  // The springs as the iteration applies them first, so that where both
+  // solve a phase their states agree. Their force jumps where a node reaches
+  // its limit, and an equilibrium can sit on such a jump, where the passes
+  // swing across it for ever; the springs read per element have no jump.
+  if (ConvexePoging(FaseNr, false)) return true;
+  FaseStartTerugzetten();
+  return ConvexePoging(FaseNr, true);
 }
 
 }  // namespace ormitra

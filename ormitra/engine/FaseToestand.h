@@ -100,6 +100,10 @@ struct FaseRekenToestand {
                     Stil,
                     Tweede,
                     Convex } Pad = TPad::Gewoon;
+  // The convex path's second attempt: each element reads its nodes' spring
+  // laws at the displacement the system applies it at, so the soil's force
+  // follows the displacements without a jump where a node reaches a limit.
+  bool VeerWetPerElement = false;
   // How a silent iteration ended: settled (or stopped for a cause it did
   // write), gave up (pass limit, divergence, a singular system, a residual
   // too large), or lost equilibrium for real (the wall went further than

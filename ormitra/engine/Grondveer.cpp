@@ -1,6 +1,7 @@
 #include "ormitra/engine/Grondveer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "ormitra/engine/Beddingsmodulus.h"
@@ -264,6 +265,41 @@ void ReferentieSpanningen(FaseRekenToestand& T, const TZijdeGegevens& Z, const T
   S.Neutraal[knoop] = s0;
 }
 
+// A node's spring law on one side as the convex state reads it: the stress
+// V + Teken x k x u on its line, held between Min and Max, and the water
+// stress beside it.
+struct TVeerWet {
+  double V = 0, k = 0, Min = 0, Max = 0, Water = 0;
+};
+// The laws of the nodes of this pass, per side.
+TVeerWet& VeerWet(bool links, int knoop) {
+  static std::array<TVeerWet, MaxKnoop + 1> rechts, linksWetten;
+  return (links ? linksWetten : rechts)[static_cast<std::size_t>(std::clamp(knoop, 0, MaxKnoop))];
+}
+
+// The system applies an element's soil over the element, on the mean of its
+// two nodes' displacements, with the mean of their stiffnesses and line
+// stresses. The iteration decides whether a node is at its limit on the
+// node's own displacement, so where a node reaches its limit the force on
+// its elements jumps (by the modulus times a quarter of the element's
+// change of displacement times its length). The convex state needs a force
+// that follows the displacements without a jump, so there each node's law
+// is read at the displacement the element is applied at, and linearised
+// there: a node at a limit over its element keeps the vanishing tangent.
+void VeerWetOpElement(const TZijdeToestand& S, int knoop, double u, double& lijn, double& k, double& water) {
+  const TVeerWet& w = VeerWet(S.Links, knoop);
+  const double l = w.V + S.Teken * w.k * u;
+  water = w.Water;
+  if (l <= w.Min || l >= w.Max) {
+    const double grens = l <= w.Min ? w.Min : w.Max;
+    k = ConvexeRestStijfheid * w.k;
+    lijn = grens - S.Teken * k * u;
+  } else {
+    lijn = w.V;
+    k = w.k;
+  }
+}
+
 // The node's load and spring over the element above it, from the total stress
 // and the effective stiffness of this side; the stress carries over to the
 // next node.
@@ -271,8 +307,23 @@ void KnoopResultaat(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, do
   const double dL = T.ElementLengte;
   double& totaleSpanningVorige = T.*S.TotaleSpanningVorige;
   const MOOT& effectieveVeer = T.*S.EffectieveVeer;
-  const double belasting = knoop == 1 ? totaal * dL : (totaal + totaleSpanningVorige) / 2 * dL;
-  const double veer = knoop == 1 ? keff * dL : (keff + effectieveVeer[knoop - 1]) / 2 * dL;
+  double belasting = knoop == 1 ? totaal * dL : (totaal + totaleSpanningVorige) / 2 * dL;
+  double veer = knoop == 1 ? keff * dL : (keff + effectieveVeer[knoop - 1]) / 2 * dL;
+  if (T.VeerWetPerElement && knoop >= 1) {
+    const MOOT& u = Knopen.VerplaatsingMoot;
+    const double uElement = (u[knoop - 1] + u[knoop]) / 2;
+    double lijn = 0, k = 0, water = 0;
+    VeerWetOpElement(S, knoop, uElement, lijn, k, water);
+    if (knoop == 1) {
+      belasting = (lijn + water) * dL;
+      veer = k * dL;
+    } else {
+      double lijnBoven = 0, kBoven = 0, waterBoven = 0;
+      VeerWetOpElement(S, knoop - 1, uElement, lijnBoven, kBoven, waterBoven);
+      belasting = (lijn + water + lijnBoven + waterBoven) / 2 * dL;
+      veer = (k + kBoven) / 2 * dL;
+    }
+  }
   if (S.Links) {
     T.KnoopBelasting[knoop] -= belasting;
     T.KnoopVeer[knoop] += veer;
@@ -441,6 +492,9 @@ struct TVeerUitkomst {
   double sigma;  // stress of the soil on the wall
   double keff;   // effective stiffness: 0 at a limit
   char16_t toestand;
+  // Below a floor where the soil hangs from it: no stress shown, the line
+  // applied without its limits.
+  bool vrijeLijn = false;
 };
 
 // The pass from which a node keeps its limit: a phase that settles before
@@ -461,11 +515,15 @@ TVeerUitkomst SpanningOpVeerlijn(FaseRekenToestand& T, const TZijdeToestand& S, 
   // element-averaged springs and so the solution a little, and the passes
   // would never settle.
   const char16_t vorige = S.Toestand[knoop];
-  const bool houden = T.IteratieNummer > HystereseVanafPas || T.Pad == FaseRekenToestand::TPad::Tweede;
+  // Springs read per element are a law of the displacement alone: no node
+  // is held.
+  const bool houden =
+      (T.IteratieNummer > HystereseVanafPas && !T.VeerWetPerElement) || T.Pad == FaseRekenToestand::TPad::Tweede;
   const double marge = houden ? std::fabs(keff) * HoudMarge * T.AfbreekCriterium : 0;
   const double grensA = vorige == u'A' ? sa + marge : sa, grensP = vorige == u'P' ? sp - marge : sp;
   if (k.vloer && T.KnoopDiepte >= k.vloerOnder && (T.*S.KorrelspanningVerticaal)[knoop] < 0) {
     r.sigma = 0;
+    r.vrijeLijn = true;
   } else if (r.sigma <= grensA) {
     r.sigma = sa;
     T.VeerSnijpunt = sa;
@@ -596,6 +654,7 @@ void KnoopZonderGrond(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, 
   S.Toestand[knoop] = u'-';
   S.Waterdruk[knoop] = u;
   S.Korreldruk[knoop] = 0;
+  VeerWet(S.Links, knoop) = {.Water = u};
   KnoopResultaat(T, S, knoop, u, 0);
 }
 
@@ -660,6 +719,10 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
   const double e = (T.*S.ExtraWater)[knoop];
   S.Waterdruk[knoop] = k.u + (T.KnoopDiepte >= k.hw ? e : 0);
   S.Korreldruk[knoop] = S.Links ? std::fabs(r.sigma) : r.sigma;
+  if (r.vrijeLijn)
+    VeerWet(S.Links, knoop) = {.V = V, .k = kMod, .Min = -HUGE_VAL, .Max = HUGE_VAL, .Water = k.u + e};
+  else
+    VeerWet(S.Links, knoop) = {.V = V, .k = kMod, .Min = sa, .Max = sp, .Water = k.u + e};
   KnoopResultaat(T, S, knoop, T.VeerSnijpunt + k.u + e, r.keff);
 }
 

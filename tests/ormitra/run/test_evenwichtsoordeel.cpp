@@ -93,6 +93,26 @@ void Fase4Sterkte(double f) {
     for (LAAG* t : {&g.PhiLinks, &g.DeltaActiefLinks, &g.DeltaPassiefLinks, &g.CohesieLinks}) (*t)[4][L] *= f;
 }
 
+// The soil of every phase with its friction angles, wall-friction angles
+// and cohesion multiplied by f, tan phi and tan delta as a strength factor
+// takes them.
+void AlleFasenSterkte(double f) {
+  Rekenopties.GrondConstantAlleBouwfasen = false;
+  KopierenGrondNaarAlleBouwfasen();
+  auto& g = Grondlagen;
+  const auto zwakker = [f](double& graden) { graden = std::atan(f * std::tan(graden * GraadNaarRad)) * RadNaarGraad; };
+  for (int p = 1; p <= AantalBouwfasen; ++p) {
+    for (int L = 0; L <= std::min(g.AantalLagenRechts[p] + 1, MaxLaagRij); ++L) {
+      for (LAAG* t : {&g.PhiRechts, &g.DeltaActiefRechts, &g.DeltaPassiefRechts}) zwakker((*t)[p][L]);
+      g.CohesieRechts[p][L] *= f;
+    }
+    for (int L = 0; L <= std::min(g.AantalLagenLinks[p] + 1, MaxLaagRij); ++L) {
+      for (LAAG* t : {&g.PhiLinks, &g.DeltaActiefLinks, &g.DeltaPassiefLinks}) zwakker((*t)[p][L]);
+      g.CohesieLinks[p][L] *= f;
+    }
+  }
+}
+
 // Phases 1 and 2 both phase 4 of the example, with every soil property of
 // strength multiplied by f.
 void TweeGelijkeFasen(double f) {
@@ -376,16 +396,22 @@ TEST_F(WallVerdict, ScansAcrossTheLimitSwitchOnceWhateverTheStiffness) {
   // Strength, length and load scans, cantilever and anchored, classic and
   // under a design approach: the limit problem's verdict of the phase that
   // ended the run switches once, the same for the subgrade modulus times 0.6
-  // and 1.6; the run stops wherever it says no equilibrium exists, and
-  // where one exists and the run stops all the same it can only be the
-  // singular system (the phase's convex state takes those).
+  // and 1.6; the run stops exactly where it says no equilibrium exists. The
+  // soft simple example weakened in every phase put equilibria on the jump
+  // of the iteration's springs, where the convex passes swung for ever and
+  // the run stopped on message 920 though the phase could stand.
   struct TScan {
     const char* naam;
     std::vector<double> x;
     std::function<void(double x, double k)> maken;
   };
-  const auto eenvoudig = [](double f, double k, bool ontwerp) {
-    Fase4Sterkte(f);
+  const auto eenvoudig = [](double f, double k, bool ontwerp, bool zacht = false) {
+    if (zacht) {
+      AlleFasenSterkte(f);
+      Wand.DamwandEig.Traagheidsmoment[1] *= 0.1;
+    } else {
+      Fase4Sterkte(f);
+    }
     for (int p = 1; p <= AantalBouwfasen; ++p)
       for (int L = 0; L <= std::min(Grondlagen.AantalLagenRechts[p] + 1, MaxLaagRij); ++L)
         for (LAAG* t : {&Grondlagen.VeerstijfheidBovenRechts, &Grondlagen.VeerstijfheidOnderRechts,
@@ -399,6 +425,8 @@ TEST_F(WallVerdict, ScansAcrossTheLimitSwitchOnceWhateverTheStiffness) {
   const std::vector<TScan> scans = {
       {"simple example, strength, classic", {0.85, 0.80, 0.75, 0.72, 0.70, 0.68, 0.65}, [&](double f, double k) { eenvoudig(f, k, false); }},
       {"simple example, strength, design approach 3", {1.0, 0.95, 0.9, 0.85, 0.8, 0.75, 0.7}, [&](double f, double k) { eenvoudig(f, k, true); }},
+      {"soft simple example, strength of every phase, classic", {0.72, 0.70, 0.69, 0.68, 0.67, 0.66}, [&](double f, double k) { eenvoudig(f, k, false, true); }},
+      {"soft simple example, strength of every phase, design approach 3", {0.88, 0.86, 0.85, 0.84, 0.83, 0.82}, [&](double f, double k) { eenvoudig(f, k, true, true); }},
       {"cantilever, length", {4.5, 5.0, 5.5, 6.0, 6.5, 7.0, 7.5}, [](double L, double k) {
          LeerboekWand(L, 0, 25000 * k);
          Peilen.MaaiveldLinks[1] = 3;
@@ -421,17 +449,10 @@ TEST_F(WallVerdict, ScansAcrossTheLimitSwitchOnceWhateverTheStiffness) {
         SCOPED_TRACE(testing::Message() << scan.naam << " at " << x << ", k x" << k);
         const TRekenUitkomst u = Rekenen([&] { scan.maken(x, k); });
         const bool haalbaar = GrensOordeel().haalbaar;
-        // A run stopped on a phase that can stand leaves the verdict of its
-        // later phases open (?).
-        lp += haalbaar && u != TRekenUitkomst::Voltooid ? '?' : haalbaar ? 'S'
-                                                                         : 'N';
-        if (!haalbaar) {
-          EXPECT_EQ(u, TRekenUitkomst::Gestopt);
-        } else if (u != TRekenUitkomst::Voltooid) {
-          ASSERT_EQ(meldingen_.size(), 1u);
-          EXPECT_NE(meldingen_[0].find(ResourceLocalizer::GetString(920)), std::string::npos) << meldingen_[0];
-          std::cout << scan.naam << " at " << x << ", k x" << k << ": needs the convex state\n";
-        }
+        lp += haalbaar ? 'S' : 'N';
+        // A phase that can stand always gets its state: where the iteration
+        // fails, the convex state.
+        EXPECT_EQ(u, haalbaar ? TRekenUitkomst::Voltooid : TRekenUitkomst::Gestopt);
       }
       SCOPED_TRACE(scan.naam);
       // Once, from standing to not (the length scan the other way round).
@@ -522,20 +543,7 @@ TEST_F(WallVerdict, ASoftWallJustInsideItsLimitCompletesInsteadOfRunningOff) {
       [] {
         Rekenopties.KlassiekeCoefficienten = true;
         Wand.DamwandEig.Traagheidsmoment[1] *= 0.1;
-        auto& g = Grondlagen;
-        const auto zwakker = [](double& graden) {
-          graden = std::atan(0.81 * std::tan(graden * GraadNaarRad)) * RadNaarGraad;
-        };
-        for (int p = 1; p <= AantalBouwfasen; ++p) {
-          for (int L = 0; L <= std::min(g.AantalLagenRechts[p] + 1, MaxLaagRij); ++L) {
-            for (LAAG* t : {&g.PhiRechts, &g.DeltaActiefRechts, &g.DeltaPassiefRechts}) zwakker((*t)[p][L]);
-            g.CohesieRechts[p][L] *= 0.81;
-          }
-          for (int L = 0; L <= std::min(g.AantalLagenLinks[p] + 1, MaxLaagRij); ++L) {
-            for (LAAG* t : {&g.PhiLinks, &g.DeltaActiefLinks, &g.DeltaPassiefLinks}) zwakker((*t)[p][L]);
-            g.CohesieLinks[p][L] *= 0.81;
-          }
-        }
+        AlleFasenSterkte(0.81);
       },
       "ExampleCullmann.ormjob");
   EXPECT_TRUE(GrensOordeel().haalbaar);
