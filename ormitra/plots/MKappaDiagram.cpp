@@ -22,6 +22,7 @@
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/run/Rekentoestand.h"
 #include "ormitra/plots/Gereedschap.h"
 #include "ormitra/plots/KrachtVerdeling.h"
 #include "ormitra/plots/MNKappa3D.h"

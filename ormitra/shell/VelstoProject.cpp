@@ -22,6 +22,7 @@
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/run/Rekentoestand.h"
 #include "ormitra/output/EditForm.h"
 #include "ormitra/shell/Foutlijstvenster.h"
 #include "ormitra/run/InvoerControle.h"
