@@ -12,7 +12,6 @@
 #include <QToolBar>
 #include <filesystem>
 
-#include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/invoer/Invoerrecords.h"
