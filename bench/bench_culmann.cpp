@@ -15,6 +15,8 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Runopslagen.h"
 
 using namespace ormitra;
 

@@ -20,6 +20,8 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/invoer/Voorbeelden.h"
 #include "tests/ormitra/engine/Fasenloop.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Knoopstaat.h"
 
 using namespace ormitra;
 using namespace ormitra::stelsel;

@@ -10,7 +10,14 @@ macro(ormitra_laag map)
   set("ORMITRA_LAAG_${map}" ${ARGN})
 endmacro()
 
-# The folders a folder may include: itself and everything below it.
+# Folders below a row that the row may still not include: it reaches them
+# only through a folder between.
+macro(ormitra_laag_zonder map)
+  set("ORMITRA_LAAG_ZONDER_${map}" ${ARGN})
+endmacro()
+
+# The folders a folder may include: itself and everything below it, but for
+# the folders its row is without.
 function(ormitra_laag_onder map uit)
   set(gezien "${map}")
   set(open ${ORMITRA_LAAG_${map}})
@@ -21,6 +28,9 @@ function(ormitra_laag_onder map uit)
       list(APPEND open ${ORMITRA_LAAG_${m}})
     endif()
   endwhile()
+  if(ORMITRA_LAAG_ZONDER_${map})
+    list(REMOVE_ITEM gezien ${ORMITRA_LAAG_ZONDER_${map}})
+  endif()
   set(${uit} "${gezien}" PARENT_SCOPE)
 endfunction()
 

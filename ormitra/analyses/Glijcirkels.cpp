@@ -16,6 +16,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "platform/Rekenfout.h"
+#include "ormitra/engine/Runtoestand.h"
 
 namespace ormitra {
 

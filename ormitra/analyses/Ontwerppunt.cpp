@@ -24,6 +24,9 @@
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/StopMelding.h"
 #include "platform/Koppeling.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra {
 

@@ -15,6 +15,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "platform/Koppeling.h"
+#include "ormitra/engine/Runtoestand.h"
 
 namespace ormitra {
 

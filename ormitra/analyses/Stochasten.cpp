@@ -8,6 +8,8 @@
 #include "ormitra/analyses/Verdelingen.h"
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/model/Rekeninvoer.h"
+#include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra {
 

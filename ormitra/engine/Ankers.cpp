@@ -7,6 +7,9 @@
 #include "ormitra/engine/WandStijfheden.h"  // WerkendeBreedte
 #include "ormitra/model/Rekeninvoer.h"
 #include "platform/Rekenfout.h"
+#include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra {
 

@@ -8,6 +8,7 @@
 
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/ZijdeGegevens.h"
+#include "ormitra/engine/Runtoestand.h"
 
 namespace ormitra {
 

@@ -7,6 +7,7 @@
 #include "ormitra/engine/Beddingsmodulus.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "platform/Rekenfout.h"
+#include "ormitra/engine/Runtoestand.h"
 
 namespace ormitra {
 

@@ -12,6 +12,8 @@
 #include "ormitra/engine/WandIteratie.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "platform/Rekenfout.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Knoopstaat.h"
 
 // The wall on its springs is a convex problem: the beam's strain energy is a
 // positive quadratic form of the displacements, and each spring's force is a

@@ -10,6 +10,7 @@
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "platform/Koppeling.h"
+#include "ormitra/engine/Runtoestand.h"
 
 namespace ormitra {
 

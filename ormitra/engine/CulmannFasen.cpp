@@ -6,9 +6,11 @@
 
 #include "ormitra/engine/Culmann.h"
 #include "ormitra/engine/Verhang.h"
-#include "ormitra/model/PartieleFactoren.h"
+#include "ormitra/engine/PartieleFactoren.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "platform/Rekenfout.h"
+#include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra {
 

@@ -8,6 +8,8 @@
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Runopslagen.h"
 
 namespace ormitra {
 

@@ -7,6 +7,9 @@
 #include "ormitra/engine/Waterspanning.h"  // WaarschuwingDrijfzand
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/Rekeninvoer.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra::culmann {
 

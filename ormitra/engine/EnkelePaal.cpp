@@ -8,6 +8,7 @@
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "platform/Rekenfout.h"
+#include "ormitra/engine/Runtoestand.h"
 
 namespace ormitra {
 

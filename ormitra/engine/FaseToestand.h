@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra {
 

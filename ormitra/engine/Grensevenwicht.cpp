@@ -14,6 +14,8 @@
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Knoopstaat.h"
 
 // LAPACK's handler of an illegal argument, which the factorisation's calls
 // never pass. LAPACK leaves it to the program to replace; the library's own

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ormitra/engine/FaseToestand.h"
+#include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra {
 

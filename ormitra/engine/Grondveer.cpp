@@ -11,6 +11,9 @@
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "platform/Rekenfout.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra {
 

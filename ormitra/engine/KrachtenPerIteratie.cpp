@@ -10,6 +10,8 @@
 #include "ormitra/engine/WandStijfheden.h"  // TSectieLoper
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/Rekeninvoer.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra {
 

@@ -6,6 +6,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/engine/Runtoestand.h"
 #include "platform/Rekenfout.h"
 
 namespace ormitra {

@@ -8,6 +8,7 @@
 #include "ormitra/engine/MKappa.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/engine/Runtoestand.h"
 
 namespace ormitra {
 namespace {

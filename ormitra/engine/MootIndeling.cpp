@@ -15,6 +15,7 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/RTF.h"
 #include "platform/Koppeling.h"
+#include "ormitra/engine/Runtoestand.h"
 
 namespace ormitra {
 

@@ -9,6 +9,7 @@
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/engine/Runtoestand.h"
 
 namespace ormitra {
 

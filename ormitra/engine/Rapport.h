@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ormitra/model/VelstoDeclaraties.h"  // UitvoerAfgesloten
+#include "ormitra/engine/Runtoestand.h"  // UitvoerAfgesloten
 
 namespace ormitra {
 

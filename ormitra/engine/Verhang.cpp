@@ -5,6 +5,7 @@
 
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra {
 

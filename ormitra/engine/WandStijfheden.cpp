@@ -1,6 +1,9 @@
 #include "ormitra/engine/WandStijfheden.h"
 
 #include "ormitra/model/Rekeninvoer.h"
+#include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Knoopstaat.h"
 
 #include <stdexcept>
 

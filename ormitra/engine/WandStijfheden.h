@@ -7,6 +7,7 @@
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/MKappa.h"
 #include "ormitra/model/Rekeninvoer.h"
+#include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra {
 

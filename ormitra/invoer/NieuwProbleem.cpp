@@ -8,6 +8,7 @@
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Registerinstellingen.h"
+#include "ormitra/model/Runtoestandwissen.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
@@ -68,10 +69,6 @@ void WissenAnkers() {
   auto& v = Verankering;
   NullenSamen(v.AnkerDiepteLinks, v.AnkerDiepteRechts, v.AnkerLengteLinks, v.AnkerLengteRechts,
               v.AantalAnkersRechts, v.AantalAnkersLinks);
-  auto& e = AnkerEigenschappen;
-  NullenSamen(e.AnkerOppervlakLinks, e.AnkerOppervlakRechts, e.AnkerVloeikrachtLinks, e.AnkerVloeikrachtRechts,
-              e.AnkerVloeikrachtSigmaLinks, e.AnkerVloeikrachtSigmaRechts, e.AnkerVoorspanningLinks,
-              e.AnkerVoorspanningRechts);
 }
 
 void WissenGekniktMaaiveld() {
@@ -80,12 +77,6 @@ void WissenGekniktMaaiveld() {
               Peilen.AantalKnikpuntenRechts, k.AantalBloklastenLinks, k.AantalBloklastenRechts);
   NullenSamen(Peilen.GekniktMaaiveldXLinks, Peilen.GekniktMaaiveldYLinks, Peilen.GekniktMaaiveldXRechts,
               Peilen.GekniktMaaiveldYRechts);
-  platform::Vrijgeven(CulmannDiepteRechts);
-  platform::Vrijgeven(CulmannDiepteLinks);
-  for (TFictieveLabda* t : {&FictieveLabdaActiefLinks, &FictieveLabdaPassiefLinks, &FictieveLabdaNeutraalLinks,
-                            &FictieveLabdaActiefRechts, &FictieveLabdaPassiefRechts, &FictieveLabdaNeutraalRechts})
-    t->Vrijgeven();
-  FictieveLabdaHandmatig.Vrijgeven();
   // The load tables and variable flags; the factor tables belong to the pass.
   NullenSamen(k.LijnAfstandRechts, k.LijnAfstandLinks, k.LijnGrootteLinks, k.LijnGrootteRechts, k.BlokBeginRechts,
               k.BlokEindRechts, k.BlokGrootteRechts, k.BlokBeginLinks, k.BlokEindLinks, k.BlokGrootteLinks,
@@ -129,9 +120,6 @@ void InstellenDiepwand() {
   d.BreukrekS = 5.0;
   d.KruipAktief.Vullen(false);
   d.KruipCoefficient.Vullen(0);
-  // Every node, the toe node 201 included, as the cracking reset does.
-  DiepwandResultaten.GescheurdLinks.Vullen(false);
-  DiepwandResultaten.GescheurdRechts.Vullen(false);
 }
 
 // No report header text; the plot is not for the text editor.
@@ -208,8 +196,6 @@ void InstellenWandlengte() {
   Wand.AantalLengten = 5;
   Wand.LengteKeuze = 1;
   Wand.HellingWand = 0;
-  OnderwaterbetonVerplaatsingBoven = 0;
-  OnderwaterbetonVerplaatsingOnder = 0;
   Wand.BovenkantWandNAP = 0;
   Rekenopties.GekniktMaaiveld = false;
 }
@@ -248,14 +234,8 @@ void WissenPuntStappen() {
   NullenSamen(VlakkeBelastingen.AantalPuntStappenRechts, VlakkeBelastingen.AantalPuntStappenLinks);
 }
 
-// Engine arrays that carry over between phases.
-void WissenFaseOverdracht() {
-  NullenSamen(VeerNulspanningRechts, VeerNulspanningLinks, KorreldrukRechtsMoot, KorreldrukLinksMoot, WaterdrukRechtsMoot, WaterdrukLinksMoot, Knopen.VerplaatsingMoot);
-}
-
 // Probabilistic and groundwater defaults; no slope deviation, no arbitrary wall load.
 void InstellenKansEnGrondwater() {
-  EvenwichtGevonden = true;
   Peilen.CodeVerdelingGrondwaterRechts = 1;
   Peilen.CodeVerdelingGrondwaterLinks = 1;
   Kansinstellingen.DifferentieGrootteAlfa = 0.05;
@@ -303,12 +283,11 @@ void HerstellenMenus() {
   MainForm.InstellenMenuCodes();
 }
 
-// Complete report, no anchor-wall check, Culmann planes hidden, report open.
+// Complete report, no anchor-wall check, Culmann planes hidden.
 void InstellenUitvoer() {
   UitvoerOmvang = 1;
   AnkerschotBerekenen = false;
   MainForm.GlijvlakkenCulmann1.Zichtbaar = false;
-  UitvoerAfgesloten = false;
 }
 
 // Water weight, yield stress, tri-linear bend points, central safety factors.
@@ -329,17 +308,14 @@ void InstellenEurocode() {
   ec.OntwerpMethode = 3;
   ec.BetrouwbaarheidsKlasse = 2;
   ec.PermanentAnker.Vullen(true);
-  // No pass is under way: none is the last one.
-  PassToestand = {};
   ec.PartieleFactoren[pf::StaalMateriaal] = 1.0;
   ec.AlleFasenMetFactoren = true;
   Nullen(ec.AfwijkingenGeometrie);
 }
 
-// No national annex, every phase reported, no groundwater deviation.
+// No national annex, no groundwater deviation.
 void InstellenRapportering() {
   Rekenopties.NationaleBijlage[1] = false;
-  FaseRapporteren = true;
   NullenSamen(Peilen.Grondwaterstand[5], Peilen.Grondwaterstand[6]);
 }
 
@@ -400,6 +376,9 @@ void InstellenGlijcirkelRaster() {
 // then InstellenMateriaalwaarden) and the diaphragm wall's partial factors
 // (InstellenEurocode, then InstellenDiepwand).
 void InitialiserenInvoer() {
+  // The run's and the engine's state: the arrays a phase hands on, the
+  // Culmann results of the bent surface, the pass and the report's state.
+  WissenRuntoestand();
   // The new counts are counts at rest (see VerhoogdeLaagAantallen).
   LaagAantallenInRust();
   WissenTeksten();
@@ -422,8 +401,7 @@ void InitialiserenInvoer() {
   InstellenAnkertypes();
   InstellenSectiebreedte();
   WissenPuntStappen();
-  WissenFaseOverdracht();
-  // Bent surface and the Culmann results that depend on it.
+  // Bent surface.
   WissenGekniktMaaiveld();
   InstellenKansEnGrondwater();
   WissenGrondlagen();

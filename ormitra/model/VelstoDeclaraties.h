@@ -10,9 +10,7 @@
 //
 // All globals are inline variables of static storage duration: one instance
 // per program, zero before the first reset (numbers 0, flags false, texts
-// empty) unless a start value is written here. The large run stores (results,
-// Culmann) hold a block per length and phase, allocated when the run first
-// reaches it (platform::Opslag); see "Run stores" below.
+// empty) unless a start value is written here.
 //
 // Globals of the same model that live elsewhere:
 //   the input records (AantalBouwfasen, Wand, Peilen, Grondlagen, ...),
@@ -25,6 +23,10 @@
 //   folders (StandaardDirectory, StandaardDataMap, ProfielenMap): Bestandscontrole.h
 //   StijlIndex, TSchermweergave / Schermweergave:          Registerinstellingen.h
 //   main-window fields the model touches:                  Hoofdvenster.h
+//   what a run computes (the pass, the run's state, its result and Culmann
+//     stores, the node state), in the engine:  ormitra/engine/Passtoestand.h,
+//     Runtoestand.h, Runopslagen.h, Knoopstaat.h; the windows read them
+//     through ormitra/run/Rekentoestand.h
 
 #include <algorithm>
 #include <cstdint>
@@ -555,32 +557,11 @@ struct TGrondinvoer {
 };
 
 // ---------------------------------------------------------------------------
-// What a run computes from the input and leaves for its report, the plots
-// and the windows. None of it is input: a project file holds none of it.
-
-// The pass the run is in.
-struct TPassToestand {
-  std::uint8_t Combinatie;  // DA1 combination of the pass
-  bool PassZonderFactoren;
-  bool LaatsteCombinatie;
-  int AantalCombinaties;  // 3 with prestress, else 2
-};
-inline TPassToestand PassToestand{};
-
-// The partial factors of the pass, as the pass's design approach and
-// combination give them.
-struct TPassFactoren {
-  // Soil factors per phase and layer row (on tan phi, cohesion, unit weight).
-  GRONDFACTOR FactorPhiLinks, FactorCohesieLinks, FactorGewichtLinks;
-  GRONDFACTOR FactorPhiRechts, FactorCohesieRechts, FactorGewichtRechts;
-  // Resistance factors.
-  Reeks<double, 1, 2> FactorAnkerTijdelijk;
-  Reeks<double, 1, 2> FactorAnkerPermanent;
-  double FactorDraagvermogen;
-  double FactorGlijden;
-  double FactorGronddrukweerstand;
-};
-inline TPassFactoren PassFactoren{};
+// What a run derives from the input that the input's own routines still touch:
+// a phase copy of the soil (Bouwfasen.h) carries the cohesion terms with its
+// layers, and the reset of a new problem clears them. The rest of what a run
+// computes lives in the engine (ormitra/engine/Passtoestand.h, Runtoestand.h,
+// Runopslagen.h, Knoopstaat.h).
 
 // The soil's derived values: the cohesion terms of the earth-pressure
 // coefficients per phase and layer row, and the single pile's shell factors
@@ -594,281 +575,31 @@ struct TGrondResultaten {
 };
 inline TGrondResultaten GrondResultaten{};
 
-// Each placed anchor's properties, copied from its type at the start of a
-// run, so that the engine reads them per phase and anchor.
-struct TAnkerEigenschappen {
-  AnkerTabel AnkerEModulusLinks, AnkerOppervlakLinks, AnkerVloeikrachtLinks;
-  AnkerTabel AnkerVloeikrachtSigmaLinks, AnkerVoorspanningLinks;
-  AnkerTabel AnkerEModulusRechts, AnkerOppervlakRechts, AnkerVloeikrachtRechts;
-  AnkerTabel AnkerVloeikrachtSigmaRechts, AnkerVoorspanningRechts;
-};
-inline TAnkerEigenschappen AnkerEigenschappen{};
-
-// The diaphragm wall's M-kappa values per node and its cracking history.
-struct TDiepwandResultaten {
-  MOOT MrLinks, MeLinks, MplLinks, MuLinks;
-  MOOT KrLinks, KeLinks, KplLinks, KuLinks;
-  MOOT MrRechts, MeRechts, MplRechts, MuRechts;
-  MOOT KrRechts, KeRechts, KplRechts, KuRechts;
-  MOOT MaxMomentLinks, MaxMomentRechts;
-  MOOT Xu;
-  MOOT EpsSU;
-  MootI KappaLijnLinks, KappaLijnRechts;
-  MootB GescheurdLinks, GescheurdRechts;
-};
-inline TDiepwandResultaten DiepwandResultaten{};
-
 // The vertical acceleration (avg) the earthquake coefficients derive.
 inline double VerticaleVersnelling = 0;
 
 // ---------------------------------------------------------------------------
-// Run state.
+// Flags of the run's outcome that the engine sets and the report and the
+// windows read; they stay here until one value of the phase's end replaces
+// them.
 
 inline bool BerekeningGestopt = false;
 inline bool OnmogelijkeSituatie = false;
-// Some phase of the run stopped. BerekeningGestopt holds the outcome of the
-// last phase only, which a later phase may clear again.
-inline bool FaseGestoptInRun = false;
-inline bool BouwfaseGeslaagd = true;
-inline bool EvenwichtGevonden = false;
-inline bool MoeizameConvergentie = false;
 // The phase's passes gave up and a second path found its equilibrium: the
 // report says so under the phase.
 inline bool TweedePadNodig = false;
-inline bool MetPartieleFactoren = false;
-inline bool FaseRapporteren = true;
-inline bool MootIndelingOpnieuw = true;
-inline bool CulmannGeometrieBewaren = true;
-inline bool KranzMislukt = false;
-inline bool PhiCReductieBezig = false;
-inline bool UitvoerAfgesloten = false;
+inline bool DamwandStabiel = false;
+
+// What the windows share about the project as a whole: whether the results
+// shown belong to the input (the run sets it, loading a project clears it),
+// whether an input window holds a value it refused, and whether the plots
+// go to the report viewer as pictures.
 inline bool ResultatenActueel = false;
 inline bool InvoerFout = false;
-inline bool VloeiSpanningOverschreden = false;
 inline bool PlotVoorTekstEditor = false;  // the report viewer takes plots as pictures
 
-// Per phase: what did not suffice (unity check above 1), in one block.
-struct TNietVoldoende {
-  FaseVlag NietVoldoendeGrond;
-  FaseVlag NietVoldoendeAnker;
-  FaseVlag NietVoldoendeDamwand;
-  FaseVlag NietVoldoendeDiepwand;
-};
-inline TNietVoldoende NietVoldoende{};
-inline FaseVlag& NietVoldoendeGrond = NietVoldoende.NietVoldoendeGrond;
-inline FaseVlag& NietVoldoendeAnker = NietVoldoende.NietVoldoendeAnker;
-inline FaseVlag& NietVoldoendeDamwand = NietVoldoende.NietVoldoendeDamwand;
-inline FaseVlag& NietVoldoendeDiepwand = NietVoldoende.NietVoldoendeDiepwand;
-
-inline int LengteVariant = 1;
-inline int FaseCulmann = 1;
-inline int BouwfaseOnderwaterbeton = 0;
-inline int FoutcodeMKappa = 0;
-// The largest unity checks of the wall and of the anchors over the passes of
-// one wall length, which its summary gives: each length of a series has its
-// own, so they are cleared when a length's passes start.
-inline double MaxUCWand = 0, MaxUCAnkers = 0;
-inline void MaximaLengteWissen() {
-  MaxUCWand = -1e30;
-  MaxUCAnkers = -1e30;
-}
-inline double MaxMomentAbsoluut = 0, MaxVerplaatsingAbsoluut = 0;
-
-// Node positions per length of a series: last node n, depths of nodes 0..n.
-inline Reeks<int, 1, MaxLengten> AantalKnopen{};
-inline Reeks<MOOT, 1, MaxLengten> KnoopAfstand{};
-
 // ---------------------------------------------------------------------------
-// Run stores. What a run computes per pass, length and phase is kept in
-// blocks that the run allocates when it first reaches them (platform::Opslag)
-// and that the start of the next run frees again (WissenResultaten,
-// CulmannRunVoorbereiden, the new-problem reset): a run holds memory for the
-// lengths and phases it computed, never for the whole index range. They are
-// indexed as arrays of the full range, and each block is one contiguous
-// array, so the engine's chains of [] and their index checks are those of
-// plain arrays.
-//
-// Results: [f 1 without / 2 with partial factors, c DA1 combination,
-// L length, p phase] of MOOT, one block of 25 phases of 202 nodes per
-// [f, c, L]. A block is handed over as fresh memory, and the system supplies
-// only the pages of the phases written.
-
-using RESULTAAT = Reeks<Reeks<Opslag<Reeks<MOOT, 1, MaxBouwfasen>, 1, MaxLengten>, 1, 2>, 1, 2>;
-inline RESULTAAT ResultaatMoment;
-inline RESULTAAT ResultaatDwarskracht;
-inline RESULTAAT ResultaatVerplaatsing;
-inline RESULTAAT ResultaatKorreldrukLinks;
-inline RESULTAAT ResultaatKorreldrukRechts;
-inline RESULTAAT ResultaatWaterdrukLinks;
-inline RESULTAAT ResultaatWaterdrukRechts;
-inline RESULTAAT ResultaatStijfheidEI;
-inline RESULTAAT ResultaatWapeningsspanningPositief;
-inline RESULTAAT ResultaatWapeningsspanningNegatief;
-// The depth of the node whose values each element above holds, and the last
-// node stored per [f, c, L, p] (0: nothing stored). A pass with partial
-// factors lays its own node mesh (its levels differ), so after a run
-// KnoopAfstand holds the last pass's mesh only, not that of every result.
-inline RESULTAAT ResultaatKnoopDiepte;
-inline Reeks<Reeks<Reeks<Reeks<int, 1, MaxBouwfasen>, 1, MaxLengten>, 1, 2>, 1, 2> ResultaatAantalKnopen;
-
-// Culmann store: [length, phase] blocks. A length series of 21 lengths keeps
-// no Culmann data for the 21st length: the stores end at length 20.
-
-// One trial wedge: eight Doubles per side (left first).
-struct TCulmannWig {
-  Reeks<double, 0, 7> Links;
-  Reeks<double, 0, 7> Rechts;
-};
-// [length, phase, wedge 1..2000]; a wedge never stored reads as a number
-// above 1e20 once a Culmann run started (every byte 0x45).
-using TCulmannWiggen =
-    Reeks<Opslag<Reeks<TCulmannWig, 1, MaxCulmannWiggen>, 1, MaxBouwfasen>, 1, MaxLengtenCulmann>;
-// [length, phase, step 1..80, kind 0 active left, 1 passive left, 2 active right, 3 passive right]
-using TCulmannGronddruk =
-    Reeks<Opslag<Reeks<Reeks<double, 0, 3>, 1, MaxCulmannStappen>, 1, MaxBouwfasen>, 1, MaxLengtenCulmann>;
-// [length, phase, step boundary 0..2000]
-using TCulmannDiepte = Reeks<Opslag<Reeks<double, 0, MaxCulmannGrenzen>, 1, MaxBouwfasen>, 1, MaxLengtenCulmann>;
-// [length, phase 0..25, step 0..80]: coefficients the user may adjust, so
-// a store that a window's snapshot copies. Only a Culmann run fills them: a
-// length holds memory once it is used, and the reset of a new problem and
-// the copy of a table never used touch none of it.
-using TFictieveLabda = Opslag<Reeks<Reeks<double, 0, MaxCulmannStappen>, 0, MaxBouwfasen>, 1, MaxLengtenCulmann>;
-
-inline TCulmannWiggen CulmannWiggen;
-inline TCulmannGronddruk CulmannGronddruk;
-inline TCulmannGronddruk CulmannGronddrukPlot;
-inline TCulmannDiepte CulmannDiepteLinks;
-inline TCulmannDiepte CulmannDiepteRechts;
-inline TFictieveLabda FictieveLabdaActiefLinks, FictieveLabdaPassiefLinks, FictieveLabdaNeutraalLinks;
-inline TFictieveLabda FictieveLabdaActiefRechts, FictieveLabdaPassiefRechts, FictieveLabdaNeutraalRechts;
-// [length, phase, step]: which of the six coefficients the user set by hand
-// in the adjustment dialog, bit 3 x side (0 left, 1 right) + kind (0 active,
-// 1 neutral, 2 passive), so the report can say so. The analysis clears a
-// side's bits when it computes the side anew.
-using TFictieveLabdaHandmatig =
-    Opslag<Reeks<Reeks<std::uint8_t, 0, MaxCulmannStappen>, 0, MaxBouwfasen>, 1, MaxLengtenCulmann>;
-inline TFictieveLabdaHandmatig FictieveLabdaHandmatig;
-constexpr std::uint8_t HandmatigBit(int zijde, int soort) { return static_cast<std::uint8_t>(1u << (3 * zijde + soort)); }
-
-// Frees every block of the result and Culmann stores: what uses them next
-// reads zeros.
-void VrijgevenRunOpslagen();
-
-// The critical deep slip circle per phase.
-struct TGlijcirkelMiddelpunt {
-  double X;
-  double Y;
-};
-struct TKritiekeGlijcirkel {
-  Reeks<TGlijcirkelMiddelpunt, 1, MaxBouwfasen> Middelpunt;
-  FaseGetal Straal;
-  FaseAantal StraalNummer;
-};
-inline TKritiekeGlijcirkel KritiekeGlijcirkel{};
-
-// The anchor-wall check of the last phase that set them, for the geometry
-// plot: depth of the zero point of the shear force (m below the wall top) and
-// friction angle at the anchor-wall bottom (radians).
-inline double DwarskrachtNulpunt = 0;
-inline double PhiAnkerschot = 0;
-
-// ---------------------------------------------------------------------------
-// Node state of the engine that outlives one phase calculation: the arrays of
-// the phase being computed, the copies kept for the next phase, the memories
-// of the iteration, the installation state of anchors and supports and the
-// phase totals. Kept here because the new-problem reset, the report and the
-// plots touch them as well.
-
-// The state of the nodes that a phase hands on to the next: the displacement
-// and, per side, the reference stresses, the modulus, the tri-linear stresses,
-// the state code and the presence of soil. Knopen holds the phase being
-// computed, KnopenVorigeFase what the last phase computed to the end left;
-// keeping a phase for the next is one call.
-struct TKnoopToestand {
-  MOOT VerplaatsingMoot;
-  MOOT ActieveSpanningRechts, ActieveSpanningLinks;
-  MOOT PassieveSpanningRechts, PassieveSpanningLinks;
-  MOOT NeutraleSpanningRechts, NeutraleSpanningLinks;
-  MOOT BeddingsmodulusRechts, BeddingsmodulusLinks;
-  MOOT TriLineaireSpanningRechts, TriLineaireSpanningLinks;
-  MOOT MaxTriLineaireSpanningRechts, MaxTriLineaireSpanningLinks;
-  MootC GrondToestandRechts, GrondToestandLinks;
-  MootB GrondAanwezigRechts, GrondAanwezigLinks;
-
-  // Takes nodes 0..n of every array from k; the nodes beyond keep theirs.
-  void Overnemen(const TKnoopToestand& k, int n) {
-    const auto kopie = [n](auto& naar, const auto& van) {
-      for (int i = 0; i <= n; ++i) naar[i] = van[i];
-    };
-    kopie(VerplaatsingMoot, k.VerplaatsingMoot);
-    kopie(ActieveSpanningRechts, k.ActieveSpanningRechts);
-    kopie(ActieveSpanningLinks, k.ActieveSpanningLinks);
-    kopie(PassieveSpanningRechts, k.PassieveSpanningRechts);
-    kopie(PassieveSpanningLinks, k.PassieveSpanningLinks);
-    kopie(NeutraleSpanningRechts, k.NeutraleSpanningRechts);
-    kopie(NeutraleSpanningLinks, k.NeutraleSpanningLinks);
-    kopie(BeddingsmodulusRechts, k.BeddingsmodulusRechts);
-    kopie(BeddingsmodulusLinks, k.BeddingsmodulusLinks);
-    kopie(TriLineaireSpanningRechts, k.TriLineaireSpanningRechts);
-    kopie(TriLineaireSpanningLinks, k.TriLineaireSpanningLinks);
-    kopie(MaxTriLineaireSpanningRechts, k.MaxTriLineaireSpanningRechts);
-    kopie(MaxTriLineaireSpanningLinks, k.MaxTriLineaireSpanningLinks);
-    kopie(GrondToestandRechts, k.GrondToestandRechts);
-    kopie(GrondToestandLinks, k.GrondToestandLinks);
-    kopie(GrondAanwezigRechts, k.GrondAanwezigRechts);
-    kopie(GrondAanwezigLinks, k.GrondAanwezigLinks);
-  }
-};
-inline TKnoopToestand Knopen{}, KnopenVorigeFase{};
-
-inline MOOT MomentMoot{}, DwarskrachtMoot{};
-inline MOOT KorreldrukRechtsMoot{}, KorreldrukLinksMoot{};
-inline MOOT WaterdrukRechtsMoot{}, WaterdrukLinksMoot{};
-inline MOOT VeerNulspanningRechts{}, VeerNulspanningLinks{};
-inline MOOT VeerVerschuivingRechts{}, VeerVerschuivingLinks{};
-inline MOOT StijfheidEIMoot{}, WerkendeBreedteMoot{};
-inline Reeks<MOOT, 1, MaxBouwfasen> NormaalkrachtMoot{};
-inline Reeks<MOOT, 1, MaxBouwfasen> VerticaleKrachtRechtsMoot{}, VerticaleKrachtLinksMoot{};
-// The highest phase whose normal force or wall friction above may hold
-// anything but zeros; every phase above it holds zeros. The start of a
-// sequence clears the phases it computes, and most of those were never
-// reached by a run: this spares reading or writing their tables again.
-// Whatever writes into a phase's tables says so first.
-inline int HoogsteFaseMetKrachten = 0;
-inline void KrachtenVanFase(int p) {
-  if (p > HoogsteFaseMetKrachten) HoogsteFaseMetKrachten = p;
-}
-
-inline MOOT VerplaatsingVorigeIteratie{}, VerplaatsingVorigeStap{}, StijfheidEIVorigeStap{};
-
-inline Reeks<double, 0, MaxAnkers> AnkerBeginVerplaatsingRechts{}, AnkerBeginVerplaatsingLinks{};
-inline Reeks<bool, 1, MaxAnkers> AnkerOngewijzigdRechts{}, AnkerOngewijzigdLinks{};
-inline Reeks<bool, 1, MaxAnkers> AnkerVastgezetRechts{}, AnkerVastgezetLinks{};
-inline Reeks<Reeks<double, 1, 3>, 1, MaxSteunpunten> VerendSteunpuntBeginVerplaatsing{};
-inline Reeks<double, 1, MaxSteunpunten> VastSteunpuntBeginVerplaatsing{};
-inline Reeks<Reeks<double, 1, 2>, 1, MaxSteunpunten> InklemmingBeginVerplaatsing{};
-inline double OnderwaterbetonVerplaatsingBoven = 0, OnderwaterbetonVerplaatsingOnder = 0;
-
-inline Reeks<int, 1, MaxAnkersFase> AnkerKnoop{};  // right anchors first, then left
-inline Reeks<int, 1, MaxSteunpunten> VerendSteunpuntKnoop{}, VastSteunpuntKnoop{}, InklemmingKnoop{};
-inline FaseAantal OnderwaterbetonKnoopBoven{}, OnderwaterbetonKnoopOnder{};
-
-inline bool DamwandStabiel = false;
-inline bool FaseOngewijzigd = false;
-inline double VerhangRechts = 0, VerhangLinks = 0;
-inline Reeks<double, 0, MaxLaagRij> VolumegewichtVerhangRechts{}, VolumegewichtVerhangLinks{};
-inline double WaterkrachtVerhangRechts = 0, WaterkrachtVerhangLinks = 0;  // extra water force of the seepage
-
-// Phase totals summed by the soil springs.
-inline double GemobiliseerdeKrachtRechts = 0, GemobiliseerdeKrachtLinks = 0;
-inline double VerticaleKrachtRechts = 0, VerticaleKrachtLinks = 0;
-inline double MaxNeutraleKrachtRechts = 0, MaxNeutraleKrachtLinks = 0;
-inline double MaxActieveKrachtRechts = 0, MaxActieveKrachtLinks = 0;
-inline double MaxPassieveKrachtRechts = 0, MaxPassieveKrachtLinks = 0;
-inline double WaterkrachtRechts = 0, WaterkrachtLinks = 0;
-
-// ---------------------------------------------------------------------------
-// Routines on the run state.
+// Clearing in place.
 
 // Sets a whole array or record of numbers and flags to zero bytes (0.0, 0,
 // false) in place, without a temporary.
@@ -885,12 +616,5 @@ void NullenSamen(T&... opslagen) {
   (Nullen(opslagen), ...);
 }
 
-// Clears the result store before a run.
-void WissenResultaten();
-// True when some placed anchor of some phase 1..AantalBouwfasen of the run's
-// input is of a type with a positive prestress.
-bool AanwezigVoorspankracht();
-// Resets the cracking history of the diaphragm wall before a pass.
-void InitialiserenGescheurd();
 
 }  // namespace ormitra

@@ -43,7 +43,6 @@
 #include <cmath>
 #include <tuple>
 
-#include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Registerinstellingen.h"

@@ -32,6 +32,7 @@
 #include "ormitra/vensters/Venstertekst.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
+#include "ormitra/run/Rekentoestand.h"
 
 namespace ormitra::plots {
 

@@ -13,6 +13,7 @@
 #include "ormitra/model/Lengtereeks.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/run/Rekentoestand.h"
 #include "ormitra/plots/Tekenen.h"
 #include "ormitra/run/Rekenstart.h"
 

@@ -20,8 +20,8 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Melding.h"
-#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/run/Rekentoestand.h"
 #include "ormitra/plots/Gereedschap.h"
 #include "ormitra/plots/KrachtVerdeling.h"
 #include "ormitra/plots/MNKappa3D.h"
@@ -62,22 +62,10 @@ const QColor Rood(0xFF, 0, 0), Blauw(0, 0, 0xFF), Groen(0, 0x80, 0);
 TMKappaPunten BerekenenMKappa(const TMKappaVraag& v) {
   if (MKappaBerekeningHaak) return MKappaBerekeningHaak(v);
   // The diagram shows the section as typed, whatever the last run left.
-  const int i = v.Sectie;
-  const auto& d = Wand.DiepwandEig;
-  return MKappaDoorsnede({Rekenopties, Wand}, v.TrekLinks, v.Stil, d.Dikte[i], d.DekkingLinks[i], d.AsWapLinks[i], d.DekkingRechts[i],
-                         d.AsWapRechts[i], d.fck[i], d.fcm[i], d.fs[i], d.Ec[i], v.N, v.Ontwerp, v.Kruip,
-                         v.KruipCoefficient);
+  return MKappaSectie(v, Rekenopties, Wand);
 }
 
-double RekWapeningBijMu(const TMKappaVraag& v, double Ku) {
-  const int i = v.Sectie;
-  const auto& d = Wand.DiepwandEig;
-  const TMateriaalMKappa w =
-      MateriaalWaardenMKappa({Rekenopties, Wand}, d.fck[i], d.fcm[i], d.fs[i], d.Ec[i], v.Ontwerp, v.Kruip, v.KruipCoefficient);
-  // Depth of the tension layer below the compressed face, mm.
-  const double diepte = (d.Dikte[i] - (v.TrekLinks ? d.DekkingLinks[i] : d.DekkingRechts[i])) * 1000;
-  return Ku * diepte - w.EpsCu;
-}
+double RekWapeningBijMu(const TMKappaVraag& v, double Ku) { return RekWapeningSectieBijMu(v, Rekenopties, Wand, Ku); }
 
 TMKappaKromme MKappaKromme(const TMKappaPunten& P) {
   TMKappaKromme k;

@@ -14,7 +14,7 @@
 #include <functional>
 #include <vector>
 
-#include "ormitra/engine/MKappa.h"
+#include "ormitra/run/MKappaSectie.h"
 #include "ormitra/vensters/Vensterbasis.h"
 #include "ormitra/vensters/VensterVoorwaarts.h"
 
@@ -29,27 +29,14 @@ class TPlot_M_N_Kappa_Digram_3D;
 // The normal force of the diagram in kN (tension positive), kept for the run.
 inline double NormaalkrachtMKappa = 0;
 
-// One section computation as the diagram windows ask for it: section Sectie
-// (1-based) of DiepwandEig, tension at the left face or the right one.
-struct TMKappaVraag {
-  bool TrekLinks = true;
-  bool Stil = false;  // no dialogs of the computation itself
-  int Sectie = 1;
-  double N = 0;  // kN, tension positive
-  bool Ontwerp = false;
-  bool Kruip = false;
-  double KruipCoefficient = 0;
-};
-// What answers the question; empty: the analyses' own MKappaDoorsnede. It
-// sets FoutcodeMKappa as that one does. Tests put a section of their own
+// What answers a question (TMKappaVraag); empty: the section as typed by
+// the run library's MKappaSectie. It sets FoutcodeMKappa as that one does. Tests put a section of their own
 // here.
 inline std::function<TMKappaPunten(const TMKappaVraag&)> MKappaBerekeningHaak;
 TMKappaPunten BerekenenMKappa(const TMKappaVraag& Vraag);
 
-// The reinforcement strain at the ultimate moment (a fraction, tension
-// positive): the compressed face at the ultimate concrete strain of the
-// material values and the curvature Ku give the strain at the tension
-// layer's depth.
+// The reinforcement strain at the ultimate moment of the section as typed
+// (RekWapeningSectieBijMu).
 double RekWapeningBijMu(const TMKappaVraag& Vraag, double Ku);
 
 // The curve drawn: x = curvature x 1E6 (1/mm), y = moment / 1E6 (kN.m):

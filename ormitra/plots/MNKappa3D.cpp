@@ -21,6 +21,7 @@
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/run/Rekentoestand.h"
 #include "ormitra/plots/AfbeeldingAfdrukken.h"
 #include "ormitra/plots/KrachtVerdeling.h"
 #include "ormitra/plots/XYPlot.h"

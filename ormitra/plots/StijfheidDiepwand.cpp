@@ -36,6 +36,7 @@
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/qt/Chart3D.h"
 #include "platform/qt/Dialogen.h"
+#include "ormitra/run/Rekentoestand.h"
 
 namespace ormitra::plots {
 

@@ -19,6 +19,9 @@
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/Rekentijd.h"
 #include "platform/Koppeling.h"
+#include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Runopslagen.h"
 
 namespace ormitra {
 

@@ -13,6 +13,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/engine/Runtoestand.h"
 #include "ormitra/run/EchoDelen.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/run/Uitvoerbestand.h"

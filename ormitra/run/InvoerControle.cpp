@@ -18,6 +18,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/engine/Runtoestand.h"
 #include "ormitra/run/Berekening.h"
 #include "ormitra/engine/Foutlijst.h"
 

@@ -8,6 +8,8 @@
 
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Runopslagen.h"
 #include "platform/Bestand.h"
 
 namespace ormitra {

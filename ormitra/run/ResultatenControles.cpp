@@ -12,6 +12,9 @@
 #include "ormitra/run/ResultatenDelen.h"
 #include "ormitra/run/ResultatenFase.h"
 #include "platform/Rekenfout.h"
+#include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra::resultaten {
 namespace {

@@ -22,6 +22,10 @@
 #include "ormitra/run/ResultatenDelen.h"
 #include "ormitra/run/Uitvoerbestand.h"
 #include "platform/Rekenfout.h"
+#include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra {
 namespace resultaten {

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ormitra/engine/Foutlijst.h"
+#include "ormitra/run/Runuitkomst.h"
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/vensters/VensterOnderdelen.h"

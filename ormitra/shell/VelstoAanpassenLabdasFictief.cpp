@@ -32,6 +32,7 @@
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/VensterStand.h"
 #include "platform/qt/Dialogen.h"
+#include "ormitra/run/Rekentoestand.h"
 
 namespace ormitra {
 

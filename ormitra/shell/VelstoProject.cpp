@@ -12,7 +12,6 @@
 #include <QToolBar>
 #include <filesystem>
 
-#include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/invoer/Invoerrecords.h"
@@ -22,6 +21,7 @@
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/run/Rekentoestand.h"
 #include "ormitra/output/EditForm.h"
 #include "ormitra/shell/Foutlijstvenster.h"
 #include "ormitra/run/InvoerControle.h"

@@ -23,10 +23,7 @@
 #include "ormitra/plots/GeometriePlaatje.h"
 #include "ormitra/plots/VelstoPlotGeometry.h"
 #include "ormitra/vensters/TabSet.h"
-#include "ormitra/engine/Bouwfase.h"
-#include "ormitra/engine/Glijvlakfeiten.h"
 #include "ormitra/run/CulmannRun.h"
-#include "ormitra/engine/Rapport.h"
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -34,6 +31,7 @@
 #include "ormitra/output/EditForm.h"
 #include "ormitra/output/RecenteTekstbestanden.h"
 #include "ormitra/run/Rekenstart.h"
+#include "ormitra/run/Runuitkomst.h"
 #include "ormitra/shell/ExterneDiensten.h"
 #include "ormitra/shell/Foutlijstvenster.h"
 #include "ormitra/shell/OpslagBijFout.h"
@@ -285,7 +283,7 @@ void TVelstoRekenProces1::BitBtn1Click() {
   AnkerschotGekozen = true;
   VoortgangBijwerken();
   // Stops after the last progress update count too.
-  if (probabilistisch && VelstoVoortgangAfda1) VelstoVoortgangAfda1->WandTeKortTonen(AantalEvaluatiesNietMogelijk);
+  if (probabilistisch && VelstoVoortgangAfda1) VelstoVoortgangAfda1->WandTeKortTonen(EvaluatiesNietMogelijk());
   if (!begonnen) return;
   ToepassenGlijvlakFeiten();
   // The Culmann run shows its own hint once its report is finished.
@@ -296,7 +294,7 @@ void TVelstoRekenProces1::BitBtn1Click() {
   const std::string projectnaam = QFileInfo(QString::fromStdString(project)).fileName().toStdString();
   TonenWindowsNotificatie("Ormitra", ResourceLocalizer::GetString(6470) + projectnaam, true);
   // The report heads the recent text files.
-  RecenteTekstbestanden().MRUUpdate(UitvoerBestandsnaam);
+  RecenteTekstbestanden().MRUUpdate(RapportnaamRun());
   RecenteTekstbestanden().Opslaan();
   if (EditorKoppeling.MRUDisplay) EditorKoppeling.MRUDisplay();
   if (hoofd) {

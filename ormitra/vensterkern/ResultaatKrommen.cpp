@@ -6,6 +6,7 @@
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Lengtereeks.h"
 #include "ormitra/model/ResultatenRun.h"
+#include "ormitra/run/Rekentoestand.h"
 
 namespace ormitra {
 

@@ -43,35 +43,8 @@ const Aanmelding modelDeel([](Beginstand& b) {
       GlijvlakAantalY, GlijvlakAfstand1, GlijvlakAfstand2, GlijvlakAantalStralen, GekniktMaaiveldLasten, LinkerZijdeKansverdeling, NormaalkrachtWand, HorizontaleKrachten, Momenten,
       WillekeurigeBelastingWand, VasteSteunpunten, VerendeSteunpunten, Inklemmingen, OnderwaterbetonZijde,
       OnderwaterbetonBovenkant, OnderwaterbetonOnderkant, AardbevingsBelasting, Peilen, Verankering, VlakkeBelastingen, Grondlagen, VerhoogdeLaagAantallen, Grondinvoer.LaagNaamLinks, Grondinvoer.LaagNaamRechts,
-      Grondlagen.MenardParameters, BerekeningGestopt, FaseGestoptInRun, OnmogelijkeSituatie, BouwfaseGeslaagd,
-      EvenwichtGevonden, MoeizameConvergentie, MetPartieleFactoren, FaseRapporteren,
-      MootIndelingOpnieuw, CulmannGeometrieBewaren, KranzMislukt, PhiCReductieBezig,
-      UitvoerAfgesloten, ResultatenActueel, InvoerFout,
-      VloeiSpanningOverschreden, PlotVoorTekstEditor, NietVoldoende,
-      LengteVariant, FaseCulmann, BouwfaseOnderwaterbeton, FoutcodeMKappa, MaxUCWand, MaxUCAnkers,
-      MaxMomentAbsoluut, MaxVerplaatsingAbsoluut, AantalKnopen, KnoopAfstand,
-      FictieveLabdaActiefLinks, FictieveLabdaPassiefLinks, FictieveLabdaNeutraalLinks,
-      FictieveLabdaActiefRechts, FictieveLabdaPassiefRechts, FictieveLabdaNeutraalRechts,
-      KritiekeGlijcirkel, DwarskrachtNulpunt, PhiAnkerschot, Knopen, KnopenVorigeFase, MomentMoot,
-      DwarskrachtMoot, KorreldrukRechtsMoot, KorreldrukLinksMoot, WaterdrukRechtsMoot,
-      WaterdrukLinksMoot, VeerNulspanningRechts, VeerNulspanningLinks, VeerVerschuivingRechts,
-      VeerVerschuivingLinks, StijfheidEIMoot, WerkendeBreedteMoot, NormaalkrachtMoot,
-      VerticaleKrachtRechtsMoot, VerticaleKrachtLinksMoot, VerplaatsingVorigeIteratie,
-      VerplaatsingVorigeStap, StijfheidEIVorigeStap, AnkerBeginVerplaatsingRechts,
-      AnkerBeginVerplaatsingLinks, AnkerOngewijzigdRechts, AnkerOngewijzigdLinks,
-      AnkerVastgezetRechts, AnkerVastgezetLinks, VerendSteunpuntBeginVerplaatsing,
-      VastSteunpuntBeginVerplaatsing, InklemmingBeginVerplaatsing, OnderwaterbetonVerplaatsingBoven,
-      OnderwaterbetonVerplaatsingOnder, AnkerKnoop, VerendSteunpuntKnoop, VastSteunpuntKnoop,
-      InklemmingKnoop, OnderwaterbetonKnoopBoven, OnderwaterbetonKnoopOnder, DamwandStabiel,
-      FaseOngewijzigd, VerhangRechts, VerhangLinks, VolumegewichtVerhangRechts,
-      VolumegewichtVerhangLinks, WaterkrachtVerhangRechts, WaterkrachtVerhangLinks,
-      GemobiliseerdeKrachtRechts, GemobiliseerdeKrachtLinks, VerticaleKrachtRechts,
-      VerticaleKrachtLinks, MaxNeutraleKrachtRechts, MaxNeutraleKrachtLinks, MaxActieveKrachtRechts,
-      MaxActieveKrachtLinks, MaxPassieveKrachtRechts, MaxPassieveKrachtLinks, WaterkrachtRechts,
-      WaterkrachtLinks);
-  // The result and Culmann stores start without blocks, and so read zero.
-  b.Onthouden(ResultaatAantalKnopen);
-  b.Daarna([] { VrijgevenRunOpslagen(); });
+      Grondlagen.MenardParameters, BerekeningGestopt, OnmogelijkeSituatie, DamwandStabiel, ResultatenActueel, InvoerFout,
+      PlotVoorTekstEditor);
   b.Onthouden(OpslagBijFoutGebeurd, OpslagBijFoutCode);
   b.Onthouden(NumeriekeInstellingen, FormaatDecimaalTeken, UitlijnTeken, ToegestaneTekensGetal,
               ToegestaneTekensGetalZonderSpatie);

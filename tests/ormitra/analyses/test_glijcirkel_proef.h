@@ -21,6 +21,7 @@
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/engine/Runtoestand.h"
 #include "platform/Koppeling.h"
 #include "tests/support/Golden.h"
 

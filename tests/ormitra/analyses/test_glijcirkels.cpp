@@ -12,6 +12,7 @@
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "test_glijcirkel_proef.h"
+#include "ormitra/engine/Runtoestand.h"
 
 namespace ormitra {
 namespace {

@@ -10,6 +10,9 @@
 #include "ormitra/engine/Glijvlakfeiten.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "test_glijcirkel_proef.h"
+#include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra {
 namespace {

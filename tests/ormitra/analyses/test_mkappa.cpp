@@ -15,6 +15,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/engine/Runtoestand.h"
 #include "platform/Koppeling.h"
 #include "platform/Rekenfout.h"
 #include "test_mkappa_proef.h"

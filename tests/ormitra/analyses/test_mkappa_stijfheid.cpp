@@ -13,6 +13,9 @@
 #include "ormitra/engine/WandStijfheden.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Knoopstaat.h"
 #include "platform/Koppeling.h"
 #include "test_mkappa_proef.h"
 

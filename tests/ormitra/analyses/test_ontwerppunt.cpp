@@ -20,6 +20,7 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "platform/Koppeling.h"
 #include "tests/ormitra/analyses/test_ontwerppunt_rapport.h"
+#include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra {
 namespace {

@@ -37,6 +37,8 @@
 #include "platform/Rekenfout.h"
 #include "tests/ormitra/analyses/test_ontwerppunt_rapport.h"
 #include "tests/support/TijdelijkeMap.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra {
 namespace {

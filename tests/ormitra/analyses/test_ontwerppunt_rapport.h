@@ -8,6 +8,7 @@
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "platform/Koppeling.h"
+#include "ormitra/engine/Runtoestand.h"
 
 namespace ormitra {
 

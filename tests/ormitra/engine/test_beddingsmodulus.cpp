@@ -7,6 +7,7 @@
 #include "Proefopzet.h"
 #include "ormitra/engine/Beddingsmodulus.h"
 #include "platform/Rekenfout.h"
+#include "ormitra/engine/Runtoestand.h"
 
 using namespace ormitra;
 

@@ -9,6 +9,7 @@
 #include "Proefopzet.h"
 #include "ormitra/engine/Belastingen.h"
 #include "ormitra/model/Rekeninvoer.h"
+#include "ormitra/engine/Runtoestand.h"
 
 using namespace ormitra;
 

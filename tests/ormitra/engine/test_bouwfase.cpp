@@ -20,6 +20,8 @@
 #include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "tests/support/TijdelijkeMap.h"
+#include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Runtoestand.h"
 
 namespace ormitra::proef {
 namespace {

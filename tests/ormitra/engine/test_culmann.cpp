@@ -22,7 +22,11 @@
 #include "ormitra/engine/CulmannWig.h"
 #include "ormitra/engine/Verhang.h"
 #include "ormitra/engine/ZijdeGegevens.h"
-#include "ormitra/model/PartieleFactoren.h"
+#include "ormitra/engine/PartieleFactoren.h"
+#include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Knoopstaat.h"
 
 // Counts the allocations of the whole test program, so a test can show that
 // a stretch of code allocates nothing.

@@ -16,6 +16,7 @@
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/Rekeninvoer.h"
+#include "ormitra/engine/Runtoestand.h"
 
 namespace ormitra::proef {
 

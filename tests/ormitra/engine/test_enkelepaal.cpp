@@ -8,6 +8,7 @@
 #include "ormitra/engine/EnkelePaal.h"
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/model/Rekeninvoer.h"
+#include "ormitra/engine/Runtoestand.h"
 
 using namespace ormitra;
 

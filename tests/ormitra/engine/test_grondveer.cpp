@@ -10,6 +10,8 @@
 #include "ormitra/engine/KrachtenPerIteratie.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/Rekeninvoer.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra::proef {
 namespace {

@@ -8,6 +8,7 @@
 #include "ormitra/engine/MootIndeling.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Rekeninvoer.h"
+#include "ormitra/engine/Runtoestand.h"
 
 using namespace ormitra;
 

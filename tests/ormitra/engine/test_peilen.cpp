@@ -9,6 +9,7 @@
 #include "ormitra/engine/Peilen.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
+#include "ormitra/engine/Runtoestand.h"
 
 using namespace ormitra;
 

@@ -20,6 +20,8 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/invoer/Voorbeelden.h"
 #include "tests/support/TijdelijkeMap.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra::proef {
 namespace {

@@ -21,6 +21,9 @@
 #include "ormitra/engine/WandIteratie.h"
 #include "ormitra/engine/WandStijfheden.h"
 #include "ormitra/model/Bouwfasen.h"
+#include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra::proef {
 namespace {

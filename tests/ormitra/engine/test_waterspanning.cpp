@@ -7,6 +7,8 @@
 #include "Proefopzet.h"
 #include "ormitra/engine/Waterspanning.h"
 #include "ormitra/model/Rekeninvoer.h"
+#include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Runtoestand.h"
 
 using namespace ormitra;
 

@@ -20,14 +20,12 @@ TEST(StartState, EverythingATestChangedIsBackAtItsStartValue) {
   platform::StilleKoppeling koppeling;
   const std::string engels = ResourceLocalizer::GetString(482);
 
-  // One of each kind: a switch, a number, a record, a text, a large store, a
+  // One of each kind: a switch, a number, a record, a text, a
   // hook, the language, the installed hook to the user and the folder.
   Wand.DamwandGekozen = false;
   Peilen.VolumegewichtWater = 10;
   Grondlagen.GewichtNatLinks[3][4] = 18;
   Wand.SectieOmschrijving[2] = "left over";
-  ResultaatMoment[2][2][21][25][201] = 7;
-  CulmannWiggen[20][25][2000].Rechts[7] = 7;
   TRekenDiensten eigenDiensten;
   platform::InstallerenHaak<TRekenDiensten>(&eigenDiensten);
   TaalNummer = 1;
@@ -42,8 +40,6 @@ TEST(StartState, EverythingATestChangedIsBackAtItsStartValue) {
   EXPECT_EQ(Peilen.VolumegewichtWater, 9.81);
   EXPECT_EQ(Grondlagen.GewichtNatLinks[3][4], 0);
   EXPECT_EQ(Wand.SectieOmschrijving[2], "");
-  EXPECT_EQ(ResultaatMoment[2][2][21][25][201], 0);
-  EXPECT_EQ(CulmannWiggen[20][25][2000].Rechts[7], 0);
   EXPECT_NE(&RekenDiensten(), &eigenDiensten);
   EXPECT_EQ(TaalNummer, 2);
   EXPECT_NE(&platform::Haak(), &koppeling);

@@ -1,14 +1,10 @@
 // Shapes, sizes and memory order of the problem data.
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <stdexcept>
-#include <tuple>
 #include <type_traits>
 
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/invoer/Invoerrecords.h"
-#include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
@@ -20,94 +16,15 @@ long DoublesVanaf(const double* begin, const double* element) { return element -
 }  // namespace
 
 TEST(Declarations, StoresHaveTheirFixedSizes) {
-  // The run stores hold one block per pass and length of 25 x 202 Doubles
-  // of results, and per length and phase of 2000 wedges of 16 Doubles, of
-  // 80 x 4 Doubles and of 2001 depths.
-  EXPECT_EQ(sizeof ResultaatMoment[1][1][1], 25u * 202 * 8);
-  EXPECT_EQ(sizeof CulmannWiggen[1][1], 2000u * 16 * 8);
-  EXPECT_EQ(sizeof CulmannGronddruk[1][1], 80u * 4 * 8);
-  EXPECT_EQ(sizeof CulmannDiepteLinks[1][1], 2001u * 8);
-  // The fictitious lambdas hold one block per length of 26 x 81.
-  EXPECT_EQ(sizeof FictieveLabdaActiefRechts[1], 26u * 81 * 8);
   EXPECT_EQ(sizeof(LAAG), 25u * 26 * 8);
   EXPECT_EQ(sizeof(MOOT), 202u * 8);
   EXPECT_EQ(sizeof(QWILLEKEURIG), 25u * 20 * 8);
   EXPECT_EQ(sizeof(GRONDFACTOR), 25u * 26 * 2 * 8);
-  EXPECT_EQ(sizeof(KnoopAfstand), 21u * 202 * 8);
   // The records copy as plain memory (snapshot and Cancel of the windows).
   EXPECT_TRUE(std::is_trivially_copyable_v<TGrondlagen>);
   EXPECT_TRUE(std::is_trivially_copyable_v<TEurocodeInstellingen>);
   EXPECT_TRUE(std::is_trivially_copyable_v<TDiepwandEig>);
 }
-
-TEST(Declarations, RunStoreKeepsAPassAndLengthAsOneBlock) {
-  // Nodes 0..201 of phase 1, then those of phase 2, ... of one [f, c, L]
-  // follow each other, as the engine's node loops and a copy of a phase
-  // expect; another length or pass is a block of its own.
-  const double* begin = &ResultaatMoment[2][1][13][1][0];
-  EXPECT_EQ(DoublesVanaf(begin, &ResultaatMoment[2][1][13][7][99]), 6 * 202 + 99);
-  EXPECT_EQ(DoublesVanaf(begin, &ResultaatMoment[2][1][13][25][201]), 25 * 202 - 1);
-  const auto& wiggen = CulmannWiggen[20][25];
-  EXPECT_EQ(reinterpret_cast<const char*>(&wiggen[2000]) - reinterpret_cast<const char*>(&wiggen[1]), 1999 * 128);
-}
-
-TEST(Declarations, RunStoreHoldsMemoryOnlyForWhatWasUsed) {
-  // A run of one length without partial factors reaches block [1][1][1]:
-  // the blocks of the other lengths and passes are never allocated. Freeing
-  // returns every block; a block used again reads zero, or the fill byte
-  // asked for.
-  VrijgevenRunOpslagen();
-  ResultaatMoment[1][1][1][1][200] = 5;
-  EXPECT_TRUE(ResultaatMoment[1][1].Toegewezen(1));
-  EXPECT_FALSE(ResultaatMoment[1][1].Toegewezen(2));
-  EXPECT_FALSE(ResultaatMoment[2][1].Toegewezen(1));
-  EXPECT_FALSE(ResultaatDwarskracht[1][1].Toegewezen(1));
-  VrijgevenRunOpslagen();
-  EXPECT_FALSE(ResultaatMoment[1][1].Toegewezen(1));
-  EXPECT_EQ(ResultaatMoment[1][1][1][1][200], 0.0);
-  platform::Vrijgeven(CulmannWiggen, 0x45);
-  double ongezet;
-  std::memset(&ongezet, 0x45, sizeof ongezet);
-  EXPECT_GT(ongezet, 1e20);
-  EXPECT_EQ(std::memcmp(&CulmannWiggen[3][4][1999].Links[5], &ongezet, sizeof ongezet), 0);
-  CulmannWiggen[3][4][1999].Links[5] = 1;
-  platform::Vrijgeven(CulmannWiggen);
-  EXPECT_EQ(CulmannWiggen[3][4][1999].Links[5], 0.0);
-}
-
-TEST(Declarations, NewProblemLeavesTheFictitiousCoefficientsWithoutMemory) {
-  // The reset runs at every start: it must not claim the tables' memory,
-  // neither when they were never used nor after a Culmann run filled them,
-  // and a table used afterwards reads zero as a cleared one would.
-  TFictieveLabda* tabellen[] = {&FictieveLabdaActiefLinks, &FictieveLabdaPassiefLinks, &FictieveLabdaNeutraalLinks,
-                                &FictieveLabdaActiefRechts, &FictieveLabdaPassiefRechts, &FictieveLabdaNeutraalRechts};
-  for (bool gebruikt : {false, true}) {
-    if (gebruikt) {
-      for (TFictieveLabda* t : tabellen) (*t)[3][2][5] = 1.5;
-      FictieveLabdaHandmatig[3][2][5] = HandmatigBit(1, 2);
-    }
-    InitialiserenInvoer();
-    for (int l = 1; l <= MaxLengtenCulmann; ++l) {
-      for (TFictieveLabda* t : tabellen) EXPECT_FALSE(t->Toegewezen(l)) << "length " << l << " used " << gebruikt;
-      EXPECT_FALSE(FictieveLabdaHandmatig.Toegewezen(l)) << "length " << l << " used " << gebruikt;
-    }
-  }
-  for (TFictieveLabda* t : tabellen) EXPECT_EQ((*t)[3][2][5], 0.0);
-  EXPECT_EQ(FictieveLabdaHandmatig[3][2][5], 0);
-}
-
-#ifdef ORMITRA_INDEXCONTROLE
-TEST(Declarations, RunStoreChecksItsIndexesAsAnArray) {
-  // Every level of the chain keeps its natural range.
-  EXPECT_THROW(ResultaatMoment[1][1][1][0], std::out_of_range);
-  EXPECT_THROW(ResultaatMoment[1][1][1][26], std::out_of_range);
-  EXPECT_THROW(ResultaatMoment[1][1][22], std::out_of_range);
-  EXPECT_THROW(ResultaatMoment[1][1][1][1][202], std::out_of_range);
-  EXPECT_THROW(CulmannWiggen[21], std::out_of_range);
-  EXPECT_THROW(CulmannWiggen[1][0], std::out_of_range);
-  EXPECT_THROW(CulmannDiepteLinks[1][1][2001], std::out_of_range);
-}
-#endif
 
 TEST(Declarations, LayerTableHoldsOnePhaseAsOneBlock) {
   // Phase p, row r at (p - 1) * 26 + r: all rows of a phase, then the next.
@@ -117,18 +34,8 @@ TEST(Declarations, LayerTableHoldsOnePhaseAsOneBlock) {
   EXPECT_EQ(DoublesVanaf(begin, &tabel[25][25]), 24 * 26 + 25);
   const auto& q = VlakkeBelastingen.WillekeurigeBovenbelasting.AfstandLinks;
   EXPECT_EQ(&q[2][1] - &q[1][1], 20);
-  const auto& f = PassFactoren.FactorPhiRechts;
-  EXPECT_EQ(&f[1][1][1] - &f[1][0][1], 2);   // combination fastest
-  EXPECT_EQ(&f[2][0][1] - &f[1][0][1], 52);  // then 26 rows
   const auto& h = HorizontaleKrachten.Plaats;
   EXPECT_EQ(&h[2][1] - &h[1][1], 25);
-}
-
-TEST(Declarations, LargeStoresStartZero) {
-  // Spot checks at both ends.
-  EXPECT_EQ(ResultaatWapeningsspanningNegatief[2][2][21][25][201], 0.0);
-  EXPECT_EQ(CulmannWiggen[20][25][2000].Rechts[7], 0.0);
-  EXPECT_EQ(CulmannWiggen[1][1][1].Links[0], 0.0);
 }
 
 TEST(Declarations, StartValuesBeforeAnyReset) {
@@ -149,9 +56,6 @@ TEST(Declarations, StartValuesBeforeAnyReset) {
   EXPECT_EQ(Rekenopties.CentraleVeiligheidDamwand, 1.5);
   EXPECT_EQ(Rekenopties.CentraleVeiligheidAnker, 1.5);
   EXPECT_EQ(Rekenopties.CentraleVeiligheidGrond, 1.2);
-  EXPECT_TRUE(BouwfaseGeslaagd && FaseRapporteren && MootIndelingOpnieuw && CulmannGeometrieBewaren);
-  EXPECT_EQ(LengteVariant, 1);
-  EXPECT_EQ(FaseCulmann, 1);
 }
 
 TEST(Declarations, MainWindowRunsHeadless) {
@@ -168,73 +72,4 @@ TEST(Declarations, MainWindowRunsHeadless) {
   platform::HaakBlok blok(geinstalleerd);
   venster.InstellenMenuCodes();
   EXPECT_EQ(geinstalleerd.aanroepen, 1);
-}
-
-TEST(RunState, ClearingResultsLeavesTheDiaphragmWallArrays) {
-  ResultaatMoment[2][2][21][25][201] = 1;
-  ResultaatWaterdrukRechts[1][1][1][1][0] = 1;
-  KnoopAfstand[21][201] = 1;
-  NietVoldoendeDiepwand[25] = true;
-  NietVoldoendeGrond[1] = true;
-  ResultaatStijfheidEI[2][2][21][25][201] = 7;
-  ResultaatWapeningsspanningPositief[1][1][1][1][1] = 7;
-  WissenResultaten();
-  EXPECT_EQ(ResultaatMoment[2][2][21][25][201], 0);
-  EXPECT_EQ(ResultaatWaterdrukRechts[1][1][1][1][0], 0);
-  EXPECT_EQ(KnoopAfstand[21][201], 0);
-  EXPECT_FALSE(NietVoldoendeDiepwand[25]);
-  EXPECT_FALSE(NietVoldoendeGrond[1]);
-  // Every diaphragm-wall run writes these for every phase it reports.
-  EXPECT_EQ(ResultaatStijfheidEI[2][2][21][25][201], 7);
-  EXPECT_EQ(ResultaatWapeningsspanningPositief[1][1][1][1][1], 7);
-  ResultaatStijfheidEI[2][2][21][25][201] = 0;
-  ResultaatWapeningsspanningPositief[1][1][1][1][1] = 0;
-}
-
-TEST(RunState, PrestressIsFoundOnAnyPlacedAnchor) {
-  // The run asks it of its own input.
-  int& AantalBouwfasen = Rekeninvoer.AantalBouwfasen;
-  TVerankering& Verankering = Rekeninvoer.Verankering;
-  const auto bewaard = std::make_tuple(AantalBouwfasen, Verankering.AantalAnkersLinks, Verankering.AantalAnkersRechts, Verankering.AnkerTypeNrLinks,
-                                       Verankering.AnkerTypeNrRechts, Verankering.AnkerTypeVoorspanning);
-  AantalBouwfasen = 3;
-  Verankering.AantalAnkersLinks.Vullen(0);
-  Verankering.AantalAnkersRechts.Vullen(0);
-  Verankering.AnkerTypeVoorspanning.Vullen(0);
-  EXPECT_FALSE(AanwezigVoorspankracht()) << "no anchors";
-  Verankering.AantalAnkersLinks[2] = 2;
-  Verankering.AnkerTypeNrLinks[2][1] = 1;
-  Verankering.AnkerTypeNrLinks[2][2] = 2;
-  EXPECT_FALSE(AanwezigVoorspankracht()) << "anchors without prestress";
-  Verankering.AnkerTypeVoorspanning[3] = 100;
-  Verankering.AnkerTypeNrLinks[2][3] = 3;  // beyond the count: not placed
-  Verankering.AnkerTypeNrRechts[4][1] = 3;
-  Verankering.AantalAnkersRechts[4] = 1;  // phase 4 beyond AantalBouwfasen
-  EXPECT_FALSE(AanwezigVoorspankracht()) << "prestressed type only on unplaced anchors";
-  Verankering.AantalAnkersRechts[3] = 1;
-  Verankering.AnkerTypeNrRechts[3][1] = 3;
-  EXPECT_TRUE(AanwezigVoorspankracht());
-  Verankering.AnkerTypeNrRechts[3][1] = 0;  // a damaged type number counts as no prestress
-  EXPECT_FALSE(AanwezigVoorspankracht());
-  std::tie(AantalBouwfasen, Verankering.AantalAnkersLinks, Verankering.AantalAnkersRechts, Verankering.AnkerTypeNrLinks, Verankering.AnkerTypeNrRechts,
-           Verankering.AnkerTypeVoorspanning) = bewaard;
-}
-
-TEST(RunState, CrackingHistoryIsResetOnEveryNode) {
-  DiepwandResultaten.MaxMomentLinks[201] = 5;
-  DiepwandResultaten.MaxMomentRechts[0] = 5;
-  DiepwandResultaten.GescheurdLinks[0] = true;
-  DiepwandResultaten.GescheurdRechts[200] = true;
-  DiepwandResultaten.GescheurdRechts[201] = true;  // the toe of a model of 201 elements
-  DiepwandResultaten.KappaLijnLinks[201] = 3;
-  DiepwandResultaten.KappaLijnRechts[17] = 2;
-  InitialiserenGescheurd();
-  for (int i = 0; i <= MaxKnoop; ++i) {
-    ASSERT_EQ(DiepwandResultaten.MaxMomentLinks[i], 0) << i;
-    ASSERT_EQ(DiepwandResultaten.MaxMomentRechts[i], 0) << i;
-    ASSERT_FALSE(DiepwandResultaten.GescheurdLinks[i]) << i;
-    ASSERT_FALSE(DiepwandResultaten.GescheurdRechts[i]) << i;
-    ASSERT_EQ(DiepwandResultaten.KappaLijnLinks[i], 1) << i;
-    ASSERT_EQ(DiepwandResultaten.KappaLijnRechts[i], 1) << i;
-  }
 }

@@ -11,6 +11,9 @@
 #include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Runopslagen.h"
 #include "platform/Haak.h"
 
 using namespace ormitra;

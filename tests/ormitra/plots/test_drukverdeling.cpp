@@ -43,6 +43,8 @@
 #include "tests/support/TijdelijkeMap.h"
 #include "tests/ormitra/Vensterhaken.h"
 #include "tests/ormitra/Wachten.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Runopslagen.h"
 
 namespace ormitra::plots {
 namespace {

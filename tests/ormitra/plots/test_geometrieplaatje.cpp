@@ -26,6 +26,8 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Runopslagen.h"
 #include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/plots/GeometriePlaatje.h"
 #include "ormitra/plots/PlaatjeDoelen.h"

@@ -31,6 +31,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/engine/Runtoestand.h"
 #include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/plots/AfbeeldingAfdrukken.h"
 #include "ormitra/plots/MKappaDiagram.h"

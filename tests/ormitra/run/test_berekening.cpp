@@ -19,9 +19,11 @@
 #include "ormitra/invoer/Fasekopie.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
-#include "ormitra/model/PartieleFactoren.h"
+#include "ormitra/engine/PartieleFactoren.h"
 #include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Runtoestand.h"
 #include "ormitra/run/Berekening.h"
 
 namespace ormitra {

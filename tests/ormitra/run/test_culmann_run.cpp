@@ -20,6 +20,9 @@
 #include "ormitra/model/Getallen.h"
 #include "../engine/test_culmann_proef.h"
 #include "tests/support/TijdelijkeMap.h"
+#include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Runopslagen.h"
 
 namespace ormitra::proef {
 namespace {

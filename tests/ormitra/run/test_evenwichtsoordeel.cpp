@@ -32,6 +32,8 @@
 #include "ormitra/run/Rekenstart.h"
 #include "platform/Koppeling.h"
 #include "tests/support/TijdelijkeMap.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra {
 namespace {

@@ -36,6 +36,8 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/invoer/SafetyStore.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Runtoestand.h"
 #include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/Rekenstart.h"

@@ -12,12 +12,16 @@
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Getallen.h"
-#include "ormitra/model/PartieleFactoren.h"
+#include "ormitra/engine/PartieleFactoren.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Knoopstaat.h"
 #include "ormitra/run/ResultatenFase.h"
 
 namespace ormitra {

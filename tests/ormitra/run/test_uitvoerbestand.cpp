@@ -25,6 +25,7 @@
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/engine/Runtoestand.h"
 #include "ormitra/run/EchoInvoer.h"
 #include "ormitra/run/Uitvoerbestand.h"
 #include "platform/Koppeling.h"

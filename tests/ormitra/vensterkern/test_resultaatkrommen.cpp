@@ -11,6 +11,8 @@
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/ResultatenRun.h"
 #include "ormitra/vensterkern/ResultaatKrommen.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Runopslagen.h"
 
 namespace ormitra {
 namespace {

@@ -1,5 +1,7 @@
-#include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/engine/Runtoestand.h"
 
+#include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Runopslagen.h"
 #include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {

@@ -4,9 +4,10 @@
 
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/invoer/NieuwProbleem.h"
-#include "ormitra/model/PartieleFactoren.h"
+#include "ormitra/engine/PartieleFactoren.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/engine/Passtoestand.h"
 
 using namespace ormitra;
 

@@ -1,0 +1,77 @@
+#pragma once
+// The state of the pass a run is in: its combination, its partial factors,
+// the anchors' properties copied from their types and the diaphragm wall's
+// M-kappa values and cracking history. The run sets it per pass; none of it
+// is input.
+
+#include "ormitra/model/Runtoestandwissen.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+
+namespace ormitra {
+
+// The pass the run is in.
+struct TPassToestand {
+  std::uint8_t Combinatie;  // DA1 combination of the pass
+  bool PassZonderFactoren;
+  bool LaatsteCombinatie;
+  int AantalCombinaties;  // 3 with prestress, else 2
+};
+inline TPassToestand PassToestand{};
+
+// The partial factors of the pass, as the pass's design approach and
+// combination give them.
+struct TPassFactoren {
+  // Soil factors per phase and layer row (on tan phi, cohesion, unit weight).
+  GRONDFACTOR FactorPhiLinks, FactorCohesieLinks, FactorGewichtLinks;
+  GRONDFACTOR FactorPhiRechts, FactorCohesieRechts, FactorGewichtRechts;
+  // Resistance factors.
+  Reeks<double, 1, 2> FactorAnkerTijdelijk;
+  Reeks<double, 1, 2> FactorAnkerPermanent;
+  double FactorDraagvermogen;
+  double FactorGlijden;
+  double FactorGronddrukweerstand;
+};
+inline TPassFactoren PassFactoren{};
+
+// Each placed anchor's properties, copied from its type at the start of a
+// run, so that the engine reads them per phase and anchor.
+struct TAnkerEigenschappen {
+  AnkerTabel AnkerEModulusLinks, AnkerOppervlakLinks, AnkerVloeikrachtLinks;
+  AnkerTabel AnkerVloeikrachtSigmaLinks, AnkerVoorspanningLinks;
+  AnkerTabel AnkerEModulusRechts, AnkerOppervlakRechts, AnkerVloeikrachtRechts;
+  AnkerTabel AnkerVloeikrachtSigmaRechts, AnkerVoorspanningRechts;
+};
+inline TAnkerEigenschappen AnkerEigenschappen{};
+
+// The diaphragm wall's M-kappa values per node and its cracking history.
+struct TDiepwandResultaten {
+  MOOT MrLinks, MeLinks, MplLinks, MuLinks;
+  MOOT KrLinks, KeLinks, KplLinks, KuLinks;
+  MOOT MrRechts, MeRechts, MplRechts, MuRechts;
+  MOOT KrRechts, KeRechts, KplRechts, KuRechts;
+  MOOT MaxMomentLinks, MaxMomentRechts;
+  MOOT Xu;
+  MOOT EpsSU;
+  MootI KappaLijnLinks, KappaLijnRechts;
+  MootB GescheurdLinks, GescheurdRechts;
+};
+inline TDiepwandResultaten DiepwandResultaten{};
+
+// Resets the cracking history of the diaphragm wall before a pass.
+void InitialiserenGescheurd();
+
+// A new problem starts outside any pass, with no anchor properties and an
+// uncracked wall.
+inline void WissenPasstoestandNieuwProbleem() {
+  PassToestand = {};
+  auto& e = AnkerEigenschappen;
+  NullenSamen(e.AnkerOppervlakLinks, e.AnkerOppervlakRechts, e.AnkerVloeikrachtLinks, e.AnkerVloeikrachtRechts,
+              e.AnkerVloeikrachtSigmaLinks, e.AnkerVloeikrachtSigmaRechts, e.AnkerVoorspanningLinks,
+              e.AnkerVoorspanningRechts);
+  // Every node, the toe node 201 included, as the cracking reset does.
+  DiepwandResultaten.GescheurdLinks.Vullen(false);
+  DiepwandResultaten.GescheurdRechts.Vullen(false);
+}
+inline const bool PasstoestandAangemeld = AanmeldenRuntoestandWisser(&WissenPasstoestandNieuwProbleem);
+
+}  // namespace ormitra

@@ -1,0 +1,90 @@
+#pragma once
+// The state of a run as a whole: where it is (pass, length, phase), what it
+// found per phase and length, the node positions per length, and what the
+// slip-circle and anchor-wall checks leave for the geometry plot.
+
+#include "ormitra/model/Runtoestandwissen.h"
+#include "ormitra/model/VelstoDeclaraties.h"
+
+namespace ormitra {
+
+// Some phase of the run stopped. BerekeningGestopt holds the outcome of the
+// last phase only, which a later phase may clear again.
+inline bool FaseGestoptInRun = false;
+inline bool BouwfaseGeslaagd = true;
+inline bool EvenwichtGevonden = false;
+inline bool MoeizameConvergentie = false;
+// The phase's passes gave up and a second path found its equilibrium: the
+// report says so under the phase.
+inline bool MetPartieleFactoren = false;
+inline bool FaseRapporteren = true;
+inline bool MootIndelingOpnieuw = true;
+inline bool CulmannGeometrieBewaren = true;
+inline bool KranzMislukt = false;
+inline bool PhiCReductieBezig = false;
+inline bool UitvoerAfgesloten = false;
+inline bool VloeiSpanningOverschreden = false;
+
+// Per phase: what did not suffice (unity check above 1), in one block.
+struct TNietVoldoende {
+  FaseVlag NietVoldoendeGrond;
+  FaseVlag NietVoldoendeAnker;
+  FaseVlag NietVoldoendeDamwand;
+  FaseVlag NietVoldoendeDiepwand;
+};
+inline TNietVoldoende NietVoldoende{};
+inline FaseVlag& NietVoldoendeGrond = NietVoldoende.NietVoldoendeGrond;
+inline FaseVlag& NietVoldoendeAnker = NietVoldoende.NietVoldoendeAnker;
+inline FaseVlag& NietVoldoendeDamwand = NietVoldoende.NietVoldoendeDamwand;
+inline FaseVlag& NietVoldoendeDiepwand = NietVoldoende.NietVoldoendeDiepwand;
+
+inline int LengteVariant = 1;
+inline int FaseCulmann = 1;
+inline int BouwfaseOnderwaterbeton = 0;
+inline int FoutcodeMKappa = 0;
+// The largest unity checks of the wall and of the anchors over the passes of
+// one wall length, which its summary gives: each length of a series has its
+// own, so they are cleared when a length's passes start.
+inline double MaxUCWand = 0, MaxUCAnkers = 0;
+inline void MaximaLengteWissen() {
+  MaxUCWand = -1e30;
+  MaxUCAnkers = -1e30;
+}
+inline double MaxMomentAbsoluut = 0, MaxVerplaatsingAbsoluut = 0;
+
+// Node positions per length of a series: last node n, depths of nodes 0..n.
+inline Reeks<int, 1, MaxLengten> AantalKnopen{};
+inline Reeks<MOOT, 1, MaxLengten> KnoopAfstand{};
+
+// The critical deep slip circle per phase.
+struct TGlijcirkelMiddelpunt {
+  double X;
+  double Y;
+};
+struct TKritiekeGlijcirkel {
+  Reeks<TGlijcirkelMiddelpunt, 1, MaxBouwfasen> Middelpunt;
+  FaseGetal Straal;
+  FaseAantal StraalNummer;
+};
+inline TKritiekeGlijcirkel KritiekeGlijcirkel{};
+
+// The anchor-wall check of the last phase that set them, for the geometry
+// plot: depth of the zero point of the shear force (m below the wall top) and
+// friction angle at the anchor-wall bottom (radians).
+inline double DwarskrachtNulpunt = 0;
+inline double PhiAnkerschot = 0;
+
+// True when some placed anchor of some phase 1..AantalBouwfasen of the run's
+// input is of a type with a positive prestress.
+bool AanwezigVoorspankracht();
+
+// A new problem has no report open, reports every phase and has found no
+// equilibrium that failed.
+inline void WissenRuntoestandNieuwProbleem() {
+  EvenwichtGevonden = true;
+  FaseRapporteren = true;
+  UitvoerAfgesloten = false;
+}
+inline const bool RuntoestandAangemeld = AanmeldenRuntoestandWisser(&WissenRuntoestandNieuwProbleem);
+
+}  // namespace ormitra

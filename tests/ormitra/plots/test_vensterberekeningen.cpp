@@ -1,0 +1,161 @@
+// What a window computes from the input must not depend on what an earlier
+// run left in the engine: the coefficients and the spring characteristic of
+// a soil layer and the M-kappa diagram of a section give the same answer
+// after the engine's state has been scribbled over.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "ormitra/engine/Bouwfase.h"
+#include "ormitra/engine/Culmann.h"
+#include "ormitra/engine/FaseToestand.h"
+#include "ormitra/engine/Grondveer.h"
+#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/invoer/NieuwProbleem.h"
+#include "ormitra/model/Rekeninvoer.h"
+#include "ormitra/plots/MKappaDiagram.h"
+#include "ormitra/vensterkern/Grondconstanten.h"
+#include "tests/ormitra/vensterkern/GrondOpties.h"
+
+namespace ormitra::plots {
+namespace {
+
+// Every number of x set to a value no calculation would leave there, every
+// flag raised: arrays element by element, so a flag holds a valid value.
+template <class T>
+void Krabbelen(T& x) {
+  if constexpr (std::is_same_v<T, bool>)
+    x = true;
+  else if constexpr (std::is_arithmetic_v<T>)
+    x = static_cast<T>(7);
+  else
+    for (auto& e : x) Krabbelen(e);
+}
+
+// The engine's state as a run of another project, in another pass and with
+// a reduced strength, could have left it.
+void KrabbelenOverEngine() {
+  for (MOOT* m : {&Knopen.VerplaatsingMoot, &Knopen.ActieveSpanningLinks, &Knopen.PassieveSpanningLinks,
+                  &Knopen.NeutraleSpanningLinks, &Knopen.BeddingsmodulusLinks, &Knopen.ActieveSpanningRechts,
+                  &Knopen.PassieveSpanningRechts, &Knopen.NeutraleSpanningRechts, &Knopen.BeddingsmodulusRechts,
+                  &MomentMoot, &DwarskrachtMoot, &KorreldrukLinksMoot, &KorreldrukRechtsMoot, &WaterdrukLinksMoot,
+                  &WaterdrukRechtsMoot, &VeerNulspanningLinks, &VeerNulspanningRechts, &StijfheidEIMoot,
+                  &WerkendeBreedteMoot, &WandwrijvingActiefLinks, &WandwrijvingPassiefLinks,
+                  &WandwrijvingActiefRechts, &WandwrijvingPassiefRechts, &WapeningsspanningMoot})
+    Krabbelen(*m);
+  KnopenVorigeFase.Overnemen(Knopen, MaxKnoop);
+  Krabbelen(PassFactoren.FactorPhiLinks);
+  Krabbelen(PassFactoren.FactorCohesieLinks);
+  Krabbelen(PassFactoren.FactorGewichtLinks);
+  Krabbelen(PassFactoren.FactorPhiRechts);
+  Krabbelen(PassFactoren.FactorCohesieRechts);
+  Krabbelen(PassFactoren.FactorGewichtRechts);
+  PassFactoren.FactorGronddrukweerstand = 7;
+  PassToestand = {2, false, true, 3};
+  Krabbelen(GrondResultaten.CohesieTermActiefLinks);
+  Krabbelen(GrondResultaten.CohesieTermPassiefLinks);
+  Krabbelen(DiepwandResultaten.MaxMomentLinks);
+  Krabbelen(DiepwandResultaten.MaxMomentRechts);
+  Krabbelen(DiepwandResultaten.GescheurdLinks);
+  Krabbelen(DiepwandResultaten.GescheurdRechts);
+  Krabbelen(KnoopAfstand);
+  Krabbelen(AantalKnopen);
+  for (RESULTAAT* r : {&ResultaatMoment, &ResultaatVerplaatsing, &ResultaatStijfheidEI, &ResultaatKnoopDiepte})
+    Krabbelen((*r)[1][1][1]);
+  for (TFictieveLabda* t : {&FictieveLabdaActiefLinks, &FictieveLabdaPassiefLinks, &FictieveLabdaNeutraalLinks,
+                            &FictieveLabdaActiefRechts, &FictieveLabdaPassiefRechts, &FictieveLabdaNeutraalRechts})
+    Krabbelen((*t)[1]);
+  LengteVariant = 3;
+  FaseCulmann = 2;
+  MetPartieleFactoren = true;
+  PhiCReductieBezig = true;
+  ReductieFactorPhiC = 0.5;
+  FoutcodeMKappa = 7;
+  HuidigeLaagNr = 2;
+  CulmannActief = true;
+  // The run's copy of the input, too: the windows compute with the input.
+  Krabbelen(Rekeninvoer.Grondlagen.PhiLinks);
+  Krabbelen(Rekeninvoer.Grondlagen.DeltaActiefLinks);
+  Krabbelen(Rekeninvoer.Grondlagen.LabdaPassiefLinks);
+  Krabbelen(Rekeninvoer.Wand.DiepwandEig.Dikte);
+  Krabbelen(Rekeninvoer.Wand.DiepwandEig.fck);
+  Rekeninvoer.Rekenopties.KlassiekeCoefficienten = !Rekenopties.KlassiekeCoefficienten;
+  Rekeninvoer.Rekenopties.PassieveLabdasBeperken = true;
+  Rekeninvoer.Rekenopties.GrensPassieveLabdas = 2;
+}
+
+// All a window shows of one soil layer and one wall section.
+struct TVensterAntwoord {
+  TLaagConstanten Constanten, Aardbeving;
+  std::string Melding;
+  TVeerUitkomst Veer;
+  TMKappaPunten MKappa;
+  int Foutcode = 0;
+  double RekBijMu = 0;
+};
+
+TVensterAntwoord Berekenen() {
+  TVensterAntwoord a;
+  std::string m;
+  EXPECT_TRUE(BerekenenConstanten(true, 1, 1, {30, 20, 20, 5}, false, a.Constanten, a.Melding)) << a.Melding;
+  EXPECT_TRUE(BerekenenConstanten(false, 1, 1, {30, 20, 20, 5}, true, a.Aardbeving, m)) << m;
+  TVeerVraag v;
+  const std::map<int, double> kolommen{{5, 30}, {9, 10000}, {10, 20000}};
+  v.Kolom = [kolommen](int c) {
+    auto it = kolommen.find(c);
+    return it == kolommen.end() ? 0.0 : it->second;
+  };
+  a.Veer = BerekenenVeerkarakteristiek(v);
+  TMKappaVraag q;
+  q.Sectie = 1;
+  q.N = -500;
+  q.Stil = true;
+  a.MKappa = BerekenenMKappa(q);
+  a.Foutcode = FoutcodeMKappa;
+  a.RekBijMu = RekWapeningBijMu(q, a.MKappa.Ku);
+  return a;
+}
+
+void VerwachtGelijk(const TLaagConstanten& a, const TLaagConstanten& b) {
+  EXPECT_EQ(a.Ka, b.Ka);
+  EXPECT_EQ(a.K0, b.K0);
+  EXPECT_EQ(a.Kp, b.Kp);
+  EXPECT_EQ(a.CohesieActief, b.CohesieActief);
+  EXPECT_EQ(a.CohesiePassief, b.CohesiePassief);
+}
+
+TEST(WindowComputations, DoNotDependOnWhatARunLeftInTheEngine) {
+  InitialiserenInvoer();
+  test::ZettenEenvoudigeGrondOpties();
+  AardbevingsBelasting.Aanwezig = true;
+  Wand.DamwandGekozen = false;
+  const TVensterAntwoord schoon = Berekenen();
+  ASSERT_TRUE(schoon.Veer.Getekend);
+  ASSERT_GT(schoon.MKappa.Mu, 0);
+  KrabbelenOverEngine();
+  const TVensterAntwoord daarna = Berekenen();
+  VerwachtGelijk(daarna.Constanten, schoon.Constanten);
+  VerwachtGelijk(daarna.Aardbeving, schoon.Aardbeving);
+  EXPECT_EQ(daarna.Melding, schoon.Melding);
+  ASSERT_EQ(daarna.Veer.Karakteristiek.Punten.size(), schoon.Veer.Karakteristiek.Punten.size());
+  for (std::size_t i = 0; i < schoon.Veer.Karakteristiek.Punten.size(); ++i) {
+    EXPECT_EQ(daarna.Veer.Karakteristiek.Punten[i].x, schoon.Veer.Karakteristiek.Punten[i].x) << i;
+    EXPECT_EQ(daarna.Veer.Karakteristiek.Punten[i].y, schoon.Veer.Karakteristiek.Punten[i].y) << i;
+  }
+  EXPECT_EQ(daarna.Veer.Karakteristiek.NeutraleSpanning, schoon.Veer.Karakteristiek.NeutraleSpanning);
+  EXPECT_EQ(daarna.MKappa.Mr, schoon.MKappa.Mr);
+  EXPECT_EQ(daarna.MKappa.Me, schoon.MKappa.Me);
+  EXPECT_EQ(daarna.MKappa.Mpl, schoon.MKappa.Mpl);
+  EXPECT_EQ(daarna.MKappa.Mu, schoon.MKappa.Mu);
+  EXPECT_EQ(daarna.MKappa.Kr, schoon.MKappa.Kr);
+  EXPECT_EQ(daarna.MKappa.Ku, schoon.MKappa.Ku);
+  EXPECT_EQ(daarna.Foutcode, schoon.Foutcode);
+  EXPECT_EQ(daarna.RekBijMu, schoon.RekBijMu);
+}
+
+}  // namespace
+}  // namespace ormitra::plots
