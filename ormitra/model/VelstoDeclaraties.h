@@ -624,17 +624,12 @@ inline double VerticaleVersnelling = 0;
 // ---------------------------------------------------------------------------
 // Run state.
 
-inline bool BerekeningGestopt = false;
-inline bool OnmogelijkeSituatie = false;
-// Some phase of the run stopped. BerekeningGestopt holds the outcome of the
-// last phase only, which a later phase may clear again.
+// Some phase of the run stopped. How the last phase ended is kept apart
+// (ormitra/engine/FaseEinde.h), and a later phase may change it.
 inline bool FaseGestoptInRun = false;
 inline bool BouwfaseGeslaagd = true;
 inline bool EvenwichtGevonden = false;
 inline bool MoeizameConvergentie = false;
-// The phase's passes gave up and a second path found its equilibrium: the
-// report says so under the phase.
-inline bool TweedePadNodig = false;
 inline bool MetPartieleFactoren = false;
 inline bool FaseRapporteren = true;
 inline bool MootIndelingOpnieuw = true;
@@ -853,7 +848,6 @@ inline Reeks<int, 1, MaxAnkersFase> AnkerKnoop{};  // right anchors first, then 
 inline Reeks<int, 1, MaxSteunpunten> VerendSteunpuntKnoop{}, VastSteunpuntKnoop{}, InklemmingKnoop{};
 inline FaseAantal OnderwaterbetonKnoopBoven{}, OnderwaterbetonKnoopOnder{};
 
-inline bool DamwandStabiel = false;
 inline bool FaseOngewijzigd = false;
 inline double VerhangRechts = 0, VerhangLinks = 0;
 inline Reeks<double, 0, MaxLaagRij> VolumegewichtVerhangRechts{}, VolumegewichtVerhangLinks{};

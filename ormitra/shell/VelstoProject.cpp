@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <filesystem>
 
+#include "ormitra/engine/FaseEinde.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Hoofdvenster.h"
@@ -353,7 +354,7 @@ void TMainForm::BerekeningStartenClick() {
   if (RekenenBezig) return;
   platform::BezigBlok bezig;
   QApplication::processEvents();
-  BerekeningGestopt = false;
+  FaseEinde = {};
   ResultatenActueel = false;
   MoeizameConvergentie = false;
   if (Wand.LengteWand == 0.0) {

@@ -21,7 +21,7 @@ const Aanmelding engineDeel([](Beginstand& b) {
               CulmannKrachten, AnkerKrachtRechts, AnkerKrachtLinks,
               VerendSteunpuntKracht, VastSteunpuntKracht, InklemmingKracht,
               OnderwaterbetonKrachtBoven, OnderwaterbetonKrachtOnder, UitvoerBestand,
-              UitvoerBestandsnaam, AantalEvaluatiesNietMogelijk, EindcriteriumFase, AantalFoutmeldingen, FoutlijstOpen,
+              UitvoerBestandsnaam, AantalEvaluatiesNietMogelijk, EindcriteriumFase, FaseEinde, AantalFoutmeldingen, FoutlijstOpen,
               Foutmeldingen, GlijvlakFeiten);
 });
 
