@@ -377,6 +377,21 @@ void BM_Evenwichtscontrole(benchmark::State& state) {
 }
 BENCHMARK(BM_Evenwichtscontrole)->Unit(benchmark::kMicrosecond);
 
+// Gathering the limit problem from the converged first phase of the simple
+// example, as every phase does after its initial pass: with the exact test
+// (BM_GrensevenwichtFase) and the equilibrium check (BM_Evenwichtscontrole)
+// what the verdict adds to a phase the iteration solves (BM_FaseEenvoudig).
+void BM_GrensProbleemVerzamelen(benchmark::State& state) {
+  FaseRekenToestand T;
+  EersteFaseGeconvergeerd(T);
+  const int n = AantalKnopen[1];
+  for (auto _ : state) {
+    GrensProbleemVerzamelen(T, n);
+    benchmark::DoNotOptimize(LaatsteGrensProbleem().Knopen[1].Krachtgewicht);
+  }
+}
+BENCHMARK(BM_GrensProbleemVerzamelen)->Unit(benchmark::kMicrosecond);
+
 // The same phase as the convex elastic-plastic state from its start, as a
 // phase the iteration gives up on costs on top of the iteration.
 void BM_ConvexeToestand(benchmark::State& state) {
