@@ -46,9 +46,9 @@ void VoorbeeldLaden() {
 void BM_FaseEenvoudig(benchmark::State& state) {
   VoorbeeldLaden();
   proef::StartenFase(1);
-  bool gestopt = false, onmogelijk = false;
+  bool gestopt = false;
   for (auto _ : state) {
-    BouwfaseRekenen(1, gestopt, onmogelijk);
+    gestopt = BouwfaseRekenen(1).Gestopt();
     benchmark::DoNotOptimize(Knopen.VerplaatsingMoot[0]);
   }
   if (gestopt) state.SkipWithError("the phase stopped");
@@ -64,8 +64,7 @@ BENCHMARK(BM_FaseEenvoudig)->Unit(benchmark::kMicrosecond);
 TGrensProbleem EersteFaseGrensProbleem() {
   VoorbeeldLaden();
   proef::StartenFase(1);
-  bool gestopt = false, onmogelijk = false;
-  BouwfaseRekenen(1, gestopt, onmogelijk);
+  BouwfaseRekenen(1);
   return LaatsteGrensProbleem();
 }
 
@@ -94,12 +93,12 @@ BENCHMARK(BM_GrensevenwichtOorzaak)->Unit(benchmark::kMicrosecond);
 
 // The simple example's first phase run to convergence in T, as the
 // benchmarks of its parts start from.
-void EersteFaseGeconvergeerd(FaseRekenToestand& T, bool& onmogelijk) {
+void EersteFaseGeconvergeerd(FaseRekenToestand& T) {
   VoorbeeldLaden();
   proef::StartenFase(1);
   T.FaseNr = 1;
   FaseBeginToestand(T);
-  WandIteratie(T, T.Gestopt, onmogelijk);
+  WandIteratie(T);
 }
 
 // The median of a list of times.
@@ -115,9 +114,9 @@ double Mediaan(std::vector<double> t) {
 // medians over the rounds of the phase and of one assembly and solve (µs),
 // and the phase's median over that many assemblies and solves.
 void BM_FaseStelsel(benchmark::State& state) {
-  bool gestopt = false, onmogelijk = false;
-  FaseRekenToestand T(gestopt);
-  EersteFaseGeconvergeerd(T, onmogelijk);
+  FaseRekenToestand T;
+  EersteFaseGeconvergeerd(T);
+  bool gestopt = T.Gestopt;
   if (gestopt) state.SkipWithError("the phase stopped");
   const int n = AantalKnopen[LengteVariant], passen = T.IteratieNummer;
   const int normaalKnoop = PlaatsenOpKnopen(T);
@@ -131,7 +130,7 @@ void BM_FaseStelsel(benchmark::State& state) {
   std::vector<double> fasen, stelsels;
   for (auto _ : state) {
     const auto begin = Klok::now();
-    BouwfaseRekenen(1, gestopt, onmogelijk);
+    gestopt = BouwfaseRekenen(1).Gestopt();
     benchmark::DoNotOptimize(Knopen.VerplaatsingMoot[0]);
     const auto midden = Klok::now();
     for (int i = 0; i < passen; ++i) oplossen();
@@ -251,9 +250,9 @@ double Residu(const Stelsel& S, int n) {
 // that a load on the machine meets all alike; the counters are the minima
 // over the rounds (µs) and the phase's minimum over four independent solves.
 void BM_FaseTegenLDLT(benchmark::State& state) {
-  bool gestopt = false, onmogelijk = false;
-  FaseRekenToestand T(gestopt);
-  EersteFaseGeconvergeerd(T, onmogelijk);
+  FaseRekenToestand T;
+  EersteFaseGeconvergeerd(T);
+  bool gestopt = T.Gestopt;
   if (gestopt) return state.SkipWithError("the phase stopped");
   const int n = AantalKnopen[LengteVariant];
   const int normaalKnoop = PlaatsenOpKnopen(T);
@@ -274,7 +273,7 @@ void BM_FaseTegenLDLT(benchmark::State& state) {
   double fase = 1e300, onafhankelijk = 1e300, eigen = 1e300;
   for (auto _ : state) {
     const auto t0 = Klok::now();
-    BouwfaseRekenen(1, gestopt, onmogelijk);
+    gestopt = BouwfaseRekenen(1).Gestopt();
     benchmark::DoNotOptimize(Knopen.VerplaatsingMoot[0]);
     const auto t1 = Klok::now();
     for (int r = 0; r < 4; ++r) {
@@ -367,9 +366,8 @@ BENCHMARK(BM_StelselKopie)->Unit(benchmark::kMicrosecond);
 // springs and the residual of every equation. Its share of a phase is
 // BM_Evenwichtscontrole over BM_FaseEenvoudig.
 void BM_Evenwichtscontrole(benchmark::State& state) {
-  bool gestopt = false, onmogelijk = false;
-  FaseRekenToestand T(gestopt);
-  EersteFaseGeconvergeerd(T, onmogelijk);
+  FaseRekenToestand T;
+  EersteFaseGeconvergeerd(T);
   const int n = AantalKnopen[1];
   int normaalKnoop = 0;
   double r = 0;
@@ -380,6 +378,21 @@ void BM_Evenwichtscontrole(benchmark::State& state) {
   state.counters["residu"] = r;
 }
 BENCHMARK(BM_Evenwichtscontrole)->Unit(benchmark::kMicrosecond);
+
+// Gathering the limit problem from the converged first phase of the simple
+// example, as every phase does after its initial pass: with the exact test
+// (BM_GrensevenwichtFase) and the equilibrium check (BM_Evenwichtscontrole)
+// what the verdict adds to a phase the iteration solves (BM_FaseEenvoudig).
+void BM_GrensProbleemVerzamelen(benchmark::State& state) {
+  FaseRekenToestand T;
+  EersteFaseGeconvergeerd(T);
+  const int n = AantalKnopen[1];
+  for (auto _ : state) {
+    GrensProbleemVerzamelen(T, n);
+    benchmark::DoNotOptimize(LaatsteGrensProbleem().Knopen[1].Krachtgewicht);
+  }
+}
+BENCHMARK(BM_GrensProbleemVerzamelen)->Unit(benchmark::kMicrosecond);
 
 // The same phase as the convex elastic-plastic state from its start, as a
 // phase the iteration gives up on costs on top of the iteration.
@@ -400,9 +413,8 @@ BENCHMARK(BM_ConvexeToestand)->Unit(benchmark::kMicrosecond);
 // stress, limits and spring line, and a later pass (1), which only moves
 // the springs along their lines.
 void BM_VeerPas(benchmark::State& state) {
-  bool gestopt = false, onmogelijk = false;
-  FaseRekenToestand T(gestopt);
-  EersteFaseGeconvergeerd(T, onmogelijk);
+  FaseRekenToestand T;
+  EersteFaseGeconvergeerd(T);
   const int nr = T.IteratieNummer;
   for (auto _ : state) {
     T.IteratieNummer = state.range(0) ? nr : 0;

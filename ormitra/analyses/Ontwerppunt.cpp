@@ -593,7 +593,7 @@ void AfdaUitvoeren(bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFuncti
       return;
     }
     if (!A.KopGeschreven) {
-      Stappen.SchrijvenResultatenFase(p, BerekeningGestopt);
+      Stappen.SchrijvenResultatenFase(p, FaseEinde.Gestopt());
       A.KopGeschreven = true;
       SchrijvenAfdaKop();
     }

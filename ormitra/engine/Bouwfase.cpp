@@ -6,6 +6,7 @@
 #include "ormitra/engine/BouwfaseMislukt.h"
 #include "ormitra/engine/ConvexeToestand.h"
 #include "ormitra/engine/CulmannFasen.h"
+#include "ormitra/engine/FaseEinde.h"
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/Grensevenwicht.h"
 #include "ormitra/engine/Labdas.h"
@@ -58,9 +59,6 @@ struct TPhiCAfloop {
   ~TPhiCAfloop() {
     fase.Terugzetten();
     PhiCReductieBezig = false;
-    BerekeningGestopt = false;
-    OnmogelijkeSituatie = false;
-    DamwandStabiel = true;
   }
 };
 
@@ -89,12 +87,9 @@ TFaseEindToestand& PhiCBeginToestand() {
 namespace {
 
 // One computation of the phase along the given path, from the engine's state
-// as it is; how a silent path ended. With AlleenBeginPas only the initial
-// pass, which leaves the phase's limit problem.
-FaseRekenToestand::TEinde PadRekenen(int FaseNr, bool& Gestopt, bool& Onmogelijk, FaseRekenToestand::TPad Pad,
-                                     bool AlleenBeginPas = false) {
-  Gestopt = false;
-  Onmogelijk = false;
+// as it is; how it ended. With AlleenBeginPas only the initial pass, which
+// leaves the phase's limit problem.
+TFaseReden PadRekenen(int FaseNr, FaseRekenToestand::TPad Pad, bool AlleenBeginPas = false) {
   // The laborious-convergence remark belongs to the phase whose iteration
   // earned it: a phase that converges easily after a hard one is clean.
   MoeizameConvergentie = false;
@@ -103,15 +98,15 @@ FaseRekenToestand::TEinde PadRekenen(int FaseNr, bool& Gestopt, bool& Onmogelijk
   VergetenStopMelding();
   LaatsteGrensProbleem().Verzameld = false;
   // The work state lives for this phase calculation only.
-  FaseRekenToestand T(Gestopt);
+  FaseRekenToestand T;
   T.FaseNr = FaseNr;
   T.TriLineairActief = false;
   T.Pad = Pad;
   T.AlleenBeginPas = AlleenBeginPas;
   if (FaseNr == FaseProbabilistisch || FaseNr == 1) FaseBeginToestand(T);
-  WandIteratie(T, Gestopt, Onmogelijk);
+  const TFaseReden einde = WandIteratie(T);
   EindcriteriumFase = T.AfbreekCriterium;
-  return T.Einde;
+  return einde;
 }
 
 // The state the phase started from in the run, kept while it is computed so
@@ -139,11 +134,10 @@ bool PhiCProef(int FaseNr, TFaseStappen& Stappen) {
     FaseStartToestand().Terugzetten();
   else
     PhiCBeginToestand().Terugzetten();
-  if (Stappen.PhiCStabiliteitsToets(FaseNr, BerekeningGestopt, OnmogelijkeSituatie)) return DamwandStabiel;
-  bool gestopt = false, onmogelijk = false;
-  PadRekenen(FaseNr, gestopt, onmogelijk, FaseRekenToestand::TPad::Stil, true);
+  if (bool stabiel = false; Stappen.PhiCStabiliteitsToets(FaseNr, stabiel)) return stabiel;
+  const TFaseEinde e{PadRekenen(FaseNr, FaseRekenToestand::TPad::Stil, true)};
   const TGrensProbleem& P = LaatsteGrensProbleem();
-  if (gestopt || !P.Verzameld) return false;
+  if (e.Gestopt() || !P.Verzameld) return false;
   return GrensevenwichtHaalbaar(P);
 }
 
@@ -210,17 +204,17 @@ std::string ZonderPhiC() {
 }
 
 // The phase cannot stand: the stop, with what gave way.
-void GrensStop(int FaseNr, bool& Gestopt) {
-  Gestopt = true;
-  DamwandStabiel = false;
-  if (PhiCReductieBezig) return;
+TFaseEinde GrensStop(int FaseNr) {
+  const TFaseEinde einde{TFaseReden::GeenGrensevenwicht};
+  if (PhiCReductieBezig) return einde;
   if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
     EvenwichtGevonden = false;
-    return;
+    return einde;
   }
   std::string oorzaak = OorzaakGrensevenwicht(GrensevenwichtOplossen(LaatsteGrensProbleem()));
   if (const std::string anker = OorzaakVoorspanning(FaseNr); !anker.empty()) oorzaak += " " + anker;
   BouwfaseMisluktOorzaak(FaseNr, oorzaak + ZonderPhiC());
+  return einde;
 }
 
 }  // namespace
@@ -229,17 +223,11 @@ void FaseStartTerugzetten() { FaseStartToestand().Terugzetten(); }
 
 bool TweedePadRekenen(int FaseNr) {
   FaseStartToestand().Terugzetten();
-  bool gestopt = false, onmogelijk = false;
-  const FaseRekenToestand::TEinde e = PadRekenen(FaseNr, gestopt, onmogelijk, FaseRekenToestand::TPad::Tweede);
-  if (e != FaseRekenToestand::TEinde::Normaal || gestopt || !DamwandStabiel) return false;
-  TweedePadNodig = true;
-  return true;
+  return TFaseEinde{PadRekenen(FaseNr, FaseRekenToestand::TPad::Tweede)}.Stabiel();
 }
 
-void BouwfaseRekenen(int FaseNr, bool& Gestopt, bool& Onmogelijk) {
+TFaseEinde BouwfaseRekenen(int FaseNr) {
   using TPad = FaseRekenToestand::TPad;
-  using TEinde = FaseRekenToestand::TEinde;
-  TweedePadNodig = false;
   // A trial of the phi-c reduction starts where the phase started in the
   // run, which stays kept.
   if (!PhiCReductieBezig) {
@@ -247,71 +235,55 @@ void BouwfaseRekenen(int FaseNr, bool& Gestopt, bool& Onmogelijk) {
     FaseStartNr = FaseNr;
   }
   // The passes as they always ran, but silent where they give up.
-  const TEinde einde = PadRekenen(FaseNr, Gestopt, Onmogelijk, TPad::Stil);
+  const TFaseEinde eerste{PadRekenen(FaseNr, TPad::Stil)};
   const TGrensProbleem& P = LaatsteGrensProbleem();
   // A phase stopped before its initial pass, or for a cause the passes
   // wrote (the input, a section), ends there.
-  if (!P.Verzameld || P.FaseNr != FaseNr || (einde == TEinde::Normaal && Gestopt)) return;
+  if (!P.Verzameld || P.FaseNr != FaseNr || (eerste.Gestopt() && !eerste.Opgegeven())) return eerste;
   // Whether an equilibrium within the limits exists at all decides: a phase
   // that cannot stand does not, however its passes ended, and one that can
   // always does.
-  if (!GrensevenwichtHaalbaar(P)) return GrensStop(FaseNr, Gestopt);
+  if (!GrensevenwichtHaalbaar(P)) return GrensStop(FaseNr);
   // A phase the passes settle keeps their numbers.
-  if (einde == TEinde::Normaal && DamwandStabiel) return;
+  if (eerste.Stabiel()) return eerste;
   // The second path first (every system solved with row exchanges, twice
   // the passes), then the phase's convex elastic-plastic state from where
   // it started, which exists wherever an equilibrium within the limits does.
   const auto convex = [&] {
     FaseStartToestand().Terugzetten();
-    if (!ConvexeToestandRekenen(FaseNr)) return false;
-    TweedePadNodig = true;
-    return true;
+    return ConvexeToestandRekenen(FaseNr);
   };
-  if (TweedePadRekenen(FaseNr) || convex()) {
-    Gestopt = false;
-    Onmogelijk = false;
-    DamwandStabiel = true;
-    return;
-  }
+  if (TweedePadRekenen(FaseNr) || convex()) return {TFaseReden::Evenwicht, true};
   // An equilibrium exists, yet no state was found: the system is singular.
-  Gestopt = true;
-  DamwandStabiel = false;
-  if (PhiCReductieBezig) return;
+  const TFaseEinde einde{TFaseReden::Stelsel};
+  if (PhiCReductieBezig) return einde;
   if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening)
     EvenwichtGevonden = false;
   else if (const std::string anker = OorzaakVoorspanning(FaseNr); !anker.empty())
     BouwfaseMisluktOorzaak(FaseNr, anker + ZonderPhiC());
   else
     BouwfaseMisluktOorzaak(FaseNr, GetString(920) + "." + ZonderPhiC());
+  return einde;
 }
 
 void BouwfaseBerekenen(int FaseNr, TFaseStappen& Stappen) {
-  BouwfaseRekenen(FaseNr, BerekeningGestopt, OnmogelijkeSituatie);
-  // A probabilistic run meets failing phases on its way to the design point
-  // and judges them itself.
-  if (BerekeningGestopt && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening) FaseGestoptInRun = true;
-  if (BerekeningGestopt) {
+  FaseEinde = BouwfaseRekenen(FaseNr);
+  const bool prob = Rekeninvoer.Rekenopties.ProbabilistischeBerekening;
+  if (FaseEinde.Gestopt()) {
+    // A probabilistic run meets failing phases on its way to the design
+    // point and judges them itself.
+    if (!prob) FaseGestoptInRun = true;
     // A probabilistic run meets such evaluations on its way and goes on:
     // the run tells their count once at its end, so that no dialog in the
     // middle reads as the end of the calculation.
-    if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) MeldenStop(FaseNr);
-    if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) ++AantalEvaluatiesNietMogelijk;
+    if (!prob) MeldenStop(FaseNr);
+    if (prob) ++AantalEvaluatiesNietMogelijk;
     return;
   }
-  const bool prob = Rekeninvoer.Rekenopties.ProbabilistischeBerekening;
-  if (prob) {
-    BerekeningGestopt = false;
-    BouwfaseGeslaagd = true;
-    DamwandStabiel = true;
-  } else {
-    // A phase of the run that finds no equilibrium has stopped it above,
-    // with the phi-c reduction ticked or not (the wall iteration keeps its
-    // silent "not stable" for the reduction's own cycles).
-    if (OnmogelijkeSituatie || !DamwandStabiel) return;
-  }
+  if (prob) BouwfaseGeslaagd = true;
   FaseToestandBewaren();
   if (!prob && FaseRapporteren) {
-    Stappen.SchrijvenResultatenFase(FaseNr, BerekeningGestopt);
+    Stappen.SchrijvenResultatenFase(FaseNr, false);
     ControleNaFase();
   }
 

@@ -7,6 +7,8 @@
 // belong to the run and the analyses above the engine; the run hands them
 // down with each phase it asks for (TFaseStappen).
 
+#include "ormitra/engine/FaseEinde.h"
+
 namespace ormitra {
 
 // The steps of the run that follow a phase calculation or sit inside the
@@ -21,8 +23,8 @@ class TFaseStappen {
   // Writes the phi-c section with the strength factor found.
   virtual void SchrijvenResultatenPhiC(double /*Veiligheid*/) {}
   // Replaces the calculation of the phase in a cycle of the phi-c reduction;
-  // it must leave DamwandStabiel set. False: not replaced.
-  virtual bool PhiCStabiliteitsToets(int /*FaseNr*/, bool& /*Gestopt*/, bool& /*Onmogelijk*/) { return false; }
+  // it must set Stabiel. False: not replaced.
+  virtual bool PhiCStabiliteitsToets(int /*FaseNr*/, bool& /*Stabiel*/) { return false; }
   // Whether the anchor-bulkhead check is there, and the check of a phase.
   virtual bool AnkerschotKranzAanwezig() const { return false; }
   virtual void AnkerschotKranz(int /*FaseNr*/, bool& /*Fout*/) {}
@@ -62,8 +64,9 @@ inline int PhiCCycli = 0;
 inline int AantalEvaluatiesNietMogelijk = 0;
 
 // Computes phase FaseNr (1..AantalBouwfasen) and what follows a phase that
-// could be computed, with the caller's steps. The outcome is in
-// BerekeningGestopt, OnmogelijkeSituatie, DamwandStabiel and BouwfaseGeslaagd.
+// could be computed, with the caller's steps. How the phase ended is kept in
+// FaseEinde (FaseEinde.h); whether the run goes on after it in
+// BouwfaseGeslaagd.
 void BouwfaseBerekenen(int FaseNr, TFaseStappen& Stappen);
 
 // The phase solver: resets the node state at the start of a sequence of
@@ -77,18 +80,18 @@ void BouwfaseBerekenen(int FaseNr, TFaseStappen& Stappen);
 // phase's convex elastic-plastic state from the same start
 // (ConvexeToestandRekenen). A state counts, on any path, only on a node
 // equilibrium residual within ToegestaanResidu (a diaphragm wall's first
-// path is judged by its stiffness loop), and TweedePadNodig tells the
-// report that a later path was needed. Where no path finds equilibrium the
-// phase is computed once more as it always was, so that its stop and
-// everything it leaves are those of the passes.
-void BouwfaseRekenen(int FaseNr, bool& Gestopt, bool& Onmogelijk);
+// path is judged by its stiffness loop), and the end it returns says
+// whether a later path was needed. Where none finds a state, the stop names
+// what gave way (the limit problem infeasible) or that the system is
+// singular.
+TFaseEinde BouwfaseRekenen(int FaseNr);
 
 // Puts the engine's state back to where the phase being computed started.
 void FaseStartTerugzetten();
 // The phase computed again from where it started along the second path
 // (every system solved with row exchanges, the nodes at a limit held, twice
 // the passes, its state accepted only on a small equilibrium residual);
-// true, and TweedePadNodig set, where it found equilibrium.
+// true where it found equilibrium.
 bool TweedePadRekenen(int FaseNr);
 
 // The soil strength (phi, both wall-friction angles, cohesion) of every row

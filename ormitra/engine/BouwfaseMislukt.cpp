@@ -48,15 +48,15 @@ void SchrijvenStopBlok(StopBlok Blok, int FaseNr) {
   SchrijvenStopBlokMelding(FaseNr, oorzaak);
 }
 
-void BouwfaseMislukt(int FaseNr, const std::string& Reden) {
+void BouwfaseMislukt(int FaseNr, TFaseReden Reden) {
   // A section that fails before the wall is loaded is the cause itself. A
   // singular system is not a short wall: the stiffness matrix has no
   // solution, and unless a prestressed anchor explains it the cause is not
   // known. Otherwise the input may tell why no equilibrium was found.
   std::string oorzaak;
-  if (Reden == "1") {
+  if (Reden == TFaseReden::DoorsnedeVooraf) {
     oorzaak = OorzaakDoorsnede();
-  } else if (Reden == "2") {
+  } else if (Reden == TFaseReden::Stelsel || Reden == TFaseReden::Residu) {
     oorzaak = OorzaakVoorspanning(FaseNr);
     if (oorzaak.empty()) oorzaak = ResourceLocalizer::GetString(920);
   } else {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "ormitra/engine/FaseEinde.h"
+
 namespace ormitra {
 
 // Writes the closing lines ("***  End of the calculation") and finishes the
@@ -19,13 +21,14 @@ enum class StopBlok { Zwevend,
 void SchrijvenStopBlok(StopBlok Blok, int FaseNr);
 
 // A phase for which no solution was found: the warning block with the stop
-// message, whose cause for reason code 1 (the diaphragm-wall section fails
-// before the wall is loaded) is the section's failure, for code 2 (a
-// singular system) a prestressed anchor or else that the stiffness matrix
-// cannot be solved, and for the other codes (6: the wall moved further than
-// its length) what the input tells (OorzaakGeenEvenwicht); unless a series
-// of wall lengths goes on, the report is finished.
-void BouwfaseMislukt(int FaseNr, const std::string& Reden);
+// message, whose cause for a section that fails before the wall is loaded
+// is the section's failure, for a singular system or a state that does not
+// balance a prestressed anchor or else that the stiffness matrix cannot be
+// solved, and for the other reasons (the wall moved further than its
+// length, the section failed in the stiffness loop) what the input tells
+// (OorzaakGeenEvenwicht); unless a series of wall lengths goes on, the
+// report is finished.
+void BouwfaseMislukt(int FaseNr, TFaseReden Reden);
 // The same block with the cause given.
 void BouwfaseMisluktOorzaak(int FaseNr, const std::string& Oorzaak);
 

@@ -127,10 +127,9 @@ double Stap(FaseRekenToestand& T, int n, int normaalKnoop, MOOT& g, bool volleSt
 namespace {
 
 bool ConvexePoging(int FaseNr, bool VeerWetPerElement) {
-  bool gestopt = false, onmogelijk = false;
   MoeizameConvergentie = false;
   VergetenStopMelding();
-  FaseRekenToestand T(gestopt);
+  FaseRekenToestand T;
   T.FaseNr = FaseNr;
   T.TriLineairActief = false;
   T.Pad = FaseRekenToestand::TPad::Convex;
@@ -143,8 +142,8 @@ bool ConvexePoging(int FaseNr, bool VeerWetPerElement) {
     ~TTotalenBijEinde() { OpenTotalenSommeren(T); }
   } totalenBijEinde{T};
   int normaalKnoop = 0;
-  const int n = FaseBegin(T, gestopt, onmogelijk, normaalKnoop);
-  if (n < 1 || gestopt) return false;
+  const int n = FaseBegin(T, normaalKnoop);
+  if (n < 1 || T.Gestopt) return false;
   EindcriteriumFase = 0;
   // A wall that has moved this far has run off.
   const double wegGelopen = 10 * Rekeninvoer.Wand.LengteWand;
@@ -156,14 +155,14 @@ bool ConvexePoging(int FaseNr, bool VeerWetPerElement) {
     for (int pas = 1;; ++pas) {
       if (pas > MaxPassen) return false;
       StelselOpbouwen(T, n, normaalKnoop);
-      if (gestopt || !StelselOplossenMetRijwissel(T.Stelsel, n)) return false;
+      if (T.Gestopt || !StelselOplossenMetRijwissel(T.Stelsel, n)) return false;
       ++T.IteratieNummer;
       ++T.CriteriumTeller;
       // The first step is whole: the start's moments belong to the previous
       // phase's wall and loads, so the energy's derivative is not yet its
       // out-of-balance forces.
       residu = Stap(T, n, normaalKnoop, g, pas == 1, stapGrens);
-      if (gestopt) return false;
+      if (T.Gestopt) return false;
       const double grootste = GrootsteVerplaatsing(n);
       if (!(grootste <= wegGelopen)) return false;
       // An anchor yields from the second pass on, as in the iteration.
@@ -178,7 +177,7 @@ bool ConvexePoging(int FaseNr, bool VeerWetPerElement) {
       AnkerKrachten(T, false);
       return true;
     }
-    const StijfheidsStap uit = DiepwandStijfheidsStap(T, n, stijfheidsStap, gestopt);
+    const StijfheidsStap uit = DiepwandStijfheidsStap(T, n, stijfheidsStap);
     if (uit == StijfheidsStap::Gestopt) return false;
     if (uit == StijfheidsStap::Klaar) return true;
   }

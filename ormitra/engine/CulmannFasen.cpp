@@ -112,7 +112,6 @@ void CulmannFaseAnalyseren(int p, bool& Stop) {
 void CulmannLabdasAlleFasen(bool& Stop) {
   Stop = false;
   CulmannGeslaagd = true;
-  BerekeningGestopt = false;
   CulmannWigAantal = 0;
   const int fasen = std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen);
   for (int p = 1; p <= fasen; ++p) {
@@ -131,7 +130,6 @@ void CulmannLabdasFase(int p, bool MetFactoren, bool& Stop, const TGrondlagen& B
   GrondZetten(p, MetFactoren, s, Bewaard, KolommenLinks);
   GrondZetten(p, MetFactoren, s, Bewaard, KolommenRechts);
   CulmannGeslaagd = true;
-  BerekeningGestopt = false;
   CulmannWigAantal = 0;
   CulmannFaseAnalyseren(p, Stop);
 }

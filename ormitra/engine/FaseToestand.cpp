@@ -216,7 +216,7 @@ auto OverigeToestand() {
                   VerticaleKrachtRechts, VerticaleKrachtLinks, MaxNeutraleKrachtRechts, MaxNeutraleKrachtLinks,
                   MaxActieveKrachtRechts, MaxActieveKrachtLinks, MaxPassieveKrachtRechts, MaxPassieveKrachtLinks,
                   WaterkrachtRechts, WaterkrachtLinks, AnkerKrachtRechts, AnkerKrachtLinks, VerendSteunpuntKracht,
-                  VastSteunpuntKracht, InklemmingKracht, EindcriteriumFase, MoeizameConvergentie, TweedePadNodig,
+                  VastSteunpuntKracht, InklemmingKracht, EindcriteriumFase, MoeizameConvergentie, FaseEinde,
                   FoutcodeMKappa, FaseOngewijzigd);
 }
 auto FaseGetallen(int p) { return std::tie(OnderwaterbetonKrachtBoven[p], OnderwaterbetonKrachtOnder[p]); }

@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 
+#include "ormitra/engine/FaseEinde.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Knoopstaat.h"
 
@@ -66,7 +67,7 @@ struct TZijdeFaseVast {
 // the phase solver. Only what FaseBeginToestand and the steps set before
 // reading is meaningful; nothing carries over from one phase to the next.
 struct FaseRekenToestand {
-  explicit FaseRekenToestand(bool& gestopt = BerekeningGestopt) : Gestopt(gestopt) {
+  FaseRekenToestand() {
     // No angle is NaN: the first initial pass takes every tangent.
     for (TZijdeFaseVast* v : {&VastRechts, &VastLinks}) {
       v->DeltaActief.Vullen(std::numeric_limits<double>::quiet_NaN());
@@ -75,7 +76,9 @@ struct FaseRekenToestand {
   }
 
   int FaseNr = 1;
-  bool& Gestopt;  // the stop flag of the call
+  // A step of the phase stopped it (its cause written, or none to write):
+  // the steps after it return at once.
+  bool Gestopt = false;
 
   double AfbreekCriterium = 0;
   int IteratieNummer = 0;  // 0 in the initial pass
@@ -105,13 +108,8 @@ struct FaseRekenToestand {
   // laws at the displacement the system applies it at, so the soil's force
   // follows the displacements without a jump where a node reaches a limit.
   bool VeerWetPerElement = false;
-  // How a silent iteration ended: settled (or stopped for a cause it did
-  // write), gave up (pass limit, divergence, a singular system, a residual
-  // too large), or lost equilibrium for real (the wall went further than
-  // its length).
-  enum class TEinde { Normaal,
-                      Opgegeven,
-                      Verloren } Einde = TEinde::Normaal;
+  // How the iteration ended, on any path.
+  TFaseReden Einde = TFaseReden::Evenwicht;
   // Only the initial pass, for the limit problem it leaves (the node limits
   // exist from then on): no system is solved.
   bool AlleenBeginPas = false;
@@ -237,11 +235,6 @@ void FaseBeginToestand(FaseRekenToestand& T);
 // at a limit otherwise than a free one, must not hang on the last digits of
 // the passes.
 void FaseToestandBewaren();
-
-// True when the last wall iteration of a phi-c cycle found its very first
-// system singular: it solved nothing, so it found no displacements that could
-// tell whether the wall stands at that strength.
-inline bool EersteStelselOnoplosbaar = false;
 
 // A copy of everything a calculation of phase FaseNr reads of the engine's
 // state and writes back: the nodes of the phase and of the phase before, the

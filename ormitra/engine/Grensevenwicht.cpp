@@ -45,9 +45,12 @@ struct TStelsel {
 };
 
 // The two balances over the columns, with the water and the loads as
-// constants. The moment is taken about the top of the wall.
-TStelsel Opstellen(const TGrensProbleem& P) {
-  TStelsel S;
+// constants. The moment is taken about the top of the wall. Into S, whose
+// room a phase's next problem reuses.
+void Opstellen(const TGrensProbleem& P, TStelsel& S) {
+  S.kolommen.clear();
+  S.kracht = S.moment = 0;
+  S.kolommen.reserve(2 * P.Knopen.size() + P.Krachten.size());
   const double z0 = P.Knopen.empty() ? 0 : P.Knopen.front().Diepte;
   for (int i = 0; i < static_cast<int>(P.Knopen.size()); ++i) {
     const TGrensKnoop& k = P.Knopen[i];
@@ -69,7 +72,28 @@ TStelsel Opstellen(const TGrensProbleem& P) {
     const double arm = P.Knopen[std::clamp(k.Knoop, 0, static_cast<int>(P.Knopen.size()) - 1)].Diepte - z0;
     S.kolommen.push_back({-1, k.Links, f, k.Onder, k.Boven, 1.0, arm});
   }
+}
+
+TStelsel Opstellen(const TGrensProbleem& P) {
+  TStelsel S;
+  Opstellen(P, S);
   return S;
+}
+
+// Input beyond any physical size (a bound of 1e300, or one not a number):
+// nothing can be decided on it, and the phase is judged by its passes
+// alone, as the input check and the report judge such numbers. True for a
+// finite number within reach and for an infinite bound.
+bool Beslisbaar(double x) { return std::fabs(x) <= 1e15 || std::isinf(x); }
+
+// The same for a column (its bounds and coefficients) and for a whole
+// problem (its constants and columns).
+bool Beslisbaar(const TKolom& k) {
+  return Beslisbaar(k.onder) && Beslisbaar(k.boven) && Beslisbaar(k.kracht1) && Beslisbaar(k.moment1);
+}
+bool Beslisbaar(const TStelsel& S) {
+  if (!Beslisbaar(S.kracht) || !Beslisbaar(S.moment)) return false;
+  return std::all_of(S.kolommen.begin(), S.kolommen.end(), [](const TKolom& k) { return Beslisbaar(k); });
 }
 
 double Klp(double x) { return std::isinf(x) ? (x > 0 ? COIN_DBL_MAX : -COIN_DBL_MAX) : x; }
@@ -134,14 +158,8 @@ TOplossing Oplossen(const TStelsel& S, bool Benutting) {
     doel.push_back(1);
   }
   start.push_back(static_cast<int>(index.size()));
-  // Input beyond any physical size (a limit of 1e300, or one not a number)
-  // leaves nothing the solver can decide: the phase is then judged by its
-  // passes alone, as the input check and the report judge such numbers.
-  const auto onbeslist = [](const std::vector<double>& v) {
-    return std::any_of(v.begin(), v.end(), [](double x) { return !(std::fabs(x) <= 1e15 || std::fabs(x) == COIN_DBL_MAX); });
-  };
   TOplossing o;
-  if (onbeslist(waarde) || onbeslist(onder) || onbeslist(boven) || onbeslist(rijOnder) || onbeslist(rijBoven)) {
+  if (!Beslisbaar(S)) {
     o.optimaal = true;
     o.rijDuaal.assign(nk, 0.0);
     return o;
@@ -173,6 +191,28 @@ TGrensProbleem& LaatsteGrensProbleem() {
   return probleem;
 }
 
+void GrensGewichtenZetten(TGrensProbleem& P) {
+  const int n = static_cast<int>(P.Knopen.size()) - 1;
+  for (TGrensKnoop& k : P.Knopen) k.Krachtgewicht = k.Momentgewicht = 0;
+  // The system loads element c with its nodes' stresses averaged over its
+  // length (the first element with node 1's alone) and gives half of it to
+  // either node.
+  for (int c = 1; c <= n; ++c) {
+    const double E = P.Knopen[c].Breedte * P.Knopen[c].Lengte;
+    const double arm = (P.Knopen[c - 1].Diepte + P.Knopen[c].Diepte) / 2 - P.Knopen[0].Diepte;
+    const auto deel = [&](int i, double w) {
+      P.Knopen[i].Krachtgewicht += w;
+      P.Knopen[i].Momentgewicht += w * arm;
+    };
+    if (c == 1) {
+      deel(1, E);
+    } else {
+      deel(c - 1, E / 2);
+      deel(c, E / 2);
+    }
+  }
+}
+
 void GrensProbleemVerzamelen(const FaseRekenToestand& T, int n) {
   TGrensProbleem& P = LaatsteGrensProbleem();
   const int p = T.FaseNr;
@@ -200,23 +240,7 @@ void GrensProbleemVerzamelen(const FaseRekenToestand& T, int n) {
     k.WaterRechts = i > 0 ? WaterdrukRechtsMoot[i] : 0;
     k.WaterLinks = i > 0 ? WaterdrukLinksMoot[i] : 0;
   }
-  // The system loads element c with its nodes' stresses averaged over its
-  // length (the first element with node 1's alone) and gives half of it to
-  // either node.
-  for (int c = 1; c <= n; ++c) {
-    const double E = P.Knopen[c].Breedte * h[c];
-    const double arm = (P.Knopen[c - 1].Diepte + P.Knopen[c].Diepte) / 2 - P.Knopen[0].Diepte;
-    const auto deel = [&](int i, double w) {
-      P.Knopen[i].Krachtgewicht += w;
-      P.Knopen[i].Momentgewicht += w * arm;
-    };
-    if (c == 1) {
-      deel(1, E);
-    } else {
-      deel(c - 1, E / 2);
-      deel(c, E / 2);
-    }
-  }
+  GrensGewichtenZetten(P);
   for (int j = 1; j <= Aantal(Rekeninvoer.HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j) {
     const int i = std::clamp(T.HorizontaleKrachtKnoop[j], 0, n);
     P.Knopen[i].Last += Rekeninvoer.HorizontaleKrachten.Grootte[p][j] * WerkendeBreedte(i);
@@ -272,41 +296,120 @@ namespace {
 // vector. The right-hand side lies in it exactly where, for the normal of
 // each column's vector in both senses (and the vector itself, for a set that
 // is a single segment), it goes no further along that normal than the most
-// the columns can give there. Equal to the solver's answer, and some hundred
-// times cheaper, so every phase can afford it.
+// the columns can give there.
+//
+// The most along a normal is a sum over the columns of their vector's
+// component times the bound on that side. With the vectors turned into one
+// half-plane (a column's vector reversed with its range reversed) and sorted
+// by angle, the columns with a positive component along the normal of
+// column j (its vector turned a quarter to the left) are exactly those after
+// j: one sort and running sums give every normal's sum, n log n in place of
+// n squared. Columns parallel to j's vector have no component there, so how
+// ties sort does not matter. The few columns with an unbounded side (free
+// supports, fixities, the floor) are taken per normal: one that could go on
+// without end along it leaves that normal no test.
 bool BalansBinnenGrenzen(const TStelsel& S) {
   const double b0 = -S.kracht, b1 = -S.moment;
-  const auto onbeslist = [](double x) { return !(std::fabs(x) <= 1e15) && !std::isinf(x); };
-  if (onbeslist(b0) || onbeslist(b1)) return true;
-  std::vector<std::array<double, 2>> normalen;
+  if (!Beslisbaar(b0) || !Beslisbaar(b1)) return true;
+  struct TRichting {
+    double v0, v1, onder, boven;
+    bool begrensd;
+  };
+  static std::vector<TRichting> r;
+  r.clear();
+  std::size_t grond = 0;  // the soil's columns come first
   for (const TKolom& k : S.kolommen) {
-    // Input beyond any physical size is judged by the passes alone, as the
-    // solver's path leaves it.
-    if (onbeslist(k.onder) || onbeslist(k.boven) || onbeslist(k.kracht1) || onbeslist(k.moment1)) return true;
+    if (!Beslisbaar(k)) return true;
     if (k.kracht1 == 0 && k.moment1 == 0) continue;
-    if (normalen.empty()) normalen.push_back({k.kracht1, k.moment1});
-    normalen.push_back({-k.moment1, k.kracht1});
+    TRichting c{k.kracht1, k.moment1, k.onder, k.boven, std::isfinite(k.onder) && std::isfinite(k.boven)};
+    if (c.v1 < 0 || (c.v1 == 0 && c.v0 < 0)) c = {-c.v0, -c.v1, -c.boven, -c.onder, c.begrensd};
+    r.push_back(c);
+    if (k.knoop >= 0) grond = r.size();
   }
-  if (normalen.empty()) return std::fabs(b0) + std::fabs(b1) <= 1e-9;
-  for (const std::array<double, 2>& r : normalen)
-    for (const double teken : {1.0, -1.0}) {
-      const double w0 = teken * r[0], w1 = teken * r[1];
-      const double doel = w0 * b0 + w1 * b1;
-      double hoogste = 0, schaal = std::fabs(doel);
-      bool onbegrensd = false;
-      for (const TKolom& k : S.kolommen) {
-        const double d = w0 * k.kracht1 + w1 * k.moment1;
-        if (d == 0) continue;
-        const double x = d > 0 ? k.boven : k.onder;
-        if (std::isinf(x)) {
-          onbegrensd = true;
-          break;
-        }
-        hoogste += d * x;
-        schaal += std::fabs(d * x);
-      }
-      if (!onbegrensd && doel > hoogste + 1e-9 * schaal + 1e-12) return false;
+  if (r.empty()) return std::fabs(b0) + std::fabs(b1) <= 1e-9;
+  // The first column's own vector, in both senses: its test is the one a
+  // set of parallel vectors, a single segment, needs besides the normal's.
+  const TRichting eerste = r.front();
+  // Within the half-plane a vector comes before another exactly where it
+  // turns left onto it. The nodes' vectors arrive sorted already (their
+  // moment over force is the depth of their load, which grows down the
+  // wall, and a left side's vector turned over is its right side's): only
+  // the few forces after them are sorted and merged in.
+  // A sort orders by the angle itself, which near-parallel vectors cannot
+  // make inconsistent.
+  const auto voor = [](const TRichting& a, const TRichting& b) { return a.v0 * b.v1 - a.v1 * b.v0 > 0; };
+  const auto hoek = [](const TRichting& a, const TRichting& b) { return std::atan2(a.v1, a.v0) < std::atan2(b.v1, b.v0); };
+  const auto grondEinde = r.begin() + static_cast<std::ptrdiff_t>(grond);
+  if (!std::is_sorted(r.begin(), grondEinde, voor)) {
+    std::sort(r.begin(), r.end(), hoek);
+  } else {
+    std::sort(grondEinde, r.end(), hoek);
+    std::inplace_merge(r.begin(), grondEinde, r.end(), voor);
+  }
+  static std::vector<TRichting> onbegrensd;
+  onbegrensd.clear();
+  for (const TRichting& c : r)
+    if (!c.begrensd) onbegrensd.push_back(c);
+  // The sums over the bounded columns of the vector times its lower and
+  // upper bound and their sizes (for the tolerance): over all of them, and
+  // running, before column j and through it.
+  struct TSom {
+    double o0 = 0, o1 = 0, b0 = 0, b1 = 0, ao0 = 0, ao1 = 0, ab0 = 0, ab1 = 0;
+    void Plus(const TRichting& c) {
+      if (!c.begrensd) return;
+      o0 += c.v0 * c.onder, o1 += c.v1 * c.onder;
+      b0 += c.v0 * c.boven, b1 += c.v1 * c.boven;
+      ao0 += c.v0 * std::fabs(c.onder), ao1 += c.v1 * std::fabs(c.onder);
+      ab0 += c.v0 * std::fabs(c.boven), ab1 += c.v1 * std::fabs(c.boven);
     }
+  };
+  TSom alle;
+  for (const TRichting& c : r) alle.Plus(c);
+  // The test along normal w, given the most and the scale of the bounded
+  // columns: false where the right-hand side lies beyond.
+  const auto binnen = [&](double w0, double w1, double hoogste, double schaal) {
+    const double doel = w0 * b0 + w1 * b1;
+    schaal += std::fabs(doel);
+    for (const TRichting& c : onbegrensd) {
+      const double d = w0 * c.v0 + w1 * c.v1;
+      if (d == 0) continue;
+      const double x = d > 0 ? c.boven : c.onder;
+      if (std::isinf(x)) return true;
+      hoogste += d * x;
+      schaal += std::fabs(d * x);
+    }
+    return !(doel > hoogste + 1e-9 * schaal + 1e-12);
+  };
+  // Columns along the same line (a node's two sides, above all) share
+  // their normal: it is tested once, with all of them in neither sum.
+  TSom a;
+  for (std::size_t j = 0; j < r.size();) {
+    const TRichting& c = r[j];
+    const double w0 = -c.v1, w1 = c.v0;
+    TSom z = a;
+    for (; j < r.size() && (&r[j] == &c || w0 * r[j].v0 + w1 * r[j].v1 == 0); ++j) z.Plus(r[j]);
+    // Along w the columns after j give their upper bound, those before
+    // their lower; against w the other way round.
+    const double na0 = alle.b0 - z.b0 + a.o0, na1 = alle.b1 - z.b1 + a.o1;
+    const double sa0 = alle.ab0 - z.ab0 - a.ao0, sa1 = alle.ab1 - z.ab1 - a.ao1;
+    if (!binnen(w0, w1, w0 * na0 + w1 * na1, w0 * sa0 + w1 * sa1)) return false;
+    const double te0 = alle.o0 - z.o0 + a.b0, te1 = alle.o1 - z.o1 + a.b1;
+    const double st0 = alle.ao0 - z.ao0 - a.ab0, st1 = alle.ao1 - z.ao1 - a.ab1;
+    if (!binnen(-w0, -w1, -(w0 * te0 + w1 * te1), w0 * st0 + w1 * st1)) return false;
+    a = z;
+  }
+  for (const double teken : {1.0, -1.0}) {
+    const double w0 = teken * eerste.v0, w1 = teken * eerste.v1;
+    double hoogste = 0, schaal = 0;
+    for (const TRichting& c : r) {
+      if (!c.begrensd) continue;
+      const double d = w0 * c.v0 + w1 * c.v1;
+      const double x = d > 0 ? c.boven : c.onder;
+      hoogste += d * x;
+      schaal += std::fabs(d * x);
+    }
+    if (!binnen(w0, w1, hoogste, schaal)) return false;
+  }
   return true;
 }
 
@@ -314,7 +417,10 @@ bool BalansBinnenGrenzen(const TStelsel& S) {
 
 bool GrensevenwichtHaalbaar(const TGrensProbleem& P) {
   if (!P.Verzameld || P.Knopen.empty()) return true;
-  return BalansBinnenGrenzen(Opstellen(P));
+  // Every phase asks this: the problem's room is kept from one to the next.
+  static TStelsel S;
+  Opstellen(P, S);
+  return BalansBinnenGrenzen(S);
 }
 
 bool GrensevenwichtHaalbaarLP(const TGrensProbleem& P) {

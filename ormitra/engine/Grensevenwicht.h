@@ -84,6 +84,10 @@ struct TGrensUitkomst {
   bool TeKort = false;
 };
 
+// The weights of each node's stress in the two balances (Krachtgewicht,
+// Momentgewicht), from the nodes' depths, element lengths and widths.
+void GrensGewichtenZetten(TGrensProbleem& P);
+
 // The limit problem of the phase being computed, gathered from the engine's
 // state right after the initial pass of the spring routine (the node limits
 // exist from then on). Node n is the toe.

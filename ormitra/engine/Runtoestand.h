@@ -8,14 +8,12 @@
 
 namespace ormitra {
 
-// Some phase of the run stopped. BerekeningGestopt holds the outcome of the
-// last phase only, which a later phase may clear again.
+// Some phase of the run stopped. How the last phase ended is kept apart
+// (ormitra/engine/FaseEinde.h), and a later phase may change it.
 inline bool FaseGestoptInRun = false;
 inline bool BouwfaseGeslaagd = true;
 inline bool EvenwichtGevonden = false;
 inline bool MoeizameConvergentie = false;
-// The phase's passes gave up and a second path found its equilibrium: the
-// report says so under the phase.
 inline bool MetPartieleFactoren = false;
 inline bool FaseRapporteren = true;
 inline bool MootIndelingOpnieuw = true;

@@ -263,48 +263,32 @@ void KopRegels(int p) {
   haak.VoortgangRegel(ResourceLocalizer::GetString(1003));
 }
 
-// True when the phase's end without equilibrium is its caller's to judge:
-// the iteration then writes nothing and says how it ended. Whether the wall
-// can stand at all is the limit problem's to say, not the passes'.
-bool StilEinde(FaseRekenToestand& T, FaseRekenToestand::TEinde Einde, bool& Gestopt) {
-  if (T.Pad == FaseRekenToestand::TPad::Gewoon) return false;
-  T.Einde = Einde;
-  DamwandStabiel = false;
-  Gestopt = true;
-  return true;
+// A phase without equilibrium ends with its reason. On the first path as it
+// always ran the iteration writes the stop itself; on every other path,
+// and in a cycle of the phi-c reduction (whose collapse is what it looks
+// for), it writes nothing and leaves the verdict to its caller: whether the
+// wall can stand at all is the limit problem's to say, not the passes'.
+bool StilEinde(FaseRekenToestand& T, TFaseReden Reden) {
+  T.Einde = Reden;
+  T.Gestopt = true;
+  return T.Pad != FaseRekenToestand::TPad::Gewoon || PhiCReductieBezig;
 }
 
-// A phase without equilibrium that leaves a series its next length: a
-// singular system (reason 2) or a wall gone further than its length (6).
-// Only a cycle of the phi-c reduction takes it for the collapse it looks
-// for; a phase of the run stops as it would without the reduction, its
-// block and message in every place.
-void GeenEvenwicht(FaseRekenToestand& T, const char* Reden, bool NietsOpgelost, bool& Gestopt) {
-  const bool verloren = std::string_view(Reden) == "6";
-  if (StilEinde(T, verloren ? FaseRekenToestand::TEinde::Verloren : FaseRekenToestand::TEinde::Opgegeven, Gestopt)) return;
-  if (PhiCReductieBezig) {
-    DamwandStabiel = false;
-    EersteStelselOnoplosbaar = NietsOpgelost;
-    return;
-  }
+// A singular system, a residual too large, or a wall gone further than its
+// length: a series goes on with its next length.
+void GeenEvenwicht(FaseRekenToestand& T, TFaseReden Reden) {
+  if (StilEinde(T, Reden)) return;
   if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening)
     BouwfaseMislukt(T.FaseNr, Reden);
   else
     EvenwichtGevonden = false;
-  Gestopt = true;
 }
 
 // A phase that diverged (Blok Divergentie) or ran out of passes
-// (GeenStabiliteit). During the phi-c reduction either is the collapse the
-// reduction looks for: the wall counts as not stable and no block is
-// written.
-void Opgeven(FaseRekenToestand& T, StopBlok Blok, bool& Gestopt) {
-  if (StilEinde(T, FaseRekenToestand::TEinde::Opgegeven, Gestopt)) return;
-  if (PhiCReductieBezig)
-    DamwandStabiel = false;
-  else
-    SchrijvenStopBlok(Blok, T.FaseNr);
-  Gestopt = true;
+// (GeenStabiliteit).
+void Opgeven(FaseRekenToestand& T, StopBlok Blok) {
+  if (StilEinde(T, Blok == StopBlok::Divergentie ? TFaseReden::Divergentie : TFaseReden::PassenOp)) return;
+  SchrijvenStopBlok(Blok, T.FaseNr);
 }
 
 }  // namespace
@@ -547,19 +531,18 @@ bool StelselOplossenMetRijwissel(TWandStelsel& S, int n) {
   return true;
 }
 
-int FaseBegin(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk, int& normaalKnoop) {
+int FaseBegin(FaseRekenToestand& T, int& normaalKnoop) {
   const int p = T.FaseNr;
-  DamwandStabiel = true;
+  bool& Gestopt = T.Gestopt;
   T.DempingActief = false;
   T.DempingTeller = 4;
   if (Rekeninvoer.Peilen.MaaiveldRechts[p] >= Rekeninvoer.Wand.LengteWand || Rekeninvoer.Peilen.MaaiveldLinks[p] >= Rekeninvoer.Wand.LengteWand) {
     SchrijvenStopBlok(StopBlok::Zwevend, p);
     Gestopt = true;
-    Onmogelijk = true;
+    T.Einde = TFaseReden::Onmogelijk;
     return -1;
   }
   Gestopt = false;
-  Onmogelijk = false;
   KopRegels(p);
   T.AfbreekCriterium = Rekeninvoer.Rekenopties.ProbabilistischeBerekening ? 1e-5 : 1e-6;
 
@@ -573,7 +556,9 @@ int FaseBegin(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk, int& normaa
 
   if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) MootIndelingOpnieuw = true;
   if ((p == FaseProbabilistisch && MootIndelingOpnieuw) || Rekeninvoer.Wand.LengteKeuze == 2) {
-    MootIndeling(T, Gestopt, Onmogelijk);
+    bool onmogelijk = false;
+    MootIndeling(T, Gestopt, onmogelijk);
+    if (onmogelijk) T.Einde = TFaseReden::Onmogelijk;
     if (Gestopt) return -1;
   }
   if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) MootIndelingOpnieuw = false;
@@ -592,7 +577,8 @@ int FaseBegin(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk, int& normaa
     WandStijfheden(T, vlag, false);
   }
   if (!Rekeninvoer.Wand.DamwandGekozen && FoutcodeMKappa > 0) {
-    BouwfaseMislukt(p, "1");
+    T.Einde = TFaseReden::DoorsnedeVooraf;
+    BouwfaseMislukt(p, T.Einde);
     Gestopt = true;
     return -1;
   }
@@ -611,7 +597,7 @@ int FaseBegin(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk, int& normaa
   return n;
 }
 
-StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, bool& Gestopt) {
+StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap) {
   const int p = T.FaseNr;
   // Diaphragm wall: the stiffness follows the moments until the
   // displacements of two steps agree.
@@ -622,8 +608,9 @@ StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, bo
   bool vlag = false;
   WandStijfheden(T, vlag, false);
   if (FoutcodeMKappa > 0) {
-    BouwfaseMislukt(p, "3");
-    Gestopt = true;
+    T.Einde = TFaseReden::DoorsnedeInLus;
+    BouwfaseMislukt(p, T.Einde);
+    T.Gestopt = true;
     return StijfheidsStap::Gestopt;
   }
   const double c = stap >= 41 ? 0.4 : stap >= 31 ? 0.5
@@ -644,7 +631,8 @@ StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, bo
     if (FoutcodeMKappa > 0 && !UitvoerAfgesloten) {
       // The phase keeps its result, but its report ends at the stop block:
       // the run has stopped, and the user is told why.
-      BouwfaseMislukt(p, "4");
+      T.Einde = TFaseReden::DoorsnedeNaLus;
+      BouwfaseMislukt(p, T.Einde);
       if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
         FaseGestoptInRun = true;
         MeldenStop(p);
@@ -656,8 +644,11 @@ StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, bo
   return StijfheidsStap::Verder;
 }
 
-void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
+namespace {
+
+void Passen(FaseRekenToestand& T) {
   const int p = T.FaseNr;
+  bool& Gestopt = T.Gestopt;
   // The passes leave the soil totals open (only the last pass's are read);
   // they are summed whichever way the phase ends.
   struct TTotalenBijEinde {
@@ -671,10 +662,9 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   const int limiet = (PhiCReductieBezig ? IteratieLimietPhiC : IteratieLimiet) * (tweede ? 2 : 1);
 
   int normaalKnoop = 0;
-  const int n = FaseBegin(T, Gestopt, Onmogelijk, normaalKnoop);
+  const int n = FaseBegin(T, normaalKnoop);
   if (n < 0) return;
   int stap = 0;
-  bool opgelost = false;  // some system of this phase was solved
 
   for (;;) {
     // Passes until the displacements settle.
@@ -695,11 +685,9 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
       }
       if (!regelmatig) regelmatig = StelselOplossenMetRijwissel(T.Stelsel, n);
       if (!regelmatig) {
-        return GeenEvenwicht(T, "2", !opgelost, Gestopt);
+        return GeenEvenwicht(T, TFaseReden::Stelsel);
       }
       Gestopt = false;
-      DamwandStabiel = true;
-      opgelost = true;
       if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) EvenwichtGevonden = true;
 
       bool opgeblazen = false;
@@ -710,7 +698,7 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
         Knopen.VerplaatsingMoot[i] = u;
         MomentMoot[i] = M;
       }
-      if (opgeblazen) return Opgeven(T, StopBlok::Divergentie, Gestopt);
+      if (opgeblazen) return Opgeven(T, StopBlok::Divergentie);
       for (int j = 1; j <= Aantal(Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j)
         if (InklemmingKnoop[j] == 1 && Rekeninvoer.Inklemmingen.InklemmingDiepte[p][j] == 0.025 && n >= 3) {
           const MOOT& h = T.ElementLengteMoot;
@@ -723,11 +711,10 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
       if (Gestopt) return;
 
       Gestopt = false;
-      DamwandStabiel = true;
       const PasUitkomst uitkomst = BeoordelenPas(T, limiet, GrootsteVerschil(VerplaatsingVorigeIteratie, n));
       VerplaatsingVorigeIteratie[0] = Knopen.VerplaatsingMoot[0];
-      if (uitkomst == PasUitkomst::Divergentie) return Opgeven(T, StopBlok::Divergentie, Gestopt);
-      if (uitkomst == PasUitkomst::Limiet) return Opgeven(T, StopBlok::GeenStabiliteit, Gestopt);
+      if (uitkomst == PasUitkomst::Divergentie) return Opgeven(T, StopBlok::Divergentie);
+      if (uitkomst == PasUitkomst::Limiet) return Opgeven(T, StopBlok::GeenStabiliteit);
       VoortgangPas("  ", T.IteratieNummer, 18, T.IteratieFout, T.AfbreekCriterium);
       if (uitkomst == PasUitkomst::Geconvergeerd) break;
     }
@@ -738,7 +725,7 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
     // displacement (kilometres) rather than blow up.
     // It fails as a singular system does, so that a series goes on with its
     // next length, but for the reason the input gives.
-    if (GrootsteVerplaatsing(n) > Rekeninvoer.Wand.LengteWand) return GeenEvenwicht(T, "6", false, Gestopt);
+    if (GrootsteVerplaatsing(n) > Rekeninvoer.Wand.LengteWand) return GeenEvenwicht(T, TFaseReden::Verloren);
     // Settled is not balanced: the break-off criterion bounds the last
     // pass's change, not the forces the state leaves out of balance. A
     // diaphragm wall's passes on the first path are only the inner loop of
@@ -746,16 +733,28 @@ void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
     // pass before: there the loop's own convergence decides, as it always
     // did.
     const bool binnenlus = !Rekeninvoer.Wand.DamwandGekozen && !tweede;
-    if (!binnenlus && EvenwichtsResidu(T, n, normaalKnoop, T.AfbreekCriterium) > 1) return GeenEvenwicht(T, "2", false, Gestopt);
+    if (!binnenlus && EvenwichtsResidu(T, n, normaalKnoop, T.AfbreekCriterium) > 1) return GeenEvenwicht(T, TFaseReden::Residu);
 
     if (Rekeninvoer.Wand.DamwandGekozen) {
       AnkerKrachten(T, false);
       return;
     }
 
-    const StijfheidsStap uit = DiepwandStijfheidsStap(T, n, stap, Gestopt);
+    const StijfheidsStap uit = DiepwandStijfheidsStap(T, n, stap);
     if (uit != StijfheidsStap::Verder) return;
   }
+}
+
+}  // namespace
+
+TFaseReden WandIteratie(FaseRekenToestand& T) {
+  T.Einde = TFaseReden::Evenwicht;
+  T.Gestopt = false;
+  Passen(T);
+  // A step that stopped the phase and named no reason of its own: the input
+  // stopped it, and the step wrote why where there was anything to write.
+  if (T.Gestopt && T.Einde == TFaseReden::Evenwicht) T.Einde = TFaseReden::Onderbroken;
+  return T.Einde;
 }
 
 }  // namespace ormitra

@@ -10,10 +10,8 @@
 
 namespace ormitra {
 
-// Outcome: Gestopt, the phase was stopped (the run stops); Onmogelijk, the
-// input is impossible; DamwandStabiel false (phi-c reduction on), no
-// equilibrium was found.
-void WandIteratie(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk);
+// Returns how the phase ended (also left in T.Einde).
+TFaseReden WandIteratie(FaseRekenToestand& T);
 
 // Pass limits: the last pass made is the limit plus one.
 inline constexpr int IteratieLimiet = 75;
@@ -86,15 +84,16 @@ double EvenwichtsResidu(FaseRekenToestand& T, int n, int normaalKnoop, double Cr
 // The start of a phase calculation, the same for every path: its checks, the
 // node model, the items on their nodes, the stiffness of the wall and the
 // initial spring update. Returns the last node, or -1 where the phase
-// stopped (Gestopt, Onmogelijk as WandIteratie).
-int FaseBegin(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk, int& normaalKnoop);
+// stopped (T.Gestopt, with T.Einde where the stop has a reason of its own).
+int FaseBegin(FaseRekenToestand& T, int& normaalKnoop);
 
 // One step of a diaphragm wall's stiffness loop after its passes settled:
 // the bending stiffness again from the moments. Klaar: the loop ended and
-// the anchor forces are set; Gestopt: the section stopped the phase.
+// the anchor forces are set; Gestopt: the section stopped the phase
+// (T.Gestopt, T.Einde).
 enum class StijfheidsStap { Verder,
                             Klaar,
                             Gestopt };
-StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, bool& Gestopt);
+StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap);
 
 }  // namespace ormitra

@@ -45,7 +45,7 @@ TTijdstip TRekenDiensten::RekenKlok() {
 // Without a report the phases are only calculated.
 void TRekenDiensten::SchrijvenResultatenFase(int, bool) {}
 void TRekenDiensten::SchrijvenResultatenPhiC(double) {}
-bool TRekenDiensten::PhiCStabiliteitsToets(int, bool&, bool&) { return false; }
+bool TRekenDiensten::PhiCStabiliteitsToets(int, bool&) { return false; }
 void TRekenDiensten::AnkerschotKranz(int, bool&) { Ontbreekt("the anchor-bulkhead check"); }
 void TRekenDiensten::BerekeningKlassiek(bool&) { Ontbreekt("the phase driver"); }
 

@@ -55,9 +55,9 @@ class TRekenDiensten {
   // report.
   virtual void SchrijvenResultatenPhiC(double Veiligheid);
   // Replaces the calculation of the phase in each cycle of the phi-c
-  // reduction; it must leave DamwandStabiel set. False (the default): not
-  // replaced, the driver calculates the phase itself.
-  virtual bool PhiCStabiliteitsToets(int FaseNr, bool& Gestopt, bool& Onmogelijk);
+  // reduction; it must set Stabiel. False (the default): not replaced, the
+  // driver calculates the phase itself.
+  virtual bool PhiCStabiliteitsToets(int FaseNr, bool& Stabiel);
   // Whether the anchor-bulkhead check is available, and the check of a phase
   // (Fout is not looked at). Default: not available; the phase report then
   // closes the report itself.

@@ -579,17 +579,6 @@ inline TGrondResultaten GrondResultaten{};
 inline double VerticaleVersnelling = 0;
 
 // ---------------------------------------------------------------------------
-// Flags of the run's outcome that the engine sets and the report and the
-// windows read; they stay here until one value of the phase's end replaces
-// them.
-
-inline bool BerekeningGestopt = false;
-inline bool OnmogelijkeSituatie = false;
-// The phase's passes gave up and a second path found its equilibrium: the
-// report says so under the phase.
-inline bool TweedePadNodig = false;
-inline bool DamwandStabiel = false;
-
 // What the windows share about the project as a whole: whether the results
 // shown belong to the input (the run sets it, loading a project clears it),
 // whether an input window holds a value it refused, and whether the plots

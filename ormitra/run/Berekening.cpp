@@ -8,6 +8,7 @@
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/Culmann.h"
+#include "ormitra/engine/FaseEinde.h"
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/StopMelding.h"
@@ -33,8 +34,8 @@ class TRunFaseStappen : public TFaseStappen {
     RekenDiensten().SchrijvenResultatenFase(FaseNr, Bezweken);
   }
   void SchrijvenResultatenPhiC(double Veiligheid) override { RekenDiensten().SchrijvenResultatenPhiC(Veiligheid); }
-  bool PhiCStabiliteitsToets(int FaseNr, bool& Gestopt, bool& Onmogelijk) override {
-    return RekenDiensten().PhiCStabiliteitsToets(FaseNr, Gestopt, Onmogelijk);
+  bool PhiCStabiliteitsToets(int FaseNr, bool& Stabiel) override {
+    return RekenDiensten().PhiCStabiliteitsToets(FaseNr, Stabiel);
   }
   bool AnkerschotKranzAanwezig() const override { return RekenDiensten().AnkerschotKranzAanwezig(); }
   void AnkerschotKranz(int FaseNr, bool& Fout) override { RekenDiensten().AnkerschotKranz(FaseNr, Fout); }
@@ -180,11 +181,9 @@ class TEurocodePassen {
   // One phase inside a pass; false when it could not be computed.
   bool Fase(int i) {
     stop_ = false;
-    BerekeningGestopt = false;
-    DamwandStabiel = true;
     BouwfaseGeslaagd = true;
-    EenBouwfaseDoorrekenen(i, BerekeningGestopt, OnmogelijkeSituatie);
-    return !BerekeningGestopt;
+    EenBouwfaseDoorrekenen(i);
+    return !FaseEinde.Gestopt();
   }
 
   static int Combinaties() { return AanwezigVoorspankracht() ? 3 : 2; }
@@ -375,10 +374,8 @@ void KlassiekeCoefficientenStap(bool& Fout) {
 
 void BouwfasenUitvoeren(bool& Stop) {
   Stop = false;
-  BerekeningGestopt = false;
-  DamwandStabiel = true;
   BouwfaseGeslaagd = true;
-  BouwfasenDoorrekenen(BerekeningGestopt, OnmogelijkeSituatie);
+  BouwfasenDoorrekenen();
 }
 
 }  // namespace
@@ -398,19 +395,15 @@ void BouwfaseStarten(int p) {
   if (BouwfaseBerekenenRoutine != nullptr) BouwfaseBerekenenRoutine(p);
 }
 
-void EenBouwfaseDoorrekenen(int p, bool& Gestopt, bool& Onmogelijk) {
+void EenBouwfaseDoorrekenen(int p) {
   CulmannGeslaagd = true;
-  Gestopt = false;
-  Onmogelijk = false;
-  DamwandStabiel = true;
+  FaseEinde = {};
   BouwfaseStarten(p);
 }
 
-void BouwfasenDoorrekenen(bool& Gestopt, bool& Onmogelijk) {
+void BouwfasenDoorrekenen() {
   CulmannGeslaagd = true;
-  Gestopt = false;
-  Onmogelijk = false;
-  DamwandStabiel = true;
+  FaseEinde = {};
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld && !Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
     BouwfaseStarten(std::clamp(FaseCulmann, 1, MaxBouwfasen));
   } else if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
@@ -418,7 +411,7 @@ void BouwfasenDoorrekenen(bool& Gestopt, bool& Onmogelijk) {
   } else {
     // After an impossible situation there is no node model to compute the
     // later phases with: they would end in an error of their own.
-    for (int p = 1; p <= Fasen() && !OnmogelijkeSituatie; ++p) BouwfaseStarten(p);
+    for (int p = 1; p <= Fasen() && !FaseEinde.Onmogelijk(); ++p) BouwfaseStarten(p);
   }
 }
 
@@ -503,7 +496,7 @@ void BerekeningEurocode(bool& Stop) {
         Stop = Stop || stopLengte;
         // A series ends on an impossible input and once the report is closed
         // (a coefficient error closes it): what follows could not be reported.
-        if (OnmogelijkeSituatie || UitvoerAfgesloten) break;
+        if (FaseEinde.Onmogelijk() || UitvoerAfgesloten) break;
         if (k < lengten) Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
       }
     }
@@ -536,7 +529,7 @@ void BerekeningKlassiek(bool& Stop) {
     AnkerTypenToekennenBeideZijden();
     bool stop = false;
     BouwfasenUitvoeren(stop);
-    Stop = BerekeningGestopt;
+    Stop = FaseEinde.Gestopt();
     return;
   }
   // What an EN 1997 run leaves in the pass state must not act here.
@@ -559,7 +552,7 @@ void BerekeningKlassiek(bool& Stop) {
     if (!stap()) return;
     bool stop = false;
     BouwfasenUitvoeren(stop);
-    if (BerekeningGestopt) Stop = true;
+    if (FaseEinde.Gestopt()) Stop = true;
   } else if (Rekeninvoer.Wand.LengteKeuze == 2) {
     // Each length of the series is the run's own: the wall as typed keeps
     // its length.
@@ -570,7 +563,7 @@ void BerekeningKlassiek(bool& Stop) {
       if (!stap()) break;
       bool stop = false;
       BouwfasenUitvoeren(stop);
-      if (OnmogelijkeSituatie || UitvoerAfgesloten) break;
+      if (FaseEinde.Onmogelijk() || UitvoerAfgesloten) break;
       if (k < lengten) Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
     }
   }

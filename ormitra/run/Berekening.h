@@ -64,11 +64,13 @@ bool AardbevingZonderWatertermen();
 
 // Prepares phase p (wall friction forces, seepage) and computes it.
 void BouwfaseStarten(int p);
-// One phase; Gestopt and Onmogelijk are cleared first.
-void EenBouwfaseDoorrekenen(int p, bool& Gestopt, bool& Onmogelijk);
+// One phase; how it ended is in FaseEinde (ormitra/engine/FaseEinde.h),
+// cleared first.
+void EenBouwfaseDoorrekenen(int p);
 // The phases the mode asks for: the Culmann dialog's phase (bent surface
 // with EN 1997 factors), the probabilistic phase, or every phase in order.
-void BouwfasenDoorrekenen(bool& Gestopt, bool& Onmogelijk);
+// How the last one ended is in FaseEinde.
+void BouwfasenDoorrekenen();
 
 // The earth-pressure coefficients of every layer row of phase p, left then
 // right, with the characteristic strengths or the design strengths of

@@ -6,6 +6,7 @@
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Culmann.h"
 #include "ormitra/engine/CulmannFasen.h"
+#include "ormitra/engine/FaseEinde.h"
 #include "ormitra/engine/Glijvlakfeiten.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/StopMelding.h"
@@ -54,7 +55,7 @@ void BelastingenMetFactoren(int Fase) {
 // phase or length. The stop is told as every stop is, with its phase, its
 // length in a series and its pass, in the report, the log and the box.
 bool WiggenMislukt(int Fase) {
-  BerekeningGestopt = true;
+  FaseGestoptInRun = true;
   StoppenMetMelding(Fase, ResourceLocalizer::GetString(2411));
   return false;
 }
@@ -127,7 +128,7 @@ void BerekeningCulmannKlassiek() {
     // otherwise run on the coefficients of another length.
     Rekeninvoer.Wand.LengteWand = Rekeninvoer.Wand.StartLengteWand;
     LengteVariant = 1;
-    for (int i = 0; i <= Rekeninvoer.Wand.AantalLengten && !fout && !BerekeningGestopt; ++i) {
+    for (int i = 0; i <= Rekeninvoer.Wand.AantalLengten && !fout; ++i) {
       CulmannLabdasAlleFasen(fout);
       if (fout) break;
       Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
@@ -138,7 +139,7 @@ void BerekeningCulmannKlassiek() {
     Rekeninvoer.Wand.LengteWand = Rekeninvoer.Wand.StartLengteWand;
     LengteVariant = 1;
   }
-  if (fout || BerekeningGestopt) return;
+  if (fout) return;
   Gebruiker().SluitenFictieveLabdas();
   // The dialog, when the program has one, takes the phases over.
   if (AanpassingFictieveLabdas && Gebruiker().OpenenFictieveLabdas()) return;
@@ -224,7 +225,7 @@ void BerekeningCulmannEurocode() {
     int laatste = 1;
     for (int i = 0; i <= Rekeninvoer.Wand.AantalLengten; ++i) {
       laatste = LengteVariant;
-      if (!BouwfasenCulmannEurocode() || OnmogelijkeSituatie) break;
+      if (!BouwfasenCulmannEurocode() || FaseEinde.Onmogelijk()) break;
       Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
       ++LengteVariant;
     }

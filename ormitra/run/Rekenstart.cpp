@@ -16,6 +16,7 @@
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/CulmannFasen.h"
 #include "ormitra/engine/CulmannRapport.h"
+#include "ormitra/engine/FaseEinde.h"
 #include "ormitra/engine/Glijvlakfeiten.h"
 #include "ormitra/run/CulmannRun.h"
 #include "ormitra/engine/Peilen.h"
@@ -113,9 +114,8 @@ namespace {
 class TRunAfdaStappen : public TAfdaStappen {
  public:
   void FaseDoorrekenen(int Fase, bool& Gestopt) override {
-    // The engine tells its outcome in the globals, whatever flags it gets.
-    EenBouwfaseDoorrekenen(Fase, BerekeningGestopt, OnmogelijkeSituatie);
-    Gestopt = BerekeningGestopt;
+    EenBouwfaseDoorrekenen(Fase);
+    Gestopt = FaseEinde.Gestopt();
   }
   double SomAnkerkrachten(int Fase) override {
     double som = 0;
@@ -221,7 +221,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
   InstallerenRekenHaken();
   GlijvlakFeiten = {};
   ResultatenActueel = false;
-  BerekeningGestopt = false;
+  FaseEinde = {};
   FaseGestoptInRun = false;
   MoeizameConvergentie = false;
   UitvoerBestandsnaam = BepalenUitvoerBestandsnaam(Opties.Projectbestand);
@@ -280,7 +280,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
       if (!stop) MainForm.ModeAanpassen(1);
       // The phases calculated at the analysis' points without equilibrium
       // are its own business: a completed analysis has not stopped the run.
-      if (!stop) BerekeningGestopt = false;
+      if (!stop) FaseEinde = {};
       if (stop && !AfdaStopMelding().empty())
         TonenMelding(AfdaStopMelding(), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
       else if (!stop && AantalEvaluatiesNietMogelijk > 0)
@@ -343,7 +343,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
   }
   // Any phase that stopped stops the run, also when later phases could be
   // computed again.
-  if (!stop && afgerond && !BerekeningGestopt && !FaseGestoptInRun) return TRekenUitkomst::Voltooid;
+  if (!stop && afgerond && !FaseEinde.Gestopt() && !FaseGestoptInRun) return TRekenUitkomst::Voltooid;
   platform::Haak().VoortgangRegel(ResourceLocalizer::GetString(954));
   return TRekenUitkomst::Gestopt;
 }

@@ -352,7 +352,7 @@ void SchrijvenVerticaalEvenwicht(echo::TRegels& r, TFaseBlok& b) {
     r.Regel(Par());
     r.Regel(Run(CN, 10, KleurRood, Vet) + M(2159));
   }
-  if (TweedePadNodig && !PhiCReductieBezig) {
+  if (FaseEinde.LaterPad && !PhiCReductieBezig) {
     r.Regel(Par());
     r.Regel(Run(CN, 10) + M(7790));
   }

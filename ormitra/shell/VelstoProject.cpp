@@ -353,7 +353,6 @@ void TMainForm::BerekeningStartenClick() {
   if (RekenenBezig) return;
   platform::BezigBlok bezig;
   QApplication::processEvents();
-  BerekeningGestopt = false;
   ResultatenActueel = false;
   MoeizameConvergentie = false;
   if (Wand.LengteWand == 0.0) {

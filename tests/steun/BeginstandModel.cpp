@@ -43,7 +43,7 @@ const Aanmelding modelDeel([](Beginstand& b) {
       GlijvlakAantalY, GlijvlakAfstand1, GlijvlakAfstand2, GlijvlakAantalStralen, GekniktMaaiveldLasten, LinkerZijdeKansverdeling, NormaalkrachtWand, HorizontaleKrachten, Momenten,
       WillekeurigeBelastingWand, VasteSteunpunten, VerendeSteunpunten, Inklemmingen, OnderwaterbetonZijde,
       OnderwaterbetonBovenkant, OnderwaterbetonOnderkant, AardbevingsBelasting, Peilen, Verankering, VlakkeBelastingen, Grondlagen, VerhoogdeLaagAantallen, Grondinvoer.LaagNaamLinks, Grondinvoer.LaagNaamRechts,
-      Grondlagen.MenardParameters, BerekeningGestopt, OnmogelijkeSituatie, DamwandStabiel, ResultatenActueel, InvoerFout,
+      Grondlagen.MenardParameters, ResultatenActueel, InvoerFout,
       PlotVoorTekstEditor);
   b.Onthouden(OpslagBijFoutGebeurd, OpslagBijFoutCode);
   b.Onthouden(NumeriekeInstellingen, FormaatDecimaalTeken, UitlijnTeken, ToegestaneTekensGetal,

@@ -109,8 +109,7 @@ inline void VoorbereidenRun() {
     }
   PhiCReductieBezig = false;
   BouwfaseGeslaagd = true;
-  BerekeningGestopt = false;
-  OnmogelijkeSituatie = false;
+  FaseEinde = {};
 }
 
 // Copies phase Van into phase Naar as the phase window does, every group of
@@ -132,7 +131,7 @@ inline void DoorrekenenFasen(const std::function<void(int)>& Na = {}, TFaseStapp
   for (int p = 1; p <= Rekeninvoer.AantalBouwfasen; ++p) {
     StartenFase(p);
     BouwfaseBerekenen(p, Stappen != nullptr ? *Stappen : geen);
-    if (BerekeningGestopt || OnmogelijkeSituatie) return;
+    if (FaseEinde.Gestopt()) return;
     if (Na) Na(p);
   }
 }

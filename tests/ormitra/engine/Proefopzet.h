@@ -32,7 +32,6 @@ class EngineTest : public ::testing::Test {
     UitvoerBestandsnaam = "proef.rtf";
     LengteVariant = 1;
     Wand.LengteWand = 10;
-    BerekeningGestopt = false;
     VulRekeninvoer();
   }
   void TearDown() override {

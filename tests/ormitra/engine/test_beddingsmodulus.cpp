@@ -136,9 +136,9 @@ TEST_F(Modulus, ElementLengths) {
   EXPECT_EQ(T.KnoopDiepte, 0.004);
   ElementLengtePerKnoop(T, 2);
   EXPECT_DOUBLE_EQ(T.ElementLengteMoot[2], 0.096);
-  EXPECT_FALSE(BerekeningGestopt);
+  EXPECT_FALSE(T.Gestopt);
   ElementLengtePerKnoop(T, 3);
-  EXPECT_TRUE(BerekeningGestopt);
+  EXPECT_TRUE(T.Gestopt);
 }
 
 }  // namespace

@@ -196,7 +196,7 @@ TEST_F(WallLoad, ZeroElementStopsThePhase) {
   Rekeninvoer.WillekeurigeBelastingWand.Coordinaat[1][2] = 6;
   WandbelastingKnopen(T, fout);
   EXPECT_FALSE(fout);
-  EXPECT_TRUE(BerekeningGestopt);
+  EXPECT_TRUE(T.Gestopt);
 }
 
 }  // namespace

@@ -41,19 +41,18 @@ class PhiCReduction : public EngineTest {
     double grens = 0;
     bool toets = false;
     // When set, the cycle's computation in the test's place.
-    std::function<void(int, bool&, bool&)> cyclus;
+    std::function<void(int, bool&)> cyclus;
     void SchrijvenResultatenPhiC(double f) override { proef->gemeldeFactor = f; }
-    bool PhiCStabiliteitsToets(int p, bool& gestopt, bool& onmogelijk) override {
+    bool PhiCStabiliteitsToets(int p, bool& stabiel) override {
       if (cyclus) {
         proef->factoren.push_back(ReductieFactorPhiC);
-        cyclus(p, gestopt, onmogelijk);
+        cyclus(p, stabiel);
         return true;
       }
       if (!toets) return false;
-      gestopt = false;
       proef->factoren.push_back(ReductieFactorPhiC);
       proef->phiInCyclus.push_back(Rekeninvoer.Grondlagen.PhiLinks[1][0]);
-      DamwandStabiel = ReductieFactorPhiC > grens;
+      stabiel = ReductieFactorPhiC > grens;
       return true;
     }
   } diensten;
@@ -136,16 +135,16 @@ TEST_F(PhiCReduction, RealPhaseInTheTrialStaysStable) {
   DoorrekenenFasen();
   EXPECT_EQ(PhiCCycli, 2);
   EXPECT_EQ(gemeldeFactor, -1);
-  EXPECT_FALSE(BerekeningGestopt);
+  EXPECT_FALSE(FaseEinde.Gestopt());
 }
 
 TEST_F(PhiCReduction, ATrialTheStepsComputeDecidesItself) {
   // Below 0.9 the steps compute the phase for real with soil that holds
   // nothing and without the supports: the wall floats. Above 0.9 the phase
   // stands as computed. The factor closes in on 0.9.
-  diensten.cyclus = [](int p, bool& gestopt, bool& onmogelijk) {
+  diensten.cyclus = [](int p, bool& stabiel) {
     if (ReductieFactorPhiC > 0.9 + 1e-9) {
-      BouwfaseRekenen(p, gestopt, onmogelijk);
+      stabiel = BouwfaseRekenen(p).Stabiel();
       return;
     }
     TZijdeGegevens zijden[] = {ZijdeGegevens(Zijde::Links), ZijdeGegevens(Zijde::Rechts)};
@@ -161,7 +160,7 @@ TEST_F(PhiCReduction, ATrialTheStepsComputeDecidesItself) {
     // stand on its supports.
     const int steunpunten = VasteSteunpunten.AantalVasteSteunpunten[p];
     VasteSteunpunten.AantalVasteSteunpunten[p] = Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p] = 0;
-    BouwfaseRekenen(p, gestopt, onmogelijk);
+    stabiel = BouwfaseRekenen(p).Stabiel();
     VasteSteunpunten.AantalVasteSteunpunten[p] = Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p] = steunpunten;
     std::size_t i = 0;
     for (const TZijdeGegevens& Z : zijden)
@@ -215,7 +214,7 @@ TEST_F(PhaseFailure, BlockNamesTheCauseInOneMessage) {
   // The block says so once, in the sentence the user is told as well; no
   // internal code and no second explanation.
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
-  BouwfaseMislukt(3, "5");
+  BouwfaseMislukt(3, TFaseReden::Verloren);
   EXPECT_FALSE(BouwfaseGeslaagd);
   const std::string melding =
       "The calculation stopped in construction phase 3. The soil cannot hold the wall in equilibrium; the wall "
@@ -241,7 +240,7 @@ TEST_F(PhaseFailure, BlockNamesTheCauseInOneMessage) {
   EXPECT_EQ(opname.voortgang.back(), melding);
   // A second failure in the same run changes nothing.
   BouwfaseGeslaagd = true;
-  BouwfaseMislukt(4, "2");
+  BouwfaseMislukt(4, TFaseReden::Stelsel);
   EXPECT_TRUE(BouwfaseGeslaagd);
   EXPECT_EQ(rapport.regels.size(), verwacht.size());
 }
@@ -287,7 +286,7 @@ TEST_F(PhaseFailure, DiaphragmWallWithBrittleFailure) {
   Rekeninvoer.Wand.DamwandGekozen = false;
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
   FoutcodeMKappa = 8;
-  BouwfaseMislukt(1, "1");
+  BouwfaseMislukt(1, TFaseReden::DoorsnedeVooraf);
   FoutcodeMKappa = 0;
   ASSERT_GE(rapport.regels.size(), 7u);
   EXPECT_EQ(rapport.regels[4], CourierRun(10, false, KleurRood) + RapportTekst(2050));
@@ -303,11 +302,11 @@ TEST_F(PhaseFailure, SeriesOfLengthsLeavesTheReportOpen) {
   Rekeninvoer.Wand.DeltaLengteWand = 1;
   Rekeninvoer.Wand.AantalLengten = 4;
   Rekeninvoer.Wand.LengteWand = 10;  // not yet the last length, 12
-  BouwfaseMislukt(1, "2");
+  BouwfaseMislukt(1, TFaseReden::Stelsel);
   EXPECT_FALSE(UitvoerAfgesloten);
   EXPECT_NE(rapport.regels.back().find(ResourceLocalizer::GetString(920)), std::string::npos);
   Rekeninvoer.Wand.LengteWand = 12;
-  BouwfaseMislukt(1, "2");
+  BouwfaseMislukt(1, TFaseReden::Stelsel);
   EXPECT_TRUE(UitvoerAfgesloten);
 }
 
@@ -323,7 +322,7 @@ TEST_F(PhaseFailure, TheInputIsLeftToTheRunNotReadFromTheProjectFile) {
   ASSERT_FALSE(fout);
   Rekeninvoer.Wand.LengteWand = 3;
   UitvoerBestandsnaam = (map / "project.ormrep").string();
-  BouwfaseMislukt(1, "2");
+  BouwfaseMislukt(1, TFaseReden::Stelsel);
   EXPECT_EQ(Rekeninvoer.Wand.LengteWand, 3);
   EXPECT_TRUE(UitvoerAfgesloten);  // the report of the run is finished
 }

@@ -64,7 +64,7 @@ class ConvexState : public EngineTest {
   bool Rekenen(const TLeerboekWand& w) {
     Zetten(w);
     DoorrekenenFasen();
-    return !BerekeningGestopt && !OnmogelijkeSituatie && DamwandStabiel;
+    return FaseEinde.Stabiel();
   }
 
   // The computed state balances: the soil and water stresses as printed, the
@@ -109,7 +109,7 @@ TEST_F(ConvexState, TheAnchoredTextbookWallCompletesAtEveryLengthAndStiffness) {
       ASSERT_TRUE(Rekenen(w)) << Naam(w);
       Evenwicht(Naam(w));
       EXPECT_GT(AnkerKrachtRechts[1], 0) << Naam(w);
-      if (TweedePadNodig) {
+      if (FaseEinde.LaterPad) {
         ++convex;
         continue;
       }
@@ -185,12 +185,10 @@ TEST_F(ConvexState, AStateThatDoesNotBalanceIsRefused) {
   Zetten({.Lengte = 12.5, .Anker = false});
   VoorbereidenRun();
   StartenFase(1);
-  bool gestopt = false, onmogelijk = false;
-  FaseRekenToestand T(gestopt);
+  FaseRekenToestand T;
   T.FaseNr = 1;
   FaseBeginToestand(T);
-  WandIteratie(T, gestopt, onmogelijk);
-  ASSERT_FALSE(gestopt);
+  ASSERT_EQ(WandIteratie(T), TFaseReden::Evenwicht);
   const int n = AantalKnopen[LengteVariant], i = n / 2;
   EXPECT_LE(EvenwichtsResidu(T, n, 0, T.AfbreekCriterium), 1);
   MomentMoot[i] += 1;

@@ -11,8 +11,7 @@ namespace ormitra {
 namespace {
 
 // Nodes 0..N over length L, with the weights the system gives a node's
-// stress (element c carries the mean of its nodes' stresses, the first
-// element node 1's alone; half of each element's load to either node).
+// stress.
 TGrensProbleem Wand(double L, int N) {
   TGrensProbleem P;
   P.FaseNr = 1;
@@ -23,19 +22,7 @@ TGrensProbleem Wand(double L, int N) {
     P.Knopen[i].Diepte = i * h;
     P.Knopen[i].Lengte = i > 0 ? h : 0;
   }
-  for (int c = 1; c <= N; ++c) {
-    const double arm = (c - 0.5) * h;
-    const auto deel = [&](int i, double w) {
-      P.Knopen[i].Krachtgewicht += w;
-      P.Knopen[i].Momentgewicht += w * arm;
-    };
-    if (c == 1) {
-      deel(1, h);
-    } else {
-      deel(c - 1, h / 2);
-      deel(c, h / 2);
-    }
-  }
+  GrensGewichtenZetten(P);
   return P;
 }
 
@@ -74,6 +61,49 @@ TEST(LimitProblem, APileInUniformResistanceHoldsATopLoadUpToTheClosedForm) {
       }
     }
     EXPECT_TRUE(U.TeKort);
+    EXPECT_TRUE(U.AnkersInVloei.empty());
+  }
+}
+
+TEST(LimitProblem, AStrutPushingTheWallIntoTheRetainedSoilUsesUpThatSidesPassiveRange) {
+  // A 10 m wall, soil of weight 18 on the right over its length and on the
+  // left below the 4 m excavation (Ka 1/3, Kp 3), and a strut at the top
+  // whose given force pushes the wall into the retained soil on the right.
+  // The soil's least push, its active pressure, is no reserve that can be
+  // used up: what gives way is the right side's passive range from the top
+  // down and, below the point the wall turns about, the left side's down
+  // to the toe. The active ranges the wall moves away from are never named.
+  for (double F : {0.0, 2000.0, 5000.0}) {
+    SCOPED_TRACE(F);
+    TGrensProbleem P = Wand(10, 40);
+    for (std::size_t i = 1; i < P.Knopen.size(); ++i) {
+      TGrensKnoop& k = P.Knopen[i];
+      const double z = k.Diepte, zl = std::max(0.0, z - 4);
+      k.GrondRechts = true;
+      k.ActiefRechts = 18 * z / 3;
+      k.PassiefRechts = 18 * z * 3;
+      k.GrondLinks = z > 4;
+      k.ActiefLinks = 18 * zl / 3;
+      k.PassiefLinks = 18 * zl * 3;
+    }
+    TGrensKracht stempel;
+    stempel.Knoop = 0;
+    stempel.Onder = stempel.Boven = -F;
+    P.Krachten = {stempel};
+    const TGrensUitkomst U = GrensevenwichtOplossen(P);
+    EXPECT_EQ(U.Haalbaar, F == 0);
+    EXPECT_EQ(GrensevenwichtHaalbaar(P), F == 0);
+    if (U.Haalbaar) continue;
+    EXPECT_GT(U.Benutting, 1);
+    ASSERT_EQ(U.PassiefOp.size(), 2u);
+    for (const auto& b : U.PassiefOp) {
+      if (b.Links) {
+        EXPECT_NEAR(b.Tot, 10, 1e-9);
+      } else {
+        EXPECT_LE(b.Van, 0.25 + 1e-9);
+        EXPECT_LT(b.Tot, 10);
+      }
+    }
     EXPECT_TRUE(U.AnkersInVloei.empty());
   }
 }

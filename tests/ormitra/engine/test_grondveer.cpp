@@ -21,8 +21,7 @@ namespace {
 // groundwater at 2 m.
 class SoilSpring : public EngineTest {
  protected:
-  FaseRekenToestand T{gestopt};
-  bool gestopt = false;
+  FaseRekenToestand T{};
 
   void SetUp() override {
     EngineTest::SetUp();
@@ -62,7 +61,7 @@ class SoilSpring : public EngineTest {
   // The initial pass of phase 1 over all nodes, as a whole pass of the wall
   // iteration makes it, counting for the totals.
   void EersteTellendePas() {
-    FaseRekenToestand P{gestopt};
+    FaseRekenToestand P{};
     P.FaseNr = 1;
     StartenFase(1);
     FaseBeginToestand(P);
@@ -156,7 +155,7 @@ TEST_F(SoilSpring, UnloadingFromThePassiveLimitOfThePreviousPhase) {
   ASSERT_EQ(Knopen.GrondToestandRechts[6], u'P');
   const double sp = Knopen.PassieveSpanningRechts[6];
   FaseToestandBewaren();
-  FaseRekenToestand T2{gestopt};
+  FaseRekenToestand T2{};
   T2.FaseNr = 2;
   StartenFase(2);
   Knopen.VerplaatsingMoot[6] = -0.09;
@@ -193,7 +192,7 @@ TEST_F(SoilSpring, FurtherPastARaisedLimitFromTheReachedStress) {
     const double sp = Knopen.PassieveSpanningLinks[6];
     ASSERT_NEAR(sp, 3 * 68.76 + 5, 1e-9);
     FaseToestandBewaren();
-    FaseRekenToestand T2{gestopt};
+    FaseRekenToestand T2{};
     T2.FaseNr = 2;
     StartenFase(2);
     Knopen.VerplaatsingMoot[6] = 0.1001;
@@ -272,7 +271,7 @@ TEST_F(SoilSpring, TotalsLeftOpenEqualTotalsSummedAtOnce) {
       for (bool open : {false, true}) {
         SCOPED_TRACE(testing::Message() << "phase " << p << ", open " << open << ", " << reeks.size()
                                         << " passes");
-        FaseRekenToestand P{gestopt};
+        FaseRekenToestand P{};
         P.FaseNr = p;
         StartenFase(p);
         FaseBeginToestand(P);
@@ -363,7 +362,7 @@ TEST_F(SoilSpring, NewSoilPassesThroughTheNeutralStress) {
   Tot(6);
   ASSERT_FALSE(Knopen.GrondAanwezigLinks[6]);
   FaseToestandBewaren();
-  FaseRekenToestand T2{gestopt};
+  FaseRekenToestand T2{};
   T2.FaseNr = 2;
   StartenFase(2);
   for (int i = 1; i <= 6; ++i) {

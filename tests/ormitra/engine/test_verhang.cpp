@@ -101,8 +101,7 @@ TEST_P(Seepage, NodesAndWedgesAgreeWithTheHandCalculation) {
   VerhangFaseVoorbereiden(1);
   EXPECT_NEAR(VerhangRechts, iR, 1e-15);
   EXPECT_NEAR(VerhangLinks, iL, 1e-15);
-  bool gestopt = false;
-  FaseRekenToestand T{gestopt};
+  FaseRekenToestand T{};
   T.FaseNr = 1;
   FaseBeginToestand(T);
   AantalKnopen[1] = 12;
@@ -151,7 +150,7 @@ TEST_P(Seepage, TheFirstPhaseGetsTheCorrectionOfTheSecond) {
     StartenFase(p);
     VerhangFaseVoorbereiden(p);
     BouwfaseBerekenen(p, zonderRapport);
-    ASSERT_FALSE(BerekeningGestopt || OnmogelijkeSituatie) << "phase " << p;
+    ASSERT_FALSE(FaseEinde.Gestopt()) << "phase " << p;
     water.push_back(WaterdrukRechtsMoot);
     water.push_back(WaterdrukLinksMoot);
   }

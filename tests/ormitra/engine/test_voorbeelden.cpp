@@ -125,7 +125,7 @@ TEST_P(ExampleRun, EveryPhaseInEquilibrium) {
     EXPECT_LT(std::fabs(DwarskrachtMoot[n - 1]), 0.05 * e.Grootste) << "phase " << p;
   });
   EXPECT_EQ(berekend, Rekeninvoer.AantalBouwfasen);
-  EXPECT_FALSE(BerekeningGestopt);
+  EXPECT_FALSE(FaseEinde.Gestopt());
   EXPECT_TRUE(rapport.regels.empty());  // no stop block or failure
 }
 
@@ -184,7 +184,7 @@ TEST_F(ExampleRun, DiaphragmWallStrutForceDoesNotHangOnTheLastDigitsOfTheIterati
   });
   MKappaStijfheid = &BepalenMKappaStijfheid;
   ASSERT_EQ(Rekeninvoer.AantalBouwfasen, 10);
-  EXPECT_FALSE(BerekeningGestopt);
+  EXPECT_FALSE(FaseEinde.Gestopt());
   EXPECT_NEAR(strut2, 29.35, 0.01);
 }
 
@@ -205,17 +205,14 @@ TEST_F(ExampleRun, APhaseComputedAgainFromItsStartCopyGivesItsNumbersToTheBit) {
       StartenFase(p);
       TFaseEindToestand begin;
       begin.BewarenVoorHerberekening(p);
-      bool gestopt = false, onmogelijk = false;
-      BouwfaseRekenen(p, gestopt, onmogelijk);
-      ASSERT_FALSE(gestopt || onmogelijk);
+      ASSERT_FALSE(BouwfaseRekenen(p).Gestopt());
       const TKnoopToestand knopen = Knopen;
       const MOOT M = MomentMoot, V = DwarskrachtMoot, EI = StijfheidEIMoot;
       const auto ankers = AnkerKrachtRechts;
       const auto steunen = VerendSteunpuntKracht;
       const auto vloer = std::pair{OnderwaterbetonKrachtBoven[p], OnderwaterbetonKrachtOnder[p]};
       begin.Terugzetten();
-      BouwfaseRekenen(p, gestopt, onmogelijk);
-      ASSERT_FALSE(gestopt || onmogelijk);
+      ASSERT_FALSE(BouwfaseRekenen(p).Gestopt());
       const auto gelijk = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
       EXPECT_TRUE(gelijk(Knopen, knopen));
       EXPECT_TRUE(gelijk(MomentMoot, M));

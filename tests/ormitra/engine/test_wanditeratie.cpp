@@ -65,9 +65,7 @@ class BeamTest : public EngineTest {
 
   void Rekenen() {
     DoorrekenenFasen();
-
-    ASSERT_FALSE(BerekeningGestopt);
-    ASSERT_TRUE(DamwandStabiel);
+    ASSERT_FALSE(FaseEinde.Gestopt());
   }
 };
 
@@ -185,7 +183,7 @@ TEST_F(BeamTest, BlownUpSolutionWhereAnEquilibriumExistsIsASingularSystem) {
   // be solved, not that the wall is short, and never passes as converged.
   Kracht(5, 100);
   DoorrekenenFasen();
-  EXPECT_TRUE(BerekeningGestopt);
+  EXPECT_TRUE(FaseEinde.Gestopt());
   EXPECT_TRUE(UitvoerAfgesloten);
   ASSERT_EQ(rapport.regels.size(), 10u);
   EXPECT_EQ(opname.piepen.front(), platform::PiepSoort::Fout);
@@ -206,21 +204,17 @@ TEST_F(BeamTest, BlownUpInPhiCReductionIsNotStable) {
   PhiCReductie = true;
   PhiCReductieBezig = true;
   Kracht(5, 100);
-  bool gestopt = false, onmogelijk = false;
   VoorbereidenRun();
   PhiCReductieBezig = true;
   StartenFase(1);
-  BouwfaseRekenen(1, gestopt, onmogelijk);
-  EXPECT_TRUE(gestopt);
-  EXPECT_FALSE(DamwandStabiel);
+  EXPECT_TRUE(BouwfaseRekenen(1).Gestopt());
   EXPECT_TRUE(rapport.regels.empty());
 }
 
 TEST_F(BeamTest, FloatingWallIsImpossible) {
   Rekeninvoer.Peilen.MaaiveldLinks[1] = 10;
   DoorrekenenFasen();
-  EXPECT_TRUE(BerekeningGestopt);
-  EXPECT_TRUE(OnmogelijkeSituatie);
+  EXPECT_TRUE(FaseEinde.Onmogelijk());
   ASSERT_EQ(rapport.regels.size(), 9u);
   EXPECT_EQ(rapport.regels[1], CourierRun(14, true, KleurRood) + RapportTekst(844) + "1");
   // The sentence names the level and the toe, not a wall that is too short
@@ -244,7 +238,7 @@ TEST_F(BeamTest, SoilWithoutStrengthFailsThePhase) {
   }
   Kracht(5, 100);
   DoorrekenenFasen();
-  EXPECT_TRUE(BerekeningGestopt);
+  EXPECT_TRUE(FaseEinde.Gestopt());
   EXPECT_FALSE(BouwfaseGeslaagd);
   // Nothing can hold the load: the block says no equilibrium exists and
   // that no resistance would do, not that the system is singular nor that
@@ -286,8 +280,7 @@ TEST_F(BeamTest, SharedBeamRowsFollowAChangedStiffnessOrLength) {
     for (int i = 0; i <= n; ++i) r.insert(r.end(), T.Stelsel.Rij[i].begin(), T.Stelsel.Rij[i].end());
     return r;
   };
-  bool gestopt = false;
-  auto gedeeld = std::make_unique<FaseRekenToestand>(gestopt);
+  auto gedeeld = std::make_unique<FaseRekenToestand>();
   vullen(*gedeeld);
   StelselOpbouwen(*gedeeld, n, 0);
   const std::vector<double> eerst = rijen(*gedeeld);
@@ -299,11 +292,11 @@ TEST_F(BeamTest, SharedBeamRowsFollowAChangedStiffnessOrLength) {
   for (const auto& verandering : veranderingen) {
     verandering(*gedeeld);
     StelselOpbouwen(*gedeeld, n, 0);
-    auto vers = std::make_unique<FaseRekenToestand>(gestopt);
+    auto vers = std::make_unique<FaseRekenToestand>();
     vullen(*vers);
     vers->ElementLengteMoot = gedeeld->ElementLengteMoot;
     StelselOpbouwen(*vers, n, 0);
-    ASSERT_FALSE(gestopt);
+    ASSERT_FALSE(gedeeld->Gestopt || vers->Gestopt);
     const std::vector<double> nu = rijen(*gedeeld);
     EXPECT_EQ(0, std::memcmp(nu.data(), rijen(*vers).data(), nu.size() * sizeof(double)));
     EXPECT_NE(nu, vorige);
@@ -349,8 +342,7 @@ TEST_F(BeamTest, AZeroToePivotIsSolvedOnlyASingularSystemIsNot) {
   Rekenen();
   const int n = AantalKnopen[1];
   const MOOT& z = KnoopAfstand[1];
-  bool gestopt = false;
-  auto T = std::make_unique<FaseRekenToestand>(gestopt);
+  auto T = std::make_unique<FaseRekenToestand>();
   T->FaseNr = 1;
   for (int i = 1; i <= n; ++i) {
     T->ElementLengteMoot[i] = z[i] - z[i - 1];
@@ -438,8 +430,7 @@ TEST(PassError, LargestChangeAsAPlainScanFindsIt) {
 // The rules after each pass, driven with chosen errors.
 class IterationPasses : public EngineTest {
  protected:
-  FaseRekenToestand T{gestopt};
-  bool gestopt = false;
+  FaseRekenToestand T{};
   PasUitkomst Pas(double fout, int limiet = IteratieLimiet) {
     ++T.CriteriumTeller;
     ++T.IteratieNummer;
@@ -890,7 +881,7 @@ TEST_F(DiaphragmWall, SelfWeightGivesCompressionAndSecondOrder) {
 TEST_F(DiaphragmWall, ErrorInTheFinalStiffnessDoesNotStopThePhase) {
   MKappaFoutBijEind = 3;
   DoorrekenenFasen();
-  EXPECT_FALSE(BerekeningGestopt);
+  EXPECT_FALSE(FaseEinde.Gestopt());
   EXPECT_FALSE(BouwfaseGeslaagd);
   // The block and the user name the moment beyond the capacity, where it
   // acts; the report has ended, so the run counts as stopped.

@@ -22,7 +22,7 @@ struct TProefDiensten : TRunDiensten {
   TDatumTijd Datum;
   std::function<TTijdstip()> Klok;
   std::function<int(int Sectie, bool TrekLinks, bool Rekenwaarden)> MKappa;
-  std::function<bool(int FaseNr, bool& Gestopt, bool& Onmogelijk)> PhiCToets;
+  std::function<bool(int FaseNr, bool& Stabiel)> PhiCToets;
 
   TDatumTijd DatumTijd() override { return Datum; }
   TTijdstip RekenKlok() override { return Klok ? Klok() : TRunDiensten::RekenKlok(); }
@@ -30,8 +30,8 @@ struct TProefDiensten : TRunDiensten {
     if (!MKappa) return std::nullopt;
     return MKappa(Sectie, TrekLinks, Rekenwaarden);
   }
-  bool PhiCStabiliteitsToets(int FaseNr, bool& Gestopt, bool& Onmogelijk) override {
-    return PhiCToets && PhiCToets(FaseNr, Gestopt, Onmogelijk);
+  bool PhiCStabiliteitsToets(int FaseNr, bool& Stabiel) override {
+    return PhiCToets && PhiCToets(FaseNr, Stabiel);
   }
 };
 TProefDiensten& ProefDiensten();

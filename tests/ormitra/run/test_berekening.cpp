@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Projecten.h"
+#include "ormitra/engine/FaseEinde.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/invoer/Fasekopie.h"
 #include "ormitra/invoer/Invoerrecords.h"
@@ -86,7 +87,7 @@ void Opnemen(int p) {
                 Rekeninvoer.Peilen.Grondwaterstand[1][p] != WaterLinksVoor[p] || Rekeninvoer.Peilen.Grondwaterstand[2][p] != WaterRechtsVoor[p];
   s.Lengte = LengteVariant;
   Opname.push_back(s);
-  if (static_cast<int>(Opname.size()) == StopBijStap) BerekeningGestopt = true;
+  if (static_cast<int>(Opname.size()) == StopBijStap) FaseEinde = {TFaseReden::Stelsel};
 }
 
 enum class Soort { Klassiek,

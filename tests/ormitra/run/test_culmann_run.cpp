@@ -186,7 +186,7 @@ TEST_F(CulmannRunTest, FailedSlopeInThePassWithoutFactors) {
   EXPECT_TRUE(std::any_of(rapport.regels.begin(), rapport.regels.end(),
                           [&](const std::string& r) { return r.find(melding) != std::string::npos; }));
   EXPECT_TRUE(UitvoerAfgesloten);
-  EXPECT_TRUE(BerekeningGestopt);
+  EXPECT_TRUE(FaseGestoptInRun);
 }
 
 TEST_F(CulmannRunTest, TheCulmannExampleIsAnalysed) {

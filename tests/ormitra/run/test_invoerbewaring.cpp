@@ -150,9 +150,9 @@ void OnderbrekenOfBerekenen(int p) {
   if (LastenInvoer() != o.GetyptLasten) o.LastenGewijzigd.push_back(o.Aanroepen);
   if (o.Aanroepen != o.StopBij) return BouwfaseBerekenen(p);
   if (o.Gooien) throw std::runtime_error("phase interrupted by the test");
-  BerekeningGestopt = true;
+  FaseEinde = {TFaseReden::DoorsnedeVooraf};
   FaseGestoptInRun = true;
-  BouwfaseMislukt(p, "1");
+  BouwfaseMislukt(p, FaseEinde.Reden);
 }
 
 struct TWijze {

@@ -73,7 +73,7 @@ int GetoetsteFasen = 0;
 
 void BerekenenEnToetsen(int p) {
   BouwfaseBerekenen(p);
-  if (BerekeningGestopt || OnmogelijkeSituatie) return;
+  if (FaseEinde.Gestopt()) return;
   // Loads this check does not sum would show as imbalance: none in these
   // examples.
   ASSERT_EQ(Momenten.Aantal[p], 0);
@@ -373,8 +373,8 @@ TEST_F(WorkedExamples, TheSoilStandsJustBeforeItsBetaAndFailsJustBeyond) {
   ASSERT_EQ(L->AantalStochasten, Richting.AantalStochasten);
   struct : TAfdaStappen {
     void FaseDoorrekenen(int Fase, bool& stop) override {
-      EenBouwfaseDoorrekenen(Fase, BerekeningGestopt, OnmogelijkeSituatie);
-      stop = BerekeningGestopt;
+      EenBouwfaseDoorrekenen(Fase);
+      stop = FaseEinde.Gestopt();
     }
   } stappen;
   for (const auto& [factor, staat] : {std::pair{0.99, true}, {1.01, false}}) {
@@ -599,7 +599,7 @@ std::vector<bool> MoeizaamGerapporteerd;
 void BerekenenEnMoeizaamNoteren(int p) {
   MoeizameConvergentie = true;
   BerekenenEnToetsen(p);
-  if (FaseRapporteren && !BerekeningGestopt) MoeizaamGerapporteerd.push_back(MoeizameConvergentie);
+  if (FaseRapporteren && !FaseEinde.Gestopt()) MoeizaamGerapporteerd.push_back(MoeizameConvergentie);
 }
 
 TEST_F(WorkedExamples, TheLaboriousWarningStandsUnderTheLaboriousPhasesOnly) {
@@ -1460,12 +1460,11 @@ std::vector<std::string> FaseBlokken(const std::vector<std::string>& Regels) {
 // A stand-in for the stability of the phi-c reduction's trials where Geldt
 // says so: the wall holds at every factor, so that the reduction finds no
 // failure. Nagegeven counts the trials it answered.
-std::function<bool(int, bool&, bool&)> GeeftNietMee(std::function<bool()> Geldt, int& Nagegeven) {
-  return [Geldt, &Nagegeven](int, bool& gestopt, bool&) {
+std::function<bool(int, bool&)> GeeftNietMee(std::function<bool()> Geldt, int& Nagegeven) {
+  return [Geldt, &Nagegeven](int, bool& stabiel) {
     if (!Geldt()) return false;
-    gestopt = false;
     ++Nagegeven;
-    DamwandStabiel = true;
+    stabiel = true;
     return true;
   };
 }
@@ -1835,7 +1834,7 @@ TEST_F(WorkedExamples, PhiCCyclesAndTheRestoreGiveThePhaseTheCoefficientsOfItsOw
   for (const TGeval& g : gevallen) {
     SCOPED_TRACE(g.naam);
     PhiCLabdas = {};
-    testprojecten::ProefDiensten().PhiCToets = [&g](int p, bool&, bool&) {
+    testprojecten::ProefDiensten().PhiCToets = [&g](int p, bool&) {
       bool bestaan = true;
       if (g.aardbeving) LabdasDirect(p, true, &bestaan);
       PhiCLabdas.zonderEvenwicht += bestaan ? 0 : 1;
@@ -2037,12 +2036,9 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
     const auto stabiel = [&](double proef) {
       if (const auto s = staat.find(proef); s != staat.end()) return s->second;
       bool eerste = true, gevonden = false;
-      testprojecten::ProefDiensten().PhiCToets = [&](int p, bool& gestopt, bool& onmogelijk) {
-        gestopt = onmogelijk = false;
-        if (!eerste) {
-          DamwandStabiel = true;
-          return true;
-        }
+      testprojecten::ProefDiensten().PhiCToets = [&](int p, bool& stabiel) {
+        stabiel = true;
+        if (!eerste) return true;
         eerste = false;
         const double lus = ReductieFactorPhiC;
         ReductieFactorPhiC = proef;
@@ -2054,13 +2050,11 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
         // Whether the phase stands is its limit problem's, which the
         // computation gathers (where the iteration gives up with an
         // equilibrium in reach, the phase's convex state completes it).
-        BouwfaseRekenen(p, gestopt, onmogelijk);
+        BouwfaseRekenen(p);
         gevonden = LaatsteGrensProbleem().FaseNr == p && GrensevenwichtHaalbaar(LaatsteGrensProbleem());
         ReductieFactorPhiC = lus;
         GrondsterkteReduceren(p, stop);
         LabdasAlleFasen(fout);
-        gestopt = onmogelijk = false;
-        DamwandStabiel = true;
         return true;
       };
       Berekenen(v, false, TRekenUitkomst::Voltooid, instellen, &BouwfaseBerekenen);

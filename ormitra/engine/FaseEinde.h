@@ -1,0 +1,58 @@
+#pragma once
+// How the computation of a phase ended: one value, which the phase
+// computation returns and the phase driver keeps for whatever reads it after
+// (the run's loops, the report of the phase, the run's outcome).
+
+namespace ormitra {
+
+// Why a phase ended where it did. Evenwicht and DoorsnedeNaLus leave the
+// phase a state; every other reason leaves none.
+enum class TFaseReden : unsigned char {
+  Evenwicht,           // the phase stands: its state is its result
+  Onmogelijk,          // a surface level at or below the toe: no node model, no later phase
+  Onderbroken,         // the input stopped it before or between the passes, whose cause is written
+  DoorsnedeVooraf,     // a diaphragm wall's section fails before the wall is loaded
+  DoorsnedeInLus,      // the section fails within the stiffness loop
+  DoorsnedeNaLus,      // the section fails after the loop: the state stays, the run stops
+  Stelsel,             // a singular system
+  Residu,              // the passes settled on a state that does not balance
+  Verloren,            // the wall moved further than its own length
+  Divergentie,         // the passes diverged
+  PassenOp,            // the passes ran out
+  GeenGrensevenwicht,  // no equilibrium within the limits exists
+};
+
+struct TFaseEinde {
+  TFaseReden Reden = TFaseReden::Evenwicht;
+  // The state is not the first path's: the second path or the convex state
+  // found it, which the report says under the phase.
+  bool LaterPad = false;
+
+  // The phase has a state to keep and report.
+  bool Stabiel() const { return Reden == TFaseReden::Evenwicht || Reden == TFaseReden::DoorsnedeNaLus; }
+  bool Gestopt() const { return !Stabiel(); }
+  // The input is impossible: the run's later phases and lengths have no
+  // node model to be computed with.
+  bool Onmogelijk() const { return Reden == TFaseReden::Onmogelijk; }
+  // The passes gave up without writing why: whether the phase can stand is
+  // for a later path or the limit problem to say.
+  bool Opgegeven() const {
+    switch (Reden) {
+      case TFaseReden::Stelsel:
+      case TFaseReden::Residu:
+      case TFaseReden::Verloren:
+      case TFaseReden::Divergentie:
+      case TFaseReden::PassenOp:
+        return true;
+      default:
+        return false;
+    }
+  }
+};
+
+// How the last phase the phase driver computed ended. The driver alone
+// writes it, with what the phase computation returned; a run clears it when
+// it starts.
+inline TFaseEinde FaseEinde{};
+
+}  // namespace ormitra
