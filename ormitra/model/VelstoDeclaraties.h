@@ -136,7 +136,6 @@ struct TRekenopties {
   double CentraleVeiligheidGrond = 1.2;
 };
 inline bool RotatieStijfheidVerendeSteunpunten = false;  // nothing sets it
-inline bool KeuzeFasenMetPartieleFactoren = false;       // nothing sets it
 inline int AantalGlijvlakkenCulmann = 40;
 inline bool AanpassingFictieveLabdas = false;
 inline bool KnikInGlijvlakken = false;
@@ -617,9 +616,6 @@ struct TDiepwandResultaten {
   MootB GescheurdLinks, GescheurdRechts;
 };
 inline TDiepwandResultaten DiepwandResultaten{};
-
-// The vertical acceleration (avg) the earthquake coefficients derive.
-inline double VerticaleVersnelling = 0;
 
 // ---------------------------------------------------------------------------
 // Run state.
