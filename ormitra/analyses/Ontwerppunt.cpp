@@ -205,7 +205,7 @@ void TAfdaAnalyse::AfgeleidenBepalen(bool& Gestopt) {
         v.Mechanisme = Tekst(958) + Tekst(954 + Mechanisme);
         v.Methode = Tekst(EersteLinearisatie ? 959 : 960);
         v.TotaalEvaluaties = TotaalEvaluaties;
-        v.WandTeKort = AantalEvaluatiesNietMogelijk;
+        v.EvaluatiesNietMogelijk = AantalEvaluatiesNietMogelijk;
         Gebruiker().AfdaVoortgang(v);
       }
     }

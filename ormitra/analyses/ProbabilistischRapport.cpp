@@ -327,16 +327,16 @@ void SchrijvenLimietMelding() {
   Afsluiten();
 }
 
-void MeldenNegatievePhi(int Rij, char Zijde) {
+void MeldenNegatievePhi(int Rij, Zijde Kant) {
   if (!RapportOpen()) return;
   platform::Haak().Piepen(platform::PiepSoort::Fout);
   Regel(CN(12, KleurRood, true) + M(915));
-  Regel(CN(10, KleurRood) + M(949) + std::to_string(Rij + 1) + M(950) + M(Zijde == 'R' ? 528 : 527) + M(951));
+  Regel(CN(10, KleurRood) + M(949) + std::to_string(Rij + 1) + M(950) + M(Kant == Zijde::Rechts ? 528 : 527) + M(951));
   Regel(Par() + M(952));
   Regel(Par() + M(953));
   Regel(Par() + M(954));
   StopTekst = ResourceLocalizer::GetString(949) + std::to_string(Rij + 1) + ResourceLocalizer::GetString(950) +
-              ResourceLocalizer::GetString(Zijde == 'R' ? 528 : 527) + ResourceLocalizer::GetString(951) + " " +
+              ResourceLocalizer::GetString(Kant == Zijde::Rechts ? 528 : 527) + ResourceLocalizer::GetString(951) + " " +
               ResourceLocalizer::GetString(954);
   Afsluiten();
 }

@@ -29,7 +29,7 @@ void AfdaRapportAfsluiten();
 // Stop reports. Each is written only while the report is open, beeps first
 // (the limit report excepted) and ends the report.
 void SchrijvenLimietMelding();
-void MeldenNegatievePhi(int Rij, char Zijde);
+void MeldenNegatievePhi(int Rij, Zijde Kant);
 // A distribution refused its parameters (Domein false) or the point lies
 // outside its support (Domein true); x the point it was evaluated at.
 void SchrijvenVerdelingMelding(bool Domein, int Code, std::string_view Naam, double x);

@@ -37,7 +37,7 @@ struct TVerzamelaar {
                      Wrijvingshoek,
                      PassieveWandwrijving };
 
-  void Grond(std::string_view Naam, LAAG& Doel, const LAAG& Waarde, const LAAG& Sigma, int i, char Zijde, TAard Aard,
+  void Grond(std::string_view Naam, LAAG& Doel, const LAAG& Waarde, const LAAG& Sigma, int i, Zijde Kant, TAard Aard,
              TGrootheid Grootheid) {
     if (!(Sigma[p][i] > 0)) return;
     TStochast s;
@@ -52,14 +52,14 @@ struct TVerzamelaar {
     s.Positief = Aard == TAard::Positief;
     s.Grootheid = Grootheid;
     s.Rij = i;
-    s.Zijde = Zijde;
+    s.Kant = Kant;
     Toevoegen(s);
   }
 
   // One side's soil rows; false after the friction-angle report.
-  bool Zijde(char Z, int Hoogste, LAAG& Droog, const LAAG& DroogSigma, LAAG& Nat, const LAAG& NatSigma, LAAG& Phi,
-             const LAAG& PhiSigma, LAAG& DeltaActief, LAAG& DeltaPassief, const LAAG& DeltaSigma, LAAG& Cohesie,
-             const LAAG& CohesieSigma, const std::string_view Namen[6]) {
+  bool ZijdeVerzamelen(Zijde Z, int Hoogste, LAAG& Droog, const LAAG& DroogSigma, LAAG& Nat, const LAAG& NatSigma, LAAG& Phi,
+                       const LAAG& PhiSigma, LAAG& DeltaActief, LAAG& DeltaPassief, const LAAG& DeltaSigma, LAAG& Cohesie,
+                       const LAAG& CohesieSigma, const std::string_view Namen[6]) {
     for (int i = 0; i <= Hoogste && !Gestopt; ++i) {
       Grond(Namen[0], Droog, Droog, DroogSigma, i, Z, TAard::Positief, TGrootheid::Volumegewicht);
       Grond(Namen[1], Nat, Nat, NatSigma, i, Z, TAard::Positief, TGrootheid::Volumegewicht);
@@ -174,13 +174,13 @@ void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
   const int p = FaseProbabilistisch;
   TVerzamelaar V{L, p};
   auto& g = Rekeninvoer.Grondlagen;
-  V.Zijde('R', Rijen(g.AantalLagenRechts, p), g.GewichtDroogRechts, g.GewichtDroogSigmaRechts, g.GewichtNatRechts,
-          g.GewichtNatSigmaRechts, g.PhiRechts, g.PhiSigmaRechts, g.DeltaActiefRechts, g.DeltaPassiefRechts,
-          g.DeltaSigmaRechts, g.CohesieRechts, g.CohesieSigmaRechts, GrondStochastenRechts);
+  V.ZijdeVerzamelen(Zijde::Rechts, Rijen(g.AantalLagenRechts, p), g.GewichtDroogRechts, g.GewichtDroogSigmaRechts, g.GewichtNatRechts,
+                    g.GewichtNatSigmaRechts, g.PhiRechts, g.PhiSigmaRechts, g.DeltaActiefRechts, g.DeltaPassiefRechts,
+                    g.DeltaSigmaRechts, g.CohesieRechts, g.CohesieSigmaRechts, GrondStochastenRechts);
   if (!V.Gestopt && !Rekeninvoer.Kansinstellingen.GrondLinksRechtsGecorreleerd)
-    V.Zijde('L', Rijen(g.AantalLagenLinks, p), g.GewichtDroogLinks, g.GewichtDroogSigmaLinks, g.GewichtNatLinks,
-            g.GewichtNatSigmaLinks, g.PhiLinks, g.PhiSigmaLinks, g.DeltaActiefLinks, g.DeltaPassiefLinks,
-            g.DeltaSigmaLinks, g.CohesieLinks, g.CohesieSigmaLinks, GrondStochastenLinks);
+    V.ZijdeVerzamelen(Zijde::Links, Rijen(g.AantalLagenLinks, p), g.GewichtDroogLinks, g.GewichtDroogSigmaLinks, g.GewichtNatLinks,
+                      g.GewichtNatSigmaLinks, g.PhiLinks, g.PhiSigmaLinks, g.DeltaActiefLinks, g.DeltaPassiefLinks,
+                      g.DeltaSigmaLinks, g.CohesieLinks, g.CohesieSigmaLinks, GrondStochastenLinks);
   if (V.Gestopt) {
     Gestopt = true;
     return;
@@ -353,7 +353,7 @@ std::optional<TCoefficientenFout> OntwerpWaardenToekennen(const TStochastenLijst
   for (int k = 1; k <= L.AantalStochasten; ++k) {
     const TStochast& s = L.Stochast[k];
     if (s.Wrijvingshoek && Grondwaarde(s.OntwerpWaarde) <= 0)
-      return TCoefficientenFout{s.Rij, s.Zijde == 'L' ? Zijde::Links : Zijde::Rechts, s.OntwerpWaarde};
+      return TCoefficientenFout{s.Rij, s.Kant, s.OntwerpWaarde};
   }
   const auto& d = Rekeninvoer.Wand.DamwandEig;
   for (int j = 1; j <= MaxSecties; ++j) {

@@ -67,9 +67,9 @@ struct TStochast {
   // The quantity, whose valid range the analysis keeps to as the input
   // check does (a friction angle only below: at 0 the soil fails).
   TGrootheid Grootheid = TGrootheid::Getal;
-  int Rij = 0;       // soil: the layer row
-  char Zijde = 'R';  // soil: 'R' right, 'L' left
-  int Sectie = 0;    // wall: the section
+  int Rij = 0;                 // soil: the layer row
+  Zijde Kant = Zijde::Rechts;  // soil: the side of the row
+  int Sectie = 0;              // wall: the section
 };
 
 struct TStochastenLijst {

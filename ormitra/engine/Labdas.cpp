@@ -305,7 +305,6 @@ void BerekenenLabdasLaagAardbeving(const TRekenkader& K, int p, int l, const TZi
 
   const TAardbevingsBelasting& a = K.AardbevingsBelasting;
   const double kh = HorizontaleAardbevingsCoefficient(a);
-  VerticaleVersnelling = a.VersnellingsVerhouding * a.ReferentiePiekversnelling;
   const double kv = VerticaleAardbevingsCoefficient(a);
 
   W.CohesieTermActief = 0;

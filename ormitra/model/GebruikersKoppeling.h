@@ -26,8 +26,9 @@ struct TAfdaVoortgang {
   // Evaluations of the whole run, every mechanism so far; never fewer than
   // AantalEvaluaties, which starts again with each mechanism.
   int TotaalEvaluaties = 0;
-  // Phase calculations of the run stopped because the wall is too short.
-  int WandTeKort = 0;
+  // Evaluations of the run whose calculation was not possible: no
+  // equilibrium, or no earth-pressure coefficients at that point.
+  int EvaluatiesNietMogelijk = 0;
 };
 
 class TGebruikersKoppeling {

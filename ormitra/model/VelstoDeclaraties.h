@@ -138,7 +138,6 @@ struct TRekenopties {
   double CentraleVeiligheidGrond = 1.2;
 };
 inline bool RotatieStijfheidVerendeSteunpunten = false;  // nothing sets it
-inline bool KeuzeFasenMetPartieleFactoren = false;       // nothing sets it
 inline int AantalGlijvlakkenCulmann = 40;
 inline bool AanpassingFictieveLabdas = false;
 inline bool KnikInGlijvlakken = false;
@@ -574,9 +573,6 @@ struct TGrondResultaten {
   MOOT SchelpfactorStijfheidLinks, SchelpfactorStijfheidRechts;
 };
 inline TGrondResultaten GrondResultaten{};
-
-// The vertical acceleration (avg) the earthquake coefficients derive.
-inline double VerticaleVersnelling = 0;
 
 // ---------------------------------------------------------------------------
 // What the windows share about the project as a whole: whether the results

@@ -193,7 +193,7 @@ TVelstoPlotDrukken1::TVelstoPlotDrukken1(QWidget* ouder) : TInvoerVenster(FormNa
   Label6 = meldingen[1];
   Label3 = meldingen[2];
 
-  static_cast<TKeuzeStrook&>(*this) = MakenKeuzeStrook(this);
+  MakenKeuzeStrook(this, {FormNaam, &PlotLengteDrukken, &PlotLengteNummerDrukken, &AndereLengte, [this] { TabSet1Click(); }});
   for (QWidget* w : {Panel4, Panel5, static_cast<QWidget*>(RadioGroup1)}) strip->addWidget(w);
 
   auto* vakjes = new QVBoxLayout;
@@ -265,59 +265,37 @@ TVelstoPlotDrukken1::TVelstoPlotDrukken1(QWidget* ouder) : TInvoerVenster(FormNa
   QObject::connect(SpeedButton2, &QToolButton::clicked, this, [this] { BewaaktOverig([&] { SpeedButton2Click(); }); });
   QObject::connect(SpeedButton3, &QToolButton::clicked, this, [this] { BewaaktOverig([&] { SpeedButton3Click(); }); });
   QObject::connect(SpeedButton5, &QToolButton::clicked, this, [this] { BewaaktOverig([&] { SpeedButton5Click(); }); });
-  QObject::connect(RadioButton1, &QRadioButton::toggled, this, [this](bool aan) {
-    if (aan) BewaaktOverig([&] { RadioButton1Click(); });
-  });
-  QObject::connect(RadioButton2, &QRadioButton::toggled, this, [this](bool aan) {
-    if (aan) BewaaktOverig([&] { RadioButton2Click(); });
-  });
-  for (QRadioButton* r : {Combinatie1, Combinatie2})
-    QObject::connect(r, &QRadioButton::toggled, this, [this](bool aan) {
-      if (aan) BewaaktOverig([&] { RadioGroup1Click(); });
-    });
-  QObject::connect(SpinButton1Up, &QToolButton::clicked, this, [this] { BewaaktOverig([&] { SpinButton1UpClick(); }); });
-  QObject::connect(SpinButton1Down, &QToolButton::clicked, this,
-                   [this] { BewaaktOverig([&] { SpinButton1DownClick(); }); });
   for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3})
     QObject::connect(c, &QCheckBox::toggled, this, [this] { BewaaktOverig([&] { CheckBoxClick(); }); });
   QObject::connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([&] { Sluiten(); }); });
   QObject::connect(BitBtn2, &QPushButton::clicked, this, [this] { BewaaktOverig([&] { TonenHelp(8000); }); });
 
-  // Creation: the first length, combination 1, the texts, the tabs and the
-  // first drawing of phase 1 without factors.
-  BeginnenLengte(PlotLengteDrukken, PlotLengteNummerDrukken, Panel4, Edit1);
-  GekozenCombinatie = 1;
-  const bool metFactoren = !Rekenopties.KlassiekeCoefficienten;
-  Panel5->setVisible(metFactoren);
-  RadioGroup1->setVisible(metFactoren && EurocodeInstellingen.OntwerpMethode == 1);
-  Combinatie1->setChecked(true);
+  // Creation: the texts, the tabs and the first drawing of phase 1 without
+  // factors.
   Label2->setText(Rekenopties.KlassiekeCoefficienten ? Tekst(1243) : QString());
   Label2->setVisible(Rekenopties.ProbabilistischeBerekening);
   Label6->setText(Tekst(1245) + QString::number(ResultatenRun.AantalBouwfasen));
   sp_XYPlot1->Onder.Titel = Tekst(1525) + Eenheid();
   sp_XYPlot1->Links.Titel = ResultatenRun.NiveausTovNAP ? Tekst(1255) : Tekst(1237);
-  for (int i = 1; i <= ResultatenRun.AantalFasen(); ++i) TabSet1->Toevoegen(Tekst(619) + QString::number(i));
+  VullenFaseTabs(TabSet1);
   klaar_ = true;
-  RadioButton2Click();
   TonenWaarschuwingGrondwig();
-  Geopend = false;
+  OpenenKeuzeStrook();
 
-  RegistrerenDiensten(this, FormNaam, {nullptr, [this](int i) { TabSet1->TabIndex(i); }, [this] { TabSet1Click(); }, {{TVerdelingOpdracht::Factoren, [this](int w) {
-                                                                                                                         if (ZettenFactorKeuze(RadioButton1, RadioButton2, w == 1))
-                                                                                                                           w == 1 ? RadioButton1Click() : RadioButton2Click();
-                                                                                                                       }}}});
+  RegistrerenDiensten(this, FormNaam,
+                      {nullptr,
+                       [this](int i) { TabSet1->TabIndex(i); },
+                       [this] { TabSet1Click(); },
+                       {{TVerdelingOpdracht::Factoren, [this](int w) { FactorOpdracht(w); }}}});
 }
 
 TVelstoPlotDrukken1::~TVelstoPlotDrukken1() { Afsluiten = true; }
-
-bool TVelstoPlotDrukken1::ZonderFactoren() const { return Panel5->isHidden() || RadioButton2->isChecked(); }
 
 QStringList TVelstoPlotDrukken1::MemoRegels() const { return Memo1->toPlainText().split(QLatin1Char('\n')); }
 
 void TVelstoPlotDrukken1::TabSet1Click() {
   if (Afsluiten || !klaar_) return;
-  if (TabSet1->Aantal() > 0 && TabSet1->TabIndex() < 0) TabSet1->TabIndex(0);
-  const int index = std::max(TabSet1->TabIndex(), 0);
+  const int index = std::max(GekozenFaseTab(TabSet1), 0);
   TekenenDrukkenPlot(index + 1);
   if (TabSet1->Aantal() == 0) return;
   // The other result windows follow this window's phase.
@@ -328,12 +306,7 @@ void TVelstoPlotDrukken1::TekenenDrukkenPlot(int Fase) {
   BouwfaseNrPlot = Fase;
   QStringList m{Tekst(1530)};
   m << FaseKopRegel(Fase);
-  if (!Rekenopties.KlassiekeCoefficienten) {
-    if (EurocodeInstellingen.OntwerpMethode == 1 && RadioButton1->isChecked())
-      m << Tekst(1970) + QString::number(GekozenCombinatie);
-    m << (RadioButton2->isChecked() ? Tekst(1995) : Tekst(1996));
-  }
-  m << Tekst(855) + G(PlotLengteDrukken, 9, 9, 3);
+  m << KeuzeRegels();
   const TDrukkenFiguur f =
       BerekenenDrukken(Fase, PlotLengteNummerDrukken, PlotLengteDrukken, ZonderFactoren(), SchalenOverAlleFasen);
   m << f.Memo;
@@ -364,43 +337,6 @@ void TVelstoPlotDrukken1::CheckBoxClick() {
   TotaleDrukken = CheckBox1->isChecked();
   TonenLegenda = CheckBox2->isChecked();
   SchalenOverAlleFasen = CheckBox3->isChecked();
-  TabSet1Click();
-}
-
-void TVelstoPlotDrukken1::RadioButton2Click() {
-  if (RadioButton2->isChecked()) {
-    Combinatie1->blockSignals(true);
-    Combinatie1->setChecked(true);
-    Combinatie1->blockSignals(false);
-    GekozenCombinatie = 1;
-  }
-  Combinatie1->setEnabled(!RadioButton2->isChecked());
-  Combinatie2->setEnabled(!RadioButton2->isChecked());
-  TabSet1Click();
-  if (!Geopend) VolgenFactorKeuze(FormNaam, !RadioButton2->isChecked());
-}
-
-void TVelstoPlotDrukken1::RadioButton1Click() {
-  RadioButton2->setChecked(!RadioButton1->isChecked());
-  Combinatie1->setEnabled(RadioButton1->isChecked());
-  Combinatie2->setEnabled(RadioButton1->isChecked());
-  TabSet1Click();
-  VolgenFactorKeuze(FormNaam, RadioButton1->isChecked());
-}
-
-void TVelstoPlotDrukken1::RadioGroup1Click() {
-  if (Geopend) return;
-  GekozenCombinatie = Combinatie2->isChecked() ? 2 : 1;
-  TabSet1Click();
-}
-
-void TVelstoPlotDrukken1::SpinButton1DownClick() {
-  StappenLengte(false, PlotLengteDrukken, PlotLengteNummerDrukken, AndereLengte, Edit1);
-  TabSet1Click();
-}
-
-void TVelstoPlotDrukken1::SpinButton1UpClick() {
-  StappenLengte(true, PlotLengteDrukken, PlotLengteNummerDrukken, AndereLengte, Edit1);
   TabSet1Click();
 }
 

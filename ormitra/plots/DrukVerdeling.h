@@ -4,8 +4,9 @@
 // faces of the wall, the left face drawn to the left of the wall line, on
 // request the total differential pressure, a legend, a memo of the extremes
 // and a red notice when the passive soil wedge of some phase does not hold.
-// Tabs, factor and combination choice, length steps, zoom and printing work
-// as in the force-distribution window, whose helpers it shares.
+// Tabs, zoom and printing work as in the force-distribution window, whose
+// helpers it shares; the factor, combination and length choices are the
+// result plots' shared block (TKeuzeStrook).
 
 #include <QPointF>
 #include <QPointer>
@@ -51,7 +52,7 @@ class TVelstoPlotDrukken1 : public TInvoerVenster, public TKeuzeStrook {
   int BouwfaseNrPlot = 1;
   double PlotLengteDrukken = 0;
   int PlotLengteNummerDrukken = 1;
-  bool AndereLengte = false, Afsluiten = false, Geopend = true;
+  bool AndereLengte = false, Afsluiten = false;
   bool TotaleDrukken = false, TonenLegenda = true, SchalenOverAlleFasen = false;
 
   QLabel *LabelEffect1, *Label1, *Label2, *Label3, *Label6;
@@ -66,18 +67,12 @@ class TVelstoPlotDrukken1 : public TInvoerVenster, public TKeuzeStrook {
 
   void TabSet1Click();
   void CheckBoxClick();
-  void RadioButton1Click();
-  void RadioButton2Click();
-  void RadioGroup1Click();
-  void SpinButton1UpClick();
-  void SpinButton1DownClick();
   void SpeedButton1Click();  // enlarge
   void SpeedButton2Click();  // reduce
   void SpeedButton3Click();  // print
   void SpeedButton5Click();  // copy
   void TonenWaarschuwingGrondwig();
   QStringList MemoRegels() const;
-  bool ZonderFactoren() const;
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -1,11 +1,15 @@
 #pragma once
 // The pieces the result plot windows share: tool buttons, the head line of
 // a plot (bold title, zoom text, copy, print, enlarge and reduce), the
-// coloured notice lines below it and the help and close buttons.
+// coloured notice lines below it, the choices of factors, combination and
+// length, the phase tabs and the help and close buttons.
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <array>
+#include <functional>
+#include <string_view>
 
 #include "ormitra/vensters/VensterVoorwaarts.h"
 
@@ -23,12 +27,26 @@ namespace plots {
 
 class TXYPlot;
 
-// The choices below the result plots: the wall length of a series (Panel4),
-// results with or without factors (Panel5) and the combination of design
-// approach 1 (RadioGroup1), under the names the windows share.
-// The force and pressure windows hold them as a base, so the names are
-// theirs; the maker is beside the force window.
-struct TKeuzeStrook {
+// Where a result window keeps the wall length it shows (its own, never the
+// input's), what it draws anew after a choice and whose choice of factors
+// the other result windows follow.
+struct TKeuzeKoppeling {
+  std::string_view Venster;
+  double* Lengte;
+  int* Nummer;
+  bool* AndereLengte;
+  std::function<void()> Hertekenen;
+};
+
+// The choices below the result plots, made and wired once for the force,
+// pressure and stiffness windows, which hold them as a base under the names
+// they share: the wall length of a series (Panel4), results with or without
+// factors (Panel5) and the combination of design approach 1 (RadioGroup1).
+// The combination is a choice among factored results only, so its buttons
+// are enabled with factors alone; every choice draws the window anew, and a
+// change of factors, once the window is open, is followed by the others.
+class TKeuzeStrook {
+ public:
   QWidget *Panel4, *Panel5;
   QLabel* Label5;
   QLineEdit* Edit1;
@@ -36,8 +54,39 @@ struct TKeuzeStrook {
   QRadioButton *RadioButton1, *RadioButton2;
   QGroupBox* RadioGroup1;
   QRadioButton *Combinatie1, *Combinatie2;
+  // The window is still being opened: its first drawing is its own.
+  bool Geopend = true;
+
+  // Whether curves are fetched without partial factors now.
+  bool ZonderFactoren() const;
+  // The memo lines of the choice: the combination (approach 1 with
+  // factors), with or without factors, and the length shown.
+  QStringList KeuzeRegels() const;
+  void RadioButton1Click();
+  void RadioButton2Click();
+  void RadioGroup1Click();
+  void SpinButton1UpClick();
+  void SpinButton1DownClick();
+  // The command "Factoren" of the other result windows: 1 with, 0 without.
+  void FactorOpdracht(int MetFactoren);
+
+ protected:
+  // Makes the choices in Venster, wires them and shows those the run
+  // allows: the first length of a series, without factors, combination 1.
+  void MakenKeuzeStrook(QWidget* Venster, TKeuzeKoppeling Koppeling);
+  // The first drawing, at the end of the window's opening.
+  void OpenenKeuzeStrook();
+
+ private:
+  void LengteStappen(bool Omhoog);
+  TKeuzeKoppeling koppeling_{};
 };
-TKeuzeStrook MakenKeuzeStrook(QWidget* ouder);
+
+// The phase tabs of a result plot: one per phase of the run.
+void VullenFaseTabs(TTabSet* Tabs);
+// The index of the phase a result plot's tabs show, the first when none is
+// chosen yet.
+int GekozenFaseTab(TTabSet* Tabs);
 
 // The head line of a plot, added to In: the title in bold, a stretch, the
 // zoom text and the four buttons (copy, print, enlarge, reduce; reduce

@@ -148,56 +148,6 @@ bool ZettenFactorKeuze(QRadioButton* Met, QRadioButton* Zonder, bool MetFactoren
   return true;
 }
 
-TKeuzeStrook MakenKeuzeStrook(QWidget* ouder) {
-  TKeuzeStrook k;
-  k.Panel4 = new QWidget(ouder);
-  k.Panel4->setObjectName(QStringLiteral("Panel4"));
-  auto* p4 = new QHBoxLayout(k.Panel4);
-  k.Label5 = new QLabel(Tekst(821), k.Panel4);
-  k.Label5->setObjectName(QStringLiteral("Label5"));
-  k.Edit1 = new QLineEdit(k.Panel4);
-  k.Edit1->setObjectName(QStringLiteral("Edit1"));
-  k.Edit1->setReadOnly(true);
-  k.Label5->setBuddy(k.Edit1);
-  k.Edit1->setAccessibleName(Tekst(821));
-  k.SpinButton1Down = new QToolButton(k.Panel4);
-  k.SpinButton1Down->setObjectName(QStringLiteral("SpinButton1Down"));
-  k.SpinButton1Down->setArrowType(Qt::DownArrow);
-  k.SpinButton1Up = new QToolButton(k.Panel4);
-  k.SpinButton1Up->setObjectName(QStringLiteral("SpinButton1Up"));
-  k.SpinButton1Up->setArrowType(Qt::UpArrow);
-  k.SpinButton1Up->setAccessibleName(Tekst(821) + QStringLiteral(" +"));
-  k.SpinButton1Down->setAccessibleName(Tekst(821) + QStringLiteral(" -"));
-  for (QWidget* w : {static_cast<QWidget*>(k.Label5), static_cast<QWidget*>(k.Edit1),
-                     static_cast<QWidget*>(k.SpinButton1Down), static_cast<QWidget*>(k.SpinButton1Up)})
-    p4->addWidget(w);
-
-  k.Panel5 = new QWidget(ouder);
-  k.Panel5->setObjectName(QStringLiteral("Panel5"));
-  auto* p5 = new QVBoxLayout(k.Panel5);
-  k.RadioButton1 = new QRadioButton(Tekst(1996), k.Panel5);
-  k.RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-  k.RadioButton1->setToolTip(Tekst(1774));
-  k.RadioButton2 = new QRadioButton(Tekst(1995), k.Panel5);
-  k.RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-  k.RadioButton2->setToolTip(Tekst(1773));
-  k.RadioButton2->setChecked(true);
-  p5->addWidget(k.RadioButton1);
-  p5->addWidget(k.RadioButton2);
-
-  k.RadioGroup1 = new QGroupBox(QStringLiteral("EC7 ") + Tekst(1754) + QStringLiteral("  1"), ouder);
-  k.RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-  auto* rg = new QVBoxLayout(k.RadioGroup1);
-  k.Combinatie1 = new QRadioButton(Tekst(1756) + QStringLiteral(" 1"), k.RadioGroup1);
-  k.Combinatie1->setObjectName(QStringLiteral("RadioGroup1Item0"));
-  k.Combinatie2 = new QRadioButton(Tekst(1756) + QStringLiteral(" 2"), k.RadioGroup1);
-  k.Combinatie2->setObjectName(QStringLiteral("RadioGroup1Item1"));
-  rg->addWidget(k.Combinatie1);
-  rg->addWidget(k.Combinatie2);
-
-  return k;
-}
-
 TVelstoPlotKrachtsVerdeling1::TVelstoPlotKrachtsVerdeling1(QWidget* ouder) : TInvoerVenster(FormNaam, ouder) {
   HelpContext = 8000;
   setWindowTitle(Tekst(1235));
@@ -314,7 +264,7 @@ TVelstoPlotKrachtsVerdeling1::TVelstoPlotKrachtsVerdeling1(QWidget* ouder) : TIn
   Label6 = meldingen[1];
   Label8 = meldingen[2];
 
-  static_cast<TKeuzeStrook&>(*this) = MakenKeuzeStrook(this);
+  MakenKeuzeStrook(this, {FormNaam, &PlotLengte, &PlotLengteNummer, &AndereLengte, [this] { RedrawAll(); }});
   for (QWidget* w : {Panel4, Panel5, static_cast<QWidget*>(RadioGroup1)}) strip->addWidget(w);
   Panel5->setToolTip(Tekst(2479));
 
@@ -330,28 +280,13 @@ TVelstoPlotKrachtsVerdeling1::TVelstoPlotKrachtsVerdeling1(QWidget* ouder) : TIn
   BitBtn1 = hulpSluiten.Sluiten;
   setToolTip(Tekst(2302));
 
-  QObject::connect(RadioButton1, &QRadioButton::toggled, this, [this](bool aan) {
-    if (aan) BewaaktOverig([&] { RadioButton1Click(); });
-  });
-  QObject::connect(RadioButton2, &QRadioButton::toggled, this, [this](bool aan) {
-    if (aan) BewaaktOverig([&] { RadioButton2Click(); });
-  });
-  for (QRadioButton* r : {Combinatie1, Combinatie2})
-    QObject::connect(r, &QRadioButton::toggled, this, [this](bool aan) {
-      if (aan) BewaaktOverig([&] { RadioGroup1Click(); });
-    });
-  QObject::connect(SpinButton1Up, &QToolButton::clicked, this, [this] { BewaaktOverig([&] { SpinButton1UpClick(); }); });
-  QObject::connect(SpinButton1Down, &QToolButton::clicked, this,
-                   [this] { BewaaktOverig([&] { SpinButton1DownClick(); }); });
   QObject::connect(CheckBox3, &QCheckBox::toggled, this, [this] { BewaaktOverig([&] { CheckBox3Click(); }); });
   QObject::connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([&] { Sluiten(); }); });
   QObject::connect(BitBtn2, &QPushButton::clicked, this, [this] { BewaaktOverig([&] { TonenHelp(8000); }); });
 
-  // Creation: length choice, combination 1, the texts, tabs and first drawings.
-  BeginnenLengte(PlotLengte, PlotLengteNummer, Panel4, Edit1);
-  GekozenCombinatie = 1;
+  // Creation: the texts, tabs and first drawings.
   InitialiserenPlots();
-  RadioButton2Click();
+  OpenenKeuzeStrook();
   TonenWaarschuwingBouwfase(1);
   klaar_ = true;
 
@@ -359,21 +294,12 @@ TVelstoPlotKrachtsVerdeling1::TVelstoPlotKrachtsVerdeling1(QWidget* ouder) : TIn
                       {nullptr,
                        [this](int i) { Kolom[0].Tabs->TabIndex(i); },
                        [this] { RedrawAll(); },
-                       {{TVerdelingOpdracht::Factoren, [this](int w) {
-                           if (ZettenFactorKeuze(RadioButton1, RadioButton2, w == 1))
-                             w == 1 ? RadioButton1Click() : RadioButton2Click();
-                         }}}});
+                       {{TVerdelingOpdracht::Factoren, [this](int w) { FactorOpdracht(w); }}}});
 }
 
 TVelstoPlotKrachtsVerdeling1::~TVelstoPlotKrachtsVerdeling1() { Afsluiten = true; }
 
 void TVelstoPlotKrachtsVerdeling1::InitialiserenPlots() {
-  const bool metFactoren = !Rekenopties.KlassiekeCoefficienten;
-  Panel5->setVisible(metFactoren);
-  RadioGroup1->setVisible(metFactoren && EurocodeInstellingen.OntwerpMethode == 1);
-  Combinatie1->blockSignals(true);
-  Combinatie1->setChecked(true);
-  Combinatie1->blockSignals(false);
   Label4->setText(Rekenopties.KlassiekeCoefficienten ? Tekst(1243) : QString());
   Label4->setVisible(Rekenopties.ProbabilistischeBerekening);
   Label6->setText(Tekst(1245) + QString::number(ResultatenRun.AantalBouwfasen));
@@ -382,23 +308,17 @@ void TVelstoPlotKrachtsVerdeling1::InitialiserenPlots() {
     c.Plot->Onder.Titel = Tekst(Soorten[k].AsNaam) + QStringLiteral(" ") + Eenheid(k);
     c.Plot->Onder.Omgekeerd = true;
     c.Plot->Links.Titel = ResultatenRun.NiveausTovNAP ? Tekst(1255) : Tekst(1237);
-    c.Tabs->Wissen();
-    for (int i = 1; i <= ResultatenRun.AantalFasen(); ++i) c.Tabs->Toevoegen(Tekst(619) + QString::number(i));
+    VullenFaseTabs(c.Tabs);
   }
   // Selecting the first tab of each row draws it; the rows follow each other.
   for (int k = 0; k < 3; ++k)
     if (Kolom[k].Tabs->Aantal() > 0 && Kolom[k].Tabs->TabIndex() < 0) Kolom[k].Tabs->TabIndex(0);
 }
 
-bool TVelstoPlotKrachtsVerdeling1::ZonderFactoren() const {
-  return Panel5->isHidden() || RadioButton2->isChecked();
-}
-
 void TVelstoPlotKrachtsVerdeling1::TabClick(int k) {
   if (Afsluiten) return;
   TTabSet* t = Kolom[k].Tabs;
-  if (t->Aantal() > 0 && t->TabIndex() < 0) t->TabIndex(0);
-  const int index = t->TabIndex();
+  const int index = GekozenFaseTab(t);
   TekenenPlot(k, index + 1);
   for (int j = 0; j < 3; ++j)
     if (j != k && Kolom[j].Tabs->TabIndex() != -1) Kolom[j].Tabs->TabIndex(index);
@@ -422,12 +342,7 @@ void TVelstoPlotKrachtsVerdeling1::TekenenPlot(int k, int Fase) {
   BouwfaseNrPlot[k] = Fase;
   m << Tekst(s.Titel);
   m << FaseKopRegel(Fase);
-  if (!Rekenopties.KlassiekeCoefficienten) {
-    if (EurocodeInstellingen.OntwerpMethode == 1 && RadioButton1->isChecked())
-      m << Tekst(1970) + QString::number(GekozenCombinatie);
-    m << (RadioButton2->isChecked() ? Tekst(1995) : Tekst(1996));
-  }
-  m << Tekst(855) + G(PlotLengte, 9, 9, 3);
+  m << KeuzeRegels();
   const bool zonder = ZonderFactoren();
   // Every phase and pass with the node count of its own mesh.
   const int n = AantalKrommePunten(Fase, PlotLengteNummer, zonder);
@@ -482,39 +397,6 @@ void TVelstoPlotKrachtsVerdeling1::TekenenPlot(int k, int Fase) {
 
 QStringList TVelstoPlotKrachtsVerdeling1::MemoRegels(int k) const {
   return Kolom[k].Memo->toPlainText().split(QLatin1Char('\n'));
-}
-
-void TVelstoPlotKrachtsVerdeling1::RadioButton2Click() {
-  if (RadioButton2->isChecked()) {
-    Combinatie1->blockSignals(true);
-    Combinatie1->setChecked(true);
-    Combinatie1->blockSignals(false);
-    GekozenCombinatie = 1;
-  }
-  RedrawAll();
-  if (klaar_) VolgenFactorKeuze(FormNaam, !RadioButton2->isChecked());
-}
-
-void TVelstoPlotKrachtsVerdeling1::RadioButton1Click() {
-  RadioButton2->setChecked(!RadioButton1->isChecked());
-  RedrawAll();
-  VolgenFactorKeuze(FormNaam, RadioButton1->isChecked());
-}
-
-void TVelstoPlotKrachtsVerdeling1::RadioGroup1Click() {
-  if (!klaar_) return;
-  GekozenCombinatie = Combinatie2->isChecked() ? 2 : 1;
-  RedrawAll();
-}
-
-void TVelstoPlotKrachtsVerdeling1::SpinButton1DownClick() {
-  StappenLengte(false, PlotLengte, PlotLengteNummer, AndereLengte, Edit1);
-  RedrawAll();
-}
-
-void TVelstoPlotKrachtsVerdeling1::SpinButton1UpClick() {
-  StappenLengte(true, PlotLengte, PlotLengteNummer, AndereLengte, Edit1);
-  RedrawAll();
 }
 
 void TVelstoPlotKrachtsVerdeling1::CheckBox3Click() {

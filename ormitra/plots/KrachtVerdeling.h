@@ -7,9 +7,10 @@
 // length of a series and whether the horizontal scale spans all phases.
 //
 // The mechanics shared with the other result plots (tabs that keep each
-// other in step, factor and combination choice, length steps, axis ranges,
-// zoom, memos that scroll together, printing, copying) live here and are
-// reused by them through the helpers below.
+// other in step, the lengths of a series, axis ranges, zoom, memos that
+// scroll together, printing, copying) live here and are reused by them
+// through the helpers below; the choices below the plots are the shared
+// block TKeuzeStrook (Gereedschap.h).
 
 #include <QPointer>
 #include <QStringList>
@@ -89,7 +90,7 @@ class TVelstoPlotKrachtsVerdeling1 : public TInvoerVenster, public TKeuzeStrook 
   std::array<double, 3> ZoomFactor{1, 1, 1};
   double PlotLengte = 0;
   int PlotLengteNummer = 1;
-  bool AndereLengte = false, Afsluiten = false, Geopend = true, SchalenOverAlleFasen = false;
+  bool AndereLengte = false, Afsluiten = false, SchalenOverAlleFasen = false;
   int PrintType = 1;
   bool PrintenVelstoPlotKrachtsVerdeling1 = false;
 
@@ -101,11 +102,6 @@ class TVelstoPlotKrachtsVerdeling1 : public TInvoerVenster, public TKeuzeStrook 
   // The handlers, as the user and the other windows call them.
   void TabClick(int k);  // k = 0 moment, 1 shear force, 2 displacement
   void RedrawAll();
-  void RadioButton1Click();
-  void RadioButton2Click();
-  void RadioGroup1Click();
-  void SpinButton1UpClick();
-  void SpinButton1DownClick();
   void CheckBox3Click();
   void Vergroten(int k);
   void Verkleinen(int k);
@@ -114,8 +110,6 @@ class TVelstoPlotKrachtsVerdeling1 : public TInvoerVenster, public TKeuzeStrook 
   void TonenWaarschuwingBouwfase(int Fase);
   // The memo lines of column k as shown.
   QStringList MemoRegels(int k) const;
-  // Whether curves are fetched without partial factors now.
-  bool ZonderFactoren() const;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -125,7 +119,6 @@ class TVelstoPlotKrachtsVerdeling1 : public TInvoerVenster, public TKeuzeStrook 
   void InitialiserenPlots();
   void TekenenPlot(int k, int Fase);
   void ZoomToepassen(int k);
-  void ZettenCombinatie(int Index);
   bool klaar_ = false;
 };
 

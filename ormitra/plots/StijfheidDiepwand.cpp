@@ -268,62 +268,34 @@ TEIEffDiepwand::TEIEffDiepwand(QWidget* ouder) : TInvoerVenster(FormNaam, ouder)
 
   auto* strip = new QHBoxLayout;
   hoofd->addLayout(strip);
-  const TKeuzeStrook strook = MakenKeuzeStrook(this);
-  Panel4 = strook.Panel4;
-  Panel2 = strook.Panel5;
-  Panel2->setObjectName(QStringLiteral("Panel2"));
-  Edit1 = strook.Edit1;
-  SpinButton1Up = strook.SpinButton1Up;
-  SpinButton1Down = strook.SpinButton1Down;
-  RadioButton1 = strook.RadioButton1;
-  RadioButton2 = strook.RadioButton2;
+  // Every choice draws both pages and the three-dimensional view.
+  MakenKeuzeStrook(this, {FormNaam, &PlotLengteEI, &PlotLengteNummerEI, &AndereLengte, [this] { TekenenLengte(); }});
+  Panel5->setObjectName(QStringLiteral("Panel2"));
   RadioButton1->setText(Tekst(2011));
   RadioButton2->setText(Tekst(2010));
-  RadioGroup1 = strook.RadioGroup1;
-  Combinatie1 = strook.Combinatie1;
-  Combinatie2 = strook.Combinatie2;
-  for (QWidget* w : {Panel4, Panel2, static_cast<QWidget*>(RadioGroup1)}) strip->addWidget(w);
+  for (QWidget* w : {Panel4, Panel5, static_cast<QWidget*>(RadioGroup1)}) strip->addWidget(w);
   strip->addStretch();
   const THulpSluiten hulpSluiten = MakenHulpSluiten(this, strip, 82);
   BitBtn2 = hulpSluiten.Hulp;
   BitBtn1 = hulpSluiten.Sluiten;
 
-  QObject::connect(RadioButton1, &QRadioButton::toggled, this, [this](bool aan) {
-    if (aan) BewaaktOverig([&] { RadioButton1Click(); });
-  });
-  QObject::connect(RadioButton2, &QRadioButton::toggled, this, [this](bool aan) {
-    if (aan) BewaaktOverig([&] { RadioButton2Click(); });
-  });
-  for (QRadioButton* r : {Combinatie1, Combinatie2})
-    QObject::connect(r, &QRadioButton::toggled, this, [this](bool aan) {
-      if (aan) BewaaktOverig([&] { RadioGroup1Click(); });
-    });
-  QObject::connect(SpinButton1Up, &QToolButton::clicked, this, [this] { BewaaktOverig([&] { SpinButton1UpClick(); }); });
-  QObject::connect(SpinButton1Down, &QToolButton::clicked, this,
-                   [this] { BewaaktOverig([&] { SpinButton1DownClick(); }); });
   QObject::connect(TabbedNotebook1, &QTabWidget::currentChanged, this,
                    [this](int blad) { BewaaktOverig([&] { TabbedNotebook1Click(blad); }); });
   QObject::connect(BitBtn1, &QPushButton::clicked, this, [this] { BewaaktOverig([&] { Sluiten(); }); });
   QObject::connect(BitBtn2, &QPushButton::clicked, this, [this] { BewaaktOverig([&] { TonenHelp(8000); }); });
 
-  BeginnenLengte(PlotLengteEI, PlotLengteNummerEI, Panel4, Edit1);
-  const bool metFactoren = !Rekenopties.KlassiekeCoefficienten;
-  Panel2->setVisible(metFactoren);
-  RadioGroup1->setVisible(metFactoren && EurocodeInstellingen.OntwerpMethode == 1);
-  Combinatie1->setChecked(true);
-  for (TTabSet* t : {Pagina[0].Tabs, Pagina[1].Tabs, TabSet2})
-    for (int i = 1; i <= ResultatenRun.AantalFasen(); ++i) t->Toevoegen(Tekst(619) + QString::number(i));
+  for (TTabSet* t : {Pagina[0].Tabs, Pagina[1].Tabs, TabSet2}) VullenFaseTabs(t);
   klaar_ = true;
   RadioGroup2Items[0]->setChecked(true);
-  RadioButton2Click();
-  Geopend = false;
+  OpenenKeuzeStrook();
   RegistrerenDiensten(this, FormNaam,
-                      {nullptr, [this](int i) {
-                        Pagina[0].Tabs->TabIndex(i);
-                        TabSet2->TabIndex(i); }, [this] { TabClick(0); }, {{TVerdelingOpdracht::Factoren, [this](int w) {
-                                                                                if (ZettenFactorKeuze(RadioButton1, RadioButton2, w == 1))
-                                                                                  w == 1 ? RadioButton1Click() : RadioButton2Click();
-                                                                              }}}});
+                      {nullptr,
+                       [this](int i) {
+                         Pagina[0].Tabs->TabIndex(i);
+                         TabSet2->TabIndex(i);
+                       },
+                       [this] { TabClick(0); },
+                       {{TVerdelingOpdracht::Factoren, [this](int w) { FactorOpdracht(w); }}}});
 }
 
 TEIEffDiepwand::~TEIEffDiepwand() { Afsluiten = true; }
@@ -402,8 +374,7 @@ void TEIEffDiepwand::RadioGroup2Click() {
 
 void TEIEffDiepwand::TabSet2Click() {
   if (Afsluiten || !klaar_) return;
-  if (TabSet2->Aantal() > 0 && TabSet2->TabIndex() < 0) TabSet2->TabIndex(0);
-  const int index = std::max(TabSet2->TabIndex(), 0);
+  const int index = std::max(GekozenFaseTab(TabSet2), 0);
   Tekenen3D(*Rot3D1, index + 1, PlotLengteNummerEI, PlotLengteEI, ZonderFactoren(), static_cast<T3DKeuze>(Keuze3D()));
   if (TabSet2->Aantal() > 0) VolgenFaseKeuze(FormNaam, index);
 }
@@ -433,8 +404,6 @@ void TEIEffDiepwand::TabbedNotebook1Click(int Blad) {
 
 void TEIEffDiepwand::TakeShot() { Image1 = Rot3D1->NaarAfbeelding(); }
 
-bool TEIEffDiepwand::ZonderFactoren() const { return Panel2->isHidden() || RadioButton2->isChecked(); }
-
 QStringList TEIEffDiepwand::Bijschrift(int Blad) const {
   QStringList r{Tekst(641) + QString::number(std::max(Pagina[Blad].Tabs->TabIndex(), 0) + 1)};
   if (!Rekenopties.KlassiekeCoefficienten) {
@@ -453,8 +422,7 @@ QStringList TEIEffDiepwand::Bijschrift(int Blad) const {
 void TEIEffDiepwand::TabClick(int Blad) {
   if (Afsluiten || !klaar_) return;
   TTabSet* t = Pagina[Blad].Tabs;
-  if (t->Aantal() > 0 && t->TabIndex() < 0) t->TabIndex(0);
-  const int index = std::max(t->TabIndex(), 0);
+  const int index = std::max(GekozenFaseTab(t), 0);
   // The two pages show the same phase; the other result windows follow.
   TTabSet* ander = Pagina[1 - Blad].Tabs;
   if (ander->TabIndex() >= 0 && ander->TabIndex() != index) ander->TabIndex(index);
@@ -481,48 +449,6 @@ void TEIEffDiepwand::Tekenen(int Blad) {
   plot.ZettenBereik(f.XMin, f.XMax, f.YMin, f.YMax);
   plot.Links.Omgekeerd = !ResultatenRun.NiveausTovNAP;
   plot.update();
-}
-
-void TEIEffDiepwand::RadioButton2Click() {
-  if (RadioButton2->isChecked()) {
-    Combinatie1->blockSignals(true);
-    Combinatie1->setChecked(true);
-    Combinatie1->blockSignals(false);
-    GekozenCombinatie = 1;
-  }
-  Combinatie1->setEnabled(!RadioButton2->isChecked());
-  Combinatie2->setEnabled(!RadioButton2->isChecked());
-  TabClick(0);
-  TabClick(1);
-  TabSet2Click();
-  if (!Geopend) VolgenFactorKeuze(FormNaam, !RadioButton2->isChecked());
-}
-
-void TEIEffDiepwand::RadioButton1Click() {
-  RadioButton2->setChecked(!RadioButton1->isChecked());
-  Combinatie1->setEnabled(RadioButton1->isChecked());
-  Combinatie2->setEnabled(RadioButton1->isChecked());
-  TabClick(0);
-  TabClick(1);
-  TabSet2Click();
-  VolgenFactorKeuze(FormNaam, RadioButton1->isChecked());
-}
-
-void TEIEffDiepwand::RadioGroup1Click() {
-  if (Geopend) return;
-  GekozenCombinatie = Combinatie2->isChecked() ? 2 : 1;
-  TabClick(0);
-  TabClick(1);
-}
-
-void TEIEffDiepwand::SpinButton1DownClick() {
-  StappenLengte(false, PlotLengteEI, PlotLengteNummerEI, AndereLengte, Edit1);
-  TekenenLengte();
-}
-
-void TEIEffDiepwand::SpinButton1UpClick() {
-  StappenLengte(true, PlotLengteEI, PlotLengteNummerEI, AndereLengte, Edit1);
-  TekenenLengte();
 }
 
 void TEIEffDiepwand::TekenenLengte() {

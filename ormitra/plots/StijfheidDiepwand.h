@@ -15,6 +15,7 @@
 #include <array>
 #include <vector>
 
+#include "ormitra/plots/Gereedschap.h"
 #include "ormitra/vensters/Vensterbasis.h"
 #include "ormitra/vensters/VensterVoorwaarts.h"
 
@@ -53,7 +54,9 @@ void Tekenen3D(platform::qt::TChart3D& Chart, int Fase, int Nummer, double Lengt
 double Vergroten3D(double Factor);
 double Verkleinen3D(double Factor);
 
-class TEIEffDiepwand : public TInvoerVenster {
+// The choices below the pages are the shared block, whose factor panel
+// (Panel5 there) is named Panel2 in this window, its third page being Panel5.
+class TEIEffDiepwand : public TInvoerVenster, public TKeuzeStrook {
  public:
   static constexpr TVensterNaam FormNaam = Vensternaam::EIEffDiepwand;
   explicit TEIEffDiepwand(QWidget* ouder = nullptr);
@@ -62,7 +65,7 @@ class TEIEffDiepwand : public TInvoerVenster {
   double ZoomFactorEI = 1;
   double PlotLengteEI = 0;
   int PlotLengteNummerEI = 1;
-  bool Geopend = true, AndereLengte = false, Afsluiten = false, PrintenEIEffDiepwand = false;
+  bool AndereLengte = false, Afsluiten = false, PrintenEIEffDiepwand = false;
   QString Boodschap;
 
   QTabWidget* TabbedNotebook1;
@@ -74,12 +77,6 @@ class TEIEffDiepwand : public TInvoerVenster {
     TTabSet* Tabs;
   };
   std::array<TPagina, 2> Pagina{};
-  QWidget *Panel4, *Panel2;
-  QLineEdit* Edit1;
-  QToolButton *SpinButton1Up, *SpinButton1Down;
-  QRadioButton *RadioButton1, *RadioButton2;
-  QGroupBox* RadioGroup1;
-  QRadioButton *Combinatie1, *Combinatie2;
   QPushButton *BitBtn1, *BitBtn2;
   // Page 2, the three-dimensional view.
   platform::qt::TChart3D* Rot3D1;
@@ -101,15 +98,9 @@ class TEIEffDiepwand : public TInvoerVenster {
   // lying over it on the screen ends up in the picture.
   void TakeShot();
   void TabbedNotebook1Click(int Blad);
-  void RadioButton1Click();
-  void RadioButton2Click();
-  void RadioGroup1Click();
-  void SpinButton1UpClick();
-  void SpinButton1DownClick();
   void Vergroten(int Blad);
   void Verkleinen(int Blad);
   void Printen(int Blad);  // 2 = the three-dimensional page
-  bool ZonderFactoren() const;
   // The lines of the caption box of page Blad.
   QStringList Bijschrift(int Blad) const;
 

@@ -246,7 +246,7 @@ void TVelstoVoortgangAfda1::StandTonen() {
   // below the iteration number of the mechanism under way.
   w->TotaalAantalIteraties = v.TotaalEvaluaties;
   w->Edit3->setText(QString::number(w->TotaalAantalIteraties));
-  w->WandTeKortTonen(v.WandTeKort);
+  w->WandTeKortTonen(v.EvaluatiesNietMogelijk);
 }
 
 void TonenAfdaVoortgang(const TAfdaVoortgang& v) {

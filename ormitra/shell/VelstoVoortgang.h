@@ -56,7 +56,8 @@ class TVelstoVoortgangAfda1 : public QWidget {
   TVelstoVoortgangAfda1();
   // Evaluations of the reliability function in the whole run.
   int TotaalAantalIteraties = 0;
-  // Names how many phase calculations stopped on a too short wall.
+  // Names how many evaluations could not be calculated (no equilibrium or
+  // no earth-pressure coefficients), in the line named LabelWandTeKort.
   void WandTeKortTonen(int aantal);
   // The last state the analysis reported, shown when VoortgangTonenAlsTijd
   // says so or at the end of the run.

@@ -113,9 +113,6 @@ bool BerekenenConstanten(bool Links, int Fase, int Laag, const TLaagHoeken& H, b
   const TRekenkader K = KaderInvoer();
   TLabdaWaarden W = LezenLabdas(Z, p, l);
   bool fout = false;
-  // The earthquake routine notes the vertical acceleration it derives; the
-  // last run's value stays.
-  const double verticaal = VerticaleVersnelling;
   try {
     if (Aardbeving)
       // With its report on, the routine refuses what it cannot compute (a
@@ -129,7 +126,6 @@ bool BerekenenConstanten(bool Links, int Fase, int Laag, const TLaagHoeken& H, b
     fout = true;
     Melding.clear();
   }
-  VerticaleVersnelling = verticaal;
   Uit = {W.Ka, W.K0, W.Kp, W.CohesieTermActief, W.CohesieTermPassief};
   if (!fout && !AllesEindig(Uit)) fout = true;
   if (fout && Melding.empty()) Melding = LaagMelding(5920, Laag, Links);

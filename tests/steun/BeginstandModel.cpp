@@ -29,7 +29,7 @@ const Aanmelding modelDeel([](Beginstand& b) {
       Rekenopties.InvloedVerhang, Rekenopties.GekniktMaaiveld, Rekenopties.HellendeWandMaaiveld, Rekenopties.WandwrijvingActiefGelijkPassief,
       Rekenopties.GrondConstantAlleBouwfasen, Rekenopties.NiveausTovNAP, Rekenopties.EnkelePaal, Grondlagen.HandmatigeSchelpfactorLinks,
       Grondlagen.HandmatigeSchelpfactorRechts, BepalingGlijvlakken,
-      RotatieStijfheidVerendeSteunpunten, KeuzeFasenMetPartieleFactoren, AantalGlijvlakkenCulmann,
+      RotatieStijfheidVerendeSteunpunten, AantalGlijvlakkenCulmann,
       AanpassingFictieveLabdas, KnikInGlijvlakken, AnkerschotBerekenen, PhiCReductie,
       UitvoerOmvang, CompleteUitvoer, FaseProbabilistisch, TekstBovenUitvoer, TekstBouwfase,
       Wand.AantalSecties, Wand.SectieOmschrijving, Wand.LengteKeuze, Wand.LengteWand, Wand.StartLengteWand, Wand.DeltaLengteWand,

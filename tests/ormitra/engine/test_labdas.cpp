@@ -411,7 +411,6 @@ TEST_F(EarthquakeLambdas, DryLayerFollowsAnnexE) {
   EXPECT_NEAR(w.Ka, 0.3663, 2e-4);  // hand evaluation
   EXPECT_NEAR(w.Kp, 2.5956, 2e-4);  // no wall friction on the passive side
   EXPECT_EQ(w.CohesieTermActief, 0);
-  EXPECT_DOUBLE_EQ(VerticaleVersnelling, 1.8);  // 0.9 x agR
   EXPECT_NEAR(w.K0, 0.5, 1e-12);
 
   // 0.33 kh (not kh / 3) below the ratio 0.6, negative with a negative ratio.

@@ -1532,7 +1532,9 @@ TEST_F(ProjectFile, AnEmptyLineWithMoreOfTheSectionAfterItIsRefusedNamingIt) {
     EXPECT_EQ(Weigering(tekst), melding);
     // What is read is the whole project: written again it is the text
     // without the empty lines.
-    if (melding.empty()) EXPECT_EQ(ProjectbestandTekst(), basis);
+    if (melding.empty()) {
+      EXPECT_EQ(ProjectbestandTekst(), basis);
+    }
   }
 }
 

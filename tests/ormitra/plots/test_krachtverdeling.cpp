@@ -355,6 +355,10 @@ TEST_F(ForcePlotTest, CombinationChoiceUnderDesignApproachOne) {
   v->RadioButton2->click();
   EXPECT_EQ(GekozenCombinatie, 1);
   EXPECT_TRUE(v->Combinatie1->isChecked());
+  // Without factors there is no combination to choose: the results of that
+  // pass are stored as combination 1's.
+  EXPECT_FALSE(v->Combinatie1->isEnabled());
+  EXPECT_FALSE(v->Combinatie2->isEnabled());
   EXPECT_EQ(Waarde(Regel(*v, 0, QStringLiteral("Maximum moment"))), 11);
   // Approach 2: no combination choice.
   EurocodeInstellingen.OntwerpMethode = 2;

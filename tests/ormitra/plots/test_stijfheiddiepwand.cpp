@@ -241,6 +241,36 @@ TEST_F(StiffnessPlotTest, ThreeDimensionalLinesFollowTheResults) {
   EXPECT_TRUE(beide[0] && beide[1]);
 }
 
+// The three-dimensional view shows the combination the choices below show,
+// as the pages do: choosing combination 2 on that page draws it anew from
+// that combination's results (here the moments of phase 1 doubled for
+// combination 1 and trebled for combination 2).
+TEST_F(StiffnessPlotTest, ThreeDimensionalViewFollowsTheCombination) {
+  Rekenopties.KlassiekeCoefficienten = false;
+  EurocodeInstellingen.OntwerpMethode = 1;
+  for (int c = 1; c <= 2; ++c) {
+    ResultaatAantalKnopen[2][c][1][1] = ResultaatAantalKnopen[1][1][1][1];
+    ResultaatKnoopDiepte[2][c][1][1] = ResultaatKnoopDiepte[1][1][1][1];
+    ResultaatStijfheidEI[2][c][1][1] = ResultaatStijfheidEI[1][1][1][1];
+    ResultaatMoment[2][c][1][1] = ResultaatMoment[1][1][1][1];
+    for (double& m : ResultaatMoment[2][c][1][1]) m *= c + 1;
+  }
+  const auto& moment = ResultaatMoment[1][1][1][1];
+  int k = 1;
+  for (int j = 1; j < ResultaatAantalKnopen[1][1][1][1]; ++j)
+    if (std::fabs(moment[j]) > std::fabs(moment[k])) k = j;
+  ASSERT_GT(std::fabs(moment[k]), 1);
+  auto v = Openen();
+  v->TabbedNotebook1->setCurrentIndex(2);
+  v->RadioButton1->click();
+  const auto& s = v->Rot3D1->Segmenten();
+  ASSERT_GT(s.size(), std::size_t(k));
+  EXPECT_DOUBLE_EQ(s[k].Naar.X, 2 * moment[k]);
+  v->Combinatie2->click();
+  EXPECT_DOUBLE_EQ(v->Rot3D1->Segmenten()[k].Naar.X, 3 * moment[k]);
+  for (int c = 1; c <= 2; ++c) ResultaatAantalKnopen[2][c][1][1] = 0;
+}
+
 // With datum levels the wall stands at the same heights as the nodes: from
 // the top level down by the wall's length.
 TEST_F(StiffnessPlotTest, ThreeDimensionalWallFollowsDatumLevels) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <concepts>
 #include <array>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -363,6 +365,109 @@ TEST_F(RunKeepsInput, TheRunsInputTakesEveryRecordAtTheFillAndOnlyThere) {
                 gelijk(g.Momenten, Momenten) && gelijk(g.WillekeurigeBelastingWand, WillekeurigeBelastingWand));
     gevuld = tekst;
   }
+}
+
+// Every member of the input records, and of the records in them that hold
+// texts, as one tuple of references, by structured binding: a member added
+// to one of them stops this file from compiling until it is named here too,
+// so the test below cannot leave a record out the way a fill could.
+template <class R>
+requires std::same_as<std::remove_const_t<R>, TInvoerRecords>
+auto Leden(R& r) {
+  auto& [a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19, a20, a21, a22, a23, a24,
+         a25, a26, a27, a28, a29, a30, a31, a32, a33, a34] = r;
+  return std::tie(a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19, a20, a21, a22, a23,
+                  a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34);
+}
+template <class R>
+requires std::same_as<std::remove_const_t<R>, TWandInvoer>
+auto Leden(R& r) {
+  auto& [a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19] = r;
+  return std::tie(a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19);
+}
+template <class R>
+requires std::same_as<std::remove_const_t<R>, TGrondinvoer>
+auto Leden(R& r) {
+  auto& [a1, a2, a3, a4, a5] = r;
+  return std::tie(a1, a2, a3, a4, a5);
+}
+
+template <class T>
+constexpr bool IsReeks = false;
+template <class T, int L, int H>
+constexpr bool IsReeks<Reeks<T, L, H>> = true;
+
+// Changes every byte of a plain record (each flipped in its lowest bit, so a
+// flag stays a flag), every text and every element of a row of texts.
+template <class T>
+void Krassen(T& x) {
+  if constexpr (std::is_trivially_copyable_v<T>) {
+    // Changed in a copy and assigned back, so that the bytes between the
+    // members stay as an assignment leaves them: the comparison below reads
+    // them too.
+    const auto kopie = std::make_unique<T>(x);
+    auto* b = reinterpret_cast<unsigned char*>(kopie.get());
+    for (std::size_t i = 0; i < sizeof(T); ++i) b[i] ^= 1;
+    x = *kopie;
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    x += '#';
+  } else if constexpr (IsReeks<T>) {
+    for (auto& e : x) Krassen(e);
+  } else {
+    std::apply([](auto&... l) { (Krassen(l), ...); }, Leden(x));
+  }
+}
+
+template <class T>
+bool Gelijk(const T& a, const T& b) {
+  if constexpr (std::is_trivially_copyable_v<T>) {
+    return std::memcmp(static_cast<const void*>(&a), static_cast<const void*>(&b), sizeof a) == 0;
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return a == b;
+  } else if constexpr (IsReeks<T>) {
+    return std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) { return Gelijk(x, y); });
+  } else {
+    const auto la = Leden(a), lb = Leden(b);
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+      return (Gelijk(std::get<I>(la), std::get<I>(lb)) && ...);
+    }
+    (std::make_index_sequence<std::tuple_size_v<decltype(la)>>{});
+  }
+}
+
+// For member I of the input records: Doe(I, records' member, run's member).
+template <class F>
+void ElkLid(TInvoerRecords& Records, TInvoerRecords& Run, F&& Doe) {
+  auto lr = Leden(Records), lu = Leden(Run);
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    (Doe(I, std::get<I>(lr), std::get<I>(lu)), ...);
+  }
+  (std::make_index_sequence<std::tuple_size_v<decltype(lr)>>{});
+}
+
+// Every member of the input records, each changed in every byte and text
+// after a fill, keeps its value in the run's input until the next fill, and
+// the next fill brings it over exactly; the project text of the test above
+// cannot see what the project file does not hold, this sees every byte.
+TEST(RunInputFill, EveryMemberOfTheRecordsReachesTheRunsInputAtTheNextFillAndNotBefore) {
+  testprojecten::Basisproject();
+  const auto bewaard = std::make_unique<TInvoerRecords>(InvoerRecords);
+  VulRekeninvoer();
+  TInvoerRecords& run = Rekeninvoer;
+  const auto gevuld = std::make_unique<TInvoerRecords>(run);
+  ElkLid(InvoerRecords, *gevuld, [](std::size_t, auto& r, auto&) { Krassen(r); });
+  ElkLid(InvoerRecords, run, [&](std::size_t i, auto& r, auto& u) {
+    EXPECT_FALSE(Gelijk(r, u)) << "member " << i << " of the records did not change";
+  });
+  ElkLid(*gevuld, run, [](std::size_t i, auto& g, auto& u) {
+    EXPECT_TRUE(Gelijk(g, u)) << "member " << i << " reached the run's input without a fill";
+  });
+  VulRekeninvoer();
+  ElkLid(InvoerRecords, run, [](std::size_t i, auto& r, auto& u) {
+    EXPECT_TRUE(Gelijk(r, u)) << "the fill left member " << i << " out";
+  });
+  InvoerRecords = *bewaard;
+  VulRekeninvoer();
 }
 
 // What a phase calculation of phase 3 or 4 saw of the uniform load on the

@@ -163,7 +163,9 @@ TEST_F(SoilDisplayInProgram, CalculatedCoefficientsUnderASlopeAreTheRunsForEvery
         EXPECT_EQ(labdas->StringGrid1->Cells(kolom, l + 2), FormaterenGetal((*tabel)[1][l], 9, 9, 3)) << kolom;
     }
     // The sand down to the toe: K0 taken at its middle, 14.5 m, not 3.5 m.
-    if (n == 1) EXPECT_EQ(labdas->StringGrid1->Cells(2, 3), FormaterenGetal(0.735, 9, 9, 3));
+    if (n == 1) {
+      EXPECT_EQ(labdas->StringGrid1->Cells(2, 3), FormaterenGetal(0.735, 9, 9, 3));
+    }
     venster->SluitenAlleKindvensters();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(Formvariabele(Vensternaam::BerekendeLabdas).isNull());

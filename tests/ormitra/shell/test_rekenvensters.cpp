@@ -831,7 +831,7 @@ TEST_F(CalculationWindowTest, TheProbabilisticProgress) {
     EXPECT_TRUE(VelstoVoortgangAfda1->findChild<QLabel*>("LabelWandTeKort")->isHidden());
     v.AantalEvaluaties = 5;
     v.TotaalEvaluaties = 9;
-    v.WandTeKort = AantalEvaluatiesNietMogelijk = 3;
+    v.EvaluatiesNietMogelijk = AantalEvaluatiesNietMogelijk = 3;
     Gebruiker().AfdaVoortgang(v);
     return true;
   };
