@@ -334,7 +334,7 @@ bool BalansBinnenGrenzen(const TStelsel& S) {
   // turns left onto it. The nodes' vectors arrive sorted already (their
   // moment over force is the depth of their load, which grows down the
   // wall, and a left side's vector turned over is its right side's): only
-  // the few forces after them are sorted and merged in.
+  // the few forces after them are sorted and put in place.
   // A sort orders by the angle itself, which near-parallel vectors cannot
   // make inconsistent.
   const auto voor = [](const TRichting& a, const TRichting& b) { return a.v0 * b.v1 - a.v1 * b.v0 > 0; };
@@ -343,8 +343,10 @@ bool BalansBinnenGrenzen(const TStelsel& S) {
   if (!std::is_sorted(r.begin(), grondEinde, voor)) {
     std::sort(r.begin(), r.end(), hoek);
   } else {
+    // Each force into its place among those before it, in place: the
+    // forces are few.
     std::sort(grondEinde, r.end(), hoek);
-    std::inplace_merge(r.begin(), grondEinde, r.end(), voor);
+    for (auto k = grondEinde; k != r.end(); ++k) std::rotate(std::upper_bound(r.begin(), k, *k, voor), k, k + 1);
   }
   static std::vector<TRichting> onbegrensd;
   onbegrensd.clear();
