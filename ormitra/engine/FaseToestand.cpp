@@ -268,9 +268,9 @@ void TFaseEindToestand::BewarenVoorHerberekening(int FaseNr) {
   Nemen(FaseNr, n, begin, !Rekeninvoer.Wand.DamwandGekozen, false);
 }
 
-void TFaseEindToestand::Nemen(int FaseNr, int Knopen, bool Sequentie, bool Diepwand, bool Alles) {
+void TFaseEindToestand::Nemen(int FaseNr, int AantalKnopenFase, bool Sequentie, bool Diepwand, bool Alles) {
   fase_ = std::clamp(FaseNr, 1, MaxBouwfasen);
-  knopen_ = Knopen;
+  knopen_ = AantalKnopenFase;
   sequentie_ = Sequentie;
   diepwand_ = Diepwand;
   alles_ = Alles;

@@ -261,7 +261,7 @@ class TFaseEindToestand {
 
  private:
   struct TInhoud;
-  void Nemen(int FaseNr, int Knopen, bool Sequentie, bool Diepwand, bool Alles);
+  void Nemen(int FaseNr, int AantalKnopenFase, bool Sequentie, bool Diepwand, bool Alles);
   template <class F>
   void ElkeKnoopreeks(F f) const;
   // The node arrays into the copy, or back from it.

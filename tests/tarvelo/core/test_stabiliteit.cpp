@@ -311,7 +311,9 @@ TEST_F(StabilityTest, AGroupTurnedMovedAndRenumberedKeepsItsForcesVerdictAndDisp
             std::snprintf(plaats, sizeof plaats, "X = %.3f, Y = %.3f, Z = 0.000 m", dx, dy);
             EXPECT_EQ(b.plaats, plaats) << wat;
             const std::array<double, 6>& u0 = blokken[static_cast<std::size_t>(c)].u;
-            if (c == 4) EXPECT_GT(std::hypot(b.u[3], b.u[4]), 1e-8) << wat;  // degrees
+            if (c == 4) {
+              EXPECT_GT(std::hypot(b.u[3], b.u[4]), 1e-8) << wat;  // degrees
+            }
             const std::array<double, 6> verwacht = {cd * u0[0] - sd * u0[1], sd * u0[0] + cd * u0[1], u0[2],
                                                     cd * u0[3] - sd * u0[4], sd * u0[3] + cd * u0[4], u0[5]};
             const double schuif = std::max({std::fabs(u0[0]), std::fabs(u0[1]), std::fabs(u0[2])}),
