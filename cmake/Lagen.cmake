@@ -33,10 +33,11 @@ ormitra_laag(ormitra/input ormitra/vensters)
 ormitra_laag(ormitra/plots ormitra/vensters)
 ormitra_laag(ormitra/output ormitra/vensters)
 ormitra_laag(ormitra/shell ormitra/input ormitra/plots ormitra/output)
-# The windows reach the engine only through the run library, which offers
-# what a run leaves (ormitra/run/Rekentoestand.h, Runuitkomst.h) and the
-# computations a window starts (ormitra/run/MKappaSectie.h).
-foreach(venster ormitra/vensters ormitra/input ormitra/plots ormitra/output ormitra/shell)
+# The windows and what they decide reach the engine only through the run
+# library, which offers what a run leaves (ormitra/run/Rekentoestand.h,
+# Runuitkomst.h) and the computations a window starts
+# (ormitra/run/MKappaSectie.h, Grondcoefficienten.h).
+foreach(venster ormitra/vensterkern ormitra/vensters ormitra/input ormitra/plots ormitra/output ormitra/shell)
   ormitra_laag_zonder(${venster} ormitra/engine)
 endforeach()
 

@@ -4,13 +4,12 @@
 #include <cmath>
 #include <memory>
 
-#include "ormitra/engine/Labdas.h"
-#include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/model/Wandwrijving.h"
+#include "ormitra/run/Grondcoefficienten.h"
 
 namespace ormitra::plots {
 
