@@ -268,6 +268,16 @@ void ReferentieSpanningen(FaseRekenToestand& T, const TZijdeGegevens& Z, const T
   S.Neutraal[knoop] = s0;
 }
 
+// The convex state's spring at a limit: the limit stress at displacement u
+// on a vanishing tangent (ConvexeRestStijfheid of the modulus), so that the
+// system stays regular where nearly every spring is at a limit. Gives the
+// tangent and sets the line's stress at zero displacement.
+double RestRaaklijn(double grens, double modulus, double teken, double u, double& lijn) {
+  const double k = ConvexeRestStijfheid * modulus;
+  lijn = grens - teken * k * u;
+  return k;
+}
+
 // A node's spring law on one side as the convex state reads it: the stress
 // V + Teken x k x u on its line, held between Min and Max, and the water
 // stress beside it.
@@ -294,9 +304,7 @@ void VeerWetOpElement(const TZijdeToestand& S, int knoop, double u, double& lijn
   const double l = w.V + S.Teken * w.k * u;
   water = w.Water;
   if (l <= w.Min || l >= w.Max) {
-    const double grens = l <= w.Min ? w.Min : w.Max;
-    k = ConvexeRestStijfheid * w.k;
-    lijn = grens - S.Teken * k * u;
+    k = RestRaaklijn(l <= w.Min ? w.Min : w.Max, w.k, S.Teken, u, lijn);
   } else {
     lijn = w.V;
     k = w.k;
@@ -539,9 +547,7 @@ TVeerUitkomst SpanningOpVeerlijn(FaseRekenToestand& T, const TZijdeToestand& S, 
     r.toestand = u'P';
   }
   if ((r.toestand == u'A' || r.toestand == u'P') && T.Pad == FaseRekenToestand::TPad::Convex) {
-    // The vanishing tangent about the limit stress at this displacement.
-    r.keff = ConvexeRestStijfheid * keff;
-    T.VeerSnijpunt = r.sigma - S.Teken * r.keff * uGedempt;
+    r.keff = RestRaaklijn(r.sigma, keff, S.Teken, uGedempt, T.VeerSnijpunt);
   }
   return r;
 }
@@ -657,7 +663,7 @@ void KnoopZonderGrond(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, 
   S.Toestand[knoop] = u'-';
   S.Waterdruk[knoop] = u;
   S.Korreldruk[knoop] = 0;
-  VeerWet(S.Links, knoop) = {.Water = u};
+  if (T.VeerWetPerElement) VeerWet(S.Links, knoop) = {.Water = u};
   KnoopResultaat(T, S, knoop, u, 0);
 }
 
@@ -722,10 +728,12 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
   const double e = (T.*S.ExtraWater)[knoop];
   S.Waterdruk[knoop] = k.u + (T.KnoopDiepte >= k.hw ? e : 0);
   S.Korreldruk[knoop] = S.Links ? std::fabs(r.sigma) : r.sigma;
-  if (r.vrijeLijn)
-    VeerWet(S.Links, knoop) = {.V = V, .k = kMod, .Min = -HUGE_VAL, .Max = HUGE_VAL, .Water = k.u + e};
-  else
-    VeerWet(S.Links, knoop) = {.V = V, .k = kMod, .Min = sa, .Max = sp, .Water = k.u + e};
+  if (T.VeerWetPerElement)
+    VeerWet(S.Links, knoop) = {.V = V,
+                               .k = kMod,
+                               .Min = r.vrijeLijn ? -HUGE_VAL : sa,
+                               .Max = r.vrijeLijn ? HUGE_VAL : sp,
+                               .Water = k.u + e};
   KnoopResultaat(T, S, knoop, T.VeerSnijpunt + k.u + e, r.keff);
 }
 
