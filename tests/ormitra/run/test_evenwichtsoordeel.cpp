@@ -83,52 +83,54 @@ class WallVerdict : public ::testing::Test {
   std::vector<std::string> meldingen_;
 };
 
+// Phase p's soil on both sides weakened: every friction and wall-friction
+// angle through hoek, every cohesion times c. The soil must be given per
+// phase.
+void FaseSterkte(int p, const std::function<void(double&)>& hoek, double c) {
+  auto& g = Grondlagen;
+  for (int L = 0; L <= std::min(g.AantalLagenRechts[p] + 1, MaxLaagRij); ++L) {
+    for (LAAG* t : {&g.PhiRechts, &g.DeltaActiefRechts, &g.DeltaPassiefRechts}) hoek((*t)[p][L]);
+    g.CohesieRechts[p][L] *= c;
+  }
+  for (int L = 0; L <= std::min(g.AantalLagenLinks[p] + 1, MaxLaagRij); ++L) {
+    for (LAAG* t : {&g.PhiLinks, &g.DeltaActiefLinks, &g.DeltaPassiefLinks}) hoek((*t)[p][L]);
+    g.CohesieLinks[p][L] *= c;
+  }
+}
+
+void GrondPerFase() {
+  Rekenopties.GrondConstantAlleBouwfasen = false;
+  KopierenGrondNaarAlleBouwfasen();
+}
+
+// The angles themselves multiplied by f.
+std::function<void(double&)> HoekMaal(double f) {
+  return [f](double& graden) { graden *= f; };
+}
+
 // The soil given per phase, with phase 4's friction angles, wall-friction
 // angles and cohesion multiplied by f.
 void Fase4Sterkte(double f) {
-  Rekenopties.GrondConstantAlleBouwfasen = false;
-  KopierenGrondNaarAlleBouwfasen();
-  auto& g = Grondlagen;
-  for (int L = 0; L <= std::min(g.AantalLagenRechts[4] + 1, MaxLaagRij); ++L)
-    for (LAAG* t : {&g.PhiRechts, &g.DeltaActiefRechts, &g.DeltaPassiefRechts, &g.CohesieRechts}) (*t)[4][L] *= f;
-  for (int L = 0; L <= std::min(g.AantalLagenLinks[4] + 1, MaxLaagRij); ++L)
-    for (LAAG* t : {&g.PhiLinks, &g.DeltaActiefLinks, &g.DeltaPassiefLinks, &g.CohesieLinks}) (*t)[4][L] *= f;
+  GrondPerFase();
+  FaseSterkte(4, HoekMaal(f), f);
 }
 
 // The soil of every phase with its friction angles, wall-friction angles
 // and cohesion multiplied by f, tan phi and tan delta as a strength factor
 // takes them.
 void AlleFasenSterkte(double f) {
-  Rekenopties.GrondConstantAlleBouwfasen = false;
-  KopierenGrondNaarAlleBouwfasen();
-  auto& g = Grondlagen;
+  GrondPerFase();
   const auto zwakker = [f](double& graden) { graden = std::atan(f * std::tan(graden * GraadNaarRad)) * RadNaarGraad; };
-  for (int p = 1; p <= AantalBouwfasen; ++p) {
-    for (int L = 0; L <= std::min(g.AantalLagenRechts[p] + 1, MaxLaagRij); ++L) {
-      for (LAAG* t : {&g.PhiRechts, &g.DeltaActiefRechts, &g.DeltaPassiefRechts}) zwakker((*t)[p][L]);
-      g.CohesieRechts[p][L] *= f;
-    }
-    for (int L = 0; L <= std::min(g.AantalLagenLinks[p] + 1, MaxLaagRij); ++L) {
-      for (LAAG* t : {&g.PhiLinks, &g.DeltaActiefLinks, &g.DeltaPassiefLinks}) zwakker((*t)[p][L]);
-      g.CohesieLinks[p][L] *= f;
-    }
-  }
+  for (int p = 1; p <= AantalBouwfasen; ++p) FaseSterkte(p, zwakker, f);
 }
 
 // Phases 1 and 2 both phase 4 of the example, with every soil property of
 // strength multiplied by f.
 void TweeGelijkeFasen(double f) {
-  Rekenopties.GrondConstantAlleBouwfasen = false;
-  KopierenGrondNaarAlleBouwfasen();
+  GrondPerFase();
   for (int p : {1, 2}) KopierenBouwfase(4, p, true, true, true, true, true, true);
   AantalBouwfasen = 2;
-  auto& g = Grondlagen;
-  for (int p : {1, 2}) {
-    for (int L = 0; L <= std::min(g.AantalLagenRechts[p] + 1, MaxLaagRij); ++L)
-      for (LAAG* t : {&g.PhiRechts, &g.DeltaActiefRechts, &g.DeltaPassiefRechts, &g.CohesieRechts}) (*t)[p][L] *= f;
-    for (int L = 0; L <= std::min(g.AantalLagenLinks[p] + 1, MaxLaagRij); ++L)
-      for (LAAG* t : {&g.PhiLinks, &g.DeltaActiefLinks, &g.DeltaPassiefLinks, &g.CohesieLinks}) (*t)[p][L] *= f;
-  }
+  for (int p : {1, 2}) FaseSterkte(p, HoekMaal(f), f);
 }
 
 // One letter per run: S where it completed, N where it stopped.
