@@ -17,7 +17,7 @@ their last line. Every mutant is calculated by ormitra-calc; a fault is:
   - a cut mutant that is not refused (exit status 2), unless it was cut right
     after a section's "&End" (a project file of fewer sections is read),
   - a mutant that gives a value of a set (a design approach, a length mode, a
-    distribution code, a profile shape...) a value outside it, or a line
+    distribution code, a profile shape, any on/off value...) a value outside it, or a line
     mutant that deleted the heading of a table with rows below it, that is
     not refused (exit status 2, with the line named).
 
@@ -67,11 +67,38 @@ KEUZE_NA_SLEUTEL = {
     "Creep_coefficients_Active": range(1, 3),
     "Sheet pile wall or diaphragm wall": range(0, 2),
 }
+# Every on/off value is 1 or 0: one line after its keyword, or a column of
+# lines under it.
+AAN_UIT = [
+    "SoilPropertiesConstantAtAllPhases", "ProbabilisticCalculations", "LogNormalDistributionSoilProperties",
+    "LinearSoilSprings", "ConstantValueSoilSprings", "CalculateLabdaValuesByProgram", "CurvedPassiveSlipPlanes",
+    "KeptCurvedPassiveSlipPlanes", "LimitPassiveValues", "ExtraSoilStresses", "ExtraGroundWaterStresses",
+    "PlaneSurfaceLevel", "InclinedDornvel/SurfaceLevel", "WallFrictionEqualActiveAndPassive",
+    "LevelToNationalSurveyingSystem", "Classic or Eurocode coefficients", "Eurocode_Dutch_Annex",
+    "Eurocode_UK_Annex", "All_Construction_Phases_With_Partial_Factors", "SeepageGradientOnWaterAndGrainPressures",
+    "SoilLeftAndRightCorrelated", "Options Normal force", "Eccentricity shear forces from soil",
+    "Self weight taken into account", "VariabelLineLoadsLeft", "VariabelLineLoadsRight", "VariabelBlockLoadsLeft",
+    "VariabelBlockLoadsRight", "EqualLoadPresent", "SpreadingOfLoad", "Spreading45Degrees",
+    "Variable_Load_EqualDistributedLoads", "TrapeziumShapedLoadPresent", "LineShapedLoadPresent", "Variable Load",
+    "PointShapedLoadPresent", "Variable load", "Variable loads", "Permanent anchor",
+    "AnchorBulkHeadPresentLeftSide", "AnchorBulkHeadPresentRightSide", "ExtraWaterSoilStresses",
+    "OVERconsolidation Ratio Present", "Data be present", "Mononobe_Okabe", "Determination slip planes",
+]
+KEUZE_NA_SLEUTEL.update({sleutel: range(0, 2) for sleutel in AAN_UIT})
 KEUZE_IN_KOLOM = {
     "AnchorType  Place  Angle   Length": (0, range(0, 11)),
     "CodeSide   TopSide   BottomSide": (0, range(0, 3)),
     "OtherWallProperties": (6, range(0, 3)),
+    "SinglePilePresent": (0, range(0, 2)),
+    "Options M_N_Kappa diagram": (0, range(0, 2)),
+    "Left Side": (0, range(0, 2)),
+    "Right Side": (0, range(0, 2)),
+    # The normal force's flag per phase and the point load's; the trapezium
+    # load's alone is written 1 (variable) or 2 (not), see KeuzeVan.
+    "Variable Loads": (0, range(0, 2)),
 }
+# Captions of the groups in which "Variable Loads" stands.
+VARIABEL_GROEPEN = ("NormalForceOnDornvel", "TrapeziumShapedLoads", "LineShapedLoads", "PointShapedLoads")
 # Headings of tables whose rows follow them: without its heading, a row is a
 # line of values that nothing announces.
 TABELKOPPEN = {
@@ -104,6 +131,16 @@ def BuitenSet(tekst, set_):
         return True
 
 
+def KeuzeVan(oud, k):
+    """The column and set of the values under heading line k."""
+    kop = oud[k].strip()
+    if kop == "Variable Loads":
+        groep = next((oud[j].strip() for j in range(k, -1, -1) if oud[j].strip() in VARIABEL_GROEPEN), None)
+        if groep == "TrapeziumShapedLoads":
+            return 0, range(1, 3)
+    return KEUZE_IN_KOLOM[kop]
+
+
 def KeuzeBuitenSet(oud, nieuw):
     """A changed value of a set lies outside it: the mutant must be refused."""
     for i, (a, b) in enumerate(zip(oud, nieuw)):
@@ -118,7 +155,7 @@ def KeuzeBuitenSet(oud, nieuw):
             k -= 1
         kop = oud[k].strip()
         if kop in KEUZE_IN_KOLOM and IsWaardenRegel(a):
-            kolom, set_ = KEUZE_IN_KOLOM[kop]
+            kolom, set_ = KeuzeVan(oud, k)
             delen = b.split()
             if kolom < len(delen) and BuitenSet(delen[kolom], set_):
                 return True

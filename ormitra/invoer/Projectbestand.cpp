@@ -1,11 +1,14 @@
 #include "ormitra/invoer/Projectbestand.h"
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/invoer/Fasekopie.h"
@@ -30,11 +33,10 @@ namespace ormitra {
 namespace projectbestand {
 
 int Lezer::Aantal(int laag, int hoog, std::string_view sleutel) {
-  const int regelNummer = t.Regelnummer();
   const int n = t.LezenGeheel();
   if (n < laag || n > hoog)
     throw ProjectbestandFout(201, "The count " + std::to_string(n) + " of \"" + std::string(Trimmen(sleutel)) +
-                                      "\" (line " + std::to_string(regelNummer) + ") lies outside " +
+                                      "\" (line " + std::to_string(t.GetalRegelnummer()) + ") lies outside " +
                                       std::to_string(laag) + ".." + std::to_string(hoog));
   return n;
 }
@@ -53,11 +55,10 @@ bool IsWaardenRegel(std::string_view regel) {
 }  // namespace
 
 int Lezer::Keuze(int laag, int hoog, std::string_view sleutel) {
-  const int regelNummer = t.Regelnummer();
   const int n = t.LezenGeheel();
   if (n < laag || n > hoog)
     throw ProjectbestandFout(201, "The value " + std::to_string(n) + " of " + Aanhalen(sleutel) + " (line " +
-                                      std::to_string(regelNummer) + ") is none of " + std::to_string(laag) + ".." +
+                                      std::to_string(t.GetalRegelnummer()) + ") is none of " + std::to_string(laag) + ".." +
                                       std::to_string(hoog));
   return n;
 }
@@ -105,6 +106,7 @@ constexpr std::string_view SectieSleutels[] = {
     "&SetUps", "&HeaderText", "&VelstoProperties", "&DiaphragmWallProperties",
     "&SurfaceLevelProperties", "&VerticalLoads", "&HorizontalConditions", "&SoilProperties",
     "&DeepCircularSlipPlanes"};
+constexpr int Damwandsectie = 2, Diepwandsectie = 3;
 }  // namespace
 
 int SectieIndex(std::string_view regel) {
@@ -193,7 +195,10 @@ std::string NaarWindows1252(std::string tekst) {
 // moved first line.
 // A text with neither the banner nor any section is no project file at all;
 // that is told rather than the first damage found in it.
-void ControlerenOpbouw(std::string_view tekst) {
+// Gives the line on which each section begins (0 for a section the file
+// does not hold), by the index of SectieSleutels.
+using SectieRegels = std::array<int, std::size(SectieSleutels)>;
+SectieRegels ControlerenOpbouw(std::string_view tekst) {
   ProjectbestandLezer t(tekst);
   std::string schade;
   const auto melden = [&](int nr, std::initializer_list<std::string_view> a) {
@@ -203,7 +208,7 @@ void ControlerenOpbouw(std::string_view tekst) {
   const bool banner = eerste == ProjectBanner;
   bool secties = SectieIndex(eerste) != GeenSectie;
   if (secties || eerste == "&End") melden(6370, {"1", eerste});
-  int eersteRegel[std::size(SectieSleutels)] = {};
+  SectieRegels eersteRegel{};
   int open = GeenSectie, openRegel = 0;
   while (!t.Einde()) {
     const int regelnr = t.Regelnummer();
@@ -231,6 +236,31 @@ void ControlerenOpbouw(std::string_view tekst) {
   if (open != GeenSectie) melden(6376, {SectieSleutels[open], std::to_string(openRegel)});
   if (!banner && !secties) throw GeenProjectbestandFout(ResourceLocalizer::GetString(MeldingGeenProjectbestand));
   if (!schade.empty()) throw BeschadigdProjectbestandFout(schade);
+  return eersteRegel;
+}
+
+// The writer writes every section, so a file may lack sections only at its
+// end (a file of fewer sections) or at its beginning; one absent between two
+// it holds points to damage (its values would be a new problem's without a
+// word, a surcharge gone from the run). Reading goes on without it, as a
+// file may leave a section out, and the user is told which one and where.
+// The wall's section is the one the wall kind read chooses.
+void MeldenOntbrekendeSecties(const std::string& Bestandsnaam, const SectieRegels& eersteRegel) {
+  std::vector<int> volgorde;
+  for (int s = 0; s < static_cast<int>(std::size(SectieSleutels)); ++s)
+    if (s != (Wand.DamwandGekozen ? Diepwandsectie : Damwandsectie)) volgorde.push_back(s);
+  std::string melding;
+  std::optional<std::size_t> vorige;  // the last section present so far
+  for (std::size_t k = 0; k < volgorde.size(); ++k) {
+    if (eersteRegel[volgorde[k]] == 0) continue;
+    for (std::size_t m = vorige ? *vorige + 1 : k; m < k; ++m) {
+      if (!melding.empty()) melding += "\n";
+      melding += TekstMet(6379, {Bestandsnaam, SectieSleutels[volgorde[m]], SectieSleutels[volgorde[*vorige]],
+                                 SectieSleutels[volgorde[k]]});
+    }
+    vorige = k;
+  }
+  if (!melding.empty()) TonenMelding(melding, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
 }
 
 // Reads the sections of a text whose frame ControlerenOpbouw accepted.
@@ -258,6 +288,7 @@ void LezenSecties(Lezer& l) {
     else if (regel == "&DeepCircularSlipPlanes")
       LezenDeepCircularSlipPlanes(l);
   }
+  ToekennenFaseteksten(l);
 }
 
 void NaDeSecties() {
@@ -390,12 +421,14 @@ void InlezenProjectBestand(const std::string& Bestandsnaam, bool& Fout) {
   try {
     const std::string tekst = NaarUtf8(std::move(bytes));
     Lezer l(tekst);
+    SectieRegels secties;
     {
       platform::BezigBlok bezig;
-      ControlerenOpbouw(tekst);
+      secties = ControlerenOpbouw(tekst);
       LezenSecties(l);
     }
     NaDeSecties();
+    MeldenOntbrekendeSecties(Bestandsnaam, secties);
   } catch (const GeenProjectbestandFout&) {
     // Nothing went wrong inside the program: no safety store, only the
     // message naming the file.

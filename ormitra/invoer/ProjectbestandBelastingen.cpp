@@ -409,7 +409,8 @@ void LezenVlakZijde(Lezer& l, const VlakZijde& z) {
       LeesR(l, "EndLoadSize", (*z.tQ2)[p]);
       LeesR(l, "DistancedEndLoad", (*z.tX2)[p]);
       if (l.Is("Variable Loads")) {
-        (*z.tVariabel)[p] = l.I() == 1;
+        // This flag alone is written 1 (variable) or 2 (not variable).
+        (*z.tVariabel)[p] = l.Keuze(1, 2, "Variable Loads") == 1;
         l.NaWaarden();
       }
     }
@@ -504,7 +505,7 @@ void LezenVerticalLoads(Lezer& l) {
       }
       if (l.Is("Variable Loads")) {
         for (int p = 1; p <= nf; ++p) {
-          NormaalkrachtWand.Variabel[p] = l.B();
+          NormaalkrachtWand.Variabel[p] = l.B("Variable Loads");
           l.t.OverslaanRestRegel();
         }
         l.Volgende();
@@ -727,7 +728,7 @@ void LezenHorizontalConditions(Lezer& l) {
         const int regelnr = l.t.Regelnummer();
         const std::string_view r = l.t.LezenRegel();
         if (Trimmen(r) == "Permanent anchor") {
-          EurocodeInstellingen.PermanentAnker[j] = l.I() == 1;
+          EurocodeInstellingen.PermanentAnker[j] = l.B("Permanent anchor");
           l.t.OverslaanRestRegel();
           ++j;
         } else if (j < Verankering.AantalAnkerTypes) {

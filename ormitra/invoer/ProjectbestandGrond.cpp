@@ -277,7 +277,7 @@ void LezenFase(Lezer& l, const GrondZijde& z, int p, bool constant) {
       l.t.OverslaanRestRegel();
     }
     if (constant) {
-      Grondlagen.*z.ocrAanwezig = l.B();
+      Grondlagen.*z.ocrAanwezig = l.B(OCRKop);
       l.NaWaarden();
     } else {
       l.Volgende();
@@ -416,7 +416,7 @@ void LezenSoilProperties(Lezer& l) {
             // 1 switches both on. The writer writes 0 for any pair that is
             // not fully on, so 0 switches off only a pair that is fully on:
             // a pair with one switch on keeps it through a save and a read.
-            if (l.B())
+            if (l.B("ExtraWaterSoilStresses"))
               Rekenopties.ExtraGrondspanningen = Rekenopties.ExtraWaterspanningen = true;
             else if (ExtraSpanningen())
               Rekenopties.ExtraGrondspanningen = Rekenopties.ExtraWaterspanningen = false;
@@ -426,7 +426,7 @@ void LezenSoilProperties(Lezer& l) {
         }
       }
       if (l.Is("OVERconsolidation Ratio Present")) {
-        Grondlagen.*z.ocrAanwezig = l.B();
+        Grondlagen.*z.ocrAanwezig = l.B("OVERconsolidation Ratio Present");
         l.NaWaarden();
       }
     }
@@ -441,7 +441,7 @@ void LezenSoilProperties(Lezer& l) {
     if (l.Is("General earthquake data")) {
       auto& a = AardbevingsBelasting;
       l.t.OverslaanRestRegel();  // "Data be present", not compared
-      a.Aanwezig = l.B();
+      a.Aanwezig = l.B("Data be present");
       if (!a.Aanwezig) {
         l.NaWaarden();
       } else {
@@ -463,13 +463,13 @@ void LezenSoilProperties(Lezer& l) {
           if (!l.Is(zi == 1 ? "Left Side" : "Right Side")) continue;
           for (int r = 0; r <= Lagen(z, laatste); ++r) {
             l.Rij(zi == 1 ? "Left Side" : "Right Side");
-            (*z.dynamisch)[r] = l.B();
+            (*z.dynamisch)[r] = l.B(zi == 1 ? "Left Side" : "Right Side");
             l.t.OverslaanRestRegel();
           }
           l.Volgende();
         }
         if (l.Is("Mononobe_Okabe")) {
-          (void)l.I();  // read and dropped
+          (void)l.B("Mononobe_Okabe");  // read and dropped
           l.NaWaarden();
         }
       }
@@ -500,7 +500,7 @@ void SchrijvenDeepCircularSlipPlanes(Schrijver& s) {
 void LezenDeepCircularSlipPlanes(Lezer& l) {
   LezenSectie(l, [&] {
     if (l.Is("Determination slip planes")) {
-      BepalingGlijvlakken = l.B();
+      BepalingGlijvlakken = l.B("Determination slip planes");
       l.NaWaarden();
     }
     if (l.Is("Grid coordinates slip planes")) {

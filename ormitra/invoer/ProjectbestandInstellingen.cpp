@@ -5,6 +5,7 @@
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/invoer/ProjectbestandIntern.h"
+#include "ormitra/model/Melding.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
@@ -275,11 +276,11 @@ void LezenSetUps(Lezer& l) {
     LeesB(l, "InclinedDornvel/SurfaceLevel", Rekenopties.HellendeWandMaaiveld);
     LeesB(l, "WallFrictionEqualActiveAndPassive", Rekenopties.WandwrijvingActiefGelijkPassief);
     if (l.Is("SinglePilePresent")) {
-      Rekenopties.EnkelePaal = l.B();
+      Rekenopties.EnkelePaal = l.B("SinglePilePresent");
       l.t.OverslaanRestRegel();
-      Grondlagen.HandmatigeSchelpfactorLinks = l.B();
+      Grondlagen.HandmatigeSchelpfactorLinks = l.B("SinglePilePresent");
       l.t.OverslaanRestRegel();
-      Grondlagen.HandmatigeSchelpfactorRechts = l.B();
+      Grondlagen.HandmatigeSchelpfactorRechts = l.B("SinglePilePresent");
       l.NaWaarden();
     }
     LeesB(l, "LevelToNationalSurveyingSystem", Rekenopties.NiveausTovNAP);
@@ -367,7 +368,36 @@ void LezenHeaderText(Lezer& l) {
     TekstBovenUitvoer.append(r);
     TekstBovenUitvoer.push_back('\r');
   }
-  for (int p = 1; p <= AantalFasen(); ++p) TekstBouwfase[p] = std::string(l.Tekst());
+  // The section's frame was checked before reading: "&End" closes it, and
+  // no other frame line stands before that.
+  Lezer::Faseteksten f;
+  for (;;) {
+    const int nr = l.t.Regelnummer();
+    f.eindRegel = nr;
+    if (l.t.Einde()) break;
+    const std::string_view r = l.t.LezenRegel();
+    if (Trimmen(r) == "&End") break;
+    f.regels.emplace_back(nr, r);
+  }
+  l.faseteksten = std::move(f);
+}
+
+void ToekennenFaseteksten(const Lezer& l) {
+  if (!l.faseteksten) return;
+  const Lezer::Faseteksten& f = *l.faseteksten;
+  const int nf = AantalFasen();
+  // Fewer lines than phases: a line of the section is gone, and every text
+  // after it would belong to the phase before its own.
+  if (static_cast<int>(f.regels.size()) < nf)
+    throw BeschadigdProjectbestandFout(TekstMet(6377, {std::to_string(f.eindRegel), "&End"}));
+  // A text after the last phase's is one that no phase takes: a line was
+  // added or moved, and each phase would get the text of another.
+  // Empty lines there hold nothing and end the section, as elsewhere.
+  for (std::size_t k = nf; k < f.regels.size(); ++k)
+    if (!Trimmen(f.regels[k].second).empty())
+      throw ProjectbestandFout(
+          201, TekstMet(6378, {std::to_string(f.regels[k].first), Trimmen(f.regels[k].second), std::to_string(nf)}));
+  for (int p = 1; p <= nf; ++p) TekstBouwfase[p] = std::string(f.regels[p - 1].second);
 }
 
 // ---------------------------------------------------------------------------
@@ -562,15 +592,15 @@ void LezenDiaphragmWallProperties(Lezer& l) {
       l.NaWaarden();
     }
     if (l.Is("Options M_N_Kappa diagram")) {
-      Wand.MetInvloedDrukwapening = l.B();
+      Wand.MetInvloedDrukwapening = l.B("Options M_N_Kappa diagram");
       l.t.OverslaanRestRegel();
-      Wand.GatenWapeningDrukzone = l.B();
+      Wand.GatenWapeningDrukzone = l.B("Options M_N_Kappa diagram");
       l.NaWaarden();
     }
     LeesB(l, "Options Normal force", Wand.NormaalkrachtInStijfheid);
     LeesB(l, "Eccentricity shear forces from soil", Wand.ExcentriteitSchuifkrachtenGrond);
     if (l.Is("Self weight taken into account")) {
-      Wand.EigenGewichtDiepwand = l.B();
+      Wand.EigenGewichtDiepwand = l.B("Self weight taken into account");
       l.t.OverslaanRestRegel();
       Wand.SoortelijkGewichtDiepwand = l.R();
       l.NaWaarden();

@@ -10,8 +10,11 @@
 // and a new pass starts with the line after it. An empty line ends a section
 // only where nothing but empty lines follows it up to "&End".
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "ormitra/model/ProjectbestandTekens.h"
 
@@ -22,6 +25,15 @@ struct Lezer {
   ProjectbestandLezer t;
   std::string_view regel;  // the current line, trimmed
   int regelnr = 0;         // its number
+  // The lines after "Text_At_Each_Construction_Phase" up to the section's
+  // "&End", each with its number, and the number of that "&End": they go to
+  // their phases once every section is read, so that the phase count is the
+  // file's wherever the section stands.
+  struct Faseteksten {
+    std::vector<std::pair<int, std::string_view>> regels;
+    int eindRegel = 0;
+  };
+  std::optional<Faseteksten> faseteksten;
 
   explicit Lezer(std::string_view tekst) : t(tekst) {}
 
@@ -41,7 +53,11 @@ struct Lezer {
   }
   int I() { return t.LezenGeheel(); }
   double R() { return t.LezenReeel(); }
-  bool B() { return t.LezenLogisch(); }
+  // An on/off value, 1 or 0 as the writer writes it. Any other value is
+  // refused naming its line, as a value outside a set is: read as off it
+  // would change the run without a word (a 2 meant for curved slip planes
+  // gave straight ones), and a save would write it as 0.
+  bool B(std::string_view sleutel) { return Keuze(0, 1, sleutel) == 1; }
   // A count that indexes an array: refused on the reader's failure path when
   // it lies outside laag..hoog, so nothing is ever stored beside an array.
   int Aantal(int laag, int hoog, std::string_view sleutel);
@@ -78,7 +94,7 @@ int SectieIndex(std::string_view regel);
 // is read into v and the next line becomes current.
 inline bool LeesB(Lezer& l, std::string_view sleutel, bool& v) {
   if (!l.Is(sleutel)) return false;
-  v = l.B();
+  v = l.B(sleutel);
   l.NaWaarden();
   return true;
 }
@@ -167,6 +183,9 @@ void LezenVerticalLoads(Lezer& l);
 void LezenHorizontalConditions(Lezer& l);
 void LezenSoilProperties(Lezer& l);
 void LezenDeepCircularSlipPlanes(Lezer& l);
+// After every section: the phase texts the header section held, one line
+// to each phase.
+void ToekennenFaseteksten(const Lezer& l);
 
 void SchrijvenSetUps(Schrijver& s);
 void SchrijvenHeaderText(Schrijver& s);

@@ -62,6 +62,7 @@ std::string_view ProjectbestandLezer::LezenToken(std::size_t maximum) {
       ++pos_;
   }
   const std::size_t begin = pos_;
+  getalRegel_ = regel_;
   while (pos_<n&& static_cast<unsigned char>(t_[pos_])> 32) ++pos_;
   const std::string_view token = t_.substr(begin, pos_ - begin);
   // A longer token is no number of ours: cut, it would read as another value

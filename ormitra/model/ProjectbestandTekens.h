@@ -62,10 +62,12 @@ class ProjectbestandLezer {
   void OverslaanRestRegel();
   int LezenGeheel();
   double LezenReeel();
-  // An integer; true exactly when it is 1.
-  bool LezenLogisch() { return LezenGeheel() == 1; }
   // The number of the line the reader stands on, from 1.
   int Regelnummer() const { return regel_; }
+  // The number of the line on which the last number read stands: a number
+  // may stand on a later line than the reader did, and a refusal of its
+  // value names the line that holds it.
+  int GetalRegelnummer() const { return getalRegel_; }
 
  private:
   std::string_view LezenToken(std::size_t maximum);
@@ -75,6 +77,7 @@ class ProjectbestandLezer {
   std::string_view t_;
   std::size_t pos_ = 0;
   int regel_ = 1;
+  int getalRegel_ = 1;
 };
 
 // Leading and trailing characters with codes of 32 or less removed.

@@ -288,8 +288,9 @@ void InvoerBestandLezen(std::string_view bytes, TypeProbleem& p) {
   // 1 computes EA/L from E, A and L, 0 takes EA/L as entered: another value
   // would compute as 0 while the report describes E, A and L.
   p.StijfheidsInvoer = static_cast<std::uint16_t>(l.Geheel(0, 1, 6011));
-  p.StijfheidDirectIngevoerd = l.Geheel(std::numeric_limits<long long>::min(),
-                                        std::numeric_limits<long long>::max(), 6011) == 1;
+  // Whether EA/L was typed directly, 1 or 0: 2 or -1 read as "no" would
+  // show the window's other way of giving the stiffness without a word.
+  p.StijfheidDirectIngevoerd = l.Geheel(0, 1, 6011) == 1;
   l.EindeRegel();
   auto& g = p.GeneratieInstellingen;
   // The generator's counts as a generation takes them: at least one pile in

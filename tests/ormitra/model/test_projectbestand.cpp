@@ -232,6 +232,7 @@ TEST_F(ProjectFile, EdgeCasesOfHandEditedFiles) {
     const char* bestand;
     bool fout;
     std::function<void()> controle;
+    std::size_t waarschuwingen = 0;  // of a file that reads
   };
   const Geval gevallen[] = {
       {"alleen_banner.ormjob", false,
@@ -249,7 +250,9 @@ TEST_F(ProjectFile, EdgeCasesOfHandEditedFiles) {
          EXPECT_EQ(Peilen.MaaiveldLinks[2], 0.0);
          EXPECT_EQ(AantalBouwfasen, 3);
          EXPECT_EQ(TekstBouwfase[3], "third");
-       }},
+       },
+       // The wall's section is missing between the header and the surface.
+       1},
       {"onbekende_regel.ormjob", false,
        [] {
          EXPECT_EQ(AantalBouwfasen, 4);
@@ -263,7 +266,9 @@ TEST_F(ProjectFile, EdgeCasesOfHandEditedFiles) {
          EXPECT_FALSE(Wand.DamwandGekozen);
          EXPECT_EQ(Wand.EModulusWand, 2.1e8);  // the steel section was skipped
          EXPECT_EQ(Wand.AantalSecties, 2);
-       }},
+       },
+       // The header text is missing between the set-ups and the wall.
+       1},
       {"getal_punt.ormjob", false, [] { EXPECT_EQ(Wand.EModulusWand, 1.5); }},
       // Another first line, as earlier versions wrote: the section makes it
       // a project file.
@@ -318,7 +323,8 @@ TEST_F(ProjectFile, EdgeCasesOfHandEditedFiles) {
       EXPECT_EQ(opname_.piepen.back(), platform::PiepSoort::Fout);
       EXPECT_FALSE(MainForm.MenucodesChecked[1]);
     } else {
-      EXPECT_TRUE(opname_.meldingen.empty()) << LaatsteMelding();
+      EXPECT_EQ(opname_.meldingen.size(), g.waarschuwingen) << LaatsteMelding();
+      for (const auto& m : opname_.meldingen) EXPECT_EQ(m.soort, platform::MeldingSoort::Waarschuwing);
       EXPECT_TRUE(codes_.empty());
     }
   }
@@ -1282,7 +1288,7 @@ TEST_F(ProjectFile, EdgeCasesOfTheSections) {
          EXPECT_EQ(VlakkeBelastingen.AantalPuntStappenLinks[1], 5);
          EXPECT_TRUE(VlakkeBelastingen.WillekeurigeBovenbelasting.VariabelLinks[1]);
        }},
-      {"a trapezium load with 0 as its variable flag is not variable",
+      {"a trapezium load with 1 as its variable flag is variable",
        b + "&VerticalLoads\n   LoadRightSide\n    TrapeziumShapedLoads\n   TrapeziumShapedLoadPresent\n1\n"
            "   SpreadingOfLoad\n0\n   StartLoadSize\n 10\n   Variable Loads\n1\n&End\n",
        [] {},
@@ -1291,8 +1297,8 @@ TEST_F(ProjectFile, EdgeCasesOfTheSections) {
          EXPECT_EQ(VlakkeBelastingen.TrapeziumBelasting.GrootteQ1Rechts[1], 10.0);
          EXPECT_TRUE(VlakkeBelastingen.TrapeziumBelasting.VariabelRechts[1]);
        }},
-      {"a Boolean other than 1 is false",
-       b + "&SetUps\n  ExtraSoilStresses\n   2\n  ExtraGroundWaterStresses\n   1\n&End\n",
+      {"a Boolean 0 is false, 1 true",
+       b + "&SetUps\n  ExtraSoilStresses\n   0\n  ExtraGroundWaterStresses\n   1\n&End\n",
        [] { Rekenopties.ExtraGrondspanningen = true; },
        [] {
          EXPECT_FALSE(Rekenopties.ExtraGrondspanningen);
@@ -1536,6 +1542,219 @@ TEST_F(ProjectFile, AnEmptyLineWithMoreOfTheSectionAfterItIsRefusedNamingIt) {
       EXPECT_EQ(ProjectbestandTekst(), basis);
     }
   }
+}
+
+// Every on/off value of a file is 1 or 0 as the writer writes it. Any other
+// was read as 0 without a word: CurvedPassiveSlipPlanes 2 gave straight slip
+// planes and 22 % more passive force, "Classic or Eurocode coefficients" 2
+// switched the run to partial factors, and a save wrote 0. Each is refused
+// naming its own line, also where the lines after it would then look
+// unannounced (the limit's value after LimitPassiveValues). The files are
+// the shipped examples with the value line after the keyword replaced.
+TEST_F(ProjectFile, AnOnOffValueOtherThanOneOrZeroIsRefusedNamingItsOwnLine) {
+  fs::current_path(map_);
+  bool fout = true;
+  MakenAlleVoorbeelden(fout);
+  ASSERT_FALSE(fout);
+  std::vector<std::string> teksten;
+  for (const TVoorbeeld& v : Voorbeelden) teksten.push_back(platform::LezenBestandGeheel(Pad(std::string(v.Bestandsnaam))));
+  const char* sleutels[] = {
+      "CurvedPassiveSlipPlanes",
+      "Classic or Eurocode coefficients",
+      "All_Construction_Phases_With_Partial_Factors",
+      "AnchorBulkHeadPresentLeftSide",
+      "AnchorBulkHeadPresentRightSide",
+      "Data be present",
+      "Determination slip planes",
+      "Eccentricity shear forces from soil",
+      "EqualLoadPresent",
+      "Eurocode_Dutch_Annex",
+      "Eurocode_UK_Annex",
+      "ExtraGroundWaterStresses",
+      "ExtraSoilStresses",
+      "InclinedDornvel/SurfaceLevel",
+      "Left Side",
+      "Right Side",
+      "LevelToNationalSurveyingSystem",
+      "LimitPassiveValues",
+      "LineShapedLoadPresent",
+      "PointShapedLoadPresent",
+      "TrapeziumShapedLoadPresent",
+      "LinearSoilSprings",
+      "LogNormalDistributionSoilProperties",
+      "Mononobe_Okabe",
+      "OVERconsolidation Ratio Present",
+      "Options M_N_Kappa diagram",
+      "Options Normal force",
+      "Permanent anchor",
+      "PlaneSurfaceLevel",
+      "ProbabilisticCalculations",
+      "Self weight taken into account",
+      "SinglePilePresent",
+      "SpreadingOfLoad",
+      "VariabelBlockLoadsLeft",
+      "VariabelBlockLoadsRight",
+      "VariabelLineLoadsLeft",
+      "VariabelLineLoadsRight",
+      "Variable Loads",
+      "Variable loads",
+      "Variable_Load_EqualDistributedLoads",
+      "WallFrictionEqualActiveAndPassive",
+  };
+  for (const char* sleutel : sleutels) {
+    // The first example that holds the keyword.
+    const auto tekst = std::find_if(teksten.begin(), teksten.end(), [&](const std::string& t) {
+      const Regels r(t);
+      return std::any_of(r.tekst.begin(), r.tekst.end(), [&](const std::string& x) { return Trimmen(x) == sleutel; });
+    });
+    ASSERT_NE(tekst, teksten.end()) << sleutel << " is in no example";
+    const std::size_t i = Regels(*tekst).Zoeken(sleutel) + 1;
+    for (const char* waarde : {"2", "-1"}) {
+      SCOPED_TRACE(std::string(sleutel) + " " + waarde);
+      EXPECT_EQ(Weigering(MetRegel(*tekst, i, (std::string("   ") + waarde).c_str())),
+                MetRegelnummer(std::string("The value ") + waarde + " of \"" + sleutel + "\" (line %) is none of 0..1", i));
+    }
+  }
+  // A flag of a block of flag lines names its own line, not the block's
+  // first; a value on the line after its empty value line names the line
+  // it stands on. The trapezium load's flag alone is 1 or 2.
+  const auto& eenvoudig = teksten[0];
+  const std::size_t paal = Regels(eenvoudig).Zoeken("SinglePilePresent") + 3;
+  EXPECT_EQ(Weigering(MetRegel(eenvoudig, paal, "   2")),
+            MetRegelnummer("The value 2 of \"SinglePilePresent\" (line %) is none of 0..1", paal));
+  const std::size_t klassiek = Regels(eenvoudig).Zoeken("Classic or Eurocode coefficients") + 1;
+  EXPECT_EQ(Weigering(MetRegel(eenvoudig, klassiek, "\r\n   2")),
+            MetRegelnummer("The value 2 of \"Classic or Eurocode coefficients\" (line %) is none of 0..1", klassiek + 1));
+  const std::string trapezium =
+      "banner\n&VerticalLoads\n   LoadRightSide\n    TrapeziumShapedLoads\n   TrapeziumShapedLoadPresent\n1\n"
+      "   SpreadingOfLoad\n0\n   StartLoadSize\n 10\n   Variable Loads\n0\n&End\n";
+  EXPECT_EQ(Weigering(trapezium), "The value 0 of \"Variable Loads\" (line 12) is none of 1..2");
+  // 1 and 0 read, and the example written again is the file it was.
+  for (const char* waarde : {"   1", "   0"}) {
+    EXPECT_EQ(Weigering(MetRegel(eenvoudig, klassiek, waarde)), "");
+  }
+  ASSERT_EQ(Weigering(eenvoudig), "");
+  EXPECT_EQ(ProjectbestandTekst(), eenvoudig);
+}
+
+// After "Text_At_Each_Construction_Phase" the reader took one line per phase
+// and dropped the rest: an empty line before the first text, or one text
+// line too many, moved every text to the phase before and lost the last;
+// "&HeaderText" before "&SetUps" read the texts with the phase count of a
+// new problem and lost the others. The texts now go to their phases once
+// every section is read; a text that no phase takes is refused naming it.
+TEST_F(ProjectFile, PhaseTextsStayWithTheirPhasesOrTheFileIsRefused) {
+  fs::current_path(map_);
+  bool fout = true;
+  VoorbeeldAardbeving(fout);
+  ASSERT_FALSE(fout);
+  const std::string basis = ProjectbestandTekst();
+  const int nf = AantalFasen();
+  ASSERT_GE(nf, 3);
+  std::vector<std::string> faseteksten;
+  for (int p = 1; p <= nf; ++p) faseteksten.push_back(TekstBouwfase[p]);
+  ASSERT_FALSE(faseteksten.back().empty());
+  const Regels r(basis);
+  const std::size_t kop = r.Zoeken("Text_At_Each_Construction_Phase");
+  const std::string laatste = r.tekst[kop + nf];
+  const auto teveel = [&](std::size_t regel, const std::string& tekst) {
+    return "line " + std::to_string(regel + 1) + " holds the text \"" + tekst + "\" after the texts of all " +
+           std::to_string(nf) + " phases: no phase takes it, so a line of the section is out of place or one too many";
+  };
+  // An empty line before the first text: the last text is one no phase takes.
+  EXPECT_EQ(Weigering(MetRegel(basis, kop + 1, ("\r\n" + r.tekst[kop + 1]).c_str())), teveel(kop + nf + 1, laatste));
+  // A text line too many, after the last phase's.
+  EXPECT_EQ(Weigering(MetRegel(basis, kop + nf, (laatste + "\r\nA text of its own").c_str())),
+            teveel(kop + nf + 1, "A text of its own"));
+  // A text line gone: "&End" stands where the last phase's text belongs.
+  const std::string korter = MetRegel(basis, kop + 1, nullptr);
+  EXPECT_EQ(Weigering(korter), "line " + std::to_string(kop + nf + 1) +
+                                   " holds \"&End\" where a text of its section belongs: a line of the section is "
+                                   "missing or out of place");
+  // Empty lines after the last text hold nothing: read, and saved as before.
+  ASSERT_EQ(Weigering(MetRegel(basis, kop + nf, (laatste + "\r\n\r\n").c_str())), "");
+  EXPECT_EQ(ProjectbestandTekst(), basis);
+  // "&HeaderText" before "&SetUps": every phase keeps its text, and the
+  // writer puts the sections back in its order.
+  const std::size_t kopBegin = r.Zoeken("&HeaderText"), kopEind = kop + nf + 1;
+  ASSERT_EQ(r.tekst[kopEind], "&End");
+  const std::string sectie = basis.substr(r.begin[kopBegin], r.begin[kopEind + 1] - r.begin[kopBegin]);
+  std::string verplaatst = basis;
+  verplaatst.erase(r.begin[kopBegin], sectie.size());
+  verplaatst.insert(r.begin[1], sectie);
+  ASSERT_EQ(Regels(verplaatst).Zoeken("&HeaderText"), 1u);
+  InitialiserenInvoer();
+  ASSERT_EQ(Weigering(verplaatst), "");
+  for (int p = 1; p <= nf; ++p) EXPECT_EQ(TekstBouwfase[p], faseteksten[p - 1]) << p;
+  EXPECT_EQ(ProjectbestandTekst(), basis);
+}
+
+// A saved project holds every section. Without its "&VerticalLoads" the
+// simple example was read without a word and calculated without its
+// surcharge (the anchor of phase 4 at 547.2 in place of 663.4 kN/m). The
+// file still reads, as a file may leave a section out, and the reader says
+// which section is missing between which two; sections missing after the
+// last one the file holds (a file of fewer sections) are not named.
+TEST_F(ProjectFile, ASectionAbsentBetweenSectionsPresentIsNamed) {
+  fs::current_path(map_);
+  const auto bovenbelasting = [] {
+    for (int p = 1; p <= AantalFasen(); ++p)
+      if (VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[p] || VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p])
+        return true;
+    return false;
+  };
+  VoorbeeldEenvoudig();
+  ASSERT_TRUE(bovenbelasting());
+  const std::string basis = ProjectbestandTekst();
+  // The text without the named sections.
+  const auto zonder = [&](std::initializer_list<const char*> secties) {
+    std::string t = basis;
+    for (const char* s : secties) {
+      const Regels r(t);
+      const std::size_t begin = r.Zoeken(s);
+      std::size_t eind = begin;
+      while (r.tekst[eind] != "&End") ++eind;
+      t.erase(r.begin[begin], r.begin[eind + 1] - r.begin[begin]);
+    }
+    return t;
+  };
+  const auto melding = [&](const std::string& pad, const char* weg, const char* voor, const char* na) {
+    return TekstMet(6379, {pad, weg, voor, na});
+  };
+  struct Geval {
+    const char* naam;
+    std::string tekst;
+    std::string melding;  // empty: none
+  };
+  const Geval gevallen[] = {
+      {"geen_belastingen.ormjob", zonder({"&VerticalLoads"}),
+       melding(Pad("geen_belastingen.ormjob"), "&VerticalLoads", "&SurfaceLevelProperties", "&HorizontalConditions")},
+      {"geen_wand.ormjob", zonder({"&VelstoProperties"}),
+       melding(Pad("geen_wand.ormjob"), "&VelstoProperties", "&HeaderText", "&SurfaceLevelProperties")},
+      {"twee_weg.ormjob", zonder({"&VerticalLoads", "&HorizontalConditions"}),
+       melding(Pad("twee_weg.ormjob"), "&VerticalLoads", "&SurfaceLevelProperties", "&SoilProperties") + "\n" +
+           melding(Pad("twee_weg.ormjob"), "&HorizontalConditions", "&SurfaceLevelProperties", "&SoilProperties")},
+      {"korter.ormjob", zonder({"&SoilProperties", "&DeepCircularSlipPlanes"}), ""},
+      {"compleet.ormjob", basis, ""},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Schrijven(Pad(g.naam), g.tekst);
+    opname_.meldingen.clear();
+    EXPECT_FALSE(Lezen(Pad(g.naam)));
+    if (g.melding.empty()) {
+      EXPECT_TRUE(opname_.meldingen.empty()) << LaatsteMelding();
+      continue;
+    }
+    ASSERT_EQ(opname_.meldingen.size(), 1u);
+    EXPECT_EQ(opname_.meldingen[0].soort, platform::MeldingSoort::Waarschuwing);
+    EXPECT_EQ(LaatsteMelding(), g.melding);
+    EXPECT_TRUE(codes_.empty());
+  }
+  // Read on as the file says: the surcharge is a new problem's, none.
+  EXPECT_FALSE(Lezen(Pad("geen_belastingen.ormjob")));
+  EXPECT_FALSE(bovenbelasting());
+  EXPECT_EQ(AantalBouwfasen, 4);
 }
 
 // The counts the windows bound and the reader took as they were: the point

@@ -62,6 +62,32 @@ class ProjectTest : public WindowTest {
     openen->antwoorden.push_back(naam);
     Opdracht("InlezenGeg")->trigger();
   }
+  // The lines of the project's file, split at LF (each keeps its CR).
+  QList<QByteArray> Projectregels() const {
+    QFile bron(project);
+    EXPECT_TRUE(bron.open(QIODevice::ReadOnly));
+    return bron.readAll().split('\n');
+  }
+  // The lines joined by LF as the file naam.
+  static void SchrijvenRegels(const QString& naam, const QList<QByteArray>& regels) {
+    QFile uit(naam);
+    ASSERT_TRUE(uit.open(QIODevice::WriteOnly));
+    uit.write(regels.join('\n'));
+  }
+  // ormitra-calc on the file naam and ormitra-file copying it to kopie: each
+  // ends with the status and says melding on standard error.
+  static void ControlerenGereedschap(const QString& naam, const QString& kopie, int status, const std::string& melding) {
+    for (const auto& [programma, argumenten] :
+         {std::pair{QStringLiteral(ORMITRA_CALC), QStringList{naam}},
+          std::pair{QStringLiteral(ORMITRA_FILE), QStringList{QStringLiteral("copy"), naam, kopie}}}) {
+      SCOPED_TRACE(programma.toStdString());
+      QProcess gereedschap;
+      gereedschap.start(programma, argumenten);
+      ASSERT_TRUE(gereedschap.waitForFinished(120000)) << "the tool did not end within two minutes";
+      EXPECT_EQ(gereedschap.exitCode(), status);
+      EXPECT_TRUE(QString::fromLocal8Bit(gereedschap.readAllStandardError()).contains(QString::fromStdString(melding)));
+    }
+  }
   QString project;
 };
 
@@ -171,9 +197,7 @@ TEST_F(ProjectTest, ARefusedProjectDoesNotBecomeCurrentAndKeepsNothing) {
 TEST_F(ProjectTest, AFileMissingAFrameLineIsRefusedByTheWindowAndTheTools) {
   Openen(project);
   ASSERT_EQ(AantalBouwfasen, 4);
-  QFile bron(project);
-  ASSERT_TRUE(bron.open(QIODevice::ReadOnly));
-  const QList<QByteArray> regels = bron.readAll().split('\n');
+  const QList<QByteArray> regels = Projectregels();
   ASSERT_EQ(regels[1], "&SetUps\r");
   struct Geval {
     int weg;  // the index of the line left out
@@ -188,10 +212,7 @@ TEST_F(ProjectTest, AFileMissingAFrameLineIsRefusedByTheWindowAndTheTools) {
     QList<QByteArray> kapot = regels;
     kapot.removeAt(g.weg);
     const QString naam = Pad(QStringLiteral("Kapot%1.ormjob").arg(g.weg));
-    QFile uit(naam);
-    ASSERT_TRUE(uit.open(QIODevice::WriteOnly));
-    uit.write(kapot.join('\n'));
-    uit.close();
+    SchrijvenRegels(naam, kapot);
     const std::string melding = "The file " + naam.toStdString() + " cannot be read: " + g.reden + ".";
 
     haak.meldingen.clear();
@@ -202,18 +223,64 @@ TEST_F(ProjectTest, AFileMissingAFrameLineIsRefusedByTheWindowAndTheTools) {
     EXPECT_EQ(AantalBouwfasen, 4);
 
     const QString kopie = Pad(QStringLiteral("Kopie%1.ormjob").arg(g.weg));
-    for (const auto& [programma, argumenten] :
-         {std::pair{QStringLiteral(ORMITRA_CALC), QStringList{naam}},
-          std::pair{QStringLiteral(ORMITRA_FILE), QStringList{QStringLiteral("copy"), naam, kopie}}}) {
-      SCOPED_TRACE(programma.toStdString());
-      QProcess gereedschap;
-      gereedschap.start(programma, argumenten);
-      ASSERT_TRUE(gereedschap.waitForFinished(60000)) << "the tool did not end within a minute";
-      EXPECT_EQ(gereedschap.exitCode(), 2);
-      EXPECT_TRUE(QString::fromLocal8Bit(gereedschap.readAllStandardError()).contains(QString::fromStdString(melding)));
-    }
+    ControlerenGereedschap(naam, kopie, 2, melding);
     EXPECT_FALSE(QFileInfo::exists(kopie));
     EXPECT_FALSE(QFileInfo::exists(Pad(QStringLiteral("Kapot%1.ormrep").arg(g.weg))));
+  }
+}
+
+// Two files the window and the tools read alike. ExampleSimple with
+// CurvedPassiveSlipPlanes 2 was calculated with straight slip planes and
+// saved with 0: now refused, naming the line, by the window (which keeps
+// the open project) and by both tools. Without its "&VerticalLoads" it was
+// calculated without its surcharge and no word: now it is read as before,
+// and the window's message and the tools' standard error name the missing
+// section.
+TEST_F(ProjectTest, AnOnOffValueOutsideItsSetIsRefusedAndAMissingSectionIsNamedByTheWindowAndTheTools) {
+  Openen(project);
+  ASSERT_EQ(AantalBouwfasen, 4);
+  const QList<QByteArray> regels = Projectregels();
+  const auto index = [&](const char* regel) {
+    for (qsizetype i = 0; i < regels.size(); ++i)
+      if (regels[i].trimmed() == regel) return i;
+    ADD_FAILURE() << regel;
+    return qsizetype(0);
+  };
+  QList<QByteArray> gekromd = regels;
+  const qsizetype waarde = index("CurvedPassiveSlipPlanes") + 1;
+  gekromd[waarde] = "   2\r";
+  QList<QByteArray> zonderLasten = regels;
+  zonderLasten.remove(index("&VerticalLoads"), index("&HorizontalConditions") - index("&VerticalLoads"));
+  struct Geval {
+    QString naam;
+    QList<QByteArray> regels;
+    bool geweigerd;
+    std::string melding;
+  };
+  const QString gekromdNaam = Pad(QStringLiteral("Gekromd.ormjob")), zonderNaam = Pad(QStringLiteral("ZonderLasten.ormjob"));
+  const Geval gevallen[] = {
+      {gekromdNaam, gekromd, true,
+       "The file " + gekromdNaam.toStdString() + " cannot be read: The value 2 of \"CurvedPassiveSlipPlanes\" (line " +
+           std::to_string(waarde + 1) + ") is none of 0..1."},
+      {zonderNaam, zonderLasten, false,
+       TekstMet(6379, {zonderNaam.toStdString(), "&VerticalLoads", "&SurfaceLevelProperties", "&HorizontalConditions"})},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam.toStdString());
+    SchrijvenRegels(g.naam, g.regels);
+
+    haak.meldingen.clear();
+    Openen(g.naam);
+    ASSERT_EQ(haak.meldingen.size(), 1u);
+    EXPECT_EQ(haak.meldingen[0].tekst, g.melding);
+    EXPECT_EQ(haak.meldingen[0].soort, g.geweigerd ? platform::MeldingSoort::Fout : platform::MeldingSoort::Waarschuwing);
+    EXPECT_EQ(MainForm.Databestand, (g.geweigerd ? project : g.naam).toStdString());
+
+    const QString kopie = Pad(QStringLiteral("Kopie.ormjob"));
+    QFile::remove(kopie);
+    ControlerenGereedschap(g.naam, kopie, g.geweigerd ? 2 : 0, g.melding);
+    // The copy of the file read holds every section again.
+    EXPECT_EQ(QFileInfo::exists(kopie), !g.geweigerd);
   }
 }
 

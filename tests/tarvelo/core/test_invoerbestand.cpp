@@ -270,6 +270,9 @@ TEST_F(TarveloTest, ValuesOutsideTheirRangeAreRefusedByName) {
       // another would compute as 0 while the report describes E, A and L.
       {3, "2 2 2 0", "A value out of its allowed range was found on line 4."},
       {3, "2 2 65535 0", "A value out of its allowed range was found on line 4."},
+      // Whether EA/L was typed directly is 0 or 1 as well: 2 read as "no".
+      {3, "2 2 1 2", "A value out of its allowed range was found on line 4."},
+      {3, "2 2 1 -1", "A value out of its allowed range was found on line 4."},
       // The generator's counts as a generation takes them: at least one pile
       // each way, at most the 10000 the tables hold.
       {4, "0 10 1 1 90", "A value out of its allowed range was found on line 5."},
