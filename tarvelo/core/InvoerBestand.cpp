@@ -350,8 +350,9 @@ void InvoerBestandLezen(std::string_view bytes, TypeProbleem& p) {
       l.EindeRegel();
     }
   }
-  p.CapaciteitenGegeven = l.Geheel(std::numeric_limits<long long>::min(),
-                                   std::numeric_limits<long long>::max(), 6011) == 1;
+  // Whether capacities follow, 1 or 0: another value read as "no" would drop
+  // the capacities the lines below hold without a word.
+  p.CapaciteitenGegeven = l.Geheel(0, 1, 6011) == 1;
   l.EindeRegel();
   for (int i = 1; i <= p.AantalPalen; ++i) {
     p.MaxCapaciteiten[i].MaxDruk = l.Getal();

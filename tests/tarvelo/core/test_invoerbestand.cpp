@@ -273,6 +273,10 @@ TEST_F(TarveloTest, ValuesOutsideTheirRangeAreRefusedByName) {
       // Whether EA/L was typed directly is 0 or 1 as well: 2 read as "no".
       {3, "2 2 1 2", "A value out of its allowed range was found on line 4."},
       {3, "2 2 1 -1", "A value out of its allowed range was found on line 4."},
+      // Whether capacities follow (line 41, before the two piles' lines) is
+      // 0 or 1: a 2 read as "no" dropped the capacities below it.
+      {40, "2", "A value out of its allowed range was found on line 41."},
+      {40, "-1", "A value out of its allowed range was found on line 41."},
       // The generator's counts as a generation takes them: at least one pile
       // each way, at most the 10000 the tables hold.
       {4, "0 10 1 1 90", "A value out of its allowed range was found on line 5."},
