@@ -356,7 +356,9 @@ void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers) {
   DwarskrachtMoot.Vullen(0);
   double Q = opKnoop[0];
   DwarskrachtMoot[0] = Q;
-  for (int i = 1; i < n; ++i) {
+  // Down to the toe, whose shear is what the printed pressures and forces
+  // leave out of balance: nothing, where the state balances.
+  for (int i = 1; i <= n; ++i) {
     const double druk = WaterdrukRechtsMoot[i] + KorreldrukRechtsMoot[i] + WaterdrukRechtsMoot[i - 1] +
                         KorreldrukRechtsMoot[i - 1] - WaterdrukLinksMoot[i] - KorreldrukLinksMoot[i] -
                         WaterdrukLinksMoot[i - 1] - KorreldrukLinksMoot[i - 1];

@@ -118,27 +118,48 @@ TFaseEindToestand& FaseStartToestand() {
 }
 int FaseStartNr = 0;
 
+// What a trial of the reduction found: the phase stands, or what gave way.
+enum class TPhiCProef { Staat,
+                        Grond,
+                        Doorsnede };
+
 // Whether the phase can stand at the present soil strength: its limit
 // problem, from the initial pass of the phase at that strength started where
 // the phase started (the limits depend on the strength only, so no pass of
-// the iteration is needed). The steps of the run may decide it instead.
-bool PhiCProef(int FaseNr, TFaseStappen& Stappen) {
+// the iteration is needed). The steps of the run may decide it instead. A
+// diaphragm wall's section is a mechanism as well: where the soil can hold
+// the wall, the phase's state at that strength must keep every section
+// within its capacity.
+TPhiCProef PhiCProef(int FaseNr, TFaseStappen& Stappen) {
   if (LabdasNaSterkte()) {
     // Coefficients that cannot be computed at this strength (under an
     // earthquake the seismic angle above the reduced phi: the active
     // pressure above the passive) mean that the soil itself finds no
     // equilibrium.
-    return false;
+    return TPhiCProef::Grond;
   }
-  if (FaseStartNr == FaseNr)
-    FaseStartToestand().Terugzetten();
-  else
-    PhiCBeginToestand().Terugzetten();
-  if (bool stabiel = false; Stappen.PhiCStabiliteitsToets(FaseNr, stabiel)) return stabiel;
+  const auto start = [FaseNr] {
+    if (FaseStartNr == FaseNr)
+      FaseStartToestand().Terugzetten();
+    else
+      PhiCBeginToestand().Terugzetten();
+  };
+  start();
+  if (bool stabiel = false; Stappen.PhiCStabiliteitsToets(FaseNr, stabiel))
+    return stabiel ? TPhiCProef::Staat : TPhiCProef::Grond;
   const TFaseEinde e{PadRekenen(FaseNr, FaseRekenToestand::TPad::Stil, true)};
   const TGrensProbleem& P = LaatsteGrensProbleem();
-  if (e.Gestopt() || !P.Verzameld) return false;
-  return GrensevenwichtHaalbaar(P);
+  if (e.Gestopt() || !P.Verzameld || !GrensevenwichtHaalbaar(P)) return TPhiCProef::Grond;
+  if (Rekeninvoer.Wand.DamwandGekozen) return TPhiCProef::Staat;
+  start();
+  const TFaseEinde staat = BouwfaseRekenen(FaseNr);
+  switch (staat.Reden) {
+    case TFaseReden::Evenwicht: return FoutcodeMKappa > 0 ? TPhiCProef::Doorsnede : TPhiCProef::Staat;
+    case TFaseReden::DoorsnedeVooraf:
+    case TFaseReden::DoorsnedeInLus:
+    case TFaseReden::DoorsnedeNaLus: return TPhiCProef::Doorsnede;
+    default: return TPhiCProef::Grond;
+  }
 }
 
 // The phi-c factor is the limit problem's: the least strength factor f
@@ -153,13 +174,18 @@ void PhiCReductieUitvoeren(int FaseNr, TFaseStappen& Stappen) {
   PhiCReductieBezig = true;
   int cycli = 0;
   double staat = 1.0, valt = 0.0;
+  // What gave way at the strength just below the factor: the section of a
+  // diaphragm wall or the soil.
+  PhiCDoorsnedeBepalend = false;
   const auto proef = [&](double f) {
     ReductieFactorPhiC = f;
     Voortgang(GetString(1068));
     Voortgang(GetString(1069) + FormaterenGetal(f, 12, 12, 10) + GetString(1070) + FormaterenGetal(staat - valt, 12, 12, 10));
     bool stop = false;
     GrondsterkteReduceren(FaseNr, stop);
-    const bool goed = PhiCProef(FaseNr, Stappen);
+    const TPhiCProef uitkomst = PhiCProef(FaseNr, Stappen);
+    const bool goed = uitkomst == TPhiCProef::Staat;
+    if (!goed && f > valt) PhiCDoorsnedeBepalend = uitkomst == TPhiCProef::Doorsnede;
     Voortgang(GetString(goed ? 1071 : 1072));
     Voortgang(" ");
     ++cycli;

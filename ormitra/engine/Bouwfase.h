@@ -54,6 +54,10 @@ bool PhiCSluitRapport();
 inline double ReductieFactorPhiC = 1.0;
 // Cycles of the last phi-c reduction.
 inline int PhiCCycli = 0;
+// Whether the last phi-c factor is that of a diaphragm wall's section (the
+// soil could hold the wall at a lower strength, the section could not)
+// rather than the soil's.
+inline bool PhiCDoorsnedeBepalend = false;
 
 // A probabilistic run calculates the phase again for every evaluation of the
 // reliability function, and many of them cannot be calculated: the phase

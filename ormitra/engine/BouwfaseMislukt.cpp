@@ -65,7 +65,23 @@ void BouwfaseMislukt(int FaseNr, TFaseReden Reden) {
   BouwfaseMisluktOorzaak(FaseNr, oorzaak);
 }
 
-void BouwfaseMisluktOorzaak(int FaseNr, const std::string& oorzaak) {
+std::string LatereFasenNietBerekend(int FaseNr) {
+  const int laatste = std::clamp(Rekeninvoer.AantalBouwfasen, 0, MaxBouwfasen);
+  if (FaseNr < 1 || FaseNr >= laatste || Rekeninvoer.Rekenopties.ProbabilistischeBerekening || PhiCReductieBezig) return {};
+  const std::string fase = std::to_string(FaseNr), volgende = std::to_string(FaseNr + 1);
+  if (FaseNr + 1 == laatste) return TekstMet(7811, {volgende, fase});
+  return TekstMet(7810, {volgende, std::to_string(laatste), fase});
+}
+
+void BouwfaseMisluktOorzaak(int FaseNr, const std::string& Oorzaak) {
+  // Every later phase would start from this phase's failed state: the length
+  // ends here, and its one message says so.
+  std::string oorzaak = Oorzaak;
+  while (!oorzaak.empty() && oorzaak.back() == ' ') oorzaak.pop_back();
+  if (const std::string later = LatereFasenNietBerekend(FaseNr); !later.empty()) {
+    if (!oorzaak.empty() && oorzaak.back() != '.' && oorzaak.back() != '!') oorzaak += '.';
+    oorzaak += " " + later;
+  }
   if (UitvoerAfgesloten) return SchrijvenStopMelding(FaseNr, oorzaak);
   BouwfaseGeslaagd = false;
   const std::string alinea = RTFNieuweAlinea();

@@ -29,8 +29,13 @@ void SchrijvenStopBlok(StopBlok Blok, int FaseNr);
 // (OorzaakGeenEvenwicht); unless a series of wall lengths goes on, the
 // report is finished.
 void BouwfaseMislukt(int FaseNr, TFaseReden Reden);
-// The same block with the cause given.
+// The same block with the cause given. A phase before the last adds that
+// the later phases were not computed (LatereFasenNietBerekend).
 void BouwfaseMisluktOorzaak(int FaseNr, const std::string& Oorzaak);
+// A phase that does not stand ends its length: the sentence that says the
+// later phases were not computed and why; empty for the last phase, a
+// probabilistic evaluation and a trial of the phi-c reduction.
+std::string LatereFasenNietBerekend(int FaseNr);
 
 // Warns, phase by phase, about anchors, soil wedge and wall that do not
 // suffice; the user may stop the warnings (Yes) at every question. Where no

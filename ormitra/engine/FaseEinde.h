@@ -31,6 +31,10 @@ struct TFaseEinde {
   // The phase has a state to keep and report.
   bool Stabiel() const { return Reden == TFaseReden::Evenwicht || Reden == TFaseReden::DoorsnedeNaLus; }
   bool Gestopt() const { return !Stabiel(); }
+  // The phase does not stand, on the soil or on its section: the later
+  // phases of the length, which would start from its state, are not
+  // computed.
+  bool EindigtLengte() const { return Gestopt() || Reden == TFaseReden::DoorsnedeNaLus; }
   // The input is impossible: the run's later phases and lengths have no
   // node model to be computed with.
   bool Onmogelijk() const { return Reden == TFaseReden::Onmogelijk; }

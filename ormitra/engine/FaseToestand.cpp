@@ -65,6 +65,7 @@ void GrensBinnenTolerantie(MootC& Toestand, const MootB& Aanwezig, const MOOT& S
 
 void FaseBeginToestand(FaseRekenToestand& T) {
   T.KnoopVeer.Vullen(0);
+  T.KnoopVeerScheef.Vullen(0);
   T.ElementLengteMoot.Vullen(0);
   T.KnoopBelasting.Vullen(0);
   // Node 0 is never visited by the spring routine and keeps this code.

@@ -116,7 +116,12 @@ struct FaseRekenToestand {
 
   double KnoopDiepte = 0, ElementLengte = 0;
   MOOT ElementLengteMoot{};  // [i] length of element i, between nodes i - 1 and i
+  // [i] the soil springs of element i: together KnoopVeer, of which the node
+  // below takes KnoopVeer / 2 + KnoopVeerScheef and the node above the rest,
+  // so that the element carries the mean of its nodes' spring stresses, each
+  // at its own node's displacement: the pressures the report prints.
   MOOT KnoopVeer{};
+  MOOT KnoopVeerScheef{};
   MOOT KnoopBelasting{};
   MOOT EffectieveVeerRechts{}, EffectieveVeerLinks{};
   MOOT KorrelspanningVerticaalRechts{}, KorrelspanningVerticaalLinks{};

@@ -480,7 +480,7 @@ std::string OorzaakGrensevenwicht(const TGrensUitkomst& U) {
   for (const TGrensKracht& k : U.AnkersInVloei)
     tekst += " " + TekstMet(7793, {std::to_string(k.Nummer), ZijdeNaam(k.Links), FormatFloat("0.0", std::fabs(k.Links ? k.Boven : k.Onder))});
   if (std::isfinite(U.Benutting))
-    tekst += " " + TekstMet(7794, {FormatFloat("0.000", U.Benutting)});
+    tekst += " " + TekstMet(7794, {AndersDan(U.Benutting, 1, 3)});
   else
     tekst += " " + GetString(7795);
   if (U.TeKort) tekst += " " + GetString(7796);

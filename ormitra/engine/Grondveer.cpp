@@ -313,13 +313,20 @@ void VeerWetOpElement(const TZijdeToestand& S, int knoop, double u, double& lijn
 
 // The node's load and spring over the element above it, from the total stress
 // and the effective stiffness of this side; the stress carries over to the
-// next node.
+// next node. The element carries the mean of its two nodes' stresses, each
+// node's spring at that node's own displacement: what the report prints per
+// node is then what the wall was loaded with, so the printed pressures add
+// up to the shear forces and the anchor and support forces. (A mean spring
+// times the mean displacement differs from it by h dk du / 4 wherever a node
+// at a limit meets an elastic one, which at a soft wall's toe was a spike
+// of pressure that the wall never carried.)
 void KnoopResultaat(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, double totaal, double keff) {
   const double dL = T.ElementLengte;
   double& totaleSpanningVorige = T.*S.TotaleSpanningVorige;
   const MOOT& effectieveVeer = T.*S.EffectieveVeer;
   double belasting = knoop == 1 ? totaal * dL : (totaal + totaleSpanningVorige) / 2 * dL;
   double veer = knoop == 1 ? keff * dL : (keff + effectieveVeer[knoop - 1]) / 2 * dL;
+  double scheef = knoop == 1 ? 0 : (keff - effectieveVeer[knoop - 1]) / 4 * dL;
   if (T.VeerWetPerElement && knoop >= 1) {
     const MOOT& u = Knopen.VerplaatsingMoot;
     const double uElement = (u[knoop - 1] + u[knoop]) / 2;
@@ -334,13 +341,17 @@ void KnoopResultaat(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, do
       belasting = (lijn + water + lijnBoven + waterBoven) / 2 * dL;
       veer = (k + kBoven) / 2 * dL;
     }
+    // An element's law is read at its mean displacement.
+    scheef = 0;
   }
   if (S.Links) {
     T.KnoopBelasting[knoop] -= belasting;
     T.KnoopVeer[knoop] += veer;
+    T.KnoopVeerScheef[knoop] += scheef;
   } else {
     T.KnoopBelasting[knoop] = belasting;
     T.KnoopVeer[knoop] = veer;
+    T.KnoopVeerScheef[knoop] = scheef;
   }
   totaleSpanningVorige = totaal;
 }
@@ -756,6 +767,7 @@ void BeideZijden(FaseRekenToestand& T, const TZijden& z, int Knoop, const TGrond
   if (Rekeninvoer.Rekenopties.EnkelePaal) {
     T.KnoopBelasting[Knoop] *= WerkendeBreedteMoot[Knoop];
     T.KnoopVeer[Knoop] *= WerkendeBreedteMoot[Knoop];
+    T.KnoopVeerScheef[Knoop] *= WerkendeBreedteMoot[Knoop];
   }
 }
 
@@ -810,7 +822,12 @@ TGrondveerPas GrondveerPasBegin(const FaseRekenToestand& T) {
   TGrondveerPas pas;
   PartieleFactorenBelasting(pas.g1, pas.g2);
   pas.totalen = TellendePas(T);
-  pas.wrijving = pas.totalen && !PhiCReductieBezig && Rekeninvoer.Rekenopties.LabdasDoorProgramma;
+  // A trial of the phi-c reduction counts no wall friction, but for a
+  // diaphragm wall: its trial computes the phase's state, whose normal force,
+  // and with it the section's stiffness and capacity, takes the friction as
+  // the phase in the run does.
+  const bool wrijvingInProef = !PhiCReductieBezig || !Rekeninvoer.Wand.DamwandGekozen;
+  pas.wrijving = pas.totalen && wrijvingInProef && Rekeninvoer.Rekenopties.LabdasDoorProgramma;
   return pas;
 }
 

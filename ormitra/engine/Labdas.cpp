@@ -360,7 +360,7 @@ void BerekenenLabdasLaagAardbeving(const TRekenkader& K, int p, int l, const TZi
   if (Rapporteren && sd != 0 && W.Ka > W.Kp && LaagBovenkant(Z, p, l + 1, K.Wand.LengteWand) > Z.Maaiveld[p] &&
       Z.LaagDiepte[p][l] < K.Wand.LengteWand)
     return mislukt(TekstMet(6764, {std::to_string(l + 1), ZijdeNaam(Z.Links), FormatFloat("0.0", hoek * RadNaarGraad),
-                                   FormatFloat("0.0", phiGraden), FormatFloat("0.00", W.Ka), FormatFloat("0.00", W.Kp),
+                                   FormatFloat("0.0", phiGraden), AndersDan(W.Ka, W.Kp, 2), AndersDan(W.Kp, W.Ka, 2),
                                    FormatFloat("0.000", kh), FormatFloat("0.000", kv)}));
 
   double K0 = W.K0;

@@ -82,6 +82,16 @@ std::string ZijdeNaam(bool Links) { return GetString(Links ? 6765 : 6766); }
 
 std::string Meters(double x) { return FormatFloat("0.00", x); }
 
+std::string AndersDan(double x, double y, int Decimalen) {
+  const auto opmaak = [](double v, int d) { return FormatFloat("0." + std::string(static_cast<std::size_t>(d), '0'), v); };
+  int d = std::max(Decimalen, 1);
+  while (d < 9 && x != y && opmaak(x, d) == opmaak(y, d)) ++d;
+  if (x == y || opmaak(x, d) != opmaak(y, d)) return opmaak(x, d);
+  // Closer still: the last decimal taken away from y.
+  const double schaal = std::pow(10.0, d);
+  return opmaak((x > y ? std::ceil(x * schaal) : std::floor(x * schaal)) / schaal, d);
+}
+
 std::string StopMelding(int FaseNr, const std::string& Oorzaak) {
   // Older texts of a cause end without a full stop.
   std::string zin = Oorzaak;

@@ -37,6 +37,10 @@ std::string LengteTekst();
 std::string ZijdeNaam(bool Links);
 // A depth or a length in metres as the causes give it.
 std::string Meters(double x);
+// x with Decimalen decimals, or with as many more (up to 9) as it takes to
+// read otherwise than y does: a number the message compares with another
+// never reads as equal to it.
+std::string AndersDan(double x, double y, int Decimalen);
 
 // Writes the message into the report as the explanation of a stop block
 // (nothing when the report is finished) and keeps it for MeldenStop.

@@ -124,6 +124,7 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
   const MOOT& h = T.ElementLengteMoot;
   const MOOT& u = Knopen.VerplaatsingMoot;
   const MOOT& kv = T.KnoopVeer;
+  const MOOT& ks = T.KnoopVeerScheef;
   const MOOT& kb = T.KnoopBelasting;
 
   // Beam and soil: the beam's rows, as the phase's passes share them, with
@@ -134,19 +135,22 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
   }
   std::memcpy(static_cast<void*>(&S.Rij[n] - n), &T.Balk.Rijen.Rij[n] - n,
               static_cast<std::size_t>(n + 1) * sizeof(TStelselRij));
+  // An element's springs act on its lower node with kv / 2 + ks and on its
+  // upper node with kv / 2 - ks; half of the element's force goes to each.
   // The ends: the springs of the half element with the node beside it.
   const auto rand = [&](int i, int naast) {
     TStelselRij& r = S.Rij[i];
-    r.Eigen(Kromming, Verplaatsing) = kv[naast] / 2;
-    r.Buur(Kromming, Verplaatsing) = kv[naast] / 2;
+    const double onder = kv[naast] / 2 + ks[naast], boven = kv[naast] / 2 - ks[naast];
+    r.Eigen(Kromming, Verplaatsing) = i == 0 ? boven : onder;
+    r.Buur(Kromming, Verplaatsing) = i == 0 ? onder : boven;
     r.Rechterlid(Kromming) = kb[naast];
   };
   rand(0, 1);
   for (int i = 1; i < n; ++i) {
     TStelselRij& r = S.Rij[i];
-    r.Eigen(Evenwicht, Verplaatsing) = -(kv[i] + kv[i + 1]) / 4;
-    r.Buur(Evenwicht, Verplaatsing) = -kv[i] / 4;
-    r.Onder(Evenwicht, Verplaatsing) = -kv[i + 1] / 4;
+    r.Eigen(Evenwicht, Verplaatsing) = -(kv[i] + kv[i + 1]) / 4 - (ks[i] - ks[i + 1]) / 2;
+    r.Buur(Evenwicht, Verplaatsing) = -kv[i] / 4 + ks[i] / 2;
+    r.Onder(Evenwicht, Verplaatsing) = -kv[i + 1] / 4 - ks[i + 1] / 2;
     r.Rechterlid(Evenwicht) = -(kb[i] + kb[i + 1]) / 2;
   }
   rand(n, n);
@@ -578,7 +582,7 @@ int FaseBegin(FaseRekenToestand& T, int& normaalKnoop) {
   }
   if (!Rekeninvoer.Wand.DamwandGekozen && FoutcodeMKappa > 0) {
     T.Einde = TFaseReden::DoorsnedeVooraf;
-    BouwfaseMislukt(p, T.Einde);
+    if (!PhiCReductieBezig) BouwfaseMislukt(p, T.Einde);
     Gestopt = true;
     return -1;
   }
@@ -607,9 +611,11 @@ StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap) {
   for (int i = 1; i <= n; ++i) StijfheidEIVorigeStap[i] = StijfheidEIMoot[i];
   bool vlag = false;
   WandStijfheden(T, vlag, false);
+  // In a trial of the phi-c reduction a section that gives way is the
+  // mechanism it looks for: the trial is told by the reason, not by a stop.
   if (FoutcodeMKappa > 0) {
     T.Einde = TFaseReden::DoorsnedeInLus;
-    BouwfaseMislukt(p, T.Einde);
+    if (!PhiCReductieBezig) BouwfaseMislukt(p, T.Einde);
     T.Gestopt = true;
     return StijfheidsStap::Gestopt;
   }
@@ -628,7 +634,9 @@ StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap) {
     // convergence was laborious.
     if (!geconvergeerd) MoeizameConvergentie = true;
     WandStijfheden(T, vlag, true);
-    if (FoutcodeMKappa > 0 && !UitvoerAfgesloten) {
+    if (FoutcodeMKappa > 0 && PhiCReductieBezig) {
+      T.Einde = TFaseReden::DoorsnedeNaLus;
+    } else if (FoutcodeMKappa > 0 && !UitvoerAfgesloten) {
       // The phase keeps its result, but its report ends at the stop block:
       // the run has stopped, and the user is told why.
       T.Einde = TFaseReden::DoorsnedeNaLus;

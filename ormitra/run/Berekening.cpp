@@ -183,7 +183,7 @@ class TEurocodePassen {
     stop_ = false;
     BouwfaseGeslaagd = true;
     EenBouwfaseDoorrekenen(i);
-    return !FaseEinde.Gestopt();
+    return !FaseEinde.EindigtLengte();
   }
 
   static int Combinaties() { return AanwezigVoorspankracht() ? 3 : 2; }
@@ -409,9 +409,13 @@ void BouwfasenDoorrekenen() {
   } else if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
     BouwfaseStarten(std::clamp(FaseProbabilistisch, 1, MaxBouwfasen));
   } else {
-    // After an impossible situation there is no node model to compute the
-    // later phases with: they would end in an error of their own.
-    for (int p = 1; p <= Fasen() && !FaseEinde.Onmogelijk(); ++p) BouwfaseStarten(p);
+    // A phase that does not stand ends the length: every later phase would
+    // start from its failed state (after an impossible situation there is
+    // not even a node model to compute them with). Its stop said so.
+    for (int p = 1; p <= Fasen(); ++p) {
+      BouwfaseStarten(p);
+      if (FaseEinde.EindigtLengte()) break;
+    }
   }
 }
 

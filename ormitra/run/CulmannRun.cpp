@@ -34,9 +34,19 @@ namespace {
 // record alone is half a megabyte.
 TGrondlagen grondBijStart;
 
-void FaseBerekenen(int Fase) {
+// One phase of the pass; false where it does not stand, which ends the
+// length: the later phases would start from its failed state.
+bool FaseBerekenen(int Fase) {
   FaseCulmann = Fase;
   RekenDiensten().BerekeningKlassiek(InvoerFout);
+  return !FaseEinde.EindigtLengte();
+}
+
+// The length ended in a phase that does not stand: its levels go back, and
+// a series goes on with its next length.
+bool LengteGeeindigd() {
+  HerstellenPeilen(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen);
+  return true;
 }
 
 void BelastingenKarakteristiek(int Fase) {
@@ -165,7 +175,7 @@ bool BouwfasenCulmannEurocode() {
     BelastingenKarakteristiek(i);
     CulmannLabdasFase(i, false, fout, bewaard);
     if (fout) return WiggenMislukt(i);
-    FaseBerekenen(i);
+    if (!FaseBerekenen(i)) return LengteGeeindigd();
   }
   if (!e.AlleFasenMetFactoren) {
     HerstellenPeilen(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen);
@@ -189,7 +199,7 @@ bool BouwfasenCulmannEurocode() {
         CulmannLabdasFase(i, true, fout, bewaard);
         if (fout) return WiggenMislukt(i);
         if (i == Rekeninvoer.AantalBouwfasen && c == PassToestand.AantalCombinaties) PassToestand.LaatsteCombinatie = true;
-        FaseBerekenen(i);
+        if (!FaseBerekenen(i)) return LengteGeeindigd();
       }
     }
   } else if (e.OntwerpMethode == 2 || e.OntwerpMethode == 3) {
@@ -199,7 +209,7 @@ bool BouwfasenCulmannEurocode() {
       BelastingenMetFactoren(j);
       CulmannLabdasFase(j, true, fout, bewaard);
       if (fout) return WiggenMislukt(j);
-      FaseBerekenen(j);
+      if (!FaseBerekenen(j)) return LengteGeeindigd();
     }
   } else {
     return true;

@@ -399,6 +399,9 @@ void SchrijvenResultatenPhiC(double Veiligheid) {
     r.Regel(Run(CN, 10, KleurRood, Vet) + M(641) + std::to_string(P));
     r.Regel(Run(CN, 10, KleurRood, Vet));
     r.Regel(Par() + M(911) + G(platform::Delen(1, Veiligheid), 8, 8, 4));
+    // A diaphragm wall gives way on the soil or on its section, whichever
+    // comes first as the strength falls.
+    if (!Rekeninvoer.Wand.DamwandGekozen) r.Regel(Par() + M(PhiCDoorsnedeBepalend ? 7813 : 7812));
     const std::string eenheden = " [-]      -------- [" + M(643) + "] -----------   " + M(2307);
     const auto rij = [&](bool links, int k) {
       const auto& phi = links ? g.PhiLinks : g.PhiRechts;

@@ -140,15 +140,8 @@ inline void DoorrekenenFasen(const std::function<void(int)>& Na = {}, TFaseStapp
 // their moment about the toe, and the largest single force taking part.
 //
 // Soil and water are summed from the node stresses of the report, linear
-// over each element. The equation system lets the spring of an element act
-// on the element's mean displacement with the mean of its two nodes'
-// stiffnesses, so its soil force on element i (between nodes i-1 and i,
-// length h) is not the mean of the node stresses sigma = T -/+ k u but
-//   h (T(i-1) + T(i))/2 -/+ h (k(i-1) + k(i))/2 (u(i-1) + u(i))/2,
-// larger by h/4 (k(i) - k(i-1)) (u(i) - u(i-1)) on either side (expand the
-// products). Where a node turns plastic beside an elastic one this is some
-// kN for a 20 m wall; it is added here, with k the node's spring stiffness
-// (the modulus, 0 at a limit or without soil).
+// over each element: the system carries on each element the mean of its two
+// nodes' stresses, each node's spring at its own displacement, nothing else.
 // A diaphragm wall whose stiffness takes the normal force also carries the
 // moments of its vertical forces: the normal force N(i) over the offset
 // u(i) - u(i+1) of each element and the wall friction of both faces, half a
@@ -183,19 +176,6 @@ inline TEvenwicht EvenwichtFase(int p) {
   }
   e.Grootste = std::max({e.Grootste, rechts, links});
   const MOOT& u = Knopen.VerplaatsingMoot;
-  const auto veer = [](const MootB& aanwezig, const MootC& toestand, const MOOT& modulus, int i) {
-    return aanwezig[i] && toestand[i] != u'A' && toestand[i] != u'P' ? modulus[i] : 0.0;
-  };
-  for (int i = 2; i <= n; ++i) {
-    const TKnoopToestand& k = Knopen;
-    const double dk = veer(k.GrondAanwezigRechts, k.GrondToestandRechts, k.BeddingsmodulusRechts, i) -
-                      veer(k.GrondAanwezigRechts, k.GrondToestandRechts, k.BeddingsmodulusRechts, i - 1) +
-                      veer(k.GrondAanwezigLinks, k.GrondToestandLinks, k.BeddingsmodulusLinks, i) -
-                      veer(k.GrondAanwezigLinks, k.GrondToestandLinks, k.BeddingsmodulusLinks, i - 1);
-    const double F = (z[i] - z[i - 1]) / 4 * dk * (u[i] - u[i - 1]);
-    e.Kracht += F;
-    e.Moment += F * (L - (z[i] + z[i - 1]) / 2);
-  }
   if (!Rekeninvoer.Wand.DamwandGekozen && Rekeninvoer.Wand.NormaalkrachtInStijfheid && Rekeninvoer.Wand.ExcentriteitSchuifkrachtenGrond) {
     const auto& VR = VerticaleKrachtRechtsMoot[p];
     const auto& VL = VerticaleKrachtLinksMoot[p];

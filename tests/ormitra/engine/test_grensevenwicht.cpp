@@ -6,6 +6,7 @@
 #include <random>
 
 #include "ormitra/engine/Grensevenwicht.h"
+#include "ormitra/model/ResourceLocalizer.h"
 
 namespace ormitra {
 namespace {
@@ -159,6 +160,24 @@ TEST(LimitProblem, LoadsNoResistanceCanBalanceAreBeyondEveryFactor) {
   klem2.Knoop = 10;
   P.Krachten = {klem, klem2};
   EXPECT_TRUE(GrensevenwichtHaalbaar(P));
+}
+
+TEST(LimitProblem, AShareAboveOneNeverReadsAsOne) {
+  // The share a balance would need is printed with three decimals, and with
+  // as many more as it takes for a share above 1 not to read 1.000.
+  struct Geval {
+    double deel;
+    const char* tekst;
+  } gevallen[] = {{1.000042, "would need 1.00004 times"}, {1.0004, "would need 1.0004 times"}, {1.0000000004, "would need 1.000000001 times"}, {1.25, "would need 1.250 times"}, {3, "would need 3.000 times"}};
+  TaalNummer = 2;
+  TaalKeuze();
+  for (const Geval& g : gevallen) {
+    TGrensUitkomst U;
+    U.Haalbaar = false;
+    U.Benutting = g.deel;
+    const std::string oorzaak = OorzaakGrensevenwicht(U);
+    EXPECT_NE(oorzaak.find(g.tekst), std::string::npos) << g.deel << ": " << oorzaak;
+  }
 }
 
 TEST(LimitProblem, TheExactTestAgreesWithTheSolverOnRandomWalls) {

@@ -170,7 +170,9 @@ void UngescheurdeStijfheid(double, double, double, double, double, double, doubl
 // nearer to their limit than the iteration can tell (modulus times
 // break-off criterion: some 1e-2 kPa) are at that limit. Taken as free, they would get the rest-stress shift of phase 7 that a node
 // at its limit does not, and strut 2 would carry 26.12 kN/m in phase 7; as
-// at their limit, 29.35 kN/m: 3.2 kN/m, 12 %, hanging on the last digits.
+// at their limit, 29.38 kN/m: 3.3 kN/m, 12 %, hanging on the last digits.
+// (29.35 while the system carried an element's mean spring times its mean
+// displacement rather than the mean of its nodes' stresses.)
 TEST_F(ExampleRun, DiaphragmWallStrutForceDoesNotHangOnTheLastDigitsOfTheIteration) {
   VoorbeeldDiepwand();
   VulRekeninvoer();
@@ -185,7 +187,7 @@ TEST_F(ExampleRun, DiaphragmWallStrutForceDoesNotHangOnTheLastDigitsOfTheIterati
   MKappaStijfheid = &BepalenMKappaStijfheid;
   ASSERT_EQ(Rekeninvoer.AantalBouwfasen, 10);
   EXPECT_FALSE(FaseEinde.Gestopt());
-  EXPECT_NEAR(strut2, 29.35, 0.01);
+  EXPECT_NEAR(strut2, 29.38, 0.01);
 }
 
 // A phase that needs a second path is computed again from the copy of its

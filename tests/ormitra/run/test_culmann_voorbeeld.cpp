@@ -194,14 +194,15 @@ TEST_F(CulmannExample, DatumLevelsGiveTheNodesAndNumbersOfTheSameProjectInDepths
   const std::vector<TFaseBeeld> datum = berekenen(false);
   VoorbeeldCulmann();
   const std::vector<TFaseBeeld> diepte = berekenen(true);
-  // Phase 2 is too short under the factors of either combination at every
-  // length: both runs stop there alike, and go on with the next length.
+  // Phase 2 is too short under the factors of the first combination at
+  // every length: both runs stop there alike, which ends the length, and go
+  // on with the next length.
   ASSERT_EQ(uitkomsten.size(), 2u);
   EXPECT_EQ(uitkomsten[0], uitkomsten[1]);
   ASSERT_EQ(datum.size(), diepte.size());
-  // Four lengths, each a pass without factors and two combinations, of two
-  // phases.
-  EXPECT_EQ(datum.size(), 4u * 3u * 2u);
+  // Four lengths, each a pass without factors of two phases and the first
+  // combination's two phases.
+  EXPECT_EQ(datum.size(), 4u * 2u * 2u);
   const auto gelijk = [](const std::vector<double>& a, const std::vector<double>& b, double schaal) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)

@@ -16,6 +16,7 @@
 
 #include "Projecten.h"
 #include "ormitra/engine/Bouwfase.h"
+#include "ormitra/engine/BouwfaseMislukt.h"
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Grensevenwicht.h"
 #include "ormitra/engine/Rapport.h"
@@ -24,6 +25,7 @@
 #include "ormitra/invoer/Fasekopie.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/invoer/Projectbestand.h"
+#include "ormitra/model/Getallen.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/RTF.h"
@@ -31,6 +33,8 @@
 #include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/run/Rekenstart.h"
 #include "platform/Koppeling.h"
+#include "tests/ormitra/run/KnoopTabellen.h"
+#include "tests/support/Golden.h"
 #include "tests/support/TijdelijkeMap.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Knoopstaat.h"
@@ -68,6 +72,7 @@ class WallVerdict : public ::testing::Test {
     EXPECT_FALSE(fout);
     Aanpassen();
     testprojecten::VastleggenInstellingen();
+    NumeriekeInstellingen.UitvoerNumeriekFormaat = getalformaat_;
     RTFUitvoer = false;
     MainForm.Databestand = bestand;
     platform::OpnameKoppeling opname;
@@ -78,9 +83,14 @@ class WallVerdict : public ::testing::Test {
     return uitkomst;
   }
 
+  // The lines of the plain-text report of the last run.
+  std::vector<std::string> Rapport() const { return golden::Regels(golden::LezenRapport(UitvoerBestandsnaam, map_)); }
+
   ormitra::test::TijdelijkeMap map_{"ormitra-evenwicht"};
   fs::path vorige_;
   std::vector<std::string> meldingen_;
+  // The report's numbers: 0 in exponent notation, 1 with three decimals.
+  int getalformaat_ = 0;
 };
 
 // Phase p's soil on both sides weakened: every friction and wall-friction
@@ -479,12 +489,10 @@ TEST_F(WallVerdict, AnAcceptedStateBalancesTheLimitProblemsForcesAndMoments) {
   // The state the run accepted, put into the limit problem's two balances
   // with its own weights: every node's soil stress and water, the anchor's
   // force, must leave no force and no moment. This ties the weights of the
-  // problem to those of the system the iteration solves. The system
-  // averages an element's springs before it multiplies them by its mean
-  // displacement, so where a node at a limit meets an elastic one the two
-  // differ by h k du / 4 (a few kN on this wall): a tenth of a per cent of
-  // the forces in play, where a wrong weight or arm would leave whole
-  // per cents.
+  // problem to those of the system the iteration solves, which carries on
+  // each element the mean of its nodes' stresses: what is left is the
+  // iteration's last pass, some hundredths of a per cent of the forces in
+  // play, where a wrong weight or arm would leave whole per cents.
   ASSERT_EQ(Rekenen([] {}), TRekenUitkomst::Voltooid);
   const TGrensProbleem& P = LaatsteGrensProbleem();
   ASSERT_EQ(P.FaseNr, 4);
@@ -504,8 +512,203 @@ TEST_F(WallVerdict, AnAcceptedStateBalancesTheLimitProblemsForcesAndMoments) {
     F += T;
     M += T * (P.Knopen[k.Knoop].Diepte - P.Knopen[0].Diepte);
   }
-  EXPECT_NEAR(F, 0, 3e-3 * schaal);
-  EXPECT_NEAR(M, 0, 3e-3 * schaalM);
+  EXPECT_NEAR(F, 0, 3e-4 * schaal);
+  EXPECT_NEAR(M, 0, 3e-4 * schaalM);
+}
+
+// The textbook wall anchored at 2 m with unequal water, 1 m below the top
+// on the right and 4 m on the left, the sand saturated below it (gamma 20):
+// a soft wall (EI x 0.05) on stiff springs (k 200,000), 10.4 m long, a few
+// decimetres inside its limit (at 9.81 m it would need 1.14 times the
+// resistance).
+void ZachteWandOpStijveGrond() {
+  LeerboekWand(10.4, 2, 200000, 0.05);
+  for (int rij : {0, 1}) Grondlagen.GewichtNatRechts[1][rij] = Grondlagen.GewichtNatLinks[1][rij] = 20;
+  Peilen.Grondwaterstand[2][1] = 1;
+  Peilen.Grondwaterstand[1][1] = 4;
+}
+
+TEST_F(WallVerdict, ThePrintedPressuresAreThoseTheWallCarries) {
+  // Read back from the report alone, for every phase and pass: the
+  // pressures printed at the nodes, by the trapezium rule over each element
+  // (right effective stress and water less left), are the drop of the
+  // printed shear force over it, the toe element included, where the shear
+  // ends at nothing; and the printed totals of the two sides differ by the
+  // printed anchor forces (horizontal: along the anchor times the cosine of
+  // its angle), within 0.5 kN/m or 0.2 % of the larger side. The system
+  // used to carry an element's mean spring times its mean displacement:
+  // where a node at a limit meets an elastic one that is not what the
+  // nodes print, and the difference collected at the toe, whose element
+  // carried 27.28 kN in the simple example's phase 4 where its pressures
+  // gave 29.48, and where a soft wall printed a spike of 348 kPa.
+  struct Geval {
+    const char* naam;
+    std::function<void()> maken;
+  } gevallen[] = {
+      {"simple example", [] {}},
+      {"simple example, design approach 3, surcharge x 8",
+       [] {
+         Rekenopties.KlassiekeCoefficienten = false;
+         EurocodeInstellingen.OntwerpMethode = 3;
+         for (int p = 1; p <= AantalBouwfasen; ++p) {
+           VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p] *= 8;
+           VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p] *= 8;
+         }
+       }},
+      {"soft wall on stiff soil", ZachteWandOpStijveGrond},
+  };
+  getalformaat_ = 1;
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    ASSERT_EQ(Rekenen(g.maken), TRekenUitkomst::Voltooid);
+    const std::vector<std::string> regels = Rapport();
+    const test::TKnoopTabellen tabellen = test::KnoopTabellenRapport(regels);
+    const auto krachten = test::KrachtenRapport(regels);
+    ASSERT_FALSE(tabellen.empty());
+    for (const auto& [sleutel, rijen] : tabellen) {
+      const int p = sleutel[2];
+      SCOPED_TRACE(testing::Message() << "phase " << p << " pass " << sleutel[0]);
+      // Row: depth, u, M, shear, left stress, left water, right stress, right water.
+      const auto netto = [](const test::TKnoopRij& r) { return r[6] + r[7] - r[4] - r[5]; };
+      double rechts = 0, links = 0;
+      for (std::size_t i = 1; i < rijen.size(); ++i) {
+        const double h = rijen[i][0] - rijen[i - 1][0];
+        rechts += h * (rijen[i][6] + rijen[i][7] + rijen[i - 1][6] + rijen[i - 1][7]) / 2;
+        links += h * (rijen[i][4] + rijen[i][5] + rijen[i - 1][4] + rijen[i - 1][5]) / 2;
+      }
+      const auto& k = krachten.at(sleutel);
+      double ankers = 0;
+      for (bool l : {true, false}) {
+        const auto& rij = l ? k.AnkersLinks : k.AnkersRechts;
+        for (std::size_t j = 0; j < rij.size(); ++j) {
+          const int nummer = static_cast<int>(j) + 1;
+          const double hoek = l ? Verankering.AnkerHoekLinks[p][nummer] : Verankering.AnkerHoekRechts[p][nummer];
+          ankers += (l ? -1 : 1) * rij[j] * std::cos(hoek * GraadNaarRad);
+        }
+      }
+      // Every element carries what its pressures say, but for the jump of an
+      // anchor at its lower node. The depths are printed to the millimetre,
+      // so an element's length to within one.
+      const auto element = [&](std::size_t i) {
+        const double h = rijen[i][0] - rijen[i - 1][0];
+        const double a = netto(rijen[i - 1]), b = netto(rijen[i]);
+        return std::pair{h * (a + b) / 2 - (rijen[i - 1][3] - rijen[i][3]), 0.005 + 5e-4 * (std::fabs(a) + std::fabs(b))};
+      };
+      std::size_t sprongen = 0;
+      for (std::size_t i = 1; i < rijen.size(); ++i) {
+        const auto [verschil, marge] = element(i);
+        sprongen += std::fabs(verschil) > marge;
+      }
+      EXPECT_LE(sprongen, k.AnkersLinks.size() + k.AnkersRechts.size());
+      const double tol = std::max(0.5, 2e-3 * std::max(k.TotaalRechts, k.TotaalLinks));
+      EXPECT_NEAR(k.TotaalRechts - k.TotaalLinks, ankers, tol)
+          << "printed totals right " << k.TotaalRechts << ", left " << k.TotaalLinks;
+      EXPECT_NEAR(rechts - links, ankers, tol) << "node pressures right " << rechts << ", left " << links;
+      // The toe: no force acts there, so its element carries what its
+      // pressures say, down to a shear of nothing.
+      const std::size_t n = rijen.size() - 1;
+      const auto [verschil, marge] = element(n);
+      EXPECT_NEAR(verschil, 0, marge);
+      EXPECT_NEAR(rijen[n][3], 0, tol);
+    }
+  }
+}
+
+TEST_F(WallVerdict, APhaseThatDoesNotStandEndsItsLength) {
+  // The simple example at three tenths of its strength fails in phase 2.
+  // Phases 3 and 4 would start from that failed state: they are not
+  // computed, and the one stop, in the report and in the one message, says
+  // so. So with only phase 2 weakened, and in a series every length ends
+  // where its own phase fails, each with its one stop.
+  const auto zwak = [](int p) {
+    GrondPerFase();
+    FaseSterkte(
+        p, [](double& graden) { graden = std::atan(0.3 * std::tan(graden * GraadNaarRad)) * RadNaarGraad; }, 0.3);
+  };
+  const std::string later = TekstMet(7810, {"3", "4", "2"});
+  struct Geval {
+    const char* naam;
+    std::function<void()> maken;
+    std::size_t stops;
+  } gevallen[] = {
+      {"every phase weakened", [] { AlleFasenSterkte(0.3); }, 1},
+      {"phase 2 weakened", [&] { zwak(2); }, 1},
+      {"phase 2 weakened, a series of two lengths", [&] {
+         zwak(2);
+         Wand.LengteKeuze = 2;
+         Wand.StartLengteWand = Wand.LengteWand;
+         Wand.AantalLengten = 1;
+         Wand.DeltaLengteWand = 0.5;
+       },
+       2},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    EXPECT_EQ(Rekenen(g.maken), TRekenUitkomst::Gestopt);
+    ASSERT_EQ(meldingen_.size(), g.stops);
+    for (const std::string& m : meldingen_) {
+      EXPECT_NE(m.find("construction phase 2"), std::string::npos) << m;
+      EXPECT_NE(m.find(later), std::string::npos) << m;
+      EXPECT_EQ(m.find(ResourceLocalizer::GetString(920)), std::string::npos) << m;
+    }
+    // The report: each length's stop once, and no later phase.
+    std::size_t stops = 0;
+    for (const std::string& r : Rapport()) {
+      stops += r.find(later) != std::string::npos;
+      for (const char* fase : {"3", "4"}) EXPECT_NE(r.rfind(ResourceLocalizer::GetString(844) + fase, 0), 0u) << r;
+    }
+    EXPECT_EQ(stops, g.stops);
+  }
+  // The last phase has no later ones; a phase with one after it names it.
+  EXPECT_EQ(LatereFasenNietBerekend(AantalBouwfasen), "");
+  EXPECT_EQ(LatereFasenNietBerekend(AantalBouwfasen - 1),
+            "Phase " + std::to_string(AantalBouwfasen) + " was not computed: it starts from the state of phase " +
+                std::to_string(AantalBouwfasen - 1) + ", which does not stand.");
+}
+
+TEST_F(WallVerdict, ADiaphragmWallsPhiCFactorCountsItsSection) {
+  // The diaphragm-wall example's last phase at 0.60 of its strength stops on
+  // the section: a moment far beyond its capacity, while the soil could
+  // hold the wall down to a lower strength. The section is a mechanism too:
+  // the reduction stops where it gives way, between 0.6016 and 0.6023 of
+  // the strength (F about 1.66), and the report says that the section
+  // governs.
+  VoorbeeldDiepwand();
+  const TRekenUitkomst u = Rekenen([] { PhiCReductie = true; }, "ExampleDiaphragmWall.ormjob");
+  PhiCReductie = false;
+  EXPECT_EQ(u, TRekenUitkomst::Voltooid);
+  const double f = ReductieFactorPhiC;
+  EXPECT_NEAR(1 / f, 1.66, 0.01);
+  EXPECT_TRUE(PhiCDoorsnedeBepalend);
+  std::size_t doorsnede = 0, grond = 0;
+  for (const std::string& r : Rapport()) {
+    doorsnede += r.find(ResourceLocalizer::GetString(7813)) != std::string::npos;
+    grond += r.find(ResourceLocalizer::GetString(7812)) != std::string::npos;
+  }
+  EXPECT_EQ(doorsnede, 1u);
+  EXPECT_EQ(grond, 0u);
+  // The run itself, its last phase's strength just above and just below the
+  // factor: it stands above; below, its pass without factors stops on the
+  // section.
+  for (double g : {1.003 * f, 0.997 * f}) {
+    SCOPED_TRACE(g);
+    VoorbeeldDiepwand();
+    const TRekenUitkomst v = Rekenen(
+        [g] {
+          GrondPerFase();
+          FaseSterkte(AantalBouwfasen, HoekMaal(g), g);
+        },
+        "ExampleDiaphragmWall.ormjob");
+    const bool staat = g > f;
+    std::string zonder;
+    for (const std::string& m : meldingen_)
+      if (m.find(ResourceLocalizer::GetString(6761)) != std::string::npos) zonder = m;
+    EXPECT_EQ(zonder.empty(), staat) << zonder;
+    if (!staat) {
+      EXPECT_EQ(v, TRekenUitkomst::Gestopt);
+      EXPECT_NE(zonder.find("ultimate moment capacity"), std::string::npos) << zonder;
+    }
+  }
 }
 
 TEST_F(WallVerdict, AWeakAnchorBeyondTheLimitIsNamed) {

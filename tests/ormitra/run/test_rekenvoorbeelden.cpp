@@ -668,13 +668,13 @@ TEST_F(WorkedExamples, APhaseThatStopsStopsTheRunAndTheReportEndsSayingSo) {
       // with no anchor yet: no equilibrium exists (on the last metre the
       // passive soil gives some 6 x 10 x 1^2 / 2 = 30 kN/m against an
       // active push and water of several hundred). Phase 3 fills it back to
-      // 3.5 m as the example has it: phases 3 and 4 are computed again and
-      // stand, the user is told of phase 2 only, and the run still ends
-      // stopped with the report closed at phase 2.
-      {"no equilibrium in phase 2, later phases computed",
+      // 3.5 m as the example has it, but phases 3 and 4 would start from
+      // phase 2's failed state: they are not computed, the user is told of
+      // phase 2 only, and the report ends at phase 2.
+      {"no equilibrium in phase 2 ends the run there",
        Voorbeelden()[0],
        [] { Peilen.MaaiveldLinks[2] = 21; },
-       {1, 2, 3, 4},
+       {1, 2},
        {919},
        true},
   };
@@ -750,15 +750,16 @@ TEST_F(WorkedExamples, AStoppedRunNamesItsCauseAlikeInTheBoxTheReportAndTheLog) 
        [] {
          return std::vector<std::string>{
              "The calculation stopped in construction phase 3 (pass without partial factors). In layer no. 2 at the "
-             "RIGHT side the seismic angle of " +
-                 SeismischeHoekKlei() + "° exceeds the friction angle phi of 22.5°: the active",
-             "so no equilibrium of the soil exists. The wall length has nothing to do with it"};
+             "RIGHT side the active earth-pressure coefficient under the earthquake, ",
+             "(seismic angle " + SeismischeHoekKlei() +
+                 "°, friction angle phi 22.5°), so no equilibrium of the soil exists. The wall length has nothing to "
+                 "do with it"};
        },
        [] {
          return std::vector<std::string>{
              "De berekening is gestopt in bouwfase 3 (doorgang zonder partiële factoren). In grondlaag nr. 2 ter "
-             "RECHTERzijde is de seismische hoek van " +
-                 SeismischeHoekKlei() + "° groter dan de hoek van inwendige wrijving phi van 22.5°",
+             "RECHTERzijde ligt de actieve gronddrukcoëfficiënt onder de aardbeving, ",
+             "(seismische hoek " + SeismischeHoekKlei() + "°, hoek van inwendige wrijving phi 22.5°)",
              "De lengte van de wand speelt daarbij geen rol"};
        }},
       {"prestressed strut placed with the excavation below it",
@@ -2090,27 +2091,30 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
 }
 
 TEST_F(WorkedExamples, APhaseFoundOnTheSecondPathIsReportedAsSuch) {
-  // The under-water-concrete example 2 m shorter under design approach 1:
-  // the passes of phase 2 with the factors gave up, though equilibrium
-  // exists, and those of phase 4 settled on a state that does not balance;
-  // a later path (from the phase's start) finds each equilibrium, and the
-  // report says so once for each of those phases. The same wall without
-  // factors settles on its passes and says nothing of the kind.
+  // The under-water-concrete example 2 m shorter under design approach 1,
+  // its wall at 0.3 of its bending stiffness: the passes of phase 2 (in the
+  // pass without factors and in both combinations) and of phase 3 in the
+  // first combination do not settle on a balanced state, though
+  // equilibrium exists; a later path (from the phase's start) finds each
+  // equilibrium, and the report says so once in each of those blocks. The
+  // wall as it is, without factors, settles on its passes and says nothing
+  // of the kind.
   const TVoorbeeld& v = *std::find_if(Voorbeelden().begin(), Voorbeelden().end(),
                                       [](const TVoorbeeld& x) { return std::string(x.bestand) == "ExampleUnderWaterConcrete.ormjob"; });
   Maken(v);
   const std::string melding = platform::Utf8NaarWindows1252Leesbaar(ResourceLocalizer::GetString(7790));
-  const auto rekenen = [&](int methode) {
+  const auto rekenen = [&](int methode, double EI) {
     return Berekenen(
         v, false, TRekenUitkomst::Voltooid,
-        [methode] {
+        [methode, EI] {
           Rekenopties.KlassiekeCoefficienten = methode == 0;
           EurocodeInstellingen.OntwerpMethode = methode;
           Wand.LengteWand -= 2;
+          Wand.DamwandEig.Traagheidsmoment[1] *= EI;
         },
         &BouwfaseBerekenen);
   };
-  const std::string rapport = rekenen(1);
+  const std::string rapport = rekenen(1, 0.3);
   // The phases whose block says it, in the order of the report.
   const std::string kop = platform::Utf8NaarWindows1252Leesbaar(ResourceLocalizer::GetString(844));
   std::vector<std::string> fasen;
@@ -2127,8 +2131,8 @@ TEST_F(WorkedExamples, APhaseFoundOnTheSecondPathIsReportedAsSuch) {
       i = m + melding.size();
     }
   }
-  EXPECT_EQ(fasen, (std::vector<std::string>{"2", "4"}));
-  EXPECT_EQ(rekenen(0).find(melding), std::string::npos);
+  EXPECT_EQ(fasen, (std::vector<std::string>{"2", "2", "3", "2"}));
+  EXPECT_EQ(rekenen(0, 1).find(melding), std::string::npos);
 }
 
 TEST_F(WorkedExamples, ACulmannSeriesUnderDesignApproachesKeepsEachLengthsPasses) {
