@@ -71,6 +71,9 @@ class TFaalvlakZoeker {
   // How far along d the box reaches from the origin.
   double Uitgang(const TPunt& d) const;
   TPunt InBox(TPunt u) const;
+  // Direction d without the components that would leave the box at the
+  // origin, as a unit vector (zeros where nothing is left).
+  TPunt Toelaatbaar(TPunt d) const;
   TLijn Lijn(const TPunt& d, double Tot, double Verplicht = -1);
   TPunt Normaal(const TLijn& l);
   TLijn Lokaal(TLijn Beste);
