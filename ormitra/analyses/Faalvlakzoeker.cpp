@@ -206,8 +206,10 @@ TFaalvlakZoeker::TUitkomst TFaalvlakZoeker::Zoeken(const TPunt& Start) {
       const double t = std::min(maxAfstand_, Uitgang(e));
       if (!(t > 0)) continue;
       const TOordeel o = Proef(Langs(e, t));
-      // Bit for bit: a point is computed from the same start each time.
-      if (!o.Faalt && o.Waarde == Oorsprong.Waarde) continue;
+      // What the point gives is found to a tolerance of its own: a value
+      // that moved by no more than the margin of the limit that far out
+      // is the same value.
+      if (!o.Faalt && std::fabs(o.Waarde - Oorsprong.Waarde) <= NulMarge) continue;
       invloed_[k] = true;
       Assen.push_back({k, zin});
     }

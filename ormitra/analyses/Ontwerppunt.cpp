@@ -71,6 +71,7 @@ void TAfdaAnalyse::MechanismeBeginnen(int m) {
   NaasteBezwijkpunt = false;
   Linearisaties = 0;
   OpGrens.Vullen(false);
+  BeginToestand.reset();
   Lijst.AantalEvaluaties = 0;
   for (int k = 1; k <= Lijst.AantalStochasten; ++k) {
     TStochast& s = Lijst.Stochast[k];
@@ -97,12 +98,16 @@ void TAfdaAnalyse::Evalueren(bool& Gestopt) {
   ++Lijst.AantalEvaluaties;
   ++TotaalEvaluaties;
   EvenwichtGevonden = true;
-  // Every point starts from the unloaded wall, where the phase at the mean
-  // values started: whether a point stands, and what it gives, then never
-  // hangs on the points evaluated before it. (From the displacements of
-  // another point the wall iteration may find no equilibrium where the wall
-  // stands, and it settles elsewhere within its tolerance.)
-  Nullen(Knopen.VerplaatsingMoot);
+  // The phase at the mean values starts from the unloaded wall, as a run's
+  // phase does. Every other point starts from the state found there: the
+  // phase's convex problem from its start state has one solution, wherever
+  // its iteration begins, and the state at the means lies much nearer most
+  // points than the unloaded wall does. Always that one start, so that what
+  // a point gives never hangs on the points evaluated before it.
+  if (BijGemiddelden || !BeginToestand)
+    Nullen(Knopen.VerplaatsingMoot);
+  else
+    Knopen = *BeginToestand;
   TZUitkomst u;
   {
     // Away from the mean values a phase without equilibrium is a point the
@@ -133,6 +138,7 @@ void TAfdaAnalyse::Evalueren(bool& Gestopt) {
   }
   Gestopt = u.Gestopt;
   if (Gestopt) return;
+  if (BijGemiddelden && u.Evenwicht) BeginToestand = Knopen;
   Weerstand = u.R;
   Belasting = u.S;
   ZWaarde = u.R - u.S;
@@ -156,7 +162,7 @@ void TAfdaAnalyse::EvaluerenBijGemiddelden(double Procent, bool& Gestopt) {
 void TAfdaAnalyse::AfgeleidenBepalen(bool& Gestopt) {
   const int n = Lijst.AantalStochasten;
   for (;;) {
-    if (++Linearisaties > MaxLinearisaties) {
+    if (++Linearisaties > LinearisatieGrens) {
       GeenBeta = true;
       Reden = Bezig != TBezig::ZonderEvenwicht ? TGeenBeta::IteratieGrens
               : CoefficientenFout              ? TGeenBeta::Coefficienten
@@ -659,6 +665,13 @@ void AfdaUitvoeren(bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFuncti
       A.GeenBeta = true;
       A.Reden = TGeenBeta::GeenAnkers;
     } else {
+      // The soil's Beta is its nearest failure, which the search after the
+      // iteration finds from every axis; the iteration only gives that
+      // search a direction to start from. On the soil's plateau of
+      // positive Z it wanders without settling, each linearisation a phase
+      // calculation per stochast: a few give the direction as well as the
+      // bound of linearisations does.
+      A.LinearisatieGrens = m == MechanismeGrond && A.ZBijGemiddelden > 0 ? MaxLinearisatiesGrond : MaxLinearisaties;
       A.OntwerppuntBepalen(Rekeninvoer.Kansinstellingen.AfbreekfoutBeta[m], Gestopt);
       if (Gestopt) return;
       // A soil that fails already at the mean values keeps the iteration's

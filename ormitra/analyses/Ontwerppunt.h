@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ormitra/analyses/Stochasten.h"
+#include "ormitra/engine/Knoopstaat.h"
 #include "ormitra/model/GebruikersKoppeling.h"
 
 namespace ormitra {
@@ -82,6 +83,9 @@ enum class TBezig : std::uint8_t {
 // again after a point without equilibrium; the halvings are those towards
 // the previous design point within one linearisation.
 inline constexpr int MaxLinearisaties = 50;
+// The bound before the soil's search for its nearest failure, which needs
+// of the iteration only a direction.
+inline constexpr int MaxLinearisatiesGrond = 5;
 inline constexpr int MaxHalveringen = 100;
 // Halvings of a design-point step that does not lower the merit function.
 inline constexpr int MaxStapHalveringen = 10;
@@ -133,7 +137,11 @@ class TAfdaAnalyse {
   // (StapBinnenDragers), at the value it holds them at.
   Reeks<bool, 1, MaxStochasten> OpGrens{};
   Reeks<double, 1, MaxStochasten> GrensWaarde{};
-  int Linearisaties = 0;     // of the current mechanism
+  // The node state the phase found at the mean values of the current
+  // mechanism: where every other point of it starts.
+  std::optional<TKnoopToestand> BeginToestand;
+  int Linearisaties = 0;  // of the current mechanism
+  int LinearisatieGrens = MaxLinearisaties;
   int TotaalEvaluaties = 0;  // of the whole run
 
   // The state of a new mechanism: Beta values, counters and derivatives to
