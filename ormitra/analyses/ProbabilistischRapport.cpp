@@ -149,11 +149,11 @@ std::string GeenBetaReden(const TAfdaAnalyse& A) {
   switch (A.Reden) {
     case TGeenBeta::IteratieGrens:
       if (A.Bezig == TBezig::BetaBuiten)
-        return TekstMet(6895, {std::to_string(MaxLinearisaties), zonderBlanco(getal(std::fabs(A.DeltaBeta))),
+        return TekstMet(6895, {std::to_string(A.LinearisatieGrens), zonderBlanco(getal(std::fabs(A.DeltaBeta))),
                                zonderBlanco(getal(Rekeninvoer.Kansinstellingen.AfbreekfoutBeta[m]))});
-      return TekstMet(6894, {std::to_string(MaxLinearisaties), zonderBlanco(getal(A.ZWaarde)),
+      return TekstMet(6894, {std::to_string(A.LinearisatieGrens), zonderBlanco(getal(A.ZWaarde)),
                              zonderBlanco(getal(A.AfbreekfoutZAbsoluut[m]))});
-    case TGeenBeta::GeenEvenwicht: return TekstMet(6896, {std::to_string(MaxLinearisaties)});
+    case TGeenBeta::GeenEvenwicht: return TekstMet(6896, {std::to_string(A.LinearisatieGrens)});
     case TGeenBeta::Coefficienten: return CoefficientenZin(A);
     case TGeenBeta::GeenInvloed: return GetString(6899);
     case TGeenBeta::GeenAnkers: return TekstMet(6900, {std::to_string(FaseProbabilistisch)});

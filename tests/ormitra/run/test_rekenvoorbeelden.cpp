@@ -400,6 +400,31 @@ TEST_F(WorkedExamples, AFrictionAngleDownToZeroIsAFailurePointNotAStop) {
   EXPECT_NEAR(AfdaAnalyse.Beta, 17.0 / 3, Kansinstellingen.AfbreekfoutBeta[MechanismeGrond]);
 }
 
+// A level above the top of the wall is one the input check refuses: with
+// the right water level's spread at 1 m, its design level in every
+// mechanism stays at or below the top (a depth of 0 or more), where the
+// bending and anchor iterations hold it at the top, and every mechanism
+// still has its Beta.
+TEST_F(WorkedExamples, DesignLevelsStayBelowTheTopOfTheWall) {
+  const TVoorbeeld v{"", "ExampleAFDA.ormjob", VoorbeeldAFDA};
+  Maken(v);
+  const auto regels = Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [] {
+    for (int p = 1; p <= MaxBouwfasen; ++p) Peilen.GrondwaterstandRechtsSigma[p] = 1;
+    Kansinstellingen.BezwijkMechanisme = 4;
+  }));
+  int peilen = 0;
+  for (const std::string& r : regels) {
+    std::istringstream in(r);
+    std::string naam;
+    double ontwerp = 0;
+    if (!(in >> naam >> ontwerp) || (naam != "WaterLevelRight" && naam != "SurfaceLvlRight")) continue;
+    ++peilen;
+    EXPECT_GE(ontwerp, 0) << r;
+  }
+  EXPECT_EQ(peilen, 6);
+  for (int m = 1; m <= 3; ++m) EXPECT_GT(AfdaAnalyse.Faalkansen[m], 1e-300) << m;
+}
+
 // The soil mechanism's Beta is where the soil fails along the printed
 // direction: calculated again outside the analysis, the phase stands with
 // R - S > 0 at 0.99 times that distance and fails (R - S <= 0, or no
