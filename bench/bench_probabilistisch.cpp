@@ -136,8 +136,10 @@ void VoorbeeldAFDARekenen(benchmark::State& state) {
 BENCHMARK(VoorbeeldAFDARekenen)->Unit(benchmark::kMillisecond);
 
 // The built-in reliability example with the wall calculation, one mechanism
-// per benchmark (1 soil, 2 bending, 3 anchors): echo, run and report as the start
-// button makes them.
+// per benchmark (1 soil, 2 bending, 3 anchors) and all three (4): echo, run
+// and report as the start button makes them. The counter "evaluaties" is
+// the run's evaluations over every mechanism; its cost in instructions is
+// the analysis' own measure (callgrind on this benchmark).
 void VoorbeeldAFDAMetWand(benchmark::State& state) {
   namespace fs = std::filesystem;
   const fs::path map = fs::temp_directory_path() / "ormitra-bench-afda-wand";
@@ -156,7 +158,7 @@ void VoorbeeldAFDAMetWand(benchmark::State& state) {
   double beta = 0;
   for (auto _ : state) {
     if (StartenBerekening(InvoerRecords, {pad}) != TRekenUitkomst::Voltooid) state.SkipWithError("not completed");
-    evaluaties = AfdaAnalyse.Lijst.AantalEvaluaties;
+    evaluaties = AfdaAnalyse.TotaalEvaluaties;
     beta = AfdaAnalyse.Beta;
   }
   state.counters["evaluaties"] = evaluaties;
@@ -165,7 +167,7 @@ void VoorbeeldAFDAMetWand(benchmark::State& state) {
   fs::current_path(vorige);
   fs::remove_all(map);
 }
-BENCHMARK(VoorbeeldAFDAMetWand)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(VoorbeeldAFDAMetWand)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

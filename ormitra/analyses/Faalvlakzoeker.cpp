@@ -63,13 +63,24 @@ TFaalvlakZoeker::TPunt TFaalvlakZoeker::InBox(TPunt u) const {
   return u;
 }
 
-TFaalvlakZoeker::TLijn TFaalvlakZoeker::Lijn(const TPunt& d, double Tot, double Verplicht) {
+TFaalvlakZoeker::TPunt TFaalvlakZoeker::Toelaatbaar(TPunt d) const {
+  // A coordinate whose bound lies at the origin itself (a level at the top
+  // of the wall that may only go down) would end every line that leans
+  // across it at once: such a line runs along that bound instead.
+  for (int k = 0; k < n_; ++k)
+    if ((d[k] > 0 && !(Boven[k] > 0)) || (d[k] < 0 && !(Onder[k] < 0))) d[k] = 0;
+  return Eenheid(std::move(d));
+}
+
+TFaalvlakZoeker::TLijn TFaalvlakZoeker::Lijn(const TPunt& Richting, double Tot, double Verplicht) {
   // Out from the origin in steps until a point fails, then halving between
   // the last point that stood and the first that failed. A step is never
   // longer than half a unit: a face met at a glancing angle may fail only
   // on a short stretch of the line.
   TLijn l;
+  const TPunt d = Toelaatbaar(Richting);
   l.Richting = d;
+  if (Lengte(d) == 0) return l;
   Tot = std::min(Tot, Uitgang(d));
   if (!(Tot > 0)) return l;
   const double Stap = std::max(0.5, 20 * nauw_);
@@ -195,8 +206,10 @@ TFaalvlakZoeker::TUitkomst TFaalvlakZoeker::Zoeken(const TPunt& Start) {
       const double t = std::min(maxAfstand_, Uitgang(e));
       if (!(t > 0)) continue;
       const TOordeel o = Proef(Langs(e, t));
-      // Bit for bit: a point is computed from the same start each time.
-      if (!o.Faalt && o.Waarde == Oorsprong.Waarde) continue;
+      // What the point gives is found to a tolerance of its own: a value
+      // that moved by no more than the margin of the limit that far out
+      // is the same value.
+      if (!o.Faalt && std::fabs(o.Waarde - Oorsprong.Waarde) <= NulMarge) continue;
       invloed_[k] = true;
       Assen.push_back({k, zin});
     }

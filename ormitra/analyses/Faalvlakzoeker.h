@@ -46,15 +46,16 @@ class TFaalvlakZoeker {
   std::vector<double> Onder, Boven;
   // Coordinates the search leaves at 0.
   std::vector<bool> Vast;
-  // A point that stands with a value no larger than this lies on the limit.
+  // A point that stands with a value no larger than this lies on the limit,
+  // and values that differ by no more than this are the same.
   double NulMarge = 0;
 
   // The nearest failure point found from the point Start (its direction
   // searched, and Start itself tested on the way, so that a Start that
   // fails bounds the answer by its own distance; all zeros: no such line)
   // and from every free axis in both senses. An axis along which the point
-  // gives at the search's far end what it gives at the origin costs those
-  // two tests and is not searched further.
+  // gives at the search's far end what it gives at the origin (within
+  // NulMarge) costs those two tests and is not searched further.
   TUitkomst Zoeken(const TPunt& Start);
 
   int Evaluaties() const { return evaluaties_; }
@@ -71,6 +72,9 @@ class TFaalvlakZoeker {
   // How far along d the box reaches from the origin.
   double Uitgang(const TPunt& d) const;
   TPunt InBox(TPunt u) const;
+  // Direction d without the components that would leave the box at the
+  // origin, as a unit vector (zeros where nothing is left).
+  TPunt Toelaatbaar(TPunt d) const;
   TLijn Lijn(const TPunt& d, double Tot, double Verplicht = -1);
   TPunt Normaal(const TLijn& l);
   TLijn Lokaal(TLijn Beste);

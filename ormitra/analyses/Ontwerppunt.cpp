@@ -70,6 +70,8 @@ void TAfdaAnalyse::MechanismeBeginnen(int m) {
   RichtingBekend = false;
   NaasteBezwijkpunt = false;
   Linearisaties = 0;
+  OpGrens.Vullen(false);
+  BeginToestand.reset();
   Lijst.AantalEvaluaties = 0;
   for (int k = 1; k <= Lijst.AantalStochasten; ++k) {
     TStochast& s = Lijst.Stochast[k];
@@ -96,12 +98,16 @@ void TAfdaAnalyse::Evalueren(bool& Gestopt) {
   ++Lijst.AantalEvaluaties;
   ++TotaalEvaluaties;
   EvenwichtGevonden = true;
-  // Every point starts from the unloaded wall, where the phase at the mean
-  // values started: whether a point stands, and what it gives, then never
-  // hangs on the points evaluated before it. (From the displacements of
-  // another point the wall iteration may find no equilibrium where the wall
-  // stands, and it settles elsewhere within its tolerance.)
-  Nullen(Knopen.VerplaatsingMoot);
+  // The phase at the mean values starts from the unloaded wall, as a run's
+  // phase does. Every other point starts from the state found there: the
+  // phase's convex problem from its start state has one solution, wherever
+  // its iteration begins, and the state at the means lies much nearer most
+  // points than the unloaded wall does. Always that one start, so that what
+  // a point gives never hangs on the points evaluated before it.
+  if (BijGemiddelden || !BeginToestand)
+    Nullen(Knopen.VerplaatsingMoot);
+  else
+    Knopen = *BeginToestand;
   TZUitkomst u;
   {
     // Away from the mean values a phase without equilibrium is a point the
@@ -132,6 +138,7 @@ void TAfdaAnalyse::Evalueren(bool& Gestopt) {
   }
   Gestopt = u.Gestopt;
   if (Gestopt) return;
+  if (BijGemiddelden && u.Evenwicht) BeginToestand = Knopen;
   Weerstand = u.R;
   Belasting = u.S;
   ZWaarde = u.R - u.S;
@@ -155,7 +162,7 @@ void TAfdaAnalyse::EvaluerenBijGemiddelden(double Procent, bool& Gestopt) {
 void TAfdaAnalyse::AfgeleidenBepalen(bool& Gestopt) {
   const int n = Lijst.AantalStochasten;
   for (;;) {
-    if (++Linearisaties > MaxLinearisaties) {
+    if (++Linearisaties > LinearisatieGrens) {
       GeenBeta = true;
       Reden = Bezig != TBezig::ZonderEvenwicht ? TGeenBeta::IteratieGrens
               : CoefficientenFout              ? TGeenBeta::Coefficienten
@@ -178,8 +185,9 @@ void TAfdaAnalyse::AfgeleidenBepalen(bool& Gestopt) {
     if (!Evenwicht) Bezig = TBezig::ZonderEvenwicht;
     ZBasis = ZWaarde;
     for (int k = 1; k <= n; ++k) {
-      if (Overslaan(k)) continue;
       TStochast& s = Lijst.Stochast[k];
+      if (OpGrens[k]) s.Afgeleide = 0;
+      if (Overslaan(k) || OpGrens[k]) continue;
       if (Rekeninvoer.Kansinstellingen.DifferentieGrootteAlfa < 1e-8) Rekeninvoer.Kansinstellingen.DifferentieGrootteAlfa = 0.05;
       const double h = s.NormaalSpreiding == 0 ? Rekeninvoer.Kansinstellingen.DifferentieGrootteAlfa : Rekeninvoer.Kansinstellingen.DifferentieGrootteAlfa * s.NormaalSpreiding;
       const double x = s.OntwerpWaarde;
@@ -243,20 +251,45 @@ bool TAfdaAnalyse::StapBinnenDragers() {
   // would stay at that point, far from the design point. The whole step is
   // shortened instead, keeping its direction, to halfway between the
   // previous point and the nearest bound it would cross.
+  //
+  // A bound of the physical range inside the support (a level at the top of
+  // the wall, a unit weight at 0) is a limit of what the calculation takes,
+  // not of the distribution: a design point beyond it is one the input
+  // check refuses. Halving towards it would approach it for ever; the
+  // stochast is held at that bound instead, and the iteration goes on in
+  // the others.
+  for (int k = 1; k <= Lijst.AantalStochasten; ++k) {
+    TStochast& s = Lijst.Stochast[k];
+    if (OpGrens[k]) {
+      s.OntwerpWaarde = GrensWaarde[k];
+      continue;
+    }
+    const TDrager d = Bereik(s), Steun = Drager(s);
+    const double Spreiding = s.NormaalSpreiding > 0 ? s.NormaalSpreiding : 1.0;
+    if (s.OntwerpWaarde <= d.Onder && d.Onder > Steun.Onder && s.VorigeWaarde >= d.Onder) {
+      GrensWaarde[k] = d.Onder + (s.Positief ? 1e-9 * Spreiding : 0.0);
+    } else if (s.OntwerpWaarde >= d.Boven && d.Boven < Steun.Boven && s.VorigeWaarde <= d.Boven) {
+      GrensWaarde[k] = d.Boven;
+    } else {
+      continue;
+    }
+    OpGrens[k] = true;
+    s.OntwerpWaarde = GrensWaarde[k];
+  }
   double Deel = 1;
   for (int k = 1; k <= Lijst.AantalStochasten; ++k) {
     const TStochast& s = Lijst.Stochast[k];
     const TDrager d = Bereik(s);
     // A start outside the support (the mean of a truncated variable beyond
     // its bound) gives no direction to shorten towards.
-    if (d.Bevat(s.OntwerpWaarde) || !d.Bevat(s.VorigeWaarde)) continue;
+    if (OpGrens[k] || d.Bevat(s.OntwerpWaarde) || !d.Bevat(s.VorigeWaarde)) continue;
     const double Grens = s.OntwerpWaarde >= d.Boven ? d.Boven : d.Onder;
     Deel = std::min(Deel, 0.5 * (Grens - s.VorigeWaarde) / (s.OntwerpWaarde - s.VorigeWaarde));
   }
   if (Deel == 1) return false;
   for (int k = 1; k <= Lijst.AantalStochasten; ++k) {
     TStochast& s = Lijst.Stochast[k];
-    s.OntwerpWaarde = s.VorigeWaarde + Deel * (s.OntwerpWaarde - s.VorigeWaarde);
+    if (!OpGrens[k]) s.OntwerpWaarde = s.VorigeWaarde + Deel * (s.OntwerpWaarde - s.VorigeWaarde);
   }
   return true;
 }
@@ -363,11 +396,26 @@ void TAfdaAnalyse::OntwerppuntBepalen(double AfbreekfoutBeta, bool& Gestopt) {
 
 void TAfdaAnalyse::PuntBij(const std::vector<double>& v) {
   for (int k = 1; k <= Lijst.AantalStochasten; ++k) {
-    const TRichting& r = Richting[k];
     TStochast& s = Lijst.Stochast[k];
-    // Far out along a line a bounded stochast would leave its support.
-    s.OntwerpWaarde = PuntInDrager(s, r.Gemiddelde - v[k] * r.Spreiding);
+    s.OntwerpWaarde = PuntInDrager(s, WaardeBijStandaardNormaal(s, -v[k]));
   }
+}
+
+void TAfdaAnalyse::BetaVanOntwerppunt() {
+  // The iteration's Beta is the distance to its last linearisation, which
+  // equals that of its design point only where the step was taken whole and
+  // the transforms did not change along it. What is printed is the design
+  // point, so Beta is its distance, and the direction its own.
+  double Som = 0;
+  std::vector<double> u(Lijst.AantalStochasten + 1, 0.0);
+  for (int k = 1; k <= Lijst.AantalStochasten; ++k) {
+    const TStochast& s = Lijst.Stochast[k];
+    u[k] = StandaardNormaleWaarde(s, s.OntwerpWaarde);
+    Som += u[k] * u[k];
+  }
+  if (!std::isfinite(Som) || !(Som > 0)) return;
+  Beta = std::copysign(std::sqrt(Som), Beta);
+  for (int k = 1; k <= Lijst.AantalStochasten; ++k) Lijst.Stochast[k].Alfa = -u[k] / Beta;
 }
 
 void TAfdaAnalyse::GrondBezwijkpuntZoeken(double AfbreekfoutBeta, bool& Gestopt) {
@@ -379,15 +427,14 @@ void TAfdaAnalyse::GrondBezwijkpuntZoeken(double AfbreekfoutBeta, bool& Gestopt)
   // equilibrium is the rupture of the soil itself, and so is a slope its
   // ground no longer stands at, or a friction angle down to 0: the soil
   // fails where Z <= 0 or where any of these happens. Beta is the distance
-  // from the means to the nearest such point, in the standard normal space
-  // of the equivalent normal variables of the last linearisation.
+  // from the origin of the standard normal space (the medians) to the
+  // nearest such point, measured with each stochast's own transform
+  // u = Phi^-1(F(x)): the equivalent normal variables of a linearisation
+  // hold only at their own point, and far from it they put a lognormal
+  // failure point nearer than it is. The search's coordinates are -u, so
+  // that a positive one lowers the value as the iteration's direction does.
   if (!RichtingBekend) return;
   const int n = Lijst.AantalStochasten;
-  for (int k = 1; k <= n; ++k) {
-    TStochast& s = Lijst.Stochast[k];
-    s.NormaalGemiddelde = Richting[k].Gemiddelde;
-    s.NormaalSpreiding = Richting[k].Spreiding;
-  }
   constexpr double MaxAfstand = 40;  // no probability tells it from zero
   const double Fout = AfbreekfoutBeta > 0 ? AfbreekfoutBeta : 0.01;
   using TPunt = TFaalvlakZoeker::TPunt;
@@ -419,15 +466,26 @@ void TAfdaAnalyse::GrondBezwijkpuntZoeken(double AfbreekfoutBeta, bool& Gestopt)
     const TStochast& s = Lijst.Stochast[k];
     Zoeker.Vast[k - 1] = Overslaan(k) || !(r.Spreiding > 0);
     if (Zoeker.Vast[k - 1]) continue;
-    // The iteration's own design point lies Beta along its direction.
-    Start[k - 1] = (Beta > 0 ? Beta : MaxAfstand) * r.Alfa;
-    // A stochast stays within its physical range and its support: with x =
-    // mean - u spread, the bounds of u. A sliver inside, so that a size
-    // positive by nature is never written as 0.
-    const TDrager d = Bereik(s);
+    // The iteration's own design point, where its linearisation put it,
+    // in the true standard normal space; far out along its direction where
+    // it has no distance.
+    const double v = Beta > 0 ? -StandaardNormaleWaarde(s, PuntInDrager(s, r.Gemiddelde - Beta * r.Alfa * r.Spreiding))
+                              : MaxAfstand * r.Alfa;
+    Start[k - 1] = std::isfinite(v) ? v : 0.0;
+    // A stochast stays within its physical range where that is narrower
+    // than its support (the transform keeps it within the support): the
+    // bounds of -u. A sliver inside, so that a size positive by nature is
+    // never written as 0.
+    const TDrager d = Bereik(s), Steun = Drager(s);
     constexpr double Binnen = 1 - 1e-9;
-    if (std::isfinite(d.Onder)) Zoeker.Boven[k - 1] = std::max(0.0, Binnen * (r.Gemiddelde - d.Onder) / r.Spreiding);
-    if (std::isfinite(d.Boven)) Zoeker.Onder[k - 1] = std::min(0.0, Binnen * (r.Gemiddelde - d.Boven) / r.Spreiding);
+    if (d.Onder > Steun.Onder) {
+      const double v = -StandaardNormaleWaarde(s, d.Onder);
+      if (std::isfinite(v)) Zoeker.Boven[k - 1] = std::max(0.0, Binnen * v);
+    }
+    if (d.Boven < Steun.Boven) {
+      const double v = -StandaardNormaleWaarde(s, d.Boven);
+      if (std::isfinite(v)) Zoeker.Onder[k - 1] = std::min(0.0, Binnen * v);
+    }
   }
   const TFaalvlakZoeker::TUitkomst Punt = Zoeker.Zoeken(Start);
   if (Stop) return;
@@ -607,6 +665,13 @@ void AfdaUitvoeren(bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFuncti
       A.GeenBeta = true;
       A.Reden = TGeenBeta::GeenAnkers;
     } else {
+      // The soil's Beta is its nearest failure, which the search after the
+      // iteration finds from every axis; the iteration only gives that
+      // search a direction to start from. On the soil's plateau of
+      // positive Z it wanders without settling, each linearisation a phase
+      // calculation per stochast: a few give the direction as well as the
+      // bound of linearisations does.
+      A.LinearisatieGrens = m == MechanismeGrond && A.ZBijGemiddelden > 0 ? MaxLinearisatiesGrond : MaxLinearisaties;
       A.OntwerppuntBepalen(Rekeninvoer.Kansinstellingen.AfbreekfoutBeta[m], Gestopt);
       if (Gestopt) return;
       // A soil that fails already at the mean values keeps the iteration's
@@ -614,6 +679,8 @@ void AfdaUitvoeren(bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFuncti
       if (m == MechanismeGrond && A.ZBijGemiddelden > 0) {
         A.GrondBezwijkpuntZoeken(Rekeninvoer.Kansinstellingen.AfbreekfoutBeta[m], Gestopt);
         if (Gestopt) return;
+      } else if (!A.GeenBeta) {
+        A.BetaVanOntwerppunt();
       }
     }
     // A mechanism without a design point says why and leaves the others

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ormitra/analyses/Stochasten.h"
+#include "ormitra/engine/Knoopstaat.h"
 #include "ormitra/model/GebruikersKoppeling.h"
 
 namespace ormitra {
@@ -82,6 +83,9 @@ enum class TBezig : std::uint8_t {
 // again after a point without equilibrium; the halvings are those towards
 // the previous design point within one linearisation.
 inline constexpr int MaxLinearisaties = 50;
+// The bound before the soil's search for its nearest failure, which needs
+// of the iteration only a direction.
+inline constexpr int MaxLinearisatiesGrond = 5;
 inline constexpr int MaxHalveringen = 100;
 // Halvings of a design-point step that does not lower the merit function.
 inline constexpr int MaxStapHalveringen = 10;
@@ -129,7 +133,15 @@ class TAfdaAnalyse {
   // found; that point has equilibrium (Z printed) or not (the soil gave way
   // there).
   bool NaasteBezwijkpunt = false;
-  int Linearisaties = 0;     // of the current mechanism
+  // Stochasts the iteration holds at a bound of their physical range
+  // (StapBinnenDragers), at the value it holds them at.
+  Reeks<bool, 1, MaxStochasten> OpGrens{};
+  Reeks<double, 1, MaxStochasten> GrensWaarde{};
+  // The node state the phase found at the mean values of the current
+  // mechanism: where every other point of it starts.
+  std::optional<TKnoopToestand> BeginToestand;
+  int Linearisaties = 0;  // of the current mechanism
+  int LinearisatieGrens = MaxLinearisaties;
   int TotaalEvaluaties = 0;  // of the whole run
 
   // The state of a new mechanism: Beta values, counters and derivatives to
@@ -139,14 +151,19 @@ class TAfdaAnalyse {
   void Evalueren(bool& Gestopt);
   // The soil mechanism after its iteration: Beta and the design point at the
   // nearest point where the soil fails (Z <= 0, no equilibrium, no
-  // earth-pressure coefficients), searched from the iteration's design
-  // point and from every stochast's axis in both senses (TFaalvlakZoeker);
+  // earth-pressure coefficients) in the true standard normal space, searched
+  // from the iteration's design point and from every stochast's axis in both senses (TFaalvlakZoeker);
   // each failure point is found to a quarter of AfbreekfoutBeta. Where
   // nothing fails within the search's reach the mechanism has no Beta.
   void GrondBezwijkpuntZoeken(double AfbreekfoutBeta, bool& Gestopt);
-  // The stochasts at the standard normal values v (1..n) of the
-  // equivalent normal variables of the last linearisation.
+  // The stochasts at the standard normal values -v (1..n), each through
+  // its own transform u = Phi^-1(F(x)).
   void PuntBij(const std::vector<double>& v);
+  // Beta and Alfa of the design point the iteration ended at: its distance
+  // |u| in standard normal space (with the sign of the iteration's Beta) and
+  // its direction, so that the Beta printed is the distance of the design
+  // point printed.
+  void BetaVanOntwerppunt();
   // From a list whose design point is at the means: Z there and the
   // absolute break-off error of Z (Procent of |Z|, or of the larger of R and
   // S when Z is 0 there).
@@ -158,8 +175,9 @@ class TAfdaAnalyse {
   // within their break-off errors; Z at the means must have been evaluated.
   void OntwerppuntBepalen(double AfbreekfoutBeta, bool& Gestopt);
   // Shortens the step from VorigeWaarde to OntwerpWaarde so that every
-  // stochast stays inside its support and its physical range (Bereik); true
-  // when it did.
+  // stochast stays inside its support, and holds a stochast that would leave
+  // its physical range (Bereik) at that range's bound from then on; true
+  // when the step was shortened.
   bool StapBinnenDragers();
   // Halves the step just evaluated while it does not lower the merit
   // function (Z evaluated again at each halving); true when it did.

@@ -84,47 +84,31 @@ struct TTabellen {
     const auto naam = A.Lijst.Stochast[k + 1].Naam;
     return !naam.empty() && !IsEen(naam, Eindnamen);
   }
-  // Percentage, value and spread of a row; Tussen blanks before the percentage.
+  // Percentage, value and spread of a row; Tussen blanks before the
+  // percentage. The spread is the one typed: the equivalent normal one of a
+  // linearisation belongs to that linearisation's point, not to the
+  // stochast.
   std::string Waarden(const TStochast& s, int Tussen) {
     const double Perc = 100 * s.Alfa * s.Alfa;
     Totaal += Perc;
-    return FF5(s.OntwerpWaarde) + "   " + FF5(s.NormaalSpreiding) + std::string(Tussen, ' ') +
+    return FF5(s.OntwerpWaarde) + "   " + FF5(s.Spreiding) + std::string(Tussen, ' ') +
            FormaterenGetal(Perc, 9, 9, 3);
   }
 
-  // The soil rows of one side, grouped by layer: the first row of each group
-  // carries the layer number, counted from the first row with a deviation.
-  void Grond(const LAAG* Sigma[5], int Hoogste, std::initializer_list<std::string_view> Eindnamen) {
-    const int p = FaseProbabilistisch;
-    int n = 0;
-    for (int i = 0; i <= Hoogste; ++i) {
-      bool positief = false;
-      for (int t = 0; t < 5; ++t) positief = positief || (*Sigma[t])[p][i] > 0;
-      if (positief) {
-        n = i + 1;
-        break;
-      }
-    }
-    std::string_view Eerste;
-    bool eerste = true;
+  // The soil rows of one side, grouped by layer: the first row of each
+  // layer carries that layer's own number, also where a layer without a
+  // stochast lies between two with one (counting the groups would name a
+  // layer that was not varied).
+  void Grond(std::initializer_list<std::string_view> Eindnamen) {
+    int Laag = -1;
     while (NogEen(Eindnamen)) {
       const TStochast& s = Volgende();
-      std::string r;
-      if (eerste) {
-        Eerste = s.Naam;
-        r = Par() + Geheel(n, 2) + "     ";
-        eerste = false;
-      } else if (s.Naam == Eerste) {
-        r = Par() + Geheel(++n, 2) + "     ";
-      } else {
-        r = Par() + "       ";
-      }
+      const std::string r = s.Rij != Laag ? Par() + Geheel(s.Rij + 1, 2) + "     " : Par() + "       ";
+      Laag = s.Rij;
       Regel(r + Rechts(s.Naam, 15) + " " + Waarden(s, 4));
     }
   }
 };
-
-int Hoogste(const FaseAantal& Aantal) { return std::clamp(Aantal[FaseProbabilistisch], 0, MaxLaagRij); }
 
 }  // namespace
 
@@ -165,11 +149,11 @@ std::string GeenBetaReden(const TAfdaAnalyse& A) {
   switch (A.Reden) {
     case TGeenBeta::IteratieGrens:
       if (A.Bezig == TBezig::BetaBuiten)
-        return TekstMet(6895, {std::to_string(MaxLinearisaties), zonderBlanco(getal(std::fabs(A.DeltaBeta))),
+        return TekstMet(6895, {std::to_string(A.LinearisatieGrens), zonderBlanco(getal(std::fabs(A.DeltaBeta))),
                                zonderBlanco(getal(Rekeninvoer.Kansinstellingen.AfbreekfoutBeta[m]))});
-      return TekstMet(6894, {std::to_string(MaxLinearisaties), zonderBlanco(getal(A.ZWaarde)),
+      return TekstMet(6894, {std::to_string(A.LinearisatieGrens), zonderBlanco(getal(A.ZWaarde)),
                              zonderBlanco(getal(A.AfbreekfoutZAbsoluut[m]))});
-    case TGeenBeta::GeenEvenwicht: return TekstMet(6896, {std::to_string(MaxLinearisaties)});
+    case TGeenBeta::GeenEvenwicht: return TekstMet(6896, {std::to_string(A.LinearisatieGrens)});
     case TGeenBeta::Coefficienten: return CoefficientenZin(A);
     case TGeenBeta::GeenInvloed: return GetString(6899);
     case TGeenBeta::GeenAnkers: return TekstMet(6900, {std::to_string(FaseProbabilistisch)});
@@ -202,16 +186,12 @@ void SchrijvenAfdaKop() {
 
 void StochastenTabellen(const TAfdaAnalyse& A, int p) {
   (void)p;  // the tables follow FaseProbabilistisch, the phase analysed
-  const auto& g = Rekeninvoer.Grondlagen;
   TTabellen T{A};
   Regel(CN(10, KleurZwart, true) + M(927));
   Regel(Par());
   Regel(Par() + M(928));
   Regel(CN(10) + std::string(62, '-'));
-  const LAAG* rechts[5] = {&g.PhiSigmaRechts, &g.DeltaSigmaRechts, &g.CohesieSigmaRechts,
-                           &g.GewichtDroogSigmaRechts, &g.GewichtNatSigmaRechts};
-  T.Grond(rechts, Hoogste(g.AantalLagenRechts),
-          {"PhiLeft", "DeltaActLeft", "DeltaPasLeft", "CohLeft", "WghtLeft.DRY", "WghtLeft.WET", "SurfaceLvlRight",
+  T.Grond({"PhiLeft", "DeltaActLeft", "DeltaPasLeft", "CohLeft", "WghtLeft.DRY", "WghtLeft.WET", "SurfaceLvlRight",
            "SurfaceLvlLeft", "WaterLevelRight", "WaterLevelLeft"});
   Regel(Par());
   if (Rekeninvoer.Kansinstellingen.GrondLinksRechtsGecorreleerd) {
@@ -219,10 +199,7 @@ void StochastenTabellen(const TAfdaAnalyse& A, int p) {
     Regel(Par() + M(929));
     Regel(Par());
   } else {
-    const LAAG* links[5] = {&g.PhiSigmaLinks, &g.DeltaSigmaLinks, &g.CohesieSigmaLinks, &g.GewichtDroogSigmaLinks,
-                            &g.GewichtNatSigmaLinks};
-    T.Grond(links, Hoogste(g.AantalLagenLinks),
-            {"SurfaceLvlRight", "SurfaceLvlLeft", "WaterLevelRight", "WaterLevelLeft"});
+    T.Grond({"SurfaceLvlRight", "SurfaceLvlLeft", "WaterLevelRight", "WaterLevelLeft"});
   }
   Regel(CN(10, KleurZwart, true));
   Regel(Par() + M(930));

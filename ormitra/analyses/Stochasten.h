@@ -67,6 +67,9 @@ struct TStochast {
   // The quantity, whose valid range the analysis keeps to as the input
   // check does (a friction angle only below: at 0 the soil fails).
   TGrootheid Grootheid = TGrootheid::Getal;
+  // A level the run takes as a depth below the top of the wall: the input
+  // check refuses one above the top, and so the analysis keeps it below.
+  bool DiepteOnderTop = false;
   int Rij = 0;                 // soil: the layer row
   Zijde Kant = Zijde::Rechts;  // soil: the side of the row
   int Sectie = 0;              // wall: the section
@@ -111,14 +114,18 @@ struct TDrager {
 };
 TDrager Drager(const TStochast& s);
 // The support cut to the stochast's physical range (above 0 for a size
-// that is positive by nature, within the valid range of its quantity):
-// where the analysis takes its values.
+// that is positive by nature, within the valid range of its quantity, a
+// surface or water level not above the top of the wall): where the
+// analysis takes its values.
 TDrager Bereik(const TStochast& s);
 
 // The standard normal value u with Phi(u) = F(x) of a stochast at x (the
-// point moved into the support first); not a number where the distribution
-// cannot be evaluated.
+// point moved into the support first), to the precision of a double: the
+// distances of the reliability analysis are measured with it. Not a number
+// where the distribution cannot be evaluated.
 double StandaardNormaleWaarde(const TStochast& s, double x);
+// Its inverse: the value x of the stochast with F(x) = Phi(u).
+double WaardeBijStandaardNormaal(const TStochast& s, double u);
 
 // Normal tail approximation of every stochast with a code above 1 at its
 // design point. Gestopt after the parameter or domain report.

@@ -1,6 +1,8 @@
 #include "ormitra/analyses/Verdelingen.h"
 
 #include <cmath>
+#include <limits>
+#include <numbers>
 
 #include "platform/Rekenfout.h"
 
@@ -280,6 +282,48 @@ double FaalKans(double Beta) {
   if (Beta < 0) return 1 - FaalKans(-Beta);
   const double t = 1 / (1 + 0.2316419 * Beta);
   return StandaardNormaleDichtheid(Beta) * StaartVeelterm(t, -0.356563782);
+}
+
+double StandaardNormaalOnder(double x) { return 0.5 * std::erfc(-x / std::sqrt(2.0)); }
+double StandaardNormaalBoven(double x) { return 0.5 * std::erfc(x / std::sqrt(2.0)); }
+
+double StandaardNormaalKwantiel(double p) {
+  if (std::isnan(p) || p < 0 || p > 1) return std::numeric_limits<double>::quiet_NaN();
+  if (p == 0) return -std::numeric_limits<double>::infinity();
+  if (p == 1) return std::numeric_limits<double>::infinity();
+  // A rational start good to about 1e-9 relative (three regions: the lower
+  // tail, the middle and the upper tail by symmetry), then one step of
+  // Halley's method on Phi(x) - p, which squares that error away.
+  static constexpr double a[] = {-3.969683028665376e+01, 2.209460984245205e+02, -2.759285104469687e+02,
+                                 1.383577518672690e+02, -3.066479806614716e+01, 2.506628277459239e+00};
+  static constexpr double b[] = {-5.447609879822406e+01, 1.615858368580409e+02, -1.556989798598866e+02,
+                                 6.680131188771972e+01, -1.328068155288572e+01};
+  static constexpr double c[] = {-7.784894002430293e-03, -3.223964580411365e-01, -2.400758277161838e+00,
+                                 -2.549732539343734e+00, 4.374664141464968e+00, 2.938163982698783e+00};
+  static constexpr double d[] = {7.784695709041462e-03, 3.224671290700398e-01, 2.445134137142996e+00,
+                                 3.754408661907416e+00};
+  constexpr double Laag = 0.02425;
+  const auto Staart = [&](double q) {
+    const double t = std::sqrt(-2 * std::log(q));
+    return (((((c[0] * t + c[1]) * t + c[2]) * t + c[3]) * t + c[4]) * t + c[5]) /
+           ((((d[0] * t + d[1]) * t + d[2]) * t + d[3]) * t + 1);
+  };
+  double x = 0;
+  if (p < Laag) {
+    x = Staart(p);
+  } else if (p > 1 - Laag) {
+    x = -Staart(1 - p);
+  } else {
+    const double q = p - 0.5, r = q * q;
+    x = (((((a[0] * r + a[1]) * r + a[2]) * r + a[3]) * r + a[4]) * r + a[5]) * q /
+        (((((b[0] * r + b[1]) * r + b[2]) * r + b[3]) * r + b[4]) * r + 1);
+  }
+  // The residual in the tail the point lies in, so that it keeps its
+  // relative precision there.
+  const double e = x <= 0 ? StandaardNormaalOnder(x) - p : (1 - p) - StandaardNormaalBoven(x);
+  const double u = e * std::sqrt(2 * std::numbers::pi) * std::exp(x * x / 2);
+  if (std::isfinite(u)) x -= u / (1 + x * u / 2);
+  return x;
 }
 
 }  // namespace ormitra

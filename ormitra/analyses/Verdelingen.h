@@ -82,4 +82,15 @@ double StandaardNormaleDichtheid(double x);
 // polynomial as NormaleOverschrijding with the coefficient -0.356563782.
 double FaalKans(double Beta);
 
+// The standard normal distribution function Phi(x) and its upper tail
+// 1 - Phi(x) to the precision of a double, each without cancellation in its
+// own tail: the transforms of the reliability analysis measure distances in
+// standard normal space with them, where the polynomials above would put a
+// design point a few thousandths off.
+double StandaardNormaalOnder(double x);
+double StandaardNormaalBoven(double x);
+// The standard normal quantile: x with Phi(x) = p, to the precision of a
+// double; minus and plus infinity at p = 0 and p = 1, not a number outside.
+double StandaardNormaalKwantiel(double p);
+
 }  // namespace ormitra

@@ -142,6 +142,27 @@ class TControle {
     const auto sigma = [&](double s, std::string_view naam, const std::string& plaats) {
       if (s < 0) stochast(6910, naam, plaats, {getal(s)});
     };
+    // A mean outside the support of its distribution, or on its end.
+    const auto drager = [&](const TStochast& s, std::string_view naam, const std::string& plaats) {
+      const TDrager d = Drager(s);
+      if (d.Bevat(s.Gemiddelde)) return;
+      const std::string grenzen = !std::isfinite(d.Onder)   ? Invullen(GetString(6914), {getal(d.Boven)})
+                                  : !std::isfinite(d.Boven) ? Invullen(GetString(6913), {getal(d.Onder)})
+                                                            : Invullen(GetString(6915), {getal(d.Onder), getal(d.Boven)});
+      stochast(6911, naam, plaats, {getal(s.Gemiddelde), grenzen});
+    };
+    // A soil property with a deviation: its own, and with lognormal soil a
+    // mean above 0 (a cohesion or wall friction of 0 with a spread has no
+    // lognormal distribution).
+    const auto grond = [&](double gemiddelde, double spreiding, std::string_view naam, const std::string& plaats) {
+      sigma(spreiding, naam, plaats);
+      if (!(spreiding > 0) || !Rekeninvoer.Kansinstellingen.LogNormaleGrondeigenschappen) return;
+      TStochast s;
+      s.Verdeling = VerdelingLognormaalCode;
+      s.Gemiddelde = gemiddelde;
+      s.Spreiding = spreiding;
+      drager(s, naam, plaats);
+    };
     const int fasen = std::clamp(Rekeninvoer.AantalBouwfasen, 0, MaxBouwfasen);
     const auto& g = Rekeninvoer.Grondlagen;
     const int grondfasen = Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen ? std::min(fasen, 1) : fasen;
@@ -152,12 +173,16 @@ class TControle {
         for (int r = 0; r <= n; ++r) {
           const std::string plaats = Invullen(GetString(6917), {N(p), N(r + 1), GetString(rechts ? 6766 : 6765)});
           const auto w = [&](const LAAG& links, const LAAG& rechtsTabel) { return (rechts ? rechtsTabel : links)[p][r]; };
-          sigma(w(g.GewichtDroogSigmaLinks, g.GewichtDroogSigmaRechts), namen[0], plaats);
-          sigma(w(g.GewichtNatSigmaLinks, g.GewichtNatSigmaRechts), namen[1], plaats);
-          sigma(w(g.PhiSigmaLinks, g.PhiSigmaRechts), namen[2], plaats);
-          // One deviation serves both wall friction angles.
-          sigma(w(g.DeltaSigmaLinks, g.DeltaSigmaRechts), std::string(namen[3]) + ", " + std::string(namen[4]), plaats);
-          sigma(w(g.CohesieSigmaLinks, g.CohesieSigmaRechts), namen[5], plaats);
+          grond(w(g.GewichtDroogLinks, g.GewichtDroogRechts), w(g.GewichtDroogSigmaLinks, g.GewichtDroogSigmaRechts),
+                namen[0], plaats);
+          grond(w(g.GewichtNatLinks, g.GewichtNatRechts), w(g.GewichtNatSigmaLinks, g.GewichtNatSigmaRechts), namen[1],
+                plaats);
+          grond(w(g.PhiLinks, g.PhiRechts), w(g.PhiSigmaLinks, g.PhiSigmaRechts), namen[2], plaats);
+          // One deviation serves both wall friction angles, the passive one
+          // with the active one's magnitude.
+          grond(w(g.DeltaActiefLinks, g.DeltaActiefRechts), w(g.DeltaSigmaLinks, g.DeltaSigmaRechts),
+                std::string(namen[3]) + ", " + std::string(namen[4]), plaats);
+          grond(w(g.CohesieLinks, g.CohesieRechts), w(g.CohesieSigmaLinks, g.CohesieSigmaRechts), namen[5], plaats);
         }
       }
     const auto& P = Rekeninvoer.Peilen;
@@ -189,12 +214,7 @@ class TControle {
           stochast(6912, naam, plaats, {getal(s.A), getal(s.B)});
           continue;
         }
-        const TDrager d = Drager(s);
-        if (d.Bevat(s.Gemiddelde)) continue;
-        const std::string grenzen = !std::isfinite(d.Onder)   ? Invullen(GetString(6914), {getal(d.Boven)})
-                                    : !std::isfinite(d.Boven) ? Invullen(GetString(6913), {getal(d.Onder)})
-                                                              : Invullen(GetString(6915), {getal(d.Onder), getal(d.Boven)});
-        stochast(6911, naam, plaats, {getal(s.Gemiddelde), grenzen});
+        drager(s, naam, plaats);
       }
     }
     if (!Rekeninvoer.Wand.DamwandGekozen) return;

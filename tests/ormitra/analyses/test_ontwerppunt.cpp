@@ -211,11 +211,32 @@ TEST(DesignPoint, BoundedDistributionsReachTheDesignPoint) {
     Analyse a;
     ASSERT_TRUE(Rekenen(a, r));
     EXPECT_NEAR(a.A->Beta, r.Beta, 1e-3);
-    // Beta is flat around its minimum: the point itself within a hundredth
-    // of a standard deviation.
+    // Beta is flat around its minimum: a break-off error of 1e-4 in Beta
+    // leaves the point itself to about its square root, some hundredths of
+    // a standard deviation.
     const auto& L = a.A->Lijst;
-    EXPECT_NEAR(L.Stochast[1].OntwerpWaarde, r.x1, 0.01 * L.Stochast[1].Spreiding);
-    EXPECT_NEAR(L.Stochast[2].OntwerpWaarde, r.x2, 0.01 * L.Stochast[2].Spreiding);
+    EXPECT_NEAR(L.Stochast[1].OntwerpWaarde, r.x1, 0.02 * L.Stochast[1].Spreiding);
+    EXPECT_NEAR(L.Stochast[2].OntwerpWaarde, r.x2, 0.02 * L.Stochast[2].Spreiding);
+  }
+}
+
+// What is printed is the design point, and Beta is its distance |u| in the
+// space of the exact transforms, for every distribution of both tables:
+// the exact FORM index within the break-off error.
+TEST(DesignPoint, ThePrintedBetaIsTheDistanceOfThePrintedDesignPoint) {
+  std::vector<FormReferentie> rijen(std::begin(Form), std::end(Form));
+  rijen.insert(rijen.end(), std::begin(Begrensd), std::end(Begrensd));
+  for (const auto& r : rijen) {
+    SCOPED_TRACE(r.Naam);
+    Analyse a;
+    ASSERT_TRUE(Rekenen(a, r));
+    a.A->BetaVanOntwerppunt();
+    const auto& L = a.A->Lijst;
+    const double u1 = StandaardNormaleWaarde(L.Stochast[1], L.Stochast[1].OntwerpWaarde);
+    const double u2 = StandaardNormaleWaarde(L.Stochast[2], L.Stochast[2].OntwerpWaarde);
+    EXPECT_NEAR(a.A->Beta, std::hypot(u1, u2), 1e-12);
+    EXPECT_NEAR(a.A->Beta, r.Beta, 5 * a.FoutBeta);
+    EXPECT_NEAR(L.Stochast[1].Alfa * L.Stochast[1].Alfa + L.Stochast[2].Alfa * L.Stochast[2].Alfa, 1, 1e-12);
   }
 }
 
@@ -448,6 +469,34 @@ TEST(DesignPoint, SweepOverTheSpreadWithASoilThatFailsBeyondTheLimit) {
 // (36 - 10) / sqrt(2.5^2 + sB^2) (6.658 for sB = 3). Face A is nearer:
 // (27 - 10) / sqrt(2.5^2 + 3^2) = 4.353, along alpha 2.5 / 3.905 on s and
 // -3 / 3.905 on phi_A, whatever the spread of phi_B.
+// A slope (the first stochast) against friction angles (the others): the
+// soil's coefficients are gone where the slope reaches any of them, and
+// Z = 50 + the last angle - the slope leans on that one only.
+TZUitkomst HellingTegenHoeken(int, const TStochastenLijst& L) {
+  TZUitkomst u;
+  const double s = L.Stochast[1].OntwerpWaarde;
+  for (int k = 2; k <= L.AantalStochasten; ++k)
+    if (s >= L.Stochast[k].OntwerpWaarde) {
+      u.Gestopt = true;
+      u.CoefficientenFout = TCoefficientenFout{};
+      return u;
+    }
+  u.R = 50 + L.Stochast[L.AantalStochasten].OntwerpWaarde;
+  u.S = s;
+  return u;
+}
+
+// The soil's iteration and then its search for the nearest failure, to the
+// break-off error Fout; false when either gave no Beta.
+bool GrondZoeken(Analyse& a, double Fout) {
+  a.A->Functie = HellingTegenHoeken;
+  a.Rekenen();
+  if (!a.A->RichtingBekend) return false;
+  bool Gestopt = false;
+  a.A->GrondBezwijkpuntZoeken(Fout, Gestopt);
+  return !Gestopt && !a.A->GeenBeta;
+}
+
 TEST(DesignPoint, TheSoilFailsAtTheNearestFaceOfItsFailureRegion) {
   const double Noemer = std::sqrt(2.5 * 2.5 + 3 * 3);
   for (const double sB : {2.0, 2.5, 3.0, 3.5}) {
@@ -456,24 +505,7 @@ TEST(DesignPoint, TheSoilFailsAtTheNearestFaceOfItsFailureRegion) {
     a.Toevoegen(Maken("Slope", {1, 10, 2.5, 0}));
     a.Toevoegen(Maken("PhiA", {1, 27, 3, 0}));
     a.Toevoegen(Maken("PhiB", {1, 36, sB, 0}));
-    a.A->Functie = [](int, const TStochastenLijst& L) {
-      TZUitkomst u;
-      const double s = L.Stochast[1].OntwerpWaarde, A = L.Stochast[2].OntwerpWaarde, B = L.Stochast[3].OntwerpWaarde;
-      if (s >= A || s >= B) {
-        u.Gestopt = true;
-        u.CoefficientenFout = TCoefficientenFout{};
-        return u;
-      }
-      u.R = 50 + B;
-      u.S = s;
-      return u;
-    };
-    a.Rekenen();
-    ASSERT_TRUE(a.A->RichtingBekend);
-    bool Gestopt = false;
-    a.A->GrondBezwijkpuntZoeken(0.1, Gestopt);
-    ASSERT_FALSE(Gestopt);
-    ASSERT_FALSE(a.A->GeenBeta);
+    ASSERT_TRUE(GrondZoeken(a, 0.1));
     EXPECT_NEAR(a.A->Beta, 17 / Noemer, 0.05);
     const TStochastenLijst& L = a.A->Lijst;
     EXPECT_NEAR(L.Stochast[1].Alfa, -2.5 / Noemer, 0.05);
@@ -481,6 +513,27 @@ TEST(DesignPoint, TheSoilFailsAtTheNearestFaceOfItsFailureRegion) {
     EXPECT_NEAR(L.Stochast[3].Alfa, 0, 0.05);
     // The design point printed is the failure point itself.
     EXPECT_GE(L.Stochast[1].OntwerpWaarde, L.Stochast[2].OntwerpWaarde);
+  }
+}
+
+// The soil's search measures with each stochast's own transform: a slope
+// s ~ N(10, 2.5) against a lognormal friction angle phi ~ LN(27, sPhi)
+// fails where s reaches phi, nearest where exp(lambda + zeta u_phi) =
+// 10 + 2.5 u_s; minimised apart over u_phi: 5.932 (sPhi 1.5), 4.7615 (3)
+// and 3.254 (6). In the equivalent normal space of a linearisation the
+// same face lies nearer.
+TEST(DesignPoint, TheSoilsNearestFailureWithALognormalFrictionAngle) {
+  for (const auto& [sPhi, Beta] : {std::pair{1.5, 5.932}, {3.0, 4.7615}, {6.0, 3.254}}) {
+    SCOPED_TRACE(sPhi);
+    Analyse a;
+    a.Toevoegen(Maken("Slope", {1, 10, 2.5, 0}));
+    a.Toevoegen(Maken("Phi", {9, 27, sPhi, 0}));
+    ASSERT_TRUE(GrondZoeken(a, 0.01));
+    EXPECT_NEAR(a.A->Beta, Beta, 0.01);
+    const auto& L = a.A->Lijst;
+    const double u1 = StandaardNormaleWaarde(L.Stochast[1], L.Stochast[1].OntwerpWaarde);
+    const double u2 = StandaardNormaleWaarde(L.Stochast[2], L.Stochast[2].OntwerpWaarde);
+    EXPECT_NEAR(a.A->Beta, std::hypot(u1, u2), 1e-9);
   }
 }
 

@@ -323,6 +323,16 @@ TEST(RandomVariables, BendingWithTheYieldStressInNPerMm2GivesTheClosedForm) {
 // The stochast tables: soil rows grouped by layer, numbered from the first
 // row with a deviation; the level and other rows with their own spacing;
 // the total of the percentages; the moments of mechanism 2.
+// An analysis with the stochasts of the run's input, collected as a run
+// collects them.
+std::unique_ptr<TAfdaAnalyse> Verzameld() {
+  auto A = std::make_unique<TAfdaAnalyse>();
+  bool Gestopt = false;
+  StochastenVerzamelen(A->Lijst, Gestopt);
+  EXPECT_FALSE(Gestopt);
+  return A;
+}
+
 TEST(RandomVariables, TablesOfTheMechanism) {
   InitialiserenInvoer();
   VulRekeninvoer();
@@ -341,9 +351,7 @@ TEST(RandomVariables, TablesOfTheMechanism) {
   Rekeninvoer.Wand = Wand;
   Rekeninvoer.Rekenopties = Rekenopties;
   Rekeninvoer.Kansinstellingen = Kansinstellingen;
-  auto A = std::make_unique<TAfdaAnalyse>();
-  bool Gestopt = false;
-  StochastenVerzamelen(A->Lijst, Gestopt);
+  const auto A = Verzameld();
   ASSERT_EQ(A->Lijst.AantalStochasten, 4);
   const double alfa[] = {0.6, 0.0, 0.8, 0.0};  // 36 + 64 = 100 %
   for (int k = 1; k <= 4; ++k) A->Lijst.Stochast[k].Alfa = alfa[k - 1];
@@ -378,6 +386,48 @@ TEST(RandomVariables, TablesOfTheMechanism) {
       "",
   };
   EXPECT_EQ(r.uit.regels, verwacht);
+}
+
+// Each soil row stands under its own layer, also where a layer without a
+// stochast lies between two with one, and the spread printed is the one
+// typed, not the equivalent normal one of a linearisation.
+TEST(RandomVariables, EachSoilRowUnderItsOwnLayer) {
+  const struct {
+    const char* naam;
+    std::function<void(TGrondlagen&)> zetten;
+    std::vector<std::string> rijen;
+  } gevallen[] = {
+      {"friction on the left layers 2 and 4",
+       [](TGrondlagen& g) { g.PhiSigmaLinks[1][1] = 2, g.PhiSigmaLinks[1][3] = 3; },
+       {" 2             PhiLeft  3.00000E+01    2.00000E+00     0.00E+00",
+        " 4             PhiLeft  3.00000E+01    3.00000E+00     0.00E+00"}},
+      {"cohesion on the right layer 1, friction on layer 3",
+       [](TGrondlagen& g) { g.CohesieRechts[1][0] = 5, g.CohesieSigmaRechts[1][0] = 1, g.PhiSigmaRechts[1][2] = 2; },
+       {" 1            CohRight  5.00000E+00    1.00000E+00     0.00E+00",
+        " 3            PhiRight  3.00000E+01    2.00000E+00     0.00E+00"}},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    InitialiserenInvoer();
+    VulRekeninvoer();
+    FaseProbabilistisch = 1;
+    auto& lagen = Rekeninvoer.Grondlagen;
+    lagen.AantalLagenRechts[1] = lagen.AantalLagenLinks[1] = 3;
+    for (int i = 0; i <= 3; ++i) lagen.PhiRechts[1][i] = 30, lagen.PhiLinks[1][i] = 30;
+    g.zetten(lagen);
+    Kansinstellingen.GrondLinksRechtsGecorreleerd = false;
+    Rekeninvoer.Kansinstellingen = Kansinstellingen;
+    const auto A = Verzameld();
+    ASSERT_EQ(A->Lijst.AantalStochasten, 2);
+    for (int k = 1; k <= 2; ++k) A->Lijst.Stochast[k].NormaalSpreiding = 99;
+    A->Mechanisme = MechanismeGrond;
+    ProefRapport r;
+    StochastenTabellen(*A, 1);
+    std::vector<std::string> rijen;
+    for (const std::string& regel : r.uit.regels)
+      if (regel.find("Phi") != std::string::npos || regel.find("Coh") != std::string::npos) rijen.push_back(regel);
+    EXPECT_EQ(rijen, g.rijen);
+  }
 }
 
 // Section K in rich text: the mechanism continues the paragraph of message
@@ -484,6 +534,47 @@ TEST(RandomVariables, TransformOfANonNormalVariable) {
   EXPECT_TRUE(Gestopt);
   EXPECT_EQ(r.Aantal(935), 1);
   EXPECT_EQ(r.Aantal(943), 1);
+}
+
+// The reliability analysis measures in the space of u = Phi^-1(F(x)). The
+// references are Phi^-1 of each distribution function at x, computed
+// apart (Python's statistics.NormalDist, exact to a double), far tails
+// included; every transform also inverts to its x.
+TEST(RandomVariables, StandardNormalValuesOfEveryDistribution) {
+  const struct {
+    int Code;
+    double Gemiddelde, Spreiding, A, B, C, x, u;
+  } gevallen[] = {
+      {1, 10, 2.5, 0, 0, 0, 4, -2.4},
+      {2, 1, 1, 0, 0, 2, 1.5, 0.9224532615923461},     // Phi(0.5) / Phi(1)
+      {3, 1, 1, 0, 0, -1, 0, -1.0845118442567732},     // truncated at -1 below
+      {3, 1, 1, 0, 0, -1, 9, 7.99716588786962},        // its far upper tail
+      {4, 0, 0, -1, 2, 0, 3, 1.1015196284987503},      // 1 - exp(-2)
+      {5, 0, 0, 4, 0.8, 0, 5, 0.677272545542897},      // exp(-exp(-1.25))
+      {7, 0, 0, 0, 2, 1.5, 1.3, -0.2330006029519108},  // 1 - exp(-0.65^1.5)
+      {8, 0, 0, -3, -1, 0, -1.5, 0.6744897501960817},  // 0.75
+      {9, 27, 3, 0, 0, 0, 16.929, -4.158813944326911},
+      {9, 27, 3, 0, 0, 0, 5, -15.168882200707543},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE("code " + std::to_string(g.Code) + " at " + std::to_string(g.x));
+    TStochast s;
+    s.Verdeling = g.Code;
+    s.Gemiddelde = g.Gemiddelde, s.Spreiding = g.Spreiding;
+    s.A = g.A, s.B = g.B, s.C = g.C;
+    EXPECT_NEAR(StandaardNormaleWaarde(s, g.x), g.u, 1e-12 * std::max(1.0, std::fabs(g.u)));
+    EXPECT_NEAR(WaardeBijStandaardNormaal(s, g.u), g.x, 1e-10 * std::max(1.0, std::fabs(g.x)));
+    // Near a bound x itself holds fewer digits than u: the round trip is
+    // compared in x.
+    for (const double u : {-6.0, -1.0, 0.0, 0.5, 3.0, 7.5}) {
+      const double x = WaardeBijStandaardNormaal(s, u);
+      EXPECT_NEAR(WaardeBijStandaardNormaal(s, StandaardNormaleWaarde(s, x)), x, 1e-9 * std::max(1.0, std::fabs(x))) << u;
+    }
+  }
+  EXPECT_NEAR(StandaardNormaalKwantiel(0.975), 1.9599639845400536, 1e-14);
+  EXPECT_NEAR(StandaardNormaalKwantiel(1e-10), -6.361340902404056, 1e-13);
+  EXPECT_NEAR(StandaardNormaalKwantiel(1e-300), -37.0470962993612, 1e-11);
+  EXPECT_EQ(StandaardNormaalKwantiel(0.5), 0);
 }
 
 // The project text the run's input would be saved as: every input record
@@ -597,7 +688,10 @@ TEST_F(ReliabilityRun, AllMechanismsWithReportAndRestoredInput) {
   }
   ASSERT_EQ(Wand, 2);
   ASSERT_EQ(Anker, 1);
-  const int genomen[4] = {0, n - Wand - Anker, n - Anker, n - Wand};
+  // The right surface level lies at the top of the wall, above which the
+  // input check takes no level: every mechanism keeps it there, where its
+  // share of Z is out of reach.
+  const int genomen[4] = {0, n - Wand - Anker - 1, n - Anker - 1, n - Wand - 1};
   for (int m = 1; m <= 3; ++m)
     EXPECT_NEAR(A.Faalkansen[m], FaalKans(3 / std::sqrt(double(genomen[m]) / n)), 1e-12) << m;
   // Header once, three mechanisms, the most critical (anchors: the fewest
@@ -653,8 +747,9 @@ TEST_F(ReliabilityRun, OneMechanism) {
 
 // All mechanisms asked for in a phase without anchors: soil and bending get
 // their Beta, the anchors' section says the phase has none; bending
-// differentiates every stochast, so its Beta is 3 and its probability the
-// larger: section K names it and lists the anchors without a Beta.
+// differentiates every stochast but the right surface level, held at the
+// top of the wall, so its Beta is 3 / sqrt((n - 1) / n) and its probability
+// the larger: section K names it and lists the anchors without a Beta.
 TEST_F(ReliabilityRun, WithoutAnchorsTwoMechanisms) {
   Nullen(Verankering.AantalAnkersRechts);
   Nullen(Verankering.AantalAnkersLinks);
@@ -665,7 +760,8 @@ TEST_F(ReliabilityRun, WithoutAnchorsTwoMechanisms) {
   EXPECT_EQ(std::count(r.uit.regels.begin(), r.uit.regels.end(), TekstMet(6900, {"1"})), 1);
   EXPECT_EQ(r.Aantal(989), 1);
   EXPECT_EQ(r.Aantal(6905), 1);
-  EXPECT_NEAR(AfdaAnalyse.Faalkansen[2], FaalKans(3), 1e-12);
+  const double n = AfdaAnalyse.Lijst.AantalStochasten;
+  EXPECT_NEAR(AfdaAnalyse.Faalkansen[2], FaalKans(3 / std::sqrt((n - 1) / n)), 1e-12);
   EXPECT_EQ(AfdaAnalyse.Faalkansen[3], 1e-300);
   ZoalsGevonden();
 }

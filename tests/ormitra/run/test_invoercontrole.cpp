@@ -582,6 +582,20 @@ TEST_F(InputCheck, StochastsWithANegativeSpreadOrAMeanOutsideTheirBoundsAreRefus
       {"right-truncated at the mean", [&] { water(2, 0.5, 0, 0, 3); }, [&] { return buiten("below 3"); }},
       {"left-truncated above the mean", [&] { water(3, 0.5, 0, 0, 4); }, [&] { return buiten("above 4"); }},
       {"uniform beside the mean", [&] { water(8, 0, 4, 5, 0); }, [&] { return buiten("between 4 and 5"); }},
+      // A lognormal soil property lives above 0: a cohesion of 0 with a
+      // spread has no such distribution (normal soil takes it).
+      {"lognormal cohesion of mean 0",
+       [] {
+         Kansinstellingen.LogNormaleGrondeigenschappen = true;
+         Grondlagen.CohesieLinks[1][0] = 0, Grondlagen.CohesieSigmaLinks[1][0] = 3;
+       },
+       [&] {
+         return std::vector<std::string>{
+             "1: Stochast CohLeft (" + laag(1, true) +
+             "): the mean 0 does not lie inside the bounds of its probability distribution (above 0). The analysis "
+             "starts at the mean, where the distribution would leave the stochast no spread. Enter a mean inside the "
+             "bounds."};
+       }},
       {"uniform with a above b", [&] { water(8, 0, 5, 1, 0); },
        [&] {
          std::vector<std::string> regels;
@@ -607,6 +621,12 @@ TEST_F(InputCheck, StochastsWithANegativeSpreadOrAMeanOutsideTheirBoundsAreRefus
   EXPECT_EQ(Controleren(), std::vector<std::string>{});
   water(8, 0, 2, 5, 0);
   EXPECT_EQ(Controleren(), std::vector<std::string>{});
+  Grondlagen.CohesieLinks[1][0] = 0, Grondlagen.CohesieSigmaLinks[1][0] = 3;
+  EXPECT_EQ(Controleren(), std::vector<std::string>{});
+  Grondlagen.CohesieLinks[1][0] = 2;
+  Kansinstellingen.LogNormaleGrondeigenschappen = true;
+  EXPECT_EQ(Controleren(), std::vector<std::string>{});
+  Kansinstellingen.LogNormaleGrondeigenschappen = false;
   // In Dutch as well.
   TaalNummer = 1;
   TaalKeuze();

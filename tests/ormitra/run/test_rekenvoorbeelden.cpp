@@ -246,6 +246,17 @@ TEST_F(WorkedExamples, ReliabilityIndexDoesNotRiseAsTheSpreadOfASoilStochastGrow
   }
 }
 
+// The distance |u| of the design point the analysis ended at, each
+// stochast through its own transform u = Phi^-1(F(x)).
+double AfstandOntwerppunt(const TStochastenLijst& L) {
+  double Som = 0;
+  for (int k = 1; k <= L.AantalStochasten; ++k) {
+    const double u = StandaardNormaleWaarde(L.Stochast[k], L.Stochast[k].OntwerpWaarde);
+    Som += u * u;
+  }
+  return std::sqrt(Som);
+}
+
 TEST_F(WorkedExamples, TheSoilsReliabilityIndexIsTheDistanceToItsNearestFailure) {
   // The soil of the probabilistic example fails nearest where the left
   // surface slope (-10 +- 2.5 degrees) reaches the friction angle of the
@@ -316,6 +327,46 @@ TEST_F(WorkedExamples, TheSoilsReliabilityIndexIsItsNearestFaceWhateverTheSpread
       if (s.Naam == "PhiLeft" && s.Rij == g.laag - 1) phi = s.OntwerpWaarde;
     }
     EXPECT_NEAR(std::fabs(helling), phi, Fout * 3);
+    EXPECT_NEAR(AfstandOntwerppunt(L), AfdaAnalyse.Beta, 1e-9);
+  }
+}
+
+// With lognormal soil the third left layer's friction angle LN(27, s)
+// meets the left slope N(-10, 2.5) where exp(lambda + zeta u_phi) = 10 +
+// 2.5 u_slope, nearest at 5.932 (s = 1.5), 4.7615 (3) and 3.254 (6) from
+// the medians, minimised apart over u_phi. (The right gravel's friction
+// angle, lognormal too, drawn up to 57 degrees with its passive wall
+// friction to 33 gives no passive coefficient at 5.58: a failure point of
+// its own, which a friction angle without spread there leaves out.) Beta
+// is that distance, and the distance of the design point printed, in every
+// mechanism; a water level truncated below its mean takes its own
+// transform there too.
+TEST_F(WorkedExamples, LognormalSoilsReliabilityIndexIsItsDistanceInStandardNormalSpace) {
+  const TVoorbeeld v{"", "ExampleAFDA.ormjob", VoorbeeldAFDA};
+  Maken(v);
+  const double Fout = Kansinstellingen.AfbreekfoutBeta[MechanismeGrond];
+  for (const auto& [sPhi, Beta] : {std::pair{1.5, 5.932}, {3.0, 4.7615}, {6.0, 3.254}}) {
+    SCOPED_TRACE("layer 3 " + std::to_string(sPhi));
+    Berekenen(v, false, TRekenUitkomst::Voltooid, [&] {
+      Kansinstellingen.LogNormaleGrondeigenschappen = true;
+      Grondlagen.PhiSigmaLinks[1][2] = sPhi;
+      Grondlagen.PhiSigmaRechts[1][7] = 0;
+      Kansinstellingen.BezwijkMechanisme = MechanismeGrond;
+    });
+    ASSERT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
+    EXPECT_NEAR(AfdaAnalyse.Beta, Beta, Fout);
+    EXPECT_NEAR(AfstandOntwerppunt(AfdaAnalyse.Lijst), AfdaAnalyse.Beta, 1e-9);
+  }
+  for (const int m : {MechanismeBuiging, MechanismeAnkers}) {
+    SCOPED_TRACE("mechanism " + std::to_string(m));
+    Berekenen(v, false, TRekenUitkomst::Voltooid, [&] {
+      Kansinstellingen.LogNormaleGrondeigenschappen = true;
+      Peilen.CodeVerdelingGrondwaterRechts = VerdelingNormaalOnderCode;
+      for (int p = 1; p <= MaxBouwfasen; ++p) Peilen.GrondwaterstandRechtsAfknotting[p] = 1;
+      Kansinstellingen.BezwijkMechanisme = m;
+    });
+    ASSERT_GT(AfdaAnalyse.Faalkansen[m], 1e-300) << "no reliability index";
+    EXPECT_NEAR(AfstandOntwerppunt(AfdaAnalyse.Lijst), AfdaAnalyse.Beta, 1e-9);
   }
 }
 
@@ -347,6 +398,31 @@ TEST_F(WorkedExamples, AFrictionAngleDownToZeroIsAFailurePointNotAStop) {
     Kansinstellingen.BezwijkMechanisme = MechanismeGrond;
   });
   EXPECT_NEAR(AfdaAnalyse.Beta, 17.0 / 3, Kansinstellingen.AfbreekfoutBeta[MechanismeGrond]);
+}
+
+// A level above the top of the wall is one the input check refuses: with
+// the right water level's spread at 1 m, its design level in every
+// mechanism stays at or below the top (a depth of 0 or more), where the
+// bending and anchor iterations hold it at the top, and every mechanism
+// still has its Beta.
+TEST_F(WorkedExamples, DesignLevelsStayBelowTheTopOfTheWall) {
+  const TVoorbeeld v{"", "ExampleAFDA.ormjob", VoorbeeldAFDA};
+  Maken(v);
+  const auto regels = Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [] {
+    for (int p = 1; p <= MaxBouwfasen; ++p) Peilen.GrondwaterstandRechtsSigma[p] = 1;
+    Kansinstellingen.BezwijkMechanisme = 4;
+  }));
+  int peilen = 0;
+  for (const std::string& r : regels) {
+    std::istringstream in(r);
+    std::string naam;
+    double ontwerp = 0;
+    if (!(in >> naam >> ontwerp) || (naam != "WaterLevelRight" && naam != "SurfaceLvlRight")) continue;
+    ++peilen;
+    EXPECT_GE(ontwerp, 0) << r;
+  }
+  EXPECT_EQ(peilen, 6);
+  for (int m = 1; m <= 3; ++m) EXPECT_GT(AfdaAnalyse.Faalkansen[m], 1e-300) << m;
 }
 
 // The soil mechanism's Beta is where the soil fails along the printed
