@@ -6,7 +6,6 @@
 
 #include "ormitra/engine/Beddingsmodulus.h"
 #include "ormitra/engine/Belastingen.h"
-#include "ormitra/engine/WandIteratie.h"
 #include "ormitra/engine/Waterspanning.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/Rekeninvoer.h"
@@ -311,6 +310,53 @@ void VeerWetOpElement(const TZijdeToestand& S, int knoop, double u, double& lijn
   }
 }
 
+}  // namespace
+
+double ElementGrondkracht(int c, double* GrootsteZijde) {
+  const MOOT& u = Knopen.VerplaatsingMoot;
+  const double uElement = (u[c - 1] + u[c]) / 2;
+  const double h = KnoopAfstand[LengteVariant][c] - KnoopAfstand[LengteVariant][c - 1];
+  double kracht = 0, zijde = 0;
+  for (const auto [links, teken] : {std::pair{false, -1.0}, std::pair{true, 1.0}}) {
+    const auto spanning = [&](int knoop) {
+      const TVeerWet& w = VeerWet(links, knoop);
+      const double l = w.V + teken * w.k * uElement;
+      return (l <= w.Min ? w.Min : l >= w.Max ? w.Max
+                                              : l) +
+             w.Water;
+    };
+    const double s = c == 1 ? spanning(1) : (spanning(c - 1) + spanning(c)) / 2;
+    kracht += (links ? -s : s) * h;
+    zijde = std::max(zijde, std::fabs(s * h));
+  }
+  const double breedte = Rekeninvoer.Rekenopties.EnkelePaal ? WerkendeBreedteMoot[c] : 1.0;
+  if (GrootsteZijde) *GrootsteZijde = zijde * breedte;
+  return kracht * breedte;
+}
+
+double LaatsteGrensOpStap(int n, const MOOT& du) {
+  const MOOT& u = Knopen.VerplaatsingMoot;
+  double laatste = 0;
+  for (int c = 1; c <= n; ++c) {
+    const double uElement = (u[c - 1] + u[c]) / 2, dElement = (du[c - 1] + du[c]) / 2;
+    for (const auto [links, teken] : {std::pair{false, -1.0}, std::pair{true, 1.0}})
+      for (int knoop : {c - 1, c}) {
+        if (knoop < 1) continue;
+        const TVeerWet& w = VeerWet(links, knoop);
+        const double helling = teken * w.k * dElement;
+        if (helling == 0) continue;
+        const double l = w.V + teken * w.k * uElement;
+        for (double grens : {w.Min, w.Max}) {
+          const double a = (grens - l) / helling;
+          if (a > laatste && std::isfinite(a)) laatste = a;
+        }
+      }
+  }
+  return laatste;
+}
+
+namespace {
+
 // The node's load and spring over the element above it, from the total stress
 // and the effective stiffness of this side; the stress carries over to the
 // next node.
@@ -320,7 +366,7 @@ void KnoopResultaat(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, do
   const MOOT& effectieveVeer = T.*S.EffectieveVeer;
   double belasting = knoop == 1 ? totaal * dL : (totaal + totaleSpanningVorige) / 2 * dL;
   double veer = knoop == 1 ? keff * dL : (keff + effectieveVeer[knoop - 1]) / 2 * dL;
-  if (T.VeerWetPerElement && knoop >= 1) {
+  if (T.Raaklijn.PerElement && knoop >= 1) {
     const MOOT& u = Knopen.VerplaatsingMoot;
     const double uElement = (u[knoop - 1] + u[knoop]) / 2;
     double lijn = 0, k = 0, water = 0;
@@ -492,7 +538,7 @@ double GedempteVerplaatsing(FaseRekenToestand& T, const TZijdeToestand& S, int k
     }
   }
   const int N = T.DempingTeller;
-  const bool demping = T.DempingActief && N >= 1 && T.Pad != FaseRekenToestand::TPad::Convex;
+  const bool demping = T.DempingActief && N >= 1 && T.Raaklijn.Demping;
   return demping ? (N * VerplaatsingVorigeIteratie[knoop] + u) / (N + 1) : u;
 }
 
@@ -508,11 +554,6 @@ struct TVeerUitkomst {
   bool vrijeLijn = false;
 };
 
-// The pass from which a node keeps its limit: a phase that settles before
-// it is computed as it always was, and one that has not settled by then has
-// nodes turning at their limits.
-constexpr int HystereseVanafPas = 60;
-
 // The stress on the spring line, then the limits with their state codes.
 TVeerUitkomst SpanningOpVeerlijn(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, double V, double keff,
                                  double uGedempt, double sa, double sp, const TKnoopSpanningen& k) {
@@ -526,10 +567,7 @@ TVeerUitkomst SpanningOpVeerlijn(FaseRekenToestand& T, const TZijdeToestand& S, 
   // element-averaged springs and so the solution a little, and the passes
   // would never settle.
   const char16_t vorige = S.Toestand[knoop];
-  // Springs read per element are a law of the displacement alone: no node
-  // is held.
-  const bool houden =
-      (T.IteratieNummer > HystereseVanafPas && !T.VeerWetPerElement) || T.Pad == FaseRekenToestand::TPad::Tweede;
+  const bool houden = T.IteratieNummer > T.Raaklijn.HoudenNaPas;
   const double marge = houden ? std::fabs(keff) * HoudMarge * T.AfbreekCriterium : 0;
   const double grensA = vorige == u'A' ? sa + marge : sa, grensP = vorige == u'P' ? sp - marge : sp;
   if (k.vloer && T.KnoopDiepte >= k.vloerOnder && (T.*S.KorrelspanningVerticaal)[knoop] < 0) {
@@ -546,7 +584,7 @@ TVeerUitkomst SpanningOpVeerlijn(FaseRekenToestand& T, const TZijdeToestand& S, 
     r.keff = 0;
     r.toestand = u'P';
   }
-  if ((r.toestand == u'A' || r.toestand == u'P') && T.Pad == FaseRekenToestand::TPad::Convex) {
+  if ((r.toestand == u'A' || r.toestand == u'P') && T.Raaklijn.RestRaaklijn) {
     r.keff = RestRaaklijn(r.sigma, keff, S.Teken, uGedempt, T.VeerSnijpunt);
   }
   return r;
@@ -663,7 +701,7 @@ void KnoopZonderGrond(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, 
   S.Toestand[knoop] = u'-';
   S.Waterdruk[knoop] = u;
   S.Korreldruk[knoop] = 0;
-  if (T.VeerWetPerElement) VeerWet(S.Links, knoop) = {.Water = u};
+  VeerWet(S.Links, knoop) = {.Water = u};
   KnoopResultaat(T, S, knoop, u, 0);
 }
 
@@ -728,12 +766,11 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
   const double e = (T.*S.ExtraWater)[knoop];
   S.Waterdruk[knoop] = k.u + (T.KnoopDiepte >= k.hw ? e : 0);
   S.Korreldruk[knoop] = S.Links ? std::fabs(r.sigma) : r.sigma;
-  if (T.VeerWetPerElement)
-    VeerWet(S.Links, knoop) = {.V = V,
-                               .k = kMod,
-                               .Min = r.vrijeLijn ? -HUGE_VAL : sa,
-                               .Max = r.vrijeLijn ? HUGE_VAL : sp,
-                               .Water = k.u + e};
+  VeerWet(S.Links, knoop) = {.V = V,
+                             .k = kMod,
+                             .Min = r.vrijeLijn ? -HUGE_VAL : sa,
+                             .Max = r.vrijeLijn ? HUGE_VAL : sp,
+                             .Water = k.u + e};
   KnoopResultaat(T, S, knoop, T.VeerSnijpunt + k.u + e, r.keff);
 }
 

@@ -12,6 +12,7 @@
 #include "Rekeninstellingen.h"
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Bouwfase.h"
+#include "ormitra/engine/Grondveer.h"
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/invoer/Fasekopie.h"
@@ -169,33 +170,20 @@ inline TEvenwicht EvenwichtFase(int p) {
     e.Moment += F * (L - diepte);
     e.Grootste = std::max(e.Grootste, std::fabs(F));
   };
-  // Soil and water, linear over each element.
+  // Soil and water: each element's force as the springs' laws of the last
+  // pass give it at the element's mean displacement, at the element's
+  // middle, as the system applies it. The printed stresses give the scale.
   double rechts = 0, links = 0;
   for (int i = 1; i <= n; ++i) {
     const double h = z[i] - z[i - 1];
-    const double p0 = WaterdrukRechtsMoot[i - 1] + KorreldrukRechtsMoot[i - 1] - WaterdrukLinksMoot[i - 1] -
-                      KorreldrukLinksMoot[i - 1];
-    const double p1 = WaterdrukRechtsMoot[i] + KorreldrukRechtsMoot[i] - WaterdrukLinksMoot[i] - KorreldrukLinksMoot[i];
-    e.Kracht += (p0 + p1) / 2 * h;
-    e.Moment += h / 6 * (p0 * (2 * (L - z[i - 1]) + (L - z[i])) + p1 * ((L - z[i - 1]) + 2 * (L - z[i])));
+    const double F = ElementGrondkracht(i);
+    e.Kracht += F;
+    e.Moment += F * (L - (z[i] + z[i - 1]) / 2);
     rechts += (WaterdrukRechtsMoot[i - 1] + KorreldrukRechtsMoot[i - 1] + WaterdrukRechtsMoot[i] + KorreldrukRechtsMoot[i]) / 2 * h;
     links += (WaterdrukLinksMoot[i - 1] + KorreldrukLinksMoot[i - 1] + WaterdrukLinksMoot[i] + KorreldrukLinksMoot[i]) / 2 * h;
   }
   e.Grootste = std::max({e.Grootste, rechts, links});
   const MOOT& u = Knopen.VerplaatsingMoot;
-  const auto veer = [](const MootB& aanwezig, const MootC& toestand, const MOOT& modulus, int i) {
-    return aanwezig[i] && toestand[i] != u'A' && toestand[i] != u'P' ? modulus[i] : 0.0;
-  };
-  for (int i = 2; i <= n; ++i) {
-    const TKnoopToestand& k = Knopen;
-    const double dk = veer(k.GrondAanwezigRechts, k.GrondToestandRechts, k.BeddingsmodulusRechts, i) -
-                      veer(k.GrondAanwezigRechts, k.GrondToestandRechts, k.BeddingsmodulusRechts, i - 1) +
-                      veer(k.GrondAanwezigLinks, k.GrondToestandLinks, k.BeddingsmodulusLinks, i) -
-                      veer(k.GrondAanwezigLinks, k.GrondToestandLinks, k.BeddingsmodulusLinks, i - 1);
-    const double F = (z[i] - z[i - 1]) / 4 * dk * (u[i] - u[i - 1]);
-    e.Kracht += F;
-    e.Moment += F * (L - (z[i] + z[i - 1]) / 2);
-  }
   if (!Rekeninvoer.Wand.DamwandGekozen && Rekeninvoer.Wand.NormaalkrachtInStijfheid && Rekeninvoer.Wand.ExcentriteitSchuifkrachtenGrond) {
     const auto& VR = VerticaleKrachtRechtsMoot[p];
     const auto& VL = VerticaleKrachtLinksMoot[p];

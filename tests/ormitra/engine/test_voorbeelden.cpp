@@ -4,6 +4,7 @@
 // balance.
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/FaseToestand.h"
+#include "ormitra/engine/Grensevenwicht.h"
 #include "ormitra/engine/WandStijfheden.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
@@ -171,6 +173,9 @@ void UngescheurdeStijfheid(double, double, double, double, double, double, doubl
 // break-off criterion: some 1e-2 kPa) are at that limit. Taken as free, they would get the rest-stress shift of phase 7 that a node
 // at its limit does not, and strut 2 would carry 26.12 kN/m in phase 7; as
 // at their limit, 29.35 kN/m: 3.2 kN/m, 12 %, hanging on the last digits.
+// The states are now the springs' own (read per element, without the jump
+// of the passes' linearisation where a node reaches a limit), which in
+// phase 7 carry 29.79 kN/m.
 TEST_F(ExampleRun, DiaphragmWallStrutForceDoesNotHangOnTheLastDigitsOfTheIteration) {
   VoorbeeldDiepwand();
   VulRekeninvoer();
@@ -185,7 +190,7 @@ TEST_F(ExampleRun, DiaphragmWallStrutForceDoesNotHangOnTheLastDigitsOfTheIterati
   MKappaStijfheid = &BepalenMKappaStijfheid;
   ASSERT_EQ(Rekeninvoer.AantalBouwfasen, 10);
   EXPECT_FALSE(FaseEinde.Gestopt());
-  EXPECT_NEAR(strut2, 29.35, 0.01);
+  EXPECT_NEAR(strut2, 29.79, 0.01);
 }
 
 // A phase that needs a second path is computed again from the copy of its
@@ -224,6 +229,29 @@ TEST_F(ExampleRun, APhaseComputedAgainFromItsStartCopyGivesItsNumbersToTheBit) {
       FaseToestandBewaren();
     }
   }
+}
+
+// A phase whose state lies within its limits needs no exact test of its
+// limit problem: the state is a point of it. Where the state says so, the
+// exact test must agree; and the phases of the examples without supports
+// or a floor are all shown standing by their states.
+TEST_P(ExampleRun, AStateWithinItsLimitsProvesThePhaseCanStand) {
+  GetParam()();
+  VulRekeninvoer();
+  int bewezen = 0, fasen = 0;
+  DoorrekenenFasen([&](int p) {
+    const TGrensProbleem& P = LaatsteGrensProbleem();
+    ASSERT_EQ(P.FaseNr, p);
+    const bool vrij = std::all_of(P.Krachten.begin(), P.Krachten.end(),
+                                  [](const TGrensKracht& k) { return k.Soort == TGrensKracht::TSoort::Anker; });
+    fasen += vrij;
+    if (HaalbaarDoorToestand(P)) {
+      ++bewezen;
+      EXPECT_TRUE(GrensevenwichtHaalbaar(P)) << "phase " << p;
+      EXPECT_TRUE(GrensevenwichtHaalbaarLP(P)) << "phase " << p;
+    }
+  });
+  EXPECT_EQ(bewezen, fasen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleRun,

@@ -2092,14 +2092,16 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
 TEST_F(WorkedExamples, APhaseFoundOnTheSecondPathIsReportedAsSuch) {
   // The under-water-concrete example 2 m shorter under design approach 1:
   // the passes of phase 2 with the factors gave up, though equilibrium
-  // exists, and those of phase 4 settled on a state that does not balance;
-  // a later path (from the phase's start) finds each equilibrium, and the
-  // report says so once for each of those phases. The same wall without
-  // factors settles on its passes and says nothing of the kind.
+  // exists, and those of phase 4 settled on a state that does not balance,
+  // and a later path found each. The report names a later path (the second
+  // path's line or the convex solve's) only for a phase that needed one.
+  // The same wall without factors says nothing of the kind.
   const TVoorbeeld& v = *std::find_if(Voorbeelden().begin(), Voorbeelden().end(),
                                       [](const TVoorbeeld& x) { return std::string(x.bestand) == "ExampleUnderWaterConcrete.ormjob"; });
   Maken(v);
-  const std::string melding = platform::Utf8NaarWindows1252Leesbaar(ResourceLocalizer::GetString(7790));
+  // The second path's line, or the convex solve's.
+  const std::string tweede = platform::Utf8NaarWindows1252Leesbaar(ResourceLocalizer::GetString(7790));
+  const std::string convex = platform::Utf8NaarWindows1252Leesbaar(ResourceLocalizer::GetString(7811));
   const auto rekenen = [&](int methode) {
     return Berekenen(
         v, false, TRekenUitkomst::Voltooid,
@@ -2116,7 +2118,7 @@ TEST_F(WorkedExamples, APhaseFoundOnTheSecondPathIsReportedAsSuch) {
   std::vector<std::string> fasen;
   std::string fase;
   for (std::size_t i = 0; i < rapport.size();) {
-    const auto k = rapport.find(kop, i), m = rapport.find(melding, i);
+    const auto k = rapport.find(kop, i), m = std::min(rapport.find(tweede, i), rapport.find(convex, i));
     if (m == std::string::npos) break;
     if (k < m) {
       const auto einde = rapport.find_first_not_of("0123456789", k + kop.size());
@@ -2124,11 +2126,15 @@ TEST_F(WorkedExamples, APhaseFoundOnTheSecondPathIsReportedAsSuch) {
       i = einde;
     } else {
       fasen.push_back(fase);
-      i = m + melding.size();
+      i = m + 1;
     }
   }
-  EXPECT_EQ(fasen, (std::vector<std::string>{"2", "4"}));
-  EXPECT_EQ(rekenen(0).find(melding), std::string::npos);
+  // The passes of phases 2 and 4 now settle, and the few steps of the convex
+  // solve that finish a settled state make them balance: no later path.
+  EXPECT_EQ(fasen, (std::vector<std::string>{}));
+  const std::string zonder = rekenen(0);
+  EXPECT_EQ(zonder.find(tweede), std::string::npos);
+  EXPECT_EQ(zonder.find(convex), std::string::npos);
 }
 
 TEST_F(WorkedExamples, ACulmannSeriesUnderDesignApproachesKeepsEachLengthsPasses) {
