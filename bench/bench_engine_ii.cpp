@@ -13,6 +13,7 @@
 
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/ConvexeToestand.h"
+#include "ormitra/engine/Evenwichtstoets.h"
 #include "ormitra/engine/Grensevenwicht.h"
 #include "ormitra/engine/KrachtenPerIteratie.h"
 #include "ormitra/engine/WandIteratie.h"
@@ -372,7 +373,7 @@ void BM_Evenwichtscontrole(benchmark::State& state) {
   int normaalKnoop = 0;
   double r = 0;
   for (auto _ : state) {
-    r = EvenwichtsResidu(T, n, normaalKnoop, T.AfbreekCriterium);
+    r = TEvenwichtsToets{}.Beoordelen(T, n, normaalKnoop).Maat();
     benchmark::DoNotOptimize(r);
   }
   state.counters["residu"] = r;
@@ -401,7 +402,7 @@ void BM_ConvexeToestand(benchmark::State& state) {
   proef::StartenFase(1);
   bool gelukt = true;
   for (auto _ : state) {
-    gelukt = ConvexeToestandRekenen(1) && gelukt;
+    gelukt = ConvexeToestandRekenen(1) == TFaseReden::Evenwicht && gelukt;
     benchmark::DoNotOptimize(Knopen.VerplaatsingMoot[0]);
   }
   if (!gelukt) state.SkipWithError("no convex state");

@@ -238,7 +238,7 @@ void AnkerTermen(FaseRekenToestand& T) {
       T.AnkerVeer[a] = 0;
       T.AnkerVeerKracht[a] = 0;
     }
-    if (T.AnkerVeer[a] == 0 && T.Pad == FaseRekenToestand::TPad::Convex) {
+    if (T.AnkerVeer[a] == 0 && T.Raaklijn.RestRaaklijn) {
       // The vanishing tangent about the force at this displacement.
       T.AnkerVeer[a] = ConvexeRestStijfheid * ks;
       T.AnkerVeerKracht[a] += T.AnkerVeer[a] * u;

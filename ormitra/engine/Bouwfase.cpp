@@ -15,6 +15,7 @@
 #include "ormitra/engine/WandIteratie.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/Melding.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -268,27 +269,32 @@ TFaseEinde BouwfaseRekenen(int FaseNr) {
   if (!P.Verzameld || P.FaseNr != FaseNr || (eerste.Gestopt() && !eerste.Opgegeven())) return eerste;
   // Whether an equilibrium within the limits exists at all decides: a phase
   // that cannot stand does not, however its passes ended, and one that can
-  // always does.
+  // always does. A state the passes found that lies within the limits is
+  // itself a point of the problem: then the exact test has nothing to add.
+  if (eerste.Stabiel() && HaalbaarDoorToestand(P)) return eerste;
   if (!GrensevenwichtHaalbaar(P)) return GrensStop(FaseNr);
   // A phase the passes settle keeps their numbers.
   if (eerste.Stabiel()) return eerste;
   // The second path first (every system solved with row exchanges, twice
   // the passes), then the phase's convex elastic-plastic state from where
   // it started, which exists wherever an equilibrium within the limits does.
-  const auto convex = [&] {
-    FaseStartToestand().Terugzetten();
-    return ConvexeToestandRekenen(FaseNr);
-  };
-  if (TweedePadRekenen(FaseNr) || convex()) return {TFaseReden::Evenwicht, true};
-  // An equilibrium exists, yet no state was found: the system is singular.
+  if (TweedePadRekenen(FaseNr)) return {TFaseReden::Evenwicht, true};
+  FaseStartToestand().Terugzetten();
+  const TFaseReden oorzaak = ConvexeToestandRekenen(FaseNr);
+  if (oorzaak == TFaseReden::Evenwicht) return {TFaseReden::Evenwicht, true, true};
+  // An equilibrium exists, yet no method found the state: the stop says so,
+  // and why the last one gave up.
   const TFaseEinde einde{TFaseReden::Stelsel};
   if (PhiCReductieBezig) return einde;
-  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening)
+  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
     EvenwichtGevonden = false;
-  else if (const std::string anker = OorzaakVoorspanning(FaseNr); !anker.empty())
+  } else if (const std::string anker = OorzaakVoorspanning(FaseNr); !anker.empty()) {
     BouwfaseMisluktOorzaak(FaseNr, anker + ZonderPhiC());
-  else
-    BouwfaseMisluktOorzaak(FaseNr, GetString(920) + "." + ZonderPhiC());
+  } else {
+    const int waarom = oorzaak == TFaseReden::Stelsel ? 7819 : oorzaak == TFaseReden::Verloren ? 7820
+                                                                                               : 7818;
+    BouwfaseMisluktOorzaak(FaseNr, TekstMet(7817, {GetString(waarom)}) + ZonderPhiC());
+  }
   return einde;
 }
 

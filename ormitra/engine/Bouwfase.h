@@ -75,19 +75,16 @@ void BouwfaseBerekenen(int FaseNr, TFaseStappen& Stappen);
 
 // The phase solver: resets the node state at the start of a sequence of
 // phases and runs the wall iteration. Where the passes give up (pass limit,
-// divergence, a singular system) and no real loss of equilibrium showed,
-// a second path is tried before the phase is called not stable: from the
-// state the phase started in, with every system solved with row exchanges
-// and the nodes at a limit held there (a cycle of the phi-c reduction, which
-// starts from the phase's end state at full strength, first tries the
-// plain passes from that start); where that finds none either, the
-// phase's convex elastic-plastic state from the same start
-// (ConvexeToestandRekenen). A state counts, on any path, only on a node
-// equilibrium residual within ToegestaanResidu (a diaphragm wall's first
-// path is judged by its stiffness loop), and the end it returns says
-// whether a later path was needed. Where none finds a state, the stop names
-// what gave way (the limit problem infeasible) or that the system is
-// singular.
+// divergence, a singular system, a state that fails the convergence test)
+// and the phase's limit problem is feasible, a second path is tried: from
+// the state the phase started in, with every system solved with row
+// exchanges and the nodes at a limit held there; where that finds none
+// either, the phase's convex elastic-plastic state from the same start
+// (ConvexeToestandRekenen). A state counts, on any path, only where it
+// passes the convergence test (Evenwichtstoets.h), and the end it returns
+// says whether a later path was needed and which. Where none finds a state,
+// the stop names what gave way (the limit problem infeasible), or says that
+// an equilibrium exists which no method found, and why the last one gave up.
 TFaseEinde BouwfaseRekenen(int FaseNr);
 
 // Puts the engine's state back to where the phase being computed started.

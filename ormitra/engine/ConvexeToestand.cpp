@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "ormitra/engine/Ankers.h"
-#include "ormitra/engine/Bouwfase.h"
+#include "ormitra/engine/Evenwichtstoets.h"
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/Grondveer.h"
 #include "ormitra/engine/KrachtenPerIteratie.h"
@@ -44,13 +45,12 @@ constexpr int MaxPassen = 400;
 constexpr int MaxZoekStappen = 30;
 
 // The out-of-balance forces of the state in the node arrays, with the
-// springs updated to it, and the residual measure of accepted states.
+// springs updated to it, and the measure of the convergence test every
+// path accepts a state by.
 double Onbalans(FaseRekenToestand& T, int n, int normaalKnoop, MOOT& g) {
   KrachtenPerIteratie(T, true);
   if (T.Gestopt) return HUGE_VAL;
-  // Judged by the forces alone: no criterion on the displacements, and no
-  // node held near a limit, widens the tolerance here.
-  return EvenwichtsResidu(T, n, normaalKnoop, 0, &g);
+  return TEvenwichtsToets{}.Beoordelen(T, n, normaalKnoop, &g).Maat();
 }
 
 // The state x + a d into the node arrays.
@@ -70,26 +70,27 @@ double Inproduct(int n, const MOOT& a, const MOOT& b) {
 // One Newton step from the state in the node arrays towards the solution of
 // the system just solved, with the step length that minimises the energy
 // along it; g holds the out-of-balance forces at the start and the accepted
-// state's at the end. Returns the residual measure of the accepted state.
-// Where nearly every spring is at a limit the system is nearly singular and
-// the step can run to kilometres; the energy is then searched only up to
-// the step that moves no node further than StapGrens: the minimum along that
-// piece still lowers the energy, and the next pass goes on from there.
-double Stap(FaseRekenToestand& T, int n, int normaalKnoop, MOOT& g, bool volleStap, double StapGrens) {
+// state's at the end. Returns the measure of the convergence test at the
+// accepted state. Where nearly every spring is at a limit the system is
+// nearly singular and the step can run to kilometres: beyond the last
+// point along it at which a spring reaches or leaves a limit, only the
+// vanishing tangents act, so the energy is searched only up to there (a
+// spring may reach its limit metres away on a soft wall); the next pass
+// goes on from the minimum found.
+double Stap(FaseRekenToestand& T, int n, int normaalKnoop, MOOT& g, bool volleStap) {
   static MOOT uBegin, mBegin, du, dm;
-  double grootste = 0;
   for (int i = 0; i <= n; ++i) {
     uBegin[i] = Knopen.VerplaatsingMoot[i];
     mBegin[i] = MomentMoot[i];
     du[i] = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Verplaatsing)) - uBegin[i];
     dm[i] = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Moment)) - mBegin[i];
-    grootste = std::max(grootste, std::fabs(du[i]));
   }
   // The derivative of the energy along the step at its start; a direction
   // that does not descend (a start whose moments do not belong to its
   // displacements) is taken whole, as the iteration takes it.
   const double f0 = Inproduct(n, g, du);
-  const double aMax = volleStap || !(f0 < 0) || !(grootste > StapGrens) ? 1 : StapGrens / grootste;
+  const double grens = volleStap || !(f0 < 0) ? 1 : LaatsteGrensOpStap(n, du);
+  const double aMax = grens > 0 && grens < 1 ? grens : 1;
   Zetten(n, uBegin, mBegin, du, dm, aMax);
   double r = Onbalans(T, n, normaalKnoop, g);
   if (volleStap || !(f0 < 0) || T.Gestopt) return r;
@@ -124,16 +125,60 @@ double Stap(FaseRekenToestand& T, int n, int normaalKnoop, MOOT& g, bool volleSt
 
 }  // namespace
 
-namespace {
+FaseRekenToestand::TRaaklijnBeleid ConvexBeleid() {
+  // No damping, a vanishing tangent at a limit and no node held at a limit:
+  // each spring a law of its own node's displacement alone, whose force
+  // follows the displacements without a jump.
+  FaseRekenToestand::TRaaklijnBeleid b;
+  b.Demping = false;
+  b.RestRaaklijn = true;
+  b.HoudenNaPas = std::numeric_limits<int>::max();
+  return b;
+}
 
-bool ConvexePoging(int FaseNr, bool VeerWetPerElement) {
+TFaseReden ConvexePassen(FaseRekenToestand& T, int n, int normaalKnoop, int Passen, bool VanBegin) {
+  // The solve runs only where an equilibrium within the limits exists, and
+  // a soft wall may find it metres away: only a solution beyond any size
+  // has blown up.
+  constexpr double wegGelopen = 1e5;
+  static MOOT g;
+  // The state accepted: which floor end presses is decided on its own
+  // displacements, as its forces are (a step of the search need not end
+  // where the system it was taken from was solved).
+  const auto aanvaard = [&] {
+    StelselOpbouwen(T, n, normaalKnoop);
+    return TFaseReden::Evenwicht;
+  };
+  // From a state the passes reached, its out-of-balance forces under these
+  // springs first: it may balance already.
+  if (!VanBegin && Onbalans(T, n, normaalKnoop, g) <= 1) return aanvaard();
+  if (T.Gestopt) return TFaseReden::Onderbroken;
+  for (int pas = 1; pas <= Passen; ++pas) {
+    StelselOpbouwen(T, n, normaalKnoop);
+    if (T.Gestopt) return TFaseReden::Onderbroken;
+    if (!StelselOplossenMetRijwissel(T.Stelsel, n)) return TFaseReden::Stelsel;
+    ++T.IteratieNummer;
+    ++T.CriteriumTeller;
+    // From the phase's start the first step is whole: the start's moments
+    // belong to the previous phase's wall and loads, so the energy's
+    // derivative is not yet its out-of-balance forces.
+    const double residu = Stap(T, n, normaalKnoop, g, VanBegin && pas == 1);
+    if (T.Gestopt) return TFaseReden::Onderbroken;
+    if (!(GrootsteVerplaatsing(n) <= wegGelopen)) return TFaseReden::Verloren;
+    // An anchor yields from the second pass on, as in the iteration.
+    if ((pas > 1 || !VanBegin) && residu <= 1) return aanvaard();
+  }
+  return TFaseReden::PassenOp;
+}
+
+TFaseReden ConvexeToestandRekenen(int FaseNr) {
   MoeizameConvergentie = false;
   VergetenStopMelding();
   FaseRekenToestand T;
   T.FaseNr = FaseNr;
   T.TriLineairActief = false;
   T.Pad = FaseRekenToestand::TPad::Convex;
-  T.VeerWetPerElement = VeerWetPerElement;
+  T.Raaklijn = ConvexBeleid();
   if (FaseNr == FaseProbabilistisch || FaseNr == 1) FaseBeginToestand(T);
   // The soil totals of the last spring update are summed however the phase
   // ends, as the iteration's.
@@ -143,56 +188,25 @@ bool ConvexePoging(int FaseNr, bool VeerWetPerElement) {
   } totalenBijEinde{T};
   int normaalKnoop = 0;
   const int n = FaseBegin(T, normaalKnoop);
-  if (n < 1 || T.Gestopt) return false;
+  if (n < 1 || T.Gestopt) return TFaseReden::Onderbroken;
   EindcriteriumFase = 0;
-  // A wall that has moved this far has run off.
-  const double wegGelopen = 10 * Rekeninvoer.Wand.LengteWand;
-  const double stapGrens = Rekeninvoer.Wand.LengteWand / 10;
   int stijfheidsStap = 0;
-  static MOOT g;
   for (;;) {
-    double residu = HUGE_VAL;
-    for (int pas = 1;; ++pas) {
-      if (pas > MaxPassen) return false;
-      StelselOpbouwen(T, n, normaalKnoop);
-      if (T.Gestopt || !StelselOplossenMetRijwissel(T.Stelsel, n)) return false;
-      ++T.IteratieNummer;
-      ++T.CriteriumTeller;
-      // The first step is whole: the start's moments belong to the previous
-      // phase's wall and loads, so the energy's derivative is not yet its
-      // out-of-balance forces.
-      residu = Stap(T, n, normaalKnoop, g, pas == 1, stapGrens);
-      if (T.Gestopt) return false;
-      const double grootste = GrootsteVerplaatsing(n);
-      if (!(grootste <= wegGelopen)) return false;
-      // An anchor yields from the second pass on, as in the iteration.
-      if (pas > 1 && residu <= 1) break;
-    }
-    // A wall that has moved further than its own length is not held, as
-    // in the iteration: there the springs beside a node at a limit act on
-    // the mean displacement of their element, and over such displacements
-    // that mean is no longer the soil's.
-    if (GrootsteVerplaatsing(n) > Rekeninvoer.Wand.LengteWand) return false;
+    const TFaseReden uit = ConvexePassen(T, n, normaalKnoop, MaxPassen, true);
+    if (uit != TFaseReden::Evenwicht) return uit;
     if (Rekeninvoer.Wand.DamwandGekozen) {
       AnkerKrachten(T, false);
-      return true;
+      return TFaseReden::Evenwicht;
     }
-    const StijfheidsStap uit = DiepwandStijfheidsStap(T, n, stijfheidsStap);
-    if (uit == StijfheidsStap::Gestopt) return false;
-    if (uit == StijfheidsStap::Klaar) return true;
+    switch (DiepwandStijfheidsStap(T, n, stijfheidsStap, [] { return true; })) {
+      case StijfheidsStap::Verder:
+        break;
+      case StijfheidsStap::Klaar:
+        return TFaseReden::Evenwicht;
+      default:
+        return T.Einde == TFaseReden::Evenwicht ? TFaseReden::Residu : T.Einde;
+    }
   }
-}
-
-}  // namespace
-
-bool ConvexeToestandRekenen(int FaseNr) {
-  // The springs as the iteration applies them first, so that where both
-  // solve a phase their states agree. Their force jumps where a node reaches
-  // its limit, and an equilibrium can sit on such a jump, where the passes
-  // swing across it for ever; the springs read per element have no jump.
-  if (ConvexePoging(FaseNr, false)) return true;
-  FaseStartTerugzetten();
-  return ConvexePoging(FaseNr, true);
 }
 
 }  // namespace ormitra

@@ -5,11 +5,27 @@
 // equilibrium within the springs' limits exists, so a phase that can stand
 // always gets a state.
 
+#include "ormitra/engine/FaseToestand.h"
+
 namespace ormitra {
 
-// Computes the phase from its start state and writes its state where the
-// iteration writes it. True only where the state found balances every node
-// within the tolerance of the accepted states.
-bool ConvexeToestandRekenen(int FaseNr);
+// The springs of the convex potential (FaseRekenToestand::TRaaklijnBeleid).
+FaseRekenToestand::TRaaklijnBeleid ConvexBeleid();
+
+// Passes of the convex solve on nodes 0..n from the state in the node
+// arrays, with the springs T.Raaklijn gives, until the state passes the
+// convergence test or Passen passes are made. VanBegin: the state is the
+// phase's start (its first step is taken whole); otherwise a state some
+// passes reached, which is judged first and may stand as it is. Returns
+// Evenwicht where the state passes the test, else why not: Stelsel (a
+// singular system), Verloren (the wall ran off), PassenOp, or Onderbroken
+// (the input stopped the phase).
+TFaseReden ConvexePassen(FaseRekenToestand& T, int n, int normaalKnoop, int Passen, bool VanBegin);
+
+// Computes the phase from the engine's state as it is (the phase's start
+// state) and writes its state where the iteration writes it. Evenwicht only
+// where the state found passes the convergence test (Evenwichtstoets.h);
+// else why no state was found.
+TFaseReden ConvexeToestandRekenen(int FaseNr);
 
 }  // namespace ormitra

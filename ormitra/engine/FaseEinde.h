@@ -27,6 +27,8 @@ struct TFaseEinde {
   // The state is not the first path's: the second path or the convex state
   // found it, which the report says under the phase.
   bool LaterPad = false;
+  // Of a later path, the convex solve found it (not the second path).
+  bool Convex = false;
 
   // The phase has a state to keep and report.
   bool Stabiel() const { return Reden == TFaseReden::Evenwicht || Reden == TFaseReden::DoorsnedeNaLus; }

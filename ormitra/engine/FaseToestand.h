@@ -94,20 +94,31 @@ struct FaseRekenToestand {
   // it stops the run as it always did. Stil: it writes nothing and leaves
   // the verdict to its caller, which may try a second path. Tweede: the
   // second path itself, silent as well: every system solved with row
-  // exchanges, a node at a limit held there from the first pass, twice the
-  // passes, and its state accepted only on a small equilibrium residual.
-  // Convex: the springs of the phase's convex elastic-plastic state
-  // (ConvexeToestand.h): no damping, no node held at a limit, and a node or
-  // anchor at a limit keeps a vanishing tangent (ConvexeRestStijfheid of
-  // its stiffness) about the limit force, so that every system is regular.
+  // exchanges and twice the passes. Convex: the convex solve
+  // (ConvexeToestand.h), which runs its own passes.
   enum class TPad { Gewoon,
                     Stil,
                     Tweede,
                     Convex } Pad = TPad::Gewoon;
-  // The convex path's second attempt: each element reads its nodes' spring
-  // laws at the displacement the system applies it at, so the soil's force
-  // follows the displacements without a jump where a node reaches a limit.
-  bool VeerWetPerElement = false;
+  // How the spring routine linearises the springs of the soil and the
+  // anchors: the solver running the passes hands it its policy, so that the
+  // routine itself never asks which solver runs.
+  struct TRaaklijnBeleid {
+    // Where the passes swing, a spring reads its displacement damped
+    // towards the pass before.
+    bool Demping = true;
+    // From the pass after this one a node held at a limit in the pass
+    // before stays there until its line leaves the limit by HoudMarge times
+    // its modulus times the break-off criterion (-1: from the initial pass
+    // on; a number beyond every pass limit: never). A phase that settles
+    // within the first 60 passes is computed as it always was; one that has
+    // not settled by then has nodes turning at their limits.
+    int HoudenNaPas = 60;
+    // A spring at a limit keeps a vanishing tangent (ConvexeRestStijfheid
+    // of its stiffness) about its limit force, so that every system is
+    // regular where nearly every spring is at a limit.
+    bool RestRaaklijn = false;
+  } Raaklijn;
   // How the iteration ended, on any path.
   TFaseReden Einde = TFaseReden::Evenwicht;
   // Only the initial pass, for the limit problem it leaves (the node limits
@@ -197,6 +208,9 @@ struct FaseRekenToestand {
 // within a pass is far below the equilibrium tolerance, large enough that a
 // wall with every spring at a limit still gives a regular system.
 inline constexpr double ConvexeRestStijfheid = 1e-6;
+// The margin by which a node held at a limit must leave it, in the modulus
+// times the break-off criterion (TRaaklijnBeleid::HoudenNaPas).
+inline constexpr double HoudMarge = 10;
 
 // Section properties per node (WandStijfheden): elastic and plastic section
 // modulus times width and interlock factor, yield stress (steel) or

@@ -425,6 +425,52 @@ bool GrensevenwichtHaalbaar(const TGrensProbleem& P) {
   return BalansBinnenGrenzen(S);
 }
 
+bool HaalbaarDoorToestand(const TGrensProbleem& P) {
+  if (!P.Verzameld || P.Knopen.size() < 2) return false;
+  const double z0 = P.Knopen.front().Diepte, midden = (z0 + P.Knopen.back().Diepte) / 2;
+  double F = 0, M = P.Moment;
+  // Per half of the wall the soil stress with the most room to move the
+  // force balance: its coefficients and its room either way.
+  struct TRuimte {
+    double kracht = 0, moment = 0, ruimte = 0, gewicht = 0;
+  } ruimte[2];
+  for (const TGrensKnoop& k : P.Knopen) {
+    const double arm = k.Diepte - z0;
+    F += k.Krachtgewicht * (k.WaterRechts - k.WaterLinks) + k.Last;
+    M += k.Momentgewicht * (k.WaterRechts - k.WaterLinks) + k.Last * arm;
+    if (k.Krachtgewicht == 0 && k.Momentgewicht == 0) continue;
+    const int i = static_cast<int>(&k - P.Knopen.data());
+    for (bool links : {false, true}) {
+      if (!(links ? k.GrondLinks : k.GrondRechts)) continue;
+      const double a = links ? k.ActiefLinks : k.ActiefRechts;
+      const double p = std::max(a, links ? k.PassiefLinks : k.PassiefRechts);
+      const double x = links ? KorreldrukLinksMoot[i] : KorreldrukRechtsMoot[i];
+      if (!(x >= a && x <= p)) return false;
+      const double teken = links ? -1 : 1;
+      F += teken * k.Krachtgewicht * x;
+      M += teken * k.Momentgewicht * x;
+      TRuimte& r = ruimte[k.Diepte > midden];
+      const double vrij = std::min(x - a, p - x);
+      if (vrij * std::fabs(k.Krachtgewicht) > r.gewicht)
+        r = {teken * k.Krachtgewicht, teken * k.Momentgewicht, vrij, vrij * std::fabs(k.Krachtgewicht)};
+    }
+  }
+  for (const TGrensKracht& k : P.Krachten) {
+    if (k.Soort != TGrensKracht::TSoort::Anker) return false;
+    const double T = -(k.Links ? AnkerKrachtLinks[k.Nummer] : AnkerKrachtRechts[k.Nummer]);
+    if (!(T >= k.Onder && T <= k.Boven)) return false;
+    F += T;
+    M += T * (P.Knopen[std::clamp(k.Knoop, 0, static_cast<int>(P.Knopen.size()) - 1)].Diepte - z0);
+  }
+  // What the state leaves of the two balances, taken up by the two stresses
+  // within their room: then a point of the problem exists.
+  const TRuimte &b = ruimte[0], &o = ruimte[1];
+  const double det = b.kracht * o.moment - o.kracht * b.moment;
+  if (!(std::fabs(det) > 1e-12 * (std::fabs(b.kracht * o.moment) + std::fabs(o.kracht * b.moment)))) return false;
+  const double db = (-F * o.moment + M * o.kracht) / det, dO = (-M * b.kracht + F * b.moment) / det;
+  return std::fabs(db) <= b.ruimte && std::fabs(dO) <= o.ruimte;
+}
+
 bool GrensevenwichtHaalbaarLP(const TGrensProbleem& P) {
   if (!P.Verzameld || P.Knopen.empty()) return true;
   return Oplossen(Opstellen(P), false).optimaal;

@@ -6,7 +6,6 @@
 
 #include "ormitra/engine/Beddingsmodulus.h"
 #include "ormitra/engine/Belastingen.h"
-#include "ormitra/engine/WandIteratie.h"
 #include "ormitra/engine/Waterspanning.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/Rekeninvoer.h"
@@ -290,26 +289,59 @@ TVeerWet& VeerWet(bool links, int knoop) {
   return (links ? linksWetten : rechts)[static_cast<std::size_t>(std::clamp(knoop, 0, MaxKnoop))];
 }
 
-// The system applies an element's soil over the element, on the mean of its
-// two nodes' displacements, with the mean of their stiffnesses and line
-// stresses. The iteration decides whether a node is at its limit on the
-// node's own displacement, so where a node reaches its limit the force on
-// its elements jumps (by the modulus times a quarter of the element's
-// change of displacement times its length). The convex state needs a force
-// that follows the displacements without a jump, so there each node's law
-// is read at the displacement the element is applied at, and linearised
-// there: a node at a limit over its element keeps the vanishing tangent.
-void VeerWetOpElement(const TZijdeToestand& S, int knoop, double u, double& lijn, double& k, double& water) {
-  const TVeerWet& w = VeerWet(S.Links, knoop);
-  const double l = w.V + S.Teken * w.k * u;
-  water = w.Water;
-  if (l <= w.Min || l >= w.Max) {
-    k = RestRaaklijn(l <= w.Min ? w.Min : w.Max, w.k, S.Teken, u, lijn);
-  } else {
-    lijn = w.V;
-    k = w.k;
-  }
+// The stress of a node's spring law of the last pass at displacement u,
+// held between its limits, with its water.
+double SpanningVanWet(bool links, int knoop, double u) {
+  const TVeerWet& w = VeerWet(links, knoop);
+  const double l = w.V + (links ? 1.0 : -1.0) * w.k * u;
+  return (l <= w.Min ? w.Min : l >= w.Max ? w.Max
+                                          : l) +
+         w.Water;
 }
+
+}  // namespace
+
+double ElementGrondkracht(int c, double* GrootsteZijde) {
+  const MOOT& u = Knopen.VerplaatsingMoot;
+  const double h = KnoopAfstand[LengteVariant][c] - KnoopAfstand[LengteVariant][c - 1];
+  double kracht = 0, zijde = 0;
+  for (const bool links : {false, true}) {
+    // The mean of the two nodes' stresses, each at its own displacement;
+    // the first element has node 1 alone, on the element's mean.
+    const double s = c == 1 ? SpanningVanWet(links, 1, (u[0] + u[1]) / 2)
+                            : (SpanningVanWet(links, c - 1, u[c - 1]) + SpanningVanWet(links, c, u[c])) / 2;
+    kracht += (links ? -s : s) * h;
+    zijde = std::max(zijde, std::fabs(s * h));
+  }
+  const double breedte = Rekeninvoer.Rekenopties.EnkelePaal ? WerkendeBreedteMoot[c] : 1.0;
+  if (GrootsteZijde) *GrootsteZijde = zijde * breedte;
+  return kracht * breedte;
+}
+
+double LaatsteGrensOpStap(int n, const MOOT& du) {
+  const MOOT& u = Knopen.VerplaatsingMoot;
+  double laatste = 0;
+  // Every reading of a node's law: each node at its own displacement, and
+  // node 1 also at the first element's mean.
+  const auto lezing = [&](int knoop, double uKnoop, double dKnoop) {
+    for (const bool links : {false, true}) {
+      const TVeerWet& w = VeerWet(links, knoop);
+      const double teken = links ? 1.0 : -1.0;
+      const double helling = teken * w.k * dKnoop;
+      if (helling == 0) continue;
+      const double l = w.V + teken * w.k * uKnoop;
+      for (double grens : {w.Min, w.Max}) {
+        const double a = (grens - l) / helling;
+        if (a > laatste && std::isfinite(a)) laatste = a;
+      }
+    }
+  };
+  if (n >= 1) lezing(1, (u[0] + u[1]) / 2, (du[0] + du[1]) / 2);
+  for (int knoop = 1; knoop <= n; ++knoop) lezing(knoop, u[knoop], du[knoop]);
+  return laatste;
+}
+
+namespace {
 
 // The node's load and spring over the element above it, from the total stress
 // and the effective stiffness of this side; the stress carries over to the
@@ -326,24 +358,7 @@ void KnoopResultaat(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, do
   const MOOT& effectieveVeer = T.*S.EffectieveVeer;
   double belasting = knoop == 1 ? totaal * dL : (totaal + totaleSpanningVorige) / 2 * dL;
   double veer = knoop == 1 ? keff * dL : (keff + effectieveVeer[knoop - 1]) / 2 * dL;
-  double scheef = knoop == 1 ? 0 : (keff - effectieveVeer[knoop - 1]) / 4 * dL;
-  if (T.VeerWetPerElement && knoop >= 1) {
-    const MOOT& u = Knopen.VerplaatsingMoot;
-    const double uElement = (u[knoop - 1] + u[knoop]) / 2;
-    double lijn = 0, k = 0, water = 0;
-    VeerWetOpElement(S, knoop, uElement, lijn, k, water);
-    if (knoop == 1) {
-      belasting = (lijn + water) * dL;
-      veer = k * dL;
-    } else {
-      double lijnBoven = 0, kBoven = 0, waterBoven = 0;
-      VeerWetOpElement(S, knoop - 1, uElement, lijnBoven, kBoven, waterBoven);
-      belasting = (lijn + water + lijnBoven + waterBoven) / 2 * dL;
-      veer = (k + kBoven) / 2 * dL;
-    }
-    // An element's law is read at its mean displacement.
-    scheef = 0;
-  }
+  const double scheef = knoop == 1 ? 0 : (keff - effectieveVeer[knoop - 1]) / 4 * dL;
   if (S.Links) {
     T.KnoopBelasting[knoop] -= belasting;
     T.KnoopVeer[knoop] += veer;
@@ -503,7 +518,7 @@ double GedempteVerplaatsing(FaseRekenToestand& T, const TZijdeToestand& S, int k
     }
   }
   const int N = T.DempingTeller;
-  const bool demping = T.DempingActief && N >= 1 && T.Pad != FaseRekenToestand::TPad::Convex;
+  const bool demping = T.DempingActief && N >= 1 && T.Raaklijn.Demping;
   return demping ? (N * VerplaatsingVorigeIteratie[knoop] + u) / (N + 1) : u;
 }
 
@@ -519,11 +534,6 @@ struct TVeerUitkomst {
   bool vrijeLijn = false;
 };
 
-// The pass from which a node keeps its limit: a phase that settles before
-// it is computed as it always was, and one that has not settled by then has
-// nodes turning at their limits.
-constexpr int HystereseVanafPas = 60;
-
 // The stress on the spring line, then the limits with their state codes.
 TVeerUitkomst SpanningOpVeerlijn(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, double V, double keff,
                                  double uGedempt, double sa, double sp, const TKnoopSpanningen& k) {
@@ -537,10 +547,7 @@ TVeerUitkomst SpanningOpVeerlijn(FaseRekenToestand& T, const TZijdeToestand& S, 
   // element-averaged springs and so the solution a little, and the passes
   // would never settle.
   const char16_t vorige = S.Toestand[knoop];
-  // Springs read per element are a law of the displacement alone: no node
-  // is held.
-  const bool houden =
-      (T.IteratieNummer > HystereseVanafPas && !T.VeerWetPerElement) || T.Pad == FaseRekenToestand::TPad::Tweede;
+  const bool houden = T.IteratieNummer > T.Raaklijn.HoudenNaPas;
   const double marge = houden ? std::fabs(keff) * HoudMarge * T.AfbreekCriterium : 0;
   const double grensA = vorige == u'A' ? sa + marge : sa, grensP = vorige == u'P' ? sp - marge : sp;
   if (k.vloer && T.KnoopDiepte >= k.vloerOnder && (T.*S.KorrelspanningVerticaal)[knoop] < 0) {
@@ -557,7 +564,7 @@ TVeerUitkomst SpanningOpVeerlijn(FaseRekenToestand& T, const TZijdeToestand& S, 
     r.keff = 0;
     r.toestand = u'P';
   }
-  if ((r.toestand == u'A' || r.toestand == u'P') && T.Pad == FaseRekenToestand::TPad::Convex) {
+  if ((r.toestand == u'A' || r.toestand == u'P') && T.Raaklijn.RestRaaklijn) {
     r.keff = RestRaaklijn(r.sigma, keff, S.Teken, uGedempt, T.VeerSnijpunt);
   }
   return r;
@@ -674,7 +681,7 @@ void KnoopZonderGrond(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, 
   S.Toestand[knoop] = u'-';
   S.Waterdruk[knoop] = u;
   S.Korreldruk[knoop] = 0;
-  if (T.VeerWetPerElement) VeerWet(S.Links, knoop) = {.Water = u};
+  VeerWet(S.Links, knoop) = {.Water = u};
   KnoopResultaat(T, S, knoop, u, 0);
 }
 
@@ -739,12 +746,11 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
   const double e = (T.*S.ExtraWater)[knoop];
   S.Waterdruk[knoop] = k.u + (T.KnoopDiepte >= k.hw ? e : 0);
   S.Korreldruk[knoop] = S.Links ? std::fabs(r.sigma) : r.sigma;
-  if (T.VeerWetPerElement)
-    VeerWet(S.Links, knoop) = {.V = V,
-                               .k = kMod,
-                               .Min = r.vrijeLijn ? -HUGE_VAL : sa,
-                               .Max = r.vrijeLijn ? HUGE_VAL : sp,
-                               .Water = k.u + e};
+  VeerWet(S.Links, knoop) = {.V = V,
+                             .k = kMod,
+                             .Min = r.vrijeLijn ? -HUGE_VAL : sa,
+                             .Max = r.vrijeLijn ? HUGE_VAL : sp,
+                             .Water = k.u + e};
   KnoopResultaat(T, S, knoop, T.VeerSnijpunt + k.u + e, r.keff);
 }
 

@@ -48,6 +48,22 @@ void OpenTotalenSommeren(FaseRekenToestand& T);
 // keeps those and clears the sums. The sums it leaves are not the totals.
 void OpenWrijvingSommeren(FaseRekenToestand& T);
 
+// The force of the soil and the water on element c (between nodes c - 1 and
+// c) towards the left, as the nodes' spring laws of the last pass give it at
+// the state in the node arrays, each stress held between its limits: the
+// mean of the two nodes' stresses, each at its own node's displacement (the
+// first element takes node 1's alone, at the element's mean), which is
+// what the system applies and the report prints, whichever way the passes
+// linearised the springs.
+// GrootsteZijde: the larger of the two sides' forces on the element.
+double ElementGrondkracht(int c, double* GrootsteZijde = nullptr);
+
+// Along the step du from the state in the node arrays, the largest step
+// fraction at which a node's spring line, as ElementGrondkracht reads it,
+// reaches or leaves one of its limits (0 where none does): beyond it only
+// the tangents at the limits act.
+double LaatsteGrensOpStap(int n, const MOOT& du);
+
 // A pass whose soil totals (limit, mobilised and wall-friction forces) are
 // summed: the error of the previous pass is near the criterion, the pass is
 // late, or the run is probabilistic. Other passes leave the totals at 0 and

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -11,6 +12,8 @@
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Belastingen.h"
 #include "ormitra/engine/BouwfaseMislukt.h"
+#include "ormitra/engine/ConvexeToestand.h"
+#include "ormitra/engine/Evenwichtstoets.h"
 #include "ormitra/engine/Grensevenwicht.h"
 #include "ormitra/engine/Grondveer.h"
 #include "ormitra/engine/KrachtenPerIteratie.h"
@@ -32,6 +35,9 @@ using namespace stelsel;
 
 namespace {
 
+// Steps of the convex solve that finish a state the passes settled on.
+constexpr int AfrondPassen = 20;
+
 // Beyond this displacement (m) a solution has blown up.
 constexpr double MaxVerplaatsing = 100000;
 
@@ -49,6 +55,25 @@ void Veer(TWandStelsel& S, int n, int i, double k, double F) {
   } else {
     r.Eigen(Evenwicht, Verplaatsing) -= k * b;
     r.Rechterlid(Evenwicht) -= F * b;
+  }
+}
+
+// Each anchor, strut, support and fixity of the phase as the system takes
+// it: a spring of stiffness k and force term F on node c.
+template <class F>
+void ElkeSteun(const FaseRekenToestand& T, int n, F f) {
+  const int p = T.FaseNr;
+  const int nR = Aantal(Rekeninvoer.Verankering.AantalAnkersRechts[p], MaxAnkers);
+  const int nA = nR + Aantal(Rekeninvoer.Verankering.AantalAnkersLinks[p], MaxAnkers);
+  for (int a = 1; a <= nA; ++a) f(AnkerKnoop[a], T.AnkerVeer[a], T.AnkerVeerKracht[a]);
+  for (int j = 1; j <= Aantal(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j)
+    f(VerendSteunpuntKnoop[j], T.VerendSteunpuntVeer[j], T.VerendSteunpuntVeerKracht[j]);
+  for (int j = 1; j <= Aantal(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j)
+    f(VastSteunpuntKnoop[j], T.VastSteunpuntVeer[j], T.VastSteunpuntVeerKracht[j]);
+  for (int j = 1; j <= Aantal(Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j) {
+    const int m = InklemmingKnoop[j];
+    f(m, T.InklemmingVeer[j], T.InklemmingVeerKracht[j][1]);
+    if (m + 1 <= n) f(m + 1, T.InklemmingVeer[j], T.InklemmingVeerKracht[j][2]);
   }
 }
 
@@ -156,18 +181,7 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
   rand(n, n);
 
   // Anchors, supports, fixities, floor.
-  int nR = Aantal(Rekeninvoer.Verankering.AantalAnkersRechts[p], MaxAnkers);
-  const int nA = nR + Aantal(Rekeninvoer.Verankering.AantalAnkersLinks[p], MaxAnkers);
-  for (int a = 1; a <= nA; ++a) Veer(S, n, AnkerKnoop[a], T.AnkerVeer[a], T.AnkerVeerKracht[a]);
-  for (int j = 1; j <= Aantal(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j)
-    Veer(S, n, VerendSteunpuntKnoop[j], T.VerendSteunpuntVeer[j], T.VerendSteunpuntVeerKracht[j]);
-  for (int j = 1; j <= Aantal(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j)
-    Veer(S, n, VastSteunpuntKnoop[j], T.VastSteunpuntVeer[j], T.VastSteunpuntVeerKracht[j]);
-  for (int j = 1; j <= Aantal(Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j) {
-    const int m = InklemmingKnoop[j];
-    Veer(S, n, m, T.InklemmingVeer[j], T.InklemmingVeerKracht[j][1]);
-    if (m + 1 <= n) Veer(S, n, m + 1, T.InklemmingVeer[j], T.InklemmingVeerKracht[j][2]);
-  }
+  ElkeSteun(T, n, [&](int c, double k, double F) { Veer(S, n, c, k, F); });
   const int zijde = Rekeninvoer.OnderwaterbetonZijde[p];
   if (zijde == 1 || zijde == 2) {
     // The floor acts only while the wall presses against it.
@@ -297,47 +311,19 @@ void Opgeven(FaseRekenToestand& T, StopBlok Blok) {
 
 }  // namespace
 
-double EvenwichtsResidu(FaseRekenToestand& T, int n, int normaalKnoop, double Criterium, MOOT* Onbalans) {
-  const bool boven = T.VloerContactBoven, onder = T.VloerContactOnder;
-  StelselOpbouwen(T, n, normaalKnoop);
-  T.VloerContactBoven = boven;
-  T.VloerContactOnder = onder;
-  const MOOT& h = T.ElementLengteMoot;
-  const auto modulus = [](const MootB& aanwezig, const MOOT& k, int i) { return aanwezig[i] ? std::fabs(k[i]) : 0.0; };
-  double belasting = 0;
-  static MOOT onbalans, veer;
-  for (int i = 0; i <= n; ++i) {
-    // The force balance of an inner node is its first equation, with the
-    // springs' force on the other side; at the ends it is the second, taken
-    // twice.
-    const bool rand = i == 0 || i == n;
-    const int e = rand ? Kromming : Evenwicht;
-    const double schaal = rand ? 0.5 : -1.0;
-    TStelselRij& r = T.Stelsel.Rij[i];
-    const int buur = i == 0 ? 1 : i - 1;
-    double som = -r.Rechterlid(e);
-    const auto term = [&](double a, int knoop, int o) {
-      som += a * (o == Moment ? MomentMoot[knoop] : Knopen.VerplaatsingMoot[knoop]);
+double GrootsteSteunKracht(const FaseRekenToestand& T, int n) {
+  const MOOT& u = Knopen.VerplaatsingMoot;
+  double grootste = 0;
+  ElkeSteun(T, n, [&](int c, double k, double F) { grootste = std::max(grootste, std::fabs((k * u[c] - F) * WerkendeBreedte(c))); });
+  const int p = T.FaseNr, zijde = Rekeninvoer.OnderwaterbetonZijde[p];
+  if (zijde == 1 || zijde == 2) {
+    const auto vloer = [&](bool contact, int c, double u0) {
+      if (contact) grootste = std::max(grootste, std::fabs(StijveVeer * (u[c] - u0) * WerkendeBreedte(c)));
     };
-    for (int o : {Moment, Verplaatsing}) {
-      term(r.Eigen(e, o), i, o);
-      term(r.Buur(e, o), buur, o);
-      if (!rand) term(r.Onder(e, o), i + 1, o);
-    }
-    onbalans[i] = som * schaal;
-    belasting = std::max(belasting, std::fabs(r.Rechterlid(e) * schaal));
-    // The soil's elastic stiffness over the node's own length, whether its
-    // springs are at a limit or not.
-    const double lengte = ((i > 0 ? h[i] : 0) + (i < n ? h[i + 1] : 0)) / 2;
-    veer[i] = lengte * WerkendeBreedte(i) *
-              (modulus(Knopen.GrondAanwezigRechts, Knopen.BeddingsmodulusRechts, i) +
-               modulus(Knopen.GrondAanwezigLinks, Knopen.BeddingsmodulusLinks, i));
-    if (Onbalans) (*Onbalans)[i] = onbalans[i];
+    vloer(T.VloerContactBoven, OnderwaterbetonKnoopBoven[p], OnderwaterbetonVerplaatsingBoven);
+    vloer(T.VloerContactOnder, OnderwaterbetonKnoopOnder[p], OnderwaterbetonVerplaatsingOnder);
   }
-  double residu = 0;
-  const double vast = ToegestaanResidu * (belasting + KleinsteBelasting);
-  for (int i = 0; i <= n; ++i) residu = std::max(residu, std::fabs(onbalans[i]) / (vast + veer[i] * HoudMarge * Criterium));
-  return residu;
+  return grootste;
 }
 
 PasUitkomst BeoordelenPas(FaseRekenToestand& T, int Limiet, double Fout) {
@@ -601,7 +587,21 @@ int FaseBegin(FaseRekenToestand& T, int& normaalKnoop) {
   return n;
 }
 
-StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap) {
+bool Afronden(FaseRekenToestand& T, int n, int normaalKnoop) {
+  if (TEvenwichtsToets{}.Beoordelen(T, n, normaalKnoop).Aanvaard()) return true;
+  // The passes may settle on a state of their linearisation that is not
+  // the springs' own: a node held at its limit, or a displacement damped
+  // towards the pass before. From there a few steps of the convex solve,
+  // on the springs as a law of the displacements alone, reach the springs'
+  // own state.
+  const FaseRekenToestand::TRaaklijnBeleid beleid = T.Raaklijn;
+  T.Raaklijn = ConvexBeleid();
+  const bool aanvaard = ConvexePassen(T, n, normaalKnoop, AfrondPassen, false) == TFaseReden::Evenwicht;
+  T.Raaklijn = beleid;
+  return aanvaard && !T.Gestopt;
+}
+
+StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, const std::function<bool()>& Afronden) {
   const int p = T.FaseNr;
   // Diaphragm wall: the stiffness follows the moments until the
   // displacements of two steps agree.
@@ -629,10 +629,15 @@ StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap) {
   ++stap;
   VoortgangPas("dpw", stap, 13, T.StijfheidsFout, T.AfbreekCriterium);
   const bool geconvergeerd = std::fabs(T.StijfheidsFout) < T.AfbreekCriterium;
-  if (geconvergeerd || stap > 50) {
-    // A loop that ran out of steps is accepted, but the report says the
-    // convergence was laborious.
-    if (!geconvergeerd) MoeizameConvergentie = true;
+  // A loop that ran out of steps has no state: the displacements of its
+  // last two steps still differ, so neither is the wall's.
+  if (!geconvergeerd && stap <= 50) return StijfheidsStap::Verder;
+  // Where the stiffness swings between two cracked states (some hundredths
+  // of a millimetre apart) the loop runs out of steps; its state is kept only
+  // where it balances, and the report says the convergence was laborious.
+  if (!Afronden()) return StijfheidsStap::Afgewezen;
+  if (!geconvergeerd) MoeizameConvergentie = true;
+  {
     WandStijfheden(T, vlag, true);
     if (FoutcodeMKappa > 0 && PhiCReductieBezig) {
       T.Einde = TFaseReden::DoorsnedeNaLus;
@@ -649,7 +654,6 @@ StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap) {
     AnkerKrachten(T, false);
     return StijfheidsStap::Klaar;
   }
-  return StijfheidsStap::Verder;
 }
 
 namespace {
@@ -668,11 +672,22 @@ void Passen(FaseRekenToestand& T) {
   // The second path has twice the passes.
   const bool tweede = T.Pad == FaseRekenToestand::TPad::Tweede;
   const int limiet = (PhiCReductieBezig ? IteratieLimietPhiC : IteratieLimiet) * (tweede ? 2 : 1);
+  // The second path holds a node at a limit from the initial pass on.
+  T.Raaklijn = {};
+  if (tweede) T.Raaklijn.HoudenNaPas = -1;
 
   int normaalKnoop = 0;
   const int n = FaseBegin(T, normaalKnoop);
   if (n < 0) return;
   int stap = 0;
+  // A phase that changes nothing the wall carries (an anchor installed, no
+  // load changed) starts in its equilibrium: its start state passes the
+  // test and is kept as it is, so that the new anchor carries nothing.
+  if (!tweede && T.FaseNr > 1 && Rekeninvoer.Wand.DamwandGekozen && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening &&
+      TEvenwichtsToets{}.Beoordelen(T, n, normaalKnoop).Aanvaard()) {
+    AnkerKrachten(T, false);
+    return;
+  }
 
   for (;;) {
     // Passes until the displacements settle.
@@ -735,21 +750,31 @@ void Passen(FaseRekenToestand& T) {
     // next length, but for the reason the input gives.
     if (GrootsteVerplaatsing(n) > Rekeninvoer.Wand.LengteWand) return GeenEvenwicht(T, TFaseReden::Verloren);
     // Settled is not balanced: the break-off criterion bounds the last
-    // pass's change, not the forces the state leaves out of balance. A
-    // diaphragm wall's passes on the first path are only the inner loop of
-    // its stiffness loop, whose normal force takes the wall friction of the
-    // pass before: there the loop's own convergence decides, as it always
-    // did.
-    const bool binnenlus = !Rekeninvoer.Wand.DamwandGekozen && !tweede;
-    if (!binnenlus && EvenwichtsResidu(T, n, normaalKnoop, T.AfbreekCriterium) > 1) return GeenEvenwicht(T, TFaseReden::Residu);
-
+    // pass's change, not the forces the state leaves out of balance, and
+    // the criterion is loosened where the passes are slow. Where the state
+    // does not pass the test, the next path goes on.
+    // The state counts only where it passes the convergence test; a state
+    // of the passes' linearisation is finished first (Afronden). A diaphragm
+    // wall's passes are the inner loop of its stiffness loop, judged once
+    // that loop has converged.
+    const auto afronden = [&] { return Afronden(T, n, normaalKnoop); };
     if (Rekeninvoer.Wand.DamwandGekozen) {
+      const bool aanvaard = afronden();
+      if (T.Gestopt) return;
+      if (!aanvaard) return GeenEvenwicht(T, TFaseReden::Residu);
       AnkerKrachten(T, false);
       return;
     }
 
-    const StijfheidsStap uit = DiepwandStijfheidsStap(T, n, stap);
-    if (uit != StijfheidsStap::Verder) return;
+    switch (DiepwandStijfheidsStap(T, n, stap, afronden)) {
+      case StijfheidsStap::Verder:
+        break;
+      case StijfheidsStap::Afgewezen:
+        if (T.Gestopt) return;
+        return GeenEvenwicht(T, TFaseReden::Residu);
+      default:
+        return;
+    }
   }
 }
 

@@ -6,6 +6,8 @@
 // of a displacement falls below the break-off criterion. A diaphragm wall
 // has an outer loop that recomputes the bending stiffness from the moments.
 
+#include <functional>
+
 #include "ormitra/engine/FaseToestand.h"
 
 namespace ormitra {
@@ -57,29 +59,10 @@ bool StelselOplossen(TWandStelsel& S, int n);
 // either way.
 bool StelselOplossenMetRijwissel(TWandStelsel& S, int n);
 
-// The node equilibrium of the state in the node arrays, with the springs of
-// the last spring update: each node's out-of-balance force (the system's
-// force balance, rebuilt from those springs, with the state's displacements
-// and moments put in) against the node's tolerance, the largest of these
-// ratios: 1 where the worst node is just within it. A node's tolerance is
-// ToegestaanResidu times the largest load of a node (its soil, water,
-// anchor and point loads as the system takes them, plus KleinsteBelasting),
-// plus the force of its soil springs (elastic stiffness over the node's
-// length) over HoudMarge times Criterium, the break-off criterion the state
-// was reached with (0 for a state judged by its forces alone): the passes
-// stop where the displacements change less than the criterion, and late in
-// a phase they hold a node at its limit until its spring line leaves it by
-// that margin, so a state settled that close to its equilibrium may leave
-// that much. A state is accepted as an equilibrium only where the measure
-// is at most 1. A state the passes settled on while springs still change
-// their limit code, or a wall running off whose passes only move less,
-// leaves a residual of the order of a spring's force instead. With
-// Onbalans, each node's out-of-balance force in the sense of the
-// displacement: the gradient of the wall's potential energy at the state.
-inline constexpr double ToegestaanResidu = 1e-6;
-inline constexpr double KleinsteBelasting = 1e-3;  // kN
-inline constexpr double HoudMarge = 10;
-double EvenwichtsResidu(FaseRekenToestand& T, int n, int normaalKnoop, double Criterium, MOOT* Onbalans = nullptr);
+// The largest force of an anchor, strut, support, fixity or floor end on
+// the wall at the state in the node arrays, with the springs of the last
+// spring update (the floor ends that pressed in the last assembly).
+double GrootsteSteunKracht(const FaseRekenToestand& T, int n);
 
 // The start of a phase calculation, the same for every path: its checks, the
 // node model, the items on their nodes, the stiffness of the wall and the
@@ -87,13 +70,23 @@ double EvenwichtsResidu(FaseRekenToestand& T, int n, int normaalKnoop, double Cr
 // stopped (T.Gestopt, with T.Einde where the stop has a reason of its own).
 int FaseBegin(FaseRekenToestand& T, int& normaalKnoop);
 
+// The state the passes settled on, judged by the convergence test
+// (Evenwichtstoets.h); where it fails, a few steps of the convex solve from
+// there, on the springs as a law of the displacements alone. True where the
+// state then passes.
+bool Afronden(FaseRekenToestand& T, int n, int normaalKnoop);
+
 // One step of a diaphragm wall's stiffness loop after its passes settled:
-// the bending stiffness again from the moments. Klaar: the loop ended and
-// the anchor forces are set; Gestopt: the section stopped the phase
-// (T.Gestopt, T.Einde).
+// the bending stiffness again from the moments. Afronden: where the loop
+// has converged or run out of steps, makes the state pass the convergence
+// test, or says it cannot. Klaar: the loop ended on a state that balances,
+// and the anchor forces are set; Gestopt: the section stopped the phase
+// (T.Gestopt, T.Einde); Afgewezen: the loop ended on a state that does not
+// balance, which leaves no state.
 enum class StijfheidsStap { Verder,
                             Klaar,
-                            Gestopt };
-StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap);
+                            Gestopt,
+                            Afgewezen };
+StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, const std::function<bool()>& Afronden);
 
 }  // namespace ormitra

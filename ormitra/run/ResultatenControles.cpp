@@ -354,7 +354,7 @@ void SchrijvenVerticaalEvenwicht(echo::TRegels& r, TFaseBlok& b) {
   }
   if (FaseEinde.LaterPad && !PhiCReductieBezig) {
     r.Regel(Par());
-    r.Regel(Run(CN, 10) + M(7790));
+    r.Regel(Run(CN, 10) + M(FaseEinde.Convex ? 7816 : 7790));
   }
 }
 

@@ -4,6 +4,7 @@
 // balance.
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/FaseToestand.h"
+#include "ormitra/engine/Grensevenwicht.h"
 #include "ormitra/engine/WandStijfheden.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
@@ -226,6 +228,29 @@ TEST_F(ExampleRun, APhaseComputedAgainFromItsStartCopyGivesItsNumbersToTheBit) {
       FaseToestandBewaren();
     }
   }
+}
+
+// A phase whose state lies within its limits needs no exact test of its
+// limit problem: the state is a point of it. Where the state says so, the
+// exact test must agree; and the phases of the examples without supports
+// or a floor are all shown standing by their states.
+TEST_P(ExampleRun, AStateWithinItsLimitsProvesThePhaseCanStand) {
+  GetParam()();
+  VulRekeninvoer();
+  int bewezen = 0, fasen = 0;
+  DoorrekenenFasen([&](int p) {
+    const TGrensProbleem& P = LaatsteGrensProbleem();
+    ASSERT_EQ(P.FaseNr, p);
+    const bool vrij = std::all_of(P.Krachten.begin(), P.Krachten.end(),
+                                  [](const TGrensKracht& k) { return k.Soort == TGrensKracht::TSoort::Anker; });
+    fasen += vrij;
+    if (HaalbaarDoorToestand(P)) {
+      ++bewezen;
+      EXPECT_TRUE(GrensevenwichtHaalbaar(P)) << "phase " << p;
+      EXPECT_TRUE(GrensevenwichtHaalbaarLP(P)) << "phase " << p;
+    }
+  });
+  EXPECT_EQ(bewezen, fasen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleRun,

@@ -21,6 +21,7 @@
 #include "ormitra/engine/WandIteratie.h"
 #include "ormitra/engine/WandStijfheden.h"
 #include "ormitra/model/Bouwfasen.h"
+#include "ormitra/model/Melding.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Knoopstaat.h"
@@ -179,8 +180,9 @@ TEST_F(BeamTest, BlownUpSolutionWhereAnEquilibriumExistsIsASingularSystem) {
   // Springs without stiffness: only their floor stiffness holds the wall,
   // and the solution runs to some 1e11 m. The limits (5 to 20 kPa on either
   // side) hold the 100 kN at mid-height by a translation, so an equilibrium
-  // exists; no state was found, so the stop says the stiffness matrix cannot
-  // be solved, not that the wall is short, and never passes as converged.
+  // exists; no state was found, so the stop says that an equilibrium exists
+  // but no method found it, and why (the wall ran off), not that the wall
+  // is short, and never passes as converged.
   Kracht(5, 100);
   DoorrekenenFasen();
   EXPECT_TRUE(FaseEinde.Gestopt());
@@ -192,7 +194,8 @@ TEST_F(BeamTest, BlownUpSolutionWhereAnEquilibriumExistsIsASingularSystem) {
   ASSERT_EQ(opname.meldingen.size(), 1u);
   const std::string& melding = opname.meldingen.back().tekst;
   EXPECT_EQ(melding.rfind("The calculation stopped in construction phase 1", 0), 0u) << melding;
-  EXPECT_NE(melding.find(ResourceLocalizer::GetString(920)), std::string::npos) << melding;
+  EXPECT_NE(melding.find(TekstMet(7817, {ResourceLocalizer::GetString(7820)})), std::string::npos) << melding;
+  EXPECT_EQ(melding.find(ResourceLocalizer::GetString(920)), std::string::npos) << melding;
   EXPECT_EQ(melding.find(ResourceLocalizer::GetString(6778)), std::string::npos) << melding;
   EXPECT_EQ(rapport.regels[6], CourierRun(10, false, KleurRood) + melding);
   EXPECT_EQ(opname.voortgang.back(), melding);

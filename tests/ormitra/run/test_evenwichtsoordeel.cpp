@@ -17,6 +17,7 @@
 #include "Projecten.h"
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/BouwfaseMislukt.h"
+#include "ormitra/engine/FaseEinde.h"
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Grensevenwicht.h"
 #include "ormitra/engine/Rapport.h"
@@ -141,6 +142,13 @@ void TweeGelijkeFasen(double f) {
   for (int p : {1, 2}) KopierenBouwfase(4, p, true, true, true, true, true, true);
   AantalBouwfasen = 2;
   for (int p : {1, 2}) FaseSterkte(p, HoekMaal(f), f);
+}
+
+// The stop of a phase that can stand whose state no method found, up to
+// the cause it names.
+std::string GeenToestand() {
+  const std::string t = ResourceLocalizer::GetString(7817);
+  return t.substr(0, t.find("%1"));
 }
 
 // One letter per run: S where it completed, N where it stopped.
@@ -364,13 +372,13 @@ TEST_F(WallVerdict, ATextbookWallAnchoredAtItsTopStandsFromItsFreeEarthLength) {
           EXPECT_TRUE(o.haalbaar);
         }
         // Where no equilibrium exists the run stops; where one exists and
-        // the run stops all the same, it can only be the singular system.
+        // the run stops all the same, the stop says no method found it.
         if (!o.haalbaar) {
           EXPECT_EQ(u, TRekenUitkomst::Gestopt);
         }
         if (o.haalbaar && u != TRekenUitkomst::Voltooid) {
           ASSERT_EQ(meldingen_.size(), 1u);
-          EXPECT_NE(meldingen_[0].find(ResourceLocalizer::GetString(920)), std::string::npos) << meldingen_[0];
+          EXPECT_NE(meldingen_[0].find(GeenToestand()), std::string::npos) << meldingen_[0];
           std::cout << "anchored at the top, L " << L << " k x" << k << " EI x" << fEI << ": needs the convex state\n";
         }
       }
@@ -400,7 +408,7 @@ TEST_F(WallVerdict, ATextbookWallAnchoredAtThreeMetresStandsFromJustBelowTheDigL
       EXPECT_TRUE(GrensOordeel().haalbaar);
       if (u != TRekenUitkomst::Voltooid) {
         ASSERT_EQ(meldingen_.size(), 1u);
-        EXPECT_NE(meldingen_[0].find(ResourceLocalizer::GetString(920)), std::string::npos) << meldingen_[0];
+        EXPECT_NE(meldingen_[0].find(GeenToestand()), std::string::npos) << meldingen_[0];
         std::cout << "anchored at 3 m, L " << L << " k x" << k << ": needs the convex state\n";
       }
     }
@@ -809,6 +817,29 @@ TEST_F(WallVerdict, ADiaphragmWallLengthThatFailsOnItsSectionSaysSoAndAShortOneD
   for (const char* kort : {"too short", "cannot hold"}) EXPECT_FALSE(bevat(zwak[2], kort));
   EXPECT_FALSE(bevat(zwak[2], ResourceLocalizer::GetString(920)));
   for (const std::string& m : sterk) EXPECT_FALSE(bevat(m, stop("15.00"))) << m;
+}
+
+TEST_F(WallVerdict, ASoftWallWhoseLimitProblemIsFeasibleGetsItsState) {
+  // The simple example with the wall's bending stiffness times 0.03 and
+  // 0.01 and the strength of every phase times 0.75 and 0.80: the limit
+  // problem holds (least shares 0.89 and 0.78), the state lies metres away
+  // from the start, and the convex solve, whose step was bounded by a tenth
+  // of the wall, stopped on message 920. Bounded by the last spring to
+  // reach a limit along it, it reaches the state.
+  for (const auto& [fEI, f] : {std::pair{0.03, 0.75}, std::pair{0.01, 0.80}}) {
+    SCOPED_TRACE(testing::Message() << "EI x " << fEI << ", strength x " << f);
+    const TRekenUitkomst u = Rekenen([=] {
+      AlleFasenSterkte(f);
+      Wand.DamwandEig.Traagheidsmoment[1] *= fEI;
+    });
+    EXPECT_TRUE(GrensOordeel().haalbaar);
+    EXPECT_EQ(u, TRekenUitkomst::Voltooid);
+    for (const auto& m : meldingen_) EXPECT_EQ(m.find(ResourceLocalizer::GetString(920)), std::string::npos) << m;
+    // The last phase's state is the convex solve's, and the report's line
+    // says so, not the second path's.
+    EXPECT_TRUE(FaseEinde.LaterPad);
+    EXPECT_TRUE(FaseEinde.Convex);
+  }
 }
 
 }  // namespace

@@ -2178,7 +2178,9 @@ TEST_F(WorkedExamples, APhaseFoundOnTheSecondPathIsReportedAsSuch) {
   const TVoorbeeld& v = *std::find_if(Voorbeelden().begin(), Voorbeelden().end(),
                                       [](const TVoorbeeld& x) { return std::string(x.bestand) == "ExampleUnderWaterConcrete.ormjob"; });
   Maken(v);
-  const std::string melding = platform::Utf8NaarWindows1252Leesbaar(ResourceLocalizer::GetString(7790));
+  // The second path's line, or the convex solve's.
+  const std::string tweede = platform::Utf8NaarWindows1252Leesbaar(ResourceLocalizer::GetString(7790));
+  const std::string convex = platform::Utf8NaarWindows1252Leesbaar(ResourceLocalizer::GetString(7816));
   const auto rekenen = [&](int methode, double EI) {
     return Berekenen(
         v, false, TRekenUitkomst::Voltooid,
@@ -2196,7 +2198,7 @@ TEST_F(WorkedExamples, APhaseFoundOnTheSecondPathIsReportedAsSuch) {
   std::vector<std::string> fasen;
   std::string fase;
   for (std::size_t i = 0; i < rapport.size();) {
-    const auto k = rapport.find(kop, i), m = rapport.find(melding, i);
+    const auto k = rapport.find(kop, i), m = std::min(rapport.find(tweede, i), rapport.find(convex, i));
     if (m == std::string::npos) break;
     if (k < m) {
       const auto einde = rapport.find_first_not_of("0123456789", k + kop.size());
@@ -2204,11 +2206,13 @@ TEST_F(WorkedExamples, APhaseFoundOnTheSecondPathIsReportedAsSuch) {
       i = einde;
     } else {
       fasen.push_back(fase);
-      i = m + melding.size();
+      i = m + 1;
     }
   }
   EXPECT_EQ(fasen, (std::vector<std::string>{"2", "2", "3", "2"}));
-  EXPECT_EQ(rekenen(0, 1).find(melding), std::string::npos);
+  const std::string zonder = rekenen(0, 1);
+  EXPECT_EQ(zonder.find(tweede), std::string::npos);
+  EXPECT_EQ(zonder.find(convex), std::string::npos);
 }
 
 TEST_F(WorkedExamples, ACulmannSeriesUnderDesignApproachesKeepsEachLengthsPasses) {
