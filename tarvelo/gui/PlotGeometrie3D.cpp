@@ -383,12 +383,12 @@ void TPlotGeometrie3D::Bouwen() {
   auto paneel = [&](const char* naam, const char* labelNaam) {
     auto* vak = new QFrame(midden);
     vak->setObjectName(QString::fromLatin1(naam));
-    auto* rij = new QHBoxLayout(vak);
-    rij->setContentsMargins(2, 2, 2, 2);
-    auto* label = new QLabel(vak);
-    label->setObjectName(QString::fromLatin1(labelNaam));
-    rij->addWidget(label);
-    return Paneel{vak, rij, label};
+    auto* regel = new QHBoxLayout(vak);
+    regel->setContentsMargins(2, 2, 2, 2);
+    auto* opschrift = new QLabel(vak);
+    opschrift->setObjectName(QString::fromLatin1(labelNaam));
+    regel->addWidget(opschrift);
+    return Paneel{vak, regel, opschrift};
   };
   const Paneel vergroting = paneel("Panel1", "Label8");
   Panel1 = vergroting.vak;

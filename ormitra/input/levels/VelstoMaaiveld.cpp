@@ -92,7 +92,7 @@ QSize TVelstoMaaiveld1::BepalenVensterMaat(double f) {
 }
 
 TVelstoMaaiveld1::TVelstoMaaiveld1(QWidget* ouder) : TInvoerVenster(Vensternaam::VelstoMaaiveld1, ouder) {
-  InvoerGroep(TInvoerGroep::Peilen);
+  InvoerGroep(TInvoerGroep::Peilgegevens);
   ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   HelpContext = 4000;
   SchalenFormulier(this);

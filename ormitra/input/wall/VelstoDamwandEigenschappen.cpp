@@ -167,7 +167,7 @@ TMateriaalFactoren MateriaalFactorenBeton(bool Klassiek) {
 
 TVelstoDamwandEigenschappen1::TVelstoDamwandEigenschappen1(QWidget* ouder)
     : TInvoerVenster(FormNaam, ouder) {
-  InvoerGroep(TInvoerGroep::Wand);
+  InvoerGroep(TInvoerGroep::Wandgegevens);
   HelpContext = 3000;
   BouwenSchermdelen();
 
