@@ -26,17 +26,6 @@ using ResourceLocalizer::GetString;
 // The message a stop block wrote, until the user is told.
 std::string Bewaard;
 
-// The pass of an EN 1997 run: without factors, or with those of the design
-// approach (and, in approach 1, of the combination). A classic or
-// probabilistic run has no passes.
-std::string PasTekst() {
-  if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten || Rekeninvoer.Rekenopties.ProbabilistischeBerekening) return {};
-  const auto& e = Rekeninvoer.EurocodeInstellingen;
-  if (PassToestand.PassZonderFactoren || !MetPartieleFactoren) return GetString(6761);
-  const std::string a = std::to_string(e.OntwerpMethode);
-  if (e.OntwerpMethode == 1) return TekstMet(6763, {a, std::to_string(PassToestand.Combinatie)});
-  return TekstMet(6762, {a});
-}
 
 // A moment beyond the capacity: the largest moment of the phase, the depth
 // of its node and, where the section routine gave it, the capacity there on
@@ -62,6 +51,15 @@ double GerekendeReeksLengte() {
 }
 
 }  // namespace
+
+std::string PasTekst() {
+  if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten || Rekeninvoer.Rekenopties.ProbabilistischeBerekening) return {};
+  const auto& e = Rekeninvoer.EurocodeInstellingen;
+  if (PassToestand.PassZonderFactoren || !MetPartieleFactoren) return GetString(6761);
+  const std::string a = std::to_string(e.OntwerpMethode);
+  if (e.OntwerpMethode == 1) return TekstMet(6763, {a, std::to_string(PassToestand.Combinatie)});
+  return TekstMet(6762, {a});
+}
 
 std::string OorzaakDoorsnede() {
   switch (FoutcodeMKappa) {
