@@ -48,8 +48,8 @@
 namespace {
 
 int argc = 1;
-char naam[8] = "bench";
-char* argv[2] = {naam, nullptr};
+char programmanaam[8] = "bench";
+char* argv[2] = {programmanaam, nullptr};
 
 // What a screen reader asks of the bridge first: every event of the
 // objects, on a connection of its own to the accessibility bus, which stays

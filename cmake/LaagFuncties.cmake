@@ -10,8 +10,9 @@ macro(ormitra_laag map)
   set("ORMITRA_LAAG_${map}" ${ARGN})
 endmacro()
 
-# Folders below a row that the row may still not include: it reaches them
-# only through a folder between.
+# Folders below a row that the row may still not include (it reaches them
+# only through a folder between), and single headers of a folder it may
+# include that it may still not include.
 macro(ormitra_laag_zonder map)
   set("ORMITRA_LAAG_ZONDER_${map}" ${ARGN})
 endmacro()

@@ -34,11 +34,12 @@ ormitra_laag(ormitra/plots ormitra/vensters)
 ormitra_laag(ormitra/output ormitra/vensters)
 ormitra_laag(ormitra/shell ormitra/input ormitra/plots ormitra/output)
 # The windows and what they decide reach the engine only through the run
-# library, which offers what a run leaves (ormitra/run/Rekentoestand.h,
-# Runuitkomst.h) and the computations a window starts
-# (ormitra/run/MKappaSectie.h, Grondcoefficienten.h).
+# library, which offers what a run leaves (ormitra/run/Runuitkomst.h) and
+# the computations a window starts (ormitra/run/MKappaSectie.h,
+# Grondcoefficienten.h); the run's own view of the engine's state
+# (ormitra/run/Rekentoestand.h) is not for them.
 foreach(venster ormitra/vensterkern ormitra/vensters ormitra/input ormitra/plots ormitra/output ormitra/shell)
-  ormitra_laag_zonder(${venster} ormitra/engine)
+  ormitra_laag_zonder(${venster} ormitra/engine ormitra/run/Rekentoestand.h)
 endforeach()
 
 ormitra_laag(tarvelo/core platform resources)

@@ -8,8 +8,9 @@
 # A quoted include is looked up beside the including file first and then
 # under BRONMAP, as the compiler does; one found nowhere in the tree comes from
 # elsewhere and is not checked, except a Q header, which belongs to the row
-# "Qt". Files in a subfolder with its own row belong to that row. Every
-# fault is reported as "file:line: ..." before the script fails.
+# "Qt". Files in a subfolder with its own row belong to that row. A header
+# the row is without is refused though its folder is allowed. Every fault is
+# reported as "file:line: ..." before the script fails.
 
 cmake_minimum_required(VERSION 3.25)
 include("${LAGEN}")
@@ -71,6 +72,10 @@ foreach(f IN LISTS bestanden)
     if(doel STREQUAL "")
       regelnummer("${f}" "${regel}" n)
       message("${naam}:${n}: includes ${getoond}, which lies in no folder of the layer table ${LAGEN}")
+      math(EXPR fouten "${fouten} + 1")
+    elseif(getoond IN_LIST ORMITRA_LAAG_ZONDER_${MAP})
+      regelnummer("${f}" "${regel}" n)
+      message("${naam}:${n}: includes ${getoond}, which ${MAP} may not include")
       math(EXPR fouten "${fouten} + 1")
     elseif(NOT doel IN_LIST toegestaan)
       regelnummer("${f}" "${regel}" n)

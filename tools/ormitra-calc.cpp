@@ -7,8 +7,10 @@
 // (of the input check and of the run) would show goes to standard error; the tool asks nothing (a warning that a window would follow
 // with a question comes without it), and where the run needs an answer it
 // takes the one that lets the run go on. With --csv the result store is
-// written to FILE. With --phi-c the phi-c reduction follows the last phase
-// where the start dialog offers it (coefficients computed by the program).
+// written to FILE. With --phi-c the phi-c reduction follows the last phase;
+// a project for which the start dialog does not offer it (a probabilistic
+// calculation, or coefficients given by hand on a level wall and surface)
+// is refused with the reason, as a wrong command line.
 // Exit status: 0 the run completed, 1 it stopped (or the input check found
 // errors, or the report or the CSV could not be written: the earlier file
 // stays), 2 the project could not be read; 3 for a wrong command line;
@@ -77,6 +79,17 @@ int main(int argc, char** argv) {
   InlezenProjectBestand(pad, fout);
   if (fout) return 2;
   MainForm.Databestand = pad;
+  // The reduction the start dialog would not offer is refused, not dropped:
+  // a report without the section asked for would pass for the answer.
+  if (phiC && !PhiCReductieAangeboden(Rekenopties)) {
+    std::cerr << "--phi-c: "
+              << (Rekenopties.ProbabilistischeBerekening
+                      ? "a probabilistic calculation has no phi-c reduction"
+                      : "the phi-c reduction needs earth-pressure coefficients computed by the program or a sloping "
+                        "wall or surface; this project gives its coefficients by hand")
+              << '\n';
+    return 3;
+  }
 
   bool invoerFout = false;
   InstallerenRekenHaken();  // the input check judges sections with the analyses
@@ -89,7 +102,6 @@ int main(int argc, char** argv) {
   // refuses), in a list of their own: the window shows them, so the tool
   // prints them too.
   SluitenFoutlijst();
-  // As the start dialog's box: the run keeps it only where it offers it.
   TStartOpties opties{pad};
   opties.PhiCReductie = phiC;
   const TRekenUitkomst uitkomst = StartenBerekening(InvoerRecords, opties);

@@ -58,7 +58,7 @@ std::string Niveau(int FaseNr, int n) {
     C = "    <= " + RapportTekst(1942);
     V = G(std::fabs(Mu));
   }
-  C += "(" + RapportTekst(links ? 1951 : 1952) + ")= " + V;
+  C.append("(").append(RapportTekst(links ? 1951 : 1952)).append(")= ").append(V);
   const bool hysterese = FaseNr > 1 && std::fabs(MaxMoment * 1e-6) > std::fabs(M * 1.001) && lijn > 1;
   C += "    " + RapportTekst(hysterese ? 828 : 829);
   return C;

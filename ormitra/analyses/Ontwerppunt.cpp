@@ -479,12 +479,12 @@ void TAfdaAnalyse::GrondBezwijkpuntZoeken(double AfbreekfoutBeta, bool& Gestopt)
     const TDrager d = Bereik(s), Steun = Drager(s);
     constexpr double Binnen = 1 - 1e-9;
     if (d.Onder > Steun.Onder) {
-      const double v = -StandaardNormaleWaarde(s, d.Onder);
-      if (std::isfinite(v)) Zoeker.Boven[k - 1] = std::max(0.0, Binnen * v);
+      const double uOnder = -StandaardNormaleWaarde(s, d.Onder);
+      if (std::isfinite(uOnder)) Zoeker.Boven[k - 1] = std::max(0.0, Binnen * uOnder);
     }
     if (d.Boven < Steun.Boven) {
-      const double v = -StandaardNormaleWaarde(s, d.Boven);
-      if (std::isfinite(v)) Zoeker.Onder[k - 1] = std::min(0.0, Binnen * v);
+      const double uBoven = -StandaardNormaleWaarde(s, d.Boven);
+      if (std::isfinite(uBoven)) Zoeker.Onder[k - 1] = std::min(0.0, Binnen * uBoven);
     }
   }
   const TFaalvlakZoeker::TUitkomst Punt = Zoeker.Zoeken(Start);

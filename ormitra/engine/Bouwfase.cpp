@@ -227,7 +227,7 @@ void PhiCReductieUitvoeren(int FaseNr, TFaseStappen& Stappen) {
 std::string ZonderPhiC() {
   const auto& o = Rekeninvoer.Rekenopties;
   const bool ervoor = o.KlassiekeCoefficienten || PassToestand.PassZonderFactoren;
-  return PhiCReductie && ervoor && !o.ProbabilistischeBerekening ? " " + GetString(7797) : std::string();
+  return PhiCReductie && ervoor && !o.ProbabilistischeBerekening ? std::string(" ").append(GetString(7797)) : std::string();
 }
 
 // The phase cannot stand: the stop, with what gave way.

@@ -106,21 +106,30 @@ void ControleNaFase() {
                    {NietVoldoendeGrond, 2510, 2514},
                    {NietVoldoendeDamwand, 2511, 2515},
                    {NietVoldoendeDiepwand, 2512, 2516}};
+  // The user who asked to stop them asked it for the whole run: an EN 1997
+  // run reports its phases once per pass and would otherwise ask again in
+  // every pass.
+  if (WaarschuwingenGestopt) return;
   // Without a window no one answers: every warning is told, none asks.
   const bool vragen = platform::Haak().VragenMogelijk();
   for (int i = 1; i <= std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen); ++i)
     for (const auto& c : controles) {
       if (!c.vlag[i]) continue;
       platform::Haak().Piepen(platform::PiepSoort::Uitroep);
+      // The same phase comes back in every pass and every length of a
+      // series: the warning says which one it is.
       const std::string tekst = ResourceLocalizer::GetString(klassiek ? c.klassiek : c.eurocode) + " " +
-                                ResourceLocalizer::GetString(1043) + std::to_string(i);
+                                ResourceLocalizer::GetString(1043) + std::to_string(i) + LengteTekst() + PasTekst();
       if (!vragen) {
         TonenMelding(tekst, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
         continue;
       }
       const int antwoord = TonenMelding(tekst + ResourceLocalizer::GetString(2517), platform::MeldingSoort::Waarschuwing,
                                         platform::Knop::Ja | platform::Knop::Nee);
-      if (antwoord == platform::Resultaat::Ja) return;
+      if (antwoord == platform::Resultaat::Ja) {
+        WaarschuwingenGestopt = true;
+        return;
+      }
     }
 }
 

@@ -522,14 +522,14 @@ std::string OorzaakGrensevenwicht(const TGrensUitkomst& U) {
   using ResourceLocalizer::GetString;
   std::string tekst = GetString(7791);
   for (const TGrensUitkomst::TBereik& b : U.PassiefOp)
-    tekst += " " + TekstMet(7792, {ZijdeNaam(b.Links), Meters(b.Van), Meters(b.Tot)});
+    tekst.append(" ").append(TekstMet(7792, {ZijdeNaam(b.Links), Meters(b.Van), Meters(b.Tot)}));
   for (const TGrensKracht& k : U.AnkersInVloei)
-    tekst += " " + TekstMet(7793, {std::to_string(k.Nummer), ZijdeNaam(k.Links), FormatFloat("0.0", std::fabs(k.Links ? k.Boven : k.Onder))});
+    tekst.append(" ").append(TekstMet(7793, {std::to_string(k.Nummer), ZijdeNaam(k.Links), FormatFloat("0.0", std::fabs(k.Links ? k.Boven : k.Onder))}));
   if (std::isfinite(U.Benutting))
-    tekst += " " + TekstMet(7794, {AndersDan(U.Benutting, 1, 3)});
+    tekst.append(" ").append(TekstMet(7794, {AndersDan(U.Benutting, 1, 3)}));
   else
-    tekst += " " + GetString(7795);
-  if (U.TeKort) tekst += " " + GetString(7796);
+    tekst.append(" ").append(GetString(7795));
+  if (U.TeKort) tekst.append(" ").append(GetString(7796));
   return tekst;
 }
 

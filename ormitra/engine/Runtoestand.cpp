@@ -13,6 +13,7 @@ void WissenResultaten() {
     NietVoldoendeDamwand[p] = false;
     NietVoldoendeDiepwand[p] = false;
   }
+  WaarschuwingenGestopt = false;
   for (RESULTAAT* r : {&ResultaatVerplaatsing, &ResultaatMoment, &ResultaatDwarskracht, &ResultaatKorreldrukLinks,
                        &ResultaatWaterdrukLinks, &ResultaatKorreldrukRechts, &ResultaatWaterdrukRechts,
                        &ResultaatKnoopDiepte})

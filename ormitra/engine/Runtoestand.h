@@ -23,18 +23,22 @@ inline bool PhiCReductieBezig = false;
 inline bool UitvoerAfgesloten = false;
 inline bool VloeiSpanningOverschreden = false;
 
-// Per phase: what did not suffice (unity check above 1), in one block.
+// Per phase: what did not suffice (unity check above 1), in one block, and
+// whether the user answered the warnings about it with "stop": none is then
+// shown again in this run.
 struct TNietVoldoende {
   FaseVlag NietVoldoendeGrond;
   FaseVlag NietVoldoendeAnker;
   FaseVlag NietVoldoendeDamwand;
   FaseVlag NietVoldoendeDiepwand;
+  bool WaarschuwingenGestopt;
 };
 inline TNietVoldoende NietVoldoende{};
 inline FaseVlag& NietVoldoendeGrond = NietVoldoende.NietVoldoendeGrond;
 inline FaseVlag& NietVoldoendeAnker = NietVoldoende.NietVoldoendeAnker;
 inline FaseVlag& NietVoldoendeDamwand = NietVoldoende.NietVoldoendeDamwand;
 inline FaseVlag& NietVoldoendeDiepwand = NietVoldoende.NietVoldoendeDiepwand;
+inline bool& WaarschuwingenGestopt = NietVoldoende.WaarschuwingenGestopt;
 
 inline int LengteVariant = 1;
 inline int FaseCulmann = 1;

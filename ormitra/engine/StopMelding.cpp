@@ -26,17 +26,6 @@ using ResourceLocalizer::GetString;
 // The message a stop block wrote, until the user is told.
 std::string Bewaard;
 
-// The pass of an EN 1997 run: without factors, or with those of the design
-// approach (and, in approach 1, of the combination). A classic or
-// probabilistic run has no passes.
-std::string PasTekst() {
-  if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten || Rekeninvoer.Rekenopties.ProbabilistischeBerekening) return {};
-  const auto& e = Rekeninvoer.EurocodeInstellingen;
-  if (PassToestand.PassZonderFactoren || !MetPartieleFactoren) return GetString(6761);
-  const std::string a = std::to_string(e.OntwerpMethode);
-  if (e.OntwerpMethode == 1) return TekstMet(6763, {a, std::to_string(PassToestand.Combinatie)});
-  return TekstMet(6762, {a});
-}
 
 // A moment beyond the capacity: the largest moment of the phase, the depth
 // of its node and, where the section routine gave it, the capacity there on
@@ -63,6 +52,15 @@ double GerekendeReeksLengte() {
 
 }  // namespace
 
+std::string PasTekst() {
+  if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten || Rekeninvoer.Rekenopties.ProbabilistischeBerekening) return {};
+  const auto& e = Rekeninvoer.EurocodeInstellingen;
+  if (PassToestand.PassZonderFactoren || !MetPartieleFactoren) return GetString(6761);
+  const std::string a = std::to_string(e.OntwerpMethode);
+  if (e.OntwerpMethode == 1) return TekstMet(6763, {a, std::to_string(PassToestand.Combinatie)});
+  return TekstMet(6762, {a});
+}
+
 std::string OorzaakDoorsnede() {
   switch (FoutcodeMKappa) {
     case 1: return GetString(2254);
@@ -83,7 +81,7 @@ std::string ZijdeNaam(bool Links) { return GetString(Links ? 6765 : 6766); }
 std::string Meters(double x) { return FormatFloat("0.00", x); }
 
 std::string AndersDan(double x, double y, int Decimalen) {
-  const auto opmaak = [](double v, int d) { return FormatFloat("0." + std::string(static_cast<std::size_t>(d), '0'), v); };
+  const auto opmaak = [](double v, int d) { return FormatFloat(std::string("0.").append(static_cast<std::size_t>(d), '0'), v); };
   int d = std::max(Decimalen, 1);
   while (d < 9 && x != y && opmaak(x, d) == opmaak(y, d)) ++d;
   if (x == y || opmaak(x, d) != opmaak(y, d)) return opmaak(x, d);

@@ -29,6 +29,12 @@ std::string OorzaakDoorsnede();
 // is none.
 std::string OorzaakVoorspanning(int FaseNr);
 
+// The pass of an EN 1997 run as the messages put it after the phase: without
+// factors, or with those of the design approach (and, in approach 1, of the
+// combination). Empty for a classic or probabilistic run, which has no
+// passes.
+std::string PasTekst();
+
 // In a series of wall lengths, the length being computed as the messages
 // put it after the phase (" at wall length 16.00 m"); empty for one length.
 std::string LengteTekst();

@@ -451,7 +451,8 @@ void LezenNumeriekFormaat() {
     const platform::Register& reg = platform::Instellingen();
     NumeriekeInstellingen.UitvoerNumeriekFormaat =
         static_cast<int>(reg.LezenGeheel(KelvadraSubsleutel("UitvoerNumeriekFormaat"), "UitvoerNumeriekFormaat", 0));
-    UitlijnTeken = reg.LezenLogisch(KelvadraSubsleutel("Uitlijnen"), "Uitlijnen", true) ? "-" : "";
+    // Moved in whole: assigning the literal draws GCC 12's -Wrestrict.
+    UitlijnTeken = std::string(reg.LezenLogisch(KelvadraSubsleutel("Uitlijnen"), "Uitlijnen", true) ? "-" : "");
     NumeriekeInstellingen.DecimaalScheidingsTeken =
         static_cast<int>(reg.LezenGeheel(KelvadraSubsleutel("DecimaalScheidingsTeken"), "DecimaalScheidingsTeken", 0));
   } catch (const std::exception& e) {

@@ -25,8 +25,8 @@
 //   main-window fields the model touches:                  Hoofdvenster.h
 //   what a run computes (the pass, the run's state, its result and Culmann
 //     stores, the node state), in the engine:  ormitra/engine/Passtoestand.h,
-//     Runtoestand.h, Runopslagen.h, Knoopstaat.h; the windows read them
-//     through ormitra/run/Rekentoestand.h
+//     Runtoestand.h, Runopslagen.h, Knoopstaat.h; the windows read what a
+//     run left through ormitra/run/Runuitkomst.h
 
 #include <algorithm>
 #include <cstdint>

@@ -103,7 +103,8 @@ std::string TRecenteLijst<N>::Opschrift(int k) const {
   int teller = 0;
   for (int i = 0; i < k; ++i)
     if (!lijst_[i].empty()) ++teller;
-  std::string uit = "&" + (cijfers_ ? std::to_string(teller + 1) : std::string(1, static_cast<char>('a' + teller))) + " ";
+  std::string uit = "&";
+  uit.append(cijfers_ ? std::to_string(teller + 1) : std::string(1, static_cast<char>('a' + teller))).append(" ");
   for (char c : lijst_[k]) {
     if (c == '&') uit += '&';
     uit += c;

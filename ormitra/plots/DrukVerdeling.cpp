@@ -32,7 +32,7 @@
 #include "ormitra/vensters/Venstertekst.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
-#include "ormitra/run/Rekentoestand.h"
+#include "ormitra/run/Runuitkomst.h"
 
 namespace ormitra::plots {
 
@@ -378,7 +378,7 @@ void TVelstoPlotDrukken1::SpeedButton3Click() {
 void TVelstoPlotDrukken1::TonenWaarschuwingGrondwig() {
   Label3->hide();
   for (int i = 1; i <= ResultatenRun.AantalFasen(); ++i)
-    if (NietVoldoendeGrond[i]) {
+    if (Runresultaat().NietVoldoendeGrond[i]) {
       Label3->setText(Rekenopties.KlassiekeCoefficienten ? Tekst(2519) : Tekst(2523));
       Label3->show();
     }

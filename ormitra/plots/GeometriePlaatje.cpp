@@ -13,7 +13,7 @@
 #include "ormitra/model/Lengtereeks.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/run/Rekentoestand.h"
+#include "ormitra/run/Runuitkomst.h"
 #include "ormitra/plots/Tekenen.h"
 #include "ormitra/run/Rekenstart.h"
 
@@ -502,8 +502,9 @@ void TTekening::Glijcirkels() {
     }
   }
   if (!ResultatenActueel || Rekenopties.GekniktMaaiveld || Rekenopties.HellendeWandMaaiveld) return;
-  const double Xc = KritiekeGlijcirkel.Middelpunt[F].X, Yc = KritiekeGlijcirkel.Middelpunt[F].Y;
-  const double R = KritiekeGlijcirkel.Straal[F];
+  const TKritiekeCirkel& cirkel = Runresultaat().KritiekeGlijcirkel[F];
+  const double Xc = cirkel.X, Yc = cirkel.Y;
+  const double R = cirkel.Straal;
   const int links = x(Xc - R), rechtsX = x(Xc + R), B = x(Xc);
   const int cy = TeenY - Rond((L + Yc) * TekenSchaalY);
   const int P = Rond(R * TekenSchaalY);
@@ -815,18 +816,19 @@ void TTekening::GlijvlakAnkerschot() {
   const auto x = [&](double d) { return links ? xL(d) : xR(d); };
   const int xa = x(a);
   Pen(Fuchsia, 1, TPenStijl::Punt);
-  TekenLijn(xW(), y(DwarskrachtNulpunt), xa, y(b));
-  const double t = std::tan(M_PI / 4 - PhiAnkerschot / 2);
+  const TRunResultaat& r = Runresultaat();
+  TekenLijn(xW(), y(r.DwarskrachtNulpunt), xa, y(b));
+  const double t = std::tan(M_PI / 4 - r.PhiAnkerschot / 2);
   if (t > 0 && a >= b / t)
     TekenLijn(x(a - b / t), y(0), xa, y(b));
   else
     TekenLijn(xW(), y(b - t * a), xa, y(b));
-  const double tp = std::tan(M_PI / 4 + PhiAnkerschot / 2);
+  const double tp = std::tan(M_PI / 4 + r.PhiAnkerschot / 2);
   if (tp > 0) TekenLijn(x(a + b / tp), y(0), xa, y(b));
   TekenLijn(xa, y(0), xa, y(boven));
   Font(-1, Fuchsia, true);
   const int xt = Rond((W + (links ? -1 : 1) * a * TekenSchaalX) * 0.5);
-  TekenTekst(xt, y(0.5 * (DwarskrachtNulpunt + b)), T(1132));
+  TekenTekst(xt, y(0.5 * (r.DwarskrachtNulpunt + b)), T(1132));
   TekenTekst(xt, y(0.35 * b), T(1133));
 }
 
@@ -965,7 +967,8 @@ void TTekening::CulmannDiagram() {
   const bool links = Zijde == 'L';
   const int k = (links ? 0 : 2) + (Soort == 'A' ? 0 : 1);
   const int kAnder = (links ? 0 : 2) + (Soort == 'A' ? 1 : 0);
-  const auto& druk = CulmannGronddrukPlot[LengteNr][F];
+  const TRunResultaat& run = Runresultaat();
+  const TCulmannStapDrukken& druk = run.CulmannDrukken(LengteNr, F);
   Pen(Rood, 1);
   Font(-1, Rood, false);
   double maxSoort = -1e50, maxZijde = -1e50;
@@ -995,7 +998,7 @@ void TTekening::CulmannDiagram() {
     getallen.emplace_back(x, Getal((i - 1) * s));
   }
   SchaalGetallen(getallen, K + 5, schaalBezet);
-  const auto& D = links ? CulmannDiepteLinks[LengteNr][F] : CulmannDiepteRechts[LengteNr][F];
+  const TCulmannGrenzen& D = run.CulmannDiepte(links, LengteNr, F);
   const double Lc = D[N + 1];
   const double knik = links ? Kopie->Peilen.GekniktMaaiveldYLinks[F][1] : Kopie->Peilen.GekniktMaaiveldYRechts[F][1];
   const auto pijl = [links](int x, int y) {
@@ -1016,9 +1019,8 @@ void TTekening::CulmannDiagram() {
   InstellenViewport(X(0.2) + PlotOrigineX, Rond(0.08 * H / 0.7) + PlotOrigineY + 1, X(0.8) + PlotOrigineX,
                     Rond(0.8 * H / 0.7) + PlotOrigineY - 1);
   const int basis = (Soort == 'A' ? 0 : 4);
-  const auto& wiggen = CulmannWiggen[LengteNr][F];
   for (int e = 1; e <= MaxCulmannWiggen - 1; ++e) {
-    const auto& w = links ? wiggen[e].Links : wiggen[e].Rechts;
+    const TCulmannWigZijde& w = run.CulmannWig(links, LengteNr, F, e);
     if (!(w[basis] < 1e20)) break;
     const auto x = [&](double d) { return (links ? xL(d) : xR(d)) - X(0.2); };
     TekenLijn(x(w[basis]), y(w[basis + 1]), x(w[basis + 2]), y(w[basis + 3]));

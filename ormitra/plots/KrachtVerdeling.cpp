@@ -33,7 +33,7 @@
 #include "ormitra/vensters/Venstertekst.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
-#include "ormitra/run/Rekentoestand.h"
+#include "ormitra/run/Runuitkomst.h"
 
 namespace ormitra::plots {
 
@@ -451,11 +451,11 @@ void TVelstoPlotKrachtsVerdeling1::TonenWaarschuwingBouwfase(int Fase) {
   if (Fase < 1 || Fase > MaxBouwfasen) return;
   QString t;
   if (Rekenopties.KlassiekeCoefficienten) {
-    if (NietVoldoendeDamwand[Fase]) t = Tekst(2520);
-    if (NietVoldoendeDiepwand[Fase]) t = Tekst(2521);
+    if (Runresultaat().NietVoldoendeDamwand[Fase]) t = Tekst(2520);
+    if (Runresultaat().NietVoldoendeDiepwand[Fase]) t = Tekst(2521);
   } else {
-    if (NietVoldoendeDamwand[Fase]) t = Tekst(2524);
-    if (NietVoldoendeDiepwand[Fase]) t = Tekst(2525);
+    if (Runresultaat().NietVoldoendeDamwand[Fase]) t = Tekst(2524);
+    if (Runresultaat().NietVoldoendeDiepwand[Fase]) t = Tekst(2525);
   }
   if (t.isEmpty()) return;
   Label8->setText(Tekst(1324) + QString::number(Fase) + QStringLiteral(" ") + t);

@@ -21,7 +21,6 @@
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/run/Rekentoestand.h"
 #include "ormitra/plots/Gereedschap.h"
 #include "ormitra/plots/KrachtVerdeling.h"
 #include "ormitra/plots/MNKappa3D.h"
@@ -59,7 +58,7 @@ const QColor Rood(0xFF, 0, 0), Blauw(0, 0, 0xFF), Groen(0, 0x80, 0);
 
 }  // namespace
 
-TMKappaPunten BerekenenMKappa(const TMKappaVraag& v) {
+TMKappaSectiePunten BerekenenMKappa(const TMKappaVraag& v) {
   if (MKappaBerekeningHaak) return MKappaBerekeningHaak(v);
   // The diagram shows the section as typed, whatever the last run left.
   return MKappaSectie(v, Rekenopties, Wand);
@@ -321,7 +320,7 @@ TPlotten_M_Kappadiagram::TPlotten_M_Kappadiagram(QWidget* ouder) : TInvoerVenste
       SpeedButton2Click();
     });
   };
-  sp_XYPlot1->NaTekenen = [this](QPainter& p, const QRect& veld) {
+  sp_XYPlot1->NaTekenen = [this](QPainter& p, const QRect& tekenveld) {
     const QFontMetrics fm(p.font());
     const int h = fm.height() + 2;
     const QSize plot = sp_XYPlot1->TekenMaat();
@@ -332,9 +331,9 @@ TPlotten_M_Kappadiagram::TPlotten_M_Kappadiagram(QWidget* ouder) : TInvoerVenste
         ++regels;
         breedste = std::max(breedste, fm.horizontalAdvance(r));
       }
-      const QRect kader(veld.left() + int(std::lround(b.Links * plot.width())),
-                        veld.top() + int(std::lround(b.Boven * plot.height())), breedste + h / 2 + 8, h * regels + 2);
-      if (kader.right() > veld.right() + 2 || kader.bottom() > veld.bottom() + 2) continue;
+      const QRect kader(tekenveld.left() + int(std::lround(b.Links * plot.width())),
+                        tekenveld.top() + int(std::lround(b.Boven * plot.height())), breedste + h / 2 + 8, h * regels + 2);
+      if (kader.right() > tekenveld.right() + 2 || kader.bottom() > tekenveld.bottom() + 2) continue;
       p.setBrush(Qt::white);
       p.setPen(QPen(Qt::black, 1));
       p.drawRect(kader);
@@ -403,7 +402,7 @@ TMKappaVraag TPlotten_M_Kappadiagram::Vraag(double N) const {
 }
 
 void TPlotten_M_Kappadiagram::BerekenenMKappaLijn() {
-  FoutcodeMKappa = 0;
+  Foutcode = 0;
   Foutief = false;
   // A strain of an earlier section never warns about this one.
   EpsSU = 0;
@@ -421,11 +420,12 @@ void TPlotten_M_Kappadiagram::BerekenenMKappaLijn() {
     return;
   }
   const TMKappaVraag v = Vraag(NormaalkrachtMKappa);
-  const TMKappaPunten P = BerekenenMKappa(v);
+  const TMKappaSectiePunten P = BerekenenMKappa(v);
+  Foutcode = P.Foutcode;
   Mr = P.Mr, Me = P.Me, Mpl = P.Mpl, Mu = P.Mu;
   Kr = P.Kr, Ke = P.Ke, Kpl = P.Kpl, Ku = P.Ku;
-  EpsSU = FoutcodeMKappa == 0 ? RekWapeningBijMu(v, Ku) : 0;
-  if (FoutcodeMKappa != 0) {
+  EpsSU = Foutcode == 0 ? RekWapeningBijMu(v, Ku) : 0;
+  if (Foutcode != 0) {
     curve.clear();
     sp_XYPlot1->update();
     return;
@@ -596,14 +596,14 @@ std::vector<TPlotten_M_Kappadiagram::TTekstBlok> TPlotten_M_Kappadiagram::TekstB
                0.35});
   if (std::fabs(EpsSU) > Wand.DiepwandEig.BreukrekS * 0.01)
     r.push_back({{Tekst(915), Tekst(2004) + F(Wand.DiepwandEig.BreukrekS, 9, 9) + QStringLiteral(" [%]")}, true, 0.025, 0.02});
-  const QStringList status = MKappaStatusRegels(FoutcodeMKappa);
+  const QStringList status = MKappaStatusRegels(Foutcode);
   if (!status.isEmpty()) {
-    r.push_back({status, true, 0.1, FoutcodeMKappa >= 7 ? 0.05 : 0.02});
+    r.push_back({status, true, 0.1, Foutcode >= 7 ? 0.05 : 0.02});
   } else if (!Foutief) {
     QStringList regels{QStringLiteral("-- ") + Tekst(UltimateLimitState ? 1969 : 1968),
                        Tekst(Wand.GatenWapeningDrukzone ? 2230 : Wand.MetInvloedDrukwapening ? 2231
                                                                                              : 2232)};
-    if (FoutcodeMKappa == 0) {
+    if (Foutcode == 0) {
       auto regel = [](const char* m, double M, const char* k, double K) {
         return QString::fromLatin1(m) + F(M / 1e6, 10, 10) + QString::fromLatin1(k) + F(K * 1e6, 10, 10) +
                QStringLiteral("*1E-6");

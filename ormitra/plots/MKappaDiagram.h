@@ -29,11 +29,11 @@ class TPlot_M_N_Kappa_Digram_3D;
 // The normal force of the diagram in kN (tension positive), kept for the run.
 inline double NormaalkrachtMKappa = 0;
 
-// What answers a question (TMKappaVraag); empty: the section as typed by
-// the run library's MKappaSectie. It sets FoutcodeMKappa as that one does. Tests put a section of their own
-// here.
-inline std::function<TMKappaPunten(const TMKappaVraag&)> MKappaBerekeningHaak;
-TMKappaPunten BerekenenMKappa(const TMKappaVraag& Vraag);
+// What answers a question (TMKappaVraag) with the points and their status;
+// empty: the section as typed by the run library's MKappaSectie. Tests put
+// a section of their own here.
+inline std::function<TMKappaSectiePunten(const TMKappaVraag&)> MKappaBerekeningHaak;
+TMKappaSectiePunten BerekenenMKappa(const TMKappaVraag& Vraag);
 
 // The reinforcement strain at the ultimate moment of the section as typed
 // (RekWapeningSectieBijMu).
@@ -69,6 +69,8 @@ class TPlotten_M_Kappadiagram : public TInvoerVenster {
 
   // Results of the last computation (N.mm, 1/mm) and the strain at Mu.
   double Mr = 0, Me = 0, Mpl = 0, Mu = 0, Kr = 0, Ke = 0, Kpl = 0, Ku = 0, EpsSU = 0;
+  // The status of the last computation (0: the points hold).
+  int Foutcode = 0;
   double MomentBer = 0, NormKrBer = 0, KappaBer = 0, AM = 0, AK = 0, phi_kruip = 0;
   bool Foutief = false, SchermGeopend = false, KruipAanwezig = false;
   bool UltimateLimitState = false, InvloedKruipPlotten = false;

@@ -21,7 +21,6 @@
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/run/Rekentoestand.h"
 #include "ormitra/plots/AfbeeldingAfdrukken.h"
 #include "ormitra/plots/KrachtVerdeling.h"
 #include "ormitra/plots/XYPlot.h"
@@ -44,11 +43,10 @@ TMNKappaDiagram BerekenenMNKappa(TMKappaVraag v) {
   const int i = v.Sectie;
   auto geldig = [&](double N, TMKappaPunten* P = nullptr) {
     v.N = N;
-    const TMKappaPunten r = BerekenenMKappa(v);
+    const TMKappaSectiePunten r = BerekenenMKappa(v);
     if (P) *P = r;
-    return FoutcodeMKappa == 0;
+    return r.Foutcode == 0;
   };
-  FoutcodeMKappa = 0;
   // The valid tension range: up from zero in steps of a twentieth of the
   // section's mean tensile capacity, at most 51 computations.
   d.StapTrek = Wand.DiepwandEig.Dikte[i] * 1000 * Wand.DiepwandEig.fcm[i] / 20;
@@ -169,7 +167,6 @@ void TPlot_M_N_Kappa_Digram_3D::TekenM_N_KappaDiagram() {
   Bewaakt("83", "(58)", [this] {
     auto* m = Venster<TPlotten_M_Kappadiagram>(TPlotten_M_Kappadiagram::FormNaam);
     if (!m) return;
-    FoutcodeMKappa = 0;
     const int i = m->Sectie();
     const bool links = m->Links();
     const bool kruip = !m->CheckBox1->isHidden() && m->CheckBox1->isChecked();

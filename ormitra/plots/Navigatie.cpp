@@ -180,8 +180,8 @@ bool TToets::BovenbelastingenGeknikt() {
                                       {v, links ? TBovenbelastingOpdracht::TabSet2 : TBovenbelastingOpdracht::TabSet3, p - 1},
                                       {v, TBovenbelastingOpdracht::TabSet1, p - 1}};
   };
-  const auto regio = [this](double X, bool links, double grootte, double m) {
-    const int x = links ? Rond(0.5 * S.W - X * S.SchaalX) : Rond(0.5 * S.W + X * S.SchaalX);
+  const auto regio = [this](double afstandX, bool links, double grootte, double m) {
+    const int x = links ? Rond(0.5 * S.W - afstandX * S.SchaalX) : Rond(0.5 * S.W + afstandX * S.SchaalX);
     return In(x - t, x + t, Yf(0.2) - Rond(grootte / m * 0.05 * S.H), Yf(0.2) + t);
   };
   // Line loads: a hit ends the test.
@@ -208,8 +208,8 @@ bool TToets::BovenbelastingenGeknikt() {
     for (int j = 1; j <= n; ++j) m = std::max(m, std::fabs(grootte[p][j]));
     if (m == 0) continue;
     for (int j = 1; j <= n; ++j)
-      for (double X : {begin[p][j], eind[p][j]})
-        if (regio(X, links, grootte[p][j], m)) Treffer(135, Vensternaam::VelstoBovenbelasting1, false, stappen(links, 1));
+      for (double rand : {begin[p][j], eind[p][j]})
+        if (regio(rand, links, grootte[p][j], m)) Treffer(135, Vensternaam::VelstoBovenbelasting1, false, stappen(links, 1));
   }
   return false;
 }

@@ -17,11 +17,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 
 #include "ormitra/model/Getallen.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/ResultatenRun.h"
+#include "ormitra/run/Runuitkomst.h"
 #include "ormitra/plots/DrukVerdeling.h"
 #include "ormitra/plots/Gereedschap.h"
 #include "ormitra/plots/KrachtVerdeling.h"
@@ -36,7 +36,6 @@
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/qt/Chart3D.h"
 #include "platform/qt/Dialogen.h"
-#include "ormitra/run/Rekentoestand.h"
 
 namespace ormitra::plots {
 
@@ -44,27 +43,25 @@ double AfrondenNaarNul(double Waarde) { return std::trunc(Waarde); }
 
 namespace {
 
-// The row of a result store for phase Fase, wall length number Nummer and
-// the factor choice.
-template <class TOpslag>
-auto& Rij(TOpslag& Opslag, int Fase, int Nummer, bool ZonderFactoren) {
-  return Opslag[ZonderFactoren ? 1 : 2][GetoondeCombinatie()][Nummer][Fase];
+// The run's node values of quantity g for phase Fase, wall length number
+// Nummer and the factor choice.
+const MOOT& Rij(TResultaatGrootheid g, int Fase, int Nummer, bool ZonderFactoren) {
+  return Runresultaat().Knoopwaarden(g, ZonderFactoren ? 1 : 2, GetoondeCombinatie(), Nummer, Fase);
 }
 
 // The results per node that both pages and the 3-D view read: phase Fase,
 // wall length number Nummer, with or without factors, on the node mesh that
 // pass stored with them (a pass with partial factors lays its own).
 struct TKnoopResultaten {
-  using TRij = std::remove_cvref_t<decltype(ResultaatMoment[1][1][1][1])>;
   TKnoopResultaten(int Fase, int Nummer, bool ZonderFactoren)
       : n(std::max(AantalKrommePunten(Fase, Nummer, ZonderFactoren) - 1, 0)),
-        Diepte(Rij(ResultaatKnoopDiepte, Fase, Nummer, ZonderFactoren)),
-        Moment(Rij(ResultaatMoment, Fase, Nummer, ZonderFactoren)),
-        EI(Rij(ResultaatStijfheidEI, Fase, Nummer, ZonderFactoren)),
-        Positief(Rij(ResultaatWapeningsspanningPositief, Fase, Nummer, ZonderFactoren)),
-        Negatief(Rij(ResultaatWapeningsspanningNegatief, Fase, Nummer, ZonderFactoren)) {}
+        Diepte(Rij(TResultaatGrootheid::KnoopDiepte, Fase, Nummer, ZonderFactoren)),
+        Moment(Rij(TResultaatGrootheid::Moment, Fase, Nummer, ZonderFactoren)),
+        EI(Rij(TResultaatGrootheid::StijfheidEI, Fase, Nummer, ZonderFactoren)),
+        Positief(Rij(TResultaatGrootheid::WapeningsspanningPositief, Fase, Nummer, ZonderFactoren)),
+        Negatief(Rij(TResultaatGrootheid::WapeningsspanningNegatief, Fase, Nummer, ZonderFactoren)) {}
   int n;
-  const TRij &Diepte, &Moment, &EI, &Positief, &Negatief;
+  const MOOT &Diepte, &Moment, &EI, &Positief, &Negatief;
 };
 
 double Ordinaat(double Diepte) { return ResultatenRun.NiveausTovNAP ? ResultatenRun.Wand.BovenkantWandNAP - Diepte : Diepte; }

@@ -336,12 +336,12 @@ void TVelstoPlotCulmannDrukken1::SpinButton1DownClick() {
 void TVelstoPlotCulmannDrukken1::SpeedButton5Click() {
   const int fase = TabSet1->TabIndex() + 1, nr = std::max(LengteIndex, 1);
   const char zijde = Zijde(), soort = Soort();
-  auto* data = new QMimeData;
-  data->setData(QStringLiteral("image/svg+xml"), TekenenSvg(Beeldvak(Pagina())->size(), Tekst(1102), [=] {
+  auto* mime = new QMimeData;
+  mime->setData(QStringLiteral("image/svg+xml"), TekenenSvg(Beeldvak(Pagina())->size(), Tekst(1102), [=] {
                   TekenGeometrie(fase, nr, zijde, soort);
                 }));
-  data->setImageData(beeld_);
-  QApplication::clipboard()->setMimeData(data);
+  mime->setImageData(beeld_);
+  QApplication::clipboard()->setMimeData(mime);
   platform::Haak().Piepen(platform::PiepSoort::Uitroep);
 }
 

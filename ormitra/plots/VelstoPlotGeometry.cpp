@@ -281,11 +281,11 @@ void TVelstoPlotGeometry1::BepalenElementOnderMuis(bool AlleenTonen) {
 
 void TVelstoPlotGeometry1::SpeedButton5Click() {
   const int fase = TabSet1->TabIndex() + 1;
-  auto* data = new QMimeData;
-  data->setData(QStringLiteral("image/svg+xml"),
+  auto* mime = new QMimeData;
+  mime->setData(QStringLiteral("image/svg+xml"),
                 TekenenSvg(Image1->size(), Tekst(1102), [fase] { TekenFase(fase); }));
-  data->setImageData(beeld_);
-  QApplication::clipboard()->setMimeData(data);
+  mime->setImageData(beeld_);
+  QApplication::clipboard()->setMimeData(mime);
   platform::Haak().Piepen(platform::PiepSoort::Uitroep);
 }
 

@@ -170,8 +170,8 @@ void TXYPlot::Tekenen(QPainter& p, QSize Maat) const {
       const QPointF q = NaarPixel(horizontaal ? QPointF(w, z.y0) : QPointF(z.x0, w), Maat);
       const QString s = Label(as.Patroon, w, b - a);
       const double midden = horizontaal ? q.x() : q.y(), half = (horizontaal ? fm.horizontalAdvance(s) : h) / 2.0;
-      const bool vrij = std::none_of(bezet.begin(), bezet.end(), [&](const std::pair<double, double>& v) {
-        return midden - half < v.second + marge && v.first < midden + half + marge;
+      const bool vrij = std::none_of(bezet.begin(), bezet.end(), [&](const std::pair<double, double>& rand) {
+        return midden - half < rand.second + marge && rand.first < midden + half + marge;
       });
       if (vrij) bezet.emplace_back(midden - half, midden + half);
       if (horizontaal) {

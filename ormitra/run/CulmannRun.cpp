@@ -34,6 +34,15 @@ namespace {
 // record alone is half a megabyte.
 TGrondlagen grondBijStart;
 
+// The run's table of side Zijde (0 left, 1 right) and kind Soort (0 active,
+// 1 neutral, 2 passive).
+TFictieveLabda& RunTabel(int Zijde, int Soort) {
+  static TFictieveLabda* const tabellen[2][3] = {
+      {&FictieveLabdaActiefLinks, &FictieveLabdaNeutraalLinks, &FictieveLabdaPassiefLinks},
+      {&FictieveLabdaActiefRechts, &FictieveLabdaNeutraalRechts, &FictieveLabdaPassiefRechts}};
+  return *tabellen[std::clamp(Zijde, 0, 1)][std::clamp(Soort, 0, 2)];
+}
+
 // One phase of the pass; false where it does not stand, which ends the
 // length: the later phases would start from its failed state.
 bool FaseBerekenen(int Fase) {
@@ -246,6 +255,32 @@ void BerekeningCulmannEurocode() {
   Gebruiker().SluitenFictieveLabdas();
   AfrondenCulmannUitvoer();
   TonenCulmannGlijvlakken();
+}
+
+TFictieveLabdaTabel& TFictieveLabdas::Tabel(int Zijde, int Soort) {
+  TFictieveLabdaTabel* const tabellen[2][3] = {{&ActiefLinks, &NeutraalLinks, &PassiefLinks},
+                                               {&ActiefRechts, &NeutraalRechts, &PassiefRechts}};
+  return *tabellen[std::clamp(Zijde, 0, 1)][std::clamp(Soort, 0, 2)];
+}
+
+const TFictieveLabdaTabel& TFictieveLabdas::Tabel(int Zijde, int Soort) const {
+  return const_cast<TFictieveLabdas*>(this)->Tabel(Zijde, Soort);
+}
+
+TFictieveLabdas BerekendeFictieveLabdas() {
+  return {FictieveLabdaActiefLinks, FictieveLabdaNeutraalLinks, FictieveLabdaPassiefLinks,
+          FictieveLabdaActiefRechts, FictieveLabdaNeutraalRechts, FictieveLabdaPassiefRechts};
+}
+
+void OvernemenFictieveLabdas(const TFictieveLabdas& Labdas, int AantalLengten, int AantalFasen, int AantalStappen) {
+  for (int l = 1; l <= std::min(AantalLengten, MaxLengtenCulmann); ++l)
+    for (int p = 1; p <= std::min(AantalFasen, MaxBouwfasen); ++p)
+      for (int i = 1; i <= std::min(AantalStappen, MaxCulmannStappen); ++i)
+        for (int z = 0; z < 2; ++z)
+          for (int s = 0; s < 3; ++s)
+            if (Labdas.Tabel(z, s)[l][p][i] != RunTabel(z, s)[l][p][i]) FictieveLabdaHandmatig[l][p][i] |= HandmatigBit(z, s);
+  for (int z = 0; z < 2; ++z)
+    for (int s = 0; s < 3; ++s) RunTabel(z, s) = Labdas.Tabel(z, s);
 }
 
 }  // namespace ormitra

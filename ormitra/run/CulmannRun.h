@@ -44,4 +44,28 @@ void AfrondenCulmannUitvoer();
 // anchor-wall planes when they were checked), and shown.
 void TonenCulmannGlijvlakken();
 
+// The fictitious earth-pressure coefficients of one kind and side per wall
+// length (1..20), phase (0..25) and step (0..80).
+using TFictieveLabdaTabel = Opslag<Reeks<Reeks<double, 0, MaxCulmannStappen>, 0, MaxBouwfasen>, 1, MaxLengtenCulmann>;
+
+// The six tables of coefficients the phases of a Culmann run take: the
+// input the adjustment dialog edits between the wedge analyses and the
+// phases.
+struct TFictieveLabdas {
+  TFictieveLabdaTabel ActiefLinks, NeutraalLinks, PassiefLinks;
+  TFictieveLabdaTabel ActiefRechts, NeutraalRechts, PassiefRechts;
+  // The table of side Zijde (0 left, 1 right) and kind Soort (0 active, 1
+  // neutral, 2 passive).
+  TFictieveLabdaTabel& Tabel(int Zijde, int Soort);
+  const TFictieveLabdaTabel& Tabel(int Zijde, int Soort) const;
+};
+
+// The coefficients the wedge analyses of this run computed.
+TFictieveLabdas BerekendeFictieveLabdas();
+// The phases still to come take the coefficients Labdas. Of wall lengths
+// 1..AantalLengten, phases 1..AantalFasen and steps 1..AantalStappen, each
+// value that differs from the computed one is marked as set by hand, so that
+// the report says so.
+void OvernemenFictieveLabdas(const TFictieveLabdas& Labdas, int AantalLengten, int AantalFasen, int AantalStappen);
+
 }  // namespace ormitra

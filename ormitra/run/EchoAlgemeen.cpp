@@ -31,7 +31,7 @@ void SchrijvenAnkerTypes(TRegels& r) {
     for (int j = 1; j <= std::min(Rekeninvoer.Verankering.AantalAnkerTypes, MaxAnkerTypes); ++j) {
       std::string soort;
       if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten && NietNul(Rekeninvoer.Verankering.AnkerTypeVoorspanning[j]) && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening)
-        soort = " " + M(Rekeninvoer.EurocodeInstellingen.PermanentAnker[j] ? 1771 : 1772);
+        soort = std::string(" ") + M(Rekeninvoer.EurocodeInstellingen.PermanentAnker[j] ? 1771 : 1772);
       r.Regel(Par() + I(j, 3) + Sp(7) + G(Rekeninvoer.Verankering.AnkerTypeEModulus[j], 12, 12, 3) + " " +
               G(Rekeninvoer.Verankering.AnkerTypeOppervlak[j], 12, 12, 3) + Sp(3) + G(Rekeninvoer.Verankering.AnkerTypeVloeikracht[j]) + Sp(4) +
               G(Rekeninvoer.Verankering.AnkerTypeVoorspanning[j]) + soort);

@@ -158,7 +158,7 @@ void SchrijvenRekenbasis(TRegels& r) {
     r.Regel(kop + M(1767));
     // Temporary and permanent anchors of the resistance sets of the approach.
     auto anker = [&](int set) {
-      const std::string rs = "R" + std::to_string(set) + ":";
+      const std::string rs = std::string("R") + std::to_string(set) + ":";
       r.Regel(run + rs + M(1768) + f(18 + set));
       r.Regel(Par() + rs + M(1769) + f(22 + set));
     };

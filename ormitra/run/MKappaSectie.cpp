@@ -1,13 +1,17 @@
 #include "ormitra/run/MKappaSectie.h"
 
+#include "ormitra/engine/Runtoestand.h"
+
 namespace ormitra {
 
-TMKappaPunten MKappaSectie(const TMKappaVraag& v, const TRekenopties& Opties, const TWandInvoer& Wand) {
+TMKappaSectiePunten MKappaSectie(const TMKappaVraag& v, const TRekenopties& Opties, const TWandInvoer& Wand) {
   const int i = v.Sectie;
   const auto& d = Wand.DiepwandEig;
-  return MKappaDoorsnede({Opties, Wand}, v.TrekLinks, v.Stil, d.Dikte[i], d.DekkingLinks[i], d.AsWapLinks[i],
-                         d.DekkingRechts[i], d.AsWapRechts[i], d.fck[i], d.fcm[i], d.fs[i], d.Ec[i], v.N, v.Ontwerp,
-                         v.Kruip, v.KruipCoefficient);
+  const TMKappaPunten P =
+      MKappaDoorsnede({Opties, Wand}, v.TrekLinks, v.Stil, d.Dikte[i], d.DekkingLinks[i], d.AsWapLinks[i],
+                      d.DekkingRechts[i], d.AsWapRechts[i], d.fck[i], d.fcm[i], d.fs[i], d.Ec[i], v.N, v.Ontwerp, v.Kruip,
+                      v.KruipCoefficient);
+  return {P, FoutcodeMKappa};
 }
 
 double RekWapeningSectieBijMu(const TMKappaVraag& v, const TRekenopties& Opties, const TWandInvoer& Wand, double Ku) {

@@ -20,8 +20,15 @@ struct TMKappaVraag {
   double KruipCoefficient = 0;
 };
 
-// The points of the section; sets FoutcodeMKappa as MKappaDoorsnede does.
-TMKappaPunten MKappaSectie(const TMKappaVraag& Vraag, const TRekenopties& Opties, const TWandInvoer& Wand);
+// The points of a section and the section routine's status: 0, or 4 fully
+// cracked by tension, 5 compression too large, 6 no compression-zone
+// height, 7 reinforcement moment below the cracking moment, 8 brittle.
+struct TMKappaSectiePunten : TMKappaPunten {
+  int Foutcode = 0;
+};
+
+// The points of the section and its status.
+TMKappaSectiePunten MKappaSectie(const TMKappaVraag& Vraag, const TRekenopties& Opties, const TWandInvoer& Wand);
 
 // The reinforcement strain at the ultimate moment (a fraction, tension
 // positive): the compressed face at the ultimate concrete strain of the

@@ -27,6 +27,7 @@
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Rekeninvoer.h"
+#include "ormitra/model/Runtoestandwissen.h"
 #include "ormitra/model/ResultatenRun.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/engine/PartieleFactoren.h"
@@ -42,6 +43,7 @@
 #include "ormitra/run/InvoerControle.h"
 #include "ormitra/run/Rekentijd.h"
 #include "ormitra/run/ResultatenFase.h"
+#include "ormitra/run/Runuitkomst.h"
 #include "ormitra/run/Uitvoerbestand.h"
 #include "platform/Koppeling.h"
 #include "platform/Rekenfout.h"
@@ -64,28 +66,35 @@ void SchrijvenStopEinde(const std::string& Melding) {
 int CulmannKopFase = 1;
 void CulmannPassKop() { SchrijvenPassKop(CulmannKopFase); }
 
-// The start options the run's input allows, and the report's extent as set.
-// A probabilistic run analyses the phase it was given and never reduces
-// phi-c (its dialog does not offer it); a deterministic run starts at phase
-// 1 and reduces phi-c only where the input allows it.
-void LezenStartOpties() {
-  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
-    PhiCReductie = false;
-  } else {
-    FaseProbabilistisch = 1;
-    PhiCReductie = PhiCReductie && (Rekeninvoer.Rekenopties.HellendeWandMaaiveld || Rekeninvoer.Rekenopties.LabdasDoorProgramma);
-  }
-  CompleteUitvoer = UitvoerOmvang == 1;
+// The start options as far as the run's input offers them, where the engine
+// and the report writers read them for the whole run. A probabilistic run
+// analyses the phase it was given and never reduces phi-c; a deterministic
+// run starts at phase 1 and reduces phi-c only where the input offers it.
+void LezenStartOpties(const TStartOpties& Opties) {
   const TRekeninvoer& r = Rekeninvoer;
+  FaseProbabilistisch = r.Rekenopties.ProbabilistischeBerekening ? Opties.FaseProbabilistisch : 1;
+  PhiCReductie = Opties.PhiCReductie && PhiCReductieAangeboden(r.Rekenopties);
+  UitvoerOmvang = Opties.UitvoerOmvang;
+  CompleteUitvoer = UitvoerOmvang == 1;
   if (AnkerschotAangeboden(r.Rekenopties, r.AantalBouwfasen, r.Verankering, r.VasteSteunpunten, r.VerendeSteunpunten)) {
-    AnkerschotBerekenen = AnkerschotGekozen;
+    AnkerschotBerekenen = Opties.Ankerschot;
     MainForm.Glijvlakkenankerschot11.Zichtbaar = false;
   }
   UitvoerAfgesloten = false;
   InstellenPartieleFactorenPerFase();
 }
 
+TStartOpties VorigeOpties;
+void WissenVorigeOpties() { VorigeOpties.UitvoerOmvang = 1; }
+[[maybe_unused]] const bool VorigeOptiesAangemeld = AanmeldenRuntoestandWisser(&WissenVorigeOpties);
+
 }  // namespace
+
+TStartOpties& VorigeStartOpties() { return VorigeOpties; }
+
+bool PhiCReductieAangeboden(const TRekenopties& Opties) {
+  return !Opties.ProbabilistischeBerekening && (Opties.HellendeWandMaaiveld || Opties.LabdasDoorProgramma);
+}
 
 bool AnkerschotAangeboden(const TRekenopties& Opties, int AantalBouwfasen, const TVerankering& v,
                           const TVasteSteunpunten& Vast, const TVerendeSteunpunten& Verend) {
@@ -215,9 +224,7 @@ bool MeldenInvoerOfBestandsfout(const std::exception& Fout, const std::string& R
 
 TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOpties& Opties) {
   Rekeninvoer.Vullen(Invoer);
-  // The engine reads the options where it needs them, for the whole run.
-  PhiCReductie = Opties.PhiCReductie;
-  FaseProbabilistisch = Opties.FaseProbabilistisch;
+  VorigeOpties = Opties;
   InstallerenRekenHaken();
   GlijvlakFeiten = {};
   ResultatenActueel = false;
@@ -238,7 +245,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
   // Every phase has the soil of the first before the start options set the
   // partial factors, which reach each layer a phase has in the run.
   if (Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer, Rekeninvoer.AantalBouwfasen);
-  LezenStartOpties();
+  LezenStartOpties(Opties);
   WissenResultaten();
   ResultatenRun.AantalBouwfasen = Rekeninvoer.AantalBouwfasen;
   ResultatenRun.NiveausTovNAP = Rekeninvoer.Rekenopties.NiveausTovNAP;
@@ -316,6 +323,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
       }
     }
   }
+  OvernemenRunresultaat();
   MainForm.BerekeningUitgevoerd = true;
   MainForm.ModeAanpassen(1);
   const bool afgerond = UitvoerAfgesloten;

@@ -7,8 +7,9 @@
 // every input record is as the run found it, also after a stop or an error,
 // and the main window is in output mode.
 //
-// The start dialog itself belongs to the window program; its options here
-// are those it shows on opening (the project's own settings).
+// The start dialog itself belongs to the window program and hands its
+// options over (TStartOpties); a run without it takes the options as a new
+// project has them. The run keeps what the engine reads of them for itself.
 
 #include <exception>
 #include <string>
@@ -50,12 +51,27 @@ struct TStartOpties {
   // base name and the extension ".ormrep".
   std::string Projectbestand;
   // The phi-c reduction after the last phase; taken only where the input
-  // allows it (a deterministic run with a sloping surface or with
-  // coefficients the program computes).
+  // offers it (PhiCReductieAangeboden).
   bool PhiCReductie = false;
   // The phase a probabilistic run analyses; a deterministic run starts at 1.
   int FaseProbabilistisch = 1;
+  // The report's extent: 1 complete, 2 the maxima and minima only.
+  int UitvoerOmvang = 1;
+  // The anchor-bulkhead check, where the input offers it
+  // (AnkerschotAangeboden); a run without the dialog checks it.
+  bool Ankerschot = true;
 };
+
+// The options of the last run started, which the start dialog offers again:
+// the run keeps them; a new problem sets the report's extent back to
+// complete and keeps the rest.
+TStartOpties& VorigeStartOpties();
+
+// Whether the phi-c reduction is offered: a deterministic run with a
+// sloping wall or surface or with coefficients the program computes, with
+// the classic coefficients or the EN 1997 factors alike (the reduction
+// follows the pass without factors).
+bool PhiCReductieAangeboden(const TRekenopties& Opties);
 
 // Runs the project Invoer with the options Opties. The run works on its own
 // copy of Invoer (Rekeninvoer), taken now, so the records stay as the user
@@ -63,10 +79,7 @@ struct TStartOpties {
 // or after it ends whichever way, is the user's input.
 TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOpties& Opties);
 
-// The start dialog's answer to "also check the anchor bulkhead", where it
-// offers that check; a run without the dialog checks it.
-inline bool AnkerschotGekozen = true;
-// Whether the start dialog offers that check: a deterministic run without
+// Whether the start dialog offers the anchor-bulkhead check: a deterministic run without
 // seepage influence, an anchor bulkhead on a side, and some phase with
 // anchors and no fixed or spring supports. The dialog asks it of the input
 // as it stands, before a run; the run of its own record.

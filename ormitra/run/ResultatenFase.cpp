@@ -127,7 +127,7 @@ void SchrijvenKnoopTabel(echo::TRegels& r, TFaseBlok& b) {
     r.Regel(Run(CN, s, KleurRood, Vet) + M(2496));
   }
   if (!Rekeninvoer.Wand.DamwandGekozen) r.Regel(Run(CN, s, KleurZwart, Vet | Cursief) + M(1997));
-  r.Regel(Run(CN, s, Vet) + M(842) + (normaalkracht ? " " + M(2220) : ""));
+  r.Regel(Run(CN, s, Vet) + M(842) + (normaalkracht ? std::string(" ").append(M(2220)) : ""));
   r.Regel(Par() + Sp(2) + M(2316) + Sp(6) + M(2317) + Sp(5) + M(2311) + Sp(3) + M(2310) + Sp(5) + M(2309) +
           Sp(5) + M(2307) + Sp(6) + M(2307) + Sp(2) + M(2307) + Sp(5) + M(2307) +
           (normaalkracht ? Sp(4) + M(2309) : ""));

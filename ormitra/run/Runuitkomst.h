@@ -1,16 +1,86 @@
 #pragma once
-// What a run that has returned leaves for the window that started it: the
-// slip planes worth showing (GlijvlakFeiten), the evaluations the
-// reliability analysis could not make and the name of the report; and the
-// error list that the input check and the Culmann analyses fill and its
-// window shows and closes.
+// What a run that has returned leaves for the window that started it and
+// for the result windows: one result value (TRunResultaat) with the run's
+// verdicts per phase, the critical slip circles, the anchor-wall check and
+// the node and Culmann results; the slip planes worth showing
+// (GlijvlakFeiten), the evaluations the reliability analysis could not make
+// and the name of the report; and the error list that the input check and
+// the Culmann analyses fill and its window shows and closes.
+//
+// The windows read a run only through this header: what they show is what
+// the run left when it returned, whatever the engine computes afterwards.
 
 #include <string>
 
 #include "ormitra/engine/Foutlijst.h"
 #include "ormitra/engine/Glijvlakfeiten.h"
+#include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
+
+// A quantity the run keeps per pass, wall length, phase and node.
+enum class TResultaatGrootheid {
+  Moment,
+  Dwarskracht,
+  Verplaatsing,
+  KorreldrukLinks,
+  KorreldrukRechts,
+  WaterdrukLinks,
+  WaterdrukRechts,
+  StijfheidEI,
+  WapeningsspanningPositief,
+  WapeningsspanningNegatief,
+  KnoopDiepte,  // the depth of the node whose values the others hold
+};
+
+// The critical deep slip circle of a phase: its centre and radius (0: no
+// circle found).
+struct TKritiekeCirkel {
+  double X = 0;
+  double Y = 0;
+  double Straal = 0;
+};
+
+// The Culmann results per wall length and phase: the pressure of each depth
+// step (kind 0 active left, 1 passive left, 2 active right, 3 passive right),
+// the step boundaries of a side and one side of a trial wedge (two lines of
+// four values, active then passive; a first value above 1e20 ends the list).
+using TCulmannStapDrukken = Reeks<Reeks<double, 0, 3>, 1, MaxCulmannStappen>;
+using TCulmannGrenzen = Reeks<double, 0, MaxCulmannGrenzen>;
+using TCulmannWigZijde = Reeks<double, 0, 7>;
+
+struct TRunResultaat {
+  // Per phase: what did not suffice (a unity check above 1).
+  FaseVlag NietVoldoendeGrond{};
+  FaseVlag NietVoldoendeAnker{};
+  FaseVlag NietVoldoendeDamwand{};
+  FaseVlag NietVoldoendeDiepwand{};
+  Reeks<TKritiekeCirkel, 1, MaxBouwfasen> KritiekeGlijcirkel{};
+  // The anchor-wall check of the last phase that made it: the depth of the
+  // zero point of the shear force (m below the wall top) and the friction
+  // angle at the anchor wall's bottom (radians).
+  double DwarskrachtNulpunt = 0;
+  double PhiAnkerschot = 0;
+
+  // The node values of quantity g for pass f (1 without, 2 with partial
+  // factors), combination c, wall length L and phase p, and the last node
+  // stored there (0: nothing stored). The stores are large and written in
+  // place by the run, so they are read where the run keeps them.
+  const MOOT& Knoopwaarden(TResultaatGrootheid g, int f, int c, int L, int p) const;
+  int AantalKnopen(int f, int c, int L, int p) const;
+  // The Culmann results of wall length L (1..20) and phase p.
+  const TCulmannStapDrukken& CulmannDrukken(int L, int p) const;
+  const TCulmannGrenzen& CulmannDiepte(bool Links, int L, int p) const;
+  const TCulmannWigZijde& CulmannWig(bool Links, int L, int p, int Wig) const;
+};
+
+// The result of the last run; a new problem clears it.
+const TRunResultaat& Runresultaat();
+// Takes what the run left: the end of every run calls it (as does a test
+// that set up a run's state by hand).
+void OvernemenRunresultaat();
+// Puts an earlier result back (the start state a test begins from).
+void HerstellenRunresultaat(const TRunResultaat& Eerder);
 
 // The evaluations of the last reliability analysis that found no
 // equilibrium on the way to its design point.

@@ -276,9 +276,9 @@ void TNumeriekFormaatSetUp::RadioGroup2Click() {
   MainForm.TonenDecimaalScheidingsTeken();
 }
 
-void TNumeriekFormaatSetUp::RadioButton1Click() { UitlijnTeken = RadioButton1->isChecked() ? "-" : ""; }
+void TNumeriekFormaatSetUp::RadioButton1Click() { UitlijnTeken = std::string(RadioButton1->isChecked() ? "-" : ""); }
 
-void TNumeriekFormaatSetUp::RadioButton2Click() { UitlijnTeken = RadioButton2->isChecked() ? "" : "-"; }
+void TNumeriekFormaatSetUp::RadioButton2Click() { UitlijnTeken = std::string(RadioButton2->isChecked() ? "" : "-"); }
 
 void TNumeriekFormaatSetUp::Timer1Timer() {
   // The chosen separator shows in the example only: the program keeps its

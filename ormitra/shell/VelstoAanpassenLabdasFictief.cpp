@@ -32,26 +32,14 @@
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/VensterStand.h"
 #include "platform/qt/Dialogen.h"
-#include "ormitra/run/Rekentoestand.h"
+#include "ormitra/run/Runuitkomst.h"
 
 namespace ormitra {
-
-// The six coefficient tables of both sides.
-struct TVelstoAanpassenLabdasFictief1::Tabellen {
-  TFictieveLabda ActiefLinks, NeutraalLinks, PassiefLinks, ActiefRechts, NeutraalRechts, PassiefRechts;
-};
 
 namespace {
 
 std::string F(double x) { return FormaterenGetal(x, 9, 9, 3); }
 QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)); }
-
-// The table of a side (0 left, 1 right) and a coefficient column (2 active,
-// 3 neutral, 4 passive).
-TFictieveLabda& Tabel(int zijde, int kolom) {
-  if (zijde == 0) return kolom == 2 ? FictieveLabdaActiefLinks : (kolom == 3 ? FictieveLabdaNeutraalLinks : FictieveLabdaPassiefLinks);
-  return kolom == 2 ? FictieveLabdaActiefRechts : (kolom == 3 ? FictieveLabdaNeutraalRechts : FictieveLabdaPassiefRechts);
-}
 
 int AantalLagen() { return std::clamp(AantalGlijvlakkenCulmann, 0, MaxCulmannStappen); }
 
@@ -68,7 +56,8 @@ void RekenenEnAfronden() {
 
 TVelstoAanpassenLabdasFictief1::TVelstoAanpassenLabdasFictief1(QWidget* ouder)
     : QDialog(ouder, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                         Qt::WindowMinimizeButtonHint) {
+                         Qt::WindowMinimizeButtonHint),
+      Invoer(BerekendeFictieveLabdas()) {
   setObjectName("VelstoAanpassenLabdasFictief1");
   SchalenFormulier(this);
 
@@ -154,11 +143,6 @@ TVelstoAanpassenLabdasFictief1::TVelstoAanpassenLabdasFictief1(QWidget* ouder)
   lay->addWidget(TabSet1);
   lay->addLayout(KnoppenRij({BitBtn1, BitBtn2, BitBtn3}));
 
-  // The snapshot of both sides: Cancel and closing put back what the grids
-  // wrote on either side.
-  momentopname_ = std::make_unique<Tabellen>(Tabellen{FictieveLabdaActiefLinks, FictieveLabdaNeutraalLinks,
-                                                      FictieveLabdaPassiefLinks, FictieveLabdaActiefRechts,
-                                                      FictieveLabdaNeutraalRechts, FictieveLabdaPassiefRechts});
   const int n = AantalLagen();
   const int breedtes[] = {93, 98, 100, 107, 103};
   for (int z = 0; z < 2; ++z) {
@@ -254,10 +238,10 @@ void TVelstoAanpassenLabdasFictief1::VullenRoostersLengte() {
   const int n = AantalLagen();
   for (int z = 0; z < 2; ++z) {
     TStringGrid& g = z == 0 ? *StringGrid1 : *StringGrid2;
-    const TCulmannDiepte& d = z == 0 ? CulmannDiepteLinks : CulmannDiepteRechts;
+    const TCulmannGrenzen& d = Runresultaat().CulmannDiepte(z == 0, L, 1);
     for (int i = 1; i <= n; ++i) {
       g.Cells(0, i + 1, QString::number(i).rightJustified(8).toStdString());
-      double midden = (d[L][1][i] + d[L][1][i + 1]) / 2;
+      double midden = (d[i] + d[i + 1]) / 2;
       if (Rekenopties.NiveausTovNAP) midden = Wand.BovenkantWandNAP - midden;
       g.Cells(1, i + 1, F(midden));
       for (int c = 2; c <= 4; ++c) {
@@ -350,7 +334,7 @@ void TVelstoAanpassenLabdasFictief1::BitBtn1Click() {
     goed = ControlerenFictieveLabdas();
   });
   if (!goed) return;
-  MarkerenHandmatig();
+  OvernemenFictieveLabdas(Invoer, AantalLengteReeks(), AantalBouwfasen, AantalLagen());
   try {
     RekenenEnAfronden();
   } catch (...) {
@@ -363,42 +347,13 @@ void TVelstoAanpassenLabdasFictief1::BitBtn1Click() {
 }
 
 void TVelstoAanpassenLabdasFictief1::BitBtn2Click() {
-  HerstellenMomentopname();
   Afloop = Einde::Annuleren;
   QDialog::reject();
 }
 
-void TVelstoAanpassenLabdasFictief1::MarkerenHandmatig() {
-  // Every value that differs from the one the analysis left is the user's.
-  const Tabellen& m = *momentopname_;
-  const auto berekend = [&m](int zijde, int kolom) -> const TFictieveLabda& {
-    if (zijde == 0) return kolom == 2 ? m.ActiefLinks : (kolom == 3 ? m.NeutraalLinks : m.PassiefLinks);
-    return kolom == 2 ? m.ActiefRechts : (kolom == 3 ? m.NeutraalRechts : m.PassiefRechts);
-  };
-  for (int l = 1; l <= std::min(AantalLengteReeks(), MaxLengtenCulmann); ++l)
-    for (int p = 1; p <= std::min(AantalBouwfasen, MaxBouwfasen); ++p)
-      for (int i = 1; i <= AantalLagen(); ++i)
-        for (int z = 0; z < 2; ++z)
-          for (int c = 2; c <= 4; ++c)
-            if (Tabel(z, c)[l][p][i] != berekend(z, c)[l][p][i]) FictieveLabdaHandmatig[l][p][i] |= HandmatigBit(z, c - 2);
-}
-
-void TVelstoAanpassenLabdasFictief1::HerstellenMomentopname() {
-  const Tabellen& m = *momentopname_;
-  FictieveLabdaActiefLinks = m.ActiefLinks;
-  FictieveLabdaNeutraalLinks = m.NeutraalLinks;
-  FictieveLabdaPassiefLinks = m.PassiefLinks;
-  FictieveLabdaActiefRechts = m.ActiefRechts;
-  FictieveLabdaNeutraalRechts = m.NeutraalRechts;
-  FictieveLabdaPassiefRechts = m.PassiefRechts;
-}
-
 void TVelstoAanpassenLabdasFictief1::reject() {
   // Closing the window abandons the run.
-  if (Afloop == Einde::Open) {
-    HerstellenMomentopname();
-    Afloop = Einde::Gesloten;
-  }
+  if (Afloop == Einde::Open) Afloop = Einde::Gesloten;
   QDialog::reject();
 }
 

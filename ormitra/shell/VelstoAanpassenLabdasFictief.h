@@ -5,20 +5,20 @@
 // The Culmann run opens it when its option for adjusting the coefficients is
 // on; it waits for its answer inside the run (levels are depths meanwhile).
 //
-// OK checks the coefficients of every length (a triple out of order is
-// refused and its length shown), then runs the phases and finishes the
-// report. Cancel puts back both sides' coefficients and runs the phases with
-// the computed ones, finishing the report the same way. Closing the window
-// abandons the run: the coefficients are put back and the run closes its
-// report and converts the levels back.
+// The dialog edits a copy of the computed coefficients (Invoer), never the
+// run's own: OK checks the coefficients of every length (a triple out of
+// order is refused and its length shown), hands them to the run, then runs
+// the phases and finishes the report. Cancel runs the phases with the
+// computed ones, finishing the report the same way. Closing the window
+// abandons the run: the run closes its report and converts the levels back.
 
 #include <QDialog>
 #include <QPointer>
 #include <exception>
 #include <functional>
-#include <memory>
 
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/run/CulmannRun.h"
 
 class QLabel;
 class QLineEdit;
@@ -49,6 +49,9 @@ class TVelstoAanpassenLabdasFictief1 : public QDialog {
   Einde Afloop = Einde::Open;
   // An error of the calculation that OK ran, passed on to the run.
   std::exception_ptr RekenFout;
+  // The coefficients as the user edits them: the run's computed ones when
+  // the dialog opens; the run takes them at OK.
+  TFictieveLabdas Invoer;
 
   void VullenRoostersLengte();
   void TonenRooster(int Zijde);  // 0 left, 1 right
@@ -78,7 +81,6 @@ class TVelstoAanpassenLabdasFictief1 : public QDialog {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
-  struct Tabellen;
   int Zijde() const;
   int Fase() const;
   int AantalLengteReeks() const;
@@ -87,11 +89,9 @@ class TVelstoAanpassenLabdasFictief1 : public QDialog {
   // One step down or up the series, the grid of the length left stored first.
   void StapLengte(bool Omhoog);
   bool ControlerenLengte(int Lengte);
-  // Marks every coefficient the user changed as set by hand, for the report.
-  void MarkerenHandmatig();
-  void HerstellenMomentopname();
-
-  std::unique_ptr<Tabellen> momentopname_;
+  // The table of a side (0 left, 1 right) and a coefficient column (2
+  // active, 3 neutral, 4 passive).
+  TFictieveLabdaTabel& Tabel(int Zijde, int Kolom) { return Invoer.Tabel(Zijde, Kolom - 2); }
 };
 
 inline QPointer<TVelstoAanpassenLabdasFictief1> VelstoAanpassenLabdasFictief1;

@@ -176,7 +176,7 @@ std::vector<std::string> WijzigingRegels() {
 bool ControlerenSchermformaat(int Breedte, int Hoogte) {
   auto& reg = platform::Instellingen();
   const std::string sleutel = KelvadraSubsleutel("Schermformaat");
-  const std::string nu = "(" + std::to_string(Breedte) + "*" + std::to_string(Hoogte) + ")";
+  const std::string nu = std::string("(") + std::to_string(Breedte) + "*" + std::to_string(Hoogte) + ")";
   const std::string vorig = reg.SleutelBestaat(sleutel) ? reg.LezenTekst(sleutel, "Schermformaat", "") : "";
   bool gewist = false;
   if (!vorig.empty() && vorig != nu) {

@@ -21,7 +21,6 @@
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/run/Rekentoestand.h"
 #include "ormitra/output/EditForm.h"
 #include "ormitra/shell/Foutlijstvenster.h"
 #include "ormitra/run/InvoerControle.h"
@@ -354,7 +353,6 @@ void TMainForm::BerekeningStartenClick() {
   platform::BezigBlok bezig;
   QApplication::processEvents();
   ResultatenActueel = false;
-  MoeizameConvergentie = false;
   if (Wand.LengteWand == 0.0) {
     Melden(S(160), platform::MeldingSoort::Fout, platform::Knop::OK);
     return;

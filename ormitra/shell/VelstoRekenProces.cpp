@@ -189,14 +189,16 @@ void TVelstoRekenProces1::VullenStartDialoog() {
     }
     faseKeuze_ = 1;
   }
+  // The choices of the last run come back, as far as this input offers them.
+  const TStartOpties& vorige = VorigeStartOpties();
   if (Rekenopties.ProbabilistischeBerekening) {
     CheckBox1->hide();
-  } else if (Rekenopties.HellendeWandMaaiveld || Rekenopties.LabdasDoorProgramma) {
+  } else if (PhiCReductieAangeboden(Rekenopties)) {
     CheckBox1->setEnabled(true);
-    CheckBox1->setChecked(PhiCReductie);
+    CheckBox1->setChecked(vorige.PhiCReductie);
   } else {
     CheckBox1->setEnabled(false);
-    PhiCReductie = false;
+    CheckBox1->setChecked(false);
   }
   // The dialog comes before the run: it asks the run's rule of the input as
   // it stands now, and leaves the run's record alone.
@@ -204,14 +206,15 @@ void TVelstoRekenProces1::VullenStartDialoog() {
       AnkerschotAangeboden(Rekenopties, AantalBouwfasen, Verankering, VasteSteunpunten, VerendeSteunpunten);
   CheckBox2->setChecked(ankerschot);
   CheckBox2->setVisible(ankerschot);
-  if (UitvoerOmvang == 1)
+  if (vorige.UitvoerOmvang == 1)
     RadioButton1->setChecked(true);
-  else if (UitvoerOmvang == 2)
+  else if (vorige.UitvoerOmvang == 2)
     RadioButton2->setChecked(true);
-  if (!Rekenopties.KlassiekeCoefficienten) {
-    CheckBox1->hide();
-    ComboBox1->hide();
-  }
+  // Under the EN 1997 factors the phi-c reduction is offered as well: the
+  // run reduces the characteristic strengths after the pass without
+  // factors, and a box hidden with a tick left in it would reduce them
+  // unseen.
+  if (!Rekenopties.KlassiekeCoefficienten) ComboBox1->hide();
 }
 
 void TVelstoRekenProces1::ComboBox1Click() {
@@ -226,13 +229,10 @@ TStartOpties TVelstoRekenProces1::LezenStartDialoog() {
   if (Rekenopties.ProbabilistischeBerekening)
     opties.FaseProbabilistisch = faseKeuze_;
   else
-    opties.PhiCReductie = (Rekenopties.HellendeWandMaaiveld || Rekenopties.LabdasDoorProgramma) && CheckBox1->isChecked();
-  if (RadioButton1->isChecked())
-    UitvoerOmvang = 1;
-  else if (RadioButton2->isChecked())
-    UitvoerOmvang = 2;
-  CompleteUitvoer = UitvoerOmvang == 1;
-  if (!CheckBox2->isHidden()) AnkerschotGekozen = CheckBox2->isChecked();
+    opties.PhiCReductie = PhiCReductieAangeboden(Rekenopties) && CheckBox1->isChecked();
+  opties.UitvoerOmvang = RadioButton2->isChecked() ? 2 : RadioButton1->isChecked() ? 1
+                                                                                   : VorigeStartOpties().UitvoerOmvang;
+  if (!CheckBox2->isHidden()) opties.Ankerschot = CheckBox2->isChecked();
   return opties;
 }
 
@@ -273,14 +273,8 @@ void TVelstoRekenProces1::BitBtn1Click() {
   bool begonnen = false;
   {
     TRekenBlok blok(hoofd);
-    try {
-      if (BerekeningUitvoerenHaak) begonnen = BerekeningUitvoerenHaak(opties);
-    } catch (...) {
-      AnkerschotGekozen = true;
-      throw;
-    }
+    if (BerekeningUitvoerenHaak) begonnen = BerekeningUitvoerenHaak(opties);
   }
-  AnkerschotGekozen = true;
   VoortgangBijwerken();
   // Stops after the last progress update count too.
   if (probabilistisch && VelstoVoortgangAfda1) VelstoVoortgangAfda1->WandTeKortTonen(EvaluatiesNietMogelijk());

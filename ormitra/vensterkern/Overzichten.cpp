@@ -50,7 +50,7 @@ void Ankers(std::vector<std::string>& r, const TAnkerzijde& z, int p) {
   r.push_back(B(11) + "[m]" + B(6) + "[m]" + "     [" + T(643) + "]");
   r.push_back(std::string(38, '-'));
   for (int i = 1; i <= std::min(z.Aantal[p], MaxAnkers); ++i)
-    r.push_back(" " + N(z.TypeNr[p][i], 3) + B(3) + F(z.Diepte[p][i]) + " " + F(z.Lengte[p][i]) + " " +
+    r.push_back(std::string(" ") + N(z.TypeNr[p][i], 3) + B(3) + F(z.Diepte[p][i]) + " " + F(z.Lengte[p][i]) + " " +
                 F(z.Hoek[p][i]));
 }
 
@@ -59,7 +59,7 @@ void Steunpunten(std::vector<std::string>& r, int Kop, int Aantal, const Steunpu
   r.push_back(T(1462));
   r.push_back(B(11) + "[m]");
   r.push_back(std::string(20, '-'));
-  for (int i = 1; i <= Aantal; ++i) r.push_back(" " + N(i, 2) + B(5) + F(Diepte[p][i]));
+  for (int i = 1; i <= Aantal; ++i) r.push_back(std::string(" ") + N(i, 2) + B(5) + F(Diepte[p][i]));
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ std::vector<std::string> OverzichtHorizontaleCondities() {
       r.push_back(T(1465) + B(4) + "[m]" + B(9) + "[kN/m']");
       r.push_back(std::string(38, '-'));
       for (int i = 1; i <= nw; ++i)
-        r.push_back(" " + N(i, 2) + B(4) + F(w.Coordinaat[p][i]) + B(6) + F(w.Grootte[p][i]));
+        r.push_back(std::string(" ") + N(i, 2) + B(4) + F(w.Coordinaat[p][i]) + B(6) + F(w.Grootte[p][i]));
       VariabelRegel(r, w.Variabel[p]);
     }
 
@@ -103,7 +103,7 @@ std::vector<std::string> OverzichtHorizontaleCondities() {
       r.push_back(B(11) + "[m]" + B(10) + T(2318));
       r.push_back(std::string(38, '-'));
       for (int i = 1; i <= n; ++i)
-        r.push_back(" " + N(i, 2) + B(4) + F(Momenten.Plaats[p][i]) + B(6) + F(Momenten.Grootte[p][i]));
+        r.push_back(std::string(" ") + N(i, 2) + B(4) + F(Momenten.Plaats[p][i]) + B(6) + F(Momenten.Grootte[p][i]));
       VariabelRegel(r, Momenten.Variabel[p]);
     }
 

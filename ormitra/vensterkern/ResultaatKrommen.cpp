@@ -6,7 +6,7 @@
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Lengtereeks.h"
 #include "ormitra/model/ResultatenRun.h"
-#include "ormitra/run/Rekentoestand.h"
+#include "ormitra/run/Runuitkomst.h"
 
 namespace ormitra {
 
@@ -14,6 +14,11 @@ namespace {
 
 enum class Toets { Verplaatsing,
                    Lopend };
+
+// The run's value of quantity g at node j.
+double Knoop(TResultaatGrootheid g, int f, int c, int L, int p, int j) {
+  return Runresultaat().Knoopwaarden(g, f, c, L, p)[j];
+}
 
 // One node value of the curve at node j.
 using TWaarde = double (*)(int f, int c, int L, int p, int j);
@@ -25,12 +30,13 @@ void Ophalen(int Fase, TResultaatKrommen& Krommen, bool& GeenResultaten, int Len
   const int c = GetoondeCombinatie();
   const int f = ZonderFactoren ? 1 : 2;
   const int n = AantalKrommePunten(Fase, Lengte, ZonderFactoren);
-  const auto& diepte = ResultaatKnoopDiepte[f][c][Lengte][Fase];
+  const TRunResultaat& r = Runresultaat();
+  const MOOT& diepte = r.Knoopwaarden(TResultaatGrootheid::KnoopDiepte, f, c, Lengte, Fase);
 
   if (toets == Toets::Verplaatsing) {
     double grootste = 0;
-    for (int j = 0; j < n; ++j)
-      grootste = std::max(grootste, std::fabs(ResultaatVerplaatsing[f][c][Lengte][Fase][j]));
+    const MOOT& u = r.Knoopwaarden(TResultaatGrootheid::Verplaatsing, f, c, Lengte, Fase);
+    for (int j = 0; j < n; ++j) grootste = std::max(grootste, std::fabs(u[j]));
     if (grootste == 0) return;
   } else {
     double v = 0;
@@ -62,7 +68,8 @@ int AantalKrommePunten(int Fase, int Lengte, bool ZonderFactoren) {
   // toe node the last of them (none when the pass stored nothing). The
   // node model left by the run is the last pass's, and a pass with partial
   // factors lays one of its own.
-  const int n = std::clamp(ResultaatAantalKnopen[ZonderFactoren ? 1 : 2][GetoondeCombinatie()][Lengte][Fase], 0, MaxKnoop);
+  const int n =
+      std::clamp(Runresultaat().AantalKnopen(ZonderFactoren ? 1 : 2, GetoondeCombinatie(), Lengte, Fase), 0, MaxKnoop);
   return n > 0 ? n + 1 : 0;
 }
 
@@ -73,26 +80,26 @@ double TeenKromme(int Lengte) {
 
 void OphalenMomentKromme(int Fase, TResultaatKrommen& K, bool& G, int L, bool Z) {
   Ophalen(
-      Fase, K, G, L, Z, [](int f, int c, int l, int p, int j) { return -ResultaatMoment[f][c][l][p][j]; },
+      Fase, K, G, L, Z, [](int f, int c, int l, int p, int j) { return -Knoop(TResultaatGrootheid::Moment, f, c, l, p, j); },
       Toets::Verplaatsing, true);
 }
 void OphalenDwarskrachtKromme(int Fase, TResultaatKrommen& K, bool& G, int L, bool Z) {
   Ophalen(
       Fase, K, G, L, Z,
-      [](int f, int c, int l, int p, int j) { return -ResultaatDwarskracht[f][c][l][p][j]; },
+      [](int f, int c, int l, int p, int j) { return -Knoop(TResultaatGrootheid::Dwarskracht, f, c, l, p, j); },
       Toets::Verplaatsing, true);
 }
 void OphalenVerplaatsingKromme(int Fase, TResultaatKrommen& K, bool& G, int L, bool Z) {
   Ophalen(
       Fase, K, G, L, Z,
-      [](int f, int c, int l, int p, int j) { return ResultaatVerplaatsing[f][c][l][p][j] * -1000; },
+      [](int f, int c, int l, int p, int j) { return Knoop(TResultaatGrootheid::Verplaatsing, f, c, l, p, j) * -1000; },
       Toets::Verplaatsing, false);
 }
 void OphalenDrukKrommeLinks(int Fase, TResultaatKrommen& K, bool& G, int L, bool Z) {
   Ophalen(
       Fase, K, G, L, Z,
       [](int f, int c, int l, int p, int j) {
-        return ResultaatKorreldrukLinks[f][c][l][p][j] + ResultaatWaterdrukLinks[f][c][l][p][j];
+        return Knoop(TResultaatGrootheid::KorreldrukLinks, f, c, l, p, j) + Knoop(TResultaatGrootheid::WaterdrukLinks, f, c, l, p, j);
       },
       Toets::Lopend, false);
 }
@@ -100,20 +107,20 @@ void OphalenDrukKrommeRechts(int Fase, TResultaatKrommen& K, bool& G, int L, boo
   Ophalen(
       Fase, K, G, L, Z,
       [](int f, int c, int l, int p, int j) {
-        return ResultaatKorreldrukRechts[f][c][l][p][j] + ResultaatWaterdrukRechts[f][c][l][p][j];
+        return Knoop(TResultaatGrootheid::KorreldrukRechts, f, c, l, p, j) + Knoop(TResultaatGrootheid::WaterdrukRechts, f, c, l, p, j);
       },
       Toets::Lopend, false);
 }
 void OphalenWaterdrukKrommeLinks(int Fase, TResultaatKrommen& K, bool& G, int L, bool Z) {
   Ophalen(
       Fase, K, G, L, Z,
-      [](int f, int c, int l, int p, int j) { return ResultaatWaterdrukLinks[f][c][l][p][j]; },
+      [](int f, int c, int l, int p, int j) { return Knoop(TResultaatGrootheid::WaterdrukLinks, f, c, l, p, j); },
       Toets::Lopend, false);
 }
 void OphalenWaterdrukKrommeRechts(int Fase, TResultaatKrommen& K, bool& G, int L, bool Z) {
   Ophalen(
       Fase, K, G, L, Z,
-      [](int f, int c, int l, int p, int j) { return ResultaatWaterdrukRechts[f][c][l][p][j]; },
+      [](int f, int c, int l, int p, int j) { return Knoop(TResultaatGrootheid::WaterdrukRechts, f, c, l, p, j); },
       Toets::Lopend, false);
 }
 

@@ -348,8 +348,8 @@ std::string TInvoerVenster::WatGetoond() const {
       toevoegen(p->toPlainText());
     } else if (auto* g = qobject_cast<const QTableWidget*>(o)) {
       for (int r = 0; r < g->rowCount(); ++r)
-        for (int c = 0; c < g->columnCount(); ++c)
-          if (const QTableWidgetItem* i = g->item(r, c)) toevoegen(i->text());
+        for (int kolom = 0; kolom < g->columnCount(); ++kolom)
+          if (const QTableWidgetItem* i = g->item(r, kolom)) toevoegen(i->text());
       toevoegen(QString::number(g->rowCount()));
     }
   }

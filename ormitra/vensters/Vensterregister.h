@@ -137,8 +137,8 @@ TGeometriePlot* GeometriePlot();
 // window's group and cannot name another. Views only listen.
 enum class TInvoerGroep {
   Instellingen,  // set-ups and the header text
-  Wand,          // wall sections and lengths
-  Peilen,        // surface and water levels
+  Wandgegevens,  // wall sections and lengths
+  Peilgegevens,  // surface and water levels
   Bovenbelasting,
   Condities,  // anchors, supports, loads on the wall, underwater concrete
   Grond,

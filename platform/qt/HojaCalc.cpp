@@ -667,15 +667,15 @@ void THojaCalc::Schrijven(const QString& Pad) const {
         if (herhaald > 1) x.writeAttribute(NsTable, QStringLiteral("number-columns-repeated"), QString::number(herhaald));
         if (!stijl.isEmpty()) x.writeAttribute(NsTable, QStringLiteral("style-name"), stijl);
         if (cel != b.Cellen.end()) {
-          const TCel& inhoud = cel->second;
-          if (inhoud.Getal) {
+          const TCel& waarde = cel->second;
+          if (waarde.Getal) {
             x.writeAttribute(NsOffice, QStringLiteral("value-type"), QStringLiteral("float"));
-            x.writeAttribute(NsOffice, QStringLiteral("value"), GetalTekst(inhoud.Waarde));
-            x.writeTextElement(NsText, QStringLiteral("p"), GetalTekst(inhoud.Waarde));
+            x.writeAttribute(NsOffice, QStringLiteral("value"), GetalTekst(waarde.Waarde));
+            x.writeTextElement(NsText, QStringLiteral("p"), GetalTekst(waarde.Waarde));
           } else {
             x.writeAttribute(NsOffice, QStringLiteral("value-type"), QStringLiteral("string"));
-            x.writeAttribute(NsOffice, QStringLiteral("string-value"), inhoud.Tekst);
-            x.writeTextElement(NsText, QStringLiteral("p"), inhoud.Tekst);
+            x.writeAttribute(NsOffice, QStringLiteral("string-value"), waarde.Tekst);
+            x.writeTextElement(NsText, QStringLiteral("p"), waarde.Tekst);
           }
         }
         x.writeEndElement();

@@ -56,10 +56,11 @@ MeldingOpmaak BepalenMeldingOpmaak(MeldingSoort soort, Knoppen knoppen, const Me
   const bool jaNee = knoppen.Bevat(Knop::Ja) && knoppen.Bevat(Knop::Nee);
   switch (soort) {
     case MeldingSoort::Waarschuwing:
+      // The warning icon marks it; the text is in the desktop's own
+      // colours, which read in a light and a dark theme alike.
       o.Titel = t.Waarschuwing;
-      o.Tekst = {84, 127, 133};
       o.Vet = true;
-      o.AchtergrondKleur = {225, 247, 246};
+      o.AchtergrondSoort = MeldingOpmaak::Achtergrond::Venster;
       break;
     case MeldingSoort::Fout:
       o.Titel = t.Fout;
@@ -139,19 +140,28 @@ QMessageBox* MakenMeldingDialoog(const std::string& tekst, MeldingSoort soort, K
   font.setPointSize(std::max(1, o.PuntGrootte));
   font.setBold(o.Vet);
   box->setFont(font);
+  const QPalette palet = QApplication::palette();
   QColor achtergrond(o.AchtergrondKleur.r, o.AchtergrondKleur.g, o.AchtergrondKleur.b);
-  if (o.AchtergrondSoort == MeldingOpmaak::Achtergrond::Tooltip)
-    achtergrond = QApplication::palette().color(QPalette::ToolTipBase);
-  else if (o.AchtergrondSoort == MeldingOpmaak::Achtergrond::Knopvlak)
-    achtergrond = QApplication::palette().color(QPalette::Button);
-  const QString tekstKleur = KleurTekst(QColor(o.Tekst.r, o.Tekst.g, o.Tekst.b));
-  // The label and the buttons share the dialog's font and colour; a style
-  // sheet would otherwise give the buttons the application's font.
-  box->setStyleSheet(QString("QMessageBox { background-color: %1; } QLabel, QPushButton { color: %2; "
-                             "font-family: \"Times New Roman\"; font-size: %3pt; font-weight: %4; }")
-                         .arg(KleurTekst(achtergrond), tekstKleur)
+  QColor voorgrond(o.Tekst.r, o.Tekst.g, o.Tekst.b), knoptekst = voorgrond;
+  if (o.AchtergrondSoort == MeldingOpmaak::Achtergrond::Tooltip) {
+    achtergrond = palet.color(QPalette::ToolTipBase);
+  } else if (o.AchtergrondSoort == MeldingOpmaak::Achtergrond::Knopvlak) {
+    achtergrond = palet.color(QPalette::Button);
+  } else if (o.AchtergrondSoort == MeldingOpmaak::Achtergrond::Venster) {
+    achtergrond = palet.color(QPalette::Window);
+    voorgrond = palet.color(QPalette::WindowText);
+    knoptekst = palet.color(QPalette::ButtonText);
+  }
+  // The label and the buttons share the dialog's font and colour (on the
+  // desktop's colours the buttons keep their own text colour, which reads
+  // on their own faces); a style sheet would otherwise give the buttons the
+  // application's font.
+  box->setStyleSheet(QString("QMessageBox { background-color: %1; } QLabel, QPushButton { "
+                             "font-family: \"Times New Roman\"; font-size: %2pt; font-weight: %3; } "
+                             "QLabel { color: %4; } QPushButton { color: %5; }")
+                         .arg(KleurTekst(achtergrond))
                          .arg(font.pointSize())
-                         .arg(o.Vet ? "bold" : "normal"));
+                         .arg(o.Vet ? "bold" : "normal", KleurTekst(voorgrond), KleurTekst(knoptekst)));
   return box;
 }
 

@@ -30,11 +30,13 @@ struct MeldingOpmaak {
   bool KnoppenVertalen = true;  // Yes, No, OK and Cancel get the user's captions
   Kleur Tekst;
   bool Vet = false;
-  // The background: an own colour, or the system colour of tooltips or of
-  // button faces.
+  // The background: an own colour, the system colour of tooltips or of
+  // button faces, or the system's window colours (the text's colour
+  // included, in place of Tekst).
   enum class Achtergrond { Eigen,
                            Tooltip,
-                           Knopvlak } AchtergrondSoort = Achtergrond::Eigen;
+                           Knopvlak,
+                           Venster } AchtergrondSoort = Achtergrond::Eigen;
   Kleur AchtergrondKleur;
   int PuntGrootte = 11;
 };

@@ -337,6 +337,38 @@ bool GevalDraagbaar(int geval, Reeks<bool, 1, 6>& ontbrekend) {
   return false;
 }
 
+namespace {
+// The rows 1 .. draaiingen of the echelon form are rotations, the rows after
+// them up to rijen pure translations. A rotation joined by a free
+// translation is no other movement than the rotation alone: the echelon
+// form joins them wherever a free translation is not along an axis (two
+// planes of piles through one line, turned in the plan, turn about that
+// line and slide along it, and the form gave the turn a screw's pitch that
+// was only the tangent of the angle of the turn). Each rotation loses its
+// share along the free translations, so the same group names the same
+// movements however it lies.
+void ZonderVrijeTranslaties(Matrix6& M, int draaiingen, int rijen) {
+  constexpr double Nul = 1e-9;
+  std::vector<std::array<double, 3>> basis;
+  for (int r = draaiingen + 1; r <= rijen; ++r) {
+    std::array<double, 3> t{M[r][1], M[r][2], M[r][3]};
+    for (const auto& e : basis) {
+      const double d = t[0] * e[0] + t[1] * e[1] + t[2] * e[2];
+      for (int i = 0; i < 3; ++i) t[static_cast<std::size_t>(i)] -= d * e[static_cast<std::size_t>(i)];
+    }
+    const double lengte = std::hypot(t[0], t[1], t[2]);
+    if (!(lengte > Nul)) continue;
+    for (double& x : t) x /= lengte;
+    basis.push_back(t);
+  }
+  for (int r = 1; r <= draaiingen; ++r)
+    for (const auto& e : basis) {
+      const double d = M[r][1] * e[0] + M[r][2] * e[1] + M[r][3] * e[2];
+      for (int i = 1; i <= 3; ++i) M[r][i] -= d * e[static_cast<std::size_t>(i - 1)];
+    }
+}
+}  // namespace
+
 std::vector<Componenten> VrijeBewegingen() {
   // The rows of the projection span the free movements. Reduced to their
   // echelon form, with the rotations about X, Y and Z first and then the
@@ -351,7 +383,7 @@ std::vector<Componenten> VrijeBewegingen() {
   constexpr double SpilGrens = 1e-6, Nul = 1e-9;
   Matrix6 M = Mechanisme;
   std::vector<Componenten> bewegingen;
-  int rij = 1;
+  int rij = 1, draaiingen = 0;
   for (int k : volgorde) {
     if (rij > 6) break;
     int spil = rij;
@@ -368,8 +400,10 @@ std::vector<Componenten> VrijeBewegingen() {
       for (int j = 1; j <= 6; ++j) M[r][j] -= f * M[rij][j];
       M[r][k] = 0.0;
     }
+    if (k >= 4) ++draaiingen;
     ++rij;
   }
+  ZonderVrijeTranslaties(M, draaiingen, rij - 1);
   for (int r = 1; r < rij; ++r) {
     Componenten v = M[r];
     for (double& x : v)

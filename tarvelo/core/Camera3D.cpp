@@ -78,19 +78,30 @@ void BepalenKijkpunt3D(TCamera3D& camera, const TGrenzen3D& g) {
   if (!camera.Vastgelegd[2]) camera.Kijkpunt.Z = (g.minZ + g.maxZ) / 2;
 }
 
+Punt3D PlanMidden3D(const TGrenzen3D& g) {
+  if (!(g.minX <= g.maxX && g.minY <= g.maxY)) return {};
+  return {(g.minX + g.maxX) / 2, (g.minY + g.maxY) / 2, 0};
+}
+
 void BepalenOogpunt3D(TCamera3D& camera, const TGrenzen3D& g) {
+  // The eye stands off from the middle of the group in the plan, so that a
+  // group in national-grid coordinates is seen as the same group drawn
+  // about the origin is, not from the origin hundreds of kilometres away.
+  const Punt3D m = PlanMidden3D(g);
   double s = 1.0;
   if (!camera.Vastgelegd[3]) {
     s = g.Diagonaal();
     camera.BoxMidden = {(g.minX + g.maxX) / 2, (g.minY + g.maxY) / 2, (g.minZ + g.maxZ) / 2};
-    camera.Oogpunt.X = 50 * s;
-    if (std::fabs(camera.Oogpunt.X) > 1e10) camera.Oogpunt.X = 1e10;
-    if (camera.Oogpunt.X > 1) camera.Oogpunt.X = std::nearbyint(camera.Oogpunt.X);
-    camera.AutoOogpunt.X = camera.Oogpunt.X;
+    double afstand = 50 * s;
+    if (std::fabs(afstand) > 1e10) afstand = 1e10;
+    if (afstand > 1) afstand = std::nearbyint(afstand);
+    camera.Oogpunt.X = camera.AutoOogpunt.X = m.X + afstand;
   }
-  // The Y and Z rules follow the current X, computed or typed.
-  if (!camera.Vastgelegd[4]) camera.Oogpunt.Y = camera.AutoOogpunt.Y = 0.8 * camera.Oogpunt.X;
-  if (!camera.Vastgelegd[5]) camera.Oogpunt.Z = camera.AutoOogpunt.Z = 1.2 * camera.Oogpunt.X;
+  // The Y and Z rules follow the current X, computed or typed, each as a
+  // distance from the middle.
+  const double dX = camera.Oogpunt.X - m.X;
+  if (!camera.Vastgelegd[4]) camera.Oogpunt.Y = camera.AutoOogpunt.Y = m.Y + 0.8 * dX;
+  if (!camera.Vastgelegd[5]) camera.Oogpunt.Z = camera.AutoOogpunt.Z = 1.2 * dX;
   if (!camera.Vastgelegd[9] || camera.AutoOoghoek == 0) {
     double d = VectorLengte(Min(camera.Oogpunt, camera.Kijkpunt));
     if (d == 0) d = 1.0;

@@ -72,6 +72,9 @@ TGrenzen3D BepalenGrenzen3D(const std::vector<Punt3D>& punten, int aantal);
 
 // The view point components not fixed become the centre of the extents.
 void BepalenKijkpunt3D(TCamera3D& camera, const TGrenzen3D& grenzen);
+// The middle of the extents in the plan, at Z = 0: where the automatic eye
+// point is measured from (the origin for extents without points).
+Punt3D PlanMidden3D(const TGrenzen3D& grenzen);
 // Eye point, box centre and eye angle from the extents (those not fixed).
 void BepalenOogpunt3D(TCamera3D& camera, const TGrenzen3D& grenzen);
 // The camera frame: AsU, AsV, AsW, c, tU, tV, tW. An axis whose direction

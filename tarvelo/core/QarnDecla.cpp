@@ -13,7 +13,7 @@ std::string StandaardProgrammaMap(const std::string& sub) {
   } else if (const char* thuis = std::getenv("HOME"); thuis && *thuis) {
     basis = std::string(thuis) + "/.local/share";
   } else {
-    basis = ".";
+    basis = std::string(".");
   }
   return basis + "/Tarvelo/" + sub + "/";
 }

@@ -97,7 +97,7 @@ void Echo(Uitvoer& u, bool losstaand) {
                     (PaalSchuin(PaalHelling[p]) ? Vast(PaalHelling[p], 6, 3) : std::string("  'V' ")) + "  " +
                     Vast(PaalRichtingHoek[p], 7, 2);
     if (eal)
-      r += " " + Exponent(PaalEModulus[p], 4) + "  " + Vast(PaalOppervlak[p], 8, 6) + " " + Vast(PaalLengte[p], 7, 2);
+      r += std::string(" ") + Exponent(PaalEModulus[p], 4) + "  " + Vast(PaalOppervlak[p], 8, 6) + " " + Vast(PaalLengte[p], 7, 2);
     else
       r += "    " + Vast(PaalStijfheid[p], 10, 3);
     u.Regel(r);
@@ -481,7 +481,7 @@ bool OpstellenRapport(Uitvoer& u, RapportVoortgang* voortgang) {
       int ontbrekend = 0, onstabiel = 0;
       for (int j = 0; j < termen; ++j) {
         const int c = CombinatieGevallen[k - 1][j];
-        u.Schrijf(" " + Geheel(c, 3) + "(*" + Vast(CombinatieFactoren[k - 1][j], 7, 3) + ")");
+        u.Schrijf(std::string(" ") + Geheel(c, 3) + "(*" + Vast(CombinatieFactoren[k - 1][j], 7, 3) + ")");
         if (c < 1 || c > nb)
           ++ontbrekend;
         else if (!BasisGeldig[c])

@@ -599,8 +599,8 @@ void TForm8::ZoomUit() {
 
 void TForm8::Kopieren() {
   // The picture as shown, and the same plan as a drawing that scales.
-  auto* data = new QMimeData;
-  data->setImageData(Image1->Beeld);
+  auto* mime = new QMimeData;
+  mime->setImageData(Image1->Beeld);
   QBuffer svg;
   svg.open(QIODevice::WriteOnly);
   QSvgGenerator generator;
@@ -614,8 +614,8 @@ void TForm8::Kopieren() {
     TekenPalenplan2D(p, Image1->Beeld.width(), Image1->Beeld.height(), false, PlotModus.PlotGeometrie,
                      GekozenBelastingGeval, mislukt, ZoomFactor);
   }
-  data->setData(QStringLiteral("image/svg+xml"), svg.data());
-  QApplication::clipboard()->setMimeData(data);
+  mime->setData(QStringLiteral("image/svg+xml"), svg.data());
+  QApplication::clipboard()->setMimeData(mime);
 }
 
 void TForm8::Afdrukken() {

@@ -244,7 +244,13 @@ void TPlotGeometrie3D::Bouwen() {
     for (int k = 0; k < 3; ++k) {
       auto* e = new QLineEdit(kader);
       e->setObjectName(QStringLiteral("Edit%1").arg(eerste + k));
-      e->setMaximumWidth(66);
+      // The view and eye points hold coordinates of a site plan in metres
+      // (national-grid values of six digits and three decimals, and a sign):
+      // their fields show all of it.
+      if (eerste <= 4)
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("-9999999.000")) + 10);
+      else
+        e->setMaximumWidth(66);
       edits_[static_cast<std::size_t>(eerste + k)] = e;
       const int nummer = eerste + k;
       connect(e, &QLineEdit::textEdited, this, [this, nummer] { Stil([&] { EditGewijzigd(nummer); }); });
@@ -383,12 +389,12 @@ void TPlotGeometrie3D::Bouwen() {
   auto paneel = [&](const char* naam, const char* labelNaam) {
     auto* vak = new QFrame(midden);
     vak->setObjectName(QString::fromLatin1(naam));
-    auto* rij = new QHBoxLayout(vak);
-    rij->setContentsMargins(2, 2, 2, 2);
-    auto* label = new QLabel(vak);
-    label->setObjectName(QString::fromLatin1(labelNaam));
-    rij->addWidget(label);
-    return Paneel{vak, rij, label};
+    auto* regel = new QHBoxLayout(vak);
+    regel->setContentsMargins(2, 2, 2, 2);
+    auto* opschrift = new QLabel(vak);
+    opschrift->setObjectName(QString::fromLatin1(labelNaam));
+    regel->addWidget(opschrift);
+    return Paneel{vak, regel, opschrift};
   };
   const Paneel vergroting = paneel("Panel1", "Label8");
   Panel1 = vergroting.vak;
@@ -885,28 +891,34 @@ void TPlotGeometrie3D::Projectie(int knop) {
   Standaard();
   const Punt3D& B = Camera3D.BoxMidden;
   const QString klein = QStringLiteral("0.00001");
+  // In the plan the eye and the view point stand a hundred-thousandth apart
+  // beside the middle of the group, wherever it lies, so that the view
+  // looks along the axis; both are written to that precision, or the
+  // rounding of a coordinate in national-grid metres would tilt it.
+  const auto plan = [](double x, double naast = 0) { return QString::number(x + naast, 'f', 5); };
+  constexpr double naast = 0.00001;
   switch (knop) {
     case 4:
-      Schrijven(4, klein);
-      Schrijven(5, klein);
-      Schrijven(1, V(B.X, 10, 3));
-      Schrijven(2, V(B.Y, 10, 3));
+      Schrijven(4, plan(B.X, naast));
+      Schrijven(5, plan(B.Y, naast));
+      Schrijven(1, plan(B.X));
+      Schrijven(2, plan(B.Y));
       Schrijven(3, QStringLiteral("0.001"));
       Schrijven(8, QStringLiteral("-1.0"));
       break;
     case 5:
-      Schrijven(4, klein);
+      Schrijven(4, plan(B.X, naast));
       Schrijven(6, klein);
-      Schrijven(1, V(B.X, 10, 3));
-      Schrijven(2, klein);
+      Schrijven(1, plan(B.X));
+      Schrijven(2, plan(B.Y, naast));
       Schrijven(3, V(B.Z, 10, 3));
       Schrijven(9, QStringLiteral("1.000"));
       break;
     default:
-      Schrijven(5, klein);
+      Schrijven(5, plan(B.Y, naast));
       Schrijven(6, klein);
-      Schrijven(1, klein);
-      Schrijven(2, V(B.Y, 10, 3));
+      Schrijven(1, plan(B.X, naast));
+      Schrijven(2, plan(B.Y));
       Schrijven(3, V(B.Z, 10, 3));
       break;
   }

@@ -22,7 +22,7 @@ std::vector<MRUGItem> MRUGItems(const std::vector<std::string>& lijst) {
     std::error_code fout;
     MRUGItem item;
     item.Entry = i;
-    item.Caption = "&" + std::to_string(items.size() + 1) + " " + lijst[i];
+    item.Caption = std::string("&").append(std::to_string(items.size() + 1)).append(" ").append(lijst[i]);
     item.Aanwezig = std::filesystem::exists(lijst[i], fout);
     items.push_back(item);
   }

@@ -25,6 +25,9 @@ set(gevallen
   "ormitra/run|ormitra/run/Invoer.h:3: includes ormitra/invoer/Records.h from ormitra/invoer,ormitra/run/Opwaarts.h:5: includes ormitra/shell/Hoofd.h from ormitra/shell,2 include(s) in ormitra/run"
   # a window that reaches the engine past the run library
   "ormitra/plots|ormitra/plots/Plot.h:4: includes ormitra/engine/Reken.h from ormitra/engine,1 include(s) in ormitra/plots"
+  # or through a header of the run library that windows may not include,
+  # beside one they may
+  "ormitra/vensterkern|ormitra/vensterkern/Krommen.h:5: includes ormitra/run/Rekentoestand.h,1 include(s) in ormitra/vensterkern"
   # a folder without a row, reached through ../
   "tarvelo/core|tarvelo/core/Paal.h:2: includes losse/Iets.h, which lies in no folder of the layer table"
 )

@@ -92,7 +92,7 @@ QSize TVelstoMaaiveld1::BepalenVensterMaat(double f) {
 }
 
 TVelstoMaaiveld1::TVelstoMaaiveld1(QWidget* ouder) : TInvoerVenster(Vensternaam::VelstoMaaiveld1, ouder) {
-  InvoerGroep(TInvoerGroep::Peilen);
+  InvoerGroep(TInvoerGroep::Peilgegevens);
   ToetsenAlsDialoog([this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
   HelpContext = 4000;
   SchalenFormulier(this);
@@ -598,7 +598,7 @@ void TVelstoMaaiveld1::VullenGrid(int nr) {
   g.Cells(0, 0, G(1315));
   g.Cells(1, 0, G(helling ? 1318 : 527));
   g.Cells(2, 0, G(helling ? 1319 : 528));
-  const std::string eenheid = helling ? "[" + G(643) + "]" : G(2316);
+  const std::string eenheid = helling ? std::string("[") + G(643) + "]" : G(2316);
   g.Cells(0, 1, "[-]");
   g.Cells(1, 1, eenheid);
   g.Cells(2, 1, helling ? eenheid : "[m]");

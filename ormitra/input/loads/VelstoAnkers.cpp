@@ -552,7 +552,7 @@ void TVelstoAnkers1::InvullenWaarden() {
     for (int c = 1; c < 5; ++c) g.Cells(c, 1, "");
     pg.CheckBox->hide();
   } else {
-    const std::string eenheden[] = {"", "[-]", S(2316), "[" + S(643) + "]", S(2316)};
+    const std::string eenheden[] = {"", "[-]", S(2316), std::string("[").append(S(643)).append("]"), S(2316)};
     for (int c = 0; c < 5; ++c) g.Cells(c, 1, eenheden[c]);
     if (AnkerschotMogelijk(links, p)) {
       pg.CheckBox->show();

@@ -141,7 +141,7 @@ TBeddingConstante::TBeddingConstante(QWidget* ouder) : TInvoerVenster(FormNaam, 
   Vullen(StringGrid2, Koppen2, 6, &Waarden2[0][0]);
   StringGrid2->Cells(0, 0, S(2419));
   for (int c = 1; c <= 6; ++c)
-    StringGrid2->Cells(c, 0, "k" + std::to_string((c + 1) / 2) + " " + S(c % 2 ? 2427 : 2428));
+    StringGrid2->Cells(c, 0, std::string("k") + std::to_string((c + 1) / 2) + " " + S(c % 2 ? 2427 : 2428));
   StringGrid1->DefaultColWidth(130);
   StringGrid1->ColWidths(0, 200);
   StringGrid2->DefaultColWidth(70);

@@ -404,7 +404,7 @@ void TVelstoInvoerScherm1_1::VullenGrids() {
       g.Cells(9, 0, S(1563));
       g.Cells(10, 0, S(1564));
     } else {
-      for (int i = 0; i < 6; ++i) g.Cells(9 + i, 0, "k" + std::to_string(1 + i / 2) + " " + S(i % 2 ? 1567 : 1566));
+      for (int i = 0; i < 6; ++i) g.Cells(9 + i, 0, std::string("k") + std::to_string(1 + i / 2) + " " + S(i % 2 ? 1567 : 1566));
     }
     p->Tabs->Wissen();
     p->Tabs->setVisible(tabsZichtbaar_);

@@ -167,7 +167,7 @@ TMateriaalFactoren MateriaalFactorenBeton(bool Klassiek) {
 
 TVelstoDamwandEigenschappen1::TVelstoDamwandEigenschappen1(QWidget* ouder)
     : TInvoerVenster(FormNaam, ouder) {
-  InvoerGroep(TInvoerGroep::Wand);
+  InvoerGroep(TInvoerGroep::Wandgegevens);
   HelpContext = 3000;
   BouwenSchermdelen();
 
@@ -701,7 +701,7 @@ void TVelstoDamwandEigenschappen1::ZettenTeksten() {
   zet(g1, 4, S(1162), S(1799) + " [m\u00b3/m']");
   zet(g1, 5, S(1164), S(2311));
   zet(g1, 6, S(1139), S(2316));
-  zet(g1, 7, S(1188), Rekenopties.EnkelePaal ? " " + S(2316) : "( 0 > B \u2264 1 )");
+  zet(g1, 7, S(1188), Rekenopties.EnkelePaal ? std::string(" ") + S(2316) : "( 0 > B \u2264 1 )");
   zet(g1, 8, "Interlock factor", "  \u2264 1");
   TStringGrid* g3 = StringGrid3;
   zet(g3, 0, S(1186), "");

@@ -119,7 +119,7 @@ class Vezelmodel {
       return n;
     };
     double M = 0;
-    const double k = Bisectie([&](double k) { return N(k, M) - Nextern; }, -1e-3, 1e-3);
+    const double k = Bisectie([&](double kappa) { return N(kappa, M) - Nextern; }, -1e-3, 1e-3);
     N(k, M);
     return {M, std::fabs(k), 0};
   }
@@ -160,7 +160,7 @@ class Vezelmodel {
     return (lo + hi) / 2;
   }
   Punt Hoogte(double Nextern, const std::function<double(double)>& kromming, double lo, double hi) const {
-    const double x = Bisectie([&](double x) { return KrachtGescheurd(x, kromming(x)) - Nextern; }, lo, hi);
+    const double x = Bisectie([&](double h) { return KrachtGescheurd(h, kromming(h)) - Nextern; }, lo, hi);
     const double k = kromming(x);
     double N, M;
     Integreren(k * x, k, false, N, M);

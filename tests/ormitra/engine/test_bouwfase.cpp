@@ -21,6 +21,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "tests/support/TijdelijkeMap.h"
 #include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Runopslagen.h"
 #include "ormitra/engine/Runtoestand.h"
 
 namespace ormitra::proef {
@@ -348,7 +349,8 @@ TEST_F(CheckAfterPhase, AsksPerFlag) {
   // The third warning is not shown: the user stopped at the second.
   ASSERT_EQ(opname.meldingen.size(), 2u);
   EXPECT_EQ(opname.meldingen[0].tekst, ResourceLocalizer::GetString(2513) + " " + ResourceLocalizer::GetString(1043) +
-                                           "2" + ResourceLocalizer::GetString(2517));
+                                           "2" + ResourceLocalizer::GetString(6761) +
+                                           ResourceLocalizer::GetString(2517));
   EXPECT_EQ(opname.meldingen[1].tekst.substr(0, ResourceLocalizer::GetString(2515).size()),
             ResourceLocalizer::GetString(2515));
   EXPECT_EQ(opname.meldingen[0].soort, platform::MeldingSoort::Waarschuwing);
@@ -358,6 +360,43 @@ TEST_F(CheckAfterPhase, AsksPerFlag) {
   Nullen(NietVoldoende);
   ControleNaFase();
   EXPECT_EQ(opname.meldingen.size(), 2u);
+}
+
+// Design approach 1 reports the phases once per combination, and the
+// warnings after a phase come back in each. Each question names its pass,
+// and "stop" is the user's answer for the whole run: the later passes ask
+// nothing and do not beep. The next run asks again.
+TEST_F(CheckAfterPhase, AStopEndsTheWarningsForTheRunAndEachNamesItsPass) {
+  Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 1;
+  MetPartieleFactoren = true;
+  PassToestand.PassZonderFactoren = false;
+  const auto pas = [](int combinatie) {
+    return " (pass with the partial factors of design approach 1, combination " + std::to_string(combinatie) + ")";
+  };
+  PassToestand.Combinatie = 1;
+  opname.antwoorden = {platform::Resultaat::Nee, platform::Resultaat::Nee, platform::Resultaat::Nee};
+  ControleNaFase();
+  ASSERT_EQ(opname.meldingen.size(), 3u);
+  for (const auto& m : opname.meldingen)
+    EXPECT_NE(m.tekst.find(pas(1) + ResourceLocalizer::GetString(2517)), std::string::npos) << m.tekst;
+  PassToestand.Combinatie = 2;
+  opname.antwoorden = {platform::Resultaat::Ja};
+  ControleNaFase();
+  ASSERT_EQ(opname.meldingen.size(), 4u);
+  EXPECT_NE(opname.meldingen[3].tekst.find("phase no.: 2" + pas(2)), std::string::npos) << opname.meldingen[3].tekst;
+  for (int combinatie : {2, 3}) {
+    PassToestand.Combinatie = static_cast<std::uint8_t>(combinatie);
+    ControleNaFase();
+  }
+  EXPECT_EQ(opname.meldingen.size(), 4u);
+  EXPECT_EQ(opname.piepen.size(), 4u);
+  // A new run starts with its flags cleared, and asks again.
+  WissenResultaten();
+  NietVoldoendeGrond[3] = true;
+  opname.antwoorden = {platform::Resultaat::Nee};
+  ControleNaFase();
+  ASSERT_EQ(opname.meldingen.size(), 5u);
+  EXPECT_NE(opname.meldingen[4].tekst.find("phase no.: 3" + pas(3)), std::string::npos) << opname.meldingen[4].tekst;
 }
 
 // Without a window (the command-line tool) no one can answer "stop with
@@ -371,10 +410,12 @@ TEST_F(CheckAfterPhase, WithoutWindowTellsEveryWarningAndAsksNothing) {
     opname.meldingen.clear();
     ControleNaFase();
     ASSERT_EQ(opname.meldingen.size(), 3u);
-    EXPECT_EQ(opname.meldingen[0].tekst,
-              ResourceLocalizer::GetString(2513) + " " + ResourceLocalizer::GetString(1043) + "2");
-    EXPECT_EQ(opname.meldingen[2].tekst,
-              ResourceLocalizer::GetString(2514) + " " + ResourceLocalizer::GetString(1043) + "3");
+    EXPECT_EQ(opname.meldingen[0].tekst, ResourceLocalizer::GetString(2513) + " " +
+                                             ResourceLocalizer::GetString(1043) + "2" +
+                                             ResourceLocalizer::GetString(6761));
+    EXPECT_EQ(opname.meldingen[2].tekst, ResourceLocalizer::GetString(2514) + " " +
+                                             ResourceLocalizer::GetString(1043) + "3" +
+                                             ResourceLocalizer::GetString(6761));
     for (const auto& m : opname.meldingen) {
       EXPECT_EQ(m.knoppen, platform::Knop::OK);
       EXPECT_EQ(m.tekst.find(ResourceLocalizer::GetString(2517)), std::string::npos);

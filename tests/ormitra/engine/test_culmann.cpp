@@ -95,10 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
       const auto getal = [](double x) {
         std::ostringstream o;
         o << std::fabs(x);
-        std::string t = o.str();
-        for (char& c : t)
+        std::string s = o.str();
+        for (char& c : s)
           if (c == '.') c = 'p';
-        return (x < 0 ? "min" : "") + t;
+        return (x < 0 ? "min" : "") + s;
       };
       return "phi" + getal(i.param.phi) + "_delta" + getal(i.param.delta) + "_beta" + getal(i.param.beta) +
              (i.param.geknikt ? "_kinked" : "_straight");

@@ -168,7 +168,7 @@ TEST_P(Seepage, TheFirstPhaseGetsTheCorrectionOfTheSecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ClassicAndEn1997, Seepage, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Classic" : "En1997"; });
+                         [](const auto& geval) { return geval.param ? "Classic" : "En1997"; });
 
 }  // namespace
 }  // namespace ormitra::proef

@@ -739,17 +739,17 @@ namespace {
 int MKappaAanroepen = 0, MKappaEindAanroepen = 0, MKappaFoutBijEind = 0;
 bool MKappaWisselend = false;
 void MKappaConstant(double, double, double, double, double, double, double, double, double, double, double,
-                    double&, double&, double&, double&, double&, double&, double&, double&, double&, double& EI,
+                    double&, double&, double&, double&, double&, double&, double&, double&, double&, double& Stijfheid,
                     double&, double&, std::uint8_t&, double&, bool Eind, bool&, bool, bool, double) {
   ++MKappaAanroepen;
   if (Eind) {
     ++MKappaEindAanroepen;
     FoutcodeMKappa = MKappaFoutBijEind;
   }
-  EI = 116571e9;  // N mm2, the sheet pile wall's 116571 kNm2
+  Stijfheid = 116571e9;  // N mm2, the sheet pile wall's 116571 kNm2
   // A relation that never settles: each evaluation of the wall swaps the
   // stiffness between two values (the node count is odd, 131).
-  if (MKappaWisselend && MKappaAanroepen % 2) EI *= 2;
+  if (MKappaWisselend && MKappaAanroepen % 2) Stijfheid *= 2;
 }
 
 // A relation whose stiffness alternates between EI and 2 EI from one

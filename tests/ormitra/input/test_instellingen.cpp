@@ -383,9 +383,9 @@ TEST_F(SettingsWindow, ClassicCoefficientAndUnwritableFolder) {
 
   // A configuration folder that cannot be made is told, and OK still closes.
   rec.meldingen.clear();
-  QFile blok(config_.path() + "/Ormitra");
-  ASSERT_TRUE(blok.open(QIODevice::WriteOnly));
-  blok.close();
+  QFile bezet(config_.path() + "/Ormitra");
+  ASSERT_TRUE(bezet.open(QIODevice::WriteOnly));
+  bezet.close();
   v->StringGrid1->Cells(1, 3, "1.3");
   v->BitBtn1->click();
   ASSERT_EQ(rec.meldingen.size(), 1u);

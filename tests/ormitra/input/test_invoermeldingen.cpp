@@ -93,7 +93,7 @@ TEST_F(InputNotices, EveryStoreOfAWindowIsHeardAsItsGroup) {
          v->Geactiveerd = true;
          v->InvoegenRij(v->Links, 1);
        }},
-      {"length series stepped", TInvoerGroep::Wand,
+      {"length series stepped", TInvoerGroep::Wandgegevens,
        [] {
          Wand.LengteKeuze = 2;
          Wand.StartLengteWand = 10;

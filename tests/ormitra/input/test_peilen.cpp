@@ -361,7 +361,7 @@ TEST_F(LevelsWindow, EveryStoreOfTheWindowIsToldAsTheLevelsGroup) {
   EXPECT_EQ(gehoord.size(), 3u);
   v->Edit1->setText("9.5");
   EXPECT_TRUE(OK(v));
-  EXPECT_EQ(gehoord, std::vector<TInvoerGroep>(4, TInvoerGroep::Peilen));
+  EXPECT_EQ(gehoord, std::vector<TInvoerGroep>(4, TInvoerGroep::Peilgegevens));
   EXPECT_EQ(Peilen.VolumegewichtWater, 9.5);
   EXPECT_TRUE(MainForm.MenucodesChecked[4]);
 }

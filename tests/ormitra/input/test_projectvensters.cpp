@@ -156,7 +156,7 @@ struct SpraakOpname : common::TSpraakKoppeling {
 
 TEST_F(ProjectWindows, HeaderTextIsReadAloudInEnglish) {
   SpraakOpname spraak;
-  platform::HaakBlok blok(spraak);
+  platform::HaakBlok spraakBlok(spraak);
   common::VergetenSpraakMelding();
   VoorbeeldEenvoudig();
   AantalBouwfasen = 3;

@@ -319,9 +319,9 @@ TEST_P(SettingsKept, AfterSaveAndReopen) {
 INSTANTIATE_TEST_SUITE_P(EveryOption, SettingsKept,
                          ::testing::Combine(::testing::Range<std::size_t>(0, Opties().size()),
                                             ::testing::Values(Niveaus::Diepten, Niveaus::TovNAP)),
-                         [](const auto& info) {
-                           return std::string(Opties()[std::get<0>(info.param)].Naam) +
-                                  (std::get<1>(info.param) == Niveaus::TovNAP ? "_Levels" : "_Depths");
+                         [](const auto& geval) {
+                           return std::string(Opties()[std::get<0>(geval.param)].Naam) +
+                                  (std::get<1>(geval.param) == Niveaus::TovNAP ? "_Levels" : "_Depths");
                          });
 
 }  // namespace

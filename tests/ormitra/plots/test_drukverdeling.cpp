@@ -35,6 +35,7 @@
 #include "ormitra/plots/PrintKeuze.h"
 #include "ormitra/plots/XYPlot.h"
 #include "ormitra/run/Rekenstart.h"
+#include "ormitra/run/Runuitkomst.h"
 #include "ormitra/vensters/TabSet.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
@@ -234,11 +235,13 @@ TEST_F(PressurePlotTest, PassiveWedgeNoticeFollowsTheCoefficientKind) {
                          Geval{false, "The u.c. value of the passive soil wedge is NOT sufficient (> 1)"}}) {
     Rekenopties.KlassiekeCoefficienten = g.Klassiek;
     NietVoldoendeGrond[AantalBouwfasen] = true;
+    OvernemenRunresultaat();
     auto v = Openen();
     EXPECT_FALSE(v->Label3->isHidden());
     EXPECT_TRUE(v->Label3->text().startsWith(QString::fromLatin1(g.Tekst))) << v->Label3->text().toStdString();
   }
   NietVoldoendeGrond[AantalBouwfasen] = false;
+  OvernemenRunresultaat();
   auto v = Openen();
   EXPECT_TRUE(v->Label3->isHidden());
 }

@@ -34,6 +34,7 @@
 #include "ormitra/plots/Tekenen.h"
 #include "ormitra/plots/VelstoPlotGeometry.h"
 #include "ormitra/run/Rekenstart.h"
+#include "ormitra/run/Runuitkomst.h"
 #include "platform/Koppeling.h"
 
 namespace ormitra::test {
@@ -265,6 +266,7 @@ TEST_F(GeometryDrawing, SlipPlanesOfTheAnchorWall) {
   Verankering.AnkerschotOnderkantRechts = 4;
   PhiAnkerschot = 30 * GraadNaarRad;
   DwarskrachtNulpunt = 8;
+  OvernemenRunresultaat();
   GlijvlakkenAnkerschotTonen = true;
   const struct {
     double a, van;  // distance of the wall, start of the active plane
@@ -340,6 +342,7 @@ TEST_F(GeometryDrawing, SmallCriticalCircleIsStillDrawn) {
   // A circle of 1 m radius is about 50 px across: one chord per pixel.
   KritiekeGlijcirkel.Middelpunt[1] = {2, 0.5};
   KritiekeGlijcirkel.Straal[1] = 1;
+  OvernemenRunresultaat();
   const TOpnameCanvas c = Tekenen();
   std::size_t koorden = 0;
   for (const Op& o : c.Van(Op::Lijn))

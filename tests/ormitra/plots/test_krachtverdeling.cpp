@@ -52,6 +52,7 @@
 #include "ormitra/plots/PrintKeuze.h"
 #include "ormitra/plots/XYPlot.h"
 #include "ormitra/run/Rekenstart.h"
+#include "ormitra/run/Runuitkomst.h"
 #include "ormitra/vensters/TabSet.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
@@ -306,6 +307,7 @@ TEST_F(ForcePlotTest, ATabClickMovesEveryColumnAndTheGeometryWindow) {
   TNepGeometrie geometrie;
   RegistrerenGeometriePlot(&geometrieVenster, &geometrie);
   NietVoldoendeDamwand[2] = true;
+  OvernemenRunresultaat();
   auto v = Openen();
   EXPECT_TRUE(v->Label8->isHidden());
   v->Kolom[1].Tabs->TabIndex(1);

@@ -162,8 +162,7 @@ class MKappaWindowTest : public ::testing::Test {
     code_ = code;
     MKappaBerekeningHaak = [this](const TMKappaVraag& v) {
       vragen_.push_back(v);
-      FoutcodeMKappa = code_;
-      return nep_;
+      return TMKappaSectiePunten{nep_, code_};
     };
   }
 
@@ -578,8 +577,7 @@ class MNKappaTest : public MKappaWindowTest {
   void Bereik(double Trek, double Druk) {
     MKappaBerekeningHaak = [=, this](const TMKappaVraag& v) {
       vragen_.push_back(v);
-      FoutcodeMKappa = v.N <= Trek + 1e-9 && v.N >= -Druk - 1e-9 ? 0 : 4;
-      TMKappaPunten P = Gewoon();
+      TMKappaSectiePunten P{Gewoon(), v.N <= Trek + 1e-9 && v.N >= -Druk - 1e-9 ? 0 : 4};
       P.Mu += v.N * 1e3;
       return P;
     };

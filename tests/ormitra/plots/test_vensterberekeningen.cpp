@@ -114,8 +114,9 @@ TVensterAntwoord Berekenen() {
   q.Sectie = 1;
   q.N = -500;
   q.Stil = true;
-  a.MKappa = BerekenenMKappa(q);
-  a.Foutcode = FoutcodeMKappa;
+  const TMKappaSectiePunten P = BerekenenMKappa(q);
+  a.MKappa = P;
+  a.Foutcode = P.Foutcode;
   a.RekBijMu = RekWapeningBijMu(q, a.MKappa.Ku);
   return a;
 }

@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(Projecten, RunKeepsInputOf,
                          ::testing::Values("ExampleSimple", "ExampleSimpleTriLinear", "ExampleUnderWaterConcrete",
                                            "ExampleCullmann", "ExampleDiaphragmWall", "ExampleAFDA",
                                            "ExampleEarthquake", "OnePhase", "DatumLevels"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& geval) { return std::string(geval.param); });
 
 TEST_F(RunKeepsInput, TheFixtureWritesEveryExampleAndTheTwoProjects) {
   std::size_t projecten = 0;
@@ -594,11 +594,11 @@ TEST_F(RunKeepsInput, EachLengthOfASeriesIsTheRunsOwnWhileTheWallKeepsItsTypedLe
     WegschrijvenProjectBestand(serie.string(), fout);
     ASSERT_FALSE(fout);
 
-    struct TGezien {
+    struct TLengteGezien {
       int variant;
       double invoer, run;
     };
-    std::vector<TGezien> gezien;
+    std::vector<TLengteGezien> gezien;
     Onderbreking.Waarnemer = [&] { gezien.push_back({LengteVariant, Wand.LengteWand, Rekeninvoer.Wand.LengteWand}); };
     Rekenen(serie, g.wijze, 0, false);
     int eersteVanTweede = 0;
@@ -614,7 +614,7 @@ TEST_F(RunKeepsInput, EachLengthOfASeriesIsTheRunsOwnWhileTheWallKeepsItsTypedLe
 
     gezien.clear();
     Rekenen(serie, g.wijze, eersteVanTweede, false);
-    for (const TGezien& z : gezien) EXPECT_EQ(z.invoer, start);
+    for (const TLengteGezien& z : gezien) EXPECT_EQ(z.invoer, start);
     EXPECT_EQ(Wand.LengteWand, start);
   }
 }

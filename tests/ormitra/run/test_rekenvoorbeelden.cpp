@@ -2113,8 +2113,8 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
     const auto stabiel = [&](double proef) {
       if (const auto s = staat.find(proef); s != staat.end()) return s->second;
       bool eerste = true, gevonden = false;
-      testprojecten::ProefDiensten().PhiCToets = [&](int p, bool& stabiel) {
-        stabiel = true;
+      testprojecten::ProefDiensten().PhiCToets = [&](int p, bool& staatStabiel) {
+        staatStabiel = true;
         if (!eerste) return true;
         eerste = false;
         const double lus = ReductieFactorPhiC;

@@ -74,12 +74,12 @@ TEST_F(DesktopTest, EveryControlHasANameInBothLanguages) {
   AlleVenstersNalopen(venster.get());
   // An icon-only button is named by its tooltip, and follows it into the
   // other language.
-  QWidget* openen = venster->findChild<QToolBar*>("Panel6")->findChild<QToolButton*>("SpeedButton3");
-  ASSERT_NE(openen, nullptr);
-  EXPECT_EQ(openen->accessibleName(), "Load stored job");
+  QWidget* knop = venster->findChild<QToolBar*>("Panel6")->findChild<QToolButton*>("SpeedButton3");
+  ASSERT_NE(knop, nullptr);
+  EXPECT_EQ(knop->accessibleName(), "Load stored job");
   TaalNummer = 1;
   venster->TaalKeuze();
-  EXPECT_EQ(openen->accessibleName(), "Opgeslagen project inlezen");
+  EXPECT_EQ(knop->accessibleName(), "Opgeslagen project inlezen");
   AlleVenstersNalopen(venster.get());
   TaalNummer = 2;
   venster->TaalKeuze();

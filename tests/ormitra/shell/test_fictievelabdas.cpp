@@ -146,7 +146,7 @@ TEST_F(FictitiousLambdas, InvalidTripleInAnotherLengthIsRefused) {
   int getoondeLengte = 0;
   Rekenen(true, [&](TVelstoAanpassenLabdasFictief1* d) {
     EXPECT_TRUE(d->Panel4->isVisibleTo(d));
-    FictieveLabdaActiefLinks[2][2][3] = FictieveLabdaNeutraalLinks[2][2][3] + 1;
+    d->Invoer.ActiefLinks[2][2][3] = d->Invoer.NeutraalLinks[2][2][3] + 1;
     haak.meldingen.clear();
     d->BitBtn1->click();
     for (auto& m : haak.meldingen) meldingen.push_back(m.tekst);
@@ -160,7 +160,7 @@ TEST_F(FictitiousLambdas, InvalidTripleInAnotherLengthIsRefused) {
   EXPECT_EQ(getoondeLengte, 2);
 }
 
-TEST_F(FictitiousLambdas, CancelRestoresBothSidesAndFinishesTheReport) {
+TEST_F(FictitiousLambdas, CancelLeavesTheRunsCoefficientsAndFinishesTheReport) {
   const QString zonder = Rekenen(false);
   double rechtsVoor = 0, rechtsNa = -1;
   const QString geannuleerd = Rekenen(true, [&](TVelstoAanpassenLabdasFictief1* d) {
@@ -168,7 +168,9 @@ TEST_F(FictitiousLambdas, CancelRestoresBothSidesAndFinishesTheReport) {
     d->TabbedNotebook1->TabIndex(1);
     d->StringGrid2->Cells(4, 2, "99");
     d->TabbedNotebook1->TabIndex(0);  // leaving the page stores it
-    rechtsNa = FictieveLabdaPassiefRechts[1][1][1];
+    rechtsNa = d->Invoer.PassiefRechts[1][1][1];
+    // The dialog edits its own table: the run's stays as computed.
+    EXPECT_EQ(FictieveLabdaPassiefRechts[1][1][1], rechtsVoor);
     d->BitBtn2->click();
   });
   EXPECT_EQ(rechtsNa, 99);
@@ -178,16 +180,24 @@ TEST_F(FictitiousLambdas, CancelRestoresBothSidesAndFinishesTheReport) {
 
 TEST_F(FictitiousLambdas, ValuesSetByHandAreMarkedInTheReport) {
   // Layer 5 of the left side, active, raised halfway to its neutral value:
-  // the run uses it, and the report marks it (and only it) as set by hand.
+  // the dialog's table takes it, the run's only at OK; the phases use it,
+  // and the report marks it (and only it) as set by hand.
   std::string gezet;
+  double v = 0, tijdensBewerken = 0;
   const QString met = Rekenen(true, [&](TVelstoAanpassenLabdasFictief1* d) {
     const double a = FictieveLabdaActiefLinks[1][1][5], n = FictieveLabdaNeutraalLinks[1][1][5];
-    const double v = std::round((a + n) / 2 * 1000) / 1000;
+    v = std::round((a + n) / 2 * 1000) / 1000;
     gezet = FormaterenGetal(v, 8, 8, 4);
     d->StringGrid1->Cells(2, 6, F(v));
+    d->TabSet1->TabIndex(1);  // leaving the phase stores its grid
+    d->TabSet1->TabIndex(0);
+    EXPECT_EQ(d->Invoer.ActiefLinks[1][1][5], v);
+    tijdensBewerken = FictieveLabdaActiefLinks[1][1][5];
     d->BitBtn1->click();
   });
   ASSERT_TRUE(met.contains("End of the calculation"));
+  EXPECT_NE(tijdensBewerken, v);
+  EXPECT_EQ(FictieveLabdaActiefLinks[1][1][5], v);
   const QString voetnoot = QString::fromStdString(ResourceLocalizer::GetString(6841));
   const QStringList regels = met.split('\n');
   // Phase 1 prints the marked value and the note once; phase 2, whose

@@ -155,11 +155,11 @@ TEST_F(SoilDisplayInProgram, CalculatedCoefficientsUnderASlopeAreTheRunsForEvery
     EXPECT_EQ(labdas->Label2->text().toStdString(), ResourceLocalizer::GetString(1512));
     ASSERT_EQ(labdas->StringGrid1->RowCount(), n + 3);
     // Each coefficient as the window formats it, to its three digits.
-    const auto& g = Rekeninvoer.Grondlagen;
+    const auto& lagen = Rekeninvoer.Grondlagen;
     for (int l = 0; l <= n; ++l) {
       SCOPED_TRACE(l);
-      for (auto [kolom, tabel] : {std::pair{1, &g.LabdaActiefRechts}, std::pair{2, &g.LabdaNeutraalRechts},
-                                  std::pair{3, &g.LabdaPassiefRechts}})
+      for (auto [kolom, tabel] : {std::pair{1, &lagen.LabdaActiefRechts}, std::pair{2, &lagen.LabdaNeutraalRechts},
+                                  std::pair{3, &lagen.LabdaPassiefRechts}})
         EXPECT_EQ(labdas->StringGrid1->Cells(kolom, l + 2), FormaterenGetal((*tabel)[1][l], 9, 9, 3)) << kolom;
     }
     // The sand down to the toe: K0 taken at its middle, 14.5 m, not 3.5 m.

@@ -5,7 +5,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <QMouseEvent>
@@ -48,7 +50,7 @@ TEST(MessageDialog, TitleColourAndFontPerKind) {
   using A = MeldingOpmaak::Achtergrond;
   const Geval gevallen[] = {
       {MeldingSoort::Fout, Knop::OK, "Error", {255, 0, 0}, true, A::Eigen},
-      {MeldingSoort::Waarschuwing, Knop::Ja | Knop::Nee, "Warning", {84, 127, 133}, true, A::Eigen},
+      {MeldingSoort::Waarschuwing, Knop::Ja | Knop::Nee, "Warning", {0, 0, 0}, true, A::Venster},
       {MeldingSoort::Informatie, Knop::Ja | Knop::Nee, "Confirmation", {128, 0, 0}, false, A::Tooltip},
       {MeldingSoort::Informatie, Knop::OK | Knop::Annuleren, "Information", {128, 0, 0}, false, A::Tooltip},
       {MeldingSoort::Informatie, Knop::Annuleren, "", {128, 0, 0}, false, A::Tooltip},
@@ -63,8 +65,6 @@ TEST(MessageDialog, TitleColourAndFontPerKind) {
     EXPECT_EQ(o.AchtergrondSoort, g.achtergrond);
   }
   EXPECT_EQ(BepalenMeldingOpmaak(MeldingSoort::Fout, Knop::OK, en, 1).AchtergrondKleur, (Kleur{250, 234, 222}));
-  EXPECT_EQ(BepalenMeldingOpmaak(MeldingSoort::Waarschuwing, Knop::OK, en, 1).AchtergrondKleur,
-            (Kleur{225, 247, 246}));
   // 11 x factor, halves to even: 16.5 -> 16, 13.75 -> 14, 8.8 -> 9.
   EXPECT_EQ(BepalenMeldingOpmaak(MeldingSoort::Fout, Knop::OK, en, 1.5).PuntGrootte, 16);
   EXPECT_EQ(BepalenMeldingOpmaak(MeldingSoort::Fout, Knop::OK, en, 1.25).PuntGrootte, 14);
@@ -113,6 +113,46 @@ TEST(MessageDialog, ButtonsAreNamedAfterTheirKind) {
   std::unique_ptr<QMessageBox> alleen(platform::qt::MakenMeldingDialoog("?", MeldingSoort::Informatie, Knop::Annuleren));
   EXPECT_EQ(alleen->findChild<QPushButton*>("Annuleren")->text(), "Annuleer");
   EXPECT_EQ(alleen->findChild<QPushButton*>("OK"), nullptr);
+}
+
+// A warning reads in the desktop's colours, in a light theme and in a dark
+// one: its text and background are the palette's window colours, whose
+// contrast the theme sees to (at least 4.5:1 in the luminance ratio of
+// WCAG 2, where the grey-teal on pale cyan it once had gave 3.9).
+TEST(MessageDialog, AWarningReadsInTheDesktopsColoursLightAndDark) {
+  ZorgenVoorApplicatie();
+  const auto luminantie = [](const QColor& c) {
+    const auto lineair = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lineair(c.redF()) + 0.7152 * lineair(c.greenF()) + 0.0722 * lineair(c.blueF());
+  };
+  const auto contrast = [&](const QColor& a, const QColor& b) {
+    const double la = luminantie(a), lb = luminantie(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  };
+  EXPECT_LT(contrast(QColor(84, 127, 133), QColor(225, 247, 246)), 4.5);
+  const QPalette voorheen = QApplication::palette();
+  QPalette donker = voorheen;
+  donker.setColor(QPalette::Window, QColor(35, 38, 41));
+  donker.setColor(QPalette::WindowText, QColor(239, 240, 241));
+  donker.setColor(QPalette::Button, QColor(49, 54, 59));
+  donker.setColor(QPalette::ButtonText, QColor(252, 252, 252));
+  for (const QPalette& palet : {voorheen, donker}) {
+    QApplication::setPalette(palet);
+    std::unique_ptr<QMessageBox> vraag(
+        platform::qt::MakenMeldingDialoog("?", MeldingSoort::Waarschuwing, Knop::Ja | Knop::Nee));
+    const QColor achter = palet.color(QPalette::Window), voor = palet.color(QPalette::WindowText),
+                 knop = palet.color(QPalette::ButtonText);
+    const auto rgb = [](const QColor& c) { return QString("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue()); };
+    EXPECT_TRUE(vraag->styleSheet().contains("background-color: " + rgb(achter))) << vraag->styleSheet().toStdString();
+    EXPECT_TRUE(vraag->styleSheet().contains("QLabel { color: " + rgb(voor) + "; }")) << vraag->styleSheet().toStdString();
+    // The buttons in the text colour of buttons, on their own faces.
+    EXPECT_TRUE(vraag->styleSheet().contains("QPushButton { color: " + rgb(knop) + "; }"))
+        << vraag->styleSheet().toStdString();
+    EXPECT_GE(contrast(palet.color(QPalette::Button), knop), 4.5);
+    EXPECT_GE(contrast(achter, voor), 4.5) << rgb(achter).toStdString() << " " << rgb(voor).toStdString();
+    EXPECT_EQ(vraag->icon(), QMessageBox::Warning);
+  }
+  QApplication::setPalette(voorheen);
 }
 
 TEST(MessageDialog, ReturnsTheResultOfThePressedButton) {

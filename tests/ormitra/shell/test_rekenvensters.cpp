@@ -230,7 +230,7 @@ TEST_F(CalculationWindowTest, TheWindowAndTheHeadlessToolReportTheSameResults) {
     // The list closes with its frame, so the next project starts without it.
     if (!Form116.isNull()) Form116->parentWidget()->close();
     Opruimen();
-    const QStringList venster = regels(Pad(QStringLiteral("Voorbeelden/%1.ormrep").arg(v.bestand)));
+    const QStringList vanVenster = regels(Pad(QStringLiteral("Voorbeelden/%1.ormrep").arg(v.bestand)));
 
     QProcess gereedschap;
     gereedschap.start(QStringLiteral(ORMITRA_CALC), {kopie});
@@ -242,13 +242,13 @@ TEST_F(CalculationWindowTest, TheWindowAndTheHeadlessToolReportTheSameResults) {
     const QStringList los =
         regels(Pad(QStringLiteral("Gereedschap/%1.ormrep").arg(v.bestand))).replaceInStrings("/Gereedschap/", "/Voorbeelden/");
 
-    ASSERT_GT(venster.size(), 100);
-    EXPECT_EQ(venster.size(), los.size());
+    ASSERT_GT(vanVenster.size(), 100);
+    EXPECT_EQ(vanVenster.size(), los.size());
     int verschillen = 0;
-    for (int i = 0; i < std::min(venster.size(), los.size()) && verschillen < 10; ++i)
-      if (venster[i] != los[i]) {
+    for (int i = 0; i < std::min(vanVenster.size(), los.size()) && verschillen < 10; ++i)
+      if (vanVenster[i] != los[i]) {
         ++verschillen;
-        ADD_FAILURE() << "line " << i << ":\n  window: " << venster[i].toStdString()
+        ADD_FAILURE() << "line " << i << ":\n  window: " << vanVenster[i].toStdString()
                       << "\n  tool:   " << los[i].toStdString();
       }
   }
@@ -544,7 +544,7 @@ TEST_F(CalculationWindowTest, TheStartDialogFollowsTheProject) {
     Rekenopties.ProbabilistischeBerekening = true;
     Rekenopties.KlassiekeCoefficienten = true;
     AantalBouwfasen = 3;
-    PhiCReductie = true;
+    VorigeStartOpties().PhiCReductie = true;
     TVelstoRekenProces1 d(venster.get(), "x");
     EXPECT_FALSE(d.ComboBox1->isHidden());
     EXPECT_FALSE(d.Label2->isHidden());
@@ -558,7 +558,7 @@ TEST_F(CalculationWindowTest, TheStartDialogFollowsTheProject) {
     };
     d.BitBtn1Click();
     Opruimen();
-    PhiCReductie = false;
+    VorigeStartOpties().PhiCReductie = false;
     BerekeningUitvoerenHaak = [&](const TStartOpties&) { return ++runs > 0; };
     EXPECT_EQ(gekozen.Projectbestand, "x");
     EXPECT_EQ(gekozen.FaseProbabilistisch, 3);
@@ -594,17 +594,91 @@ TEST_F(CalculationWindowTest, TheStartDialogFollowsTheProject) {
     Verankering.AnkerschotAanwezigRechts = false;
   }
   {
-    // The output extent as stored; the limited one is taken on Yes.
-    UitvoerOmvang = 1;
+    // The output extent of the last run; the limited one is handed to the
+    // run on Yes.
+    TStartOpties gekozen;
+    BerekeningUitvoerenHaak = [&](const TStartOpties& o) {
+      gekozen = o;
+      return ++runs > 0;
+    };
     TVelstoRekenProces1 d(venster.get(), "x");
     EXPECT_TRUE(d.RadioButton1->isChecked());
     d.RadioButton2->setChecked(true);
     d.BitBtn1Click();
-    EXPECT_EQ(UitvoerOmvang, 2);
-    EXPECT_FALSE(CompleteUitvoer);
-    UitvoerOmvang = 1;
+    Opruimen();
+    EXPECT_EQ(gekozen.UitvoerOmvang, 2);
   }
   EXPECT_EQ(runs, 1);
+}
+
+// The phi-c box is offered (shown and free) exactly where the run takes the
+// reduction, the EN 1997 factors included, and what it hands over follows
+// that rule: ticked where it is offered, never where it is not.
+TEST_F(CalculationWindowTest, ThePhiCBoxIsOfferedWhereTheRunTakesTheReduction) {
+  TStartOpties gekozen;
+  BerekeningUitvoerenHaak = [&](const TStartOpties& o) {
+    gekozen = o;
+    return false;
+  };
+  Voorbeeld(VoorbeeldEenvoudig);
+  struct Geval {
+    bool probabilistisch, klassiek, doorProgramma, hellend;
+    bool aangeboden;
+  };
+  const Geval gevallen[] = {
+      {false, true, true, false, true},     // classic, coefficients by the program
+      {false, false, true, false, true},    // EN 1997 factors: after the pass without factors
+      {false, false, false, true, true},    // a sloping wall or surface
+      {false, true, false, false, false},   // coefficients by hand on a level surface
+      {false, false, false, false, false},  // the same under the factors
+      {true, true, true, false, false},     // probabilistic
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(::testing::Message() << g.probabilistisch << g.klassiek << g.doorProgramma << g.hellend);
+    Rekenopties.ProbabilistischeBerekening = g.probabilistisch;
+    Rekenopties.KlassiekeCoefficienten = g.klassiek;
+    Rekenopties.LabdasDoorProgramma = g.doorProgramma;
+    Rekenopties.HellendeWandMaaiveld = g.hellend;
+    EXPECT_EQ(PhiCReductieAangeboden(Rekenopties), g.aangeboden);
+    TVelstoRekenProces1 d(venster.get(), "x");
+    EXPECT_EQ(!d.CheckBox1->isHidden() && d.CheckBox1->isEnabled(), g.aangeboden);
+    d.CheckBox1->setChecked(true);
+    d.BitBtn1Click();
+    Opruimen();
+    EXPECT_EQ(gekozen.PhiCReductie, g.aangeboden);
+  }
+}
+
+// The start dialog hands its choices to the run, which writes the report by
+// them, and the next dialog offers them again: the simple example with the
+// phi-c reduction ticked and the limited extent, then without either.
+TEST_F(CalculationWindowTest, TheStartDialogsChoicesDriveTheRunAndComeBack) {
+  Voorbeeld(VoorbeeldEenvoudig);
+  const QString rapport = Pad("Voorbeelden/ExampleSimple.ormrep");
+  struct Keuze {
+    bool phiC, beperkt;
+  };
+  for (const Keuze k : {Keuze{true, true}, Keuze{false, false}}) {
+    SCOPED_TRACE(::testing::Message() << "phi-c " << k.phiC << ", limited " << k.beperkt);
+    QWidget* dialoog = Rekenen();
+    ASSERT_NE(dialoog, nullptr);
+    auto* phiC = Kind<QCheckBox>(dialoog, "CheckBox1");
+    ASSERT_TRUE(phiC->isEnabled());
+    phiC->setChecked(k.phiC);
+    Kind<QRadioButton>(dialoog, k.beperkt ? "RadioButton2" : "RadioButton1")->setChecked(true);
+    Kind<QPushButton>(dialoog, "BitBtn1")->click();
+    Opruimen();
+    const QString tekst = Lezen(rapport);
+    EXPECT_TRUE(tekst.contains("End of the calculation"));
+    EXPECT_EQ(tekst.contains("safety for collapse by phi-c reduction"), k.phiC);
+    EXPECT_EQ(tekst.contains("Limited output of calculated data"), k.beperkt);
+    QWidget* volgende = Rekenen();
+    ASSERT_NE(volgende, nullptr);
+    EXPECT_EQ(Kind<QCheckBox>(volgende, "CheckBox1")->isChecked(), k.phiC);
+    EXPECT_EQ(Kind<QRadioButton>(volgende, "RadioButton2")->isChecked(), k.beperkt);
+    Kind<QPushButton>(volgende, "BitBtn2")->click();
+    Opruimen();
+  }
 }
 
 // The anchor-wall check of the last phase offers its slip planes in the menu
@@ -670,8 +744,6 @@ TEST_F(CalculationWindowTest, AnUncheckedAnchorWallCheckIsNotCalculated) {
   EXPECT_FALSE(AnkerschotBerekenen);
   EXPECT_FALSE(MainForm.Glijvlakkenankerschot11.Zichtbaar);
   EXPECT_TRUE(Lezen(Pad("Voorbeelden/ExampleSimple.ormrep")).contains("End of the calculation"));
-  // The next run without the dialog checks it again.
-  EXPECT_TRUE(AnkerschotGekozen);
 }
 
 TEST_F(CalculationWindowTest, AnEN1997RunThatStopsInAFactoredPassLeavesTheInputAsItWas) {

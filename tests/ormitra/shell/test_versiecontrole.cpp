@@ -676,9 +676,9 @@ TEST_F(UpdateCheck, SystemInformationClipboardAndKeyboardOfOurOwn) {
   EXPECT_TRUE(Teksten().empty());
   for (QWidget* w : {SysteemInformatieVenster.data(), KlembordVenster.data()}) {
     EXPECT_EQ(platform::qt::NamelozeBedieningen(w), QStringList{}) << w->objectName().toStdString();
-    QWidget* beeld = w->parentWidget() ? w->parentWidget() : w;
-    beeld->show();
-    EXPECT_TRUE(testbeeld::Getekend(beeld));
+    QWidget* kader = w->parentWidget() ? w->parentWidget() : w;
+    kader->show();
+    EXPECT_TRUE(testbeeld::Getekend(kader));
   }
 
   // The status line's keyboard button starts the desktop's keyboard, or says

@@ -567,19 +567,19 @@ TEST_F(WindowBase, GeometryPlotAnswersEachKindOfNoticeOnlyWhileItIsOpen) {
   } gevallen[] = {{TInvoerWijziging::Opgeslagen, 0, 1}, {TInvoerWijziging::Bewerkt, 1, 0}};
   for (const auto& g : gevallen) {
     NepPlot plot;
-    InvoerGewijzigd(TInvoerGroep::Wand, g.wijziging);  // nothing open: nothing happens
+    InvoerGewijzigd(TInvoerGroep::Wandgegevens, g.wijziging);  // nothing open: nothing happens
     {
       QWidget venster;
       RegistrerenGeometriePlot(&venster, &plot);
       ASSERT_EQ(GeometriePlot(), &plot);
-      InvoerGewijzigd(TInvoerGroep::Wand, g.wijziging);
+      InvoerGewijzigd(TInvoerGroep::Wandgegevens, g.wijziging);
       // An index outside 0..AantalBouwfasen goes back to 0 first.
       EXPECT_EQ(plot.tab, 0);
       EXPECT_EQ(plot.klikken, g.klikken);
       EXPECT_EQ(plot.verven, g.verven);
     }
     EXPECT_EQ(GeometriePlot(), nullptr);
-    InvoerGewijzigd(TInvoerGroep::Wand, g.wijziging);
+    InvoerGewijzigd(TInvoerGroep::Wandgegevens, g.wijziging);
     EXPECT_EQ(plot.klikken + plot.verven, 1);
   }
 }
@@ -612,7 +612,7 @@ TEST_F(WindowBase, InputNoticeReachesThePlotAndEveryLivingListenerOnce) {
   // A listener that came during the round hears the next notice.
   eigenaarA.reset();
   gehoord.clear();
-  InvoerGewijzigd(TInvoerGroep::Peilen);
+  InvoerGewijzigd(TInvoerGroep::Peilgegevens);
   EXPECT_EQ(gehoord, std::vector<std::string>{"laat"});
   EXPECT_EQ(plot.verven, 2);
 }

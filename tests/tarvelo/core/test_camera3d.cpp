@@ -83,6 +83,8 @@ TEST_F(Paal3D, OneVerticalPileGivesTheAutomaticCamera) {
   EXPECT_NEAR(Camera3D.Ooghoek, 0.011440, 1e-6);
 }
 
+// The eye's distance from the middle in the plan: 50 times the diagonal,
+// rounded above 1 m; Y and Z follow it.
 TEST_F(Paal3D, EyeXIsRoundedHalfToEvenAboveOne) {
   const struct {
     double diagonaal, oogX;
@@ -91,9 +93,10 @@ TEST_F(Paal3D, EyeXIsRoundedHalfToEvenAboveOne) {
     TCamera3D c;
     TGrenzen3D grenzen{0, g.diagonaal, 0, 0, 0, 0};
     BepalenOogpunt3D(c, grenzen);
-    EXPECT_NEAR(c.Oogpunt.X, g.oogX, 1e-12) << g.diagonaal;
-    EXPECT_DOUBLE_EQ(c.Oogpunt.Y, 0.8 * c.Oogpunt.X);
-    EXPECT_DOUBLE_EQ(c.Oogpunt.Z, 1.2 * c.Oogpunt.X);
+    const double midden = g.diagonaal / 2;
+    EXPECT_NEAR(c.Oogpunt.X - midden, g.oogX, 1e-12) << g.diagonaal;
+    EXPECT_DOUBLE_EQ(c.Oogpunt.Y, 0.8 * (c.Oogpunt.X - midden));
+    EXPECT_DOUBLE_EQ(c.Oogpunt.Z, 1.2 * (c.Oogpunt.X - midden));
     EXPECT_DOUBLE_EQ(c.AutoOogpunt.X, c.Oogpunt.X);
   }
 }
@@ -105,15 +108,62 @@ TEST_F(Paal3D, AFixedEyeXUsesSizeOneAndKeepsTheBoxCentre) {
   c.BoxMidden = {7, 7, 7};
   BepalenOogpunt3D(c, {0, 10, 0, 10, 0, 10});
   EXPECT_EQ(c.BoxMidden, (Punt3D{7, 7, 7}));
-  EXPECT_DOUBLE_EQ(c.Oogpunt.Y, 24);  // 0.8 of the typed X
-  EXPECT_DOUBLE_EQ(c.Oogpunt.Z, 36);
-  // Kijkpunt (0,0,0): d = |(30, 24, 36)|, s = 1.
-  EXPECT_DOUBLE_EQ(c.Ooghoek, std::atan(1 / std::sqrt(900.0 + 576 + 1296)));
+  // Measured from the middle in the plan, (5, 5): 25 m out in X.
+  EXPECT_DOUBLE_EQ(c.Oogpunt.Y, 25);  // 5 + 0.8 x 25
+  EXPECT_DOUBLE_EQ(c.Oogpunt.Z, 30);  // 1.2 x 25
+  // Kijkpunt (0,0,0): d = |(30, 25, 30)|, s = 1.
+  EXPECT_DOUBLE_EQ(c.Ooghoek, std::atan(1 / std::sqrt(900.0 + 625 + 900)));
   // A fixed angle stays, unless no automatic angle exists yet.
   c.Vastgelegd[9] = true;
   c.Ooghoek = 0.3;
   BepalenOogpunt3D(c, {0, 10, 0, 10, 0, 10});
   EXPECT_EQ(c.Ooghoek, 0.3);
+}
+
+// Nine raked piles about the origin, and the same group moved by
+// (150,000; 450,000) m in the plan as a site plan in national-grid
+// coordinates has it: the automatic camera stands off from the group
+// wherever it lies, so both are seen alike: the eye as far from the view
+// point in the same direction, the same eye angle, every point of the
+// picture in the same place. (Measured from the origin, the moved group
+// was seen from some 470 km away at an eye angle of 0.003 degrees.)
+TEST_F(Paal3D, AGroupMovedInThePlanIsSeenAsTheSameGroupAtTheOrigin) {
+  const auto beeld = [](double dx, double dy) {
+    AantalPalen = 9;
+    for (int p = 1; p <= 9; ++p) {
+      ZettenPaal(p, 3.0 * ((p - 1) % 3) - 3 + dx, 3.0 * ((p - 1) / 3) - 3 + dy, p == 5 ? VerticaleHelling : 4,
+                 45.0 * p, 1e6);
+      PaalLengte[p] = 12;
+    }
+    Camera3D = {};
+    StandaardDraaiingsvector3D(Camera3D, false);
+    const TPuntenLijst3D l = OpbouwenPuntenLijst3D();
+    const TGrenzen3D g = BepalenGrenzen3D(l.Punten3D, l.AantalPunten3D);
+    BepalenKijkpunt3D(Camera3D, g);
+    BepalenOogpunt3D(Camera3D, g);
+    InstellenCamera3D(Camera3D);
+    std::vector<std::pair<double, double>> punten;
+    for (int i = 1; i <= l.AantalPunten3D; ++i) {
+      const Homogeen3D h = ProjecterenPunt3D(Camera3D, l.Punten3D[static_cast<std::size_t>(i)]);
+      punten.emplace_back(h.a / h.w, h.b / h.w);
+    }
+    return std::pair{Camera3D, punten};
+  };
+  const auto [thuis, thuisPunten] = beeld(0, 0);
+  const auto [ver, verPunten] = beeld(150000, 450000);
+  EXPECT_NEAR(ver.Kijkpunt.X - thuis.Kijkpunt.X, 150000, 1e-6);
+  EXPECT_NEAR(ver.Kijkpunt.Y - thuis.Kijkpunt.Y, 450000, 1e-6);
+  EXPECT_NEAR(ver.Oogpunt.X - ver.Kijkpunt.X, thuis.Oogpunt.X - thuis.Kijkpunt.X, 1e-6);
+  EXPECT_NEAR(ver.Oogpunt.Y - ver.Kijkpunt.Y, thuis.Oogpunt.Y - thuis.Kijkpunt.Y, 1e-6);
+  EXPECT_NEAR(ver.Oogpunt.Z - ver.Kijkpunt.Z, thuis.Oogpunt.Z - thuis.Kijkpunt.Z, 1e-9);
+  EXPECT_NEAR(ver.Ooghoek, thuis.Ooghoek, 1e-12);
+  // An oblique view of a group some 20 m across from 50 diagonals away.
+  EXPECT_GT(thuis.Ooghoek * 180 / std::numbers::pi, 0.5);
+  ASSERT_EQ(verPunten.size(), thuisPunten.size());
+  for (std::size_t i = 0; i < verPunten.size(); ++i) {
+    EXPECT_NEAR(verPunten[i].first, thuisPunten[i].first, 1e-6) << i;
+    EXPECT_NEAR(verPunten[i].second, thuisPunten[i].second, 1e-6) << i;
+  }
 }
 
 TEST(Camera3D, DegenerateFramesKeepThePreviousAxesAndATinyAngleBecomesFiveDegrees) {

@@ -482,6 +482,66 @@ TEST_F(StabilityTest, AMechanismUnderALoadItsPilesBalanceNamesItsFreeMovements) 
   EXPECT_TRUE(Bevat(nl, "De poer kan vrij draaien om een as langs de X-as door het punt X = 0.000, Y = 0.000, Z = 0.000 m"));
 }
 
+// Piles in two planes through one line are free to turn about that line
+// and to slide along it, whichever way the line runs in the plan. Here the
+// line runs along X, 10 m below the heads under Y = 0: three vertical piles
+// in the plane Y = 0 and three raked 4:1 from Y = 2.5 towards -Y, which
+// reach Y = 0 at that depth (2.5 = 10 / 4). Turned in the plan by 0, 15.65,
+// 37.3 and 90 degrees about the origin (which keeps the line under it), the
+// group names the same two movements turned with it: a pure rotation about
+// the line through the point of it nearest the middle of the heads,
+// (0, 0, 10) at every turn, and a slide along it. (The slide once stayed in
+// the rotation as a screw of 12/tan(turn) m per radian.) The vertical load
+// at the origin acts through the line, so the piles could balance it.
+TEST_F(StabilityTest, TwoPlanesOfPilesThroughOneLineNameTheSameFreeMovementsAtEveryTurn) {
+  for (double draai : {0.0, 15.65, 37.3, 90.0}) {
+    AantalPalen = 6;
+    for (int i = 0; i < 3; ++i) {
+      ZettenPaal(i + 1, -3.0 + 3 * i, 0, VerticaleHelling, 0, 1e5);
+      ZettenPaal(i + 4, -3.0 + 3 * i, 2.5, 4, 270, 1e5);
+    }
+    ReferentiePunt = VectorType{};
+    Belastingen[1] = Componenten{};
+    Belastingen[1][1] = 900;
+    Verplaatsen(draai, 0, 0, false);
+    const std::string wat = "turned " + std::to_string(draai);
+    const std::string r = Rapport();
+    ASSERT_TRUE(BerekeningGereed) << wat;
+    const std::vector<Componenten> vrij = VrijeBewegingen();
+    ASSERT_EQ(vrij.size(), 2u) << wat;
+    // Stored order (Z, X, Y): the rotation about, and the slide along,
+    // (cos, sin, 0); no slide goes with the rotation.
+    const double c = std::cos(draai * std::numbers::pi / 180), s = std::sin(draai * std::numbers::pi / 180);
+    const Componenten& draaiing = vrij[0];
+    const double omvang = std::hypot(draaiing[5], draaiing[6]);
+    EXPECT_NEAR(draaiing[4], 0, 1e-12) << wat;
+    EXPECT_NEAR(std::fabs(draaiing[5] * s - draaiing[6] * c) / omvang, 0, 1e-9) << wat;
+    EXPECT_NEAR((draaiing[2] * draaiing[5] + draaiing[3] * draaiing[6]) / omvang, 0, 1e-9) << wat;
+    const Componenten& schuif = vrij[1];
+    EXPECT_TRUE(schuif[4] == 0 && schuif[5] == 0 && schuif[6] == 0) << wat;
+    EXPECT_NEAR(std::fabs(schuif[2] * s - schuif[3] * c) / std::hypot(schuif[2], schuif[3]), 0, 1e-9) << wat;
+
+    const std::size_t a = r.find("** The pile group is not stable for load case no.   1\r\n\r\n");
+    const std::size_t b = r.find("Think for instance", a);
+    ASSERT_LT(b, std::string::npos) << wat;
+    char richting[80];
+    if (draai == 0)
+      std::snprintf(richting, sizeof richting, "the X-axis");
+    else if (draai == 90)
+      std::snprintf(richting, sizeof richting, "the Y-axis");
+    else
+      std::snprintf(richting, sizeof richting, "the direction (X, Y, Z) = (%.4f, %.4f, 0.0000)", c, s);
+    EXPECT_EQ(r.substr(a, b - a),
+              "** The pile group is not stable for load case no.   1\r\n\r\n"
+              "The cap can turn freely about an axis along " +
+                  std::string(richting) +
+                  " through the point X = 0.000, Y = 0.000, Z = 10.000 m: no pile resists "
+                  "that rotation.\r\nThe cap can move freely along " +
+                  richting + ": no pile resists that movement.\r\n\r\n")
+        << wat;
+  }
+}
+
 // Where EA/L is entered as such, the piles have no length to measure a head
 // movement against: beyond 1 m the report warns as it does beyond a tenth
 // of a pile's length. The example with its stiffness entered and 25,000

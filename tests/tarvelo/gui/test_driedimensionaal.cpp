@@ -652,6 +652,40 @@ TEST_F(View3D, HelpCopyLogoAndWindowPosition) {
 }
 
 
+// The example moved out to national-grid coordinates: "Default" gives the
+// view the example has at the origin (the eye as far off in the same
+// direction, the same eye angle), the view and eye point fields show their
+// six-digit coordinates whole, and a projection still looks straight down.
+TEST_F(View3D, AGroupInNationalGridCoordinatesGetsTheViewItHasAtTheOrigin) {
+  TPlotGeometrie3D* v = Openen();
+  v->show();
+  const Punt3D oog = Camera3D.Oogpunt, kijk = Camera3D.Kijkpunt;
+  const double hoek = Camera3D.Ooghoek;
+  for (int p = 1; p <= AantalPalen; ++p) PaalKoppen[p].y += 150000, PaalKoppen[p].z += 450000;
+  ReferentiePunt.y += 150000;
+  ReferentiePunt.z += 450000;
+  v->BitBtn3->click();
+  EXPECT_NEAR(Camera3D.Kijkpunt.X - kijk.X, 150000, 1e-6);
+  EXPECT_NEAR(Camera3D.Kijkpunt.Y - kijk.Y, 450000, 1e-6);
+  EXPECT_NEAR(Camera3D.Oogpunt.X - Camera3D.Kijkpunt.X, oog.X - kijk.X, 1e-6);
+  EXPECT_NEAR(Camera3D.Oogpunt.Y - Camera3D.Kijkpunt.Y, oog.Y - kijk.Y, 1e-6);
+  EXPECT_NEAR(Camera3D.Oogpunt.Z - Camera3D.Kijkpunt.Z, oog.Z - kijk.Z, 1e-9);
+  EXPECT_NEAR(Camera3D.Ooghoek, hoek, 1e-12);
+  for (int e = 1; e <= 6; ++e) {
+    QLineEdit* veld = v->Edit(e);
+    EXPECT_LE(veld->fontMetrics().horizontalAdvance(veld->text()) + 6, veld->width())
+        << e << " " << veld->text().toStdString();
+  }
+  EXPECT_TRUE(v->Edit(1)->text().contains(QStringLiteral("150")));
+  // The X-Y projection: eye and view point one hundred-thousandth apart in
+  // the plan beside the middle, the eye at the height shown, as at the
+  // origin.
+  v->findChild<QPushButton*>(QStringLiteral("BitBtn4"))->click();
+  EXPECT_NEAR(Camera3D.Oogpunt.X - Camera3D.Kijkpunt.X, 0.00001, 1e-9);
+  EXPECT_NEAR(Camera3D.Oogpunt.Y - Camera3D.Kijkpunt.Y, 0.00001, 1e-9);
+  EXPECT_NEAR(Camera3D.Oogpunt.Z, oog.Z, 1e-9) << "the eye's height as shown";
+}
+
 TEST_F(View3D, ProjectionButtonsLookAlongAnAxisAndFixTheCamera) {
   TPlotGeometrie3D* v = Openen();
   v->findChild<QPushButton*>(QStringLiteral("BitBtn4"))->click();  // X-Y plane

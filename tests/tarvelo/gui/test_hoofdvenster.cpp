@@ -593,10 +593,10 @@ TEST_F(MainWindow, EveryWaitingCopyIsOfferedAtOneStart) {
   EXPECT_FALSE(std::filesystem::exists(kopieen[2].bestand));
   EXPECT_EQ(wachtend(), std::vector<std::string>{"101"});
   {
-    const TypeProbleem venster = Probleem;
+    const TypeProbleem inVenster = Probleem;
     InlezenInvoerBestand(bewaard);
     EXPECT_EQ(InvoerBestandTekst(Probleem), inhoud[3333.5]);
-    Probleem = venster;
+    Probleem = inVenster;
   }
   haak.antwoorden = {platform::Resultaat::Ja};
   Kiezen(0, "Weggooien");

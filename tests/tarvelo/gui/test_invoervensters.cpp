@@ -341,8 +341,8 @@ TEST_F(InputWindows, PrintedPlanIsALandscapePageWithItsTitleAndScale) {
   const QString t = QString::fromUtf8(tekst.readAllStandardOutput());
   EXPECT_TRUE(t.contains(QString::fromStdString(Tekst(144)))) << t.toStdString();
   EXPECT_TRUE(t.contains(QStringLiteral("PLAN.TarveloIN")));
-  for (int i = 0; i <= 10; ++i)
-    EXPECT_TRUE(t.contains(QStringLiteral("%1.000").arg(i))) << i;
+  for (int n = 0; n <= 10; ++n)
+    EXPECT_TRUE(t.contains(QStringLiteral("%1.000").arg(n))) << n;
   EXPECT_TRUE(t.contains(QStringLiteral("2.500")));  // Y labels in steps of 0.5
   // Every word on paper is at least 8 pt high (its box about the font's
   // size): the scale labels were once about 4 pt.
