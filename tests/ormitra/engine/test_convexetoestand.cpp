@@ -323,7 +323,7 @@ TEigenBalk EigenBalk(double EI, double k, double kAnker, double dieptePut) {
     for (int c = 0; c < N; ++c) h0 += d[c] * r[c];
     double laag = 0, hoog = 1, s = 1;
     if (helling(1) > 0)
-      for (int k = 0; k < 60; ++k) {
+      for (int halvering = 0; halvering < 60; ++halvering) {
         s = (laag + hoog) / 2;
         const double h = helling(s);
         if (std::fabs(h) <= 1e-3 * std::fabs(h0)) break;
