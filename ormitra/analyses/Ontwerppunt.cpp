@@ -438,9 +438,10 @@ void TAfdaAnalyse::GrondBezwijkpuntZoeken(double AfbreekfoutBeta, bool& Gestopt)
   constexpr double MaxAfstand = 40;  // no probability tells it from zero
   const double Fout = AfbreekfoutBeta > 0 ? AfbreekfoutBeta : 0.01;
   using TPunt = TFaalvlakZoeker::TPunt;
-  const auto Waarden = [n](const TPunt& u) {
-    std::vector<double> v(n + 1, 0.0);
-    for (int k = 1; k <= n; ++k) v[k] = u[k - 1];
+  // The search's coordinates 0..n-1 as the stochasts' values 1..n.
+  const auto Waarden = [](const TPunt& u) {
+    std::vector<double> v(u.size() + 1, 0.0);
+    std::copy(u.begin(), u.end(), v.begin() + 1);
     return v;
   };
   bool Stop = false;
