@@ -842,5 +842,172 @@ TEST_F(WallVerdict, ASoftWallWhoseLimitProblemIsFeasibleGetsItsState) {
   }
 }
 
+
+// The limit problem with its sides swapped: each node's soil, limits and
+// water moved to the other side, every load, moment and force negated and
+// each anchor's range turned over with it.
+TGrensProbleem Gespiegeld(TGrensProbleem P) {
+  for (TGrensKnoop& k : P.Knopen) {
+    std::swap(k.GrondRechts, k.GrondLinks);
+    std::swap(k.ActiefRechts, k.ActiefLinks);
+    std::swap(k.PassiefRechts, k.PassiefLinks);
+    std::swap(k.WaterRechts, k.WaterLinks);
+    k.Last = -k.Last;
+  }
+  P.Moment = -P.Moment;
+  for (TGrensKracht& f : P.Krachten) {
+    f.Links = !f.Links;
+    const double onder = f.Onder;
+    f.Onder = -f.Boven;
+    f.Boven = -onder;
+  }
+  return P;
+}
+
+TEST_F(WallVerdict, ALimitProblemMirroredHasTheSameVerdictAndShare) {
+  // A wall is the same wall seen from its other side: the verdict and the
+  // least share of the resistances it needs cannot depend on which side is
+  // called left. The problems are those the run gathers, of the simple
+  // example's phases, of the textbook wall with water 1 m below the top on
+  // the right and 4 m on the left, and with that wall's anchor moved to the
+  // left, each also with its passive ranges cut to a tenth so that most
+  // need a share above 1. Water on one side only, without soil, is held by
+  // nothing from either side.
+  struct Geval {
+    std::string naam;
+    std::function<void()> project;
+  };
+  std::vector<Geval> gevallen;
+  for (int p = 1; p <= 4; ++p) gevallen.push_back({"example phase " + std::to_string(p), [p] { AantalBouwfasen = p; }});
+  gevallen.push_back({"unequal water", ZachteWandOpStijveGrond});
+  std::vector<TGrensProbleem> problemen;
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Rekenen(g.project);
+    const TGrensProbleem& P = LaatsteGrensProbleem();
+    ASSERT_TRUE(P.Verzameld);
+    problemen.push_back(P);
+  }
+  // The water of the textbook wall differs from side to side.
+  const TGrensProbleem& water = problemen.back();
+  EXPECT_TRUE(std::any_of(water.Knopen.begin(), water.Knopen.end(), [](const TGrensKnoop& k) { return std::fabs(k.WaterRechts - k.WaterLinks) > 1; }));
+  const std::size_t gerekend = gevallen.size();
+  for (std::size_t i = 0; i < gerekend; ++i) {
+    TGrensProbleem zwak = problemen[i];
+    for (TGrensKnoop& k : zwak.Knopen) {
+      k.PassiefRechts = k.ActiefRechts + 0.1 * (k.PassiefRechts - k.ActiefRechts);
+      k.PassiefLinks = k.ActiefLinks + 0.1 * (k.PassiefLinks - k.ActiefLinks);
+    }
+    problemen.push_back(zwak);
+    gevallen.push_back({gevallen[i].naam + " weakened", nullptr});
+  }
+  TGrensProbleem alleenWater = problemen.front();
+  alleenWater.Krachten.clear();
+  alleenWater.Moment = 0;
+  for (TGrensKnoop& k : alleenWater.Knopen) {
+    k.GrondRechts = k.GrondLinks = false;
+    k.Last = 0;
+    k.WaterRechts = 0;
+    k.WaterLinks = 10 * (k.Diepte - alleenWater.Knopen.front().Diepte);
+  }
+  problemen.push_back(alleenWater);
+  gevallen.push_back({"water on the left alone", nullptr});
+
+  int nietHaalbaar = 0;
+  for (std::size_t i = 0; i < problemen.size(); ++i) {
+    SCOPED_TRACE(gevallen[i].naam);
+    const TGrensProbleem& P = problemen[i];
+    const TGrensProbleem S = Gespiegeld(P);
+    const bool haalbaar = GrensevenwichtHaalbaar(P);
+    EXPECT_EQ(GrensevenwichtHaalbaar(S), haalbaar);
+    EXPECT_EQ(GrensevenwichtHaalbaarLP(P), haalbaar);
+    EXPECT_EQ(GrensevenwichtHaalbaarLP(S), haalbaar);
+    const TGrensUitkomst U = GrensevenwichtOplossen(P), V = GrensevenwichtOplossen(S);
+    EXPECT_EQ(V.Haalbaar, U.Haalbaar);
+    if (std::isinf(U.Benutting))
+      EXPECT_TRUE(std::isinf(V.Benutting));
+    else
+      EXPECT_NEAR(V.Benutting, U.Benutting, 1e-9 * std::max(1.0, U.Benutting));
+    // The same ranges give way, on the other side.
+    ASSERT_EQ(V.PassiefOp.size(), U.PassiefOp.size());
+    for (std::size_t b = 0; b < U.PassiefOp.size(); ++b) {
+      const auto& u = U.PassiefOp[b];
+      EXPECT_TRUE(std::any_of(V.PassiefOp.begin(), V.PassiefOp.end(), [&](const auto& v) { return v.Links != u.Links && v.Van == u.Van && v.Tot == u.Tot; }));
+    }
+    nietHaalbaar += !haalbaar && std::isfinite(U.Benutting);
+  }
+  // The table reaches shares beyond 1 and the water alone one beyond every share.
+  EXPECT_GT(nietHaalbaar, 2);
+  EXPECT_FALSE(GrensevenwichtHaalbaar(alleenWater));
+  EXPECT_TRUE(std::isinf(GrensevenwichtOplossen(Gespiegeld(alleenWater)).Benutting));
+}
+
+// The textbook wall seen from its other side: its soil is the same on both
+// sides, so its levels, its water and its anchor change sides.
+void LeerboekWandGespiegeld() {
+  std::swap(Peilen.MaaiveldRechts[1], Peilen.MaaiveldLinks[1]);
+  std::swap(Peilen.Grondwaterstand[1][1], Peilen.Grondwaterstand[2][1]);
+  auto& v = Verankering;
+  std::swap(v.AantalAnkersRechts[1], v.AantalAnkersLinks[1]);
+  std::swap(v.AnkerDiepteRechts[1][1], v.AnkerDiepteLinks[1][1]);
+  std::swap(v.AnkerLengteRechts[1][1], v.AnkerLengteLinks[1][1]);
+  std::swap(v.AnkerHoekRechts[1][1], v.AnkerHoekLinks[1][1]);
+  std::swap(v.AnkerTypeNrRechts[1][1], v.AnkerTypeNrLinks[1][1]);
+}
+
+TEST_F(WallVerdict, AWallBuiltMirroredGathersTheMirroredLimitProblem) {
+  // The textbook wall with water 1 m below the top on the right and 4 m on
+  // the left, long enough to stand and too short to, built once as it is
+  // and once with its excavation, water and anchor on the other side: the
+  // run must gather the same problem with its sides swapped, so the same
+  // verdict and the same least share. The water is where a sign slips: the
+  // two sides' water pressures differ here over most of the wall.
+  struct Geval {
+    double lengte;
+    bool staat;
+  } gevallen[] = {{10.4, true}, {9.0, false}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.lengte);
+    const auto wand = [&] {
+      ZachteWandOpStijveGrond();
+      Wand.LengteWand = Wand.DamwandEig.LengteSectie[1] = g.lengte;
+    };
+    Rekenen(wand);
+    const TGrensProbleem P = LaatsteGrensProbleem();
+    Rekenen([&] {
+      wand();
+      LeerboekWandGespiegeld();
+    });
+    const TGrensProbleem Q = LaatsteGrensProbleem();
+    ASSERT_TRUE(P.Verzameld && Q.Verzameld);
+    ASSERT_EQ(Q.Knopen.size(), P.Knopen.size());
+    ASSERT_EQ(Q.Krachten.size(), P.Krachten.size());
+    const TGrensProbleem S = Gespiegeld(P);
+    double verschil = 0, schaal = 0;
+    for (std::size_t i = 0; i < S.Knopen.size(); ++i) {
+      const TGrensKnoop &s = S.Knopen[i], &q = Q.Knopen[i];
+      EXPECT_EQ(q.GrondRechts, s.GrondRechts) << i;
+      EXPECT_EQ(q.GrondLinks, s.GrondLinks) << i;
+      for (auto veld : {&TGrensKnoop::ActiefRechts, &TGrensKnoop::PassiefRechts, &TGrensKnoop::ActiefLinks, &TGrensKnoop::PassiefLinks, &TGrensKnoop::WaterRechts, &TGrensKnoop::WaterLinks, &TGrensKnoop::Last}) {
+        verschil = std::max(verschil, std::fabs(q.*veld - s.*veld));
+        schaal = std::max(schaal, std::fabs(s.*veld));
+      }
+    }
+    EXPECT_LE(verschil, 1e-9 * schaal);
+    for (std::size_t f = 0; f < S.Krachten.size(); ++f) {
+      EXPECT_EQ(Q.Krachten[f].Links, S.Krachten[f].Links);
+      EXPECT_NEAR(Q.Krachten[f].Onder, S.Krachten[f].Onder, 1e-9 * std::fabs(S.Krachten[f].Onder));
+      EXPECT_NEAR(Q.Krachten[f].Boven, S.Krachten[f].Boven, 1e-9 * std::fabs(S.Krachten[f].Boven));
+    }
+    EXPECT_EQ(GrensevenwichtHaalbaar(P), g.staat);
+    EXPECT_EQ(GrensevenwichtHaalbaar(Q), g.staat);
+    const double mu = GrensevenwichtOplossen(P).Benutting, nu = GrensevenwichtOplossen(Q).Benutting;
+    EXPECT_NEAR(nu, mu, 1e-9 * std::max(1.0, mu));
+    if (!g.staat) {
+      EXPECT_GT(mu, 1);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ormitra
