@@ -246,8 +246,6 @@ TFaseEinde GrensStop(int FaseNr) {
 
 }  // namespace
 
-void FaseStartTerugzetten() { FaseStartToestand().Terugzetten(); }
-
 bool TweedePadRekenen(int FaseNr) {
   FaseStartToestand().Terugzetten();
   return TFaseEinde{PadRekenen(FaseNr, FaseRekenToestand::TPad::Tweede)}.Stabiel();

@@ -87,8 +87,6 @@ void BouwfaseBerekenen(int FaseNr, TFaseStappen& Stappen);
 // an equilibrium exists which no method found, and why the last one gave up.
 TFaseEinde BouwfaseRekenen(int FaseNr);
 
-// Puts the engine's state back to where the phase being computed started.
-void FaseStartTerugzetten();
 // The phase computed again from where it started along the second path
 // (every system solved with row exchanges, the nodes at a limit held, twice
 // the passes, its state accepted only on a small equilibrium residual);

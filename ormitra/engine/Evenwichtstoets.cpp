@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "ormitra/engine/Grondveer.h"
+#include "ormitra/engine/Knoopstaat.h"
 #include "ormitra/engine/WandIteratie.h"
 #include "ormitra/engine/WandStijfheden.h"  // WerkendeBreedte
 #include "ormitra/model/Rekeninvoer.h"
-#include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra {
 
@@ -26,8 +26,9 @@ TEvenwichtsToets::TOordeel TEvenwichtsToets::Beoordelen(FaseRekenToestand& T, in
   const MOOT& h = T.ElementLengteMoot;
   // The system took each element's soil as the passes linearised it (a node
   // held at a limit late in a phase, damped where the passes swing); the
-  // state is judged by the springs' own force at its displacements. Each element's difference goes half to either
-  // node, as the system shares the element's force.
+  // state is judged by the springs' own force at its displacements. Each
+  // element's difference goes half to either node, as the system shares the
+  // element's force.
   static MOOT verschil;
   const MOOT& u = Knopen.VerplaatsingMoot;
   // A node's load is also what the soil of either side puts on it, however
