@@ -53,7 +53,8 @@ void GrootProject(bool hellend) {
 
 void BM_MootIndeling(benchmark::State& state) {
   GrootProject(false);
-  FaseRekenToestand T;
+  TRekenrun Run;
+  FaseRekenToestand T{Run};
   bool gestopt = false, onmogelijk = false;
   for (auto _ : state) {
     MootIndeling(T, gestopt, onmogelijk);

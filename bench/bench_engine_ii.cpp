@@ -45,11 +45,12 @@ void VoorbeeldLaden() {
 }
 
 void BM_FaseEenvoudig(benchmark::State& state) {
+  TRekenrun Run;
   VoorbeeldLaden();
   proef::StartenFase(1);
   bool gestopt = false;
   for (auto _ : state) {
-    gestopt = BouwfaseRekenen(1).Gestopt();
+    gestopt = BouwfaseRekenen(Run, 1).Gestopt();
     benchmark::DoNotOptimize(Knopen.VerplaatsingMoot[0]);
   }
   if (gestopt) state.SkipWithError("the phase stopped");
@@ -63,9 +64,10 @@ BENCHMARK(BM_FaseEenvoudig)->Unit(benchmark::kMicrosecond);
 // verdict adds to a phase the iteration solves).
 // The limit problem of the simple example's first phase, computed.
 TGrensProbleem EersteFaseGrensProbleem() {
+  TRekenrun Run;
   VoorbeeldLaden();
   proef::StartenFase(1);
-  BouwfaseRekenen(1);
+  BouwfaseRekenen(Run, 1);
   return LaatsteGrensProbleem();
 }
 
@@ -115,7 +117,8 @@ double Mediaan(std::vector<double> t) {
 // medians over the rounds of the phase and of one assembly and solve (µs),
 // and the phase's median over that many assemblies and solves.
 void BM_FaseStelsel(benchmark::State& state) {
-  FaseRekenToestand T;
+  TRekenrun Run;
+  FaseRekenToestand T{Run};
   EersteFaseGeconvergeerd(T);
   bool gestopt = T.Gestopt;
   if (gestopt) state.SkipWithError("the phase stopped");
@@ -131,7 +134,7 @@ void BM_FaseStelsel(benchmark::State& state) {
   std::vector<double> fasen, stelsels;
   for (auto _ : state) {
     const auto begin = Klok::now();
-    gestopt = BouwfaseRekenen(1).Gestopt();
+    gestopt = BouwfaseRekenen(Run, 1).Gestopt();
     benchmark::DoNotOptimize(Knopen.VerplaatsingMoot[0]);
     const auto midden = Klok::now();
     for (int i = 0; i < passen; ++i) oplossen();
@@ -251,7 +254,8 @@ double Residu(const Stelsel& S, int n) {
 // that a load on the machine meets all alike; the counters are the minima
 // over the rounds (µs) and the phase's minimum over four independent solves.
 void BM_FaseTegenLDLT(benchmark::State& state) {
-  FaseRekenToestand T;
+  TRekenrun Run;
+  FaseRekenToestand T{Run};
   EersteFaseGeconvergeerd(T);
   bool gestopt = T.Gestopt;
   if (gestopt) return state.SkipWithError("the phase stopped");
@@ -274,7 +278,7 @@ void BM_FaseTegenLDLT(benchmark::State& state) {
   double fase = 1e300, onafhankelijk = 1e300, eigen = 1e300;
   for (auto _ : state) {
     const auto t0 = Klok::now();
-    gestopt = BouwfaseRekenen(1).Gestopt();
+    gestopt = BouwfaseRekenen(Run, 1).Gestopt();
     benchmark::DoNotOptimize(Knopen.VerplaatsingMoot[0]);
     const auto t1 = Klok::now();
     for (int r = 0; r < 4; ++r) {
@@ -367,7 +371,8 @@ BENCHMARK(BM_StelselKopie)->Unit(benchmark::kMicrosecond);
 // springs and the residual of every equation. Its share of a phase is
 // BM_Evenwichtscontrole over BM_FaseEenvoudig.
 void BM_Evenwichtscontrole(benchmark::State& state) {
-  FaseRekenToestand T;
+  TRekenrun Run;
+  FaseRekenToestand T{Run};
   EersteFaseGeconvergeerd(T);
   const int n = AantalKnopen[1];
   int normaalKnoop = 0;
@@ -385,7 +390,8 @@ BENCHMARK(BM_Evenwichtscontrole)->Unit(benchmark::kMicrosecond);
 // (BM_GrensevenwichtFase) and the equilibrium check (BM_Evenwichtscontrole)
 // what the verdict adds to a phase the iteration solves (BM_FaseEenvoudig).
 void BM_GrensProbleemVerzamelen(benchmark::State& state) {
-  FaseRekenToestand T;
+  TRekenrun Run;
+  FaseRekenToestand T{Run};
   EersteFaseGeconvergeerd(T);
   const int n = AantalKnopen[1];
   for (auto _ : state) {
@@ -398,11 +404,12 @@ BENCHMARK(BM_GrensProbleemVerzamelen)->Unit(benchmark::kMicrosecond);
 // The same phase as the convex elastic-plastic state from its start, as a
 // phase the iteration gives up on costs on top of the iteration.
 void BM_ConvexeToestand(benchmark::State& state) {
+  TRekenrun Run;
   VoorbeeldLaden();
   proef::StartenFase(1);
   bool gelukt = true;
   for (auto _ : state) {
-    gelukt = ConvexeToestandRekenen(1) == TFaseReden::Evenwicht && gelukt;
+    gelukt = ConvexeToestandRekenen(Run, 1) == TFaseReden::Evenwicht && gelukt;
     benchmark::DoNotOptimize(Knopen.VerplaatsingMoot[0]);
   }
   if (!gelukt) state.SkipWithError("no convex state");
@@ -414,7 +421,8 @@ BENCHMARK(BM_ConvexeToestand)->Unit(benchmark::kMicrosecond);
 // stress, limits and spring line, and a later pass (1), which only moves
 // the springs along their lines.
 void BM_VeerPas(benchmark::State& state) {
-  FaseRekenToestand T;
+  TRekenrun Run;
+  FaseRekenToestand T{Run};
   EersteFaseGeconvergeerd(T);
   const int nr = T.IteratieNummer;
   for (auto _ : state) {

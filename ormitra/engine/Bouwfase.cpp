@@ -90,7 +90,7 @@ namespace {
 // One computation of the phase along the given path, from the engine's state
 // as it is; how it ended. With AlleenBeginPas only the initial pass, which
 // leaves the phase's limit problem.
-TFaseReden PadRekenen(int FaseNr, FaseRekenToestand::TPad Pad, bool AlleenBeginPas = false) {
+TFaseReden PadRekenen(TRekenrun& Run, int FaseNr, FaseRekenToestand::TPad Pad, bool AlleenBeginPas = false) {
   // The laborious-convergence remark belongs to the phase whose iteration
   // earned it: a phase that converges easily after a hard one is clean.
   MoeizameConvergentie = false;
@@ -99,7 +99,7 @@ TFaseReden PadRekenen(int FaseNr, FaseRekenToestand::TPad Pad, bool AlleenBeginP
   VergetenStopMelding();
   LaatsteGrensProbleem().Verzameld = false;
   // The work state lives for this phase calculation only.
-  FaseRekenToestand T;
+  FaseRekenToestand T(Run);
   T.FaseNr = FaseNr;
   T.TriLineairActief = false;
   T.Pad = Pad;
@@ -131,7 +131,7 @@ enum class TPhiCProef { Staat,
 // diaphragm wall's section is a mechanism as well: where the soil can hold
 // the wall, the phase's state at that strength must keep every section
 // within its capacity.
-TPhiCProef PhiCProef(int FaseNr, TFaseStappen& Stappen) {
+TPhiCProef PhiCProef(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
   if (LabdasNaSterkte()) {
     // Coefficients that cannot be computed at this strength (under an
     // earthquake the seismic angle above the reduced phi: the active
@@ -148,12 +148,12 @@ TPhiCProef PhiCProef(int FaseNr, TFaseStappen& Stappen) {
   start();
   if (bool stabiel = false; Stappen.PhiCStabiliteitsToets(FaseNr, stabiel))
     return stabiel ? TPhiCProef::Staat : TPhiCProef::Grond;
-  const TFaseEinde e{PadRekenen(FaseNr, FaseRekenToestand::TPad::Stil, true)};
+  const TFaseEinde e{PadRekenen(Run, FaseNr, FaseRekenToestand::TPad::Stil, true)};
   const TGrensProbleem& P = LaatsteGrensProbleem();
   if (e.Gestopt() || !P.Verzameld || !GrensevenwichtHaalbaar(P)) return TPhiCProef::Grond;
   if (Rekeninvoer.Wand.DamwandGekozen) return TPhiCProef::Staat;
   start();
-  const TFaseEinde staat = BouwfaseRekenen(FaseNr);
+  const TFaseEinde staat = BouwfaseRekenen(Run, FaseNr);
   switch (staat.Reden) {
     case TFaseReden::Evenwicht: return FoutcodeMKappa > 0 ? TPhiCProef::Doorsnede : TPhiCProef::Staat;
     case TFaseReden::DoorsnedeVooraf:
@@ -168,7 +168,7 @@ TPhiCProef PhiCProef(int FaseNr, TFaseStappen& Stappen) {
 // can stand, bracketed by bisection to a ten-thousandth, so that the phase
 // stands at 1.01 f and does not at 0.99 f. ReductieFactorPhiC ends at the
 // least factor found standing.
-void PhiCReductieUitvoeren(int FaseNr, TFaseStappen& Stappen) {
+void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
   GrondsterkteBewaren(FaseNr);
   PhiCBeginToestand().Bewaren(FaseNr);
   const TPhiCAfloop afloop{PhiCBeginToestand()};
@@ -184,7 +184,7 @@ void PhiCReductieUitvoeren(int FaseNr, TFaseStappen& Stappen) {
     Voortgang(GetString(1069) + FormaterenGetal(f, 12, 12, 10) + GetString(1070) + FormaterenGetal(staat - valt, 12, 12, 10));
     bool stop = false;
     GrondsterkteReduceren(FaseNr, stop);
-    const TPhiCProef uitkomst = PhiCProef(FaseNr, Stappen);
+    const TPhiCProef uitkomst = PhiCProef(Run, FaseNr, Stappen);
     const bool goed = uitkomst == TPhiCProef::Staat;
     if (!goed && f > valt) PhiCDoorsnedeBepalend = uitkomst == TPhiCProef::Doorsnede;
     Voortgang(GetString(goed ? 1071 : 1072));
@@ -246,12 +246,12 @@ TFaseEinde GrensStop(int FaseNr) {
 
 }  // namespace
 
-bool TweedePadRekenen(int FaseNr) {
+bool TweedePadRekenen(TRekenrun& Run, int FaseNr) {
   FaseStartToestand().Terugzetten();
-  return TFaseEinde{PadRekenen(FaseNr, FaseRekenToestand::TPad::Tweede)}.Stabiel();
+  return TFaseEinde{PadRekenen(Run, FaseNr, FaseRekenToestand::TPad::Tweede)}.Stabiel();
 }
 
-TFaseEinde BouwfaseRekenen(int FaseNr) {
+TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr) {
   using TPad = FaseRekenToestand::TPad;
   // A trial of the phi-c reduction starts where the phase started in the
   // run, which stays kept.
@@ -260,7 +260,7 @@ TFaseEinde BouwfaseRekenen(int FaseNr) {
     FaseStartNr = FaseNr;
   }
   // The passes as they always ran, but silent where they give up.
-  const TFaseEinde eerste{PadRekenen(FaseNr, TPad::Stil)};
+  const TFaseEinde eerste{PadRekenen(Run, FaseNr, TPad::Stil)};
   const TGrensProbleem& P = LaatsteGrensProbleem();
   // A phase stopped before its initial pass, or for a cause the passes
   // wrote (the input, a section), ends there.
@@ -276,9 +276,9 @@ TFaseEinde BouwfaseRekenen(int FaseNr) {
   // The second path first (every system solved with row exchanges, twice
   // the passes), then the phase's convex elastic-plastic state from where
   // it started, which exists wherever an equilibrium within the limits does.
-  if (TweedePadRekenen(FaseNr)) return {TFaseReden::Evenwicht, true};
+  if (TweedePadRekenen(Run, FaseNr)) return {TFaseReden::Evenwicht, true};
   FaseStartToestand().Terugzetten();
-  const TFaseReden oorzaak = ConvexeToestandRekenen(FaseNr);
+  const TFaseReden oorzaak = ConvexeToestandRekenen(Run, FaseNr);
   if (oorzaak == TFaseReden::Evenwicht) return {TFaseReden::Evenwicht, true, true};
   // An equilibrium exists, yet no method found the state: the stop says so,
   // and why the last one gave up.
@@ -296,8 +296,8 @@ TFaseEinde BouwfaseRekenen(int FaseNr) {
   return einde;
 }
 
-void BouwfaseBerekenen(int FaseNr, TFaseStappen& Stappen) {
-  FaseEinde = BouwfaseRekenen(FaseNr);
+void BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
+  FaseEinde = BouwfaseRekenen(Run, FaseNr);
   const bool prob = Rekeninvoer.Rekenopties.ProbabilistischeBerekening;
   if (FaseEinde.Gestopt()) {
     // A probabilistic run meets failing phases on its way to the design
@@ -322,7 +322,7 @@ void BouwfaseBerekenen(int FaseNr, TFaseStappen& Stappen) {
     Stappen.AnkerschotKranz(FaseNr, fout);
   }
 
-  if (PhiCNaFase(FaseNr) && BouwfaseGeslaagd) PhiCReductieUitvoeren(FaseNr, Stappen);
+  if (PhiCNaFase(FaseNr) && BouwfaseGeslaagd) PhiCReductieUitvoeren(Run, FaseNr, Stappen);
 }
 
 bool PhiCNaFase(int FaseNr) {

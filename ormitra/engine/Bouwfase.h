@@ -8,6 +8,7 @@
 // down with each phase it asks for (TFaseStappen).
 
 #include "ormitra/engine/FaseEinde.h"
+#include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra {
 
@@ -71,7 +72,7 @@ inline int AantalEvaluatiesNietMogelijk = 0;
 // could be computed, with the caller's steps. How the phase ended is kept in
 // FaseEinde (FaseEinde.h); whether the run goes on after it in
 // BouwfaseGeslaagd.
-void BouwfaseBerekenen(int FaseNr, TFaseStappen& Stappen);
+void BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen);
 
 // The phase solver: resets the node state at the start of a sequence of
 // phases and runs the wall iteration. Where the passes give up (pass limit,
@@ -85,13 +86,13 @@ void BouwfaseBerekenen(int FaseNr, TFaseStappen& Stappen);
 // says whether a later path was needed and which. Where none finds a state,
 // the stop names what gave way (the limit problem infeasible), or says that
 // an equilibrium exists which no method found, and why the last one gave up.
-TFaseEinde BouwfaseRekenen(int FaseNr);
+TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr);
 
 // The phase computed again from where it started along the second path
 // (every system solved with row exchanges, the nodes at a limit held, twice
 // the passes, its state accepted only on a small equilibrium residual);
 // true where it found equilibrium.
-bool TweedePadRekenen(int FaseNr);
+bool TweedePadRekenen(TRekenrun& Run, int FaseNr);
 
 // The soil strength (phi, both wall-friction angles, cohesion) of every row
 // of phase FaseNr on both sides: saved as the reference, reduced to

@@ -171,10 +171,10 @@ TFaseReden ConvexePassen(FaseRekenToestand& T, int n, int normaalKnoop, int Pass
   return TFaseReden::PassenOp;
 }
 
-TFaseReden ConvexeToestandRekenen(int FaseNr) {
+TFaseReden ConvexeToestandRekenen(TRekenrun& Run, int FaseNr) {
   MoeizameConvergentie = false;
   VergetenStopMelding();
-  FaseRekenToestand T;
+  FaseRekenToestand T(Run);
   T.FaseNr = FaseNr;
   T.TriLineairActief = false;
   T.Pad = FaseRekenToestand::TPad::Convex;

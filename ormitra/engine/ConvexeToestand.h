@@ -26,6 +26,6 @@ TFaseReden ConvexePassen(FaseRekenToestand& T, int n, int normaalKnoop, int Pass
 // state) and writes its state where the iteration writes it. Evenwicht only
 // where the state found passes the convergence test (Evenwichtstoets.h);
 // else why no state was found.
-TFaseReden ConvexeToestandRekenen(int FaseNr);
+TFaseReden ConvexeToestandRekenen(TRekenrun& Run, int FaseNr);
 
 }  // namespace ormitra

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "ormitra/engine/FaseEinde.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Knoopstaat.h"
 
@@ -67,13 +68,16 @@ struct TZijdeFaseVast {
 // the phase solver. Only what FaseBeginToestand and the steps set before
 // reading is meaningful; nothing carries over from one phase to the next.
 struct FaseRekenToestand {
-  FaseRekenToestand() {
+  explicit FaseRekenToestand(TRekenrun& R) : Run(R) {
     // No angle is NaN: the first initial pass takes every tangent.
     for (TZijdeFaseVast* v : {&VastRechts, &VastLinks}) {
       v->DeltaActief.Vullen(std::numeric_limits<double>::quiet_NaN());
       v->DeltaPassief.Vullen(std::numeric_limits<double>::quiet_NaN());
     }
   }
+
+  // The run the phase is computed in, whose state the steps read and write.
+  TRekenrun& Run;
 
   int FaseNr = 1;
   // A step of the phase stopped it (its cause written, or none to write):

@@ -48,7 +48,7 @@ TFaseStappen& RunFaseStappen() {
   return stappen;
 }
 
-void BouwfaseBerekenen(int FaseNr) { BouwfaseBerekenen(FaseNr, RunFaseStappen()); }
+void BouwfaseBerekenen(TRekenrun& Run, int FaseNr) { BouwfaseBerekenen(Run, FaseNr, RunFaseStappen()); }
 
 TBouwfaseRoutine BouwfaseBerekenenRoutine = &BouwfaseBerekenen;
 
@@ -133,7 +133,7 @@ void BovenbelastingZetten(int i, int set) {
 // The EN 1997 passes over the phases of one wall length.
 class TEurocodePassen {
  public:
-  explicit TEurocodePassen(bool& stop) : stop_(stop) {}
+  TEurocodePassen(TRekenrun& Run, bool& stop) : Run_(Run), stop_(stop) {}
 
   // Returns false when the passes stopped early. An error thrown by a phase
   // leaves the pass state at rest, no pass without factors, as a run
@@ -182,7 +182,7 @@ class TEurocodePassen {
   bool Fase(int i) {
     stop_ = false;
     BouwfaseGeslaagd = true;
-    EenBouwfaseDoorrekenen(i);
+    EenBouwfaseDoorrekenen(Run_, i);
     return !FaseEinde.EindigtLengte();
   }
 
@@ -290,6 +290,7 @@ class TEurocodePassen {
     return false;
   }
 
+  TRekenrun& Run_;
   bool& stop_;
 };
 
@@ -372,10 +373,10 @@ void KlassiekeCoefficientenStap(bool& Fout) {
   }
 }
 
-void BouwfasenUitvoeren(bool& Stop) {
+void BouwfasenUitvoeren(TRekenrun& Run, bool& Stop) {
   Stop = false;
   BouwfaseGeslaagd = true;
-  BouwfasenDoorrekenen();
+  BouwfasenDoorrekenen(Run);
 }
 
 }  // namespace
@@ -387,33 +388,33 @@ void HerstellenBovenbelasting(int Fase) { BovenbelastingZetten(Fase, 0); }
 void ToepassenFactorenWandbelasting(int Fase, int a, int c) { WandbelastingZetten(Fase, SetWand(a, c)); }
 void ToepassenFactorenBovenbelasting(int Fase, int a, int c) { BovenbelastingZetten(Fase, SetBoven(a, c)); }
 
-void BouwfaseStarten(int p) {
+void BouwfaseStarten(TRekenrun& Run, int p) {
   RapportFase = p;
   VerticaleKrachtLinks = 0;
   VerticaleKrachtRechts = 0;
   VerhangFaseVoorbereiden(p);
-  if (BouwfaseBerekenenRoutine != nullptr) BouwfaseBerekenenRoutine(p);
+  if (BouwfaseBerekenenRoutine != nullptr) BouwfaseBerekenenRoutine(Run, p);
 }
 
-void EenBouwfaseDoorrekenen(int p) {
+void EenBouwfaseDoorrekenen(TRekenrun& Run, int p) {
   CulmannGeslaagd = true;
   FaseEinde = {};
-  BouwfaseStarten(p);
+  BouwfaseStarten(Run, p);
 }
 
-void BouwfasenDoorrekenen() {
+void BouwfasenDoorrekenen(TRekenrun& Run) {
   CulmannGeslaagd = true;
   FaseEinde = {};
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld && !Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
-    BouwfaseStarten(std::clamp(FaseCulmann, 1, MaxBouwfasen));
+    BouwfaseStarten(Run, std::clamp(FaseCulmann, 1, MaxBouwfasen));
   } else if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
-    BouwfaseStarten(std::clamp(FaseProbabilistisch, 1, MaxBouwfasen));
+    BouwfaseStarten(Run, std::clamp(FaseProbabilistisch, 1, MaxBouwfasen));
   } else {
     // A phase that does not stand ends the length: every later phase would
     // start from its failed state (after an impossible situation there is
     // not even a node model to compute them with). Its stop said so.
     for (int p = 1; p <= Fasen(); ++p) {
-      BouwfaseStarten(p);
+      BouwfaseStarten(Run, p);
       if (FaseEinde.EindigtLengte()) break;
     }
   }
@@ -477,7 +478,7 @@ void CohesieTermenBerekenen() {
   }
 }
 
-void BerekeningEurocode(bool& Stop) {
+void BerekeningEurocode(TRekenrun& Run, bool& Stop) {
   Stop = false;
   AnkerTypenToekennenBeideZijden();
   // The run's own state goes back also when a phase throws.
@@ -489,14 +490,14 @@ void BerekeningEurocode(bool& Stop) {
   try {
     if (Rekeninvoer.Wand.LengteKeuze == 1) {
       LengteVariant = 1;
-      TEurocodePassen(Stop).Uitvoeren();
+      TEurocodePassen(Run, Stop).Uitvoeren();
     } else if (Rekeninvoer.Wand.LengteKeuze == 2) {
       Rekeninvoer.Wand.LengteWand = Rekeninvoer.Wand.StartLengteWand;
       const int lengten = std::clamp(Rekeninvoer.Wand.AantalLengten + 1, 1, MaxLengten);
       for (int k = 1; k <= lengten; ++k) {
         LengteVariant = k;
         bool stopLengte = false;
-        TEurocodePassen(stopLengte).Uitvoeren();
+        TEurocodePassen(Run, stopLengte).Uitvoeren();
         Stop = Stop || stopLengte;
         // A series ends on an impossible input and once the report is closed
         // (a coefficient error closes it): what follows could not be reported.
@@ -520,7 +521,7 @@ bool AardbevingZonderWatertermen() {
   return AardbevingZonderCoefficienten() && (o.KlassiekeCoefficienten || o.ProbabilistischeBerekening);
 }
 
-void BerekeningKlassiek(bool& Stop) {
+void BerekeningKlassiek(TRekenrun& Run, bool& Stop) {
   Stop = false;
   // The EN 1997 Culmann run makes its own passes over its series and asks
   // for one phase (FaseCulmann) of the length it has set, with the wedge
@@ -532,7 +533,7 @@ void BerekeningKlassiek(bool& Stop) {
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld && !Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
     AnkerTypenToekennenBeideZijden();
     bool stop = false;
-    BouwfasenUitvoeren(stop);
+    BouwfasenUitvoeren(Run, stop);
     Stop = FaseEinde.Gestopt();
     return;
   }
@@ -555,7 +556,7 @@ void BerekeningKlassiek(bool& Stop) {
   if (Rekeninvoer.Wand.LengteKeuze == 1) {
     if (!stap()) return;
     bool stop = false;
-    BouwfasenUitvoeren(stop);
+    BouwfasenUitvoeren(Run, stop);
     if (FaseEinde.Gestopt()) Stop = true;
   } else if (Rekeninvoer.Wand.LengteKeuze == 2) {
     // Each length of the series is the run's own: the wall as typed keeps
@@ -566,7 +567,7 @@ void BerekeningKlassiek(bool& Stop) {
       LengteVariant = k;
       if (!stap()) break;
       bool stop = false;
-      BouwfasenUitvoeren(stop);
+      BouwfasenUitvoeren(Run, stop);
       if (FaseEinde.Onmogelijk() || UitvoerAfgesloten) break;
       if (k < lengten) Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
     }

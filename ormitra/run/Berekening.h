@@ -12,6 +12,7 @@
 // calculation, and the coefficients of one phase with or without the
 // partial material factors.
 
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
@@ -37,18 +38,18 @@ void ToepassenFactorenBovenbelasting(int Fase, int a, int c);
 // services, so that a tool or a test that replaces one of them sees it.
 TFaseStappen& RunFaseStappen();
 // The engine's calculation of one phase with the run's steps.
-void BouwfaseBerekenen(int FaseNr);
+void BouwfaseBerekenen(TRekenrun& Run, int FaseNr);
 
 // The engine's calculation of one phase, as the wrappers call it. Tests put
 // a routine of their own here to watch the passes.
-using TBouwfaseRoutine = void (*)(int FaseNr);
+using TBouwfaseRoutine = void (*)(TRekenrun& Run, int FaseNr);
 extern TBouwfaseRoutine BouwfaseBerekenenRoutine;
 
 // The EN 1997 run. Stop is set when the passes of a wall length stopped.
-void BerekeningEurocode(bool& Stop);
+void BerekeningEurocode(TRekenrun& Run, bool& Stop);
 // The classic run. Stop is set when the run stopped (a coefficient error or
 // a phase that could not be computed).
-void BerekeningKlassiek(bool& Stop);
+void BerekeningKlassiek(TRekenrun& Run, bool& Stop);
 
 // Earthquake loading is switched on, but the run this project gets applies
 // no earthquake earth-pressure coefficients: only the EN 1997 passes on a
@@ -63,14 +64,14 @@ bool AardbevingZonderCoefficienten();
 bool AardbevingZonderWatertermen();
 
 // Prepares phase p (wall friction forces, seepage) and computes it.
-void BouwfaseStarten(int p);
+void BouwfaseStarten(TRekenrun& Run, int p);
 // One phase; how it ended is in FaseEinde (ormitra/engine/FaseEinde.h),
 // cleared first.
-void EenBouwfaseDoorrekenen(int p);
+void EenBouwfaseDoorrekenen(TRekenrun& Run, int p);
 // The phases the mode asks for: the Culmann dialog's phase (bent surface
 // with EN 1997 factors), the probabilistic phase, or every phase in order.
 // How the last one ended is in FaseEinde.
-void BouwfasenDoorrekenen();
+void BouwfasenDoorrekenen(TRekenrun& Run);
 
 // The earth-pressure coefficients of every layer row of phase p, left then
 // right, with the characteristic strengths or the design strengths of

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <memory>
 
 #include "ormitra/analyses/Glijcirkels.h"
 #include "ormitra/analyses/Kranz.h"
@@ -20,6 +21,7 @@
 #include "ormitra/engine/Glijvlakfeiten.h"
 #include "ormitra/run/CulmannRun.h"
 #include "ormitra/engine/Peilen.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/StopMelding.h"
 #include "ormitra/model/Bestandscontrole.h"
@@ -115,15 +117,16 @@ void TRunDiensten::SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
 }
 void TRunDiensten::SchrijvenResultatenPhiC(double Veiligheid) { ormitra::SchrijvenResultatenPhiC(Veiligheid); }
 void TRunDiensten::AnkerschotKranz(int FaseNr, bool& Fout) { ormitra::AnkerschotKranz(FaseNr, Fout); }
-void TRunDiensten::BerekeningKlassiek(bool& Fout) { ormitra::BerekeningKlassiek(Fout); }
+void TRunDiensten::BerekeningKlassiek(bool& Fout) { ormitra::BerekeningKlassiek(LopendeRun(), Fout); }
 
 namespace {
 
 // The run's side of the reliability analysis.
 class TRunAfdaStappen : public TAfdaStappen {
  public:
+  explicit TRunAfdaStappen(TRekenrun& Run) : Run_(Run) {}
   void FaseDoorrekenen(int Fase, bool& Gestopt) override {
-    EenBouwfaseDoorrekenen(Fase);
+    EenBouwfaseDoorrekenen(Run_, Fase);
     Gestopt = FaseEinde.Gestopt();
   }
   double SomAnkerkrachten(int Fase) override {
@@ -135,9 +138,21 @@ class TRunAfdaStappen : public TAfdaStappen {
   void SchrijvenResultatenFase(int FaseNr, bool Bezweken) override {
     RekenDiensten().SchrijvenResultatenFase(FaseNr, Bezweken);
   }
+
+ private:
+  TRekenrun& Run_;
 };
 
+std::unique_ptr<TRekenrun> Lopend;
+void NieuweLopendeRun() { Lopend = std::make_unique<TRekenrun>(); }
+const bool LopendeRunAangemeld = AanmeldenRuntoestandWisser(&NieuweLopendeRun);
+
 }  // namespace
+
+TRekenrun& LopendeRun() {
+  if (!Lopend) NieuweLopendeRun();
+  return *Lopend;
+}
 
 void TRunDiensten::SchrijvenCulmannGrond(int FaseNr) {
   CulmannKopFase = FaseNr;
@@ -223,6 +238,8 @@ bool MeldenInvoerOfBestandsfout(const std::exception& Fout, const std::string& R
 }
 
 TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOpties& Opties) {
+  NieuweLopendeRun();
+  TRekenrun& Run = LopendeRun();
   Rekeninvoer.Vullen(Invoer);
   VorigeOpties = Opties;
   InstallerenRekenHaken();
@@ -279,7 +296,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
     if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
       Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
       StartTijdNoteren();
-      TRunAfdaStappen stappen;
+      TRunAfdaStappen stappen(Run);
       AfdaBerekening(stop, stappen);
       // A completed analysis leaves the main window in output mode before
       // the run tells of the points it could not calculate. A stopped one
@@ -302,9 +319,9 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
       } else {
         StartTijdNoteren();
         if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten)
-          BerekeningKlassiek(stop);
+          BerekeningKlassiek(Run, stop);
         else
-          BerekeningEurocode(stop);
+          BerekeningEurocode(Run, stop);
       }
     }
   } catch (const std::exception& e) {

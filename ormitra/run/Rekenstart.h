@@ -21,6 +21,8 @@
 
 namespace ormitra {
 
+struct TRekenrun;
+
 enum class TRekenUitkomst {
   Voltooid,        // every phase reported and the report finished
   Gestopt,         // the run began but stopped or left its report unfinished
@@ -78,6 +80,13 @@ bool PhiCReductieAangeboden(const TRekenopties& Opties);
 // typed them and what is saved or kept in the safety store while it goes,
 // or after it ends whichever way, is the user's input.
 TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOpties& Opties);
+
+// The run started last. StartenBerekening creates a new one, and what goes
+// on with that run after StartenBerekening returned (the phases the Culmann
+// coefficients' dialog lets compute, through the run services) works on it;
+// a new problem starts one afresh. Nothing below the run's start looks it
+// up: the run hands itself down.
+TRekenrun& LopendeRun();
 
 // Whether the start dialog offers the anchor-bulkhead check: a deterministic run without
 // seepage influence, an anchor bulkhead on a side, and some phase with

@@ -310,7 +310,8 @@ TEST_F(MKappaStiffness, WallModelTakesTheStiffnessPerNode) {
   MomentMoot[1] = 0.5 * P.Mr / 1e6;
   MomentMoot[2] = -1.5 * P.Mr / 1e6;
   MomentMoot[3] = 2 * P.Mu / 1e6;
-  FaseRekenToestand T;
+  TRekenrun Run;
+  FaseRekenToestand T{Run};
   T.FaseNr = 1;
   Rekeninvoer.AantalBouwfasen = 1;
   // (the run input was set above, as the run fills it)

@@ -126,11 +126,12 @@ inline void KopierenFase(int Van, int Naar) {
 // computed phase. The phase driver takes the test's steps, or none (no
 // report, no anchor-bulkhead check).
 inline void DoorrekenenFasen(const std::function<void(int)>& Na = {}, TFaseStappen* Stappen = nullptr) {
+  TRekenrun Run;
   TFaseStappen geen;
   VoorbereidenRun();
   for (int p = 1; p <= Rekeninvoer.AantalBouwfasen; ++p) {
     StartenFase(p);
-    BouwfaseBerekenen(p, Stappen != nullptr ? *Stappen : geen);
+    BouwfaseBerekenen(Run, p, Stappen != nullptr ? *Stappen : geen);
     if (FaseEinde.Gestopt()) return;
     if (Na) Na(p);
   }

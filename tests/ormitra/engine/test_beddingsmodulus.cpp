@@ -30,7 +30,8 @@ class Modulus : public proef::EngineTest {
     T.KnoopDiepte = d;
     T.HuidigeLaag = laag;
   }
-  FaseRekenToestand T;
+  TRekenrun Run;
+  FaseRekenToestand T{Run};
   TZijdeGegevens Z = ZijdeGegevens(Zijde::Links);
 };
 

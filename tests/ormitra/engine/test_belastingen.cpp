@@ -40,7 +40,8 @@ class Surcharge : public proef::EngineTest {
     for (int i = 1; i < stappen; ++i) s += (i % 2 ? 4 : 2) * Op(i * h);
     return s * h / 3;
   }
-  FaseRekenToestand T;
+  TRekenrun Run;
+  FaseRekenToestand T{Run};
   TZijdeGegevens Z = ZijdeGegevens(Zijde::Rechts);
 };
 
@@ -164,7 +165,8 @@ class WallLoad : public proef::EngineTest {
     const double z[] = {0, 1, 2, 4, 6};
     for (int i = 0; i <= 4; ++i) KnoopAfstand[1][i] = z[i];
   }
-  FaseRekenToestand T;
+  TRekenrun Run;
+  FaseRekenToestand T{Run};
   bool fout = true;
 };
 

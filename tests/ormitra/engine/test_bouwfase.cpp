@@ -140,12 +140,13 @@ TEST_F(PhiCReduction, RealPhaseInTheTrialStaysStable) {
 }
 
 TEST_F(PhiCReduction, ATrialTheStepsComputeDecidesItself) {
+  TRekenrun Run;
   // Below 0.9 the steps compute the phase for real with soil that holds
   // nothing and without the supports: the wall floats. Above 0.9 the phase
   // stands as computed. The factor closes in on 0.9.
-  diensten.cyclus = [](int p, bool& stabiel) {
+  diensten.cyclus = [&Run](int p, bool& stabiel) {
     if (ReductieFactorPhiC > 0.9 + 1e-9) {
-      stabiel = BouwfaseRekenen(p).Stabiel();
+      stabiel = BouwfaseRekenen(Run, p).Stabiel();
       return;
     }
     TZijdeGegevens zijden[] = {ZijdeGegevens(Zijde::Links), ZijdeGegevens(Zijde::Rechts)};
@@ -161,7 +162,7 @@ TEST_F(PhiCReduction, ATrialTheStepsComputeDecidesItself) {
     // stand on its supports.
     const int steunpunten = VasteSteunpunten.AantalVasteSteunpunten[p];
     VasteSteunpunten.AantalVasteSteunpunten[p] = Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p] = 0;
-    stabiel = BouwfaseRekenen(p).Stabiel();
+    stabiel = BouwfaseRekenen(Run, p).Stabiel();
     VasteSteunpunten.AantalVasteSteunpunten[p] = Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p] = steunpunten;
     std::size_t i = 0;
     for (const TZijdeGegevens& Z : zijden)

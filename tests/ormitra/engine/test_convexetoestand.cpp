@@ -104,6 +104,7 @@ std::string Naam(const TLeerboekWand& w) {
 // the phase, the convex state computed from the same start gives its
 // numbers to the printed digit.
 TEST_F(ConvexState, TheAnchoredTextbookWallCompletesAtEveryLengthAndStiffness) {
+  TRekenrun Run;
   int convex = 0, iteratie = 0;
   for (const auto& [kFactor, iFactor] : {std::pair{1.0, 1.0}, {0.6, 1.0}, {1.6, 1.0}, {1.0, 0.1}, {1.0, 10.0}})
     for (int stap = 0; stap <= 43; ++stap) {
@@ -117,7 +118,7 @@ TEST_F(ConvexState, TheAnchoredTextbookWallCompletesAtEveryLengthAndStiffness) {
       }
       ++iteratie;
       const TUitkomst a = Uitkomst();
-      ASSERT_EQ(ConvexeToestandRekenen(1), TFaseReden::Evenwicht) << Naam(w);
+      ASSERT_EQ(ConvexeToestandRekenen(Run, 1), TFaseReden::Evenwicht) << Naam(w);
       const TUitkomst b = Uitkomst();
       // The report prints forces and moments to three or four digits and
       // displacements to a hundredth of a millimetre.
@@ -187,7 +188,8 @@ TEST_F(ConvexState, AStateThatDoesNotBalanceIsRefused) {
   Zetten({.Lengte = 12.5, .Anker = false});
   VoorbereidenRun();
   StartenFase(1);
-  FaseRekenToestand T;
+  TRekenrun Run;
+  FaseRekenToestand T{Run};
   T.FaseNr = 1;
   FaseBeginToestand(T);
   ASSERT_EQ(WandIteratie(T), TFaseReden::Evenwicht);

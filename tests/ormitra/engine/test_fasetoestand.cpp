@@ -18,7 +18,8 @@ namespace {
 
 class PhaseState : public proef::EngineTest {
  protected:
-  FaseRekenToestand T;
+  TRekenrun Run;
+  FaseRekenToestand T{Run};
 };
 
 TEST_F(PhaseState, BeginOfASequenceStartsFromNeutralSoil) {
@@ -186,7 +187,8 @@ class WallStiffness : public proef::EngineTest {
     }
     Rekeninvoer.Wand.EModulusWand = 2.1e8;
   }
-  FaseRekenToestand T;
+  TRekenrun Run;
+  FaseRekenToestand T{Run};
   bool vlag = false;
 };
 

@@ -21,7 +21,8 @@ namespace {
 // groundwater at 2 m.
 class SoilSpring : public EngineTest {
  protected:
-  FaseRekenToestand T{};
+  TRekenrun Run;
+  FaseRekenToestand T{Run};
 
   void SetUp() override {
     EngineTest::SetUp();
@@ -61,7 +62,8 @@ class SoilSpring : public EngineTest {
   // The initial pass of phase 1 over all nodes, as a whole pass of the wall
   // iteration makes it, counting for the totals.
   void EersteTellendePas() {
-    FaseRekenToestand P{};
+    TRekenrun RunP;
+    FaseRekenToestand P{RunP};
     P.FaseNr = 1;
     StartenFase(1);
     FaseBeginToestand(P);
@@ -155,7 +157,8 @@ TEST_F(SoilSpring, UnloadingFromThePassiveLimitOfThePreviousPhase) {
   ASSERT_EQ(Knopen.GrondToestandRechts[6], u'P');
   const double sp = Knopen.PassieveSpanningRechts[6];
   FaseToestandBewaren();
-  FaseRekenToestand T2{};
+  TRekenrun RunT2;
+  FaseRekenToestand T2{RunT2};
   T2.FaseNr = 2;
   StartenFase(2);
   Knopen.VerplaatsingMoot[6] = -0.09;
@@ -192,7 +195,8 @@ TEST_F(SoilSpring, FurtherPastARaisedLimitFromTheReachedStress) {
     const double sp = Knopen.PassieveSpanningLinks[6];
     ASSERT_NEAR(sp, 3 * 68.76 + 5, 1e-9);
     FaseToestandBewaren();
-    FaseRekenToestand T2{};
+    TRekenrun RunT2;
+    FaseRekenToestand T2{RunT2};
     T2.FaseNr = 2;
     StartenFase(2);
     Knopen.VerplaatsingMoot[6] = 0.1001;
@@ -271,7 +275,8 @@ TEST_F(SoilSpring, TotalsLeftOpenEqualTotalsSummedAtOnce) {
       for (bool open : {false, true}) {
         SCOPED_TRACE(testing::Message() << "phase " << p << ", open " << open << ", " << reeks.size()
                                         << " passes");
-        FaseRekenToestand P{};
+        TRekenrun RunP;
+        FaseRekenToestand P{RunP};
         P.FaseNr = p;
         StartenFase(p);
         FaseBeginToestand(P);
@@ -362,7 +367,8 @@ TEST_F(SoilSpring, NewSoilPassesThroughTheNeutralStress) {
   Tot(6);
   ASSERT_FALSE(Knopen.GrondAanwezigLinks[6]);
   FaseToestandBewaren();
-  FaseRekenToestand T2{};
+  TRekenrun RunT2;
+  FaseRekenToestand T2{RunT2};
   T2.FaseNr = 2;
   StartenFase(2);
   for (int i = 1; i <= 6; ++i) {

@@ -44,7 +44,8 @@ class NodeLayout : public proef::EngineTest {
     EXPECT_GE(n(), 126);
     EXPECT_LE(n(), MaxKnoop);
   }
-  FaseRekenToestand T;
+  TRekenrun Run;
+  FaseRekenToestand T{Run};
   bool gestopt = true, onmogelijk = true;
 };
 

@@ -96,7 +96,8 @@ TEST_F(LevelConversion, ADatumProjectUnderANegativeTopHasTheNodesOfItsDepthProje
     }
     VulRekeninvoer();
     if (datum) PeilenNaarBovenzijdeWand();
-    FaseRekenToestand T;
+    TRekenrun Run;
+    FaseRekenToestand T{Run};
     bool gestopt = true, onmogelijk = true;
     MootIndeling(T, gestopt, onmogelijk);
     EXPECT_FALSE(gestopt);

@@ -101,7 +101,8 @@ TEST_P(Seepage, NodesAndWedgesAgreeWithTheHandCalculation) {
   VerhangFaseVoorbereiden(1);
   EXPECT_NEAR(VerhangRechts, iR, 1e-15);
   EXPECT_NEAR(VerhangLinks, iL, 1e-15);
-  FaseRekenToestand T{};
+  TRekenrun Run;
+  FaseRekenToestand T{Run};
   T.FaseNr = 1;
   FaseBeginToestand(T);
   AantalKnopen[1] = 12;
@@ -141,6 +142,7 @@ TEST_P(Seepage, NodesAndWedgesAgreeWithTheHandCalculation) {
 }
 
 TEST_P(Seepage, TheFirstPhaseGetsTheCorrectionOfTheSecond) {
+  TRekenrun Run;
   // Two phases with the same levels and soil, computed as a run computes
   // them: every node's water pressure alike, and the seepage's.
   std::vector<MOOT> water;
@@ -149,7 +151,7 @@ TEST_P(Seepage, TheFirstPhaseGetsTheCorrectionOfTheSecond) {
   for (int p = 1; p <= 2; ++p) {
     StartenFase(p);
     VerhangFaseVoorbereiden(p);
-    BouwfaseBerekenen(p, zonderRapport);
+    BouwfaseBerekenen(Run, p, zonderRapport);
     ASSERT_FALSE(FaseEinde.Gestopt()) << "phase " << p;
     water.push_back(WaterdrukRechtsMoot);
     water.push_back(WaterdrukLinksMoot);

@@ -81,7 +81,9 @@ TEST_F(ExampleRun, NewSequenceClearsTheForcesTheRunBeforeLeft) {
   for (int p = 3; p <= Rekeninvoer.AantalBouwfasen; ++p) latereFase |= !(VerticaleKrachtRechtsMoot[p] == MOOT{});
   ASSERT_TRUE(latereFase);
 
-  FaseRekenToestand T;
+  TRekenrun Run;
+
+  FaseRekenToestand T{Run};
   for (int begin : {3, 1}) {
     SCOPED_TRACE(begin);
     T.FaseNr = begin;
@@ -200,6 +202,7 @@ TEST_F(ExampleRun, DiaphragmWallStrutForceDoesNotHangOnTheLastDigitsOfTheIterati
 // phase's own end state would give others: its passes start from where they
 // ended.
 TEST_F(ExampleRun, APhaseComputedAgainFromItsStartCopyGivesItsNumbersToTheBit) {
+  TRekenrun Run;
   for (void (*voorbeeld)() : {&VoorbeeldEenvoudig, &VoorbeeldOnderwaterbeton, &VoorbeeldDiepwand}) {
     voorbeeld();
     VulRekeninvoer();
@@ -209,14 +212,14 @@ TEST_F(ExampleRun, APhaseComputedAgainFromItsStartCopyGivesItsNumbersToTheBit) {
       StartenFase(p);
       TFaseEindToestand begin;
       begin.BewarenVoorHerberekening(p);
-      ASSERT_FALSE(BouwfaseRekenen(p).Gestopt());
+      ASSERT_FALSE(BouwfaseRekenen(Run, p).Gestopt());
       const TKnoopToestand knopen = Knopen;
       const MOOT M = MomentMoot, V = DwarskrachtMoot, EI = StijfheidEIMoot;
       const auto ankers = AnkerKrachtRechts;
       const auto steunen = VerendSteunpuntKracht;
       const auto vloer = std::pair{OnderwaterbetonKrachtBoven[p], OnderwaterbetonKrachtOnder[p]};
       begin.Terugzetten();
-      ASSERT_FALSE(BouwfaseRekenen(p).Gestopt());
+      ASSERT_FALSE(BouwfaseRekenen(Run, p).Gestopt());
       const auto gelijk = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
       EXPECT_TRUE(gelijk(Knopen, knopen));
       EXPECT_TRUE(gelijk(MomentMoot, M));

@@ -202,6 +202,7 @@ TEST_F(BeamTest, BlownUpSolutionWhereAnEquilibriumExistsIsASingularSystem) {
 }
 
 TEST_F(BeamTest, BlownUpInPhiCReductionIsNotStable) {
+  TRekenrun Run;
   // During the phi-c reduction a blown-up solution is a collapse: no block,
   // the wall is not stable.
   PhiCReductie = true;
@@ -210,7 +211,7 @@ TEST_F(BeamTest, BlownUpInPhiCReductionIsNotStable) {
   VoorbereidenRun();
   PhiCReductieBezig = true;
   StartenFase(1);
-  EXPECT_TRUE(BouwfaseRekenen(1).Gestopt());
+  EXPECT_TRUE(BouwfaseRekenen(Run, 1).Gestopt());
   EXPECT_TRUE(rapport.regels.empty());
 }
 
@@ -264,6 +265,7 @@ TEST_F(BeamTest, SoilWithoutStrengthFailsThePhase) {
 // element length, the system must be the one a fresh assembly gives, to the
 // bit, and the change must show in it.
 TEST_F(BeamTest, SharedBeamRowsFollowAChangedStiffnessOrLength) {
+  TRekenrun Run;
   VastSteunpunt(2);
   VastSteunpunt(8);
   Kracht(5, 100);
@@ -283,7 +285,7 @@ TEST_F(BeamTest, SharedBeamRowsFollowAChangedStiffnessOrLength) {
     for (int i = 0; i <= n; ++i) r.insert(r.end(), T.Stelsel.Rij[i].begin(), T.Stelsel.Rij[i].end());
     return r;
   };
-  auto gedeeld = std::make_unique<FaseRekenToestand>();
+  auto gedeeld = std::make_unique<FaseRekenToestand>(Run);
   vullen(*gedeeld);
   StelselOpbouwen(*gedeeld, n, 0);
   const std::vector<double> eerst = rijen(*gedeeld);
@@ -295,7 +297,7 @@ TEST_F(BeamTest, SharedBeamRowsFollowAChangedStiffnessOrLength) {
   for (const auto& verandering : veranderingen) {
     verandering(*gedeeld);
     StelselOpbouwen(*gedeeld, n, 0);
-    auto vers = std::make_unique<FaseRekenToestand>();
+    auto vers = std::make_unique<FaseRekenToestand>(Run);
     vullen(*vers);
     vers->ElementLengteMoot = gedeeld->ElementLengteMoot;
     StelselOpbouwen(*vers, n, 0);
@@ -337,6 +339,7 @@ double RelatieveRest(TWandStelsel& A, const TWandStelsel& X, int n) {
 // regular and is solved with row exchanges. Where every pivot stands the two
 // solvers agree; a wall held by no spring at all floats and stays singular.
 TEST_F(BeamTest, AZeroToePivotIsSolvedOnlyASingularSystemIsNot) {
+  TRekenrun Run;
   // The node model of a supported wall; the system below is the test's own,
   // with no support springs in it.
   VastSteunpunt(2);
@@ -345,7 +348,7 @@ TEST_F(BeamTest, AZeroToePivotIsSolvedOnlyASingularSystemIsNot) {
   Rekenen();
   const int n = AantalKnopen[1];
   const MOOT& z = KnoopAfstand[1];
-  auto T = std::make_unique<FaseRekenToestand>();
+  auto T = std::make_unique<FaseRekenToestand>(Run);
   T->FaseNr = 1;
   for (int i = 1; i <= n; ++i) {
     T->ElementLengteMoot[i] = z[i] - z[i - 1];
@@ -433,7 +436,8 @@ TEST(PassError, LargestChangeAsAPlainScanFindsIt) {
 // The rules after each pass, driven with chosen errors.
 class IterationPasses : public EngineTest {
  protected:
-  FaseRekenToestand T{};
+  TRekenrun Run;
+  FaseRekenToestand T{Run};
   PasUitkomst Pas(double fout, int limiet = IteratieLimiet) {
     ++T.CriteriumTeller;
     ++T.IteratieNummer;

@@ -73,7 +73,7 @@ std::vector<double>& Lengten() {
   return v;
 }
 
-void Opnemen(int p) {
+void Opnemen(TRekenrun& Run, int p) {
   TStap s;
   s.Fase = p;
   s.Zonder = PassToestand.PassZonderFactoren;
@@ -219,15 +219,16 @@ class Calculation : public ::testing::Test {
 
   // The passes as a run makes them, on the input as it stands now.
   void Uitvoeren(const TGeval& g, bool& stop) {
+    TRekenrun Run;
     // The soil and the levels as they stand now; the loads' factors stay as
     // set above.
     Rekeninvoer.Grondlagen = Grondlagen;
     Rekeninvoer.Grondinvoer = Grondinvoer;
     Rekeninvoer.Peilen = Peilen;
     if (g.soort == Soort::Klassiek)
-      BerekeningKlassiek(stop);
+      BerekeningKlassiek(Run, stop);
     else
-      BerekeningEurocode(stop);
+      BerekeningEurocode(Run, stop);
   }
 
  private:
@@ -289,22 +290,24 @@ TEST_F(Calculation, PassesFollowThePassTableAndLeaveTheInputAsItWas) {
 }
 
 TEST_F(Calculation, SeriesComputesEachLengthUnderItsOwnIndex) {
+  TRekenrun Run;
   // Start 11 m, step 0.5 m, three lengths: 11, 11.5, 12; the end test of the
   // report sees the last one at start + 2 steps.
   const TGeval g{"reeks", Soort::DA2, true, false, 3};
   Instellen(g);
   Lengten().clear();
-  BouwfaseBerekenenRoutine = [](int p) {
-    Opnemen(p);
+  BouwfaseBerekenenRoutine = [](TRekenrun& R, int p) {
+    Opnemen(R, p);
     if (p == 1 && PassToestand.PassZonderFactoren) Lengten().push_back(Rekeninvoer.Wand.LengteWand);
   };
   bool stop = false;
-  BerekeningEurocode(stop);
+  BerekeningEurocode(Run, stop);
   EXPECT_EQ(Lengten(), (std::vector<double>{11, 11.5, 12}));
   EXPECT_EQ(Wand.LengteWand, 12);  // the input length, given by Basisproject
 }
 
 TEST_F(Calculation, StoppedPhaseEndsThePassesOfItsLengthAndRestoresTheInput) {
+  TRekenrun Run;
   for (const TGeval& g : {TGeval{"da1", Soort::DA1, true, false, 1}, TGeval{"da3_fase", Soort::DA3, false, false, 1},
                           TGeval{"da1_reeks", Soort::DA1, false, false, 3}}) {
     SCOPED_TRACE(g.naam);
@@ -316,7 +319,7 @@ TEST_F(Calculation, StoppedPhaseEndsThePassesOfItsLengthAndRestoresTheInput) {
     // phase.
     StopBijStap = 5;
     bool stop = false;
-    BerekeningEurocode(stop);
+    BerekeningEurocode(Run, stop);
     EXPECT_TRUE(stop);
     // A stopped length does not end a series: the next length is computed
     // (and, stopping nowhere else, in full).
@@ -355,6 +358,7 @@ TEST_F(Calculation, CoefficientErrorStopsBothRunsAndClosesTheReport) {
 }
 
 TEST_F(Calculation, FlagsOfAStoppedRunDoNotReachTheNextClassicRun) {
+  TRekenrun Run;
   // An EN 1997 run stopped in its pass without factors, then a classic run:
   // the classic run must report every phase (FaseRapporteren) without
   // factors, and its report end test must not see a pass without factors.
@@ -362,12 +366,12 @@ TEST_F(Calculation, FlagsOfAStoppedRunDoNotReachTheNextClassicRun) {
   Instellen(en);
   StopBijStap = 2;
   bool stop = false;
-  BerekeningEurocode(stop);
+  BerekeningEurocode(Run, stop);
   ASSERT_TRUE(stop);
   Opname.clear();
   StopBijStap = -1;
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
-  BerekeningKlassiek(stop);
+  BerekeningKlassiek(Run, stop);
   ASSERT_EQ(Opname.size(), 3u);
   for (const TStap& s : Opname) {
     EXPECT_TRUE(s.Rapporteren);

@@ -54,8 +54,8 @@ constexpr double Toegestaan = 2e-3;
 double KrachtFout = 0, MomentFout = 0;
 int Fasen = 0;
 
-void BerekenenEnToetsen(int p) {
-  BouwfaseBerekenen(p);
+void BerekenenEnToetsen(TRekenrun& Run, int p) {
+  BouwfaseBerekenen(Run, p);
   if (FaseEinde.Gestopt()) return;
   const proef::TEvenwicht e = proef::EvenwichtFase(p);
   const double L = KnoopAfstand[LengteVariant][AantalKnopen[LengteVariant]];
@@ -140,8 +140,8 @@ struct TFaseBeeld {
 };
 std::vector<TFaseBeeld> Beelden;
 
-void BerekenenEnVastleggen(int p) {
-  BouwfaseBerekenen(p);
+void BerekenenEnVastleggen(TRekenrun& Run, int p) {
+  BouwfaseBerekenen(Run, p);
   const int n = AantalKnopen[LengteVariant];
   TFaseBeeld b{LengteVariant, PassToestand.Combinatie, p, PassToestand.PassZonderFactoren, {}, {}, {}};
   for (int c = 1; c <= n; ++c) {

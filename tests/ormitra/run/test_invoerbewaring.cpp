@@ -142,7 +142,7 @@ void PeilenVergelijken() {
   o.RunAnders += anders;
 }
 
-void OnderbrekenOfBerekenen(int p) {
+void OnderbrekenOfBerekenen(TRekenrun& Run, int p) {
   TOnderbreking& o = Onderbreking;
   if (o.Waarnemer) o.Waarnemer();
   ++o.Aanroepen;
@@ -150,7 +150,7 @@ void OnderbrekenOfBerekenen(int p) {
   if (!o.Grond.Ongewijzigd()) o.GrondGewijzigdBij.push_back(o.Aanroepen);
   PeilenVergelijken();
   if (LastenInvoer() != o.GetyptLasten) o.LastenGewijzigd.push_back(o.Aanroepen);
-  if (o.Aanroepen != o.StopBij) return BouwfaseBerekenen(p);
+  if (o.Aanroepen != o.StopBij) return BouwfaseBerekenen(Run, p);
   if (o.Gooien) throw std::runtime_error("phase interrupted by the test");
   FaseEinde = {TFaseReden::DoorsnedeVooraf};
   FaseGestoptInRun = true;
@@ -506,7 +506,7 @@ struct TGezien {
   double invoerQ, runQ, invoerH, runH;
 };
 std::vector<TGezien> Gezien;
-void FaseZien(int p) {
+void FaseZien(TRekenrun& Run, int p) {
   if (p == 3 || p == 4) {
     const bool gefactord = MetPartieleFactoren && !PassToestand.PassZonderFactoren;
     const int methode = EurocodeInstellingen.OntwerpMethode;
@@ -516,7 +516,7 @@ void FaseZien(int p) {
                       Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p], HorizontaleKrachten.Grootte[p][1],
                       Rekeninvoer.HorizontaleKrachten.Grootte[p][1]});
   }
-  BouwfaseBerekenen(p);
+  BouwfaseBerekenen(Run, p);
 }
 
 TEST_F(RunKeepsInput, TheFactoredPassesWorkOnTheRunInputWhileTheInputKeepsTheTypedLoads) {
@@ -622,9 +622,9 @@ TEST_F(RunKeepsInput, EachLengthOfASeriesIsTheRunsOwnWhileTheWallKeepsItsTypedLe
 // A phase routine that computes phase 1 and fails in phase 2, the way the
 // test sets.
 std::function<void()> FoutInFase2;
-void FaseMetFout(int p) {
+void FaseMetFout(TRekenrun& Run, int p) {
   if (p == 2) FoutInFase2();
-  BouwfaseBerekenen(p);
+  BouwfaseBerekenen(Run, p);
 }
 
 TEST_F(RunKeepsInput, ARunEndingOnAnErrorStoresTheUsersInputNotTheRunsWorkingState) {
@@ -696,9 +696,9 @@ TEST_F(RunKeepsInput, TypedCoefficientsSurviveARunThatComputesTheirOwnAndASave) 
   // computes with those.
   static std::vector<std::pair<double, double>> actiefBijFase1;
   actiefBijFase1.clear();
-  BouwfaseBerekenenRoutine = [](int p) {
+  BouwfaseBerekenenRoutine = [](TRekenrun& Run, int p) {
     if (p == 1) actiefBijFase1.emplace_back(Grondlagen.LabdaActiefLinks[1][1], Rekeninvoer.Grondlagen.LabdaActiefLinks[1][1]);
-    BouwfaseBerekenen(p);
+    BouwfaseBerekenen(Run, p);
   };
   platform::OpnameKoppeling opname;
   platform::HaakBlok blok(opname);
@@ -737,11 +737,11 @@ TEST_F(RunKeepsInput, TheSoilFactorsReachEveryLayerTheRunGivesAPhase) {
   Grondlagen.AantalLagenLinks[2] = 0;
   static std::vector<std::pair<int, double>> factoren;  // row, factor on phi
   factoren.clear();
-  BouwfaseBerekenenRoutine = [](int p) {
+  BouwfaseBerekenenRoutine = [](TRekenrun& Run, int p) {
     if (p == 2 && MetPartieleFactoren)  // approach 3 has one combination
       for (int r = 0; r <= Rekeninvoer.Grondlagen.AantalLagenLinks[2]; ++r)
         factoren.emplace_back(r, PassFactoren.FactorPhiLinks[2][r][1]);
-    BouwfaseBerekenen(p);
+    BouwfaseBerekenen(Run, p);
   };
   platform::OpnameKoppeling opname;
   platform::HaakBlok blok(opname);

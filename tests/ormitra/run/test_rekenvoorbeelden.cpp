@@ -71,8 +71,8 @@ using test::TKnoopTabellen;
 double GrootsteKrachtFout = 0, GrootsteMomentFout = 0;
 int GetoetsteFasen = 0;
 
-void BerekenenEnToetsen(int p) {
-  BouwfaseBerekenen(p);
+void BerekenenEnToetsen(TRekenrun& Run, int p) {
+  BouwfaseBerekenen(Run, p);
   if (FaseEinde.Gestopt()) return;
   // Loads this check does not sum would show as imbalance: none in these
   // examples.
@@ -449,9 +449,10 @@ TEST_F(WorkedExamples, TheSoilStandsJustBeforeItsBetaAndFailsJustBeyond) {
   ASSERT_EQ(L->AantalStochasten, Richting.AantalStochasten);
   struct : TAfdaStappen {
     void FaseDoorrekenen(int Fase, bool& stop) override {
-      EenBouwfaseDoorrekenen(Fase);
+      EenBouwfaseDoorrekenen(Run, Fase);
       stop = FaseEinde.Gestopt();
     }
+    TRekenrun Run;
   } stappen;
   for (const auto& [factor, staat] : {std::pair{0.99, true}, {1.01, false}}) {
     SCOPED_TRACE(factor);
@@ -672,9 +673,9 @@ TEST_F(WorkedExamples, ReportEndsOnceWithTheEndLine) {
 // of the report. Every phase starts as if the one before had been
 // laborious: that must not reach its report.
 std::vector<bool> MoeizaamGerapporteerd;
-void BerekenenEnMoeizaamNoteren(int p) {
+void BerekenenEnMoeizaamNoteren(TRekenrun& Run, int p) {
   MoeizameConvergentie = true;
-  BerekenenEnToetsen(p);
+  BerekenenEnToetsen(Run, p);
   if (FaseRapporteren && !FaseEinde.Gestopt()) MoeizaamGerapporteerd.push_back(MoeizameConvergentie);
 }
 
@@ -707,10 +708,10 @@ TEST_F(WorkedExamples, TheLaboriousWarningStandsUnderTheLaboriousPhasesOnly) {
 // error.
 std::vector<int> BerekendeFasen;
 int FaseMetRekenfout = 0;  // the phase whose calculation throws; 0: none
-void BerekenenEnNoteren(int p) {
+void BerekenenEnNoteren(TRekenrun& Run, int p) {
   BerekendeFasen.push_back(p);
   if (p == FaseMetRekenfout) throw std::runtime_error("EZeroDivide");
-  BerekenenEnToetsen(p);
+  BerekenenEnToetsen(Run, p);
 }
 
 TEST_F(WorkedExamples, APhaseThatStopsStopsTheRunAndTheReportEndsSayingSo) {
@@ -1230,8 +1231,8 @@ struct TFaseRun {
   MOOT waterLinks, waterRechts;
 };
 std::vector<TFaseRun> FaseRuns;
-void BerekenenEnWaterNoteren(int p) {
-  BerekenenEnToetsen(p);
+void BerekenenEnWaterNoteren(TRekenrun& Run, int p) {
+  BerekenenEnToetsen(Run, p);
   FaseRuns.push_back({p, AantalKnopen[LengteVariant], MetPartieleFactoren, FaseRapporteren, PassToestand.PassZonderFactoren,
                       WaterdrukLinksMoot, WaterdrukRechtsMoot});
 }
@@ -1857,10 +1858,10 @@ struct TPhiCLabdas {
 };
 TPhiCLabdas PhiCLabdas;
 
-void BerekenenMetPhiCLabdas(int p) {
+void BerekenenMetPhiCLabdas(TRekenrun& Run, int p) {
   const bool phiC = PhiCNaFase(p);
   if (phiC) PhiCLabdas.voor = Labdas(1, AantalBouwfasen);
-  BouwfaseBerekenen(p);
+  BouwfaseBerekenen(Run, p);
   if (phiC) PhiCLabdas.na = Labdas(1, AantalBouwfasen);
 }
 
@@ -2094,6 +2095,7 @@ TEST_F(WorkedExamples, ADiaphragmWallWeighsWhatItsLengthWeighs) {
 }
 
 TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
+  TRekenrun Run;
   // The simple example at 20 m and at its own 22 m with the phi-c
   // reduction. Whether the wall stands at a trial factor is found from a
   // fresh start: a run whose reduction computes the phase at that factor in
@@ -2127,7 +2129,7 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
         // Whether the phase stands is its limit problem's, which the
         // computation gathers (where the iteration gives up with an
         // equilibrium in reach, the phase's convex state completes it).
-        BouwfaseRekenen(p);
+        BouwfaseRekenen(Run, p);
         gevonden = LaatsteGrensProbleem().FaseNr == p && GrensevenwichtHaalbaar(LaatsteGrensProbleem());
         ReductieFactorPhiC = lus;
         GrondsterkteReduceren(p, stop);

@@ -379,9 +379,9 @@ void ProjectMetPeilenTovDatum(const std::string& Naam) {
 // messages?". A program that ends there ends with 128 + the signal; one that
 // waits for the box, or only leaves its event loop and goes on, gets to the
 // end of the test's child and ends with 0.
-void SignaalInFase2(int p) {
+void SignaalInFase2(TRekenrun& Run, int p) {
   if (p == 2) SignaalTijdensDialoog(SIGTERM);
-  BouwfaseBerekenen(p);
+  BouwfaseBerekenen(Run, p);
 }
 
 // SIGTERM while a run waits on one of its boxes ends the program at once, as
