@@ -652,7 +652,8 @@ void AfdaUitvoeren(bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFuncti
       return;
     }
     if (!A.KopGeschreven) {
-      Stappen.SchrijvenResultatenFase(p, FaseEinde.Gestopt());
+      // The phase stands at the mean values: it found its equilibrium there.
+      Stappen.SchrijvenResultatenFase(p, false);
       A.KopGeschreven = true;
       SchrijvenAfdaKop();
     }

@@ -217,7 +217,7 @@ auto OverigeToestand() {
                   VerticaleKrachtRechts, VerticaleKrachtLinks, MaxNeutraleKrachtRechts, MaxNeutraleKrachtLinks,
                   MaxActieveKrachtRechts, MaxActieveKrachtLinks, MaxPassieveKrachtRechts, MaxPassieveKrachtLinks,
                   WaterkrachtRechts, WaterkrachtLinks, AnkerKrachtRechts, AnkerKrachtLinks, VerendSteunpuntKracht,
-                  VastSteunpuntKracht, InklemmingKracht, EindcriteriumFase, MoeizameConvergentie, FaseEinde,
+                  VastSteunpuntKracht, InklemmingKracht, EindcriteriumFase, MoeizameConvergentie,
                   FoutcodeMKappa, FaseOngewijzigd);
 }
 auto FaseGetallen(int p) { return std::tie(OnderwaterbetonKrachtBoven[p], OnderwaterbetonKrachtOnder[p]); }
@@ -242,6 +242,8 @@ struct TFaseEindToestand::TInhoud {
 
 TFaseEindToestand::TFaseEindToestand() : inhoud_(std::make_unique<TInhoud>()) {}
 TFaseEindToestand::~TFaseEindToestand() = default;
+TFaseEindToestand::TFaseEindToestand(TFaseEindToestand&&) noexcept = default;
+TFaseEindToestand& TFaseEindToestand::operator=(TFaseEindToestand&&) noexcept = default;
 
 template <class F>
 void TFaseEindToestand::ElkeKnoopreeks(F f) const {

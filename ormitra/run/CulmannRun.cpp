@@ -6,7 +6,7 @@
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Culmann.h"
 #include "ormitra/engine/CulmannFasen.h"
-#include "ormitra/engine/FaseEinde.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Glijvlakfeiten.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/StopMelding.h"
@@ -18,6 +18,7 @@
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/run/Berekening.h"
+#include "ormitra/run/Rekenstart.h"
 #include "ormitra/run/Rekentijd.h"
 #include "platform/Koppeling.h"
 #include "ormitra/engine/Passtoestand.h"
@@ -48,7 +49,7 @@ TFictieveLabda& RunTabel(int Zijde, int Soort) {
 bool FaseBerekenen(int Fase) {
   FaseCulmann = Fase;
   RekenDiensten().BerekeningKlassiek(InvoerFout);
-  return !FaseEinde.EindigtLengte();
+  return !LopendeRun().FaseEinde.EindigtLengte();
 }
 
 // The length ended in a phase that does not stand: its levels go back, and
@@ -244,7 +245,7 @@ void BerekeningCulmannEurocode() {
     int laatste = 1;
     for (int i = 0; i <= Rekeninvoer.Wand.AantalLengten; ++i) {
       laatste = LengteVariant;
-      if (!BouwfasenCulmannEurocode() || FaseEinde.Onmogelijk()) break;
+      if (!BouwfasenCulmannEurocode() || LopendeRun().FaseEinde.Onmogelijk()) break;
       Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
       ++LengteVariant;
     }

@@ -109,7 +109,6 @@ inline void VoorbereidenRun() {
     }
   PhiCReductieBezig = false;
   BouwfaseGeslaagd = true;
-  FaseEinde = {};
 }
 
 // Copies phase Van into phase Naar as the phase window does, every group of
@@ -122,17 +121,25 @@ inline void KopierenFase(int Van, int Naar) {
   Peilen = *invoer;
 }
 
-// Runs phases 1..AantalBouwfasen until one stops; Na is called after each
-// computed phase. The phase driver takes the test's steps, or none (no
-// report, no anchor-bulkhead check).
+// The run the phases of DoorrekenenFasen are computed in: what it leaves
+// (the last phase's limit problem) is read after it.
+inline TRekenrun& FasenRun() {
+  static TRekenrun run;
+  return run;
+}
+
+// Runs phases 1..AantalBouwfasen until one stops, in a new FasenRun(); Na is
+// called after each computed phase. The phase driver takes the test's steps,
+// or none (no report, no anchor-bulkhead check).
 inline void DoorrekenenFasen(const std::function<void(int)>& Na = {}, TFaseStappen* Stappen = nullptr) {
-  TRekenrun Run;
+  TRekenrun& Run = FasenRun();
+  Run = TRekenrun{};
   TFaseStappen geen;
   VoorbereidenRun();
   for (int p = 1; p <= Rekeninvoer.AantalBouwfasen; ++p) {
     StartenFase(p);
     BouwfaseBerekenen(Run, p, Stappen != nullptr ? *Stappen : geen);
-    if (FaseEinde.Gestopt()) return;
+    if (Run.FaseEinde.Gestopt()) return;
     if (Na) Na(p);
   }
 }

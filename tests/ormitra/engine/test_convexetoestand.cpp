@@ -66,7 +66,7 @@ class ConvexState : public EngineTest {
   bool Rekenen(const TLeerboekWand& w) {
     Zetten(w);
     DoorrekenenFasen();
-    return FaseEinde.Stabiel();
+    return FasenRun().FaseEinde.Stabiel();
   }
 
   // The computed state balances: the soil and water stresses as printed, the
@@ -112,7 +112,7 @@ TEST_F(ConvexState, TheAnchoredTextbookWallCompletesAtEveryLengthAndStiffness) {
       ASSERT_TRUE(Rekenen(w)) << Naam(w);
       Evenwicht(Naam(w));
       EXPECT_GT(AnkerKrachtRechts[1], 0) << Naam(w);
-      if (FaseEinde.LaterPad) {
+      if (FasenRun().FaseEinde.LaterPad) {
         ++convex;
         continue;
       }
@@ -219,7 +219,7 @@ struct TEigenBalk {
   bool Geconvergeerd = false;
 };
 TEigenBalk EigenBalk(double EI, double k, double kAnker, double dieptePut) {
-  const TGrensProbleem& P = LaatsteGrensProbleem();
+  const TGrensProbleem& P = FasenRun().GrensProbleem;
   const int n = static_cast<int>(P.Knopen.size()) - 1, N = 2 * (n + 1);
   const int a = P.Krachten.at(0).Knoop;
   const auto neutraal = [&](int i, bool links) {
@@ -368,7 +368,7 @@ TEST_F(ConvexState, AnAcceptedStateIsTheConvergedStateOfItsModel) {
     Verankering.AnkerTypeOppervlak[1] = 0.0015;  // E A / L = 31,500 kN/m per m
     DoorrekenenFasen();
     SCOPED_TRACE(Naam(w));
-    ASSERT_TRUE(FaseEinde.Stabiel());
+    ASSERT_TRUE(FasenRun().FaseEinde.Stabiel());
     const TEigenBalk b = EigenBalk(2.1e8 * 5.551e-4 * g.IFactor, g.Modulus, 31500, 6);
     ASSERT_TRUE(b.Geconvergeerd);
     if (g.Modulus == 50000) {

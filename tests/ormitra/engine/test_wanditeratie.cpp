@@ -66,7 +66,7 @@ class BeamTest : public EngineTest {
 
   void Rekenen() {
     DoorrekenenFasen();
-    ASSERT_FALSE(FaseEinde.Gestopt());
+    ASSERT_FALSE(FasenRun().FaseEinde.Gestopt());
   }
 };
 
@@ -185,7 +185,7 @@ TEST_F(BeamTest, BlownUpSolutionWhereAnEquilibriumExistsIsASingularSystem) {
   // is short, and never passes as converged.
   Kracht(5, 100);
   DoorrekenenFasen();
-  EXPECT_TRUE(FaseEinde.Gestopt());
+  EXPECT_TRUE(FasenRun().FaseEinde.Gestopt());
   EXPECT_TRUE(UitvoerAfgesloten);
   ASSERT_EQ(rapport.regels.size(), 10u);
   EXPECT_EQ(opname.piepen.front(), platform::PiepSoort::Fout);
@@ -218,7 +218,7 @@ TEST_F(BeamTest, BlownUpInPhiCReductionIsNotStable) {
 TEST_F(BeamTest, FloatingWallIsImpossible) {
   Rekeninvoer.Peilen.MaaiveldLinks[1] = 10;
   DoorrekenenFasen();
-  EXPECT_TRUE(FaseEinde.Onmogelijk());
+  EXPECT_TRUE(FasenRun().FaseEinde.Onmogelijk());
   ASSERT_EQ(rapport.regels.size(), 9u);
   EXPECT_EQ(rapport.regels[1], CourierRun(14, true, KleurRood) + RapportTekst(844) + "1");
   // The sentence names the level and the toe, not a wall that is too short
@@ -242,7 +242,7 @@ TEST_F(BeamTest, SoilWithoutStrengthFailsThePhase) {
   }
   Kracht(5, 100);
   DoorrekenenFasen();
-  EXPECT_TRUE(FaseEinde.Gestopt());
+  EXPECT_TRUE(FasenRun().FaseEinde.Gestopt());
   EXPECT_FALSE(BouwfaseGeslaagd);
   // Nothing can hold the load: the block says no equilibrium exists and
   // that no resistance would do, not that the system is singular nor that
@@ -888,7 +888,7 @@ TEST_F(DiaphragmWall, SelfWeightGivesCompressionAndSecondOrder) {
 TEST_F(DiaphragmWall, ErrorInTheFinalStiffnessDoesNotStopThePhase) {
   MKappaFoutBijEind = 3;
   DoorrekenenFasen();
-  EXPECT_FALSE(FaseEinde.Gestopt());
+  EXPECT_FALSE(FasenRun().FaseEinde.Gestopt());
   EXPECT_FALSE(BouwfaseGeslaagd);
   // The block and the user name the moment beyond the capacity, where it
   // acts; the report has ended, so the run counts as stopped.

@@ -73,7 +73,6 @@ void KrabbelenOverEngine() {
   FaseCulmann = 2;
   MetPartieleFactoren = true;
   PhiCReductieBezig = true;
-  ReductieFactorPhiC = 0.5;
   FoutcodeMKappa = 7;
   HuidigeLaagNr = 2;
   CulmannActief = true;

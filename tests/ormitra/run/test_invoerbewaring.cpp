@@ -152,9 +152,9 @@ void OnderbrekenOfBerekenen(TRekenrun& Run, int p) {
   if (LastenInvoer() != o.GetyptLasten) o.LastenGewijzigd.push_back(o.Aanroepen);
   if (o.Aanroepen != o.StopBij) return BouwfaseBerekenen(Run, p);
   if (o.Gooien) throw std::runtime_error("phase interrupted by the test");
-  FaseEinde = {TFaseReden::DoorsnedeVooraf};
+  Run.FaseEinde = {TFaseReden::DoorsnedeVooraf};
   FaseGestoptInRun = true;
-  BouwfaseMislukt(p, FaseEinde.Reden);
+  BouwfaseMislukt(p, Run.FaseEinde.Reden);
 }
 
 struct TWijze {

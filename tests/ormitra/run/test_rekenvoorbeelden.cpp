@@ -73,7 +73,7 @@ int GetoetsteFasen = 0;
 
 void BerekenenEnToetsen(TRekenrun& Run, int p) {
   BouwfaseBerekenen(Run, p);
-  if (FaseEinde.Gestopt()) return;
+  if (Run.FaseEinde.Gestopt()) return;
   // Loads this check does not sum would show as imbalance: none in these
   // examples.
   ASSERT_EQ(Momenten.Aantal[p], 0);
@@ -450,7 +450,7 @@ TEST_F(WorkedExamples, TheSoilStandsJustBeforeItsBetaAndFailsJustBeyond) {
   struct : TAfdaStappen {
     void FaseDoorrekenen(int Fase, bool& stop) override {
       EenBouwfaseDoorrekenen(Run, Fase);
-      stop = FaseEinde.Gestopt();
+      stop = Run.FaseEinde.Gestopt();
     }
     TRekenrun Run;
   } stappen;
@@ -676,7 +676,7 @@ std::vector<bool> MoeizaamGerapporteerd;
 void BerekenenEnMoeizaamNoteren(TRekenrun& Run, int p) {
   MoeizameConvergentie = true;
   BerekenenEnToetsen(Run, p);
-  if (FaseRapporteren && !FaseEinde.Gestopt()) MoeizaamGerapporteerd.push_back(MoeizameConvergentie);
+  if (FaseRapporteren && !Run.FaseEinde.Gestopt()) MoeizaamGerapporteerd.push_back(MoeizameConvergentie);
 }
 
 TEST_F(WorkedExamples, TheLaboriousWarningStandsUnderTheLaboriousPhasesOnly) {
@@ -1954,7 +1954,7 @@ TEST_F(WorkedExamples, PhiCCyclesAndTheRestoreGiveThePhaseTheCoefficientsOfItsOw
     EXPECT_EQ(PhiCLabdas.na, PhiCLabdas.voor);
     EXPECT_EQ(PhiCLabdas.zonderEvenwicht, 0);
     if (g.versnelling > 1) {
-      EXPECT_GT(ReductieFactorPhiC, 0.855);
+      EXPECT_GT(LopendeRun().PhiC.Factor, 0.855);
     }
   }
 }
@@ -2095,7 +2095,6 @@ TEST_F(WorkedExamples, ADiaphragmWallWeighsWhatItsLengthWeighs) {
 }
 
 TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
-  TRekenrun Run;
   // The simple example at 20 m and at its own 22 m with the phi-c
   // reduction. Whether the wall stands at a trial factor is found from a
   // fresh start: a run whose reduction computes the phase at that factor in
@@ -2119,20 +2118,24 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
         staatStabiel = true;
         if (!eerste) return true;
         eerste = false;
-        const double lus = ReductieFactorPhiC;
-        ReductieFactorPhiC = proef;
+        // The trial is the computing run's: its reduction, and the phase's
+        // start it keeps.
+        TRekenrun& Run = LopendeRun();
+        const double lus = Run.PhiC.Factor;
+        Run.PhiC.Factor = proef;
         bool stop = false, fout = false;
-        GrondsterkteReduceren(p, stop);
+        GrondsterkteReduceren(Run, p, stop);
         EXPECT_TRUE(Rekenopties.LabdasDoorProgramma && !Rekenopties.GekniktMaaiveld);
         LabdasAlleFasen(fout);
         EXPECT_FALSE(stop || fout);
         // Whether the phase stands is its limit problem's, which the
         // computation gathers (where the iteration gives up with an
         // equilibrium in reach, the phase's convex state completes it).
-        BouwfaseRekenen(Run, p);
-        gevonden = LaatsteGrensProbleem().FaseNr == p && GrensevenwichtHaalbaar(LaatsteGrensProbleem());
-        ReductieFactorPhiC = lus;
-        GrondsterkteReduceren(p, stop);
+        TGrensProbleem P;
+        BouwfaseRekenen(Run, p, &P);
+        gevonden = P.FaseNr == p && GrensevenwichtHaalbaar(P);
+        Run.PhiC.Factor = lus;
+        GrondsterkteReduceren(Run, p, stop);
         LabdasAlleFasen(fout);
         return true;
       };
@@ -2163,8 +2166,8 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
 
     Berekenen(v, false, TRekenUitkomst::Voltooid, instellen, &BouwfaseBerekenen);
     PhiCReductie = false;
-    EXPECT_EQ(ReductieFactorPhiC, verwacht);
-    EXPECT_EQ(PhiCCycli, cycli);
+    EXPECT_EQ(LopendeRun().PhiC.Factor, verwacht);
+    EXPECT_EQ(LopendeRun().PhiC.Cycli, cycli);
   }
 }
 
