@@ -246,9 +246,10 @@ bool TweedePadRekenen(TRekenrun& Run, int FaseNr) {
 
 TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem) {
   using TPad = FaseRekenToestand::TPad;
-  // A trial of the phi-c reduction starts where the phase started in the
-  // run, which stays kept.
-  if (!PhiCReductieBezig) {
+  // The start is kept for a later path. A trial of the phi-c reduction
+  // starts where the phase started in the run, which stays kept (unless the
+  // run kept no start of this phase).
+  if (!PhiCReductieBezig || Run.FaseStartNr != FaseNr) {
     Run.FaseStart.BewarenVoorHerberekening(FaseNr);
     Run.FaseStartNr = FaseNr;
   }
