@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -536,6 +538,48 @@ void ZachteWandOpStijveGrond() {
   Peilen.Grondwaterstand[1][1] = 4;
 }
 
+// The simple example under design approach 3 with eight times its
+// surcharge.
+void Ontwerp3Bovenbelasting8() {
+  Rekenopties.KlassiekeCoefficienten = false;
+  EurocodeInstellingen.OntwerpMethode = 3;
+  for (int p = 1; p <= AantalBouwfasen; ++p) {
+    VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p] *= 8;
+    VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p] *= 8;
+  }
+}
+
+// The simple example seen from its other side: its soil is the same on both
+// sides, so its levels, water, anchors, anchor wall and surcharges change
+// sides (it has no horizontal loads to negate).
+void EenvoudigGespiegeld() {
+  auto& v = Verankering;
+  auto& b = VlakkeBelastingen;
+  auto& q = b.GelijkmatigeBelasting;
+  for (int p = 1; p <= AantalBouwfasen; ++p) {
+    std::swap(Peilen.MaaiveldRechts[p], Peilen.MaaiveldLinks[p]);
+    std::swap(Peilen.Grondwaterstand[1][p], Peilen.Grondwaterstand[2][p]);
+    std::swap(v.AantalAnkersRechts[p], v.AantalAnkersLinks[p]);
+    for (int j = 1; j <= MaxAnkers; ++j) {
+      std::swap(v.AnkerTypeNrRechts[p][j], v.AnkerTypeNrLinks[p][j]);
+      std::swap(v.AnkerDiepteRechts[p][j], v.AnkerDiepteLinks[p][j]);
+      std::swap(v.AnkerHoekRechts[p][j], v.AnkerHoekLinks[p][j]);
+      std::swap(v.AnkerLengteRechts[p][j], v.AnkerLengteLinks[p][j]);
+    }
+    std::swap(b.GelijkmatigeBelastingAanwezigRechts[p], b.GelijkmatigeBelastingAanwezigLinks[p]);
+    std::swap(q.GrootteRechts[p], q.GrootteLinks[p]);
+    std::swap(q.SpreidingRechts[p], q.SpreidingLinks[p]);
+    std::swap(q.Spreiding45GradenRechts[p], q.Spreiding45GradenLinks[p]);
+    std::swap(q.BreedteRechts[p], q.BreedteLinks[p]);
+    std::swap(q.VariabelRechts[p], q.VariabelLinks[p]);
+    std::swap(q.FactorRechts[p], q.FactorLinks[p]);
+  }
+  std::swap(v.AnkerschotAanwezigRechts, v.AnkerschotAanwezigLinks);
+  std::swap(v.AnkerschotBovenkantRechts, v.AnkerschotBovenkantLinks);
+  std::swap(v.AnkerschotOnderkantRechts, v.AnkerschotOnderkantLinks);
+  std::swap(v.AnkerschotAfstandRechts, v.AnkerschotAfstandLinks);
+}
+
 TEST_F(WallVerdict, ThePrintedPressuresAreThoseTheWallCarries) {
   // Read back from the report alone, for every phase and pass: the
   // pressures printed at the nodes, by the trapezium rule over each element
@@ -554,14 +598,13 @@ TEST_F(WallVerdict, ThePrintedPressuresAreThoseTheWallCarries) {
     std::function<void()> maken;
   } gevallen[] = {
       {"simple example", [] {}},
-      {"simple example, design approach 3, surcharge x 8",
+      {"simple example, design approach 3, surcharge x 8", Ontwerp3Bovenbelasting8},
+      // Mirrored, its toe element printed -10.50 kN of pressure against a
+      // shear of -43.78 kN.
+      {"simple example mirrored, design approach 3, surcharge x 8",
        [] {
-         Rekenopties.KlassiekeCoefficienten = false;
-         EurocodeInstellingen.OntwerpMethode = 3;
-         for (int p = 1; p <= AantalBouwfasen; ++p) {
-           VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p] *= 8;
-           VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p] *= 8;
-         }
+         Ontwerp3Bovenbelasting8();
+         EenvoudigGespiegeld();
        }},
       {"soft wall on stiff soil", ZachteWandOpStijveGrond},
   };
@@ -1067,6 +1110,54 @@ TEST_F(WallVerdict, APhaseThatOnlyAddsAnAnchorKeepsTheStateOfThePhaseBefore) {
       EXPECT_GT(std::fabs(voor.front()[1]), 1.0);
     }
     EXPECT_EQ(fasen2, ontwerp ? 2 : 1);
+  }
+}
+
+
+TEST_F(WallVerdict, TheMirroredExamplePrintsTheSameWallFromItsOtherSide) {
+  // The simple example under design approach 3 with eight times its
+  // surcharge, as it is and with its sides swapped: every phase and pass
+  // prints the same wall, its displacements, moments and shear forces
+  // negated and its two sides' pressures exchanged, and the same anchor
+  // force on the other side. (This is also what tells that the mirror
+  // above left nothing on its old side.)
+  getalformaat_ = 1;
+  std::vector<test::TKnoopTabellen> tabellen;
+  std::vector<std::map<std::array<int, 3>, test::TRapportKrachten>> krachten;
+  for (const bool gespiegeld : {false, true}) {
+    ASSERT_EQ(Rekenen([gespiegeld] {
+                Ontwerp3Bovenbelasting8();
+                if (gespiegeld) EenvoudigGespiegeld();
+              }),
+              TRekenUitkomst::Voltooid);
+    const std::vector<std::string> regels = Rapport();
+    tabellen.push_back(test::KnoopTabellenRapport(regels));
+    krachten.push_back(test::KrachtenRapport(regels));
+  }
+  ASSERT_EQ(tabellen[1].size(), tabellen[0].size());
+  ASSERT_GE(tabellen[0].size(), 8u);
+  for (const auto& [sleutel, rijen] : tabellen[0]) {
+    SCOPED_TRACE(testing::Message() << "phase " << sleutel[2] << " pass " << sleutel[0]);
+    const auto& spiegel = tabellen[1].at(sleutel);
+    ASSERT_EQ(spiegel.size(), rijen.size());
+    // Each column to its printed digits (three decimals, or four
+    // significant figures), with a thousandth of the column's largest value
+    // for the rounding of the passes' sums.
+    std::array<double, 8> schaal{};
+    for (const auto& r : rijen)
+      for (std::size_t j = 0; j < r.size(); ++j) schaal[j] = std::max(schaal[j], std::fabs(r[j]));
+    for (std::size_t i = 0; i < rijen.size(); ++i) {
+      const auto &a = rijen[i], &b = spiegel[i];
+      const std::array<double, 8> verwacht = {a[0], -a[1], -a[2], -a[3], a[6], a[7], a[4], a[5]};
+      for (std::size_t j = 0; j < a.size(); ++j)
+        EXPECT_NEAR(b[j], verwacht[j], 1e-3 * schaal[j] + 2e-3 * std::fabs(verwacht[j]) + 1e-3) << "node " << i << ", column " << j;
+    }
+    const auto &k = krachten[0].at(sleutel), &m = krachten[1].at(sleutel);
+    EXPECT_NEAR(m.TotaalLinks, k.TotaalRechts, 1e-3 * k.TotaalRechts);
+    EXPECT_NEAR(m.TotaalRechts, k.TotaalLinks, 1e-3 * k.TotaalLinks);
+    ASSERT_EQ(m.AnkersLinks.size(), k.AnkersRechts.size());
+    ASSERT_TRUE(m.AnkersRechts.empty());
+    for (std::size_t j = 0; j < k.AnkersRechts.size(); ++j) EXPECT_NEAR(m.AnkersLinks[j], k.AnkersRechts[j], 1e-3 * std::fabs(k.AnkersRechts[j]) + 1e-3);
   }
 }
 
