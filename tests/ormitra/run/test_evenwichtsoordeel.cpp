@@ -23,6 +23,7 @@
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Grensevenwicht.h"
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/engine/StopMelding.h"
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/invoer/Fasekopie.h"
@@ -578,6 +579,56 @@ void EenvoudigGespiegeld() {
   std::swap(v.AnkerschotBovenkantRechts, v.AnkerschotBovenkantLinks);
   std::swap(v.AnkerschotOnderkantRechts, v.AnkerschotOnderkantLinks);
   std::swap(v.AnkerschotAfstandRechts, v.AnkerschotAfstandLinks);
+}
+
+// The least share of the resistance beyond the active pressure that the
+// soft wall on stiff soil of length L needs, on the continuous wall by the
+// free-earth method: the anchor force is free, so only the moment about the
+// anchor must vanish. The right soil above the anchor and the left soil
+// below it turn the wall back, each at a + mu (p - a) (Rankine, Ka 1/3, Kp
+// 3, gamma 18 above the water and 20 below it, water 9.81 kN/m3); every
+// other stress stays active. The moment is linear in mu, so mu is the
+// active moment over the resistances' moment, summed over ten thousand
+// strips.
+double VrijeGrondBenutting(double L) {
+  constexpr double za = 2, gw = 9.81;
+  const auto korrel = [](double z, double maaiveld, double water) {
+    if (z <= maaiveld) return 0.0;
+    return z <= water ? 18 * (z - maaiveld) : 18 * (water - maaiveld) + (20 - gw) * (z - water);
+  };
+  double actief = 0, weerstand = 0;
+  const int strook = 10000;
+  for (int i = 0; i < strook; ++i) {
+    const double z = (i + 0.5) * L / strook, h = L / strook, arm = z - za;
+    const double svR = korrel(z, 0, 1), svL = korrel(z, 6, 6);
+    const double water = gw * (std::max(z - 1, 0.0) - std::max(z - 4, 0.0));
+    actief += h * arm * (svR / 3 - svL / 3 + water);
+    weerstand += h * std::fabs(arm) * (arm < 0 ? 3 * svR - svR / 3 : 3 * svL - svL / 3);
+  }
+  return actief / weerstand;
+}
+
+TEST_F(WallVerdict, TheSoftWallOnStiffSoilNeedsWhatTheFreeEarthMethodSays) {
+  // At 9.81 m the wall printed a state whose sides differed by 242.59 kN/m
+  // against an anchor of 224.7 kN/m: it has no equilibrium at all. It needs
+  // 1.140 times the resistance (an LP over the stresses of the continuous
+  // wall gives the same), and stands from 10.226 m on. The run's own limit
+  // problem on its nodes says the same to a thousandth, and the run stops
+  // there naming the share, and stands beyond the limit.
+  EXPECT_NEAR(VrijeGrondBenutting(9.81), 1.1404, 1e-4);
+  for (double L : {9.81, 10.2, 10.25}) {
+    SCOPED_TRACE(L);
+    const double mu = VrijeGrondBenutting(L);
+    const TRekenUitkomst u = Rekenen([L] {
+      ZachteWandOpStijveGrond();
+      Wand.LengteWand = Wand.DamwandEig.LengteSectie[1] = L;
+    });
+    EXPECT_EQ(u, mu > 1 ? TRekenUitkomst::Gestopt : TRekenUitkomst::Voltooid) << mu;
+    if (mu <= 1) continue;
+    EXPECT_NEAR(GrensevenwichtOplossen(LaatsteGrensProbleem()).Benutting, mu, 1e-3 * mu);
+    ASSERT_EQ(meldingen_.size(), 1u);
+    EXPECT_NE(meldingen_[0].find(TekstMet(7794, {AndersDan(mu, 1, 3)})), std::string::npos) << meldingen_[0];
+  }
 }
 
 TEST_F(WallVerdict, ThePrintedPressuresAreThoseTheWallCarries) {
