@@ -937,6 +937,31 @@ TEST_F(WallVerdict, ASoftWallWhoseLimitProblemIsFeasibleGetsItsState) {
 }
 
 
+TEST_F(WallVerdict, TheTriLinearExampleUnderDesignApproach1StandsWhateverItsSubgrade) {
+  // The tri-linear example under design approach 1 with the partial factors
+  // in its last phase only, its three moduli times 2 to 10: every phase can
+  // stand, and from times 4.9 on the run stopped all the same, though times
+  // 2 to 4.5 completed. Every one completes.
+  VoorbeeldEenvoudigTriLineair();
+  for (double f : {2.0, 4.9, 5.0, 10.0}) {
+    SCOPED_TRACE(f);
+    EXPECT_EQ(Rekenen(
+                  [f] {
+                    Rekenopties.KlassiekeCoefficienten = false;
+                    EurocodeInstellingen.OntwerpMethode = 1;
+                    EurocodeInstellingen.AlleFasenMetFactoren = false;
+                    auto& g = Grondlagen;
+                    for (LAAG* k : {&g.K1BovenRechts, &g.K1OnderRechts, &g.K1BovenLinks, &g.K1OnderLinks, &g.K2BovenRechts,
+                                    &g.K2OnderRechts, &g.K2BovenLinks, &g.K2OnderLinks, &g.K3BovenRechts, &g.K3OnderRechts,
+                                    &g.K3BovenLinks, &g.K3OnderLinks})
+                      for (int r = 0; r <= 1; ++r) (*k)[1][r] *= f;
+                  },
+                  "ExampleSimpleTriLinear.ormjob"),
+              TRekenUitkomst::Voltooid);
+    for (const std::string& m : meldingen_) EXPECT_EQ(m.find("stopped"), std::string::npos) << m;
+  }
+}
+
 // The limit problem with its sides swapped: each node's soil, limits and
 // water moved to the other side, every load, moment and force negated and
 // each anchor's range turned over with it.
