@@ -1129,18 +1129,26 @@ TEST_F(WallVerdict, AWallBuiltMirroredGathersTheMirroredLimitProblem) {
 }
 
 // The textbook wall as a cantilever dug to 3 m, 7 m long, in phase 1, and
-// phase 2 the same wall with an anchor on the right at 1 m added and
-// nothing else changed: the wall carries nothing new, so the anchor, fixed
-// to a wall already at rest, takes no force. Phase 1's anchor table keeps
-// the depth of an anchor it no longer counts, as a deleted row leaves it:
-// phase 2's anchor at that depth is new all the same (taken for phase 1's,
-// it was fixed at the unloaded wall's position and pulled 109 kN/m).
-void AnkerAlleenErbij() {
+// phase 2 the same wall with an anchor on the right at 1 m (or a rigid
+// support there) added and nothing else changed: the wall carries nothing
+// new, so what was added, fixed to a wall already at rest, takes no force.
+// Phase 1's table keeps the depth of an anchor or support it no longer
+// counts, as a deleted row leaves it: phase 2's at that depth is new all
+// the same (taken for phase 1's, it was fixed at the unloaded wall's
+// position, and the anchor pulled 109 kN/m).
+void NieuwInFase2(bool anker) {
   LeerboekWand(7, 1);
   Peilen.MaaiveldLinks[1] = 3;
   Verankering.AantalAnkersRechts[1] = 0;
+  VasteSteunpunten.AantalVasteSteunpunten[1] = 0;
+  VasteSteunpunten.VastSteunpuntDiepte[1][1] = 1;
   AantalBouwfasen = 2;
   KopierenBouwfase(1, 2, true, true, true, true, true, true);
+  if (!anker) {
+    VasteSteunpunten.AantalVasteSteunpunten[2] = 1;
+    VasteSteunpunten.VastSteunpuntDiepte[2][1] = 1;
+    return;
+  }
   Verankering.AantalAnkersRechts[2] = 1;
   Verankering.AnkerDiepteRechts[2][1] = 1;
   Verankering.AnkerLengteRechts[2][1] = 15;
@@ -1154,41 +1162,43 @@ TEST_F(WallVerdict, APhaseThatOnlyAddsAnAnchorKeepsTheStateOfThePhaseBefore) {
   // the 2e-11 kN that a pass leaves would show), every node of phase 2
   // prints what phase 1 printed, and no line says a later path found the
   // state. The same in the passes of design approach 3, whose factors
-  // change both phases alike.
-  for (const bool ontwerp : {false, true}) {
-    SCOPED_TRACE(ontwerp ? "design approach 3" : "classic");
-    ASSERT_EQ(Rekenen([ontwerp] {
-                AnkerAlleenErbij();
-                if (ontwerp) {
-                  Rekenopties.KlassiekeCoefficienten = false;
-                  EurocodeInstellingen.OntwerpMethode = 3;
-                }
-              }),
-              TRekenUitkomst::Voltooid);
-    const std::vector<std::string> regels = Rapport();
-    for (const std::string& r : regels)
-      for (int later : {7790, 7816}) EXPECT_EQ(r.find(ResourceLocalizer::GetString(later)), std::string::npos) << r;
-    const test::TKnoopTabellen tabellen = test::KnoopTabellenRapport(regels);
-    const auto krachten = test::KrachtenRapport(regels);
-    int fasen2 = 0;
-    for (const auto& [sleutel, rijen] : tabellen) {
-      if (sleutel[2] != 2) continue;
-      ++fasen2;
-      SCOPED_TRACE(testing::Message() << "pass " << sleutel[0]);
-      const auto& k = krachten.at(sleutel);
-      ASSERT_EQ(k.AnkersRechts.size(), 1u);
-      EXPECT_EQ(k.AnkersRechts[0], 0.0);
-      const auto& voor = tabellen.at({sleutel[0], sleutel[1], 1});
-      ASSERT_EQ(rijen.size(), voor.size());
-      for (std::size_t i = 0; i < rijen.size(); ++i)
-        for (std::size_t j = 0; j < rijen[i].size(); ++j) EXPECT_EQ(rijen[i][j], voor[i][j]) << "node " << i << ", column " << j;
-      // Phase 1 bends: the two tables agree on a wall that moved.
-      EXPECT_GT(std::fabs(voor.front()[1]), 1.0);
+  // change both phases alike, and for a rigid support added.
+  for (const bool anker : {true, false})
+    for (const bool ontwerp : {false, true}) {
+      SCOPED_TRACE(testing::Message() << (anker ? "anchor, " : "rigid support, ") << (ontwerp ? "design approach 3" : "classic"));
+      ASSERT_EQ(Rekenen([=] {
+                  NieuwInFase2(anker);
+                  if (ontwerp) {
+                    Rekenopties.KlassiekeCoefficienten = false;
+                    EurocodeInstellingen.OntwerpMethode = 3;
+                  }
+                }),
+                TRekenUitkomst::Voltooid);
+      const std::vector<std::string> regels = Rapport();
+      for (const std::string& r : regels)
+        for (int later : {7790, 7816}) EXPECT_EQ(r.find(ResourceLocalizer::GetString(later)), std::string::npos) << r;
+      const test::TKnoopTabellen tabellen = test::KnoopTabellenRapport(regels);
+      const auto krachten = test::KrachtenRapport(regels);
+      int fasen2 = 0;
+      for (const auto& [sleutel, rijen] : tabellen) {
+        if (sleutel[2] != 2) continue;
+        ++fasen2;
+        SCOPED_TRACE(testing::Message() << "pass " << sleutel[0]);
+        const auto& k = krachten.at(sleutel);
+        ASSERT_EQ(k.AnkersRechts.size(), anker ? 1u : 0u);
+        if (anker) {
+          EXPECT_EQ(k.AnkersRechts[0], 0.0);
+        }
+        const auto& voor = tabellen.at({sleutel[0], sleutel[1], 1});
+        ASSERT_EQ(rijen.size(), voor.size());
+        for (std::size_t i = 0; i < rijen.size(); ++i)
+          for (std::size_t j = 0; j < rijen[i].size(); ++j) EXPECT_EQ(rijen[i][j], voor[i][j]) << "node " << i << ", column " << j;
+        // Phase 1 bends: the two tables agree on a wall that moved.
+        EXPECT_GT(std::fabs(voor.front()[1]), 1.0);
+      }
+      EXPECT_EQ(fasen2, ontwerp ? 2 : 1);
     }
-    EXPECT_EQ(fasen2, ontwerp ? 2 : 1);
-  }
 }
-
 
 TEST_F(WallVerdict, TheMirroredExamplePrintsTheSameWallFromItsOtherSide) {
   // The simple example under design approach 3 with eight times its
