@@ -63,6 +63,9 @@ void OvernemenRunresultaat() {
                                        KritiekeGlijcirkel.Straal[p]};
   Resultaat.DwarskrachtNulpunt = DwarskrachtNulpunt;
   Resultaat.PhiAnkerschot = PhiAnkerschot;
+  Resultaat.UitvoerOmvang = UitvoerOmvang;
+  Resultaat.FaseProbabilistisch = FaseProbabilistisch;
+  Resultaat.AantalGlijvlakkenCulmann = AantalGlijvlakkenCulmann;
 }
 
 void HerstellenRunresultaat(const TRunResultaat& Eerder) { Resultaat = Eerder; }
