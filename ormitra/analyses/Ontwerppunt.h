@@ -216,16 +216,16 @@ class TAfdaStappen {
 // phase FaseProbabilistisch, computes the earth-pressure coefficients when
 // the program computes them, calculates the phase with the run's steps and
 // takes R and S of the mechanism from its results.
-TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L, TAfdaStappen& Stappen);
+TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TStochastenLijst& L, TAfdaStappen& Stappen);
 
 // The whole probabilistic run of phase FaseProbabilistisch with the wall
 // function and the run's steps. Gestopt when it ended with a stop report.
 // Every mechanism starts from the run's input as the analysis found it, and
 // every way out, a stop or an error included, leaves it so. A completed run
 // on a bent surface notes its Culmann slip planes (GlijvlakFeiten).
-void AfdaBerekening(bool& Gestopt, TAfdaStappen& Stappen);
+void AfdaBerekening(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen);
 // The same with Functie in place of the wall function and without a phase
 // section (a closed form, in tests and benchmarks).
-void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie);
+void AfdaBerekening(TRekenrun& Run, bool& Gestopt, TBetrouwbaarheidsFunctie Functie);
 
 }  // namespace ormitra

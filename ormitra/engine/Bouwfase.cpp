@@ -53,9 +53,10 @@ void ElkeRij(TRekenrun& Run, int p, F f) {
 // the run and its report read after the reduction is the phase computed at
 // full strength, not the last trial.
 struct TPhiCAfloop {
+  TRekenrun& Run;
   const TFaseEindToestand& fase;
   ~TPhiCAfloop() {
-    fase.Terugzetten();
+    fase.Terugzetten(Run);
     PhiCReductieBezig = false;
   }
 };
@@ -63,12 +64,12 @@ struct TPhiCAfloop {
 // The coefficients of every phase again once the soil strength changed, as
 // the run computed them: the wedges' on a bent surface, else the program's
 // where it computes them. True when they could not be computed.
-bool LabdasNaSterkte() {
+bool LabdasNaSterkte(TRekenrun& Run) {
   bool fout = false;
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld)
     CulmannLabdasAlleFasen(fout);
   else if (Rekeninvoer.Rekenopties.HellendeWandMaaiveld || Rekeninvoer.Rekenopties.LabdasDoorProgramma)
-    LabdasAlleFasen(fout);
+    LabdasAlleFasen(Run, fout);
   return fout;
 }
 
@@ -120,7 +121,7 @@ enum class TPhiCProef { Staat,
 // Begin: the phase at full strength, for a phase whose start the run did not
 // keep.
 TPhiCProef PhiCProef(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen, const TFaseEindToestand& Begin) {
-  if (LabdasNaSterkte()) {
+  if (LabdasNaSterkte(Run)) {
     // Coefficients that cannot be computed at this strength (under an
     // earthquake the seismic angle above the reduced phi: the active
     // pressure above the passive) mean that the soil itself finds no
@@ -129,9 +130,9 @@ TPhiCProef PhiCProef(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen, const TF
   }
   const auto start = [&] {
     if (Run.FaseStartNr == FaseNr)
-      Run.FaseStart.Terugzetten();
+      Run.FaseStart.Terugzetten(Run);
     else
-      Begin.Terugzetten();
+      Begin.Terugzetten(Run);
   };
   start();
   if (bool stabiel = false; Stappen.PhiCStabiliteitsToets(FaseNr, stabiel))
@@ -162,8 +163,8 @@ void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
   // The phase at full strength, as it was computed and kept for the next:
   // the state the reduction leaves behind.
   TFaseEindToestand begin;
-  begin.Bewaren(FaseNr);
-  const TPhiCAfloop afloop{begin};
+  begin.Bewaren(Run, FaseNr);
+  const TPhiCAfloop afloop{Run, begin};
   PhiCReductieBezig = true;
   int cycli = 0;
   double staat = 1.0, valt = 0.0;
@@ -216,15 +217,15 @@ void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
 // reduction (in a classic run, or in the pass without factors, which the
 // reduction follows) never reaches it: its stop says so, so that no one
 // looks for the factor.
-std::string ZonderPhiC() {
+std::string ZonderPhiC(TRekenrun& Run) {
   const auto& o = Rekeninvoer.Rekenopties;
-  const bool ervoor = o.KlassiekeCoefficienten || PassToestand.PassZonderFactoren;
+  const bool ervoor = o.KlassiekeCoefficienten || Run.Pass.Toestand.PassZonderFactoren;
   return PhiCReductie && ervoor && !o.ProbabilistischeBerekening ? std::string(" ").append(GetString(7797)) : std::string();
 }
 
 // The phase cannot stand on its limit problem P: the stop, with what gave
 // way.
-TFaseEinde GrensStop(int FaseNr, const TGrensProbleem& P) {
+TFaseEinde GrensStop(TRekenrun& Run, int FaseNr, const TGrensProbleem& P) {
   const TFaseEinde einde{TFaseReden::GeenGrensevenwicht};
   if (PhiCReductieBezig) return einde;
   if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
@@ -232,15 +233,15 @@ TFaseEinde GrensStop(int FaseNr, const TGrensProbleem& P) {
     return einde;
   }
   std::string oorzaak = OorzaakGrensevenwicht(GrensevenwichtOplossen(P));
-  if (const std::string anker = OorzaakVoorspanning(FaseNr); !anker.empty()) oorzaak += " " + anker;
-  BouwfaseMisluktOorzaak(FaseNr, oorzaak + ZonderPhiC());
+  if (const std::string anker = OorzaakVoorspanning(Run, FaseNr); !anker.empty()) oorzaak += " " + anker;
+  BouwfaseMisluktOorzaak(Run, FaseNr, oorzaak + ZonderPhiC(Run));
   return einde;
 }
 
 }  // namespace
 
 bool TweedePadRekenen(TRekenrun& Run, int FaseNr) {
-  Run.FaseStart.Terugzetten();
+  Run.FaseStart.Terugzetten(Run);
   return TFaseEinde{PadRekenen(Run, FaseNr, FaseRekenToestand::TPad::Tweede).Reden}.Stabiel();
 }
 
@@ -250,7 +251,7 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   // starts where the phase started in the run, which stays kept (unless the
   // run kept no start of this phase).
   if (!PhiCReductieBezig || Run.FaseStartNr != FaseNr) {
-    Run.FaseStart.BewarenVoorHerberekening(FaseNr);
+    Run.FaseStart.BewarenVoorHerberekening(Run, FaseNr);
     Run.FaseStartNr = FaseNr;
   }
   // The passes as they always ran, but silent where they give up.
@@ -265,14 +266,14 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   // always does. A state the passes found that lies within the limits is
   // itself a point of the problem: then the exact test has nothing to add.
   if (eerste.Stabiel() && HaalbaarDoorToestand(P)) return eerste;
-  if (!GrensevenwichtHaalbaar(P)) return GrensStop(FaseNr, P);
+  if (!GrensevenwichtHaalbaar(P)) return GrensStop(Run, FaseNr, P);
   // A phase the passes settle keeps their numbers.
   if (eerste.Stabiel()) return eerste;
   // The second path first (every system solved with row exchanges, twice
   // the passes), then the phase's convex elastic-plastic state from where
   // it started, which exists wherever an equilibrium within the limits does.
   if (TweedePadRekenen(Run, FaseNr)) return {TFaseReden::Evenwicht, true};
-  Run.FaseStart.Terugzetten();
+  Run.FaseStart.Terugzetten(Run);
   const TFaseReden oorzaak = ConvexeToestandRekenen(Run, FaseNr);
   if (oorzaak == TFaseReden::Evenwicht) return {TFaseReden::Evenwicht, true, true};
   // An equilibrium exists, yet no method found the state: the stop says so,
@@ -281,12 +282,12 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   if (PhiCReductieBezig) return einde;
   if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
     EvenwichtGevonden = false;
-  } else if (const std::string anker = OorzaakVoorspanning(FaseNr); !anker.empty()) {
-    BouwfaseMisluktOorzaak(FaseNr, anker + ZonderPhiC());
+  } else if (const std::string anker = OorzaakVoorspanning(Run, FaseNr); !anker.empty()) {
+    BouwfaseMisluktOorzaak(Run, FaseNr, anker + ZonderPhiC(Run));
   } else {
     const int waarom = oorzaak == TFaseReden::Stelsel ? 7819 : oorzaak == TFaseReden::Verloren ? 7820
                                                                                                : 7818;
-    BouwfaseMisluktOorzaak(FaseNr, TekstMet(7817, {GetString(waarom)}) + ZonderPhiC());
+    BouwfaseMisluktOorzaak(Run, FaseNr, TekstMet(7817, {GetString(waarom)}) + ZonderPhiC(Run));
   }
   return einde;
 }
@@ -302,7 +303,7 @@ TFaseEinde BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) 
     // A probabilistic run meets such evaluations on its way and goes on:
     // the run tells their count once at its end, so that no dialog in the
     // middle reads as the end of the calculation.
-    if (!prob) MeldenStop(FaseNr);
+    if (!prob) MeldenStop(Run, FaseNr);
     if (prob) ++AantalEvaluatiesNietMogelijk;
     return einde;
   }
@@ -310,30 +311,30 @@ TFaseEinde BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) 
   FaseToestandBewaren();
   if (!prob && FaseRapporteren) {
     Stappen.SchrijvenResultatenFase(FaseNr, false);
-    ControleNaFase();
+    ControleNaFase(Run);
   }
 
-  if (AnkerschotKranzNaFase(FaseNr, Stappen)) {
+  if (AnkerschotKranzNaFase(Run, FaseNr, Stappen)) {
     bool fout = false;
     Stappen.AnkerschotKranz(FaseNr, fout);
   }
 
-  if (PhiCNaFase(FaseNr) && BouwfaseGeslaagd) PhiCReductieUitvoeren(Run, FaseNr, Stappen);
+  if (PhiCNaFase(Run, FaseNr) && BouwfaseGeslaagd) PhiCReductieUitvoeren(Run, FaseNr, Stappen);
   return einde;
 }
 
-bool PhiCNaFase(int FaseNr) {
+bool PhiCNaFase(TRekenrun& Run, int FaseNr) {
   if (FaseNr != Rekeninvoer.AantalBouwfasen || !PhiCReductie || Rekeninvoer.Rekenopties.ProbabilistischeBerekening) return false;
-  return Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (PassToestand.PassZonderFactoren && FaseRapporteren);
+  return Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (Run.Pass.Toestand.PassZonderFactoren && FaseRapporteren);
 }
 
-bool PhiCSluitRapport() { return LaatsteLengte() && !PassToestand.PassZonderFactoren; }
+bool PhiCSluitRapport(TRekenrun& Run) { return LaatsteLengte() && !Run.Pass.Toestand.PassZonderFactoren; }
 
-bool AnkerschotKranzNaFase(int FaseNr, const TFaseStappen& Stappen) {
+bool AnkerschotKranzNaFase(TRekenrun& Run, int FaseNr, const TFaseStappen& Stappen) {
   const bool ankers = Rekeninvoer.Verankering.AantalAnkersLinks[FaseNr] > 0 || Rekeninvoer.Verankering.AantalAnkersRechts[FaseNr] > 0;
   const bool ankerschot = Rekeninvoer.Verankering.AnkerschotAanwezigRechts || Rekeninvoer.Verankering.AnkerschotAanwezigLinks;
   if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.InvloedVerhang || !ankers || !ankerschot || !AnkerschotBerekenen) return false;
-  const bool kranz = Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (!PassToestand.PassZonderFactoren && FaseRapporteren);
+  const bool kranz = Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (!Run.Pass.Toestand.PassZonderFactoren && FaseRapporteren);
   return kranz && Stappen.AnkerschotKranzAanwezig();
 }
 
@@ -368,7 +369,7 @@ void GrondsterkteReduceren(TRekenrun& Run, int FaseNr, bool& Stop) {
     SchrijvenUitvoerRegel(CourierRun(10, false, KleurRood) + RapportTekst(1065));
     SchrijvenUitvoerRegel(alinea + RapportTekst(1066));
     SchrijvenUitvoerRegel(CourierRun(10, true, KleurZwart));
-    if (PhiCSluitRapport()) SchrijvenEindeBerekening();
+    if (PhiCSluitRapport(Run)) SchrijvenEindeBerekening();
   }
   Stop = true;
 }
@@ -383,7 +384,7 @@ void GrondsterkteHerstellen(TRekenrun& Run, int FaseNr) {
   // The same recomputation as the cycles': on a bent surface the wedges'
   // coefficients of the length would otherwise keep the last cycle's
   // reduced strength.
-  if (LabdasNaSterkte()) Voortgang(GetString(1067));
+  if (LabdasNaSterkte(Run)) Voortgang(GetString(1067));
 }
 
 }  // namespace ormitra

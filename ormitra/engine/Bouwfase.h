@@ -35,7 +35,7 @@ class TFaseStappen {
 // Whether the anchor-wall check runs after this phase. The check then ends
 // the report on the last phase, so the phase report must not; otherwise the
 // phase report must, or the report would stay open.
-bool AnkerschotKranzNaFase(int FaseNr, const TFaseStappen& Stappen);
+bool AnkerschotKranzNaFase(TRekenrun& Run, int FaseNr, const TFaseStappen& Stappen);
 
 // Whether the phi-c reduction follows this phase (when it was computed
 // without failure). The reduction is a safety factor on the characteristic
@@ -44,12 +44,12 @@ bool AnkerschotKranzNaFase(int FaseNr, const TFaseStappen& Stappen);
 // reported pass without factors. The factored passes and the passes that are
 // not reported go without it. The phase report and the anchor-wall check
 // leave the end of the report to the reduction where it follows.
-bool PhiCNaFase(int FaseNr);
+bool PhiCNaFase(TRekenrun& Run, int FaseNr);
 
 // Whether the phi-c section (or its remark that the wall does not fail)
 // ends the report: at the run's last length, unless the factored passes of
 // design approaches are still to come and end it themselves.
-bool PhiCSluitRapport();
+bool PhiCSluitRapport(TRekenrun& Run);
 
 // A probabilistic run calculates the phase again for every evaluation of the
 // reliability function, and many of them cannot be calculated: the phase

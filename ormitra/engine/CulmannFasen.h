@@ -9,6 +9,8 @@
 
 namespace ormitra {
 
+struct TRekenrun;
+
 // The surface level at the wall of every phase and side from its bend
 // points. The node model takes the surface levels of all phases: a pass that
 // analyses its phases one by one sets them first, or its first phase would
@@ -28,6 +30,6 @@ void CulmannLabdasAlleFasen(bool& Stop);
 // Phase p of an EN 1997 pass: the soil rows of phase p on both sides from the
 // saved record Bewaard, with the material factors of the pass (design
 // strengths) or without (characteristic strengths), then the analyses.
-void CulmannLabdasFase(int p, bool MetFactoren, bool& Stop, const TGrondlagen& Bewaard);
+void CulmannLabdasFase(TRekenrun& Run, int p, bool MetFactoren, bool& Stop, const TGrondlagen& Bewaard);
 
 }  // namespace ormitra

@@ -8,6 +8,7 @@
 #include "ormitra/engine/FaseEindToestand.h"
 #include "ormitra/engine/FaseEinde.h"
 #include "ormitra/engine/GrensProbleem.h"
+#include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/PhiCReductie.h"
 
 namespace ormitra {
@@ -27,6 +28,9 @@ struct TRekenrun {
   int FaseStartNr = 0;
   // The phi-c reduction of the last length, which the report reads.
   TPhiCReductie PhiC;
+  // The pass the run is in: its combination and factors, the anchors'
+  // properties and the diaphragm wall's M-kappa values and cracking.
+  TPasstaat Pass;
 };
 
 }  // namespace ormitra

@@ -65,8 +65,8 @@ void BelastingenKarakteristiek(int Fase) {
   HerstellenBovenbelasting(Fase);
 }
 
-void BelastingenMetFactoren(int Fase) {
-  const int a = Rekeninvoer.EurocodeInstellingen.OntwerpMethode, c = PassToestand.Combinatie;
+void BelastingenMetFactoren(TRekenrun& Run, int Fase) {
+  const int a = Rekeninvoer.EurocodeInstellingen.OntwerpMethode, c = Run.Pass.Toestand.Combinatie;
   ToepassenFactorenWandbelasting(Fase, a, c);
   ToepassenFactorenBovenbelasting(Fase, a, c);
 }
@@ -75,14 +75,14 @@ void BelastingenMetFactoren(int Fase) {
 // the later lengths of a series, would compute on coefficients of another
 // phase or length. The stop is told as every stop is, with its phase, its
 // length in a series and its pass, in the report, the log and the box.
-bool WiggenMislukt(int Fase) {
+bool WiggenMislukt(TRekenrun& Run, int Fase) {
   FaseGestoptInRun = true;
-  StoppenMetMelding(Fase, ResourceLocalizer::GetString(2411));
+  StoppenMetMelding(Run, Fase, ResourceLocalizer::GetString(2411));
   return false;
 }
 
-void GescheurdVoorDiepwand() {
-  if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd();
+void GescheurdVoorDiepwand(TRekenrun& Run) {
+  if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run.Pass.Diepwand);
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ void WissenVorigeCulmannOpties() { VorigeOpties = {}; }
 
 TCulmannOpties& VorigeCulmannOpties() { return VorigeOpties; }
 
-void BerekeningCulmannStarten(const TCulmannOpties& Opties) {
+void BerekeningCulmannStarten(TRekenrun& Run, const TCulmannOpties& Opties) {
   VorigeOpties = Opties;
   VorigeOpties.AantalGlijvlakken = BegrensdAantalGlijvlakken(Opties.AantalGlijvlakken);
   // The wedge analyses and the report read them for the whole run.
@@ -127,10 +127,12 @@ void BerekeningCulmannStarten(const TCulmannOpties& Opties) {
   KnikInGlijvlakken = VorigeOpties.KnikInGlijvlakken;
   if (!CulmannRunToegestaan()) return;
   if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten)
-    BerekeningCulmannKlassiek();
+    BerekeningCulmannKlassiek(Run);
   else
-    BerekeningCulmannEurocode();
+    BerekeningCulmannEurocode(Run);
 }
+
+void BerekeningCulmannStarten(const TCulmannOpties& Opties) { BerekeningCulmannStarten(LopendeRun(), Opties); }
 
 void AfrondenCulmannUitvoer() {
   // Every caller has run the whole series; a stop on the way has finished
@@ -149,10 +151,10 @@ void AfrondenCulmannUitvoer() {
   Gebruiker().TonenUitvoer(UitvoerBestandsnaam);
 }
 
-void BerekeningCulmannKlassiek() {
+void BerekeningCulmannKlassiek(TRekenrun& Run) {
   CulmannRunVoorbereiden();
   StartTijdNoteren();
-  AnkerTypenToekennenBeideZijden();
+  AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
   bool fout = false;
   if (Rekeninvoer.Wand.LengteKeuze == 1) {
     LengteVariant = 1;
@@ -182,23 +184,23 @@ void BerekeningCulmannKlassiek() {
   TonenCulmannGlijvlakken();
 }
 
-bool BouwfasenCulmannEurocode() {
+bool BouwfasenCulmannEurocode(TRekenrun& Run) {
   const TEurocodeInstellingen& e = Rekeninvoer.EurocodeInstellingen;
   const TGrondlagen& bewaard = grondBijStart;
   MaximaLengteWissen();
   KranzMislukt = false;
   FaseRapporteren = true;
   MetPartieleFactoren = false;
-  PassToestand.PassZonderFactoren = true;
-  GescheurdVoorDiepwand();
+  Run.Pass.Toestand.PassZonderFactoren = true;
+  GescheurdVoorDiepwand(Run);
   MaaiveldenBijWand();
   BewarenPeilen(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen);
 
   bool fout = false;
   for (int i = 1; i <= Rekeninvoer.AantalBouwfasen; ++i) {
     BelastingenKarakteristiek(i);
-    CulmannLabdasFase(i, false, fout, bewaard);
-    if (fout) return WiggenMislukt(i);
+    CulmannLabdasFase(Run, i, false, fout, bewaard);
+    if (fout) return WiggenMislukt(Run, i);
     if (!FaseBerekenen(i)) return LengteGeeindigd();
   }
   if (!e.AlleFasenMetFactoren) {
@@ -208,31 +210,31 @@ bool BouwfasenCulmannEurocode() {
 
   ToepassenAfwijkingGeometrie(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen, Rekeninvoer.EurocodeInstellingen,
                               Rekeninvoer.Wand.BovenkantWandNAP, false);
-  PassToestand.PassZonderFactoren = false;
+  Run.Pass.Toestand.PassZonderFactoren = false;
   MetPartieleFactoren = true;
   FaseRapporteren = true;
   if (e.OntwerpMethode == 1) {
-    PassToestand.LaatsteCombinatie = false;
-    PassToestand.AantalCombinaties = AanwezigVoorspankracht() ? 3 : 2;
-    for (int c = 1; c <= PassToestand.AantalCombinaties; ++c) {
-      GescheurdVoorDiepwand();
-      PassToestand.LaatsteCombinatie = false;
-      PassToestand.Combinatie = static_cast<std::uint8_t>(c);
+    Run.Pass.Toestand.LaatsteCombinatie = false;
+    Run.Pass.Toestand.AantalCombinaties = AanwezigVoorspankracht() ? 3 : 2;
+    for (int c = 1; c <= Run.Pass.Toestand.AantalCombinaties; ++c) {
+      GescheurdVoorDiepwand(Run);
+      Run.Pass.Toestand.LaatsteCombinatie = false;
+      Run.Pass.Toestand.Combinatie = static_cast<std::uint8_t>(c);
       for (int i = 1; i <= Rekeninvoer.AantalBouwfasen; ++i) {
-        BelastingenMetFactoren(i);
-        CulmannLabdasFase(i, true, fout, bewaard);
-        if (fout) return WiggenMislukt(i);
-        if (i == Rekeninvoer.AantalBouwfasen && c == PassToestand.AantalCombinaties) PassToestand.LaatsteCombinatie = true;
+        BelastingenMetFactoren(Run, i);
+        CulmannLabdasFase(Run, i, true, fout, bewaard);
+        if (fout) return WiggenMislukt(Run, i);
+        if (i == Rekeninvoer.AantalBouwfasen && c == Run.Pass.Toestand.AantalCombinaties) Run.Pass.Toestand.LaatsteCombinatie = true;
         if (!FaseBerekenen(i)) return LengteGeeindigd();
       }
     }
   } else if (e.OntwerpMethode == 2 || e.OntwerpMethode == 3) {
-    GescheurdVoorDiepwand();
+    GescheurdVoorDiepwand(Run);
     for (int j = 1; j <= Rekeninvoer.AantalBouwfasen; ++j) {
       BelastingenKarakteristiek(j);
-      BelastingenMetFactoren(j);
-      CulmannLabdasFase(j, true, fout, bewaard);
-      if (fout) return WiggenMislukt(j);
+      BelastingenMetFactoren(Run, j);
+      CulmannLabdasFase(Run, j, true, fout, bewaard);
+      if (fout) return WiggenMislukt(Run, j);
       if (!FaseBerekenen(j)) return LengteGeeindigd();
     }
   } else {
@@ -242,14 +244,14 @@ bool BouwfasenCulmannEurocode() {
   return true;
 }
 
-void BerekeningCulmannEurocode() {
+void BerekeningCulmannEurocode(TRekenrun& Run) {
   CulmannRunVoorbereiden();
   StartTijdNoteren();
-  AnkerTypenToekennenBeideZijden();
+  AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
   grondBijStart = Rekeninvoer.Grondlagen;
   if (Rekeninvoer.Wand.LengteKeuze == 1) {
     LengteVariant = 1;
-    BouwfasenCulmannEurocode();
+    BouwfasenCulmannEurocode(Run);
   } else if (Rekeninvoer.Wand.LengteKeuze == 2) {
     // Each phase driver call computes one phase of the length set here: the
     // series is walked here, and stays a series for the messages, the
@@ -259,7 +261,7 @@ void BerekeningCulmannEurocode() {
     int laatste = 1;
     for (int i = 0; i <= Rekeninvoer.Wand.AantalLengten; ++i) {
       laatste = LengteVariant;
-      if (!BouwfasenCulmannEurocode() || LopendeRun().FaseEinde.Onmogelijk()) break;
+      if (!BouwfasenCulmannEurocode(Run) || Run.FaseEinde.Onmogelijk()) break;
       Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
       ++LengteVariant;
     }

@@ -15,6 +15,8 @@
 
 namespace ormitra {
 
+struct TRekenrun;
+
 // The count of slip planes the arrays keep (5..80).
 int BegrensdAantalGlijvlakken(int Aantal);
 
@@ -39,14 +41,16 @@ struct TCulmannOpties {
 TCulmannOpties& VorigeCulmannOpties();
 
 // What the dialog's OK does with its options: the count bounded, the
-// refusal above, then the classic or the EN 1997 run.
+// refusal above, then the classic or the EN 1997 run, in Run. The dialog's
+// own call computes in the run that opened it, the one started last.
+void BerekeningCulmannStarten(TRekenrun& Run, const TCulmannOpties& Opties);
 void BerekeningCulmannStarten(const TCulmannOpties& Opties);
-void BerekeningCulmannKlassiek();
-void BerekeningCulmannEurocode();
+void BerekeningCulmannKlassiek(TRekenrun& Run);
+void BerekeningCulmannEurocode(TRekenrun& Run);
 // The EN 1997 passes of the current wall length. False when a wedge
 // analysis failed: the run has stopped, told as every stop is, and the
 // report is finished.
-bool BouwfasenCulmannEurocode();
+bool BouwfasenCulmannEurocode(TRekenrun& Run);
 
 // After the whole run (every length of a series): the end line, the report
 // closed and shown; nothing when a stop finished the report already. The

@@ -21,6 +21,8 @@
 #include "../engine/test_culmann_proef.h"
 #include "tests/support/TijdelijkeMap.h"
 #include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
+#include "ormitra/run/Rekenstart.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Runopslagen.h"
 
@@ -37,8 +39,8 @@ class CulmannRunTest : public CulmannWedge {
     // The phase driver records what each call sees.
     diensten.fasen = [this](bool& Fout) {
       Fout = false;
-      aanroepen.push_back({PassToestand.PassZonderFactoren, PassToestand.Combinatie, FaseCulmann,
-                           PassToestand.LaatsteCombinatie, Rekeninvoer.Grondlagen.PhiRechts[1][0],
+      const TPassToestand& pas = LopendeRun().Pass.Toestand;
+      aanroepen.push_back({pas.PassZonderFactoren, pas.Combinatie, FaseCulmann, pas.LaatsteCombinatie, Rekeninvoer.Grondlagen.PhiRechts[1][0],
                            FictieveLabdaActiefRechts[LengteVariant][1][20]});
     };
   }
