@@ -116,7 +116,7 @@ TEST_F(ConvexState, TheAnchoredTextbookWallCompletesAtEveryLengthAndStiffness) {
       ASSERT_TRUE(Rekenen(w)) << Naam(w);
       Evenwicht(Naam(w));
       EXPECT_GT(AnkerKrachtRechts[1], 0) << Naam(w);
-      if (FasenRun().FaseEinde.LaterPad) {
+      if (Run.FaseEinde.LaterPad) {
         ++convex;
         continue;
       }
