@@ -25,7 +25,7 @@
 #include "ormitra/engine/StopMelding.h"
 #include "platform/Koppeling.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra {
@@ -517,7 +517,7 @@ void TAfdaAnalyse::GrondBezwijkpuntZoeken(double AfbreekfoutBeta, bool& Gestopt)
 void TAfdaStappen::FaseDoorrekenen(int, bool&) { throw std::logic_error("the phase calculation is not installed"); }
 double TAfdaStappen::SomAnkerkrachten(int) { throw std::logic_error("the anchor forces are not installed"); }
 
-TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L, TAfdaStappen& Stappen) {
+TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TStochastenLijst& L, TAfdaStappen& Stappen) {
   TZUitkomst u;
   const int p = FaseProbabilistisch;
   TWandSterkte Wand;
@@ -542,7 +542,7 @@ TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L
     }
   }
   if (!Gestopt && Rekeninvoer.Rekenopties.GekniktMaaiveld) {
-    CulmannLabdasAlleFasen(Gestopt);
+    CulmannLabdasAlleFasen(Run, Gestopt);
     // Only the first evaluation keeps the wedge geometry for the plots.
     CulmannGeometrieBewaren = false;
   }
@@ -617,11 +617,6 @@ void AfdaUitvoeren(bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFuncti
   AantalEvaluatiesNietMogelijk = 0;
   AfdaStopMeldingWissen();
   MootIndelingOpnieuw = true;
-  if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
-    platform::Vrijgeven(CulmannGronddruk);
-    // Every byte 69: an unset wedge reads as a value above 1e20.
-    platform::Vrijgeven(CulmannWiggen, 69);
-  }
   A.KopGeschreven = false;
   CulmannGeometrieBewaren = true;
   A.Faalkansen.Vullen(1e-300);
@@ -714,9 +709,14 @@ void AfdaUitvoeren(bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFuncti
 
 }  // namespace
 
-void AfdaBerekening(bool& Gestopt, TAfdaStappen& Stappen) {
-  AfdaUitvoeren(Gestopt, Stappen, [&Stappen](int Mechanisme, const TStochastenLijst& L) {
-    return WandBetrouwbaarheidsFunctie(Mechanisme, L, Stappen);
+void AfdaBerekening(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen) {
+  if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
+    platform::Vrijgeven(Run.Opslagen.CulmannGronddruk);
+    // Every byte 69: an unset wedge reads as a value above 1e20.
+    platform::Vrijgeven(Run.Opslagen.CulmannWiggen, 69);
+  }
+  AfdaUitvoeren(Gestopt, Stappen, [&Run, &Stappen](int Mechanisme, const TStochastenLijst& L) {
+    return WandBetrouwbaarheidsFunctie(Run, Mechanisme, L, Stappen);
   });
 }
 

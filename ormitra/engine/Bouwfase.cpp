@@ -66,10 +66,10 @@ struct TPhiCAfloop {
 // The coefficients of every phase again once the soil strength changed, as
 // the run computed them: the wedges' on a bent surface, else the program's
 // where it computes them. True when they could not be computed.
-bool LabdasNaSterkte() {
+bool LabdasNaSterkte(TRekenrun& Run) {
   bool fout = false;
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld)
-    CulmannLabdasAlleFasen(fout);
+    CulmannLabdasAlleFasen(Run, fout);
   else if (Rekeninvoer.Rekenopties.HellendeWandMaaiveld || Rekeninvoer.Rekenopties.LabdasDoorProgramma)
     LabdasAlleFasen(fout);
   return fout;
@@ -132,7 +132,7 @@ enum class TPhiCProef { Staat,
 // the wall, the phase's state at that strength must keep every section
 // within its capacity.
 TPhiCProef PhiCProef(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
-  if (LabdasNaSterkte()) {
+  if (LabdasNaSterkte(Run)) {
     // Coefficients that cannot be computed at this strength (under an
     // earthquake the seismic angle above the reduced phi: the active
     // pressure above the passive) mean that the soil itself finds no
@@ -203,7 +203,7 @@ void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
     bool stop = false;
     GrondsterkteReduceren(FaseNr, stop);
     PhiCCycli = cycli;
-    GrondsterkteHerstellen(FaseNr);
+    GrondsterkteHerstellen(Run, FaseNr);
     return;
   } else {
     valt = ondergrens;
@@ -217,7 +217,7 @@ void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
   Voortgang(" ");
   Voortgang(GetString(1073) + std::to_string(cycli));
   Stappen.SchrijvenResultatenPhiC(ReductieFactorPhiC);
-  GrondsterkteHerstellen(FaseNr);
+  GrondsterkteHerstellen(Run, FaseNr);
 }
 
 // A run with the phi-c reduction ticked that stops in a phase before the
@@ -376,7 +376,7 @@ void GrondsterkteReduceren(int FaseNr, bool& Stop) {
   Stop = true;
 }
 
-void GrondsterkteHerstellen(int FaseNr) {
+void GrondsterkteHerstellen(TRekenrun& Run, int FaseNr) {
   ElkeRij(FaseNr, [FaseNr](const TZijdeGegevens& Z, TGrondsterkte& b, int l) {
     Z.Phi[FaseNr][l] = b.Phi[l];
     Z.DeltaActief[FaseNr][l] = b.DeltaActief[l];
@@ -386,7 +386,7 @@ void GrondsterkteHerstellen(int FaseNr) {
   // The same recomputation as the cycles': on a bent surface the wedges'
   // coefficients of the length would otherwise keep the last cycle's
   // reduced strength.
-  if (LabdasNaSterkte()) Voortgang(GetString(1067));
+  if (LabdasNaSterkte(Run)) Voortgang(GetString(1067));
 }
 
 }  // namespace ormitra

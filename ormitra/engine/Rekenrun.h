@@ -5,8 +5,13 @@
 // (FaseRekenToestand::Run). Two runs hold two of them and share nothing, so
 // nothing a run computes is found again in another run or a window.
 
+#include "ormitra/engine/Runopslagen.h"
+
 namespace ormitra {
 
-struct TRekenrun {};
+struct TRekenrun {
+  // The run's results per pass, length and phase and its Culmann stores.
+  TRunopslagen Opslagen;
+};
 
 }  // namespace ormitra

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Culmann.h"
@@ -22,26 +23,12 @@
 #include "platform/Koppeling.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Rekenrun.h"
+#include "ormitra/run/Rekenstart.h"
 
 namespace ormitra {
 
 namespace {
-
-// The run's soil as an EN 1997 Culmann run took it, before its first pass:
-// every pass sets its values (the characteristic ones or the design ones) in
-// the run's record from here. One copy for the whole program: the soil
-// record alone is half a megabyte.
-TGrondlagen grondBijStart;
-
-// The run's table of side Zijde (0 left, 1 right) and kind Soort (0 active,
-// 1 neutral, 2 passive).
-TFictieveLabda& RunTabel(int Zijde, int Soort) {
-  static TFictieveLabda* const tabellen[2][3] = {
-      {&FictieveLabdaActiefLinks, &FictieveLabdaNeutraalLinks, &FictieveLabdaPassiefLinks},
-      {&FictieveLabdaActiefRechts, &FictieveLabdaNeutraalRechts, &FictieveLabdaPassiefRechts}};
-  return *tabellen[std::clamp(Zijde, 0, 1)][std::clamp(Soort, 0, 2)];
-}
 
 // One phase of the pass; false where it does not stand, which ends the
 // length: the later phases would start from its failed state.
@@ -102,19 +89,21 @@ bool CulmannRunToegestaan() {
   return false;
 }
 
-void CulmannRunVoorbereiden() {
-  platform::Vrijgeven(CulmannGronddruk);
+void CulmannRunVoorbereiden(TRekenrun& Run) {
+  platform::Vrijgeven(Run.Opslagen.CulmannGronddruk);
   // Every byte 0x45: a wedge never stored reads as a number above 1e20.
-  platform::Vrijgeven(CulmannWiggen, 0x45);
+  platform::Vrijgeven(Run.Opslagen.CulmannWiggen, 0x45);
 }
 
-void BerekeningCulmannStarten() {
+void BerekeningCulmannStarten() { BerekeningCulmannStarten(LopendeRun()); }
+
+void BerekeningCulmannStarten(TRekenrun& Run) {
   AantalGlijvlakkenCulmann = BegrensdAantalGlijvlakken(AantalGlijvlakkenCulmann);
   if (!CulmannRunToegestaan()) return;
   if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten)
-    BerekeningCulmannKlassiek();
+    BerekeningCulmannKlassiek(Run);
   else
-    BerekeningCulmannEurocode();
+    BerekeningCulmannEurocode(Run);
 }
 
 void AfrondenCulmannUitvoer() {
@@ -134,21 +123,21 @@ void AfrondenCulmannUitvoer() {
   Gebruiker().TonenUitvoer(UitvoerBestandsnaam);
 }
 
-void BerekeningCulmannKlassiek() {
-  CulmannRunVoorbereiden();
+void BerekeningCulmannKlassiek(TRekenrun& Run) {
+  CulmannRunVoorbereiden(Run);
   StartTijdNoteren();
   AnkerTypenToekennenBeideZijden();
   bool fout = false;
   if (Rekeninvoer.Wand.LengteKeuze == 1) {
     LengteVariant = 1;
-    CulmannLabdasAlleFasen(fout);
+    CulmannLabdasAlleFasen(Run, fout);
   } else if (Rekeninvoer.Wand.LengteKeuze == 2) {
     // A failed analysis of any length stops the series too: its phases would
     // otherwise run on the coefficients of another length.
     Rekeninvoer.Wand.LengteWand = Rekeninvoer.Wand.StartLengteWand;
     LengteVariant = 1;
     for (int i = 0; i <= Rekeninvoer.Wand.AantalLengten && !fout; ++i) {
-      CulmannLabdasAlleFasen(fout);
+      CulmannLabdasAlleFasen(Run, fout);
       if (fout) break;
       Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
       ++LengteVariant;
@@ -167,9 +156,8 @@ void BerekeningCulmannKlassiek() {
   TonenCulmannGlijvlakken();
 }
 
-bool BouwfasenCulmannEurocode() {
+bool BouwfasenCulmannEurocode(TRekenrun& Run, const TGrondlagen& bewaard) {
   const TEurocodeInstellingen& e = Rekeninvoer.EurocodeInstellingen;
-  const TGrondlagen& bewaard = grondBijStart;
   MaximaLengteWissen();
   KranzMislukt = false;
   FaseRapporteren = true;
@@ -182,7 +170,7 @@ bool BouwfasenCulmannEurocode() {
   bool fout = false;
   for (int i = 1; i <= Rekeninvoer.AantalBouwfasen; ++i) {
     BelastingenKarakteristiek(i);
-    CulmannLabdasFase(i, false, fout, bewaard);
+    CulmannLabdasFase(Run, i, false, fout, bewaard);
     if (fout) return WiggenMislukt(i);
     if (!FaseBerekenen(i)) return LengteGeeindigd();
   }
@@ -205,7 +193,7 @@ bool BouwfasenCulmannEurocode() {
       PassToestand.Combinatie = static_cast<std::uint8_t>(c);
       for (int i = 1; i <= Rekeninvoer.AantalBouwfasen; ++i) {
         BelastingenMetFactoren(i);
-        CulmannLabdasFase(i, true, fout, bewaard);
+        CulmannLabdasFase(Run, i, true, fout, bewaard);
         if (fout) return WiggenMislukt(i);
         if (i == Rekeninvoer.AantalBouwfasen && c == PassToestand.AantalCombinaties) PassToestand.LaatsteCombinatie = true;
         if (!FaseBerekenen(i)) return LengteGeeindigd();
@@ -216,7 +204,7 @@ bool BouwfasenCulmannEurocode() {
     for (int j = 1; j <= Rekeninvoer.AantalBouwfasen; ++j) {
       BelastingenKarakteristiek(j);
       BelastingenMetFactoren(j);
-      CulmannLabdasFase(j, true, fout, bewaard);
+      CulmannLabdasFase(Run, j, true, fout, bewaard);
       if (fout) return WiggenMislukt(j);
       if (!FaseBerekenen(j)) return LengteGeeindigd();
     }
@@ -227,14 +215,17 @@ bool BouwfasenCulmannEurocode() {
   return true;
 }
 
-void BerekeningCulmannEurocode() {
-  CulmannRunVoorbereiden();
+void BerekeningCulmannEurocode(TRekenrun& Run) {
+  CulmannRunVoorbereiden(Run);
   StartTijdNoteren();
   AnkerTypenToekennenBeideZijden();
-  grondBijStart = Rekeninvoer.Grondlagen;
+  // The run's soil before the first pass: every pass sets its values (the
+  // characteristic ones or the design ones) in the run's record from here.
+  // On the heap: the soil record alone is half a megabyte.
+  const auto grondBijStart = std::make_unique<const TGrondlagen>(Rekeninvoer.Grondlagen);
   if (Rekeninvoer.Wand.LengteKeuze == 1) {
     LengteVariant = 1;
-    BouwfasenCulmannEurocode();
+    BouwfasenCulmannEurocode(Run, *grondBijStart);
   } else if (Rekeninvoer.Wand.LengteKeuze == 2) {
     // Each phase driver call computes one phase of the length set here: the
     // series is walked here, and stays a series for the messages, the
@@ -244,7 +235,7 @@ void BerekeningCulmannEurocode() {
     int laatste = 1;
     for (int i = 0; i <= Rekeninvoer.Wand.AantalLengten; ++i) {
       laatste = LengteVariant;
-      if (!BouwfasenCulmannEurocode() || FaseEinde.Onmogelijk()) break;
+      if (!BouwfasenCulmannEurocode(Run, *grondBijStart) || FaseEinde.Onmogelijk()) break;
       Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
       ++LengteVariant;
     }
@@ -268,19 +259,27 @@ const TFictieveLabdaTabel& TFictieveLabdas::Tabel(int Zijde, int Soort) const {
 }
 
 TFictieveLabdas BerekendeFictieveLabdas() {
-  return {FictieveLabdaActiefLinks, FictieveLabdaNeutraalLinks, FictieveLabdaPassiefLinks,
-          FictieveLabdaActiefRechts, FictieveLabdaNeutraalRechts, FictieveLabdaPassiefRechts};
+  const TRunopslagen& O = LopendeRun().Opslagen;
+  return {O.FictieveLabdaActiefLinks, O.FictieveLabdaNeutraalLinks, O.FictieveLabdaPassiefLinks,
+          O.FictieveLabdaActiefRechts, O.FictieveLabdaNeutraalRechts, O.FictieveLabdaPassiefRechts};
+}
+
+const Reeks<double, 0, MaxCulmannGrenzen>& BerekendeCulmannDiepte(bool Links, int L, int p) {
+  const TRunopslagen& O = LopendeRun().Opslagen;
+  return (Links ? O.CulmannDiepteLinks : O.CulmannDiepteRechts)[L][p];
 }
 
 void OvernemenFictieveLabdas(const TFictieveLabdas& Labdas, int AantalLengten, int AantalFasen, int AantalStappen) {
+  TRunopslagen& O = LopendeRun().Opslagen;
   for (int l = 1; l <= std::min(AantalLengten, MaxLengtenCulmann); ++l)
     for (int p = 1; p <= std::min(AantalFasen, MaxBouwfasen); ++p)
       for (int i = 1; i <= std::min(AantalStappen, MaxCulmannStappen); ++i)
         for (int z = 0; z < 2; ++z)
           for (int s = 0; s < 3; ++s)
-            if (Labdas.Tabel(z, s)[l][p][i] != RunTabel(z, s)[l][p][i]) FictieveLabdaHandmatig[l][p][i] |= HandmatigBit(z, s);
+            if (Labdas.Tabel(z, s)[l][p][i] != O.FictieveLabda(z, s)[l][p][i])
+              O.FictieveLabdaHandmatig[l][p][i] |= HandmatigBit(z, s);
   for (int z = 0; z < 2; ++z)
-    for (int s = 0; s < 3; ++s) RunTabel(z, s) = Labdas.Tabel(z, s);
+    for (int s = 0; s < 3; ++s) O.FictieveLabda(z, s) = Labdas.Tabel(z, s);
 }
 
 }  // namespace ormitra

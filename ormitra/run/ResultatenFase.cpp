@@ -24,7 +24,7 @@
 #include "platform/Rekenfout.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra {
@@ -75,7 +75,7 @@ bool BreedteAfwijkend() {
 }
 
 // The result store and the bending stress of every node.
-void OpslaanResultaten(const TFaseBlok& b) {
+void OpslaanResultaten(TRunopslagen& O, TFaseBlok& b) {
   // A section modulus all but zero gives a stress beyond every number: the
   // run stops naming the stress and the section's input, where the table's
   // row alone would tell only its depth and displacement.
@@ -89,27 +89,27 @@ void OpslaanResultaten(const TFaseBlok& b) {
       throw TNietEindigeUitkomst(
           b.FaseNr, TekstMet(6788, {Meters(z[n])}),
           TekstMet(6789, {FormatFloat("0.0E+00", Rekeninvoer.Wand.DamwandEig.WeerstandsmomentElastisch[s]), std::to_string(s)}));
-    BuigspanningMoot[n] = spanning;
+    b.Buigspanning[n] = spanning;
   }
   int f = 1, c = 1;
   if (!ResultaatPlaats(f, c)) return;
   const int L = std::clamp(LengteVariant, 1, MaxLengten);
   const int p = b.FaseNr;
-  ResultaatAantalKnopen[f][c][L][p] = b.N;
-  for (int n = 0; n <= b.N; ++n) ResultaatKnoopDiepte[f][c][L][p][n] = KnoopAfstand[L][n];
+  O.ResultaatAantalKnopen[f][c][L][p] = b.N;
+  for (int n = 0; n <= b.N; ++n) O.ResultaatKnoopDiepte[f][c][L][p][n] = KnoopAfstand[L][n];
   for (int n = 1; n <= b.N; ++n) {
-    ResultaatVerplaatsing[f][c][L][p][n] = Knopen.VerplaatsingMoot[n];
-    ResultaatMoment[f][c][L][p][n] = MomentMoot[n];
-    ResultaatDwarskracht[f][c][L][p][n] = DwarskrachtMoot[n];
-    ResultaatKorreldrukLinks[f][c][L][p][n] = KorreldrukLinksMoot[n];
-    ResultaatWaterdrukLinks[f][c][L][p][n] = WaterdrukLinksMoot[n];
-    ResultaatKorreldrukRechts[f][c][L][p][n] = KorreldrukRechtsMoot[n];
-    ResultaatWaterdrukRechts[f][c][L][p][n] = WaterdrukRechtsMoot[n];
+    O.ResultaatVerplaatsing[f][c][L][p][n] = Knopen.VerplaatsingMoot[n];
+    O.ResultaatMoment[f][c][L][p][n] = MomentMoot[n];
+    O.ResultaatDwarskracht[f][c][L][p][n] = DwarskrachtMoot[n];
+    O.ResultaatKorreldrukLinks[f][c][L][p][n] = KorreldrukLinksMoot[n];
+    O.ResultaatWaterdrukLinks[f][c][L][p][n] = WaterdrukLinksMoot[n];
+    O.ResultaatKorreldrukRechts[f][c][L][p][n] = KorreldrukRechtsMoot[n];
+    O.ResultaatWaterdrukRechts[f][c][L][p][n] = WaterdrukRechtsMoot[n];
     if (!Rekeninvoer.Wand.DamwandGekozen) {
-      ResultaatStijfheidEI[f][c][L][p][n] = StijfheidEIMoot[n];
+      O.ResultaatStijfheidEI[f][c][L][p][n] = StijfheidEIMoot[n];
       const bool positief = MomentMoot[n] >= 0;
-      ResultaatWapeningsspanningPositief[f][c][L][p][n] = positief ? WapeningsspanningMoot[n] : 0;
-      ResultaatWapeningsspanningNegatief[f][c][L][p][n] = positief ? 0 : WapeningsspanningMoot[n];
+      O.ResultaatWapeningsspanningPositief[f][c][L][p][n] = positief ? WapeningsspanningMoot[n] : 0;
+      O.ResultaatWapeningsspanningNegatief[f][c][L][p][n] = positief ? 0 : WapeningsspanningMoot[n];
     }
   }
 }
@@ -140,7 +140,7 @@ void SchrijvenKnoopTabel(echo::TRegels& r, TFaseBlok& b) {
   double einde = Rekeninvoer.Wand.DamwandEig.LengteSectie[1];
   const int L = std::clamp(LengteVariant, 1, MaxLengten);
   for (int n = 1; n <= b.N; ++n) {
-    const double sigma = Rekeninvoer.Wand.DamwandGekozen ? BuigspanningMoot[n] : WapeningsspanningMoot[n];
+    const double sigma = Rekeninvoer.Wand.DamwandGekozen ? b.Buigspanning[n] : WapeningsspanningMoot[n];
     const bool vloei = std::fabs(sigma) >= VloeispanningMoot[n];
     // Appended piece by piece: the table has a row per node and phase, and
     // chained + made a temporary string per piece.
@@ -312,7 +312,7 @@ void SchrijvenPassKop(int FaseNr) {
   }
 }
 
-void SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
+void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
   if (FaseNr < 1 || FaseNr > MaxBouwfasen) return;
   TFaseBlok b;
   b.FaseNr = FaseNr;
@@ -329,34 +329,34 @@ void SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
   std::string achtervoegsel;
   if (Rekeninvoer.AardbevingsBelasting.Aanwezig && FaseNr == Rekeninvoer.AantalBouwfasen)
     achtervoegsel = "  (" + M(AardbevingZonderCoefficienten() ? 6502 : 1882) + ")";
-  r.Regel(Run(CN, 16, KleurRood, Vet) + M(844) + std::to_string(FaseNr) + achtervoegsel);
+  r.Regel(echo::Run(CN, 16, KleurRood, Vet) + M(844) + std::to_string(FaseNr) + achtervoegsel);
 
   if (Bezweken) {
     if (PhiCReductie) return;
-    r.Regel(Run(CN, 10, KleurRood, Vet));
+    r.Regel(echo::Run(CN, 10, KleurRood, Vet));
     r.Regel(Par() + M(845) + WandlengteTekst(9, 9) + " " + M(2316) + ".");
     r.Regel(Par());
-    r.Regel(Run(CN, 10));
+    r.Regel(echo::Run(CN, 10));
     return;
   }
 
   MainForm.SpeedButton10.Ingeschakeld = !Rekeninvoer.Wand.DamwandGekozen;
   MainForm.StijfheidEIdiepwand1.Zichtbaar = !Rekeninvoer.Wand.DamwandGekozen;
-  OpslaanResultaten(b);
+  OpslaanResultaten(Run.Opslagen, b);
 
   const bool compleet = UitvoerOmvang == 1;
   if (compleet && Rekeninvoer.Rekenopties.GekniktMaaiveld) RekenDiensten().SchrijvenCulmannGrond(FaseNr);
 
   if (!(PhiCReductie && !BouwfaseGeslaagd)) {
-    r.Regel(Run(TNR, 12, KleurBlauw, Vet));
+    r.Regel(echo::Run(TNR, 12, KleurBlauw, Vet));
     r.Regel(Par() + M(852));
     if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening) SchrijvenPassKop(FaseNr);
     if (compleet) {
-      r.Regel(Run(CN, 10, KleurRood, Vet));
+      r.Regel(echo::Run(CN, 10, KleurRood, Vet));
       r.Regel(Par() + M(Rekeninvoer.Rekenopties.NiveausTovNAP ? 853 : Rekeninvoer.Wand.DamwandGekozen ? 854
                                                                                                       : 1990));
     }
-    if (Rekeninvoer.Wand.LengteKeuze == 2) r.Regel(Run(CN, 12, KleurBlauw, Vet) + M(855) + WandlengteTekst(8, 8));
+    if (Rekeninvoer.Wand.LengteKeuze == 2) r.Regel(echo::Run(CN, 12, KleurBlauw, Vet) + M(855) + WandlengteTekst(8, 8));
     r.Regel(Par());
     if (compleet) {
       SchrijvenKnoopTabel(r, b);

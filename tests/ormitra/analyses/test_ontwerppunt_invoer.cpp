@@ -23,6 +23,7 @@
 #include "ormitra/analyses/Verdelingen.h"
 #include "ormitra/engine/Glijvlakfeiten.h"
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/invoer/Invoerrecords.h"
@@ -203,6 +204,7 @@ TEST(RandomVariables, DesignValuesInTheRunInput) {
 // The wall function: the design point into the input, the phase through
 // the run's steps, then R and S of the mechanism from the phase results.
 TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
+  const auto Rekenrun = std::make_unique<TRekenrun>();
   KleinProject();
   Rekeninvoer.Rekenopties.LabdasDoorProgramma = false;
   auto L = std::make_unique<TStochastenLijst>();
@@ -211,7 +213,7 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
   ASSERT_FALSE(Gestopt);
   // Without the run's steps the wall function cannot evaluate.
   TAfdaStappen geen;
-  EXPECT_THROW(WandBetrouwbaarheidsFunctie(MechanismeGrond, *L, geen), std::logic_error);
+  EXPECT_THROW(WandBetrouwbaarheidsFunctie(*Rekenrun, MechanismeGrond, *L, geen), std::logic_error);
 
   struct Fase {
     double GemL, NeutL, PassL;
@@ -248,7 +250,7 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
   } grond[] = {{{50, 40, 80, true}, 80, 50}, {{30, 40, 80, true}, 300, 70}, {{90, 40, 80, false}, 300, 70}};
   for (const auto& g : grond) {
     fase = g.f;
-    const TZUitkomst u = WandBetrouwbaarheidsFunctie(MechanismeGrond, *L, diensten);
+    const TZUitkomst u = WandBetrouwbaarheidsFunctie(*Rekenrun, MechanismeGrond, *L, diensten);
     EXPECT_EQ(u.R, g.R);
     EXPECT_EQ(u.S, g.S);
     EXPECT_EQ(u.Evenwicht, g.f.Evenwicht);
@@ -256,18 +258,18 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
   // Bending: the largest |M| against width x modulus x interlock x fy,
   // each factor once (1.2 x 0.002 x 0.9 x 355000 = 766.8).
   fase = {0, 0, 0, true};
-  TZUitkomst u = WandBetrouwbaarheidsFunctie(MechanismeBuiging, *L, diensten);
+  TZUitkomst u = WandBetrouwbaarheidsFunctie(*Rekenrun, MechanismeBuiging, *L, diensten);
   EXPECT_EQ(u.S, 25);
   EXPECT_NEAR(u.R, 766.8, 1e-9);
   // A phase that stops is a point without equilibrium, not a stop of the
   // analysis.
   fase = {0, 0, 0, true, true};
-  u = WandBetrouwbaarheidsFunctie(MechanismeBuiging, *L, diensten);
+  u = WandBetrouwbaarheidsFunctie(*Rekenrun, MechanismeBuiging, *L, diensten);
   EXPECT_FALSE(u.Gestopt);
   EXPECT_FALSE(u.Evenwicht);
   // Anchors: the capacity's design point against the sum of the forces.
   L->Stochast[L->AnkerStochastNr].OntwerpWaarde = 180;
-  u = WandBetrouwbaarheidsFunctie(MechanismeAnkers, *L, diensten);
+  u = WandBetrouwbaarheidsFunctie(*Rekenrun, MechanismeAnkers, *L, diensten);
   EXPECT_EQ(u.R, 180);
   EXPECT_EQ(u.S, 150);
   EXPECT_EQ(aanroepen, 6);
@@ -280,6 +282,7 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
 // Beta = (923 - 600) / 52 = 6.2115. With the mean taken as kN/m2, R would be
 // 0.923 kNm/m and Beta far below zero.
 TEST(RandomVariables, BendingWithTheYieldStressInNPerMm2GivesTheClosedForm) {
+  const auto Rekenrun = std::make_unique<TRekenrun>();
   InitialiserenInvoer();
   VulRekeninvoer();
   FaseProbabilistisch = 1;
@@ -310,7 +313,9 @@ TEST(RandomVariables, BendingWithTheYieldStressInNPerMm2GivesTheClosedForm) {
   ASSERT_FALSE(Gestopt);
   ASSERT_EQ(A->Lijst.AantalStochasten, 1);
   EXPECT_EQ(A->Lijst.Stochast[1].Gemiddelde, 355000);
-  A->Functie = [&diensten](int m, const TStochastenLijst& L) { return WandBetrouwbaarheidsFunctie(m, L, diensten); };
+  A->Functie = [&diensten, &Rekenrun](int m, const TStochastenLijst& L) {
+    return WandBetrouwbaarheidsFunctie(*Rekenrun, m, L, diensten);
+  };
   A->MechanismeBeginnen(MechanismeBuiging);
   A->EvaluerenBijGemiddelden(1, Gestopt);
   ASSERT_FALSE(Gestopt);
@@ -815,6 +820,7 @@ TEST_F(ReliabilityRun, AMechanismWithoutBetaLeavesTheOthersTheirs) {
 // u the standardised value of each stochast read back from its cell, so that
 // the iteration moves every stochast away from its mean.
 TEST_F(ReliabilityRun, DesignPointsStandInTheRunInputOnly) {
+  const auto Rekenrun = std::make_unique<TRekenrun>();
   auto& o = Rekeninvoer.Rekenopties;
   o.LabdasDoorProgramma = o.GekniktMaaiveld = o.HellendeWandMaaiveld = o.NiveausTovNAP = false;
   Rekeninvoer.Kansinstellingen.BezwijkMechanisme = MechanismeGrond;
@@ -864,10 +870,10 @@ TEST_F(ReliabilityRun, DesignPointsStandInTheRunInputOnly) {
     ProefRapport r;
     bool Gestopt = true;
     if (FoutBij) {
-      EXPECT_THROW(AfdaBerekening(Gestopt, diensten), platform::RekenFout);
+      EXPECT_THROW(AfdaBerekening(*Rekenrun, Gestopt, diensten), platform::RekenFout);
       EXPECT_EQ(diensten.evaluaties, FoutBij);
     } else {
-      AfdaBerekening(Gestopt, diensten);
+      AfdaBerekening(*Rekenrun, Gestopt, diensten);
       EXPECT_FALSE(Gestopt);
       EXPECT_EQ(r.Aantal(986), 1);
       EXPECT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300);

@@ -21,7 +21,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "tests/support/TijdelijkeMap.h"
 #include "ormitra/engine/Passtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 
 namespace ormitra::proef {
@@ -195,7 +195,8 @@ TEST_F(EngineTest, ReducingTo0Point001StopsWithAMessage) {
   EXPECT_EQ(rapport.regels[2], CourierRun(10, false, KleurRood) + RapportTekst(1065));
   EXPECT_EQ(rapport.regels[3], RTFNieuweAlinea() + RapportTekst(1066));
   EXPECT_TRUE(UitvoerAfgesloten);
-  GrondsterkteHerstellen(1);
+  const auto Run = std::make_unique<TRekenrun>();
+  GrondsterkteHerstellen(*Run, 1);
   EXPECT_EQ(Rekeninvoer.Grondlagen.PhiLinks[1][0], 30);
 }
 
@@ -392,7 +393,8 @@ TEST_F(CheckAfterPhase, AStopEndsTheWarningsForTheRunAndEachNamesItsPass) {
   EXPECT_EQ(opname.meldingen.size(), 4u);
   EXPECT_EQ(opname.piepen.size(), 4u);
   // A new run starts with its flags cleared, and asks again.
-  WissenResultaten();
+  const auto Run = std::make_unique<TRekenrun>();
+  WissenResultaten(*Run);
   NietVoldoendeGrond[3] = true;
   opname.antwoorden = {platform::Resultaat::Nee};
   ControleNaFase();

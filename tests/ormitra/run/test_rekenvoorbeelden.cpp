@@ -43,7 +43,7 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Knoopstaat.h"
 #include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/run/Berekening.h"
@@ -440,13 +440,6 @@ TEST_F(WorkedExamples, TheSoilStandsJustBeforeItsBetaAndFailsJustBeyond) {
   VulRekeninvoer();
   if (Rekeninvoer.Rekenopties.NiveausTovNAP) PeilenNaarBovenzijdeWand();
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
-  WissenResultaten();
-  LengteVariant = 1;
-  auto L = std::make_unique<TStochastenLijst>();
-  bool Gestopt = false;
-  StochastenVerzamelen(*L, Gestopt);
-  ASSERT_FALSE(Gestopt);
-  ASSERT_EQ(L->AantalStochasten, Richting.AantalStochasten);
   struct : TAfdaStappen {
     void FaseDoorrekenen(int Fase, bool& stop) override {
       EenBouwfaseDoorrekenen(Run, Fase);
@@ -454,6 +447,13 @@ TEST_F(WorkedExamples, TheSoilStandsJustBeforeItsBetaAndFailsJustBeyond) {
     }
     TRekenrun Run;
   } stappen;
+  WissenResultaten(stappen.Run);
+  LengteVariant = 1;
+  auto L = std::make_unique<TStochastenLijst>();
+  bool Gestopt = false;
+  StochastenVerzamelen(*L, Gestopt);
+  ASSERT_FALSE(Gestopt);
+  ASSERT_EQ(L->AantalStochasten, Richting.AantalStochasten);
   for (const auto& [factor, staat] : {std::pair{0.99, true}, {1.01, false}}) {
     SCOPED_TRACE(factor);
     for (int k = 1; k <= L->AantalStochasten; ++k) {
@@ -463,7 +463,7 @@ TEST_F(WorkedExamples, TheSoilStandsJustBeforeItsBetaAndFailsJustBeyond) {
     Nullen(Knopen.VerplaatsingMoot);
     MootIndelingOpnieuw = true;
     EvenwichtGevonden = true;
-    const TZUitkomst u = WandBetrouwbaarheidsFunctie(MechanismeGrond, *L, stappen);
+    const TZUitkomst u = WandBetrouwbaarheidsFunctie(stappen.Run, MechanismeGrond, *L, stappen);
     // Coefficients that cannot be computed there are a slope that no longer
     // stands: failure too.
     EXPECT_EQ(!u.Gestopt && u.Evenwicht && u.R - u.S > 0, staat) << u.R << " " << u.S;
@@ -1301,7 +1301,7 @@ TEST_F(WorkedExamples, TheResultTableHoldsEveryPhaseAndNodeOfTheRun) {
   Maken(Voorbeelden().front());
   Berekenen(Voorbeelden().front(), false);
   std::ostringstream uit;
-  SchrijvenResultaatCsv(uit);
+  SchrijvenResultaatCsv(Runresultaat(), uit);
   const auto regels = Regels(uit.str());
   ASSERT_FALSE(regels.empty());
   EXPECT_EQ(std::count(regels[0].begin(), regels[0].end(), ','), 15);
@@ -1316,7 +1316,7 @@ TEST_F(WorkedExamples, TheResultTableHoldsEveryPhaseAndNodeOfTheRun) {
   EXPECT_EQ(std::stoi(v[3]), AantalBouwfasen);
   EXPECT_EQ(std::stoi(v[4]), N);
   EXPECT_EQ(std::stod(v[5]), KnoopAfstand[1][N]);
-  EXPECT_EQ(std::stod(v[7]), ResultaatMoment[1][1][1][AantalBouwfasen][N]);
+  EXPECT_EQ(std::stod(v[7]), LopendeRun().Opslagen.ResultaatMoment[1][1][1][AantalBouwfasen][N]);
 }
 
 // The rows of the result table with the wall's first length, in the units
@@ -1357,7 +1357,7 @@ TEST_F(WorkedExamples, EveryResultTableRowIsTheNodeTheReportShows) {
       EurocodeInstellingen.OntwerpMethode = benadering;
     }));
     std::ostringstream csv;
-    SchrijvenResultaatCsv(csv);
+    SchrijvenResultaatCsv(Runresultaat(), csv);
     const TKnoopTabellen rapport = KnoopTabellenRapport(regels), tabel = KnoopTabellenCsv(csv.str());
     EXPECT_EQ(rapport.size(), static_cast<std::size_t>(AantalBouwfasen * (benadering == 1 ? 3 : 2)));
     ASSERT_EQ(tabel.size(), rapport.size());
@@ -1418,7 +1418,7 @@ TEST_F(WorkedExamples, InputBeyondTheFormulasStopsTheRunNamingThePhaseAndTheValu
       EXPECT_NE(rapport.find("Surface level right side"), std::string::npos) << "the report keeps what came before";
       // Nor does the table of results the stopped run leaves.
       std::ostringstream tabel;
-      SchrijvenResultaatCsv(tabel);
+      SchrijvenResultaatCsv(Runresultaat(), tabel);
       const std::string waarden = tabel.str().substr(tabel.str().find('\n'));  // below the column names
       for (const char* woord : {"inf", "nan"}) EXPECT_EQ(waarden.find(woord), std::string::npos) << woord;
     }
@@ -1434,7 +1434,7 @@ TEST_F(WorkedExamples, AFullDiskKeepsTheEarlierReportAndTableAndNamesTheReason) 
   Maken(v);
   const std::string eerder = Berekenen(v, true);
   const std::string csv = (map_ / "results.csv").string();
-  OpslaanResultaatCsv(csv);
+  OpslaanResultaatCsv(Runresultaat(), csv);
   const std::string tabel = golden::Lezen(csv);
   const std::string rapport = UitvoerBestandsnaam;
 
@@ -1456,7 +1456,7 @@ TEST_F(WorkedExamples, AFullDiskKeepsTheEarlierReportAndTableAndNamesTheReason) 
     // The table is smaller than the report: it too misses its last byte.
     platform::VeiligSchrijvenLimiet = std::min(g.ruimte, static_cast<long long>(tabel.size()) - 1);
     try {
-      OpslaanResultaatCsv(csv);
+      OpslaanResultaatCsv(Runresultaat(), csv);
     } catch (const platform::BestandFout& e) {
       csvFout = e.what();
     }
@@ -1801,8 +1801,9 @@ TEST_F(WorkedExamples, UnderDesignApproachesPhiCFollowsThePassWithoutFactorsOnce
 std::vector<double> Labdas(int Van, int Tot) {
   std::vector<double> uit;
   if (Rekenopties.GekniktMaaiveld)
-    for (const TFictieveLabda* t : {&FictieveLabdaActiefLinks, &FictieveLabdaPassiefLinks, &FictieveLabdaNeutraalLinks,
-                                    &FictieveLabdaActiefRechts, &FictieveLabdaPassiefRechts, &FictieveLabdaNeutraalRechts})
+    for (const TRunopslagen& O = LopendeRun().Opslagen;
+         const TFictieveLabda* t : {&O.FictieveLabdaActiefLinks, &O.FictieveLabdaPassiefLinks, &O.FictieveLabdaNeutraalLinks,
+                                    &O.FictieveLabdaActiefRechts, &O.FictieveLabdaPassiefRechts, &O.FictieveLabdaNeutraalRechts})
       for (int p = Van; p <= Tot; ++p)
         for (int k = 0; k <= MaxCulmannStappen; ++k) uit.push_back((*t)[LengteVariant][p][k]);
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
