@@ -16,6 +16,7 @@
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Rekeninvoer.h"
+#include "ormitra/model/Runtoestandwissen.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/run/Berekening.h"
@@ -95,10 +96,23 @@ void CulmannRunVoorbereiden(TRekenrun& Run) {
   platform::Vrijgeven(Run.Opslagen.CulmannWiggen, 0x45);
 }
 
-void BerekeningCulmannStarten() { BerekeningCulmannStarten(LopendeRun()); }
+namespace {
+TCulmannOpties VorigeOpties;
+void WissenVorigeCulmannOpties() { VorigeOpties = {}; }
+[[maybe_unused]] const bool VorigeCulmannOptiesAangemeld = AanmeldenRuntoestandWisser(&WissenVorigeCulmannOpties);
+}  // namespace
 
-void BerekeningCulmannStarten(TRekenrun& Run) {
-  AantalGlijvlakkenCulmann = BegrensdAantalGlijvlakken(AantalGlijvlakkenCulmann);
+TCulmannOpties& VorigeCulmannOpties() { return VorigeOpties; }
+
+void BerekeningCulmannStarten(const TCulmannOpties& Opties) { BerekeningCulmannStarten(LopendeRun(), Opties); }
+
+void BerekeningCulmannStarten(TRekenrun& Run, const TCulmannOpties& Opties) {
+  VorigeOpties = Opties;
+  VorigeOpties.AantalGlijvlakken = BegrensdAantalGlijvlakken(Opties.AantalGlijvlakken);
+  // The wedge analyses and the report read them for the whole run.
+  AantalGlijvlakkenCulmann = VorigeOpties.AantalGlijvlakken;
+  AanpassingFictieveLabdas = VorigeOpties.AanpassingFictieveLabdas;
+  KnikInGlijvlakken = VorigeOpties.KnikInGlijvlakken;
   if (!CulmannRunToegestaan()) return;
   if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten)
     BerekeningCulmannKlassiek(Run);

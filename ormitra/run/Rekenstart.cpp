@@ -324,7 +324,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
       if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
         // Without the dialog a bent surface runs with the options it would
         // show.
-        if (!Gebruiker().CulmannDialoog()) BerekeningCulmannStarten(Run);
+        if (!Gebruiker().CulmannDialoog()) BerekeningCulmannStarten(Run, VorigeCulmannOpties());
       } else {
         StartTijdNoteren();
         if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten)

@@ -82,6 +82,9 @@ void OvernemenRunresultaat(std::shared_ptr<const TRekenrun> Run) {
                                        KritiekeGlijcirkel.Straal[p]};
   Resultaat.DwarskrachtNulpunt = DwarskrachtNulpunt;
   Resultaat.PhiAnkerschot = PhiAnkerschot;
+  Resultaat.UitvoerOmvang = UitvoerOmvang;
+  Resultaat.FaseProbabilistisch = FaseProbabilistisch;
+  Resultaat.AantalGlijvlakkenCulmann = AantalGlijvlakkenCulmann;
 }
 
 void HerstellenRunresultaat(const TRunResultaat& Eerder) { Resultaat = Eerder; }

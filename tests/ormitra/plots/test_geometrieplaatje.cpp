@@ -378,6 +378,7 @@ TEST_F(GeometryDrawing, CulmannDiagramOnlyWithinTheTables) {
   // Length number 21 or more than 80 steps: the tables hold nothing there.
   EXPECT_TRUE(label(Tekenen('R', 'A', 21)).empty());
   AantalGlijvlakkenCulmann = 81;
+  OvernemenRunresultaat(Rekenrun);
   EXPECT_TRUE(label(Tekenen('R', 'A', 1)).empty());
 }
 
@@ -626,6 +627,7 @@ TEST_F(GeometryDrawing, EveryNumberStaysWholeAndUncovered) {
         if (Rekenopties.GekniktMaaiveld) {
           constexpr int N = 10;
           AantalGlijvlakkenCulmann = N;
+          OvernemenRunresultaat(Rekenrun);
           for (int j = 1; j <= N + 1; ++j) {
             for (int k = 0; k < 4; ++k) O.CulmannGronddrukPlot[1][fase][std::min(j, N)][k] = 20.0 * std::min(j, N);
             O.CulmannDiepteLinks[1][fase][j] = O.CulmannDiepteRechts[1][fase][j] = 2.0 * (j - 1);
