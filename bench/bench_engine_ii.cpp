@@ -4,6 +4,7 @@
 // one solve of the block system of a wall of 200 elements; and the phase
 // against an independent block LDL^T solve of its size.
 #include <benchmark/benchmark.h>
+#include <memory>
 
 #include <algorithm>
 #include <chrono>
@@ -30,7 +31,7 @@ using namespace ormitra::stelsel;
 namespace {
 
 // The example writes its project file into the current folder.
-void VoorbeeldLaden() {
+void VoorbeeldLaden(TRekenrun& Run) {
   namespace fs = std::filesystem;
   const fs::path vorige = fs::current_path();
   const fs::path map = fs::temp_directory_path() / "ormitra-bench-engine-ii";
@@ -41,12 +42,12 @@ void VoorbeeldLaden() {
   fs::current_path(vorige);
   fs::remove_all(map);
   VulRekeninvoer();  // as a run starts
-  proef::VoorbereidenRun();
+  proef::VoorbereidenRun(Run);
 }
 
 void BM_FaseEenvoudig(benchmark::State& state) {
   TRekenrun Run;
-  VoorbeeldLaden();
+  VoorbeeldLaden(Run);
   proef::StartenFase(1);
   bool gestopt = false;
   for (auto _ : state) {
@@ -65,7 +66,7 @@ BENCHMARK(BM_FaseEenvoudig)->Unit(benchmark::kMicrosecond);
 // The limit problem of the simple example's first phase, computed.
 TGrensProbleem EersteFaseGrensProbleem() {
   TRekenrun Run;
-  VoorbeeldLaden();
+  VoorbeeldLaden(Run);
   proef::StartenFase(1);
   BouwfaseRekenen(Run, 1);
   return LaatsteGrensProbleem();
@@ -97,7 +98,7 @@ BENCHMARK(BM_GrensevenwichtOorzaak)->Unit(benchmark::kMicrosecond);
 // The simple example's first phase run to convergence in T, as the
 // benchmarks of its parts start from.
 void EersteFaseGeconvergeerd(FaseRekenToestand& T) {
-  VoorbeeldLaden();
+  VoorbeeldLaden(T.Run);
   proef::StartenFase(1);
   T.FaseNr = 1;
   FaseBeginToestand(T);
@@ -306,11 +307,12 @@ void BM_FaseTegenLDLT(benchmark::State& state) {
 BENCHMARK(BM_FaseTegenLDLT)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_RunEenvoudig(benchmark::State& state) {
-  VoorbeeldLaden();
+  const auto Run = std::make_unique<TRekenrun>();
+  VoorbeeldLaden(*Run);
   int fasen = 0;
   for (auto _ : state) {
     fasen = 0;
-    proef::DoorrekenenFasen([&](int) { ++fasen; });
+    proef::DoorrekenenFasen(*Run, [&](int) { ++fasen; });
     benchmark::DoNotOptimize(Knopen.VerplaatsingMoot[0]);
   }
   if (fasen != AantalBouwfasen) state.SkipWithError("a phase stopped");
@@ -405,7 +407,7 @@ BENCHMARK(BM_GrensProbleemVerzamelen)->Unit(benchmark::kMicrosecond);
 // phase the iteration gives up on costs on top of the iteration.
 void BM_ConvexeToestand(benchmark::State& state) {
   TRekenrun Run;
-  VoorbeeldLaden();
+  VoorbeeldLaden(Run);
   proef::StartenFase(1);
   bool gelukt = true;
   for (auto _ : state) {

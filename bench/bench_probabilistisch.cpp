@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "ormitra/analyses/Ontwerppunt.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/invoer/Projectbestand.h"
@@ -120,11 +121,12 @@ void VoorbeeldAFDARekenen(benchmark::State& state) {
     }
     return u;
   };
+  const auto Run = std::make_unique<TRekenrun>();
   int perRun = 0;
   for (auto _ : state) {
     evaluaties = 0;
     bool Gestopt = false;
-    AfdaBerekening(Gestopt, Z);
+    AfdaBerekening(*Run, Gestopt, Z);
     if (Gestopt) state.SkipWithError("stopped");
     perRun = evaluaties;
   }

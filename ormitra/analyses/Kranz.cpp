@@ -108,9 +108,9 @@ void KranzBerekening(int p, bool rechts) {
   PhiAnkerschot = phi * GraadNaarRad;
 }
 
-bool LaatsteFase(int p) {
+bool LaatsteFase(TRekenrun& Run, int p) {
   const auto& e = Rekeninvoer.EurocodeInstellingen;
-  return p == Rekeninvoer.AantalBouwfasen && (Rekeninvoer.Rekenopties.KlassiekeCoefficienten || e.OntwerpMethode != 1 || PassToestand.Combinatie >= PassToestand.AantalCombinaties);
+  return p == Rekeninvoer.AantalBouwfasen && (Rekeninvoer.Rekenopties.KlassiekeCoefficienten || e.OntwerpMethode != 1 || Run.Pass.Toestand.Combinatie >= Run.Pass.Toestand.AantalCombinaties);
 }
 
 }  // namespace
@@ -143,7 +143,7 @@ void DwarskrachtNulpuntBepalen(int FaseNr) {
   }
 }
 
-void AnkerschotKranz(int FaseNr, bool& Fout) {
+void AnkerschotKranz(TRekenrun& Run, int FaseNr, bool& Fout) {
   const int p = FaseNr;
   KranzMislukt = false;
   const bool rechts = Rekeninvoer.Verankering.AnkerschotAanwezigRechts;
@@ -164,8 +164,8 @@ void AnkerschotKranz(int FaseNr, bool& Fout) {
   Regel(RTFNieuweAlinea());
   Fout = KranzMislukt;
 
-  if (!LaatsteFase(p)) return;
-  if (!PhiCNaFase(p) && LaatsteLengte() && !UitvoerAfgesloten) {
+  if (!LaatsteFase(Run, p)) return;
+  if (!PhiCNaFase(Run, p) && LaatsteLengte() && !UitvoerAfgesloten) {
     Regel(CN(11, KleurZwart, true) + T(823));
     if (RTFUitvoer) Regel("\\par }");
     SluitenEnTonenUitvoer();

@@ -8,11 +8,13 @@
 
 namespace ormitra {
 
+struct TRekenrun;
+
 // The check of phase FaseNr on the side where the anchor wall stands. Fout is
 // set when the slip plane does not descend towards the wall (KranzMislukt).
 // The last phase notes the anchor-wall slip planes as there to show
 // (GlijvlakFeiten).
-void AnkerschotKranz(int FaseNr, bool& Fout);
+void AnkerschotKranz(TRekenrun& Run, int FaseNr, bool& Fout);
 
 // The zero-shear depth of the phase just calculated, into DwarskrachtNulpunt
 // (kept when the shear force never changes sign).

@@ -38,14 +38,14 @@ void Voortgang(const std::string& regel) { platform::Haak().VoortgangRegel(regel
 
 // The first layer row of phase p whose earth-pressure coefficients cannot
 // be computed with the values just written, so that the report can name it.
-void CoefficientenFoutPlaats(int p, TZUitkomst& u) {
+void CoefficientenFoutPlaats(TRekenrun& Run, int p, TZUitkomst& u) {
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
     const TZijdeGegevens Z = ZijdeGegevens(zijde);
     for (int l = 0; l <= std::clamp(Z.AantalLagen[p], 0, MaxLaagRij); ++l) {
       TLabdaWaarden W = LezenLabdas(Z, p, l);
       bool fout = false;
       std::string melding;
-      BerekenenLabdasLaag(RekenkaderRun(), p, l, Z, Z.HellingTeken * Rekeninvoer.Wand.HellingWand, OverconsolidatieFactor(Z, p, l), W,
+      BerekenenLabdasLaag(RekenkaderRun(Run), p, l, Z, Z.HellingTeken * Rekeninvoer.Wand.HellingWand, OverconsolidatieFactor(Z, p, l), W,
                           fout, melding);
       if (!fout) continue;
       u.CoefficientenFout = TCoefficientenFout{l, zijde, Z.Phi[p][l]};
@@ -557,9 +557,9 @@ TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TSt
     // progress window (the report names its layer where the mechanism ends
     // on it); at the mean values, where it ends the analysis, it is.
     std::string melding;
-    LabdasAlleFasen(Gestopt, &melding);
+    LabdasAlleFasen(Run, Gestopt, &melding);
     if (Gestopt) {
-      CoefficientenFoutPlaats(p, u);
+      CoefficientenFoutPlaats(Run, p, u);
       if (AfdaAnalyse.BijGemiddelden) Voortgang(melding);
     }
   }
@@ -611,7 +611,7 @@ TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TSt
 
 namespace {
 
-void AfdaUitvoeren(bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFunctie Functie) {
+void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFunctie Functie) {
   TAfdaAnalyse& A = AfdaAnalyse;
   A.Functie = std::move(Functie);
   Gestopt = false;
@@ -639,6 +639,11 @@ void AfdaUitvoeren(bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFuncti
   AantalEvaluatiesNietMogelijk = 0;
   AfdaStopMeldingWissen();
   MootIndelingOpnieuw = true;
+  if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
+    platform::Vrijgeven(Run.Opslagen.CulmannGronddruk);
+    // Every byte 69: an unset wedge reads as a value above 1e20.
+    platform::Vrijgeven(Run.Opslagen.CulmannWiggen, 69);
+  }
   A.KopGeschreven = false;
   CulmannGeometrieBewaren = true;
   A.Faalkansen.Vullen(1e-300);
@@ -651,7 +656,7 @@ void AfdaUitvoeren(bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFuncti
 
   for (;;) {
     Invoer.Terugzetten();
-    StochastenVerzamelen(A.Lijst, Gestopt);
+    StochastenVerzamelen(Run, A.Lijst, Gestopt);
     if (Gestopt) return;
     A.MechanismeBeginnen(m);
     A.EvaluerenBijGemiddelden(Rekeninvoer.Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[m], Gestopt);
@@ -661,7 +666,7 @@ void AfdaUitvoeren(bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFuncti
     // end, and the user is told its message.
     if (!A.Evenwicht) {
       if (UitvoerAfgesloten)
-        MeldenStop(p);
+        MeldenStop(Run, p);
       else
         SchrijvenStabiliteitMelding();
       Gestopt = true;
@@ -732,19 +737,14 @@ void AfdaUitvoeren(bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFuncti
 }  // namespace
 
 void AfdaBerekening(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen) {
-  if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
-    platform::Vrijgeven(Run.Opslagen.CulmannGronddruk);
-    // Every byte 69: an unset wedge reads as a value above 1e20.
-    platform::Vrijgeven(Run.Opslagen.CulmannWiggen, 69);
-  }
-  AfdaUitvoeren(Gestopt, Stappen, [&Run, &Stappen](int Mechanisme, const TStochastenLijst& L) {
+  AfdaUitvoeren(Run, Gestopt, Stappen, [&Run, &Stappen](int Mechanisme, const TStochastenLijst& L) {
     return WandBetrouwbaarheidsFunctie(Run, Mechanisme, L, Stappen);
   });
 }
 
-void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
+void AfdaBerekening(TRekenrun& Run, bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   TAfdaStappen zonderFase;
-  AfdaUitvoeren(Gestopt, zonderFase, std::move(Functie));
+  AfdaUitvoeren(Run, Gestopt, zonderFase, std::move(Functie));
 }
 
 }  // namespace ormitra

@@ -229,6 +229,6 @@ TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TSt
 void AfdaBerekening(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen);
 // The same with Functie in place of the wall function and without a phase
 // section (a closed form, in tests and benchmarks).
-void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie);
+void AfdaBerekening(TRekenrun& Run, bool& Gestopt, TBetrouwbaarheidsFunctie Functie);
 
 }  // namespace ormitra

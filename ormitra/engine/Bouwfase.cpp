@@ -56,9 +56,10 @@ void ElkeRij(int p, F f) {
 // the run and its report read after the reduction is the phase computed at
 // full strength, not the last trial.
 struct TPhiCAfloop {
+  TRekenrun& Run;
   const TFaseEindToestand& fase;
   ~TPhiCAfloop() {
-    fase.Terugzetten();
+    fase.Terugzetten(Run);
     PhiCReductieBezig = false;
   }
 };
@@ -71,7 +72,7 @@ bool LabdasNaSterkte(TRekenrun& Run) {
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld)
     CulmannLabdasAlleFasen(Run, fout);
   else if (Rekeninvoer.Rekenopties.HellendeWandMaaiveld || Rekeninvoer.Rekenopties.LabdasDoorProgramma)
-    LabdasAlleFasen(fout);
+    LabdasAlleFasen(Run, fout);
   return fout;
 }
 
@@ -139,11 +140,11 @@ TPhiCProef PhiCProef(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
     // equilibrium.
     return TPhiCProef::Grond;
   }
-  const auto start = [FaseNr] {
+  const auto start = [&Run, FaseNr] {
     if (FaseStartNr == FaseNr)
-      FaseStartToestand().Terugzetten();
+      FaseStartToestand().Terugzetten(Run);
     else
-      PhiCBeginToestand().Terugzetten();
+      PhiCBeginToestand().Terugzetten(Run);
   };
   start();
   if (bool stabiel = false; Stappen.PhiCStabiliteitsToets(FaseNr, stabiel))
@@ -170,8 +171,8 @@ TPhiCProef PhiCProef(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
 // least factor found standing.
 void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
   GrondsterkteBewaren(FaseNr);
-  PhiCBeginToestand().Bewaren(FaseNr);
-  const TPhiCAfloop afloop{PhiCBeginToestand()};
+  PhiCBeginToestand().Bewaren(Run, FaseNr);
+  const TPhiCAfloop afloop{Run, PhiCBeginToestand()};
   PhiCReductieBezig = true;
   int cycli = 0;
   double staat = 1.0, valt = 0.0;
@@ -183,7 +184,7 @@ void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
     Voortgang(GetString(1068));
     Voortgang(GetString(1069) + FormaterenGetal(f, 12, 12, 10) + GetString(1070) + FormaterenGetal(staat - valt, 12, 12, 10));
     bool stop = false;
-    GrondsterkteReduceren(FaseNr, stop);
+    GrondsterkteReduceren(Run, FaseNr, stop);
     const TPhiCProef uitkomst = PhiCProef(Run, FaseNr, Stappen);
     const bool goed = uitkomst == TPhiCProef::Staat;
     if (!goed && f > valt) PhiCDoorsnedeBepalend = uitkomst == TPhiCProef::Doorsnede;
@@ -201,7 +202,7 @@ void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
   } else if (staat = 0.99; proef(ondergrens)) {
     ReductieFactorPhiC = 0.001;
     bool stop = false;
-    GrondsterkteReduceren(FaseNr, stop);
+    GrondsterkteReduceren(Run, FaseNr, stop);
     PhiCCycli = cycli;
     GrondsterkteHerstellen(Run, FaseNr);
     return;
@@ -224,14 +225,14 @@ void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
 // reduction (in a classic run, or in the pass without factors, which the
 // reduction follows) never reaches it: its stop says so, so that no one
 // looks for the factor.
-std::string ZonderPhiC() {
+std::string ZonderPhiC(TRekenrun& Run) {
   const auto& o = Rekeninvoer.Rekenopties;
-  const bool ervoor = o.KlassiekeCoefficienten || PassToestand.PassZonderFactoren;
+  const bool ervoor = o.KlassiekeCoefficienten || Run.Pass.Toestand.PassZonderFactoren;
   return PhiCReductie && ervoor && !o.ProbabilistischeBerekening ? std::string(" ").append(GetString(7797)) : std::string();
 }
 
 // The phase cannot stand: the stop, with what gave way.
-TFaseEinde GrensStop(int FaseNr) {
+TFaseEinde GrensStop(TRekenrun& Run, int FaseNr) {
   const TFaseEinde einde{TFaseReden::GeenGrensevenwicht};
   if (PhiCReductieBezig) return einde;
   if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
@@ -239,15 +240,15 @@ TFaseEinde GrensStop(int FaseNr) {
     return einde;
   }
   std::string oorzaak = OorzaakGrensevenwicht(GrensevenwichtOplossen(LaatsteGrensProbleem()));
-  if (const std::string anker = OorzaakVoorspanning(FaseNr); !anker.empty()) oorzaak += " " + anker;
-  BouwfaseMisluktOorzaak(FaseNr, oorzaak + ZonderPhiC());
+  if (const std::string anker = OorzaakVoorspanning(Run, FaseNr); !anker.empty()) oorzaak += " " + anker;
+  BouwfaseMisluktOorzaak(Run, FaseNr, oorzaak + ZonderPhiC(Run));
   return einde;
 }
 
 }  // namespace
 
 bool TweedePadRekenen(TRekenrun& Run, int FaseNr) {
-  FaseStartToestand().Terugzetten();
+  FaseStartToestand().Terugzetten(Run);
   return TFaseEinde{PadRekenen(Run, FaseNr, FaseRekenToestand::TPad::Tweede)}.Stabiel();
 }
 
@@ -256,7 +257,7 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr) {
   // A trial of the phi-c reduction starts where the phase started in the
   // run, which stays kept.
   if (!PhiCReductieBezig) {
-    FaseStartToestand().BewarenVoorHerberekening(FaseNr);
+    FaseStartToestand().BewarenVoorHerberekening(Run, FaseNr);
     FaseStartNr = FaseNr;
   }
   // The passes as they always ran, but silent where they give up.
@@ -270,14 +271,14 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr) {
   // always does. A state the passes found that lies within the limits is
   // itself a point of the problem: then the exact test has nothing to add.
   if (eerste.Stabiel() && HaalbaarDoorToestand(P)) return eerste;
-  if (!GrensevenwichtHaalbaar(P)) return GrensStop(FaseNr);
+  if (!GrensevenwichtHaalbaar(P)) return GrensStop(Run, FaseNr);
   // A phase the passes settle keeps their numbers.
   if (eerste.Stabiel()) return eerste;
   // The second path first (every system solved with row exchanges, twice
   // the passes), then the phase's convex elastic-plastic state from where
   // it started, which exists wherever an equilibrium within the limits does.
   if (TweedePadRekenen(Run, FaseNr)) return {TFaseReden::Evenwicht, true};
-  FaseStartToestand().Terugzetten();
+  FaseStartToestand().Terugzetten(Run);
   const TFaseReden oorzaak = ConvexeToestandRekenen(Run, FaseNr);
   if (oorzaak == TFaseReden::Evenwicht) return {TFaseReden::Evenwicht, true, true};
   // An equilibrium exists, yet no method found the state: the stop says so,
@@ -286,12 +287,12 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr) {
   if (PhiCReductieBezig) return einde;
   if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
     EvenwichtGevonden = false;
-  } else if (const std::string anker = OorzaakVoorspanning(FaseNr); !anker.empty()) {
-    BouwfaseMisluktOorzaak(FaseNr, anker + ZonderPhiC());
+  } else if (const std::string anker = OorzaakVoorspanning(Run, FaseNr); !anker.empty()) {
+    BouwfaseMisluktOorzaak(Run, FaseNr, anker + ZonderPhiC(Run));
   } else {
     const int waarom = oorzaak == TFaseReden::Stelsel ? 7819 : oorzaak == TFaseReden::Verloren ? 7820
                                                                                                : 7818;
-    BouwfaseMisluktOorzaak(FaseNr, TekstMet(7817, {GetString(waarom)}) + ZonderPhiC());
+    BouwfaseMisluktOorzaak(Run, FaseNr, TekstMet(7817, {GetString(waarom)}) + ZonderPhiC(Run));
   }
   return einde;
 }
@@ -306,7 +307,7 @@ void BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
     // A probabilistic run meets such evaluations on its way and goes on:
     // the run tells their count once at its end, so that no dialog in the
     // middle reads as the end of the calculation.
-    if (!prob) MeldenStop(FaseNr);
+    if (!prob) MeldenStop(Run, FaseNr);
     if (prob) ++AantalEvaluatiesNietMogelijk;
     return;
   }
@@ -314,29 +315,29 @@ void BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
   FaseToestandBewaren();
   if (!prob && FaseRapporteren) {
     Stappen.SchrijvenResultatenFase(FaseNr, false);
-    ControleNaFase();
+    ControleNaFase(Run);
   }
 
-  if (AnkerschotKranzNaFase(FaseNr, Stappen)) {
+  if (AnkerschotKranzNaFase(Run, FaseNr, Stappen)) {
     bool fout = false;
     Stappen.AnkerschotKranz(FaseNr, fout);
   }
 
-  if (PhiCNaFase(FaseNr) && BouwfaseGeslaagd) PhiCReductieUitvoeren(Run, FaseNr, Stappen);
+  if (PhiCNaFase(Run, FaseNr) && BouwfaseGeslaagd) PhiCReductieUitvoeren(Run, FaseNr, Stappen);
 }
 
-bool PhiCNaFase(int FaseNr) {
+bool PhiCNaFase(TRekenrun& Run, int FaseNr) {
   if (FaseNr != Rekeninvoer.AantalBouwfasen || !PhiCReductie || Rekeninvoer.Rekenopties.ProbabilistischeBerekening) return false;
-  return Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (PassToestand.PassZonderFactoren && FaseRapporteren);
+  return Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (Run.Pass.Toestand.PassZonderFactoren && FaseRapporteren);
 }
 
-bool PhiCSluitRapport() { return LaatsteLengte() && !PassToestand.PassZonderFactoren; }
+bool PhiCSluitRapport(TRekenrun& Run) { return LaatsteLengte() && !Run.Pass.Toestand.PassZonderFactoren; }
 
-bool AnkerschotKranzNaFase(int FaseNr, const TFaseStappen& Stappen) {
+bool AnkerschotKranzNaFase(TRekenrun& Run, int FaseNr, const TFaseStappen& Stappen) {
   const bool ankers = Rekeninvoer.Verankering.AantalAnkersLinks[FaseNr] > 0 || Rekeninvoer.Verankering.AantalAnkersRechts[FaseNr] > 0;
   const bool ankerschot = Rekeninvoer.Verankering.AnkerschotAanwezigRechts || Rekeninvoer.Verankering.AnkerschotAanwezigLinks;
   if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.InvloedVerhang || !ankers || !ankerschot || !AnkerschotBerekenen) return false;
-  const bool kranz = Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (!PassToestand.PassZonderFactoren && FaseRapporteren);
+  const bool kranz = Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (!Run.Pass.Toestand.PassZonderFactoren && FaseRapporteren);
   return kranz && Stappen.AnkerschotKranzAanwezig();
 }
 
@@ -349,7 +350,7 @@ void GrondsterkteBewaren(int FaseNr) {
   });
 }
 
-void GrondsterkteReduceren(int FaseNr, bool& Stop) {
+void GrondsterkteReduceren(TRekenrun& Run, int FaseNr, bool& Stop) {
   const double f = ReductieFactorPhiC;
   ElkeRij(FaseNr, [FaseNr, f](const TZijdeGegevens& Z, TGrondsterkte& b, int l) {
     Z.Phi[FaseNr][l] = f * b.Phi[l];
@@ -371,7 +372,7 @@ void GrondsterkteReduceren(int FaseNr, bool& Stop) {
     SchrijvenUitvoerRegel(CourierRun(10, false, KleurRood) + RapportTekst(1065));
     SchrijvenUitvoerRegel(alinea + RapportTekst(1066));
     SchrijvenUitvoerRegel(CourierRun(10, true, KleurZwart));
-    if (PhiCSluitRapport()) SchrijvenEindeBerekening();
+    if (PhiCSluitRapport(Run)) SchrijvenEindeBerekening();
   }
   Stop = true;
 }

@@ -34,7 +34,7 @@ class TFaseStappen {
 // Whether the anchor-wall check runs after this phase. The check then ends
 // the report on the last phase, so the phase report must not; otherwise the
 // phase report must, or the report would stay open.
-bool AnkerschotKranzNaFase(int FaseNr, const TFaseStappen& Stappen);
+bool AnkerschotKranzNaFase(TRekenrun& Run, int FaseNr, const TFaseStappen& Stappen);
 
 // Whether the phi-c reduction follows this phase (when it was computed
 // without failure). The reduction is a safety factor on the characteristic
@@ -43,12 +43,12 @@ bool AnkerschotKranzNaFase(int FaseNr, const TFaseStappen& Stappen);
 // reported pass without factors. The factored passes and the passes that are
 // not reported go without it. The phase report and the anchor-wall check
 // leave the end of the report to the reduction where it follows.
-bool PhiCNaFase(int FaseNr);
+bool PhiCNaFase(TRekenrun& Run, int FaseNr);
 
 // Whether the phi-c section (or its remark that the wall does not fail)
 // ends the report: at the run's last length, unless the factored passes of
 // design approaches are still to come and end it themselves.
-bool PhiCSluitRapport();
+bool PhiCSluitRapport(TRekenrun& Run);
 
 // The current strength factor of the phi-c reduction; after the reduction
 // the last factor at which the wall was stable.
@@ -100,7 +100,7 @@ bool TweedePadRekenen(TRekenrun& Run, int FaseNr);
 // of 0.001 or less writes the remark that the wall does not fail, finishes
 // the report where PhiCSluitRapport says so, and sets Stop.
 void GrondsterkteBewaren(int FaseNr);
-void GrondsterkteReduceren(int FaseNr, bool& Stop);
+void GrondsterkteReduceren(TRekenrun& Run, int FaseNr, bool& Stop);
 void GrondsterkteHerstellen(TRekenrun& Run, int FaseNr);
 
 }  // namespace ormitra

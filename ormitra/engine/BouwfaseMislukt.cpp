@@ -29,7 +29,7 @@ void SchrijvenEindeBerekening() {
   SluitenEnTonenUitvoer();
 }
 
-void SchrijvenStopBlok(StopBlok Blok, int FaseNr) {
+void SchrijvenStopBlok(TRekenrun& Run, StopBlok Blok, int FaseNr) {
   // With the report finished the message is still kept for the user.
   if (!UitvoerAfgesloten && !RapportStil) platform::Haak().Piepen(platform::PiepSoort::Fout);
   std::string oorzaak;
@@ -39,30 +39,30 @@ void SchrijvenStopBlok(StopBlok Blok, int FaseNr) {
                               Meters(rechts ? Rekeninvoer.Peilen.MaaiveldRechts[FaseNr] : Rekeninvoer.Peilen.MaaiveldLinks[FaseNr]),
                               Meters(Rekeninvoer.Wand.LengteWand)});
   } else if (Blok == StopBlok::Divergentie) {
-    oorzaak = OorzaakGeenEvenwicht(FaseNr);
+    oorzaak = OorzaakGeenEvenwicht(Run, FaseNr);
   } else {
-    oorzaak = OorzaakVoorspanning(FaseNr);
+    oorzaak = OorzaakVoorspanning(Run, FaseNr);
     if (oorzaak.empty())
       oorzaak = TekstMet(6780, {std::to_string(PhiCReductieBezig ? IteratieLimietPhiC : IteratieLimiet)});
   }
-  SchrijvenStopBlokMelding(FaseNr, oorzaak);
+  SchrijvenStopBlokMelding(Run, FaseNr, oorzaak);
 }
 
-void BouwfaseMislukt(int FaseNr, TFaseReden Reden) {
+void BouwfaseMislukt(TRekenrun& Run, int FaseNr, TFaseReden Reden) {
   // A section that fails before the wall is loaded is the cause itself. A
   // singular system is not a short wall: the stiffness matrix has no
   // solution, and unless a prestressed anchor explains it the cause is not
   // known. Otherwise the input may tell why no equilibrium was found.
   std::string oorzaak;
   if (Reden == TFaseReden::DoorsnedeVooraf) {
-    oorzaak = OorzaakDoorsnede();
+    oorzaak = OorzaakDoorsnede(Run);
   } else if (Reden == TFaseReden::Stelsel || Reden == TFaseReden::Residu) {
-    oorzaak = OorzaakVoorspanning(FaseNr);
+    oorzaak = OorzaakVoorspanning(Run, FaseNr);
     if (oorzaak.empty()) oorzaak = ResourceLocalizer::GetString(920);
   } else {
-    oorzaak = OorzaakGeenEvenwicht(FaseNr);
+    oorzaak = OorzaakGeenEvenwicht(Run, FaseNr);
   }
-  BouwfaseMisluktOorzaak(FaseNr, oorzaak);
+  BouwfaseMisluktOorzaak(Run, FaseNr, oorzaak);
 }
 
 std::string LatereFasenNietBerekend(int FaseNr) {
@@ -73,7 +73,7 @@ std::string LatereFasenNietBerekend(int FaseNr) {
   return TekstMet(7810, {volgende, std::to_string(laatste), fase});
 }
 
-void BouwfaseMisluktOorzaak(int FaseNr, const std::string& Oorzaak) {
+void BouwfaseMisluktOorzaak(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) {
   // Every later phase would start from this phase's failed state: the length
   // ends here, and its one message says so.
   std::string oorzaak = Oorzaak;
@@ -82,7 +82,7 @@ void BouwfaseMisluktOorzaak(int FaseNr, const std::string& Oorzaak) {
     if (!oorzaak.empty() && oorzaak.back() != '.' && oorzaak.back() != '!') oorzaak += '.';
     oorzaak += " " + later;
   }
-  if (UitvoerAfgesloten) return SchrijvenStopMelding(FaseNr, oorzaak);
+  if (UitvoerAfgesloten) return SchrijvenStopMelding(Run, FaseNr, oorzaak);
   BouwfaseGeslaagd = false;
   const std::string alinea = RTFNieuweAlinea();
   Regel(alinea);
@@ -90,14 +90,14 @@ void BouwfaseMisluktOorzaak(int FaseNr, const std::string& Oorzaak) {
   Regel(alinea);
   Regel(CourierRun(12, true, KleurRood) + RapportTekst(915));
   Regel(CourierRun(10, false, KleurRood) + RapportTekst(Rekeninvoer.Wand.DamwandGekozen ? 919 : 2050));
-  SchrijvenStopMelding(FaseNr, oorzaak);
+  SchrijvenStopMelding(Run, FaseNr, oorzaak);
   if (!RapportStil) platform::Haak().Piepen(platform::PiepSoort::Fout);
 
   // A series of wall lengths goes on with the next length.
   if (LaatsteLengte()) SchrijvenEindeBerekening();
 }
 
-void ControleNaFase() {
+void ControleNaFase(TRekenrun& Run) {
   const bool klassiek = Rekeninvoer.Rekenopties.KlassiekeCoefficienten;
   const struct {
     const FaseVlag& vlag;
@@ -119,7 +119,7 @@ void ControleNaFase() {
       // The same phase comes back in every pass and every length of a
       // series: the warning says which one it is.
       const std::string tekst = ResourceLocalizer::GetString(klassiek ? c.klassiek : c.eurocode) + " " +
-                                ResourceLocalizer::GetString(1043) + std::to_string(i) + LengteTekst() + PasTekst();
+                                ResourceLocalizer::GetString(1043) + std::to_string(i) + LengteTekst() + PasTekst(Run);
       if (!vragen) {
         TonenMelding(tekst, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
         continue;

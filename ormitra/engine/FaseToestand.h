@@ -271,7 +271,7 @@ class TFaseEindToestand {
   TFaseEindToestand();
   ~TFaseEindToestand();
   // The whole state, for whatever reads it after it is put back.
-  void Bewaren(int FaseNr);
+  void Bewaren(TRekenrun& Run, int FaseNr);
   // Only what a new calculation of phase FaseNr, started right after the
   // copy is put back, reads before it writes it: the nodes of the node model
   // in place when the phase keeps it (the engine touches no node beyond it);
@@ -279,16 +279,17 @@ class TFaseEindToestand {
   // not the diaphragm wall's section state for a sheet pile wall, which
   // nothing writes; not what a stiffness step writes before it reads. Taken
   // before every phase, so it costs a phase that converges at once little.
-  void BewarenVoorHerberekening(int FaseNr);
-  void Terugzetten() const;
+  void BewarenVoorHerberekening(TRekenrun& Run, int FaseNr);
+  // Puts the copy back into Run, the run it was taken of.
+  void Terugzetten(TRekenrun& Run) const;
 
  private:
   struct TInhoud;
-  void Nemen(int FaseNr, int AantalKnopenFase, bool Sequentie, bool Diepwand, bool Alles);
+  void Nemen(TRekenrun& Run, int FaseNr, int AantalKnopenFase, bool Sequentie, bool Diepwand, bool Alles);
   template <class F>
-  void ElkeKnoopreeks(F f) const;
+  void ElkeKnoopreeks(TRekenrun& Run, F f) const;
   // The node arrays into the copy, or back from it.
-  void Knoopreeksen(bool NaarKopie) const;
+  void Knoopreeksen(TRekenrun& Run, bool NaarKopie) const;
   std::unique_ptr<TInhoud> inhoud_;
   int fase_ = 1;
   int knopen_ = MaxKnoop;  // the last node copied

@@ -297,7 +297,7 @@ bool StilEinde(FaseRekenToestand& T, TFaseReden Reden) {
 void GeenEvenwicht(FaseRekenToestand& T, TFaseReden Reden) {
   if (StilEinde(T, Reden)) return;
   if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening)
-    BouwfaseMislukt(T.FaseNr, Reden);
+    BouwfaseMislukt(T.Run, T.FaseNr, Reden);
   else
     EvenwichtGevonden = false;
 }
@@ -306,7 +306,7 @@ void GeenEvenwicht(FaseRekenToestand& T, TFaseReden Reden) {
 // (GeenStabiliteit).
 void Opgeven(FaseRekenToestand& T, StopBlok Blok) {
   if (StilEinde(T, Blok == StopBlok::Divergentie ? TFaseReden::Divergentie : TFaseReden::PassenOp)) return;
-  SchrijvenStopBlok(Blok, T.FaseNr);
+  SchrijvenStopBlok(T.Run, Blok, T.FaseNr);
 }
 
 }  // namespace
@@ -527,7 +527,7 @@ int FaseBegin(FaseRekenToestand& T, int& normaalKnoop) {
   T.DempingActief = false;
   T.DempingTeller = 4;
   if (Rekeninvoer.Peilen.MaaiveldRechts[p] >= Rekeninvoer.Wand.LengteWand || Rekeninvoer.Peilen.MaaiveldLinks[p] >= Rekeninvoer.Wand.LengteWand) {
-    SchrijvenStopBlok(StopBlok::Zwevend, p);
+    SchrijvenStopBlok(T.Run, StopBlok::Zwevend, p);
     Gestopt = true;
     T.Einde = TFaseReden::Onmogelijk;
     return -1;
@@ -568,7 +568,7 @@ int FaseBegin(FaseRekenToestand& T, int& normaalKnoop) {
   }
   if (!Rekeninvoer.Wand.DamwandGekozen && FoutcodeMKappa > 0) {
     T.Einde = TFaseReden::DoorsnedeVooraf;
-    if (!PhiCReductieBezig) BouwfaseMislukt(p, T.Einde);
+    if (!PhiCReductieBezig) BouwfaseMislukt(T.Run, p, T.Einde);
     Gestopt = true;
     return -1;
   }
@@ -615,7 +615,7 @@ StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, co
   // mechanism it looks for: the trial is told by the reason, not by a stop.
   if (FoutcodeMKappa > 0) {
     T.Einde = TFaseReden::DoorsnedeInLus;
-    if (!PhiCReductieBezig) BouwfaseMislukt(p, T.Einde);
+    if (!PhiCReductieBezig) BouwfaseMislukt(T.Run, p, T.Einde);
     T.Gestopt = true;
     return StijfheidsStap::Gestopt;
   }
@@ -645,10 +645,10 @@ StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, co
       // The phase keeps its result, but its report ends at the stop block:
       // the run has stopped, and the user is told why.
       T.Einde = TFaseReden::DoorsnedeNaLus;
-      BouwfaseMislukt(p, T.Einde);
+      BouwfaseMislukt(T.Run, p, T.Einde);
       if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
         FaseGestoptInRun = true;
-        MeldenStop(p);
+        MeldenStop(T.Run, p);
       }
     }
     AnkerKrachten(T, false);

@@ -20,12 +20,12 @@
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/run/Berekening.h"
+#include "ormitra/run/Rekenstart.h"
 #include "ormitra/run/Rekentijd.h"
 #include "platform/Koppeling.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
-#include "ormitra/run/Rekenstart.h"
 
 namespace ormitra {
 
@@ -51,8 +51,8 @@ void BelastingenKarakteristiek(int Fase) {
   HerstellenBovenbelasting(Fase);
 }
 
-void BelastingenMetFactoren(int Fase) {
-  const int a = Rekeninvoer.EurocodeInstellingen.OntwerpMethode, c = PassToestand.Combinatie;
+void BelastingenMetFactoren(TRekenrun& Run, int Fase) {
+  const int a = Rekeninvoer.EurocodeInstellingen.OntwerpMethode, c = Run.Pass.Toestand.Combinatie;
   ToepassenFactorenWandbelasting(Fase, a, c);
   ToepassenFactorenBovenbelasting(Fase, a, c);
 }
@@ -61,14 +61,14 @@ void BelastingenMetFactoren(int Fase) {
 // the later lengths of a series, would compute on coefficients of another
 // phase or length. The stop is told as every stop is, with its phase, its
 // length in a series and its pass, in the report, the log and the box.
-bool WiggenMislukt(int Fase) {
+bool WiggenMislukt(TRekenrun& Run, int Fase) {
   FaseGestoptInRun = true;
-  StoppenMetMelding(Fase, ResourceLocalizer::GetString(2411));
+  StoppenMetMelding(Run, Fase, ResourceLocalizer::GetString(2411));
   return false;
 }
 
-void GescheurdVoorDiepwand() {
-  if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd();
+void GescheurdVoorDiepwand(TRekenrun& Run) {
+  if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run.Pass.Diepwand);
 }
 
 }  // namespace
@@ -104,8 +104,6 @@ void WissenVorigeCulmannOpties() { VorigeOpties = {}; }
 
 TCulmannOpties& VorigeCulmannOpties() { return VorigeOpties; }
 
-void BerekeningCulmannStarten(const TCulmannOpties& Opties) { BerekeningCulmannStarten(LopendeRun(), Opties); }
-
 void BerekeningCulmannStarten(TRekenrun& Run, const TCulmannOpties& Opties) {
   VorigeOpties = Opties;
   VorigeOpties.AantalGlijvlakken = BegrensdAantalGlijvlakken(Opties.AantalGlijvlakken);
@@ -119,6 +117,8 @@ void BerekeningCulmannStarten(TRekenrun& Run, const TCulmannOpties& Opties) {
   else
     BerekeningCulmannEurocode(Run);
 }
+
+void BerekeningCulmannStarten(const TCulmannOpties& Opties) { BerekeningCulmannStarten(LopendeRun(), Opties); }
 
 void AfrondenCulmannUitvoer() {
   // Every caller has run the whole series; a stop on the way has finished
@@ -140,7 +140,7 @@ void AfrondenCulmannUitvoer() {
 void BerekeningCulmannKlassiek(TRekenrun& Run) {
   CulmannRunVoorbereiden(Run);
   StartTijdNoteren();
-  AnkerTypenToekennenBeideZijden();
+  AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
   bool fout = false;
   if (Rekeninvoer.Wand.LengteKeuze == 1) {
     LengteVariant = 1;
@@ -176,8 +176,8 @@ bool BouwfasenCulmannEurocode(TRekenrun& Run, const TGrondlagen& bewaard) {
   KranzMislukt = false;
   FaseRapporteren = true;
   MetPartieleFactoren = false;
-  PassToestand.PassZonderFactoren = true;
-  GescheurdVoorDiepwand();
+  Run.Pass.Toestand.PassZonderFactoren = true;
+  GescheurdVoorDiepwand(Run);
   MaaiveldenBijWand();
   BewarenPeilen(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen);
 
@@ -185,7 +185,7 @@ bool BouwfasenCulmannEurocode(TRekenrun& Run, const TGrondlagen& bewaard) {
   for (int i = 1; i <= Rekeninvoer.AantalBouwfasen; ++i) {
     BelastingenKarakteristiek(i);
     CulmannLabdasFase(Run, i, false, fout, bewaard);
-    if (fout) return WiggenMislukt(i);
+    if (fout) return WiggenMislukt(Run, i);
     if (!FaseBerekenen(i)) return LengteGeeindigd();
   }
   if (!e.AlleFasenMetFactoren) {
@@ -195,31 +195,31 @@ bool BouwfasenCulmannEurocode(TRekenrun& Run, const TGrondlagen& bewaard) {
 
   ToepassenAfwijkingGeometrie(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen, Rekeninvoer.EurocodeInstellingen,
                               Rekeninvoer.Wand.BovenkantWandNAP, false);
-  PassToestand.PassZonderFactoren = false;
+  Run.Pass.Toestand.PassZonderFactoren = false;
   MetPartieleFactoren = true;
   FaseRapporteren = true;
   if (e.OntwerpMethode == 1) {
-    PassToestand.LaatsteCombinatie = false;
-    PassToestand.AantalCombinaties = AanwezigVoorspankracht() ? 3 : 2;
-    for (int c = 1; c <= PassToestand.AantalCombinaties; ++c) {
-      GescheurdVoorDiepwand();
-      PassToestand.LaatsteCombinatie = false;
-      PassToestand.Combinatie = static_cast<std::uint8_t>(c);
+    Run.Pass.Toestand.LaatsteCombinatie = false;
+    Run.Pass.Toestand.AantalCombinaties = AanwezigVoorspankracht() ? 3 : 2;
+    for (int c = 1; c <= Run.Pass.Toestand.AantalCombinaties; ++c) {
+      GescheurdVoorDiepwand(Run);
+      Run.Pass.Toestand.LaatsteCombinatie = false;
+      Run.Pass.Toestand.Combinatie = static_cast<std::uint8_t>(c);
       for (int i = 1; i <= Rekeninvoer.AantalBouwfasen; ++i) {
-        BelastingenMetFactoren(i);
+        BelastingenMetFactoren(Run, i);
         CulmannLabdasFase(Run, i, true, fout, bewaard);
-        if (fout) return WiggenMislukt(i);
-        if (i == Rekeninvoer.AantalBouwfasen && c == PassToestand.AantalCombinaties) PassToestand.LaatsteCombinatie = true;
+        if (fout) return WiggenMislukt(Run, i);
+        if (i == Rekeninvoer.AantalBouwfasen && c == Run.Pass.Toestand.AantalCombinaties) Run.Pass.Toestand.LaatsteCombinatie = true;
         if (!FaseBerekenen(i)) return LengteGeeindigd();
       }
     }
   } else if (e.OntwerpMethode == 2 || e.OntwerpMethode == 3) {
-    GescheurdVoorDiepwand();
+    GescheurdVoorDiepwand(Run);
     for (int j = 1; j <= Rekeninvoer.AantalBouwfasen; ++j) {
       BelastingenKarakteristiek(j);
-      BelastingenMetFactoren(j);
+      BelastingenMetFactoren(Run, j);
       CulmannLabdasFase(Run, j, true, fout, bewaard);
-      if (fout) return WiggenMislukt(j);
+      if (fout) return WiggenMislukt(Run, j);
       if (!FaseBerekenen(j)) return LengteGeeindigd();
     }
   } else {
@@ -232,7 +232,7 @@ bool BouwfasenCulmannEurocode(TRekenrun& Run, const TGrondlagen& bewaard) {
 void BerekeningCulmannEurocode(TRekenrun& Run) {
   CulmannRunVoorbereiden(Run);
   StartTijdNoteren();
-  AnkerTypenToekennenBeideZijden();
+  AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
   // The run's soil before the first pass: every pass sets its values (the
   // characteristic ones or the design ones) in the run's record from here.
   // On the heap: the soil record alone is half a megabyte.

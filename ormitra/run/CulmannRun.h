@@ -42,10 +42,10 @@ struct TCulmannOpties {
 TCulmannOpties& VorigeCulmannOpties();
 
 // What the dialog's OK does with its options: the count bounded, the
-// refusal above, then the classic or the EN 1997 run, of the run started
-// last (LopendeRun) or of Run.
-void BerekeningCulmannStarten(const TCulmannOpties& Opties);
+// refusal above, then the classic or the EN 1997 run, in Run. The dialog's
+// own call computes in the run that opened it, the one started last.
 void BerekeningCulmannStarten(TRekenrun& Run, const TCulmannOpties& Opties);
+void BerekeningCulmannStarten(const TCulmannOpties& Opties);
 void BerekeningCulmannKlassiek(TRekenrun& Run);
 void BerekeningCulmannEurocode(TRekenrun& Run);
 // The EN 1997 passes of the current wall length, each phase's soil set from

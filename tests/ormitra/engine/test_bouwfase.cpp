@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <filesystem>
 #include <vector>
 
@@ -181,21 +182,21 @@ TEST_F(EngineTest, ReducingTo0Point001StopsWithAMessage) {
   Rekeninvoer.AantalBouwfasen = 1;
   Rekeninvoer.Grondlagen.AantalLagenLinks[1] = Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 0;
   Rekeninvoer.Grondlagen.PhiLinks[1][0] = 30;
+  const auto Run = std::make_unique<TRekenrun>();
   GrondsterkteBewaren(1);
   ReductieFactorPhiC = 0.002;
   bool stop = true;
-  GrondsterkteReduceren(1, stop);
+  GrondsterkteReduceren(*Run, 1, stop);
   EXPECT_FALSE(stop);
   EXPECT_NEAR(Rekeninvoer.Grondlagen.PhiLinks[1][0], 0.06, 1e-12);
   EXPECT_TRUE(rapport.regels.empty());
   ReductieFactorPhiC = 0.001;
-  GrondsterkteReduceren(1, stop);
+  GrondsterkteReduceren(*Run, 1, stop);
   EXPECT_TRUE(stop);
   ASSERT_EQ(rapport.regels.size(), 8u);
   EXPECT_EQ(rapport.regels[2], CourierRun(10, false, KleurRood) + RapportTekst(1065));
   EXPECT_EQ(rapport.regels[3], RTFNieuweAlinea() + RapportTekst(1066));
   EXPECT_TRUE(UitvoerAfgesloten);
-  const auto Run = std::make_unique<TRekenrun>();
   GrondsterkteHerstellen(*Run, 1);
   EXPECT_EQ(Rekeninvoer.Grondlagen.PhiLinks[1][0], 30);
 }
@@ -210,6 +211,7 @@ class PhaseFailure : public EngineTest {
     BouwfaseGeslaagd = true;
     UitvoerBestandsnaam.clear();  // no project file to read back
   }
+  const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
 };
 
 TEST_F(PhaseFailure, BlockNamesTheCauseInOneMessage) {
@@ -217,7 +219,7 @@ TEST_F(PhaseFailure, BlockNamesTheCauseInOneMessage) {
   // The block says so once, in the sentence the user is told as well; no
   // internal code and no second explanation.
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
-  BouwfaseMislukt(3, TFaseReden::Verloren);
+  BouwfaseMislukt(*Rekenrun, 3, TFaseReden::Verloren);
   EXPECT_FALSE(BouwfaseGeslaagd);
   const std::string melding =
       "The calculation stopped in construction phase 3. The soil cannot hold the wall in equilibrium; the wall "
@@ -237,13 +239,13 @@ TEST_F(PhaseFailure, BlockNamesTheCauseInOneMessage) {
   EXPECT_TRUE(UitvoerAfgesloten);
   ASSERT_EQ(opname.piepen.size(), 1u);
   // The phase driver tells the user the same sentence, in the log too.
-  MeldenStop(3);
+  MeldenStop(*Rekenrun, 3);
   ASSERT_EQ(opname.meldingen.size(), 1u);
   EXPECT_EQ(opname.meldingen[0].tekst, melding);
   EXPECT_EQ(opname.voortgang.back(), melding);
   // A second failure in the same run changes nothing.
   BouwfaseGeslaagd = true;
-  BouwfaseMislukt(4, TFaseReden::Stelsel);
+  BouwfaseMislukt(*Rekenrun, 4, TFaseReden::Stelsel);
   EXPECT_TRUE(BouwfaseGeslaagd);
   EXPECT_EQ(rapport.regels.size(), verwacht.size());
 }
@@ -264,22 +266,22 @@ TEST_F(EngineTest, StopMessageNamesThePass) {
       {false, false, 3, 1, "construction phase 2 (pass with the partial factors of design approach 3). ",
        "bouwfase 2 (doorgang met de partiële factoren van ontwerpbenadering 3). "},
   };
+  const auto Run = std::make_unique<TRekenrun>();
   for (const Geval& g : gevallen) {
     Rekeninvoer.Rekenopties.KlassiekeCoefficienten = g.klassiek;
-    PassToestand.PassZonderFactoren = g.zonderFactoren;
+    Run->Pass.Toestand.PassZonderFactoren = g.zonderFactoren;
     MetPartieleFactoren = !g.zonderFactoren;
     Rekeninvoer.EurocodeInstellingen.OntwerpMethode = static_cast<std::uint8_t>(g.benadering);
-    PassToestand.Combinatie = static_cast<std::uint8_t>(g.combinatie);
+    Run->Pass.Toestand.Combinatie = static_cast<std::uint8_t>(g.combinatie);
     for (int taal : {2, 1}) {
       TaalNummer = taal;
       TaalKeuze();
-      const std::string melding = StopMelding(2, "Cause");
+      const std::string melding = StopMelding(*Run, 2, "Cause");
       const std::string verwacht = std::string(taal == 2 ? "The calculation stopped in " : "De berekening is gestopt in ") +
                                    (taal == 2 ? g.engels : g.nederlands) + "Cause.";
       EXPECT_EQ(melding, verwacht);
     }
   }
-  PassToestand.PassZonderFactoren = false;
   MetPartieleFactoren = false;
   TaalNummer = 2;
   TaalKeuze();
@@ -289,7 +291,7 @@ TEST_F(PhaseFailure, DiaphragmWallWithBrittleFailure) {
   Rekeninvoer.Wand.DamwandGekozen = false;
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
   FoutcodeMKappa = 8;
-  BouwfaseMislukt(1, TFaseReden::DoorsnedeVooraf);
+  BouwfaseMislukt(*Rekenrun, 1, TFaseReden::DoorsnedeVooraf);
   FoutcodeMKappa = 0;
   ASSERT_GE(rapport.regels.size(), 7u);
   EXPECT_EQ(rapport.regels[4], CourierRun(10, false, KleurRood) + RapportTekst(2050));
@@ -305,11 +307,11 @@ TEST_F(PhaseFailure, SeriesOfLengthsLeavesTheReportOpen) {
   Rekeninvoer.Wand.DeltaLengteWand = 1;
   Rekeninvoer.Wand.AantalLengten = 4;
   Rekeninvoer.Wand.LengteWand = 10;  // not yet the last length, 12
-  BouwfaseMislukt(1, TFaseReden::Stelsel);
+  BouwfaseMislukt(*Rekenrun, 1, TFaseReden::Stelsel);
   EXPECT_FALSE(UitvoerAfgesloten);
   EXPECT_NE(rapport.regels.back().find(ResourceLocalizer::GetString(920)), std::string::npos);
   Rekeninvoer.Wand.LengteWand = 12;
-  BouwfaseMislukt(1, TFaseReden::Stelsel);
+  BouwfaseMislukt(*Rekenrun, 1, TFaseReden::Stelsel);
   EXPECT_TRUE(UitvoerAfgesloten);
 }
 
@@ -325,7 +327,7 @@ TEST_F(PhaseFailure, TheInputIsLeftToTheRunNotReadFromTheProjectFile) {
   ASSERT_FALSE(fout);
   Rekeninvoer.Wand.LengteWand = 3;
   UitvoerBestandsnaam = (map / "project.ormrep").string();
-  BouwfaseMislukt(1, TFaseReden::Stelsel);
+  BouwfaseMislukt(*Rekenrun, 1, TFaseReden::Stelsel);
   EXPECT_EQ(Rekeninvoer.Wand.LengteWand, 3);
   EXPECT_TRUE(UitvoerAfgesloten);  // the report of the run is finished
 }
@@ -343,11 +345,12 @@ class CheckAfterPhase : public EngineTest {
     NietVoldoendeDamwand[2] = true;
     NietVoldoendeGrond[3] = true;
   }
+  const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
 };
 
 TEST_F(CheckAfterPhase, AsksPerFlag) {
   opname.antwoorden = {platform::Resultaat::Nee, platform::Resultaat::Ja};
-  ControleNaFase();
+  ControleNaFase(*Rekenrun);
   // The third warning is not shown: the user stopped at the second.
   ASSERT_EQ(opname.meldingen.size(), 2u);
   EXPECT_EQ(opname.meldingen[0].tekst, ResourceLocalizer::GetString(2513) + " " + ResourceLocalizer::GetString(1043) +
@@ -360,7 +363,7 @@ TEST_F(CheckAfterPhase, AsksPerFlag) {
   EXPECT_EQ(opname.piepen, std::vector<platform::PiepSoort>(2, platform::PiepSoort::Uitroep));
   // No flag: no question and no beep.
   Nullen(NietVoldoende);
-  ControleNaFase();
+  ControleNaFase(*Rekenrun);
   EXPECT_EQ(opname.meldingen.size(), 2u);
 }
 
@@ -371,33 +374,32 @@ TEST_F(CheckAfterPhase, AsksPerFlag) {
 TEST_F(CheckAfterPhase, AStopEndsTheWarningsForTheRunAndEachNamesItsPass) {
   Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 1;
   MetPartieleFactoren = true;
-  PassToestand.PassZonderFactoren = false;
+  Rekenrun->Pass.Toestand.PassZonderFactoren = false;
   const auto pas = [](int combinatie) {
     return " (pass with the partial factors of design approach 1, combination " + std::to_string(combinatie) + ")";
   };
-  PassToestand.Combinatie = 1;
+  Rekenrun->Pass.Toestand.Combinatie = 1;
   opname.antwoorden = {platform::Resultaat::Nee, platform::Resultaat::Nee, platform::Resultaat::Nee};
-  ControleNaFase();
+  ControleNaFase(*Rekenrun);
   ASSERT_EQ(opname.meldingen.size(), 3u);
   for (const auto& m : opname.meldingen)
     EXPECT_NE(m.tekst.find(pas(1) + ResourceLocalizer::GetString(2517)), std::string::npos) << m.tekst;
-  PassToestand.Combinatie = 2;
+  Rekenrun->Pass.Toestand.Combinatie = 2;
   opname.antwoorden = {platform::Resultaat::Ja};
-  ControleNaFase();
+  ControleNaFase(*Rekenrun);
   ASSERT_EQ(opname.meldingen.size(), 4u);
   EXPECT_NE(opname.meldingen[3].tekst.find("phase no.: 2" + pas(2)), std::string::npos) << opname.meldingen[3].tekst;
   for (int combinatie : {2, 3}) {
-    PassToestand.Combinatie = static_cast<std::uint8_t>(combinatie);
-    ControleNaFase();
+    Rekenrun->Pass.Toestand.Combinatie = static_cast<std::uint8_t>(combinatie);
+    ControleNaFase(*Rekenrun);
   }
   EXPECT_EQ(opname.meldingen.size(), 4u);
   EXPECT_EQ(opname.piepen.size(), 4u);
   // A new run starts with its flags cleared, and asks again.
-  const auto Run = std::make_unique<TRekenrun>();
-  WissenResultaten(*Run);
+  WissenResultaten(*Rekenrun);
   NietVoldoendeGrond[3] = true;
   opname.antwoorden = {platform::Resultaat::Nee};
-  ControleNaFase();
+  ControleNaFase(*Rekenrun);
   ASSERT_EQ(opname.meldingen.size(), 5u);
   EXPECT_NE(opname.meldingen[4].tekst.find("phase no.: 3" + pas(3)), std::string::npos) << opname.meldingen[4].tekst;
 }
@@ -411,7 +413,7 @@ TEST_F(CheckAfterPhase, WithoutWindowTellsEveryWarningAndAsksNothing) {
     TaalNummer = taal;
     TaalKeuze();
     opname.meldingen.clear();
-    ControleNaFase();
+    ControleNaFase(*Rekenrun);
     ASSERT_EQ(opname.meldingen.size(), 3u);
     EXPECT_EQ(opname.meldingen[0].tekst, ResourceLocalizer::GetString(2513) + " " +
                                              ResourceLocalizer::GetString(1043) + "2" +

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <new>
 #include <cstring>
+#include <memory>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -24,8 +25,8 @@
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/engine/PartieleFactoren.h"
 #include "ormitra/engine/Passtoestand.h"
-#include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
+#include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Knoopstaat.h"
 
 // Counts the allocations of the whole test program, so a test can show that
@@ -780,7 +781,7 @@ INSTANTIATE_TEST_SUITE_P(BothAnalyses, CulmannWaterInRow, ::testing::Bool());
 TEST_F(CulmannWedge, StrengthOfAPassWithAndWithoutFactors) {
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
   Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 1;
-  PassToestand.Combinatie = 2;
+  Rekenrun->Pass.Toestand.Combinatie = 2;
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) Grond(z, 0, 0, 30, 20);
   static TGrondlagen bewaard;
   bewaard = Rekeninvoer.Grondlagen;
@@ -790,7 +791,7 @@ TEST_F(CulmannWedge, StrengthOfAPassWithAndWithoutFactors) {
   // Combination 2 of approach 1 takes set 2, gamma_phi' = 1.25 (EN 1997-1
   // Annex A, M2): arctan(tan 30 / 1.25) = 24.79 degrees, while the wall
   // friction itself is divided: 20 / 1.25 = 16.
-  ASSERT_DOUBLE_EQ(PassFactoren.FactorPhiRechts[1][0][2], 1.25);
+  ASSERT_DOUBLE_EQ(Rekenrun->Pass.Factoren.FactorPhiRechts[1][0][2], 1.25);
   EXPECT_NEAR(Rekeninvoer.Grondlagen.PhiRechts[1][0], 24.79, 5e-3);
   EXPECT_NEAR(Rekeninvoer.Grondlagen.DeltaActiefLinks[1][0], 16, 1e-12);
   EXPECT_NEAR(Rekeninvoer.Grondlagen.DeltaPassiefLinks[1][0], -16, 1e-12);

@@ -64,8 +64,10 @@ class BeamTest : public EngineTest {
     return 0;
   }
 
+  // The run the phases are computed in.
+  const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
   void Rekenen() {
-    DoorrekenenFasen();
+    DoorrekenenFasen(*Rekenrun);
     ASSERT_FALSE(FaseEinde.Gestopt());
   }
 };
@@ -208,7 +210,7 @@ TEST_F(BeamTest, BlownUpInPhiCReductionIsNotStable) {
   PhiCReductie = true;
   PhiCReductieBezig = true;
   Kracht(5, 100);
-  VoorbereidenRun();
+  VoorbereidenRun(Run);
   PhiCReductieBezig = true;
   StartenFase(1);
   EXPECT_TRUE(BouwfaseRekenen(Run, 1).Gestopt());
@@ -511,8 +513,9 @@ TEST_F(IterationPasses, DiaphragmWallIsLaboriousOnlyLater) {
 }
 
 TEST_F(EngineTest, StopBlockNoStability) {
+  const auto Rekenrun = std::make_unique<TRekenrun>();
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
-  SchrijvenStopBlok(StopBlok::GeenStabiliteit, 3);
+  SchrijvenStopBlok(*Rekenrun, StopBlok::GeenStabiliteit, 3);
   ASSERT_EQ(rapport.regels.size(), 9u);
   EXPECT_EQ(rapport.regels[1], CourierRun(14, true, KleurRood) + RapportTekst(844) + "3");
   EXPECT_EQ(rapport.regels[5], CourierRun(10, false, KleurRood) +
@@ -521,7 +524,7 @@ TEST_F(EngineTest, StopBlockNoStability) {
                                    "state in turn. Divide the phase into more than one phase.");
   EXPECT_TRUE(UitvoerAfgesloten);
   // A second stop in the same run writes nothing.
-  SchrijvenStopBlok(StopBlok::Divergentie, 3);
+  SchrijvenStopBlok(*Rekenrun, StopBlok::Divergentie, 3);
   EXPECT_EQ(rapport.regels.size(), 9u);
   EXPECT_EQ(opname.piepen.size(), 1u);
 }
@@ -724,11 +727,12 @@ TEST(AnchorTypes, PropertiesPerPhaseFromTheType) {
   Rekeninvoer.Verankering.AnkerTypeEModulus[2] = 2e8;
   Rekeninvoer.Verankering.AnkerTypeVoorspanning[2] = 50;
   Rekeninvoer.Verankering.AnkerLengteLinks[2][2] = 12;
-  AnkerTypenToekennen(Rekeninvoer.Verankering.AantalAnkersLinks, AnkerEigenschappen.AnkerEModulusLinks, AnkerEigenschappen.AnkerOppervlakLinks, AnkerEigenschappen.AnkerVloeikrachtLinks,
-                      AnkerEigenschappen.AnkerVloeikrachtSigmaLinks, AnkerEigenschappen.AnkerVoorspanningLinks, Rekeninvoer.Verankering.AnkerLengteLinks, Rekeninvoer.Verankering.AnkerTypeNrLinks);
-  EXPECT_EQ(AnkerEigenschappen.AnkerEModulusLinks[1][1], 2e8);
-  EXPECT_EQ(AnkerEigenschappen.AnkerEModulusLinks[2][1], 1e8);
-  EXPECT_EQ(AnkerEigenschappen.AnkerVoorspanningLinks[2][2], 50);
+  const auto e = std::make_unique<TAnkerEigenschappen>();
+  AnkerTypenToekennen(Rekeninvoer.Verankering.AantalAnkersLinks, e->AnkerEModulusLinks, e->AnkerOppervlakLinks, e->AnkerVloeikrachtLinks,
+                      e->AnkerVloeikrachtSigmaLinks, e->AnkerVoorspanningLinks, Rekeninvoer.Verankering.AnkerLengteLinks, Rekeninvoer.Verankering.AnkerTypeNrLinks);
+  EXPECT_EQ(e->AnkerEModulusLinks[1][1], 2e8);
+  EXPECT_EQ(e->AnkerEModulusLinks[2][1], 1e8);
+  EXPECT_EQ(e->AnkerVoorspanningLinks[2][2], 50);
   EXPECT_EQ(Rekeninvoer.Verankering.AnkerLengteLinks[2][2], 12);  // each anchor's own input
 }
 
@@ -761,11 +765,13 @@ void MKappaConstant(double, double, double, double, double, double, double, doub
 // stiffness each evaluation finds at node 1: the one the solves since the
 // previous evaluation used.
 std::vector<double> GebruikteEI;
+// The section state of the run the relation is evaluated in.
+const TDiepwandResultaten* GemetenDiepwand = nullptr;
 void MKappaPerEvaluatie(double, double, double, double, double, double, double, double, double, double, double,
                         double& Mr, double&, double&, double&, double&, double&, double&, double&, double&,
                         double& EInmm2, double&, double&, std::uint8_t&, double&, bool Eind, bool&, bool, bool,
                         double) {
-  const bool knoop1 = &Mr == &DiepwandResultaten.MrLinks[1] || &Mr == &DiepwandResultaten.MrRechts[1];
+  const bool knoop1 = &Mr == &GemetenDiepwand->MrLinks[1] || &Mr == &GemetenDiepwand->MrRechts[1];
   if (knoop1 && !Eind) GebruikteEI.push_back(StijfheidEIMoot[1]);
   const int evaluatie = static_cast<int>(GebruikteEI.size()) - 1;
   EInmm2 = (evaluatie % 2 ? 2 : 1) * EI * 1e9;
@@ -847,6 +853,7 @@ TEST_F(DiaphragmWall, OnlyTheLaboriousPhaseIsMarked) {
 // built from that table alone.
 TEST_F(DiaphragmWall, StiffnessLoopDampsByTheStepTable) {
   MKappaStijfheid = &MKappaPerEvaluatie;
+  GemetenDiepwand = &Rekenrun->Pass.Diepwand;
   GebruikteEI.clear();
   Rekeninvoer.Wand.EigenGewichtDiepwand = false;
   Rekenen();

@@ -56,8 +56,8 @@ namespace fs = std::filesystem;
 // The pass a phase calculation belongs to: without factors or with them,
 // the combination, and whether its results are reported.
 using TPass = std::tuple<bool, bool, int, bool>;
-TPass HuidigePass() {
-  return {PassToestand.PassZonderFactoren, MetPartieleFactoren, PassToestand.Combinatie,
+TPass HuidigePass(const TRekenrun& Run) {
+  return {Run.Pass.Toestand.PassZonderFactoren, MetPartieleFactoren, Run.Pass.Toestand.Combinatie,
           FaseRapporteren};
 }
 
@@ -146,7 +146,7 @@ void OnderbrekenOfBerekenen(TRekenrun& Run, int p) {
   TOnderbreking& o = Onderbreking;
   if (o.Waarnemer) o.Waarnemer();
   ++o.Aanroepen;
-  o.LaatsteVanPass[HuidigePass()] = o.Aanroepen;
+  o.LaatsteVanPass[HuidigePass(Run)] = o.Aanroepen;
   if (!o.Grond.Ongewijzigd()) o.GrondGewijzigdBij.push_back(o.Aanroepen);
   PeilenVergelijken();
   if (LastenInvoer() != o.GetyptLasten) o.LastenGewijzigd.push_back(o.Aanroepen);
@@ -154,7 +154,7 @@ void OnderbrekenOfBerekenen(TRekenrun& Run, int p) {
   if (o.Gooien) throw std::runtime_error("phase interrupted by the test");
   FaseEinde = {TFaseReden::DoorsnedeVooraf};
   FaseGestoptInRun = true;
-  BouwfaseMislukt(p, FaseEinde.Reden);
+  BouwfaseMislukt(Run, p, FaseEinde.Reden);
 }
 
 struct TWijze {
@@ -508,9 +508,9 @@ struct TGezien {
 std::vector<TGezien> Gezien;
 void FaseZien(TRekenrun& Run, int p) {
   if (p == 3 || p == 4) {
-    const bool gefactord = MetPartieleFactoren && !PassToestand.PassZonderFactoren;
+    const bool gefactord = MetPartieleFactoren && !Run.Pass.Toestand.PassZonderFactoren;
     const int methode = EurocodeInstellingen.OntwerpMethode;
-    const int setH = methode == 1 && PassToestand.Combinatie >= 2 ? 2 : 1;
+    const int setH = methode == 1 && Run.Pass.Toestand.Combinatie >= 2 ? 2 : 1;
     const int setQ = methode == 3 ? 2 : setH;
     Gezien.push_back({p, gefactord, setQ, setH, VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p],
                       Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p], HorizontaleKrachten.Grootte[p][1],
@@ -740,7 +740,7 @@ TEST_F(RunKeepsInput, TheSoilFactorsReachEveryLayerTheRunGivesAPhase) {
   BouwfaseBerekenenRoutine = [](TRekenrun& Run, int p) {
     if (p == 2 && MetPartieleFactoren)  // approach 3 has one combination
       for (int r = 0; r <= Rekeninvoer.Grondlagen.AantalLagenLinks[2]; ++r)
-        factoren.emplace_back(r, PassFactoren.FactorPhiLinks[2][r][1]);
+        factoren.emplace_back(r, Run.Pass.Factoren.FactorPhiLinks[2][r][1]);
     BouwfaseBerekenen(Run, p);
   };
   platform::OpnameKoppeling opname;

@@ -48,6 +48,7 @@
 #include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/Rekenstart.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/run/Rekentijd.h"
 #include "ormitra/run/ResultaatCsv.h"
 #include "platform/Bestand.h"
@@ -462,16 +463,16 @@ TEST_F(WorkedExamples, TheSoilStandsJustBeforeItsBetaAndFailsJustBeyond) {
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
   struct : TAfdaStappen {
     void FaseDoorrekenen(int Fase, bool& stop) override {
-      EenBouwfaseDoorrekenen(Run, Fase);
+      EenBouwfaseDoorrekenen(*Run, Fase);
       stop = FaseEinde.Gestopt();
     }
-    TRekenrun Run;
+    const std::unique_ptr<TRekenrun> Run = std::make_unique<TRekenrun>();
   } stappen;
-  WissenResultaten(stappen.Run);
+  WissenResultaten(*stappen.Run);
   LengteVariant = 1;
   auto L = std::make_unique<TStochastenLijst>();
   bool Gestopt = false;
-  StochastenVerzamelen(*L, Gestopt);
+  StochastenVerzamelen(*stappen.Run, *L, Gestopt);
   ASSERT_FALSE(Gestopt);
   ASSERT_EQ(L->AantalStochasten, Richting.AantalStochasten);
   for (const auto& [factor, staat] : {std::pair{0.99, true}, {1.01, false}}) {
@@ -483,7 +484,7 @@ TEST_F(WorkedExamples, TheSoilStandsJustBeforeItsBetaAndFailsJustBeyond) {
     Nullen(Knopen.VerplaatsingMoot);
     MootIndelingOpnieuw = true;
     EvenwichtGevonden = true;
-    const TZUitkomst u = WandBetrouwbaarheidsFunctie(stappen.Run, MechanismeGrond, *L, stappen);
+    const TZUitkomst u = WandBetrouwbaarheidsFunctie(*stappen.Run, MechanismeGrond, *L, stappen);
     // Coefficients that cannot be computed there are a slope that no longer
     // stands: failure too.
     EXPECT_EQ(!u.Gestopt && u.Evenwicht && u.R - u.S > 0, staat) << u.R << " " << u.S;
@@ -1253,7 +1254,7 @@ struct TFaseRun {
 std::vector<TFaseRun> FaseRuns;
 void BerekenenEnWaterNoteren(TRekenrun& Run, int p) {
   BerekenenEnToetsen(Run, p);
-  FaseRuns.push_back({p, AantalKnopen[LengteVariant], MetPartieleFactoren, FaseRapporteren, PassToestand.PassZonderFactoren,
+  FaseRuns.push_back({p, AantalKnopen[LengteVariant], MetPartieleFactoren, FaseRapporteren, Run.Pass.Toestand.PassZonderFactoren,
                       WaterdrukLinksMoot, WaterdrukRechtsMoot});
 }
 
@@ -1310,7 +1311,7 @@ TEST_F(WorkedExamples, PhaseByPhaseRunsWithoutFactorsFactorNoWater) {
     const std::string& melding = opname.meldingen.back().tekst;
     EXPECT_EQ(melding.find(ResourceLocalizer::GetString(6761)), std::string::npos) << melding;
     const std::string factoren =
-        benadering == 1 ? TekstMet(6763, {"1", std::to_string(PassToestand.Combinatie)}) : TekstMet(6762, {std::to_string(benadering)});
+        benadering == 1 ? TekstMet(6763, {"1", std::to_string(LopendeRun().Pass.Toestand.Combinatie)}) : TekstMet(6762, {std::to_string(benadering)});
     EXPECT_NE(melding.find(factoren), std::string::npos) << melding;
   }
 }
@@ -1852,10 +1853,10 @@ std::vector<double> LabdasDirect(int p, bool Aardbeving, bool* Bestaan = nullptr
       std::string melding;
       const double foc = OverconsolidatieFactor(Z, p, l);
       if (Aardbeving)
-        BerekenenLabdasLaagAardbeving(RekenkaderRun(), p, l, Z, theta, Z.DynamischDoorlatend[l], Z.Phi, Z.DeltaActief, true, foc, w,
+        BerekenenLabdasLaagAardbeving(RekenkaderRun(LopendeRun()), p, l, Z, theta, Z.DynamischDoorlatend[l], Z.Phi, Z.DeltaActief, true, foc, w,
                                       fout, melding);
       else
-        BerekenenLabdasLaag(RekenkaderRun(), p, l, Z, theta, foc, w, fout, melding);
+        BerekenenLabdasLaag(RekenkaderRun(LopendeRun()), p, l, Z, theta, foc, w, fout, melding);
       if (Bestaan != nullptr)
         *Bestaan = *Bestaan && !fout;
       else
@@ -1880,7 +1881,7 @@ struct TPhiCLabdas {
 TPhiCLabdas PhiCLabdas;
 
 void BerekenenMetPhiCLabdas(TRekenrun& Run, int p) {
-  const bool phiC = PhiCNaFase(p);
+  const bool phiC = PhiCNaFase(Run, p);
   if (phiC) PhiCLabdas.voor = Labdas(1, AantalBouwfasen);
   BouwfaseBerekenen(Run, p);
   if (phiC) PhiCLabdas.na = Labdas(1, AantalBouwfasen);
@@ -2116,7 +2117,6 @@ TEST_F(WorkedExamples, ADiaphragmWallWeighsWhatItsLengthWeighs) {
 }
 
 TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
-  TRekenrun Run;
   // The simple example at 20 m and at its own 22 m with the phi-c
   // reduction. Whether the wall stands at a trial factor is found from a
   // fresh start: a run whose reduction computes the phase at that factor in
@@ -2140,12 +2140,14 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
         staatStabiel = true;
         if (!eerste) return true;
         eerste = false;
+        // The trial stands in for the run's own, in the run started.
+        TRekenrun& Run = LopendeRun();
         const double lus = ReductieFactorPhiC;
         ReductieFactorPhiC = proef;
         bool stop = false, fout = false;
-        GrondsterkteReduceren(p, stop);
+        GrondsterkteReduceren(Run, p, stop);
         EXPECT_TRUE(Rekenopties.LabdasDoorProgramma && !Rekenopties.GekniktMaaiveld);
-        LabdasAlleFasen(fout);
+        LabdasAlleFasen(Run, fout);
         EXPECT_FALSE(stop || fout);
         // Whether the phase stands is its limit problem's, which the
         // computation gathers (where the iteration gives up with an
@@ -2153,8 +2155,8 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
         BouwfaseRekenen(Run, p);
         gevonden = LaatsteGrensProbleem().FaseNr == p && GrensevenwichtHaalbaar(LaatsteGrensProbleem());
         ReductieFactorPhiC = lus;
-        GrondsterkteReduceren(p, stop);
-        LabdasAlleFasen(fout);
+        GrondsterkteReduceren(Run, p, stop);
+        LabdasAlleFasen(Run, fout);
         return true;
       };
       Berekenen(v, false, TRekenUitkomst::Voltooid, instellen, &BouwfaseBerekenen);

@@ -72,34 +72,34 @@ class Results : public ::testing::Test {
   }
 
   TGeheugenUitvoer rapport;
-  // The run whose stores the report fills.
-  std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
+  // The run whose phase the report writes and whose stores it fills.
+  const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
 };
 
 TEST_F(Results, TheStoreKeepsEachPassInItsOwnSlot) {
   int f = 0, c = 0;
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
-  EXPECT_TRUE(ResultaatPlaats(f, c));
+  EXPECT_TRUE(ResultaatPlaats(Rekenrun->Pass.Toestand, f, c));
   EXPECT_EQ(f * 10 + c, 11);
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
   auto& e = Rekeninvoer.EurocodeInstellingen;
   e.OntwerpMethode = 1;
   // The pass without factors in slot 1, whatever combination an earlier run
   // left behind.
-  PassToestand.PassZonderFactoren = true;
-  PassToestand.Combinatie = 2;
-  EXPECT_TRUE(ResultaatPlaats(f, c));
+  Rekenrun->Pass.Toestand.PassZonderFactoren = true;
+  Rekenrun->Pass.Toestand.Combinatie = 2;
+  EXPECT_TRUE(ResultaatPlaats(Rekenrun->Pass.Toestand, f, c));
   EXPECT_EQ(f * 10 + c, 11);
-  PassToestand.PassZonderFactoren = false;
-  EXPECT_TRUE(ResultaatPlaats(f, c));
+  Rekenrun->Pass.Toestand.PassZonderFactoren = false;
+  EXPECT_TRUE(ResultaatPlaats(Rekenrun->Pass.Toestand, f, c));
   EXPECT_EQ(f * 10 + c, 22);
   // The third combination has no slot of its own: nothing is stored, so the
   // second is not overwritten.
-  PassToestand.Combinatie = 3;
-  EXPECT_FALSE(ResultaatPlaats(f, c));
+  Rekenrun->Pass.Toestand.Combinatie = 3;
+  EXPECT_FALSE(ResultaatPlaats(Rekenrun->Pass.Toestand, f, c));
   SchrijvenResultatenFase(*Rekenrun, 1, false);
   for (int cc = 1; cc <= 2; ++cc) EXPECT_EQ(Rekenrun->Opslagen.ResultaatMoment[2][cc][1][1][2], 0);
-  PassToestand.Combinatie = 2;
+  Rekenrun->Pass.Toestand.Combinatie = 2;
   SchrijvenResultatenFase(*Rekenrun, 1, false);
   EXPECT_EQ(Rekenrun->Opslagen.ResultaatMoment[2][2][1][1][2], 20);
   EXPECT_EQ(Rekenrun->Opslagen.ResultaatMoment[1][1][1][1][2], 0) << "the pass without factors keeps its own slot";
@@ -111,7 +111,7 @@ TEST_F(Results, AFinishedReportGetsNothingMore) {
   UitvoerAfgesloten = true;
   MomentMoot[2] = 99;
   SchrijvenResultatenFase(*Rekenrun, 1, false);
-  SchrijvenResultatenPhiC(0.8);
+  SchrijvenResultatenPhiC(*Rekenrun, 0.8);
   EXPECT_TRUE(rapport.regels.empty());
   EXPECT_EQ(Rekenrun->Opslagen.ResultaatMoment[1][1][1][1][2], 0);
   // The phase's flags are cleared and its vertical forces set all the same.
@@ -164,7 +164,7 @@ TEST_F(Results, AUnityCheckOfExactlyOnePassesAndJustAboveFails) {
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
   auto& e = Rekeninvoer.EurocodeInstellingen;
   e.OntwerpMethode = 2;
-  PassToestand.PassZonderFactoren = false;
+  Rekenrun->Pass.Toestand.PassZonderFactoren = false;
   e.PartieleFactoren[pf::StaalMateriaal] = 1;
   Rekeninvoer.Wand.DamwandEig.KlasseGegevensCompleet[1] = false;
   Rekeninvoer.Wand.DamwandGekozen = true;
@@ -198,10 +198,10 @@ TEST_F(Results, TheEarthResistanceFactorOfTheApproachMultipliesThePassiveSoilChe
     Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
     auto& e = Rekeninvoer.EurocodeInstellingen;
     e.OntwerpMethode = static_cast<std::uint8_t>(g.benadering);
-    PassToestand.Combinatie = 1;
-    PassToestand.PassZonderFactoren = false;
+    Rekenrun->Pass.Toestand.Combinatie = 1;
+    Rekenrun->Pass.Toestand.PassZonderFactoren = false;
     ASSERT_EQ(e.PartieleFactoren[pf::GronddrukweerstandR2], 1.4);
-    InstellenPartieleFactorenPerFase();
+    InstellenPartieleFactorenPerFase(Rekenrun->Pass.Factoren);
     MaxActieveKrachtLinks = 100;
     MaxNeutraleKrachtLinks = 200;
     MaxPassieveKrachtLinks = 1000;
@@ -226,7 +226,7 @@ TEST_F(Results, PhiCSectionGivesTheSafetyAndEveryLayerRow) {
   Rekeninvoer.Grondlagen.AantalLagenLinks[1] = 1;
   Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 0;
   Rekeninvoer.Grondlagen.PhiLinks[1][1] = 24;
-  SchrijvenResultatenPhiC(0.8);
+  SchrijvenResultatenPhiC(*Rekenrun, 0.8);
   EXPECT_TRUE(Bevat(ResourceLocalizer::GetString(911) + "  1.2500"));
   EXPECT_TRUE(Bevat(
       "  2      "
