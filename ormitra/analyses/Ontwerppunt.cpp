@@ -25,7 +25,7 @@
 #include "ormitra/engine/StopMelding.h"
 #include "platform/Koppeling.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra {
@@ -564,7 +564,7 @@ TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TSt
     }
   }
   if (!Gestopt && Rekeninvoer.Rekenopties.GekniktMaaiveld) {
-    CulmannLabdasAlleFasen(Gestopt);
+    CulmannLabdasAlleFasen(Run, Gestopt);
     // Only the first evaluation keeps the wedge geometry for the plots.
     CulmannGeometrieBewaren = false;
   }
@@ -640,9 +640,9 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
   AfdaStopMeldingWissen();
   MootIndelingOpnieuw = true;
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
-    platform::Vrijgeven(CulmannGronddruk);
+    platform::Vrijgeven(Run.Opslagen.CulmannGronddruk);
     // Every byte 69: an unset wedge reads as a value above 1e20.
-    platform::Vrijgeven(CulmannWiggen, 69);
+    platform::Vrijgeven(Run.Opslagen.CulmannWiggen, 69);
   }
   A.KopGeschreven = false;
   CulmannGeometrieBewaren = true;

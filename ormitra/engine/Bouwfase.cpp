@@ -67,7 +67,7 @@ struct TPhiCAfloop {
 bool LabdasNaSterkte(TRekenrun& Run) {
   bool fout = false;
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld)
-    CulmannLabdasAlleFasen(fout);
+    CulmannLabdasAlleFasen(Run, fout);
   else if (Rekeninvoer.Rekenopties.HellendeWandMaaiveld || Rekeninvoer.Rekenopties.LabdasDoorProgramma)
     LabdasAlleFasen(Run, fout);
   return fout;

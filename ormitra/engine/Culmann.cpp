@@ -7,6 +7,7 @@
 
 #include "ormitra/engine/CulmannWig.h"
 #include "ormitra/engine/Foutlijst.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "platform/Koppeling.h"
@@ -745,8 +746,8 @@ std::string TaludMelding(int Laag, Zijde zijde) {
          ResourceLocalizer::GetString(zijde == Zijde::Rechts ? 1083 : 1084);
 }
 
-void CulmannRecht(int p, Zijde zijde, bool& Geslaagd) {
-  TGegevens g;
+void CulmannRecht(TRekenrun& Run, int p, Zijde zijde, bool& Geslaagd) {
+  TGegevens g{Run.Opslagen};
   if (!VoorbereidenZijde(g, p, zijde, Geslaagd)) return;
   CulmannActief = true;
   ZoekenGlijvlakken(g, true);
@@ -754,8 +755,8 @@ void CulmannRecht(int p, Zijde zijde, bool& Geslaagd) {
   ZoekenGlijvlakken(g, false);
 }
 
-void CulmannGeknikt(int p, Zijde zijde, bool& Geslaagd) {
-  TGegevens g;
+void CulmannGeknikt(TRekenrun& Run, int p, Zijde zijde, bool& Geslaagd) {
+  TGegevens g{Run.Opslagen};
   if (!VoorbereidenZijde(g, p, zijde, Geslaagd)) return;
   CulmannActief = true;
   CulmannDoorgang(g, true);

@@ -9,8 +9,8 @@
 // the plane kink at every layer boundary, each segment chosen on its own, and
 // keeps the straight plane of the step where that is the more critical.
 // Both read the problem data of the side for phase p and LengteVariant and
-// write CulmannDiepte..., CulmannGronddruk(Plot), FictieveLabda... and the
-// wedge records CulmannWiggen.
+// write the run's CulmannDiepte..., CulmannGronddruk(Plot), FictieveLabda...
+// and the wedge records CulmannWiggen (Runopslagen.h).
 
 #include <string>
 
@@ -18,6 +18,8 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
+
+struct TRekenrun;
 
 // Run state of the analyses, shared by both.
 inline bool CulmannGeslaagd = true;  // cleared when a side cannot be analysed
@@ -34,8 +36,8 @@ void CulmannFoutmelding(const std::string& Melding);
 // set true, and false when the side cannot be analysed (a bend point below
 // the surface layer, or a phase or length beyond the Culmann store); the
 // reason then goes to the error list and nothing of the side is written.
-void CulmannRecht(int p, Zijde zijde, bool& Geslaagd);
-void CulmannGeknikt(int p, Zijde zijde, bool& Geslaagd);
+void CulmannRecht(TRekenrun& Run, int p, Zijde zijde, bool& Geslaagd);
+void CulmannGeknikt(TRekenrun& Run, int p, Zijde zijde, bool& Geslaagd);
 
 // The text of the slope check's refusal for layer number Laag on a side.
 std::string TaludMelding(int Laag, Zijde zijde);

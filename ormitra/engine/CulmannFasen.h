@@ -20,12 +20,12 @@ void MaaiveldenBijWand();
 
 // Phase p: seepage, then the right side and, when that succeeded, the left.
 // Stop is set when a side could not be analysed.
-void CulmannFaseAnalyseren(int p, bool& Stop);
+void CulmannFaseAnalyseren(TRekenrun& Run, int p, bool& Stop);
 
 // Every phase 1..AantalBouwfasen for the current LengteVariant. Stop is set
 // at the first side that cannot be analysed; the phases before it keep
 // their results.
-void CulmannLabdasAlleFasen(bool& Stop);
+void CulmannLabdasAlleFasen(TRekenrun& Run, bool& Stop);
 
 // Phase p of an EN 1997 pass: the soil rows of phase p on both sides from the
 // saved record Bewaard, with the material factors of the pass (design

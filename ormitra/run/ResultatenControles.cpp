@@ -110,7 +110,7 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
   if (N >= 1 && MaxVerplaatsingAbsoluut > std::fabs(KnoopAfstand[L][N] - KnoopAfstand[L][1]) / 10)
     r.Regel(Run(CN, 12, KleurRood, Vet) + M(2526));
 
-  const MOOT& spanning = Rekeninvoer.Wand.DamwandGekozen ? BuigspanningMoot : WapeningsspanningMoot;
+  const MOOT& spanning = Rekeninvoer.Wand.DamwandGekozen ? b.Buigspanning : WapeningsspanningMoot;
   const TExtremen s = Extremen(spanning, N);
   r.Regel(Run(CN, 10) + M(Rekeninvoer.Wand.DamwandGekozen ? 860 : 1979) + G(s.Max, 9, 9, 3) + M(861) + X(s.NMax) + " " + M(2316));
 

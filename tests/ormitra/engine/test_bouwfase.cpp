@@ -22,7 +22,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "tests/support/TijdelijkeMap.h"
 #include "ormitra/engine/Passtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 
 namespace ormitra::proef {
@@ -396,7 +396,7 @@ TEST_F(CheckAfterPhase, AStopEndsTheWarningsForTheRunAndEachNamesItsPass) {
   EXPECT_EQ(opname.meldingen.size(), 4u);
   EXPECT_EQ(opname.piepen.size(), 4u);
   // A new run starts with its flags cleared, and asks again.
-  WissenResultaten();
+  WissenResultaten(*Rekenrun);
   NietVoldoendeGrond[3] = true;
   opname.antwoorden = {platform::Resultaat::Nee};
   ControleNaFase(*Rekenrun);
