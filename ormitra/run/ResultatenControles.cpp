@@ -11,7 +11,6 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/run/ResultatenDelen.h"
 #include "ormitra/run/ResultatenFase.h"
-#include "ormitra/run/Rekenstart.h"
 #include "platform/Rekenfout.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Runtoestand.h"
@@ -356,7 +355,7 @@ void SchrijvenVerticaalEvenwicht(echo::TRegels& r, TFaseBlok& b) {
     r.Regel(Run(CN, 10, KleurRood, Vet) + M(2159));
   }
   // How the phase ended, as the run keeps it for the phase's report.
-  const TFaseEinde& einde = LopendeRun().FaseEinde;
+  const TFaseEinde& einde = b.Run_.FaseEinde;
   if (einde.LaterPad && !PhiCReductieBezig) {
     r.Regel(Par());
     r.Regel(Run(CN, 10) + M(einde.Convex ? 7816 : 7790));
