@@ -265,7 +265,10 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   // that cannot stand does not, however its passes ended, and one that can
   // always does. A state the passes found that lies within the limits is
   // itself a point of the problem: then the exact test has nothing to add.
-  if (eerste.Stabiel() && HaalbaarDoorToestand(P)) return eerste;
+  // Where the wall carries the moment of its normal force on its displaced
+  // axis, which the problem leaves out, a state the passes settled is the
+  // only proof there is that the phase stands, and a sound one.
+  if (eerste.Stabiel() && (P.TweedeOrde || HaalbaarDoorToestand(P))) return eerste;
   if (!GrensevenwichtHaalbaar(P)) return GrensStop(Run, FaseNr, P);
   // A phase the passes settle keeps their numbers.
   if (eerste.Stabiel()) return eerste;
@@ -277,7 +280,9 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   const TFaseReden oorzaak = ConvexeToestandRekenen(Run, FaseNr);
   if (oorzaak == TFaseReden::Evenwicht) return {TFaseReden::Evenwicht, true, true};
   // An equilibrium exists, yet no method found the state: the stop says so,
-  // and why the last one gave up.
+  // and why the last one gave up. Where the wall carries the moment of its
+  // normal force on its displaced axis, only the balance without that moment
+  // is known to exist, and the stop says that instead.
   const TFaseEinde einde{TFaseReden::Stelsel};
   if (PhiCReductieBezig) return einde;
   if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
@@ -287,7 +292,7 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   } else {
     const int waarom = oorzaak == TFaseReden::Stelsel ? 7819 : oorzaak == TFaseReden::Verloren ? 7820
                                                                                                : 7818;
-    BouwfaseMisluktOorzaak(Run, FaseNr, TekstMet(7817, {GetString(waarom)}) + ZonderPhiC(Run));
+    BouwfaseMisluktOorzaak(Run, FaseNr, TekstMet(P.TweedeOrde ? 7821 : 7817, {GetString(waarom)}) + ZonderPhiC(Run));
   }
   return einde;
 }

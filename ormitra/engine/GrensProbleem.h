@@ -23,6 +23,14 @@ struct TGrensKnoop {
   double WaterRechts = 0, WaterLinks = 0;
   // Point forces and the wall load on the node, towards the left (+).
   double Last = 0;
+  // The moment of the wall friction on either side (kNm, counted as a point
+  // moment on the wall): the vertical friction force of the element above
+  // the node acting at half the wall's thickness from its axis, at the
+  // node's active and at its passive stress. The friction vanishes at the
+  // neutral stress and is linear in the node's stress on either side of it.
+  // All zero where the wall carries no such moment.
+  double NeutraalRechts = 0, NeutraalLinks = 0;
+  double WrijvingActiefRechts = 0, WrijvingPassiefRechts = 0, WrijvingActiefLinks = 0, WrijvingPassiefLinks = 0;
 };
 
 // An anchor, strut, support, fixity or floor end: a force on the wall at a
@@ -50,6 +58,10 @@ struct TGrensProbleem {
   std::vector<TGrensKnoop> Knopen;  // nodes 0..n
   std::vector<TGrensKracht> Krachten;
   double Moment = 0;  // the point moments on the wall, summed (kNm)
+  // The wall also carries the moment of its normal force on its displaced
+  // axis, which depends on the displacements and which the problem leaves
+  // out: a solution then does not prove that the phase stands.
+  bool TweedeOrde = false;
 };
 
 }  // namespace ormitra

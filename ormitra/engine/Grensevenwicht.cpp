@@ -8,8 +8,10 @@
 #include <cstddef>
 
 #include "ormitra/engine/Ankers.h"
+#include "ormitra/engine/Grondveer.h"
 #include "ormitra/engine/StopMelding.h"
-#include "ormitra/engine/WandStijfheden.h"  // WerkendeBreedte
+#include "ormitra/engine/WandIteratie.h"
+#include "ormitra/engine/WandStijfheden.h"  // WerkendeBreedte, TSectieLoper
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Rekeninvoer.h"
@@ -37,6 +39,7 @@ struct TKolom {
   int kracht = -1;
   double onder = 0, boven = 0;      // bounds
   double kracht1 = 0, moment1 = 0;  // coefficients in the two balances
+  bool passief = true;              // a soil stress's upper bound is its passive limit
 };
 
 struct TStelsel {
@@ -61,7 +64,33 @@ TStelsel Opstellen(const TGrensProbleem& P) {
       const double a = links ? k.ActiefLinks : k.ActiefRechts;
       const double p = std::max(a, links ? k.PassiefLinks : k.PassiefRechts);
       const double teken = links ? -1 : 1;
-      S.kolommen.push_back({i, links, -1, a, p, teken * k.Krachtgewicht, teken * k.Momentgewicht});
+      const double kracht = teken * k.Krachtgewicht, moment = teken * k.Momentgewicht;
+      const double mA = links ? k.WrijvingActiefLinks : k.WrijvingActiefRechts;
+      const double mP = links ? k.WrijvingPassiefLinks : k.WrijvingPassiefRechts;
+      const double s0 = links ? k.NeutraalLinks : k.NeutraalRechts;
+      if (mA == 0 && mP == 0) {
+        S.kolommen.push_back({i, links, -1, a, p, kracht, moment});
+      } else if (a < s0 && s0 < p) {
+        // The friction's moment is linear in the stress from the active
+        // stress to the neutral one and from there to the passive: the
+        // stress as the sum of two parts, each with its own moment, the
+        // second one up to the passive limit. Every stress and friction the
+        // node can take is such a sum (the first part full before the
+        // second grows); a sum whose second part grows first holds a
+        // friction the node never has. So every equilibrium of the wall's
+        // friction is a solution: where there is none, the wall has none;
+        // a solution alone does not prove that it has one.
+        const double k1 = -mA / (s0 - a), k2 = mP / (p - s0);
+        S.moment += mA - k1 * a;
+        S.kolommen.push_back({i, links, -1, a, s0, kracht, moment + k1, false});
+        S.kolommen.push_back({i, links, -1, 0, p - s0, kracht, moment + k2});
+      } else {
+        // No neutral stress between the limits: the friction goes straight
+        // from its value at the one to its value at the other.
+        const double k1 = p > a ? (mP - mA) / (p - a) : 0;
+        S.moment += mA - k1 * a;
+        S.kolommen.push_back({i, links, -1, a, p, kracht, moment + k1});
+      }
     }
   }
   S.moment += P.Moment;
@@ -201,6 +230,51 @@ void GrensGewichtenZetten(TGrensProbleem& P) {
   }
 }
 
+namespace {
+
+// The moments a diaphragm wall's system puts on the wall besides the soil's
+// and the loads': the wall friction of each element, its vertical force at
+// half the wall's thickness, a couple at the element's lower node (the nodes
+// 2..n-1, the section's thickness that of the node above), and the normal
+// force on the displaced axis, which the problem cannot hold. The friction
+// of a node is that of its stress: at a limit the limit stress times the
+// tangent of its wall-friction angle, between them linear in the stress
+// down to nothing at the neutral stress. A phase that takes the friction of
+// the phase before over carries that friction whatever its stresses.
+void WrijvingsmomentenVerzamelen(TGrensProbleem& P, int n) {
+  P.TweedeOrde = DiepwandMomenten();
+  if (!P.TweedeOrde || !Rekeninvoer.Rekenopties.LabdasDoorProgramma) return;
+  const int p = P.FaseNr;
+  const MOOT& z = KnoopAfstand[LengteVariant];
+  TSectieLoper sectie;
+  for (int i = 1; i <= n - 2; ++i) {
+    const double halveDikte = Rekeninvoer.Wand.DiepwandEig.Dikte[sectie.Stap(z[i])] / 2;
+    const int c = i + 1;
+    TGrensKnoop& k = P.Knopen[c];
+    if (FaseOngewijzigd) {
+      const auto& VR = VerticaleKrachtRechtsMoot[p];
+      const auto& VL = VerticaleKrachtLinksMoot[p];
+      P.Moment += ((VR[i] - VR[c]) - (VL[i] - VL[c])) * halveDikte;
+      continue;
+    }
+    const double arm = k.Lengte * halveDikte;
+    k.NeutraalRechts = Knopen.NeutraleSpanningRechts[c];
+    k.NeutraalLinks = Knopen.NeutraleSpanningLinks[c];
+    // Friction down the wall on the right turns it one way, on the left the
+    // other.
+    if (k.GrondRechts) {
+      k.WrijvingActiefRechts = -arm * k.ActiefRechts * std::tan(WandwrijvingActiefRechts[c] * GraadNaarRad);
+      k.WrijvingPassiefRechts = -arm * k.PassiefRechts * std::tan(WandwrijvingPassiefRechts[c] * GraadNaarRad);
+    }
+    if (k.GrondLinks) {
+      k.WrijvingActiefLinks = arm * k.ActiefLinks * std::tan(WandwrijvingActiefLinks[c] * GraadNaarRad);
+      k.WrijvingPassiefLinks = arm * k.PassiefLinks * std::tan(WandwrijvingPassiefLinks[c] * GraadNaarRad);
+    }
+  }
+}
+
+}  // namespace
+
 void GrensProbleemVerzamelen(FaseRekenToestand& T, int n) {
   TGrensProbleem& P = T.GrensProbleem;
   const int p = T.FaseNr;
@@ -229,6 +303,7 @@ void GrensProbleemVerzamelen(FaseRekenToestand& T, int n) {
     k.WaterLinks = i > 0 ? WaterdrukLinksMoot[i] : 0;
   }
   GrensGewichtenZetten(P);
+  WrijvingsmomentenVerzamelen(P, n);
   for (int j = 1; j <= Aantal(Rekeninvoer.HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j) {
     const int i = std::clamp(T.HorizontaleKrachtKnoop[j], 0, n);
     P.Knopen[i].Last += Rekeninvoer.HorizontaleKrachten.Grootte[p][j] * WerkendeBreedte(i);
@@ -322,7 +397,9 @@ bool BalansBinnenGrenzen(const TStelsel& S) {
   // turns left onto it. The nodes' vectors arrive sorted already (their
   // moment over force is the depth of their load, which grows down the
   // wall, and a left side's vector turned over is its right side's): only
-  // the few forces after them are sorted and put in place.
+  // the few forces after them are sorted and put in place. (A diaphragm
+  // wall's friction moves the moments a little and may turn a few out of
+  // order: then all are sorted.)
   // A sort orders by the angle itself, which near-parallel vectors cannot
   // make inconsistent.
   const auto voor = [](const TRichting& a, const TRichting& b) { return a.v0 * b.v1 - a.v1 * b.v0 > 0; };
@@ -410,7 +487,9 @@ bool GrensevenwichtHaalbaar(const TGrensProbleem& P) {
 }
 
 bool HaalbaarDoorToestand(const TGrensProbleem& P) {
-  if (!P.Verzameld || P.Knopen.size() < 2) return false;
+  // The wall friction's moment makes the balance of a state's stresses
+  // another than the one below.
+  if (!P.Verzameld || P.Knopen.size() < 2 || P.TweedeOrde) return false;
   const double z0 = P.Knopen.front().Diepte, midden = (z0 + P.Knopen.back().Diepte) / 2;
   double F = 0, M = P.Moment;
   // Per half of the wall the soil stress with the most room to move the
@@ -485,7 +564,7 @@ TGrensUitkomst GrensevenwichtOplossen(const TGrensProbleem& P) {
     };
     for (std::size_t c = 0; c < S.kolommen.size(); ++c) {
       const TKolom& k = S.kolommen[c];
-      if (k.knoop < 0 || k.links != links) continue;
+      if (k.knoop < 0 || k.links != links || !k.passief) continue;
       if (std::fabs(o.rijDuaal[c]) > drempel) {
         if (van >= 0 && k.knoop != tot + 1) sluiten();
         if (van < 0) van = k.knoop;

@@ -9,7 +9,13 @@
 // By the lower-bound theorem an equilibrium of the elastic-perfectly plastic
 // springs exists exactly where this linear problem has a solution, whatever
 // the springs' or the wall's stiffness: the verdict the iteration cannot give
-// near the limit.
+// near the limit. A diaphragm wall whose system carries the moments of its
+// normal force is the exception: the wall friction's moment, linear in the
+// stress on either side of the neutral stress, makes the problem one that
+// holds every equilibrium and some states that are none, and the normal
+// force's moment on the displaced axis it cannot hold at all. For such a
+// wall no solution still means no equilibrium without that last moment, and
+// a solution proves nothing.
 
 #include <limits>
 #include <string>
@@ -60,7 +66,8 @@ bool GrensevenwichtHaalbaar(const TGrensProbleem& P);
 // range, with what they leave of the two balances taken up by two soil
 // stresses within their room (one in either half of the wall). A point of
 // the problem, found without the exact test; false says nothing. Only for a
-// phase with no supports, fixities or floor.
+// phase with no supports, fixities or floor, and not where the wall carries
+// the moments of a diaphragm wall's normal force and friction.
 bool HaalbaarDoorToestand(const TGrensProbleem& P);
 // The same answer from the LP solver.
 bool GrensevenwichtHaalbaarLP(const TGrensProbleem& P);

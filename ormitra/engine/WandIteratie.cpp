@@ -229,8 +229,7 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
 
   // Second-order and eccentricity terms from the previous displacements.
   const double N = Rekeninvoer.NormaalkrachtWand.Kracht[p];
-  const bool diepwand = !Rekeninvoer.Wand.DamwandGekozen && Rekeninvoer.Wand.NormaalkrachtInStijfheid && Rekeninvoer.Wand.ExcentriteitSchuifkrachtenGrond;
-  if ((Rekeninvoer.Wand.DamwandGekozen && N != 0) || diepwand) {
+  if ((Rekeninvoer.Wand.DamwandGekozen && N != 0) || DiepwandMomenten()) {
     const MOOT& z = KnoopAfstand[LengteVariant];
     TSectieLoper sectie;
     for (int i = 1; i <= n - 2; ++i) {
@@ -251,6 +250,11 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
       S.Rij[i + 1].Rechterlid(Evenwicht) -= d;
     }
   }
+}
+
+bool DiepwandMomenten() {
+  const TWandInvoer& w = Rekeninvoer.Wand;
+  return !w.DamwandGekozen && w.NormaalkrachtInStijfheid && w.ExcentriteitSchuifkrachtenGrond;
 }
 
 namespace {

@@ -42,6 +42,11 @@ double GrootsteVerschil(MOOT& geheugen, int n);
 // displacements. A zero element length stops the phase.
 void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop);
 
+// Whether the wall is a diaphragm wall whose system carries the moments of
+// its normal force: on its displaced axis, and of the wall friction at half
+// its thickness.
+bool DiepwandMomenten();
+
 // The largest displacement of nodes 0..n.
 double GrootsteVerplaatsing(int n);
 

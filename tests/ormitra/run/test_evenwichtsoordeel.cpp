@@ -913,6 +913,144 @@ TEST_F(WallVerdict, ADiaphragmWallLengthThatFailsOnItsSectionSaysSoAndAShortOneD
   for (const std::string& m : sterk) EXPECT_FALSE(bevat(m, stop("15.00"))) << m;
 }
 
+// The diaphragm-wall example under design approach 1 with its soil's
+// strength (tan phi, tan delta, c) times 0.66, its surcharge times 1.34 and
+// a wall of length L.
+void DiepwandOntwerp1(double L) {
+  Rekenopties.KlassiekeCoefficienten = false;
+  EurocodeInstellingen.OntwerpMethode = 1;
+  AlleFasenSterkte(0.66);
+  for (int p = 1; p <= AantalBouwfasen; ++p) VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p] *= 1.34;
+  Wand.LengteWand = Wand.DamwandEig.LengteSectie[1] = L;
+}
+
+// The problem without the moments of the wall friction.
+TGrensProbleem ZonderWrijving(TGrensProbleem P) {
+  for (TGrensKnoop& k : P.Knopen)
+    k.WrijvingActiefRechts = k.WrijvingPassiefRechts = k.WrijvingActiefLinks = k.WrijvingPassiefLinks = 0;
+  return P;
+}
+
+TEST_F(WallVerdict, ADiaphragmWallsStopSaysOnlyWhatItsLimitProblemProves) {
+  // Cantilevered in phase 2 (dug to 3 m), this wall is near its limit. The
+  // wall friction at half the wall's thickness turns it back less than the
+  // soil's pressures alone would: at 12.0 m the problem without that moment
+  // has a solution, with it none, so no equilibrium exists. At 12.21 m
+  // (0.555 of the example's length) the problem has a solution, but the
+  // wall also carries its normal force (self weight and friction, some
+  // 300 kN/m at the toe) on its displaced axis, a moment no limit problem
+  // holds: with that moment scaled down the phase is found (at 12.2 m up
+  // to half of it, with three quarters no more), so nothing says that an
+  // equilibrium exists, and the stop must not say so. At 12.54 m the phase
+  // stands and phase 5 has no equilibrium at all.
+  struct Geval {
+    double lengte;
+    int fase;
+    int tekst;
+  } gevallen[] = {{12.0, 2, 7791}, {12.21, 2, 7821}, {12.54, 5, 7791}};
+  const auto begin = [](int n) {
+    const std::string t = ResourceLocalizer::GetString(n);
+    return t.substr(0, t.find("%1"));
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.lengte);
+    VoorbeeldDiepwand();
+    EXPECT_EQ(Rekenen([&] { DiepwandOntwerp1(g.lengte); }, "ExampleDiaphragmWall.ormjob"), TRekenUitkomst::Gestopt);
+    ASSERT_EQ(meldingen_.size(), 1u);
+    const std::string& m = meldingen_[0];
+    EXPECT_NE(m.find("construction phase " + std::to_string(g.fase) + " (pass without partial factors)"), std::string::npos) << m;
+    EXPECT_NE(m.find(begin(g.tekst)), std::string::npos) << m;
+    EXPECT_EQ(m.find(GeenToestand()), std::string::npos) << m;
+    const TGrensProbleem& P = LopendeRun().GrensProbleem;
+    ASSERT_EQ(P.FaseNr, g.fase);
+    EXPECT_TRUE(P.TweedeOrde);
+    const bool haalbaar = g.tekst == 7821;
+    EXPECT_EQ(GrensevenwichtHaalbaar(P), haalbaar);
+    EXPECT_EQ(GrensevenwichtHaalbaarLP(P), haalbaar);
+    if (g.lengte == 12.0) {
+      EXPECT_TRUE(GrensevenwichtHaalbaar(ZonderWrijving(P)));
+      EXPECT_TRUE(GrensevenwichtHaalbaarLP(ZonderWrijving(P)));
+    }
+  }
+}
+
+// The moment of node k's wall friction on one side at soil stress sigma, as
+// the problem holds it: its values at the active, the neutral (none) and
+// the passive stress, straight between them.
+double Wrijvingsmoment(const TGrensKnoop& k, bool links, double sigma) {
+  const double a = links ? k.ActiefLinks : k.ActiefRechts, p = links ? k.PassiefLinks : k.PassiefRechts;
+  const double s0 = links ? k.NeutraalLinks : k.NeutraalRechts;
+  const double mA = links ? k.WrijvingActiefLinks : k.WrijvingActiefRechts;
+  const double mP = links ? k.WrijvingPassiefLinks : k.WrijvingPassiefRechts;
+  if (!(a < s0 && s0 < p)) return p > a ? mA + (mP - mA) * (sigma - a) / (p - a) : mA;
+  return sigma <= s0 ? mA * (s0 - sigma) / (s0 - a) : mP * (sigma - s0) / (p - s0);
+}
+
+TEST_F(WallVerdict, TheLimitProblemsWallFrictionIsTheMomentTheDiaphragmWallCarries) {
+  // The diaphragm-wall example cut to a cantilever of 8 m dug to 3 m (its
+  // phase 2), classic coefficients; once as the last phase, once followed
+  // by a copy of it, which takes its friction over whatever its stresses.
+  // The state the run found must balance the moment about the wall's top of
+  // every force on the wall: the soil and water pressures as the system
+  // lumps them on its nodes (the problem's weights), the wall friction of
+  // each element, its vertical force (the system's own cumulative forces)
+  // acting at half the wall's thickness, 0.5 m from the axis, and the normal
+  // force on the displaced axis. Wrong in sign or lever, the friction would
+  // leave a moment many times the tolerance. The problem's friction at the
+  // state's stresses must be that same moment.
+  for (const int fasen : {2, 3}) {
+    SCOPED_TRACE(testing::Message() << fasen << " phases");
+    VoorbeeldDiepwand();
+    ASSERT_EQ(Rekenen(
+                  [fasen] {
+                    Rekenopties.KlassiekeCoefficienten = true;
+                    Wand.LengteWand = Wand.DamwandEig.LengteSectie[1] = 8;
+                    if (fasen == 3) KopierenBouwfase(2, 3, true, true, true, true, true, true);
+                    AantalBouwfasen = fasen;
+                  },
+                  "ExampleDiaphragmWall.ormjob"),
+              TRekenUitkomst::Voltooid);
+    const TGrensProbleem& P = LopendeRun().GrensProbleem;
+    ASSERT_EQ(P.FaseNr, fasen);
+    ASSERT_TRUE(P.TweedeOrde);
+    const int n = static_cast<int>(P.Knopen.size()) - 1;
+    ASSERT_TRUE(P.Krachten.empty());
+    const double z0 = P.Knopen[0].Diepte;
+    double F = 0, M = P.Moment, schaalF = 0, schaalM = 0, wrijving = 0;
+    for (int i = 0; i <= n; ++i) {
+      const TGrensKnoop& k = P.Knopen[i];
+      const double sR = k.GrondRechts ? KorreldrukRechtsMoot[i] : 0, sL = k.GrondLinks ? KorreldrukLinksMoot[i] : 0;
+      const double netto = sR - sL + k.WaterRechts - k.WaterLinks;
+      F += k.Krachtgewicht * netto + k.Last;
+      M += k.Momentgewicht * netto + k.Last * (k.Diepte - z0);
+      schaalF += std::fabs(k.Krachtgewicht) * (std::fabs(sR) + std::fabs(sL) + std::fabs(k.WaterRechts) + std::fabs(k.WaterLinks));
+      schaalM += std::fabs(k.Momentgewicht) * (std::fabs(sR) + std::fabs(sL) + std::fabs(k.WaterRechts) + std::fabs(k.WaterLinks));
+      if (k.GrondRechts) wrijving += Wrijvingsmoment(k, false, sR);
+      if (k.GrondLinks) wrijving += Wrijvingsmoment(k, true, sL);
+    }
+    M += wrijving;
+    // The system's friction couples and the normal force's moment on the
+    // displaced axis, element by element below node 1 and above the toe.
+    const auto& VR = VerticaleKrachtRechtsMoot[fasen];
+    const auto& VL = VerticaleKrachtLinksMoot[fasen];
+    double koppels = 0, tweedeOrde = 0;
+    for (int i = 1; i <= n - 2; ++i) {
+      koppels += ((VR[i] - VR[i + 1]) - (VL[i] - VL[i + 1])) * 0.5 * Wand.DiepwandEig.Dikte[1];
+      tweedeOrde += (Knopen.VerplaatsingMoot[i] - Knopen.VerplaatsingMoot[i + 1]) * NormaalkrachtMoot[fasen][i];
+    }
+    // The state balances to a millionth of the pressures' moments (some
+    // 4,400 kNm/m), far below the friction's 31 kNm/m.
+    const double tolerantie = 1e-6 * schaalM;
+    EXPECT_GT(std::fabs(koppels), 1000 * tolerantie);
+    EXPECT_NEAR(F, 0, 1e-6 * schaalF);
+    EXPECT_NEAR(M + tweedeOrde, 0, tolerantie) << "friction " << koppels << ", second order " << tweedeOrde;
+    // Taken over, the friction is a fixed moment of the problem; else it
+    // follows the stresses.
+    EXPECT_NEAR(fasen == 3 ? P.Moment : wrijving, koppels, 1e-9 * std::fabs(koppels));
+    EXPECT_EQ(wrijving == 0, fasen == 3);
+  }
+}
+
 TEST_F(WallVerdict, ASoftWallWhoseLimitProblemIsFeasibleGetsItsState) {
   // The simple example with the wall's bending stiffness times 0.03 and
   // 0.01 and the strength of every phase times 0.75 and 0.80: the limit
@@ -971,6 +1109,11 @@ TGrensProbleem Gespiegeld(TGrensProbleem P) {
     std::swap(k.ActiefRechts, k.ActiefLinks);
     std::swap(k.PassiefRechts, k.PassiefLinks);
     std::swap(k.WaterRechts, k.WaterLinks);
+    std::swap(k.NeutraalRechts, k.NeutraalLinks);
+    // The friction's moments change sides and turn with the wall.
+    std::swap(k.WrijvingActiefRechts, k.WrijvingActiefLinks);
+    std::swap(k.WrijvingPassiefRechts, k.WrijvingPassiefLinks);
+    for (double* m : {&k.WrijvingActiefRechts, &k.WrijvingActiefLinks, &k.WrijvingPassiefRechts, &k.WrijvingPassiefLinks}) *m = -*m;
     k.Last = -k.Last;
   }
   P.Moment = -P.Moment;
@@ -1006,6 +1149,14 @@ TEST_F(WallVerdict, ALimitProblemMirroredHasTheSameVerdictAndShare) {
     const TGrensProbleem& P = LopendeRun().GrensProbleem;
     ASSERT_TRUE(P.Verzameld);
     problemen.push_back(P);
+  }
+  // The diaphragm-wall example's phase 2 under design approach 1, whose
+  // wall friction turns the wall, without an equilibrium and with one.
+  for (const double L : {12.0, 12.21}) {
+    VoorbeeldDiepwand();
+    Rekenen([L] { DiepwandOntwerp1(L); }, "ExampleDiaphragmWall.ormjob");
+    problemen.insert(problemen.end() - 1, LopendeRun().GrensProbleem);
+    gevallen.insert(gevallen.end() - 1, {"diaphragm wall " + std::to_string(L), nullptr});
   }
   // The water of the textbook wall differs from side to side.
   const TGrensProbleem& water = problemen.back();
