@@ -15,6 +15,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Runopslagen.h"
 
@@ -80,9 +81,10 @@ void Meten(benchmark::State& state, void (*opzet)()) {
   KnikInGlijvlakken = state.range(0) != 0;
   bool stop = false;
   int wiggen = 0;
+  TRekenrun Run;
   for (auto _ : state) {
     CulmannGeslaagd = true;
-    CulmannFaseAnalyseren(1, stop);
+    CulmannFaseAnalyseren(Run, 1, stop);
     wiggen = CulmannWigAantal;
     benchmark::DoNotOptimize(FictieveLabdaActiefRechts[1][1][40]);
   }

@@ -30,7 +30,7 @@ using namespace ormitra::stelsel;
 namespace {
 
 // The example writes its project file into the current folder.
-void VoorbeeldLaden() {
+void VoorbeeldLaden(TRekenrun& Run) {
   namespace fs = std::filesystem;
   const fs::path vorige = fs::current_path();
   const fs::path map = fs::temp_directory_path() / "ormitra-bench-engine-ii";
@@ -41,12 +41,12 @@ void VoorbeeldLaden() {
   fs::current_path(vorige);
   fs::remove_all(map);
   VulRekeninvoer();  // as a run starts
-  proef::VoorbereidenRun();
+  proef::VoorbereidenRun(Run);
 }
 
 void BM_FaseEenvoudig(benchmark::State& state) {
   TRekenrun Run;
-  VoorbeeldLaden();
+  VoorbeeldLaden(Run);
   proef::StartenFase(1);
   bool gestopt = false;
   for (auto _ : state) {
@@ -65,7 +65,7 @@ BENCHMARK(BM_FaseEenvoudig)->Unit(benchmark::kMicrosecond);
 // The limit problem of the simple example's first phase, computed.
 TGrensProbleem EersteFaseGrensProbleem() {
   TRekenrun Run;
-  VoorbeeldLaden();
+  VoorbeeldLaden(Run);
   proef::StartenFase(1);
   BouwfaseRekenen(Run, 1);
   return LaatsteGrensProbleem();
@@ -97,7 +97,7 @@ BENCHMARK(BM_GrensevenwichtOorzaak)->Unit(benchmark::kMicrosecond);
 // The simple example's first phase run to convergence in T, as the
 // benchmarks of its parts start from.
 void EersteFaseGeconvergeerd(FaseRekenToestand& T) {
-  VoorbeeldLaden();
+  VoorbeeldLaden(T.Run);
   proef::StartenFase(1);
   T.FaseNr = 1;
   FaseBeginToestand(T);
@@ -306,7 +306,8 @@ void BM_FaseTegenLDLT(benchmark::State& state) {
 BENCHMARK(BM_FaseTegenLDLT)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_RunEenvoudig(benchmark::State& state) {
-  VoorbeeldLaden();
+  TRekenrun Run;
+  VoorbeeldLaden(Run);
   int fasen = 0;
   for (auto _ : state) {
     fasen = 0;
@@ -405,7 +406,7 @@ BENCHMARK(BM_GrensProbleemVerzamelen)->Unit(benchmark::kMicrosecond);
 // phase the iteration gives up on costs on top of the iteration.
 void BM_ConvexeToestand(benchmark::State& state) {
   TRekenrun Run;
-  VoorbeeldLaden();
+  VoorbeeldLaden(Run);
   proef::StartenFase(1);
   bool gelukt = true;
   for (auto _ : state) {

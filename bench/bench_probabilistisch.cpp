@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "ormitra/analyses/Ontwerppunt.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/invoer/Projectbestand.h"
@@ -121,10 +122,11 @@ void VoorbeeldAFDARekenen(benchmark::State& state) {
     return u;
   };
   int perRun = 0;
+  const auto Run = std::make_unique<TRekenrun>();
   for (auto _ : state) {
     evaluaties = 0;
     bool Gestopt = false;
-    AfdaBerekening(Gestopt, Z);
+    AfdaBerekening(*Run, Gestopt, Z);
     if (Gestopt) state.SkipWithError("stopped");
     perRun = evaluaties;
   }

@@ -24,7 +24,7 @@
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/StopMelding.h"
 #include "platform/Koppeling.h"
-#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runopslagen.h"
 #include "ormitra/engine/Knoopstaat.h"
 
@@ -97,7 +97,6 @@ bool TAfdaAnalyse::Overslaan(int k) const {
 void TAfdaAnalyse::Evalueren(bool& Gestopt) {
   ++Lijst.AantalEvaluaties;
   ++TotaalEvaluaties;
-  EvenwichtGevonden = true;
   // The phase at the mean values starts from the unloaded wall, as a run's
   // phase does. Every other point starts from the state found there: the
   // phase's convex problem from its start state has one solution, wherever
@@ -517,8 +516,11 @@ void TAfdaAnalyse::GrondBezwijkpuntZoeken(double AfbreekfoutBeta, bool& Gestopt)
 void TAfdaStappen::FaseDoorrekenen(int, bool&) { throw std::logic_error("the phase calculation is not installed"); }
 double TAfdaStappen::SomAnkerkrachten(int) { throw std::logic_error("the anchor forces are not installed"); }
 
-TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L, TAfdaStappen& Stappen) {
+TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TStochastenLijst& L, TAfdaStappen& Stappen) {
   TZUitkomst u;
+  // Each point is an evaluation of its own: the phase clears it where it
+  // finds no equilibrium.
+  Run.Toestand.EvenwichtGevonden = true;
   const int p = FaseProbabilistisch;
   TWandSterkte Wand;
   bool Gestopt = false;
@@ -542,9 +544,9 @@ TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L
     }
   }
   if (!Gestopt && Rekeninvoer.Rekenopties.GekniktMaaiveld) {
-    CulmannLabdasAlleFasen(Gestopt);
+    CulmannLabdasAlleFasen(Run, Gestopt);
     // Only the first evaluation keeps the wedge geometry for the plots.
-    CulmannGeometrieBewaren = false;
+    Run.Toestand.CulmannGeometrieBewaren = false;
   }
   if (Gestopt) {
     u.Gestopt = true;
@@ -583,13 +585,13 @@ TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L
       u.R = L.SpreidingAnkerCapaciteit > 0 && L.AnkerStochastNr > 0 ? L.Stochast[L.AnkerStochastNr].OntwerpWaarde
                                                                     : L.AnkerCapaciteit;
   }
-  u.Evenwicht = EvenwichtGevonden && !FaseGestopt;
+  u.Evenwicht = Run.Toestand.EvenwichtGevonden && !FaseGestopt;
   return u;
 }
 
 namespace {
 
-void AfdaUitvoeren(bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFunctie Functie) {
+void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFunctie Functie) {
   TAfdaAnalyse& A = AfdaAnalyse;
   A.Functie = std::move(Functie);
   Gestopt = false;
@@ -616,14 +618,14 @@ void AfdaUitvoeren(bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFuncti
   A.TotaalEvaluaties = 0;
   AantalEvaluatiesNietMogelijk = 0;
   AfdaStopMeldingWissen();
-  MootIndelingOpnieuw = true;
+  Run.Toestand.MootIndelingOpnieuw = true;
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     platform::Vrijgeven(CulmannGronddruk);
     // Every byte 69: an unset wedge reads as a value above 1e20.
     platform::Vrijgeven(CulmannWiggen, 69);
   }
   A.KopGeschreven = false;
-  CulmannGeometrieBewaren = true;
+  Run.Toestand.CulmannGeometrieBewaren = true;
   A.Faalkansen.Vullen(1e-300);
   const int Keuze = Rekeninvoer.Kansinstellingen.BezwijkMechanisme;
   const bool Alle = Keuze < 1 || Keuze > 3;
@@ -644,7 +646,7 @@ void AfdaUitvoeren(bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFuncti
     // end, and the user is told its message.
     if (!A.Evenwicht) {
       if (UitvoerAfgesloten)
-        MeldenStop(p);
+        MeldenStop(Run, p);
       else
         SchrijvenStabiliteitMelding();
       Gestopt = true;
@@ -714,15 +716,15 @@ void AfdaUitvoeren(bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFuncti
 
 }  // namespace
 
-void AfdaBerekening(bool& Gestopt, TAfdaStappen& Stappen) {
-  AfdaUitvoeren(Gestopt, Stappen, [&Stappen](int Mechanisme, const TStochastenLijst& L) {
-    return WandBetrouwbaarheidsFunctie(Mechanisme, L, Stappen);
+void AfdaBerekening(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen) {
+  AfdaUitvoeren(Run, Gestopt, Stappen, [&Run, &Stappen](int Mechanisme, const TStochastenLijst& L) {
+    return WandBetrouwbaarheidsFunctie(Run, Mechanisme, L, Stappen);
   });
 }
 
-void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
+void AfdaBerekening(TRekenrun& Run, bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   TAfdaStappen zonderFase;
-  AfdaUitvoeren(Gestopt, zonderFase, std::move(Functie));
+  AfdaUitvoeren(Run, Gestopt, zonderFase, std::move(Functie));
 }
 
 }  // namespace ormitra

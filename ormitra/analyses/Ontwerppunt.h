@@ -22,6 +22,8 @@
 
 namespace ormitra {
 
+struct TRekenrun;
+
 // Mechanisms: 1 rupture of the soil, 2 bending of the wall, 3 the anchors.
 inline constexpr int MechanismeGrond = 1, MechanismeBuiging = 2, MechanismeAnkers = 3;
 
@@ -201,8 +203,8 @@ inline constinit TAfdaAnalyse AfdaAnalyse;
 class TAfdaStappen {
  public:
   virtual ~TAfdaStappen() = default;
-  // The calculation of phase Fase alone; clears EvenwichtGevonden when it
-  // finds no equilibrium. Gestopt when the phase could not be calculated.
+  // The calculation of phase Fase alone; clears the run's EvenwichtGevonden
+  // when it finds no equilibrium. Gestopt when the phase could not be calculated.
   virtual void FaseDoorrekenen(int Fase, bool& Gestopt);
   // Sum of the absolute horizontal anchor forces of phase Fase.
   virtual double SomAnkerkrachten(int Fase);
@@ -213,16 +215,16 @@ class TAfdaStappen {
 // phase FaseProbabilistisch, computes the earth-pressure coefficients when
 // the program computes them, calculates the phase with the run's steps and
 // takes R and S of the mechanism from its results.
-TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L, TAfdaStappen& Stappen);
+TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TStochastenLijst& L, TAfdaStappen& Stappen);
 
 // The whole probabilistic run of phase FaseProbabilistisch with the wall
 // function and the run's steps. Gestopt when it ended with a stop report.
 // Every mechanism starts from the run's input as the analysis found it, and
 // every way out, a stop or an error included, leaves it so. A completed run
 // on a bent surface notes its Culmann slip planes (GlijvlakFeiten).
-void AfdaBerekening(bool& Gestopt, TAfdaStappen& Stappen);
+void AfdaBerekening(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen);
 // The same with Functie in place of the wall function and without a phase
 // section (a closed form, in tests and benchmarks).
-void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie);
+void AfdaBerekening(TRekenrun& Run, bool& Gestopt, TBetrouwbaarheidsFunctie Functie);
 
 }  // namespace ormitra

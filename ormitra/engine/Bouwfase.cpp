@@ -57,19 +57,20 @@ void ElkeRij(int p, F f) {
 // full strength, not the last trial.
 struct TPhiCAfloop {
   const TFaseEindToestand& fase;
+  TRekenrun& Run;
   ~TPhiCAfloop() {
-    fase.Terugzetten();
-    PhiCReductieBezig = false;
+    fase.Terugzetten(Run);
+    Run.Toestand.PhiCReductieBezig = false;
   }
 };
 
 // The coefficients of every phase again once the soil strength changed, as
 // the run computed them: the wedges' on a bent surface, else the program's
 // where it computes them. True when they could not be computed.
-bool LabdasNaSterkte() {
+bool LabdasNaSterkte(TRekenrun& Run) {
   bool fout = false;
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld)
-    CulmannLabdasAlleFasen(fout);
+    CulmannLabdasAlleFasen(Run, fout);
   else if (Rekeninvoer.Rekenopties.HellendeWandMaaiveld || Rekeninvoer.Rekenopties.LabdasDoorProgramma)
     LabdasAlleFasen(fout);
   return fout;
@@ -93,7 +94,7 @@ namespace {
 TFaseReden PadRekenen(TRekenrun& Run, int FaseNr, FaseRekenToestand::TPad Pad, bool AlleenBeginPas = false) {
   // The laborious-convergence remark belongs to the phase whose iteration
   // earned it: a phase that converges easily after a hard one is clean.
-  MoeizameConvergentie = false;
+  Run.Toestand.MoeizameConvergentie = false;
   // A stop message kept from an earlier phase that no one was told of (a
   // probabilistic evaluation, the phi-c reduction) is not this phase's.
   VergetenStopMelding();
@@ -132,18 +133,18 @@ enum class TPhiCProef { Staat,
 // the wall, the phase's state at that strength must keep every section
 // within its capacity.
 TPhiCProef PhiCProef(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
-  if (LabdasNaSterkte()) {
+  if (LabdasNaSterkte(Run)) {
     // Coefficients that cannot be computed at this strength (under an
     // earthquake the seismic angle above the reduced phi: the active
     // pressure above the passive) mean that the soil itself finds no
     // equilibrium.
     return TPhiCProef::Grond;
   }
-  const auto start = [FaseNr] {
+  const auto start = [&Run, FaseNr] {
     if (FaseStartNr == FaseNr)
-      FaseStartToestand().Terugzetten();
+      FaseStartToestand().Terugzetten(Run);
     else
-      PhiCBeginToestand().Terugzetten();
+      PhiCBeginToestand().Terugzetten(Run);
   };
   start();
   if (bool stabiel = false; Stappen.PhiCStabiliteitsToets(FaseNr, stabiel))
@@ -170,9 +171,9 @@ TPhiCProef PhiCProef(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
 // least factor found standing.
 void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
   GrondsterkteBewaren(FaseNr);
-  PhiCBeginToestand().Bewaren(FaseNr);
-  const TPhiCAfloop afloop{PhiCBeginToestand()};
-  PhiCReductieBezig = true;
+  PhiCBeginToestand().Bewaren(Run, FaseNr);
+  const TPhiCAfloop afloop{PhiCBeginToestand(), Run};
+  Run.Toestand.PhiCReductieBezig = true;
   int cycli = 0;
   double staat = 1.0, valt = 0.0;
   // What gave way at the strength just below the factor: the section of a
@@ -203,7 +204,7 @@ void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
     bool stop = false;
     GrondsterkteReduceren(FaseNr, stop);
     PhiCCycli = cycli;
-    GrondsterkteHerstellen(FaseNr);
+    GrondsterkteHerstellen(Run, FaseNr);
     return;
   } else {
     valt = ondergrens;
@@ -217,7 +218,7 @@ void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
   Voortgang(" ");
   Voortgang(GetString(1073) + std::to_string(cycli));
   Stappen.SchrijvenResultatenPhiC(ReductieFactorPhiC);
-  GrondsterkteHerstellen(FaseNr);
+  GrondsterkteHerstellen(Run, FaseNr);
 }
 
 // A run with the phi-c reduction ticked that stops in a phase before the
@@ -231,23 +232,23 @@ std::string ZonderPhiC() {
 }
 
 // The phase cannot stand: the stop, with what gave way.
-TFaseEinde GrensStop(int FaseNr) {
+TFaseEinde GrensStop(TRekenrun& Run, int FaseNr) {
   const TFaseEinde einde{TFaseReden::GeenGrensevenwicht};
-  if (PhiCReductieBezig) return einde;
+  if (Run.Toestand.PhiCReductieBezig) return einde;
   if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
-    EvenwichtGevonden = false;
+    Run.Toestand.EvenwichtGevonden = false;
     return einde;
   }
   std::string oorzaak = OorzaakGrensevenwicht(GrensevenwichtOplossen(LaatsteGrensProbleem()));
   if (const std::string anker = OorzaakVoorspanning(FaseNr); !anker.empty()) oorzaak += " " + anker;
-  BouwfaseMisluktOorzaak(FaseNr, oorzaak + ZonderPhiC());
+  BouwfaseMisluktOorzaak(Run, FaseNr, oorzaak + ZonderPhiC());
   return einde;
 }
 
 }  // namespace
 
 bool TweedePadRekenen(TRekenrun& Run, int FaseNr) {
-  FaseStartToestand().Terugzetten();
+  FaseStartToestand().Terugzetten(Run);
   return TFaseEinde{PadRekenen(Run, FaseNr, FaseRekenToestand::TPad::Tweede)}.Stabiel();
 }
 
@@ -255,8 +256,8 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr) {
   using TPad = FaseRekenToestand::TPad;
   // A trial of the phi-c reduction starts where the phase started in the
   // run, which stays kept.
-  if (!PhiCReductieBezig) {
-    FaseStartToestand().BewarenVoorHerberekening(FaseNr);
+  if (!Run.Toestand.PhiCReductieBezig) {
+    FaseStartToestand().BewarenVoorHerberekening(Run, FaseNr);
     FaseStartNr = FaseNr;
   }
   // The passes as they always ran, but silent where they give up.
@@ -270,28 +271,28 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr) {
   // always does. A state the passes found that lies within the limits is
   // itself a point of the problem: then the exact test has nothing to add.
   if (eerste.Stabiel() && HaalbaarDoorToestand(P)) return eerste;
-  if (!GrensevenwichtHaalbaar(P)) return GrensStop(FaseNr);
+  if (!GrensevenwichtHaalbaar(P)) return GrensStop(Run, FaseNr);
   // A phase the passes settle keeps their numbers.
   if (eerste.Stabiel()) return eerste;
   // The second path first (every system solved with row exchanges, twice
   // the passes), then the phase's convex elastic-plastic state from where
   // it started, which exists wherever an equilibrium within the limits does.
   if (TweedePadRekenen(Run, FaseNr)) return {TFaseReden::Evenwicht, true};
-  FaseStartToestand().Terugzetten();
+  FaseStartToestand().Terugzetten(Run);
   const TFaseReden oorzaak = ConvexeToestandRekenen(Run, FaseNr);
   if (oorzaak == TFaseReden::Evenwicht) return {TFaseReden::Evenwicht, true, true};
   // An equilibrium exists, yet no method found the state: the stop says so,
   // and why the last one gave up.
   const TFaseEinde einde{TFaseReden::Stelsel};
-  if (PhiCReductieBezig) return einde;
+  if (Run.Toestand.PhiCReductieBezig) return einde;
   if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
-    EvenwichtGevonden = false;
+    Run.Toestand.EvenwichtGevonden = false;
   } else if (const std::string anker = OorzaakVoorspanning(FaseNr); !anker.empty()) {
-    BouwfaseMisluktOorzaak(FaseNr, anker + ZonderPhiC());
+    BouwfaseMisluktOorzaak(Run, FaseNr, anker + ZonderPhiC());
   } else {
     const int waarom = oorzaak == TFaseReden::Stelsel ? 7819 : oorzaak == TFaseReden::Verloren ? 7820
                                                                                                : 7818;
-    BouwfaseMisluktOorzaak(FaseNr, TekstMet(7817, {GetString(waarom)}) + ZonderPhiC());
+    BouwfaseMisluktOorzaak(Run, FaseNr, TekstMet(7817, {GetString(waarom)}) + ZonderPhiC());
   }
   return einde;
 }
@@ -302,41 +303,41 @@ void BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
   if (FaseEinde.Gestopt()) {
     // A probabilistic run meets failing phases on its way to the design
     // point and judges them itself.
-    if (!prob) FaseGestoptInRun = true;
+    if (!prob) Run.Toestand.FaseGestoptInRun = true;
     // A probabilistic run meets such evaluations on its way and goes on:
     // the run tells their count once at its end, so that no dialog in the
     // middle reads as the end of the calculation.
-    if (!prob) MeldenStop(FaseNr);
+    if (!prob) MeldenStop(Run, FaseNr);
     if (prob) ++AantalEvaluatiesNietMogelijk;
     return;
   }
-  if (prob) BouwfaseGeslaagd = true;
+  if (prob) Run.Toestand.BouwfaseGeslaagd = true;
   FaseToestandBewaren();
-  if (!prob && FaseRapporteren) {
+  if (!prob && Run.Toestand.FaseRapporteren) {
     Stappen.SchrijvenResultatenFase(FaseNr, false);
-    ControleNaFase();
+    ControleNaFase(Run);
   }
 
-  if (AnkerschotKranzNaFase(FaseNr, Stappen)) {
+  if (AnkerschotKranzNaFase(Run, FaseNr, Stappen)) {
     bool fout = false;
     Stappen.AnkerschotKranz(FaseNr, fout);
   }
 
-  if (PhiCNaFase(FaseNr) && BouwfaseGeslaagd) PhiCReductieUitvoeren(Run, FaseNr, Stappen);
+  if (PhiCNaFase(Run, FaseNr) && Run.Toestand.BouwfaseGeslaagd) PhiCReductieUitvoeren(Run, FaseNr, Stappen);
 }
 
-bool PhiCNaFase(int FaseNr) {
+bool PhiCNaFase(TRekenrun& Run, int FaseNr) {
   if (FaseNr != Rekeninvoer.AantalBouwfasen || !PhiCReductie || Rekeninvoer.Rekenopties.ProbabilistischeBerekening) return false;
-  return Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (PassToestand.PassZonderFactoren && FaseRapporteren);
+  return Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (PassToestand.PassZonderFactoren && Run.Toestand.FaseRapporteren);
 }
 
 bool PhiCSluitRapport() { return LaatsteLengte() && !PassToestand.PassZonderFactoren; }
 
-bool AnkerschotKranzNaFase(int FaseNr, const TFaseStappen& Stappen) {
+bool AnkerschotKranzNaFase(TRekenrun& Run, int FaseNr, const TFaseStappen& Stappen) {
   const bool ankers = Rekeninvoer.Verankering.AantalAnkersLinks[FaseNr] > 0 || Rekeninvoer.Verankering.AantalAnkersRechts[FaseNr] > 0;
   const bool ankerschot = Rekeninvoer.Verankering.AnkerschotAanwezigRechts || Rekeninvoer.Verankering.AnkerschotAanwezigLinks;
   if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.InvloedVerhang || !ankers || !ankerschot || !AnkerschotBerekenen) return false;
-  const bool kranz = Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (!PassToestand.PassZonderFactoren && FaseRapporteren);
+  const bool kranz = Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (!PassToestand.PassZonderFactoren && Run.Toestand.FaseRapporteren);
   return kranz && Stappen.AnkerschotKranzAanwezig();
 }
 
@@ -376,7 +377,7 @@ void GrondsterkteReduceren(int FaseNr, bool& Stop) {
   Stop = true;
 }
 
-void GrondsterkteHerstellen(int FaseNr) {
+void GrondsterkteHerstellen(TRekenrun& Run, int FaseNr) {
   ElkeRij(FaseNr, [FaseNr](const TZijdeGegevens& Z, TGrondsterkte& b, int l) {
     Z.Phi[FaseNr][l] = b.Phi[l];
     Z.DeltaActief[FaseNr][l] = b.DeltaActief[l];
@@ -386,7 +387,7 @@ void GrondsterkteHerstellen(int FaseNr) {
   // The same recomputation as the cycles': on a bent surface the wedges'
   // coefficients of the length would otherwise keep the last cycle's
   // reduced strength.
-  if (LabdasNaSterkte()) Voortgang(GetString(1067));
+  if (LabdasNaSterkte(Run)) Voortgang(GetString(1067));
 }
 
 }  // namespace ormitra

@@ -34,7 +34,7 @@ class TFaseStappen {
 // Whether the anchor-wall check runs after this phase. The check then ends
 // the report on the last phase, so the phase report must not; otherwise the
 // phase report must, or the report would stay open.
-bool AnkerschotKranzNaFase(int FaseNr, const TFaseStappen& Stappen);
+bool AnkerschotKranzNaFase(TRekenrun& Run, int FaseNr, const TFaseStappen& Stappen);
 
 // Whether the phi-c reduction follows this phase (when it was computed
 // without failure). The reduction is a safety factor on the characteristic
@@ -43,7 +43,7 @@ bool AnkerschotKranzNaFase(int FaseNr, const TFaseStappen& Stappen);
 // reported pass without factors. The factored passes and the passes that are
 // not reported go without it. The phase report and the anchor-wall check
 // leave the end of the report to the reduction where it follows.
-bool PhiCNaFase(int FaseNr);
+bool PhiCNaFase(TRekenrun& Run, int FaseNr);
 
 // Whether the phi-c section (or its remark that the wall does not fail)
 // ends the report: at the run's last length, unless the factored passes of
@@ -70,7 +70,7 @@ inline int AantalEvaluatiesNietMogelijk = 0;
 
 // Computes phase FaseNr (1..AantalBouwfasen) and what follows a phase that
 // could be computed, with the caller's steps. How the phase ended is kept in
-// FaseEinde (FaseEinde.h); whether the run goes on after it in
+// FaseEinde (FaseEinde.h); whether the run goes on after it in the run's
 // BouwfaseGeslaagd.
 void BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen);
 
@@ -101,6 +101,6 @@ bool TweedePadRekenen(TRekenrun& Run, int FaseNr);
 // the report where PhiCSluitRapport says so, and sets Stop.
 void GrondsterkteBewaren(int FaseNr);
 void GrondsterkteReduceren(int FaseNr, bool& Stop);
-void GrondsterkteHerstellen(int FaseNr);
+void GrondsterkteHerstellen(TRekenrun& Run, int FaseNr);
 
 }  // namespace ormitra

@@ -745,8 +745,8 @@ std::string TaludMelding(int Laag, Zijde zijde) {
          ResourceLocalizer::GetString(zijde == Zijde::Rechts ? 1083 : 1084);
 }
 
-void CulmannRecht(int p, Zijde zijde, bool& Geslaagd) {
-  TGegevens g;
+void CulmannRecht(TRekenrun& Run, int p, Zijde zijde, bool& Geslaagd) {
+  TGegevens g{Run};
   if (!VoorbereidenZijde(g, p, zijde, Geslaagd)) return;
   CulmannActief = true;
   ZoekenGlijvlakken(g, true);
@@ -754,8 +754,8 @@ void CulmannRecht(int p, Zijde zijde, bool& Geslaagd) {
   ZoekenGlijvlakken(g, false);
 }
 
-void CulmannGeknikt(int p, Zijde zijde, bool& Geslaagd) {
-  TGegevens g;
+void CulmannGeknikt(TRekenrun& Run, int p, Zijde zijde, bool& Geslaagd) {
+  TGegevens g{Run};
   if (!VoorbereidenZijde(g, p, zijde, Geslaagd)) return;
   CulmannActief = true;
   CulmannDoorgang(g, true);

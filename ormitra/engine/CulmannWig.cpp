@@ -7,7 +7,7 @@
 #include "ormitra/engine/Waterspanning.h"  // WaarschuwingDrijfzand
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/Rekeninvoer.h"
-#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runopslagen.h"
 #include "ormitra/engine/Knoopstaat.h"
 
@@ -223,7 +223,7 @@ double SchijfKracht(bool Actief, const THoek& hoek, double tanPhi, double sinDel
 }
 
 void WigOpslaan(const TGegevens& g, bool Actief, double x1, double y1, double x2, double y2) {
-  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening && !CulmannGeometrieBewaren) return;
+  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening && !g.Run.Toestand.CulmannGeometrieBewaren) return;
   if (CulmannWigAantal < MaxCulmannWiggen) ++CulmannWigAantal;
   TCulmannWig& wig = CulmannWiggen[LengteVariant][g.p][CulmannWigAantal];
   Reeks<double, 0, 7>& helft = g.Links ? wig.Links : wig.Rechts;
@@ -267,7 +267,7 @@ void GronddrukVerdelen(const TGegevens& g, const Reeks<double, 0, MaxCulmannGren
     const double som = druk[i - 1][soort] + druk[i + 1][soort];
     if (som > 0 && druk[i][soort] > som) druk[i][soort] = som * 0.5;
   }
-  if (CulmannGeometrieBewaren)
+  if (g.Run.Toestand.CulmannGeometrieBewaren)
     for (int i = 1; i <= N; ++i) CulmannGronddrukPlot[LV][p][i] = druk[i];
 
   // Effective vertical stress at the middle of each step.

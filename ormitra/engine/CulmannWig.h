@@ -10,6 +10,10 @@
 
 #include "ormitra/engine/Culmann.h"
 
+namespace ormitra {
+struct TRekenrun;
+}
+
 namespace ormitra::culmann {
 
 inline constexpr double Oneindig = 1e20;      // a slice without passive equilibrium
@@ -21,6 +25,8 @@ inline constexpr int MaxRij = MaxLaagRij + 1;
 
 // One side of one phase, as the analyses read it.
 struct TGegevens {
+  // The run the analyses are part of, whose state they read and write.
+  TRekenrun& Run;
   int p = 1;
   bool Links = false;
   double L = 0;  // wall length

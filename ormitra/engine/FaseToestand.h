@@ -265,13 +265,14 @@ void FaseToestandBewaren();
 // and floor, the diaphragm wall's cracking and section state, the phase's
 // own friction and normal force and its totals. Putting it back makes a new
 // calculation of the phase start where the copy was taken, whatever was
-// computed in between.
+// computed in between. The copy is of the run handed to it, and goes back
+// into that run.
 class TFaseEindToestand {
  public:
   TFaseEindToestand();
   ~TFaseEindToestand();
   // The whole state, for whatever reads it after it is put back.
-  void Bewaren(int FaseNr);
+  void Bewaren(TRekenrun& Run, int FaseNr);
   // Only what a new calculation of phase FaseNr, started right after the
   // copy is put back, reads before it writes it: the nodes of the node model
   // in place when the phase keeps it (the engine touches no node beyond it);
@@ -279,12 +280,12 @@ class TFaseEindToestand {
   // not the diaphragm wall's section state for a sheet pile wall, which
   // nothing writes; not what a stiffness step writes before it reads. Taken
   // before every phase, so it costs a phase that converges at once little.
-  void BewarenVoorHerberekening(int FaseNr);
-  void Terugzetten() const;
+  void BewarenVoorHerberekening(TRekenrun& Run, int FaseNr);
+  void Terugzetten(TRekenrun& Run) const;
 
  private:
   struct TInhoud;
-  void Nemen(int FaseNr, int AantalKnopenFase, bool Sequentie, bool Diepwand, bool Alles);
+  void Nemen(TRekenrun& Run, int FaseNr, int AantalKnopenFase, bool Sequentie, bool Diepwand, bool Alles);
   template <class F>
   void ElkeKnoopreeks(F f) const;
   // The node arrays into the copy, or back from it.

@@ -5,8 +5,13 @@
 // (FaseRekenToestand::Run). Two runs hold two of them and share nothing, so
 // nothing a run computes is found again in another run or a window.
 
+#include "ormitra/engine/Runtoestand.h"
+
 namespace ormitra {
 
-struct TRekenrun {};
+struct TRekenrun {
+  // Its flags, verdicts and extremes, the node positions per length.
+  TRuntoestand Toestand;
+};
 
 }  // namespace ormitra

@@ -7,13 +7,6 @@
 namespace ormitra {
 
 void WissenResultaten() {
-  for (int p = 1; p <= MaxBouwfasen; ++p) {
-    NietVoldoendeGrond[p] = false;
-    NietVoldoendeAnker[p] = false;
-    NietVoldoendeDamwand[p] = false;
-    NietVoldoendeDiepwand[p] = false;
-  }
-  WaarschuwingenGestopt = false;
   for (RESULTAAT* r : {&ResultaatVerplaatsing, &ResultaatMoment, &ResultaatDwarskracht, &ResultaatKorreldrukLinks,
                        &ResultaatWaterdrukLinks, &ResultaatKorreldrukRechts, &ResultaatWaterdrukRechts,
                        &ResultaatKnoopDiepte})

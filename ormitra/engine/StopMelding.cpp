@@ -52,16 +52,16 @@ double GerekendeReeksLengte() {
 
 }  // namespace
 
-std::string PasTekst() {
+std::string PasTekst(TRekenrun& Run) {
   if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten || Rekeninvoer.Rekenopties.ProbabilistischeBerekening) return {};
   const auto& e = Rekeninvoer.EurocodeInstellingen;
-  if (PassToestand.PassZonderFactoren || !MetPartieleFactoren) return GetString(6761);
+  if (PassToestand.PassZonderFactoren || !Run.Toestand.MetPartieleFactoren) return GetString(6761);
   const std::string a = std::to_string(e.OntwerpMethode);
   if (e.OntwerpMethode == 1) return TekstMet(6763, {a, std::to_string(PassToestand.Combinatie)});
   return TekstMet(6762, {a});
 }
 
-std::string OorzaakDoorsnede() {
+std::string OorzaakDoorsnede([[maybe_unused]] TRekenrun& Run) {
   switch (FoutcodeMKappa) {
     case 1: return GetString(2254);
     case 2: return GetString(2255);
@@ -90,16 +90,16 @@ std::string AndersDan(double x, double y, int Decimalen) {
   return opmaak((x > y ? std::ceil(x * schaal) : std::floor(x * schaal)) / schaal, d);
 }
 
-std::string StopMelding(int FaseNr, const std::string& Oorzaak) {
+std::string StopMelding(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) {
   // Older texts of a cause end without a full stop.
   std::string zin = Oorzaak;
   while (!zin.empty() && zin.back() == ' ') zin.pop_back();
   if (!zin.empty() && zin.back() != '.' && zin.back() != '!') zin += '.';
   if (FaseNr < 1) return Rekeninvoer.Wand.LengteKeuze == 2 ? TekstMet(6871, {Meters(GerekendeReeksLengte()), zin}) : TekstMet(6786, {zin});
-  return TekstMet(6760, {std::to_string(FaseNr) + LengteTekst(), PasTekst(), zin});
+  return TekstMet(6760, {std::to_string(FaseNr) + LengteTekst(Run), PasTekst(Run), zin});
 }
 
-std::string LengteTekst() {
+std::string LengteTekst([[maybe_unused]] TRekenrun& Run) {
   // A series goes on after a length that stopped, so the phase alone would
   // not say which one it was.
   return Rekeninvoer.Wand.LengteKeuze == 2 ? TekstMet(6870, {Meters(GerekendeReeksLengte())}) : std::string();
@@ -125,42 +125,42 @@ std::string OorzaakVoorspanning(int FaseNr) {
   return {};
 }
 
-std::string OorzaakGeenEvenwicht(int FaseNr) {
+std::string OorzaakGeenEvenwicht(TRekenrun& Run, int FaseNr) {
   if (std::string anker = OorzaakVoorspanning(FaseNr); !anker.empty()) return anker;
-  if (!Rekeninvoer.Wand.DamwandGekozen && FoutcodeMKappa > 0) return OorzaakDoorsnede();
+  if (!Rekeninvoer.Wand.DamwandGekozen && FoutcodeMKappa > 0) return OorzaakDoorsnede(Run);
   return GetString(6778);
 }
 
-void SchrijvenStopMelding(int FaseNr, const std::string& Oorzaak) {
-  Bewaard = StopMelding(FaseNr, Oorzaak);
+void SchrijvenStopMelding(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) {
+  Bewaard = StopMelding(Run, FaseNr, Oorzaak);
   if (UitvoerAfgesloten) return;
   SchrijvenUitvoerRegel(RTFNieuweAlinea());
   SchrijvenUitvoerRegel(CourierRun(10, false, KleurRood) + RTFUnicodeTekst(Bewaard));
 }
 
-void MeldenStop(int FaseNr, const std::string& Oorzaak) {
+void MeldenStop(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) {
   const std::string melding =
-      !Bewaard.empty() ? Bewaard : StopMelding(FaseNr, Oorzaak.empty() ? OorzaakGeenEvenwicht(FaseNr) : Oorzaak);
+      !Bewaard.empty() ? Bewaard : StopMelding(Run, FaseNr, Oorzaak.empty() ? OorzaakGeenEvenwicht(Run, FaseNr) : Oorzaak);
   Bewaard.clear();
   platform::Haak().VoortgangRegel(melding);
   TonenMelding(melding, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
 }
 
-void SchrijvenStopBlokMelding(int FaseNr, const std::string& Oorzaak) {
+void SchrijvenStopBlokMelding(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) {
   if (!UitvoerAfgesloten) {
     SchrijvenUitvoerRegel(RTFNieuweAlinea());
     if (FaseNr > 0) SchrijvenUitvoerRegel(CourierRun(14, true, KleurRood) + RapportTekst(844) + std::to_string(FaseNr));
     SchrijvenUitvoerRegel(RTFNieuweAlinea());
     SchrijvenUitvoerRegel(CourierRun(12, true, KleurRood) + RapportTekst(915));
   }
-  SchrijvenStopMelding(FaseNr, Oorzaak);
+  SchrijvenStopMelding(Run, FaseNr, Oorzaak);
   if (!UitvoerAfgesloten) SchrijvenEindeBerekening();
 }
 
-void StoppenMetMelding(int FaseNr, const std::string& Oorzaak) {
+void StoppenMetMelding(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) {
   if (!UitvoerAfgesloten) platform::Haak().Piepen(platform::PiepSoort::Fout);
-  SchrijvenStopBlokMelding(FaseNr, Oorzaak);
-  MeldenStop(FaseNr);
+  SchrijvenStopBlokMelding(Run, FaseNr, Oorzaak);
+  MeldenStop(Run, FaseNr);
 }
 
 void VergetenStopMelding() { Bewaard.clear(); }

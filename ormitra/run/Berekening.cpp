@@ -150,17 +150,17 @@ class TEurocodePassen {
  private:
   bool Passen() {
     auto& e = Rekeninvoer.EurocodeInstellingen;
-    MaximaLengteWissen();
-    KranzMislukt = false;
-    FaseRapporteren = true;
-    MetPartieleFactoren = false;
+    Run_.Toestand.MaximaLengteWissen();
+    Run_.Toestand.KranzMislukt = false;
+    Run_.Toestand.FaseRapporteren = true;
+    Run_.Toestand.MetPartieleFactoren = false;
     PassToestand.PassZonderFactoren = true;
     if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd();
     BewarenPeilen(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen);
     const int n = Fasen();
     for (int i = 1; i <= n; ++i) {
       Herstellen(i);
-      LabdasFase(i, 0, 0, false, stop_, AardbevingsLabdas(i));
+      LabdasFase(Run_, i, 0, 0, false, stop_, AardbevingsLabdas(i));
       if (stop_ || !Fase(i)) return VroegStoppen();
     }
     const bool goed = e.AlleFasenMetFactoren ? AlleFasen() : FaseVoorFase();
@@ -181,7 +181,7 @@ class TEurocodePassen {
   // One phase inside a pass; false when it could not be computed.
   bool Fase(int i) {
     stop_ = false;
-    BouwfaseGeslaagd = true;
+    Run_.Toestand.BouwfaseGeslaagd = true;
     EenBouwfaseDoorrekenen(Run_, i);
     return !FaseEinde.EindigtLengte();
   }
@@ -193,8 +193,8 @@ class TEurocodePassen {
     ToepassenAfwijkingGeometrie(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen, Rekeninvoer.EurocodeInstellingen,
                                 Rekeninvoer.Wand.BovenkantWandNAP, false);
     PassToestand.PassZonderFactoren = false;
-    MetPartieleFactoren = true;
-    FaseRapporteren = true;
+    Run_.Toestand.MetPartieleFactoren = true;
+    Run_.Toestand.FaseRapporteren = true;
     const int n = Fasen();
     if (e.OntwerpMethode == 1) {
       PassToestand.LaatsteCombinatie = false;
@@ -204,7 +204,7 @@ class TEurocodePassen {
         PassToestand.LaatsteCombinatie = false;
         PassToestand.Combinatie = static_cast<std::uint8_t>(j);
         for (int i = 1; i <= n; ++i) {
-          LabdasFase(i, 1, j, true, stop_, AardbevingsLabdas(i));
+          LabdasFase(Run_, i, 1, j, true, stop_, AardbevingsLabdas(i));
           Toepassen(i, 1, j);
           if (stop_) return false;
           if (i == n && j == PassToestand.AantalCombinaties) PassToestand.LaatsteCombinatie = true;
@@ -215,7 +215,7 @@ class TEurocodePassen {
       if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd();
       for (int i = 1; i <= n; ++i) {
         Herstellen(i);
-        LabdasFase(i, 0, 0, true, stop_, AardbevingsLabdas(i));
+        LabdasFase(Run_, i, 0, 0, true, stop_, AardbevingsLabdas(i));
         Toepassen(i, e.OntwerpMethode, PassToestand.Combinatie);
         if (stop_ || !Fase(i)) return false;
       }
@@ -226,15 +226,15 @@ class TEurocodePassen {
   // The runs of phase by phase that are not reported: the earlier phases
   // again and a phase's own run before its factored one hand their state on
   // as the service state, so they factor nothing, the water included.
-  static void ZonderFactoren() {
-    FaseRapporteren = false;
-    MetPartieleFactoren = false;
+  void ZonderFactoren() {
+    Run_.Toestand.FaseRapporteren = false;
+    Run_.Toestand.MetPartieleFactoren = false;
     PassToestand.PassZonderFactoren = true;
   }
-  static void MetFactoren() {
+  void MetFactoren() {
     PassToestand.PassZonderFactoren = false;
-    MetPartieleFactoren = true;
-    FaseRapporteren = true;
+    Run_.Toestand.MetPartieleFactoren = true;
+    Run_.Toestand.FaseRapporteren = true;
   }
 
   bool FaseVoorFase() {
@@ -246,7 +246,7 @@ class TEurocodePassen {
       ZonderFactoren();
       for (int i = 1; i <= k - 1; ++i) {
         Herstellen(i);
-        LabdasFase(i, 0, 0, false, stop_, false);
+        LabdasFase(Run_, i, 0, 0, false, stop_, false);
         if (stop_ || !Fase(i)) return false;
       }
       Herstellen(k);
@@ -254,14 +254,14 @@ class TEurocodePassen {
         PassToestand.AantalCombinaties = Combinaties();
         for (int j = 1; j <= PassToestand.AantalCombinaties; ++j) {
           PassToestand.Combinatie = static_cast<std::uint8_t>(j);
-          LabdasFase(k, 1, j, false, stop_, AardbevingsLabdas(k));
+          LabdasFase(Run_, k, 1, j, false, stop_, AardbevingsLabdas(k));
           if (stop_ || !Fase(k)) return false;
         }
         MetFactoren();
         PassToestand.LaatsteCombinatie = false;
         for (int j = 1; j <= PassToestand.AantalCombinaties; ++j) {
           PassToestand.Combinatie = static_cast<std::uint8_t>(j);
-          LabdasFase(k, 1, j, true, stop_, AardbevingsLabdas(k));
+          LabdasFase(Run_, k, 1, j, true, stop_, AardbevingsLabdas(k));
           Toepassen(k, 1, j);
           if (stop_) return false;
           if (k == n && j == PassToestand.AantalCombinaties) PassToestand.LaatsteCombinatie = true;
@@ -269,10 +269,10 @@ class TEurocodePassen {
         }
       } else if (a == 2 || a == 3) {
         PassToestand.Combinatie = 1;
-        LabdasFase(k, 0, 0, false, stop_, AardbevingsLabdas(k));
+        LabdasFase(Run_, k, 0, 0, false, stop_, AardbevingsLabdas(k));
         if (stop_ || !Fase(k)) return false;
         MetFactoren();
-        LabdasFase(k, a, 1, true, stop_, AardbevingsLabdas(k));
+        LabdasFase(Run_, k, a, 1, true, stop_, AardbevingsLabdas(k));
         Toepassen(k, a, 1);
         if (stop_ || !Fase(k)) return false;
       }
@@ -362,12 +362,12 @@ void SluitenRapportNaFout() {
 // Classic coefficient step: program coefficients, or the cohesion terms of
 // coefficients entered by the user; nothing on a bent surface (the Culmann
 // coefficients are in place).
-void KlassiekeCoefficientenStap(bool& Fout) {
+void KlassiekeCoefficientenStap(TRekenrun& Run, bool& Fout) {
   Fout = false;
   if ((Rekeninvoer.Rekenopties.HellendeWandMaaiveld || Rekeninvoer.Rekenopties.LabdasDoorProgramma) && !Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     std::string melding;
     LabdasAlleFasen(Fout, &melding);
-    if (Fout) StoppenMetMelding(RapportFase, melding);
+    if (Fout) StoppenMetMelding(Run, RapportFase, melding);
   } else if (!Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     CohesieTermenBerekenen();
   }
@@ -375,7 +375,7 @@ void KlassiekeCoefficientenStap(bool& Fout) {
 
 void BouwfasenUitvoeren(TRekenrun& Run, bool& Stop) {
   Stop = false;
-  BouwfaseGeslaagd = true;
+  Run.Toestand.BouwfaseGeslaagd = true;
   BouwfasenDoorrekenen(Run);
 }
 
@@ -406,7 +406,7 @@ void BouwfasenDoorrekenen(TRekenrun& Run) {
   CulmannGeslaagd = true;
   FaseEinde = {};
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld && !Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
-    BouwfaseStarten(Run, std::clamp(FaseCulmann, 1, MaxBouwfasen));
+    BouwfaseStarten(Run, std::clamp(Run.Toestand.FaseCulmann, 1, MaxBouwfasen));
   } else if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
     BouwfaseStarten(Run, std::clamp(FaseProbabilistisch, 1, MaxBouwfasen));
   } else {
@@ -420,7 +420,7 @@ void BouwfasenDoorrekenen(TRekenrun& Run) {
   }
 }
 
-void LabdasFase(int p, int a, int c, bool MetFactoren, bool& Stop, bool Aardbeving) {
+void LabdasFase(TRekenrun& Run, int p, int a, int c, bool MetFactoren, bool& Stop, bool Aardbeving) {
   Stop = false;
   RapportFase = p;
   std::string melding;
@@ -452,7 +452,7 @@ void LabdasFase(int p, int a, int c, bool MetFactoren, bool& Stop, bool Aardbevi
       }
       LabdasLaagInRun(p, l, MetFactoren ? O : Z, Aardbeving, Stop, theta, melding, OverconsolidatieFactor(Z, p, l));
       if (Stop) {
-        StoppenMetMelding(p, melding);
+        StoppenMetMelding(Run, p, melding);
         SluitenRapportNaFout();
         return;
       }
@@ -483,8 +483,8 @@ void BerekeningEurocode(TRekenrun& Run, bool& Stop) {
   AnkerTypenToekennenBeideZijden();
   // The run's own state goes back also when a phase throws.
   const auto herstellen = [&] {
-    MetPartieleFactoren = false;
-    FaseRapporteren = true;
+    Run.Toestand.MetPartieleFactoren = false;
+    Run.Toestand.FaseRapporteren = true;
     PassToestand.PassZonderFactoren = false;
   };
   try {
@@ -539,12 +539,12 @@ void BerekeningKlassiek(TRekenrun& Run, bool& Stop) {
   }
   // What an EN 1997 run leaves in the pass state must not act here.
   PassToestand.PassZonderFactoren = false;
-  MetPartieleFactoren = false;
-  FaseRapporteren = true;
+  Run.Toestand.MetPartieleFactoren = false;
+  Run.Toestand.FaseRapporteren = true;
   AnkerTypenToekennenBeideZijden();
   const auto stap = [&]() {
     bool fout = false;
-    KlassiekeCoefficientenStap(fout);
+    KlassiekeCoefficientenStap(Run, fout);
     if (fout) {
       // Phases computed with the coefficients of an earlier run would be
       // reported as results: the run stops here.

@@ -78,7 +78,7 @@ void BouwfasenDoorrekenen(TRekenrun& Run);
 // approach a, combination c. At the first row that cannot be computed its
 // reason goes to the calculation messages, the report is closed and Stop is
 // set.
-void LabdasFase(int p, int a, int c, bool MetFactoren, bool& Stop, bool Aardbeving);
+void LabdasFase(TRekenrun& Run, int p, int a, int c, bool MetFactoren, bool& Stop, bool Aardbeving);
 
 // The cohesion terms 2 c sqrt(labda) of every row of every phase, both sides
 // (coefficients entered by the user).

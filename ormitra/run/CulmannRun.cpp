@@ -18,9 +18,11 @@
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/run/Berekening.h"
+#include "ormitra/run/Rekenstart.h"
 #include "ormitra/run/Rekentijd.h"
 #include "platform/Koppeling.h"
 #include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Runopslagen.h"
 
@@ -45,8 +47,8 @@ TFictieveLabda& RunTabel(int Zijde, int Soort) {
 
 // One phase of the pass; false where it does not stand, which ends the
 // length: the later phases would start from its failed state.
-bool FaseBerekenen(int Fase) {
-  FaseCulmann = Fase;
+bool FaseBerekenen(TRekenrun& Run, int Fase) {
+  Run.Toestand.FaseCulmann = Fase;
   RekenDiensten().BerekeningKlassiek(InvoerFout);
   return !FaseEinde.EindigtLengte();
 }
@@ -73,9 +75,9 @@ void BelastingenMetFactoren(int Fase) {
 // the later lengths of a series, would compute on coefficients of another
 // phase or length. The stop is told as every stop is, with its phase, its
 // length in a series and its pass, in the report, the log and the box.
-bool WiggenMislukt(int Fase) {
-  FaseGestoptInRun = true;
-  StoppenMetMelding(Fase, ResourceLocalizer::GetString(2411));
+bool WiggenMislukt(TRekenrun& Run, int Fase) {
+  Run.Toestand.FaseGestoptInRun = true;
+  StoppenMetMelding(Run, Fase, ResourceLocalizer::GetString(2411));
   return false;
 }
 
@@ -109,12 +111,13 @@ void CulmannRunVoorbereiden() {
 }
 
 void BerekeningCulmannStarten() {
+  TRekenrun& Run = LopendeRun();
   AantalGlijvlakkenCulmann = BegrensdAantalGlijvlakken(AantalGlijvlakkenCulmann);
   if (!CulmannRunToegestaan()) return;
   if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten)
-    BerekeningCulmannKlassiek();
+    BerekeningCulmannKlassiek(Run);
   else
-    BerekeningCulmannEurocode();
+    BerekeningCulmannEurocode(Run);
 }
 
 void AfrondenCulmannUitvoer() {
@@ -134,21 +137,21 @@ void AfrondenCulmannUitvoer() {
   Gebruiker().TonenUitvoer(UitvoerBestandsnaam);
 }
 
-void BerekeningCulmannKlassiek() {
+void BerekeningCulmannKlassiek(TRekenrun& Run) {
   CulmannRunVoorbereiden();
   StartTijdNoteren();
   AnkerTypenToekennenBeideZijden();
   bool fout = false;
   if (Rekeninvoer.Wand.LengteKeuze == 1) {
     LengteVariant = 1;
-    CulmannLabdasAlleFasen(fout);
+    CulmannLabdasAlleFasen(Run, fout);
   } else if (Rekeninvoer.Wand.LengteKeuze == 2) {
     // A failed analysis of any length stops the series too: its phases would
     // otherwise run on the coefficients of another length.
     Rekeninvoer.Wand.LengteWand = Rekeninvoer.Wand.StartLengteWand;
     LengteVariant = 1;
     for (int i = 0; i <= Rekeninvoer.Wand.AantalLengten && !fout; ++i) {
-      CulmannLabdasAlleFasen(fout);
+      CulmannLabdasAlleFasen(Run, fout);
       if (fout) break;
       Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
       ++LengteVariant;
@@ -167,13 +170,13 @@ void BerekeningCulmannKlassiek() {
   TonenCulmannGlijvlakken();
 }
 
-bool BouwfasenCulmannEurocode() {
+bool BouwfasenCulmannEurocode(TRekenrun& Run) {
   const TEurocodeInstellingen& e = Rekeninvoer.EurocodeInstellingen;
   const TGrondlagen& bewaard = grondBijStart;
-  MaximaLengteWissen();
-  KranzMislukt = false;
-  FaseRapporteren = true;
-  MetPartieleFactoren = false;
+  Run.Toestand.MaximaLengteWissen();
+  Run.Toestand.KranzMislukt = false;
+  Run.Toestand.FaseRapporteren = true;
+  Run.Toestand.MetPartieleFactoren = false;
   PassToestand.PassZonderFactoren = true;
   GescheurdVoorDiepwand();
   MaaiveldenBijWand();
@@ -182,9 +185,9 @@ bool BouwfasenCulmannEurocode() {
   bool fout = false;
   for (int i = 1; i <= Rekeninvoer.AantalBouwfasen; ++i) {
     BelastingenKarakteristiek(i);
-    CulmannLabdasFase(i, false, fout, bewaard);
-    if (fout) return WiggenMislukt(i);
-    if (!FaseBerekenen(i)) return LengteGeeindigd();
+    CulmannLabdasFase(Run, i, false, fout, bewaard);
+    if (fout) return WiggenMislukt(Run, i);
+    if (!FaseBerekenen(Run, i)) return LengteGeeindigd();
   }
   if (!e.AlleFasenMetFactoren) {
     HerstellenPeilen(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen);
@@ -194,8 +197,8 @@ bool BouwfasenCulmannEurocode() {
   ToepassenAfwijkingGeometrie(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen, Rekeninvoer.EurocodeInstellingen,
                               Rekeninvoer.Wand.BovenkantWandNAP, false);
   PassToestand.PassZonderFactoren = false;
-  MetPartieleFactoren = true;
-  FaseRapporteren = true;
+  Run.Toestand.MetPartieleFactoren = true;
+  Run.Toestand.FaseRapporteren = true;
   if (e.OntwerpMethode == 1) {
     PassToestand.LaatsteCombinatie = false;
     PassToestand.AantalCombinaties = AanwezigVoorspankracht() ? 3 : 2;
@@ -205,10 +208,10 @@ bool BouwfasenCulmannEurocode() {
       PassToestand.Combinatie = static_cast<std::uint8_t>(c);
       for (int i = 1; i <= Rekeninvoer.AantalBouwfasen; ++i) {
         BelastingenMetFactoren(i);
-        CulmannLabdasFase(i, true, fout, bewaard);
-        if (fout) return WiggenMislukt(i);
+        CulmannLabdasFase(Run, i, true, fout, bewaard);
+        if (fout) return WiggenMislukt(Run, i);
         if (i == Rekeninvoer.AantalBouwfasen && c == PassToestand.AantalCombinaties) PassToestand.LaatsteCombinatie = true;
-        if (!FaseBerekenen(i)) return LengteGeeindigd();
+        if (!FaseBerekenen(Run, i)) return LengteGeeindigd();
       }
     }
   } else if (e.OntwerpMethode == 2 || e.OntwerpMethode == 3) {
@@ -216,9 +219,9 @@ bool BouwfasenCulmannEurocode() {
     for (int j = 1; j <= Rekeninvoer.AantalBouwfasen; ++j) {
       BelastingenKarakteristiek(j);
       BelastingenMetFactoren(j);
-      CulmannLabdasFase(j, true, fout, bewaard);
-      if (fout) return WiggenMislukt(j);
-      if (!FaseBerekenen(j)) return LengteGeeindigd();
+      CulmannLabdasFase(Run, j, true, fout, bewaard);
+      if (fout) return WiggenMislukt(Run, j);
+      if (!FaseBerekenen(Run, j)) return LengteGeeindigd();
     }
   } else {
     return true;
@@ -227,14 +230,14 @@ bool BouwfasenCulmannEurocode() {
   return true;
 }
 
-void BerekeningCulmannEurocode() {
+void BerekeningCulmannEurocode(TRekenrun& Run) {
   CulmannRunVoorbereiden();
   StartTijdNoteren();
   AnkerTypenToekennenBeideZijden();
   grondBijStart = Rekeninvoer.Grondlagen;
   if (Rekeninvoer.Wand.LengteKeuze == 1) {
     LengteVariant = 1;
-    BouwfasenCulmannEurocode();
+    BouwfasenCulmannEurocode(Run);
   } else if (Rekeninvoer.Wand.LengteKeuze == 2) {
     // Each phase driver call computes one phase of the length set here: the
     // series is walked here, and stays a series for the messages, the
@@ -244,7 +247,7 @@ void BerekeningCulmannEurocode() {
     int laatste = 1;
     for (int i = 0; i <= Rekeninvoer.Wand.AantalLengten; ++i) {
       laatste = LengteVariant;
-      if (!BouwfasenCulmannEurocode() || FaseEinde.Onmogelijk()) break;
+      if (!BouwfasenCulmannEurocode(Run) || FaseEinde.Onmogelijk()) break;
       Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
       ++LengteVariant;
     }

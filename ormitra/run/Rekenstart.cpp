@@ -113,10 +113,12 @@ bool AnkerschotAangeboden(const TRekenopties& Opties, int AantalBouwfasen, const
 // their qualified names.
 void TRunDiensten::EindTijdNoteren() { ormitra::EindTijdNoteren(); }
 void TRunDiensten::SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
-  ormitra::SchrijvenResultatenFase(FaseNr, Bezweken);
+  ormitra::SchrijvenResultatenFase(LopendeRun(), FaseNr, Bezweken);
 }
-void TRunDiensten::SchrijvenResultatenPhiC(double Veiligheid) { ormitra::SchrijvenResultatenPhiC(Veiligheid); }
-void TRunDiensten::AnkerschotKranz(int FaseNr, bool& Fout) { ormitra::AnkerschotKranz(FaseNr, Fout); }
+void TRunDiensten::SchrijvenResultatenPhiC(double Veiligheid) {
+  ormitra::SchrijvenResultatenPhiC(LopendeRun(), Veiligheid);
+}
+void TRunDiensten::AnkerschotKranz(int FaseNr, bool& Fout) { ormitra::AnkerschotKranz(LopendeRun(), FaseNr, Fout); }
 void TRunDiensten::BerekeningKlassiek(bool& Fout) { ormitra::BerekeningKlassiek(LopendeRun(), Fout); }
 
 namespace {
@@ -163,7 +165,7 @@ bool TRunDiensten::SchrijvenDiepwandStijfheid(int FaseNr) {
   return UitvoerBestand != nullptr && ormitra::SchrijvenDiepwandStijfheid(*UitvoerBestand, FaseNr);
 }
 
-void TRunDiensten::GlijcirkelsBerekenen(int FaseNr) { ormitra::GlijcirkelsBerekenen(FaseNr); }
+void TRunDiensten::GlijcirkelsBerekenen(int FaseNr) { ormitra::GlijcirkelsBerekenen(LopendeRun(), FaseNr); }
 
 // The input check judges each diaphragm-wall section with the section
 // routine itself, silently; the status code is its verdict.
@@ -218,7 +220,7 @@ std::string RekenfoutMelding(const platform::RekenFout& Fout, int Fase) {
     wat = ResourceLocalizer::GetString(6304);
   else
     wat = ResourceLocalizer::GetString(6305);
-  const std::string fase = std::to_string(Fase) + LengteTekst();
+  const std::string fase = std::to_string(Fase) + LengteTekst(LopendeRun());
   return (Fase > 0 ? TekstMet(6300, {fase, wat}) : TekstMet(6301, {wat})) + " " + ResourceLocalizer::GetString(6306);
 }
 
@@ -246,8 +248,6 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
   GlijvlakFeiten = {};
   ResultatenActueel = false;
   FaseEinde = {};
-  FaseGestoptInRun = false;
-  MoeizameConvergentie = false;
   UitvoerBestandsnaam = BepalenUitvoerBestandsnaam(Opties.Projectbestand);
   // Without its echo the report cannot be written: nothing is calculated.
   // The echo stays under a temporary name until the run closes the report,
@@ -282,10 +282,9 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
   LengteVariant = 1;
   for (int p = 1; p <= std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen); ++p)
     if (Rekeninvoer.OnderwaterbetonZijde[p] == 1 || Rekeninvoer.OnderwaterbetonZijde[p] == 2) {
-      BouwfaseOnderwaterbeton = p;
+      Run.Toestand.BouwfaseOnderwaterbeton = p;
       break;
     }
-  PhiCReductieBezig = false;
   ResultatenActueel = true;
 
   bool stop = false;
@@ -297,7 +296,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
       Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
       StartTijdNoteren();
       TRunAfdaStappen stappen(Run);
-      AfdaBerekening(stop, stappen);
+      AfdaBerekening(Run, stop, stappen);
       // A completed analysis leaves the main window in output mode before
       // the run tells of the points it could not calculate. A stopped one
       // tells what its report ends with.
@@ -340,7 +339,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
       }
     }
   }
-  OvernemenRunresultaat();
+  OvernemenRunresultaat(Run);
   MainForm.BerekeningUitgevoerd = true;
   MainForm.ModeAanpassen(1);
   const bool afgerond = UitvoerAfgesloten;
@@ -368,7 +367,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
   }
   // Any phase that stopped stops the run, also when later phases could be
   // computed again.
-  if (!stop && afgerond && !FaseEinde.Gestopt() && !FaseGestoptInRun) return TRekenUitkomst::Voltooid;
+  if (!stop && afgerond && !FaseEinde.Gestopt() && !Run.Toestand.FaseGestoptInRun) return TRekenUitkomst::Voltooid;
   platform::Haak().VoortgangRegel(ResourceLocalizer::GetString(954));
   return TRekenUitkomst::Gestopt;
 }

@@ -23,6 +23,7 @@
 #include "ormitra/run/Uitvoerbestand.h"
 #include "platform/Rekenfout.h"
 #include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Runopslagen.h"
 #include "ormitra/engine/Knoopstaat.h"
@@ -312,13 +313,14 @@ void SchrijvenPassKop(int FaseNr) {
   }
 }
 
-void SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
+void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
   if (FaseNr < 1 || FaseNr > MaxBouwfasen) return;
-  TFaseBlok b;
+  TFaseBlok b{Run};
   b.FaseNr = FaseNr;
   b.N = std::clamp(AantalKnopen[std::clamp(LengteVariant, 1, MaxLengten)], 0, MaxKnoop);
-  NietVoldoendeGrond[FaseNr] = NietVoldoendeAnker[FaseNr] = false;
-  NietVoldoendeDamwand[FaseNr] = NietVoldoendeDiepwand[FaseNr] = false;
+  TNietVoldoende& nv = Run.Toestand.NietVoldoende;
+  nv.NietVoldoendeGrond[FaseNr] = nv.NietVoldoendeAnker[FaseNr] = false;
+  nv.NietVoldoendeDamwand[FaseNr] = nv.NietVoldoendeDiepwand[FaseNr] = false;
   VerticaleKrachtLinks = VerticaleKrachtLinksMoot[FaseNr][b.N];
   VerticaleKrachtRechts = VerticaleKrachtRechtsMoot[FaseNr][b.N];
   if (UitvoerAfgesloten) return;
@@ -329,14 +331,14 @@ void SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
   std::string achtervoegsel;
   if (Rekeninvoer.AardbevingsBelasting.Aanwezig && FaseNr == Rekeninvoer.AantalBouwfasen)
     achtervoegsel = "  (" + M(AardbevingZonderCoefficienten() ? 6502 : 1882) + ")";
-  r.Regel(Run(CN, 16, KleurRood, Vet) + M(844) + std::to_string(FaseNr) + achtervoegsel);
+  r.Regel(echo::Run(CN, 16, KleurRood, Vet) + M(844) + std::to_string(FaseNr) + achtervoegsel);
 
   if (Bezweken) {
     if (PhiCReductie) return;
-    r.Regel(Run(CN, 10, KleurRood, Vet));
+    r.Regel(echo::Run(CN, 10, KleurRood, Vet));
     r.Regel(Par() + M(845) + WandlengteTekst(9, 9) + " " + M(2316) + ".");
     r.Regel(Par());
-    r.Regel(Run(CN, 10));
+    r.Regel(echo::Run(CN, 10));
     return;
   }
 
@@ -347,16 +349,16 @@ void SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
   const bool compleet = UitvoerOmvang == 1;
   if (compleet && Rekeninvoer.Rekenopties.GekniktMaaiveld) RekenDiensten().SchrijvenCulmannGrond(FaseNr);
 
-  if (!(PhiCReductie && !BouwfaseGeslaagd)) {
-    r.Regel(Run(TNR, 12, KleurBlauw, Vet));
+  if (!(PhiCReductie && !Run.Toestand.BouwfaseGeslaagd)) {
+    r.Regel(echo::Run(TNR, 12, KleurBlauw, Vet));
     r.Regel(Par() + M(852));
     if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening) SchrijvenPassKop(FaseNr);
     if (compleet) {
-      r.Regel(Run(CN, 10, KleurRood, Vet));
+      r.Regel(echo::Run(CN, 10, KleurRood, Vet));
       r.Regel(Par() + M(Rekeninvoer.Rekenopties.NiveausTovNAP ? 853 : Rekeninvoer.Wand.DamwandGekozen ? 854
                                                                                                       : 1990));
     }
-    if (Rekeninvoer.Wand.LengteKeuze == 2) r.Regel(Run(CN, 12, KleurBlauw, Vet) + M(855) + WandlengteTekst(8, 8));
+    if (Rekeninvoer.Wand.LengteKeuze == 2) r.Regel(echo::Run(CN, 12, KleurBlauw, Vet) + M(855) + WandlengteTekst(8, 8));
     r.Regel(Par());
     if (compleet) {
       SchrijvenKnoopTabel(r, b);
@@ -381,23 +383,23 @@ void SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
   if (FaseNr != Rekeninvoer.AantalBouwfasen || PassToestand.PassZonderFactoren) return;
   if (!(Rekeninvoer.Rekenopties.KlassiekeCoefficienten || e.OntwerpMethode == 2 || e.OntwerpMethode == 3 || PassToestand.LaatsteCombinatie)) return;
   SchrijvenSamenvatting(r, b);
-  if (AnkerschotKranzNaFase(FaseNr, RunFaseStappen()) || Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.GekniktMaaiveld || !LaatsteLengte() ||
+  if (AnkerschotKranzNaFase(Run, FaseNr, RunFaseStappen()) || Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.GekniktMaaiveld || !LaatsteLengte() ||
       UitvoerAfgesloten)
     return;
   r.Regel(Par());
-  if (!PhiCNaFase(FaseNr)) AfsluitenRapport();
+  if (!PhiCNaFase(Run, FaseNr)) AfsluitenRapport();
 }
 
-void SchrijvenResultatenPhiC(double Veiligheid) {
+void SchrijvenResultatenPhiC(TRekenrun& Run, double Veiligheid) {
   if (UitvoerAfgesloten) return;
   echo::TRegels r(Uitvoer());
   const int P = std::clamp(Rekeninvoer.AantalBouwfasen, 1, MaxBouwfasen);
   const auto& g = Rekeninvoer.Grondlagen;
-  if (BouwfaseGeslaagd) {
+  if (Run.Toestand.BouwfaseGeslaagd) {
     r.Regel(Par());
-    r.Regel(Run(CN, 11, KleurBlauw, Vet) + M(910));
-    r.Regel(Run(CN, 10, KleurRood, Vet) + M(641) + std::to_string(P));
-    r.Regel(Run(CN, 10, KleurRood, Vet));
+    r.Regel(echo::Run(CN, 11, KleurBlauw, Vet) + M(910));
+    r.Regel(echo::Run(CN, 10, KleurRood, Vet) + M(641) + std::to_string(P));
+    r.Regel(echo::Run(CN, 10, KleurRood, Vet));
     r.Regel(Par() + M(911) + G(platform::Delen(1, Veiligheid), 8, 8, 4));
     // A diaphragm wall gives way on the soil or on its section, whichever
     // comes first as the strength falls.
@@ -408,24 +410,24 @@ void SchrijvenResultatenPhiC(double Veiligheid) {
       const auto& da = links ? g.DeltaActiefLinks : g.DeltaActiefRechts;
       const auto& dp = links ? g.DeltaPassiefLinks : g.DeltaPassiefRechts;
       const auto& c = links ? g.CohesieLinks : g.CohesieRechts;
-      r.Regel((links ? Run(CN, 10) + I(k + 1, 3) + Sp(6) : Par() + I(k + 1, 3) + Sp(4)) + G(phi[P][k], 9, 9, 3) +
+      r.Regel((links ? echo::Run(CN, 10) + I(k + 1, 3) + Sp(6) : Par() + I(k + 1, 3) + Sp(4)) + G(phi[P][k], 9, 9, 3) +
               Sp(2) + G(da[P][k], 9, 9, 3) + Sp(3) + G(dp[P][k], 9, 9, 3) + Sp(3) + G(c[P][k], 9, 9, 3));
     };
-    r.Regel(Run(CN, 10) + M(912));
-    r.Regel(Run(CN, 10, Vet) + M(913));
+    r.Regel(echo::Run(CN, 10) + M(912));
+    r.Regel(echo::Run(CN, 10, Vet) + M(913));
     r.Regel(Par() + eenheden);
     r.Regel(Par() + Streep(50));
     for (int k = 0; k <= std::clamp(g.AantalLagenLinks[P], 0, MaxLaagRij); ++k) rij(true, k);
     r.Regel(Par());
-    r.Regel(Run(CN, 10) + M(914));
-    r.Regel(Run(CN, 10, Vet) + M(913));
+    r.Regel(echo::Run(CN, 10) + M(914));
+    r.Regel(echo::Run(CN, 10, Vet) + M(913));
     r.Regel(Par() + eenheden);
-    r.Regel(Run(CN, 10) + Streep(50));
+    r.Regel(echo::Run(CN, 10) + Streep(50));
     for (int k = 0; k <= std::clamp(g.AantalLagenRechts[P], 0, MaxLaagRij); ++k) rij(false, k);
     r.Regel(Par());
   } else {
-    r.Regel(Run(CN, 11, KleurRood, Vet) + M(915));
-    r.Regel(Run(CN, 10, KleurRood) + M(916));
+    r.Regel(echo::Run(CN, 11, KleurRood, Vet) + M(915));
+    r.Regel(echo::Run(CN, 10, KleurRood) + M(916));
     r.Regel(Par() + M(917));
     r.Regel(Par() + M(918));
     r.Regel(Par());

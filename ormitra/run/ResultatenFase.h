@@ -13,17 +13,19 @@
 
 namespace ormitra {
 
+struct TRekenrun;
+
 // Bending stress per node of the phase being reported (N/mm²).
 inline MOOT BuigspanningMoot{};
 
 // Writes the block of phase FaseNr and stores its results; Bezweken: the
 // engine found no equilibrium (the wall is too short). After the last
 // reported phase of the run it ends the report.
-void SchrijvenResultatenFase(int FaseNr, bool Bezweken);
+void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken);
 
 // The phi-c section with the reduction factor reached; ends the report
 // where the reduction is the run's last (PhiCSluitRapport).
-void SchrijvenResultatenPhiC(double Veiligheid);
+void SchrijvenResultatenPhiC(TRekenrun& Run, double Veiligheid);
 
 // The header of an EN 1997 pass: without or with partial factors, the
 // geometric deviations of the phase and the combination.

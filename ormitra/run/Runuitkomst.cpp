@@ -3,7 +3,7 @@
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/Runopslagen.h"
-#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/model/Runtoestandwissen.h"
 
 namespace ormitra {
@@ -53,16 +53,16 @@ const TCulmannWigZijde& TRunResultaat::CulmannWig(bool Links, int L, int p, int 
 
 const TRunResultaat& Runresultaat() { return Resultaat; }
 
-void OvernemenRunresultaat() {
-  Resultaat.NietVoldoendeGrond = NietVoldoendeGrond;
-  Resultaat.NietVoldoendeAnker = NietVoldoendeAnker;
-  Resultaat.NietVoldoendeDamwand = NietVoldoendeDamwand;
-  Resultaat.NietVoldoendeDiepwand = NietVoldoendeDiepwand;
-  for (int p = 1; p <= MaxBouwfasen; ++p)
-    Resultaat.KritiekeGlijcirkel[p] = {KritiekeGlijcirkel.Middelpunt[p].X, KritiekeGlijcirkel.Middelpunt[p].Y,
-                                       KritiekeGlijcirkel.Straal[p]};
-  Resultaat.DwarskrachtNulpunt = DwarskrachtNulpunt;
-  Resultaat.PhiAnkerschot = PhiAnkerschot;
+void OvernemenRunresultaat(const TRekenrun& Run) {
+  const TRuntoestand& R = Run.Toestand;
+  Resultaat.NietVoldoendeGrond = R.NietVoldoende.NietVoldoendeGrond;
+  Resultaat.NietVoldoendeAnker = R.NietVoldoende.NietVoldoendeAnker;
+  Resultaat.NietVoldoendeDamwand = R.NietVoldoende.NietVoldoendeDamwand;
+  Resultaat.NietVoldoendeDiepwand = R.NietVoldoende.NietVoldoendeDiepwand;
+  const TKritiekeGlijcirkel& k = R.KritiekeGlijcirkel;
+  for (int p = 1; p <= MaxBouwfasen; ++p) Resultaat.KritiekeGlijcirkel[p] = {k.Middelpunt[p].X, k.Middelpunt[p].Y, k.Straal[p]};
+  Resultaat.DwarskrachtNulpunt = R.DwarskrachtNulpunt;
+  Resultaat.PhiAnkerschot = R.PhiAnkerschot;
 }
 
 void HerstellenRunresultaat(const TRunResultaat& Eerder) { Resultaat = Eerder; }

@@ -18,6 +18,8 @@
 
 namespace ormitra {
 
+struct TRekenrun;
+
 // A quantity the run keeps per pass, wall length, phase and node.
 enum class TResultaatGrootheid {
   Moment,
@@ -76,9 +78,9 @@ struct TRunResultaat {
 
 // The result of the last run; a new problem clears it.
 const TRunResultaat& Runresultaat();
-// Takes what the run left: the end of every run calls it (as does a test
+// Takes what the run Run left: the end of every run calls it (as does a test
 // that set up a run's state by hand).
-void OvernemenRunresultaat();
+void OvernemenRunresultaat(const TRekenrun& Run);
 // Puts an earlier result back (the start state a test begins from).
 void HerstellenRunresultaat(const TRunResultaat& Eerder);
 

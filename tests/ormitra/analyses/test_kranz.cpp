@@ -4,6 +4,7 @@
 // phase, and the report lines against golden files.
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "ormitra/analyses/Kranz.h"
@@ -11,6 +12,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "test_glijcirkel_proef.h"
 #include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Knoopstaat.h"
 
@@ -93,6 +95,9 @@ class Kranz : public proef::AnalyseProef {
     ZettenLijnen(Verankerd);
     GlijvlakFeiten = {};
   }
+  // The run the phases are checked in.
+  std::unique_ptr<TRekenrun> rekenrun = std::make_unique<TRekenrun>();
+  TRuntoestand& Toestand = rekenrun->Toestand;
 };
 
 TEST_F(Kranz, ZeroShearDepthOnHandMadeShearLines) {
@@ -151,17 +156,17 @@ TEST_F(Kranz, ZeroShearDepthOnHandMadeShearLines) {
   for (const auto& g : gevallen) {
     SetUp();
     g.instellen();
-    DwarskrachtNulpunt = -1;
-    DwarskrachtNulpuntBepalen(1);
-    EXPECT_DOUBLE_EQ(DwarskrachtNulpunt, g.verwacht) << g.wat;
+    Toestand.DwarskrachtNulpunt = -1;
+    DwarskrachtNulpuntBepalen(*rekenrun, 1);
+    EXPECT_DOUBLE_EQ(Toestand.DwarskrachtNulpunt, g.verwacht) << g.wat;
   }
 
   // No sign change at all keeps the value of an earlier phase.
   SetUp();
   ZettenLijnen([](double z) { return 1 + z; });
-  DwarskrachtNulpunt = 4.5;
-  DwarskrachtNulpuntBepalen(1);
-  EXPECT_EQ(DwarskrachtNulpunt, 4.5);
+  Toestand.DwarskrachtNulpunt = 4.5;
+  DwarskrachtNulpuntBepalen(*rekenrun, 1);
+  EXPECT_EQ(Toestand.DwarskrachtNulpunt, 4.5);
 }
 
 TEST_F(Kranz, WarningsAppearExactlyUnderTheirConditions) {
@@ -198,7 +203,7 @@ TEST_F(Kranz, WarningsAppearExactlyUnderTheirConditions) {
     SetUp();
     g.instellen();
     bool fout = true;
-    AnkerschotKranz(1, fout);
+    AnkerschotKranz(*rekenrun, 1, fout);
     EXPECT_FALSE(fout) << g.wat;
     EXPECT_EQ(Bevat(1051), g.andere) << g.wat;
     EXPECT_EQ(Bevat(1044), g.diep) << g.wat;
@@ -214,14 +219,14 @@ TEST_F(Kranz, WarningsAppearExactlyUnderTheirConditions) {
   Rekeninvoer.Verankering.AnkerschotAfstandLinks = 12;
   Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigLinks[1] = true;
   bool fout;
-  AnkerschotKranz(1, fout);
+  AnkerschotKranz(*rekenrun, 1, fout);
   EXPECT_TRUE(Bevat(1791));
   EXPECT_FALSE(Bevat(1792));
 
   // A finished report takes nothing.
   rapport.regels.clear();
   UitvoerAfgesloten = true;
-  AnkerschotKranz(1, fout);
+  AnkerschotKranz(*rekenrun, 1, fout);
   EXPECT_TRUE(rapport.regels.empty());
 }
 
@@ -229,17 +234,17 @@ TEST_F(Kranz, InclinationTestAndFrictionAngle) {
   bool fout = false;
   // Zero point at 9 m, 6 m below the bottom at 3 m: the plane descends. The
   // bottom lies in row 1 (top 2.5 m): 32 degrees.
-  AnkerschotKranz(1, fout);
+  AnkerschotKranz(*rekenrun, 1, fout);
   EXPECT_FALSE(fout);
-  EXPECT_FALSE(KranzMislukt);
-  EXPECT_DOUBLE_EQ(PhiAnkerschot, 32 * GraadNaarRad);
+  EXPECT_FALSE(Toestand.KranzMislukt);
+  EXPECT_DOUBLE_EQ(Toestand.PhiAnkerschot, 32 * GraadNaarRad);
   EXPECT_FALSE(Bevat(915));
 
   // A bottom above the first row's top (0.5 m) takes the top row.
   Rekeninvoer.Verankering.AnkerschotBovenkantRechts = 0;
   Rekeninvoer.Verankering.AnkerschotOnderkantRechts = 0.2;
-  AnkerschotKranz(1, fout);
-  EXPECT_DOUBLE_EQ(PhiAnkerschot, 25 * GraadNaarRad);
+  AnkerschotKranz(*rekenrun, 1, fout);
+  EXPECT_DOUBLE_EQ(Toestand.PhiAnkerschot, 25 * GraadNaarRad);
   EXPECT_EQ(LaagOpDiepte(1, true, 0.2), 0);
   EXPECT_EQ(LaagOpDiepte(1, true, 2.5), 1);
   EXPECT_EQ(LaagOpDiepte(1, true, 50), 1);
@@ -248,17 +253,17 @@ TEST_F(Kranz, InclinationTestAndFrictionAngle) {
   for (double onderkant : {9.0, 10.0}) {
     rapport.regels.clear();
     Rekeninvoer.Verankering.AnkerschotOnderkantRechts = onderkant;
-    AnkerschotKranz(1, fout);
+    AnkerschotKranz(*rekenrun, 1, fout);
     EXPECT_TRUE(fout) << onderkant;
-    EXPECT_TRUE(KranzMislukt);
-    EXPECT_DOUBLE_EQ(PhiAnkerschot, 25 * GraadNaarRad);
+    EXPECT_TRUE(Toestand.KranzMislukt);
+    EXPECT_DOUBLE_EQ(Toestand.PhiAnkerschot, 25 * GraadNaarRad);
     EXPECT_TRUE(Bevat(915) && Bevat(1009) && Bevat(1012) && Bevat(1013));
   }
 
   // No distance to the wall: no plane to check.
   Rekeninvoer.Verankering.AnkerschotOnderkantRechts = 3;
   Rekeninvoer.Verankering.AnkerschotAfstandRechts = 0;
-  AnkerschotKranz(1, fout);
+  AnkerschotKranz(*rekenrun, 1, fout);
   EXPECT_TRUE(fout);
 }
 
@@ -306,7 +311,7 @@ TEST_F(Kranz, LastPhaseEndsTheReportWhenNoPhiCReductionFollows) {
     Rekeninvoer.Verankering.AantalAnkersRechts[2] = 1;
     Rekeninvoer.Verankering.AnkerDiepteRechts[2][1] = 2;
     bool fout;
-    AnkerschotKranz(2, fout);
+    AnkerschotKranz(*rekenrun, 2, fout);
     EXPECT_EQ(UitvoerAfgesloten, g.einde) << g.wat;
     EXPECT_EQ(rapport.gesloten, g.einde) << g.wat;
     EXPECT_EQ(getoond.size(), g.einde ? 1u : 0u) << g.wat;
@@ -332,7 +337,7 @@ TEST_F(Kranz, ReportLinesMatchTheirGoldenFiles) {
     Rekeninvoer.Verankering.AantalAnkersRechts[2] = 1;
     Rekeninvoer.Verankering.AnkerDiepteRechts[2][1] = 2;
     bool fout;
-    AnkerschotKranz(2, fout);
+    AnkerschotKranz(*rekenrun, 2, fout);
     proef::VergelijkenMetGolden(rapport.regels, rtf ? "kranz.rtf" : "kranz.txt");
   }
 }

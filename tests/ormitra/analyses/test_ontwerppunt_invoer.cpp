@@ -37,6 +37,7 @@
 #include "platform/Rekenfout.h"
 #include "tests/ormitra/analyses/test_ontwerppunt_rapport.h"
 #include "tests/support/TijdelijkeMap.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Knoopstaat.h"
 
@@ -211,7 +212,9 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
   ASSERT_FALSE(Gestopt);
   // Without the run's steps the wall function cannot evaluate.
   TAfdaStappen geen;
-  EXPECT_THROW(WandBetrouwbaarheidsFunctie(MechanismeGrond, *L, geen), std::logic_error);
+  const auto rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *rekenrun;
+  EXPECT_THROW(WandBetrouwbaarheidsFunctie(Run, MechanismeGrond, *L, geen), std::logic_error);
 
   struct Fase {
     double GemL, NeutL, PassL;
@@ -237,7 +240,7 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
     LengteVariant = 1;
     AantalKnopen[1] = 3;
     MomentMoot[1] = 10, MomentMoot[2] = -25, MomentMoot[3] = 20;
-    EvenwichtGevonden = fase.Evenwicht;
+    Run.Toestand.EvenwichtGevonden = fase.Evenwicht;
   };
   L->Stochast[1].OntwerpWaarde = 29;
   // Soil: the left side is the passive one only when it mobilises more than
@@ -248,7 +251,7 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
   } grond[] = {{{50, 40, 80, true}, 80, 50}, {{30, 40, 80, true}, 300, 70}, {{90, 40, 80, false}, 300, 70}};
   for (const auto& g : grond) {
     fase = g.f;
-    const TZUitkomst u = WandBetrouwbaarheidsFunctie(MechanismeGrond, *L, diensten);
+    const TZUitkomst u = WandBetrouwbaarheidsFunctie(Run, MechanismeGrond, *L, diensten);
     EXPECT_EQ(u.R, g.R);
     EXPECT_EQ(u.S, g.S);
     EXPECT_EQ(u.Evenwicht, g.f.Evenwicht);
@@ -256,18 +259,18 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
   // Bending: the largest |M| against width x modulus x interlock x fy,
   // each factor once (1.2 x 0.002 x 0.9 x 355000 = 766.8).
   fase = {0, 0, 0, true};
-  TZUitkomst u = WandBetrouwbaarheidsFunctie(MechanismeBuiging, *L, diensten);
+  TZUitkomst u = WandBetrouwbaarheidsFunctie(Run, MechanismeBuiging, *L, diensten);
   EXPECT_EQ(u.S, 25);
   EXPECT_NEAR(u.R, 766.8, 1e-9);
   // A phase that stops is a point without equilibrium, not a stop of the
   // analysis.
   fase = {0, 0, 0, true, true};
-  u = WandBetrouwbaarheidsFunctie(MechanismeBuiging, *L, diensten);
+  u = WandBetrouwbaarheidsFunctie(Run, MechanismeBuiging, *L, diensten);
   EXPECT_FALSE(u.Gestopt);
   EXPECT_FALSE(u.Evenwicht);
   // Anchors: the capacity's design point against the sum of the forces.
   L->Stochast[L->AnkerStochastNr].OntwerpWaarde = 180;
-  u = WandBetrouwbaarheidsFunctie(MechanismeAnkers, *L, diensten);
+  u = WandBetrouwbaarheidsFunctie(Run, MechanismeAnkers, *L, diensten);
   EXPECT_EQ(u.R, 180);
   EXPECT_EQ(u.S, 150);
   EXPECT_EQ(aanroepen, 6);
@@ -301,7 +304,6 @@ TEST(RandomVariables, BendingWithTheYieldStressInNPerMm2GivesTheClosedForm) {
       LengteVariant = 1;
       AantalKnopen[1] = 2;
       MomentMoot[1] = -600, MomentMoot[2] = 150;
-      EvenwichtGevonden = true;
     }
   } diensten;
   auto A = std::make_unique<TAfdaAnalyse>();
@@ -310,7 +312,8 @@ TEST(RandomVariables, BendingWithTheYieldStressInNPerMm2GivesTheClosedForm) {
   ASSERT_FALSE(Gestopt);
   ASSERT_EQ(A->Lijst.AantalStochasten, 1);
   EXPECT_EQ(A->Lijst.Stochast[1].Gemiddelde, 355000);
-  A->Functie = [&diensten](int m, const TStochastenLijst& L) { return WandBetrouwbaarheidsFunctie(m, L, diensten); };
+  const auto rekenrun = std::make_unique<TRekenrun>();
+  A->Functie = [&](int m, const TStochastenLijst& L) { return WandBetrouwbaarheidsFunctie(*rekenrun, m, L, diensten); };
   A->MechanismeBeginnen(MechanismeBuiging);
   A->EvaluerenBijGemiddelden(1, Gestopt);
   ASSERT_FALSE(Gestopt);
@@ -632,6 +635,8 @@ class ReliabilityRun : public ::testing::Test {
   ormitra::test::TijdelijkeMap map{"ormitra-afda"};
   fs::path vorigeMap;
   std::string bestandTekst;
+  // The run the analysis is part of.
+  std::unique_ptr<TRekenrun> rekenrun = std::make_unique<TRekenrun>();
 
   void SetUp() override {
     vorigeMap = fs::current_path();
@@ -666,7 +671,7 @@ class ReliabilityRun : public ::testing::Test {
     int Evaluaties = 0;
     bool Gestopt = true;
     VulRekeninvoer();  // as a run starts
-    AfdaBerekening(Gestopt, LineaireZ(Evaluaties));
+    AfdaBerekening(*rekenrun, Gestopt, LineaireZ(Evaluaties));
     return !Gestopt;
   }
 };
@@ -675,7 +680,7 @@ TEST_F(ReliabilityRun, AllMechanismsWithReportAndRestoredInput) {
   ProefRapport r;
   int Evaluaties = 0;
   bool Gestopt = true;
-  AfdaBerekening(Gestopt, LineaireZ(Evaluaties));
+  AfdaBerekening(*rekenrun, Gestopt, LineaireZ(Evaluaties));
   ASSERT_FALSE(Gestopt);
   const auto& A = AfdaAnalyse;
   // The list of the last mechanism (anchors); every mechanism had the same.
@@ -718,9 +723,9 @@ TEST_F(ReliabilityRun, InputRestoredAfterStopAndError) {
     int Evaluaties = 0;
     bool Gestopt = false;
     if (Gooien) {
-      EXPECT_THROW(AfdaBerekening(Gestopt, LineaireZ(Evaluaties, 40, true)), platform::RekenFout);
+      EXPECT_THROW(AfdaBerekening(*rekenrun, Gestopt, LineaireZ(Evaluaties, 40, true)), platform::RekenFout);
     } else {
-      AfdaBerekening(Gestopt, LineaireZ(Evaluaties, 40));
+      AfdaBerekening(*rekenrun, Gestopt, LineaireZ(Evaluaties, 40));
       EXPECT_TRUE(Gestopt);
     }
     // A stop that wrote no report of its own still ends the report; an
@@ -783,7 +788,7 @@ TEST_F(ReliabilityRun, AMechanismWithoutBetaLeavesTheOthersTheirs) {
     int Evaluaties = 0;
     const TBetrouwbaarheidsFunctie lineair = LineaireZ(Evaluaties);
     bool Gestopt = !g.gestopt;
-    AfdaBerekening(Gestopt, [&](int m, const TStochastenLijst& L) {
+    AfdaBerekening(*rekenrun, Gestopt, [&](int m, const TStochastenLijst& L) {
       if (std::find(g.vlak.begin(), g.vlak.end(), m) != g.vlak.end()) return TZUitkomst{5, 3, true, false};
       return lineair(m, L);
     });
@@ -852,7 +857,6 @@ TEST_F(ReliabilityRun, DesignPointsStandInTheRunInputOnly) {
       GemobiliseerdeKrachtLinks = 0, MaxNeutraleKrachtLinks = 1, MaxPassieveKrachtLinks = 0;
       MaxPassieveKrachtRechts = 300;
       GemobiliseerdeKrachtRechts = 100 + 20 * u;
-      EvenwichtGevonden = true;
     }
   };
   for (const int FoutBij : {0, 6}) {
@@ -864,10 +868,10 @@ TEST_F(ReliabilityRun, DesignPointsStandInTheRunInputOnly) {
     ProefRapport r;
     bool Gestopt = true;
     if (FoutBij) {
-      EXPECT_THROW(AfdaBerekening(Gestopt, diensten), platform::RekenFout);
+      EXPECT_THROW(AfdaBerekening(*rekenrun, Gestopt, diensten), platform::RekenFout);
       EXPECT_EQ(diensten.evaluaties, FoutBij);
     } else {
-      AfdaBerekening(Gestopt, diensten);
+      AfdaBerekening(*rekenrun, Gestopt, diensten);
       EXPECT_FALSE(Gestopt);
       EXPECT_EQ(r.Aantal(986), 1);
       EXPECT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300);
@@ -888,7 +892,7 @@ TEST_F(ReliabilityRun, NoEquilibriumAtTheMeans) {
   } vensters;
   {
     platform::HaakBlok blok(vensters);
-    AfdaBerekening(Gestopt, [](int, const TStochastenLijst&) { return TZUitkomst{1, 2, false, false}; });
+    AfdaBerekening(*rekenrun, Gestopt, [](int, const TStochastenLijst&) { return TZUitkomst{1, 2, false, false}; });
   }
   EXPECT_TRUE(Gestopt);
   EXPECT_TRUE(vensters.gesloten);
@@ -912,9 +916,9 @@ TEST_F(ReliabilityRun, ACompletedRunOnABentSurfaceNotesItsSlipPlanes) {
     int Evaluaties = 0;
     bool Gestopt = !g.evenwicht;
     if (g.evenwicht)
-      AfdaBerekening(Gestopt, LineaireZ(Evaluaties));
+      AfdaBerekening(*rekenrun, Gestopt, LineaireZ(Evaluaties));
     else
-      AfdaBerekening(Gestopt, [](int, const TStochastenLijst&) { return TZUitkomst{1, 2, false, false}; });
+      AfdaBerekening(*rekenrun, Gestopt, [](int, const TStochastenLijst&) { return TZUitkomst{1, 2, false, false}; });
     EXPECT_EQ(Gestopt, !g.evenwicht);
     EXPECT_EQ(GlijvlakFeiten.Culmann, g.glijvlakken);
     EXPECT_FALSE(GlijvlakFeiten.Ankerschot.has_value());

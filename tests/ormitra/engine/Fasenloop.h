@@ -94,7 +94,7 @@ inline void BelastingenNaarRekeninvoer() {
 // Before the first phase: the loads, supports and anchors into the run input
 // as a run fills it, the soil of phase 1 everywhere when asked, the anchor
 // types into the anchor tables, the coefficients, the floor phase.
-inline void VoorbereidenRun() {
+inline void VoorbereidenRun(TRekenrun& Run) {
   BelastingenNaarRekeninvoer();
   if (Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer, Rekeninvoer.AantalBouwfasen);
   AnkerTypenToekennenBeideZijden();
@@ -104,11 +104,9 @@ inline void VoorbereidenRun() {
   }
   for (int p = 1; p <= Rekeninvoer.AantalBouwfasen; ++p)
     if (Rekeninvoer.OnderwaterbetonZijde[p] == 1 || Rekeninvoer.OnderwaterbetonZijde[p] == 2) {
-      BouwfaseOnderwaterbeton = p;
+      Run.Toestand.BouwfaseOnderwaterbeton = p;
       break;
     }
-  PhiCReductieBezig = false;
-  BouwfaseGeslaagd = true;
   FaseEinde = {};
 }
 
@@ -125,16 +123,20 @@ inline void KopierenFase(int Van, int Naar) {
 // Runs phases 1..AantalBouwfasen until one stops; Na is called after each
 // computed phase. The phase driver takes the test's steps, or none (no
 // report, no anchor-bulkhead check).
-inline void DoorrekenenFasen(const std::function<void(int)>& Na = {}, TFaseStappen* Stappen = nullptr) {
-  TRekenrun Run;
+inline void DoorrekenenFasen(TRekenrun& Run, const std::function<void(int)>& Na = {}, TFaseStappen* Stappen = nullptr) {
   TFaseStappen geen;
-  VoorbereidenRun();
+  VoorbereidenRun(Run);
   for (int p = 1; p <= Rekeninvoer.AantalBouwfasen; ++p) {
     StartenFase(p);
     BouwfaseBerekenen(Run, p, Stappen != nullptr ? *Stappen : geen);
     if (FaseEinde.Gestopt()) return;
     if (Na) Na(p);
   }
+}
+// The same in a run of its own.
+inline void DoorrekenenFasen(const std::function<void(int)>& Na = {}, TFaseStappen* Stappen = nullptr) {
+  const auto Run = std::make_unique<TRekenrun>();
+  DoorrekenenFasen(*Run, Na, Stappen);
 }
 
 // Resultant of all horizontal forces on the wall (positive to the left) and

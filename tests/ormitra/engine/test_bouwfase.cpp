@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <functional>
 #include <filesystem>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "Proefopzet.h"
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/BouwfaseMislukt.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/KrachtenPerIteratie.h"
 #include "ormitra/engine/StopMelding.h"
 #include "ormitra/model/Bouwfasen.h"
@@ -57,8 +59,10 @@ class PhiCReduction : public EngineTest {
       return true;
     }
   } diensten;
+  // The run the phases and the reduction are computed in.
+  std::unique_ptr<TRekenrun> rekenrun = std::make_unique<TRekenrun>();
 
-  void DoorrekenenFasen() { proef::DoorrekenenFasen({}, &diensten); }
+  void DoorrekenenFasen() { proef::DoorrekenenFasen(*rekenrun, {}, &diensten); }
 
   void SetUp() override {
     EngineTest::SetUp();
@@ -99,7 +103,7 @@ TEST_F(PhiCReduction, AlwaysStableDoesNotFail) {
   EXPECT_EQ(gemeldeFactor, -1);
   // The reduction is over: the next length of a series computes with wall
   // friction again, and the strength is back.
-  EXPECT_FALSE(PhiCReductieBezig);
+  EXPECT_FALSE(rekenrun->Toestand.PhiCReductieBezig);
   EXPECT_EQ(Rekeninvoer.Grondlagen.PhiLinks[1][0], 30);
   EXPECT_EQ(Rekeninvoer.Grondlagen.PhiRechts[1][0], 20);
   EXPECT_EQ(Rekeninvoer.Grondlagen.CohesieLinks[1][0], 4);
@@ -140,7 +144,7 @@ TEST_F(PhiCReduction, RealPhaseInTheTrialStaysStable) {
 }
 
 TEST_F(PhiCReduction, ATrialTheStepsComputeDecidesItself) {
-  TRekenrun Run;
+  TRekenrun& Run = *rekenrun;
   // Below 0.9 the steps compute the phase for real with soil that holds
   // nothing and without the supports: the wall floats. Above 0.9 the phase
   // stands as computed. The factor closes in on 0.9.
@@ -195,7 +199,8 @@ TEST_F(EngineTest, ReducingTo0Point001StopsWithAMessage) {
   EXPECT_EQ(rapport.regels[2], CourierRun(10, false, KleurRood) + RapportTekst(1065));
   EXPECT_EQ(rapport.regels[3], RTFNieuweAlinea() + RapportTekst(1066));
   EXPECT_TRUE(UitvoerAfgesloten);
-  GrondsterkteHerstellen(1);
+  TRekenrun Run;
+  GrondsterkteHerstellen(Run, 1);
   EXPECT_EQ(Rekeninvoer.Grondlagen.PhiLinks[1][0], 30);
 }
 
@@ -206,9 +211,9 @@ class PhaseFailure : public EngineTest {
     Rekeninvoer.Wand.LengteKeuze = 1;
     Rekeninvoer.Wand.DamwandGekozen = true;
     Rekeninvoer.Rekenopties.HellendeWandMaaiveld = false;
-    BouwfaseGeslaagd = true;
     UitvoerBestandsnaam.clear();  // no project file to read back
   }
+  std::unique_ptr<TRekenrun> rekenrun = std::make_unique<TRekenrun>();
 };
 
 TEST_F(PhaseFailure, BlockNamesTheCauseInOneMessage) {
@@ -216,8 +221,8 @@ TEST_F(PhaseFailure, BlockNamesTheCauseInOneMessage) {
   // The block says so once, in the sentence the user is told as well; no
   // internal code and no second explanation.
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
-  BouwfaseMislukt(3, TFaseReden::Verloren);
-  EXPECT_FALSE(BouwfaseGeslaagd);
+  BouwfaseMislukt(*rekenrun, 3, TFaseReden::Verloren);
+  EXPECT_FALSE(rekenrun->Toestand.BouwfaseGeslaagd);
   const std::string melding =
       "The calculation stopped in construction phase 3. The soil cannot hold the wall in equilibrium; the wall "
       "is too short probably.";
@@ -236,14 +241,14 @@ TEST_F(PhaseFailure, BlockNamesTheCauseInOneMessage) {
   EXPECT_TRUE(UitvoerAfgesloten);
   ASSERT_EQ(opname.piepen.size(), 1u);
   // The phase driver tells the user the same sentence, in the log too.
-  MeldenStop(3);
+  MeldenStop(*rekenrun, 3);
   ASSERT_EQ(opname.meldingen.size(), 1u);
   EXPECT_EQ(opname.meldingen[0].tekst, melding);
   EXPECT_EQ(opname.voortgang.back(), melding);
   // A second failure in the same run changes nothing.
-  BouwfaseGeslaagd = true;
-  BouwfaseMislukt(4, TFaseReden::Stelsel);
-  EXPECT_TRUE(BouwfaseGeslaagd);
+  rekenrun->Toestand.BouwfaseGeslaagd = true;
+  BouwfaseMislukt(*rekenrun, 4, TFaseReden::Stelsel);
+  EXPECT_TRUE(rekenrun->Toestand.BouwfaseGeslaagd);
   EXPECT_EQ(rapport.regels.size(), verwacht.size());
 }
 
@@ -263,23 +268,23 @@ TEST_F(EngineTest, StopMessageNamesThePass) {
       {false, false, 3, 1, "construction phase 2 (pass with the partial factors of design approach 3). ",
        "bouwfase 2 (doorgang met de partiële factoren van ontwerpbenadering 3). "},
   };
+  TRekenrun Run;
   for (const Geval& g : gevallen) {
     Rekeninvoer.Rekenopties.KlassiekeCoefficienten = g.klassiek;
     PassToestand.PassZonderFactoren = g.zonderFactoren;
-    MetPartieleFactoren = !g.zonderFactoren;
+    Run.Toestand.MetPartieleFactoren = !g.zonderFactoren;
     Rekeninvoer.EurocodeInstellingen.OntwerpMethode = static_cast<std::uint8_t>(g.benadering);
     PassToestand.Combinatie = static_cast<std::uint8_t>(g.combinatie);
     for (int taal : {2, 1}) {
       TaalNummer = taal;
       TaalKeuze();
-      const std::string melding = StopMelding(2, "Cause");
+      const std::string melding = StopMelding(Run, 2, "Cause");
       const std::string verwacht = std::string(taal == 2 ? "The calculation stopped in " : "De berekening is gestopt in ") +
                                    (taal == 2 ? g.engels : g.nederlands) + "Cause.";
       EXPECT_EQ(melding, verwacht);
     }
   }
   PassToestand.PassZonderFactoren = false;
-  MetPartieleFactoren = false;
   TaalNummer = 2;
   TaalKeuze();
 }
@@ -288,7 +293,7 @@ TEST_F(PhaseFailure, DiaphragmWallWithBrittleFailure) {
   Rekeninvoer.Wand.DamwandGekozen = false;
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
   FoutcodeMKappa = 8;
-  BouwfaseMislukt(1, TFaseReden::DoorsnedeVooraf);
+  BouwfaseMislukt(*rekenrun, 1, TFaseReden::DoorsnedeVooraf);
   FoutcodeMKappa = 0;
   ASSERT_GE(rapport.regels.size(), 7u);
   EXPECT_EQ(rapport.regels[4], CourierRun(10, false, KleurRood) + RapportTekst(2050));
@@ -304,11 +309,11 @@ TEST_F(PhaseFailure, SeriesOfLengthsLeavesTheReportOpen) {
   Rekeninvoer.Wand.DeltaLengteWand = 1;
   Rekeninvoer.Wand.AantalLengten = 4;
   Rekeninvoer.Wand.LengteWand = 10;  // not yet the last length, 12
-  BouwfaseMislukt(1, TFaseReden::Stelsel);
+  BouwfaseMislukt(*rekenrun, 1, TFaseReden::Stelsel);
   EXPECT_FALSE(UitvoerAfgesloten);
   EXPECT_NE(rapport.regels.back().find(ResourceLocalizer::GetString(920)), std::string::npos);
   Rekeninvoer.Wand.LengteWand = 12;
-  BouwfaseMislukt(1, TFaseReden::Stelsel);
+  BouwfaseMislukt(*rekenrun, 1, TFaseReden::Stelsel);
   EXPECT_TRUE(UitvoerAfgesloten);
 }
 
@@ -324,7 +329,7 @@ TEST_F(PhaseFailure, TheInputIsLeftToTheRunNotReadFromTheProjectFile) {
   ASSERT_FALSE(fout);
   Rekeninvoer.Wand.LengteWand = 3;
   UitvoerBestandsnaam = (map / "project.ormrep").string();
-  BouwfaseMislukt(1, TFaseReden::Stelsel);
+  BouwfaseMislukt(*rekenrun, 1, TFaseReden::Stelsel);
   EXPECT_EQ(Rekeninvoer.Wand.LengteWand, 3);
   EXPECT_TRUE(UitvoerAfgesloten);  // the report of the run is finished
 }
@@ -337,16 +342,17 @@ class CheckAfterPhase : public EngineTest {
     EngineTest::SetUp();
     Rekeninvoer.AantalBouwfasen = 3;
     Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
-    Nullen(NietVoldoende);
-    NietVoldoendeAnker[2] = true;
-    NietVoldoendeDamwand[2] = true;
-    NietVoldoendeGrond[3] = true;
+    TNietVoldoende& nv = rekenrun->Toestand.NietVoldoende;
+    nv.NietVoldoendeAnker[2] = true;
+    nv.NietVoldoendeDamwand[2] = true;
+    nv.NietVoldoendeGrond[3] = true;
   }
+  std::unique_ptr<TRekenrun> rekenrun = std::make_unique<TRekenrun>();
 };
 
 TEST_F(CheckAfterPhase, AsksPerFlag) {
   opname.antwoorden = {platform::Resultaat::Nee, platform::Resultaat::Ja};
-  ControleNaFase();
+  ControleNaFase(*rekenrun);
   // The third warning is not shown: the user stopped at the second.
   ASSERT_EQ(opname.meldingen.size(), 2u);
   EXPECT_EQ(opname.meldingen[0].tekst, ResourceLocalizer::GetString(2513) + " " + ResourceLocalizer::GetString(1043) +
@@ -358,8 +364,8 @@ TEST_F(CheckAfterPhase, AsksPerFlag) {
   EXPECT_EQ(opname.meldingen[0].knoppen, platform::Knop::Ja | platform::Knop::Nee);
   EXPECT_EQ(opname.piepen, std::vector<platform::PiepSoort>(2, platform::PiepSoort::Uitroep));
   // No flag: no question and no beep.
-  Nullen(NietVoldoende);
-  ControleNaFase();
+  rekenrun->Toestand.NietVoldoende = {};
+  ControleNaFase(*rekenrun);
   EXPECT_EQ(opname.meldingen.size(), 2u);
 }
 
@@ -369,33 +375,34 @@ TEST_F(CheckAfterPhase, AsksPerFlag) {
 // nothing and do not beep. The next run asks again.
 TEST_F(CheckAfterPhase, AStopEndsTheWarningsForTheRunAndEachNamesItsPass) {
   Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 1;
-  MetPartieleFactoren = true;
+  rekenrun->Toestand.MetPartieleFactoren = true;
   PassToestand.PassZonderFactoren = false;
   const auto pas = [](int combinatie) {
     return " (pass with the partial factors of design approach 1, combination " + std::to_string(combinatie) + ")";
   };
   PassToestand.Combinatie = 1;
   opname.antwoorden = {platform::Resultaat::Nee, platform::Resultaat::Nee, platform::Resultaat::Nee};
-  ControleNaFase();
+  ControleNaFase(*rekenrun);
   ASSERT_EQ(opname.meldingen.size(), 3u);
   for (const auto& m : opname.meldingen)
     EXPECT_NE(m.tekst.find(pas(1) + ResourceLocalizer::GetString(2517)), std::string::npos) << m.tekst;
   PassToestand.Combinatie = 2;
   opname.antwoorden = {platform::Resultaat::Ja};
-  ControleNaFase();
+  ControleNaFase(*rekenrun);
   ASSERT_EQ(opname.meldingen.size(), 4u);
   EXPECT_NE(opname.meldingen[3].tekst.find("phase no.: 2" + pas(2)), std::string::npos) << opname.meldingen[3].tekst;
   for (int combinatie : {2, 3}) {
     PassToestand.Combinatie = static_cast<std::uint8_t>(combinatie);
-    ControleNaFase();
+    ControleNaFase(*rekenrun);
   }
   EXPECT_EQ(opname.meldingen.size(), 4u);
   EXPECT_EQ(opname.piepen.size(), 4u);
   // A new run starts with its flags cleared, and asks again.
-  WissenResultaten();
-  NietVoldoendeGrond[3] = true;
+  rekenrun = std::make_unique<TRekenrun>();
+  rekenrun->Toestand.MetPartieleFactoren = true;
+  rekenrun->Toestand.NietVoldoende.NietVoldoendeGrond[3] = true;
   opname.antwoorden = {platform::Resultaat::Nee};
-  ControleNaFase();
+  ControleNaFase(*rekenrun);
   ASSERT_EQ(opname.meldingen.size(), 5u);
   EXPECT_NE(opname.meldingen[4].tekst.find("phase no.: 3" + pas(3)), std::string::npos) << opname.meldingen[4].tekst;
 }
@@ -409,7 +416,7 @@ TEST_F(CheckAfterPhase, WithoutWindowTellsEveryWarningAndAsksNothing) {
     TaalNummer = taal;
     TaalKeuze();
     opname.meldingen.clear();
-    ControleNaFase();
+    ControleNaFase(*rekenrun);
     ASSERT_EQ(opname.meldingen.size(), 3u);
     EXPECT_EQ(opname.meldingen[0].tekst, ResourceLocalizer::GetString(2513) + " " +
                                              ResourceLocalizer::GetString(1043) + "2" +

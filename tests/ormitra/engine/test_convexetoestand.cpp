@@ -186,9 +186,9 @@ TEST_F(ConvexState, TheVerdictOfAWallAnchoredHighIsItsLimitsWhateverItsStiffness
 // elements 1 kNm over their length out of balance, is far outside it.
 TEST_F(ConvexState, AStateThatDoesNotBalanceIsRefused) {
   Zetten({.Lengte = 12.5, .Anker = false});
-  VoorbereidenRun();
-  StartenFase(1);
   TRekenrun Run;
+  VoorbereidenRun(Run);
+  StartenFase(1);
   FaseRekenToestand T{Run};
   T.FaseNr = 1;
   FaseBeginToestand(T);

@@ -302,7 +302,7 @@ class CulmannKinkedThroughASoftLayer : public CulmannWedge {
 
 TEST_F(CulmannKinkedThroughASoftLayer, ThrustKeepsRisingThroughTheFrictionalLayerBelow) {
   Analyseren(true);
-  culmann::TGegevens g;
+  culmann::TGegevens g{*rekenrun};
   culmann::Laden(g, 1, Zijde::Links);
   ASSERT_TRUE(culmann::TaludControleren(g));
   ASSERT_EQ(g.n, 2);
@@ -535,7 +535,8 @@ TEST_F(CulmannWedge, LineLoadOnAStripBoundaryCountsInTheNextStrip) {
 }
 
 TEST(CulmannLoad, LimitsOfLineAndBlockLoads) {
-  culmann::TGegevens g;
+  TRekenrun Run;
+  culmann::TGegevens g{Run};
   g.nl = 1;
   g.LijnX[1] = 2;
   g.LijnQ[1] = 10;
@@ -562,7 +563,7 @@ TEST_F(CulmannWedge, SlopeThroughTwoLayersGivesTheMessageAndStops) {
   Maaiveld(Zijde::Rechts, {{0, 0}, {10, 6}, {20, 6}});
   FictieveLabdaActiefLinks[1][1][10] = -7;
   bool stop = false;
-  CulmannLabdasAlleFasen(stop);
+  CulmannLabdasAlleFasen(*rekenrun, stop);
   EXPECT_TRUE(stop);
   ASSERT_EQ(foutlijst.size(), 1u);
   EXPECT_EQ(foutlijst[0],
@@ -575,7 +576,7 @@ TEST_F(CulmannWedge, SlopeThroughTwoLayersGivesTheMessageAndStops) {
   foutlijst.clear();
   Maaiveld(Zijde::Rechts, {{0, 0}, {100, 0}});
   Maaiveld(Zijde::Links, {{0, 2}, {10, 6}});
-  CulmannLabdasAlleFasen(stop);
+  CulmannLabdasAlleFasen(*rekenrun, stop);
   EXPECT_TRUE(stop);
   ASSERT_EQ(foutlijst.size(), 1u);
   EXPECT_EQ(foutlijst[0],
@@ -585,7 +586,7 @@ TEST_F(CulmannWedge, SlopeThroughTwoLayersGivesTheMessageAndStops) {
   // One layer row only: no check applies.
   foutlijst.clear();
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) Grond(z, 0, 0, 30, 0);
-  CulmannLabdasAlleFasen(stop);
+  CulmannLabdasAlleFasen(*rekenrun, stop);
   EXPECT_FALSE(stop);
   EXPECT_TRUE(foutlijst.empty());
 }
@@ -637,7 +638,7 @@ TEST_F(CulmannWedge, KinkedWedgesFollowTheLayers) {
 TEST_F(CulmannWedge, LengthBeyondTheCulmannStoreIsRefused) {
   LengteVariant = MaxLengtenCulmann + 1;
   bool stop = false;
-  CulmannLabdasAlleFasen(stop);
+  CulmannLabdasAlleFasen(*rekenrun, stop);
   EXPECT_TRUE(stop);
   ASSERT_EQ(foutlijst.size(), 1u);
   EXPECT_EQ(foutlijst[0], CulmannLengteMelding());
@@ -678,7 +679,7 @@ TEST_F(CulmannWedge, TheWedgeSearchAllocatesNothing) {
     KnikInGlijvlakken = geknikt;
     bool stop = true;
     const long voor = toewijzingen;
-    CulmannLabdasAlleFasen(stop);
+    CulmannLabdasAlleFasen(*rekenrun, stop);
     EXPECT_EQ(toewijzingen - voor, 0) << (geknikt ? "kinked" : "straight");
     EXPECT_FALSE(stop);
     EXPECT_GT(CulmannWigAantal, 80);
@@ -687,7 +688,7 @@ TEST_F(CulmannWedge, TheWedgeSearchAllocatesNothing) {
   Maaiveld(Zijde::Rechts, {{0, 0}, {10, 6}});
   bool stop = false;
   const long voor = toewijzingen;
-  CulmannLabdasAlleFasen(stop);
+  CulmannLabdasAlleFasen(*rekenrun, stop);
   EXPECT_TRUE(stop);
   EXPECT_GT(toewijzingen - voor, 0);
 }
@@ -784,7 +785,7 @@ TEST_F(CulmannWedge, StrengthOfAPassWithAndWithoutFactors) {
   static TGrondlagen bewaard;
   bewaard = Rekeninvoer.Grondlagen;
   bool stop = true;
-  CulmannLabdasFase(1, true, stop, bewaard);
+  CulmannLabdasFase(*rekenrun, 1, true, stop, bewaard);
   EXPECT_FALSE(stop);
   // Combination 2 of approach 1 takes set 2, gamma_phi' = 1.25 (EN 1997-1
   // Annex A, M2): arctan(tan 30 / 1.25) = 24.79 degrees, while the wall
@@ -794,7 +795,7 @@ TEST_F(CulmannWedge, StrengthOfAPassWithAndWithoutFactors) {
   EXPECT_NEAR(Rekeninvoer.Grondlagen.DeltaActiefLinks[1][0], 16, 1e-12);
   EXPECT_NEAR(Rekeninvoer.Grondlagen.DeltaPassiefLinks[1][0], -16, 1e-12);
   // Twice gives the same: computed from the saved record each time.
-  CulmannLabdasFase(1, true, stop, bewaard);
+  CulmannLabdasFase(*rekenrun, 1, true, stop, bewaard);
   EXPECT_NEAR(Rekeninvoer.Grondlagen.PhiRechts[1][0], 24.79, 5e-3);
   // The coefficients follow the design strength (Coulomb for 24.79, 16).
   const double phid = Rekeninvoer.Grondlagen.PhiRechts[1][0];
@@ -802,7 +803,7 @@ TEST_F(CulmannWedge, StrengthOfAPassWithAndWithoutFactors) {
   EXPECT_GE(FictieveLabdaActiefRechts[1][1][20], CoulombActief(phid, 16) * (1 - 1e-3));
 
   // Without factors every strength comes back, the wall friction included.
-  CulmannLabdasFase(1, false, stop, bewaard);
+  CulmannLabdasFase(*rekenrun, 1, false, stop, bewaard);
   EXPECT_EQ(Rekeninvoer.Grondlagen.PhiRechts[1][0], 30);
   EXPECT_EQ(Rekeninvoer.Grondlagen.DeltaActiefLinks[1][0], 20);
   EXPECT_EQ(Rekeninvoer.Grondlagen.DeltaPassiefRechts[1][0], -20);

@@ -4,6 +4,7 @@
 // surface at the wall top on both sides, no loads; and Coulomb's closed form.
 
 #include <cmath>
+#include <memory>
 #include <functional>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/Rekeninvoer.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 
 namespace ormitra::proef {
@@ -38,6 +40,8 @@ inline double CoulombPassief(double phi, double delta, double beta = 0) {
 
 class CulmannWedge : public EngineTest {
  protected:
+  // The run the analyses are part of.
+  std::unique_ptr<TRekenrun> rekenrun = std::make_unique<TRekenrun>();
   void SetUp() override {
     EngineTest::SetUp();
     Rekeninvoer.AantalBouwfasen = 1;
@@ -47,7 +51,6 @@ class CulmannWedge : public EngineTest {
     Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
     Rekeninvoer.Rekenopties.InvloedVerhang = false;
     Rekeninvoer.Rekenopties.ProbabilistischeBerekening = false;
-    CulmannGeometrieBewaren = true;
     Rekeninvoer.Grondlagen.OCRAanwezigLinks = Rekeninvoer.Grondlagen.OCRAanwezigRechts = false;
     for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
       Grond(z, 0, 0, 30, 0);
@@ -83,7 +86,7 @@ class CulmannWedge : public EngineTest {
   void Analyseren(bool geknikt) {
     KnikInGlijvlakken = geknikt;
     bool stop = true;
-    CulmannLabdasAlleFasen(stop);
+    CulmannLabdasAlleFasen(*rekenrun, stop);
     ASSERT_FALSE(stop);
   }
 

@@ -129,7 +129,7 @@ TEST_P(Seepage, NodesAndWedgesAgreeWithTheHandCalculation) {
   // The wedges on the plane surface: the effective vertical stress built
   // from their unit weights, row by row, gives the same numbers.
   for (Zijde zijde : {Zijde::Rechts, Zijde::Links}) {
-    culmann::TGegevens g;
+    culmann::TGegevens g{Run};
     culmann::Laden(g, 1, zijde);
     const bool rechts = zijde == Zijde::Rechts;
     const double W = rechts ? 2 : 5, S = rechts ? 0 : 4;
@@ -147,7 +147,7 @@ TEST_P(Seepage, TheFirstPhaseGetsTheCorrectionOfTheSecond) {
   // them: every node's water pressure alike, and the seepage's.
   std::vector<MOOT> water;
   TFaseStappen zonderRapport;
-  VoorbereidenRun();
+  VoorbereidenRun(Run);
   for (int p = 1; p <= 2; ++p) {
     StartenFase(p);
     VerhangFaseVoorbereiden(p);

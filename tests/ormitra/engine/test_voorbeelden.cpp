@@ -206,19 +206,19 @@ TEST_F(ExampleRun, APhaseComputedAgainFromItsStartCopyGivesItsNumbersToTheBit) {
   for (void (*voorbeeld)() : {&VoorbeeldEenvoudig, &VoorbeeldOnderwaterbeton, &VoorbeeldDiepwand}) {
     voorbeeld();
     VulRekeninvoer();
-    VoorbereidenRun();
+    VoorbereidenRun(Run);
     for (int p = 1; p <= Rekeninvoer.AantalBouwfasen; ++p) {
       SCOPED_TRACE(testing::Message() << Rekeninvoer.Wand.DamwandGekozen << " phase " << p);
       StartenFase(p);
       TFaseEindToestand begin;
-      begin.BewarenVoorHerberekening(p);
+      begin.BewarenVoorHerberekening(Run, p);
       ASSERT_FALSE(BouwfaseRekenen(Run, p).Gestopt());
       const TKnoopToestand knopen = Knopen;
       const MOOT M = MomentMoot, V = DwarskrachtMoot, EI = StijfheidEIMoot;
       const auto ankers = AnkerKrachtRechts;
       const auto steunen = VerendSteunpuntKracht;
       const auto vloer = std::pair{OnderwaterbetonKrachtBoven[p], OnderwaterbetonKrachtOnder[p]};
-      begin.Terugzetten();
+      begin.Terugzetten(Run);
       ASSERT_FALSE(BouwfaseRekenen(Run, p).Gestopt());
       const auto gelijk = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
       EXPECT_TRUE(gelijk(Knopen, knopen));

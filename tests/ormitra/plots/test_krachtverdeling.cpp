@@ -62,6 +62,7 @@
 #include "tests/ormitra/Vensterhaken.h"
 #include "tests/ormitra/Wachten.h"
 #include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Runopslagen.h"
 
@@ -306,8 +307,8 @@ TEST_F(ForcePlotTest, ATabClickMovesEveryColumnAndTheGeometryWindow) {
   QWidget geometrieVenster;
   TNepGeometrie geometrie;
   RegistrerenGeometriePlot(&geometrieVenster, &geometrie);
-  NietVoldoendeDamwand[2] = true;
-  OvernemenRunresultaat();
+  LopendeRun().Toestand.NietVoldoende.NietVoldoendeDamwand[2] = true;
+  OvernemenRunresultaat(LopendeRun());
   auto v = Openen();
   EXPECT_TRUE(v->Label8->isHidden());
   v->Kolom[1].Tabs->TabIndex(1);

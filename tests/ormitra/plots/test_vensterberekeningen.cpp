@@ -70,9 +70,6 @@ void KrabbelenOverEngine() {
                             &FictieveLabdaActiefRechts, &FictieveLabdaPassiefRechts, &FictieveLabdaNeutraalRechts})
     Krabbelen((*t)[1]);
   LengteVariant = 3;
-  FaseCulmann = 2;
-  MetPartieleFactoren = true;
-  PhiCReductieBezig = true;
   ReductieFactorPhiC = 0.5;
   FoutcodeMKappa = 7;
   HuidigeLaagNr = 2;

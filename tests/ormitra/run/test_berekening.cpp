@@ -24,6 +24,7 @@
 #include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/run/Berekening.h"
 
@@ -77,8 +78,8 @@ void Opnemen(TRekenrun& Run, int p) {
   TStap s;
   s.Fase = p;
   s.Zonder = PassToestand.PassZonderFactoren;
-  s.Met = MetPartieleFactoren;
-  s.Rapporteren = FaseRapporteren;
+  s.Met = Run.Toestand.MetPartieleFactoren;
+  s.Rapporteren = Run.Toestand.FaseRapporteren;
   s.Combinatie = PassToestand.Combinatie;
   s.WandSet = SetVan(Rekeninvoer.NormaalkrachtWand.Kracht[p], Normaalkracht, 1.2, 1.1);
   s.BovenSet = SetVan(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p], Gelijkmatig, 1.5, 1.3);
@@ -202,8 +203,9 @@ class Calculation : public ::testing::Test {
         }
     }
     bool stop = false;
+    TRekenrun Run;
     for (int p = 1; p <= Fasen; ++p) {
-      LabdasFase(p, 0, 0, false, stop, false);
+      LabdasFase(Run, p, 0, 0, false, stop, false);
       KaKarakteristiek[p] = Rekeninvoer.Grondlagen.LabdaActiefLinks[p][0];
       MaaiveldVoor[p] = Peilen.MaaiveldLinks[p];
       MaaiveldRechtsVoor[p] = Peilen.MaaiveldRechts[p];
@@ -218,8 +220,7 @@ class Calculation : public ::testing::Test {
   static std::string InvoerTekst() { return ProjectbestandTekst(); }
 
   // The passes as a run makes them, on the input as it stands now.
-  void Uitvoeren(const TGeval& g, bool& stop) {
-    TRekenrun Run;
+  void Uitvoeren(TRekenrun& Run, const TGeval& g, bool& stop) {
     // The soil and the levels as they stand now; the loads' factors stay as
     // set above.
     Rekeninvoer.Grondlagen = Grondlagen;
@@ -255,7 +256,8 @@ TEST_F(Calculation, PassesFollowThePassTableAndLeaveTheInputAsItWas) {
     Instellen(g);
     const std::string voor = InvoerTekst();
     bool stop = true;
-    Uitvoeren(g, stop);
+    TRekenrun Run;
+    Uitvoeren(Run, g, stop);
     EXPECT_FALSE(stop);
 
     std::vector<TStap> verwacht;
@@ -283,8 +285,8 @@ TEST_F(Calculation, PassesFollowThePassTableAndLeaveTheInputAsItWas) {
     // that of a run without factors.
     EXPECT_EQ(InvoerTekst(), voor);
     EXPECT_FALSE(PassToestand.PassZonderFactoren);
-    EXPECT_FALSE(MetPartieleFactoren);
-    EXPECT_TRUE(FaseRapporteren);
+    EXPECT_FALSE(Run.Toestand.MetPartieleFactoren);
+    EXPECT_TRUE(Run.Toestand.FaseRapporteren);
     EXPECT_LE(LengteVariant, g.lengten);
   }
 }
@@ -327,8 +329,8 @@ TEST_F(Calculation, StoppedPhaseEndsThePassesOfItsLengthAndRestoresTheInput) {
     EXPECT_EQ(Opname.size(), g.lengten == 1 ? 5u : 5 + 2 * perLengte);
     EXPECT_EQ(InvoerTekst(), voor);
     EXPECT_FALSE(PassToestand.PassZonderFactoren);
-    EXPECT_FALSE(MetPartieleFactoren);
-    EXPECT_TRUE(FaseRapporteren);
+    EXPECT_FALSE(Run.Toestand.MetPartieleFactoren);
+    EXPECT_TRUE(Run.Toestand.FaseRapporteren);
   }
 }
 
@@ -347,7 +349,8 @@ TEST_F(Calculation, CoefficientErrorStopsBothRunsAndClosesTheReport) {
       TGeheugenUitvoer rapport;
       UitvoerBestand = &rapport;
       bool stop = false;
-      Uitvoeren(g, stop);
+      TRekenrun Run;
+      Uitvoeren(Run, g, stop);
       EXPECT_TRUE(stop);
       EXPECT_TRUE(Opname.empty()) << Opname.size() << " phases computed";
       EXPECT_TRUE(rapport.gesloten);

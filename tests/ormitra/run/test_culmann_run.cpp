@@ -22,6 +22,7 @@
 #include "tests/support/TijdelijkeMap.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Runtoestand.h"
+#include "ormitra/run/Rekenstart.h"
 #include "ormitra/engine/Runopslagen.h"
 
 namespace ormitra::proef {
@@ -37,7 +38,7 @@ class CulmannRunTest : public CulmannWedge {
     // The phase driver records what each call sees.
     diensten.fasen = [this](bool& Fout) {
       Fout = false;
-      aanroepen.push_back({PassToestand.PassZonderFactoren, PassToestand.Combinatie, FaseCulmann,
+      aanroepen.push_back({PassToestand.PassZonderFactoren, PassToestand.Combinatie, LopendeRun().Toestand.FaseCulmann,
                            PassToestand.LaatsteCombinatie, Rekeninvoer.Grondlagen.PhiRechts[1][0],
                            FictieveLabdaActiefRechts[LengteVariant][1][20]});
     };
@@ -186,7 +187,7 @@ TEST_F(CulmannRunTest, FailedSlopeInThePassWithoutFactors) {
   EXPECT_TRUE(std::any_of(rapport.regels.begin(), rapport.regels.end(),
                           [&](const std::string& r) { return r.find(melding) != std::string::npos; }));
   EXPECT_TRUE(UitvoerAfgesloten);
-  EXPECT_TRUE(FaseGestoptInRun);
+  EXPECT_TRUE(LopendeRun().Toestand.FaseGestoptInRun);
 }
 
 TEST_F(CulmannRunTest, TheCulmannExampleIsAnalysed) {
@@ -206,7 +207,7 @@ TEST_F(CulmannRunTest, TheCulmannExampleIsAnalysed) {
   for (bool geknikt : {false, true}) {
     KnikInGlijvlakken = geknikt;
     bool stop = true;
-    CulmannLabdasAlleFasen(stop);
+    CulmannLabdasAlleFasen(*rekenrun, stop);
     ASSERT_FALSE(stop) << (foutlijst.empty() ? "" : foutlijst[0]);
     for (int p = 1; p <= 2; ++p) {
       for (bool links : {true, false}) {
@@ -242,7 +243,7 @@ TEST_F(CulmannRunTest, FictitiousSoilDataInTheReport) {
   Rekeninvoer.Peilen.AantalKnikpuntenLinks[1] = 0;
   Maaiveld(Zijde::Rechts, {{0, 4}, {100, 4}});
   bool stop = true;
-  CulmannLabdasAlleFasen(stop);
+  CulmannLabdasAlleFasen(*rekenrun, stop);
   ASSERT_FALSE(stop);
   rapport.regels.clear();
   SchrijvenCulmannGrondgegevens(1);

@@ -461,9 +461,8 @@ TEST_F(WorkedExamples, TheSoilStandsJustBeforeItsBetaAndFailsJustBeyond) {
       L->Stochast[k].OntwerpWaarde = r.NormaalGemiddelde - r.Alfa * factor * Beta * r.NormaalSpreiding;
     }
     Nullen(Knopen.VerplaatsingMoot);
-    MootIndelingOpnieuw = true;
-    EvenwichtGevonden = true;
-    const TZUitkomst u = WandBetrouwbaarheidsFunctie(MechanismeGrond, *L, stappen);
+    stappen.Run.Toestand.MootIndelingOpnieuw = true;
+    const TZUitkomst u = WandBetrouwbaarheidsFunctie(stappen.Run, MechanismeGrond, *L, stappen);
     // Coefficients that cannot be computed there are a slope that no longer
     // stands: failure too.
     EXPECT_EQ(!u.Gestopt && u.Evenwicht && u.R - u.S > 0, staat) << u.R << " " << u.S;
@@ -674,9 +673,9 @@ TEST_F(WorkedExamples, ReportEndsOnceWithTheEndLine) {
 // laborious: that must not reach its report.
 std::vector<bool> MoeizaamGerapporteerd;
 void BerekenenEnMoeizaamNoteren(TRekenrun& Run, int p) {
-  MoeizameConvergentie = true;
+  Run.Toestand.MoeizameConvergentie = true;
   BerekenenEnToetsen(Run, p);
-  if (FaseRapporteren && !FaseEinde.Gestopt()) MoeizaamGerapporteerd.push_back(MoeizameConvergentie);
+  if (Run.Toestand.FaseRapporteren && !FaseEinde.Gestopt()) MoeizaamGerapporteerd.push_back(Run.Toestand.MoeizameConvergentie);
 }
 
 TEST_F(WorkedExamples, TheLaboriousWarningStandsUnderTheLaboriousPhasesOnly) {
@@ -1233,7 +1232,7 @@ struct TFaseRun {
 std::vector<TFaseRun> FaseRuns;
 void BerekenenEnWaterNoteren(TRekenrun& Run, int p) {
   BerekenenEnToetsen(Run, p);
-  FaseRuns.push_back({p, AantalKnopen[LengteVariant], MetPartieleFactoren, FaseRapporteren, PassToestand.PassZonderFactoren,
+  FaseRuns.push_back({p, AantalKnopen[LengteVariant], Run.Toestand.MetPartieleFactoren, Run.Toestand.FaseRapporteren, PassToestand.PassZonderFactoren,
                       WaterdrukLinksMoot, WaterdrukRechtsMoot});
 }
 
@@ -1859,7 +1858,7 @@ struct TPhiCLabdas {
 TPhiCLabdas PhiCLabdas;
 
 void BerekenenMetPhiCLabdas(TRekenrun& Run, int p) {
-  const bool phiC = PhiCNaFase(p);
+  const bool phiC = PhiCNaFase(Run, p);
   if (phiC) PhiCLabdas.voor = Labdas(1, AantalBouwfasen);
   BouwfaseBerekenen(Run, p);
   if (phiC) PhiCLabdas.na = Labdas(1, AantalBouwfasen);
@@ -2095,7 +2094,6 @@ TEST_F(WorkedExamples, ADiaphragmWallWeighsWhatItsLengthWeighs) {
 }
 
 TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
-  TRekenrun Run;
   // The simple example at 20 m and at its own 22 m with the phi-c
   // reduction. Whether the wall stands at a trial factor is found from a
   // fresh start: a run whose reduction computes the phase at that factor in
@@ -2128,8 +2126,9 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
         EXPECT_FALSE(stop || fout);
         // Whether the phase stands is its limit problem's, which the
         // computation gathers (where the iteration gives up with an
-        // equilibrium in reach, the phase's convex state completes it).
-        BouwfaseRekenen(Run, p);
+        // equilibrium in reach, the phase's convex state completes it). The
+        // trial is the running reduction's own.
+        BouwfaseRekenen(LopendeRun(), p);
         gevonden = LaatsteGrensProbleem().FaseNr == p && GrensevenwichtHaalbaar(LaatsteGrensProbleem());
         ReductieFactorPhiC = lus;
         GrondsterkteReduceren(p, stop);

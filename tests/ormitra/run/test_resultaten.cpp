@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "Projecten.h"
@@ -19,6 +20,7 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Runopslagen.h"
 #include "ormitra/engine/Knoopstaat.h"
@@ -29,6 +31,10 @@ namespace {
 
 class Results : public ::testing::Test {
  protected:
+  // The run the results are written in.
+  std::unique_ptr<TRekenrun> rekenrun = std::make_unique<TRekenrun>();
+  TRuntoestand& Toestand = rekenrun->Toestand;
+  TNietVoldoende& nv = Toestand.NietVoldoende;
   void SetUp() override {
     testprojecten::VastleggenInstellingen();
     testprojecten::Basisproject();
@@ -95,25 +101,25 @@ TEST_F(Results, TheStoreKeepsEachPassInItsOwnSlot) {
   // second is not overwritten.
   PassToestand.Combinatie = 3;
   EXPECT_FALSE(ResultaatPlaats(f, c));
-  SchrijvenResultatenFase(1, false);
+  SchrijvenResultatenFase(*rekenrun, 1, false);
   for (int cc = 1; cc <= 2; ++cc) EXPECT_EQ(ResultaatMoment[2][cc][1][1][2], 0);
   PassToestand.Combinatie = 2;
-  SchrijvenResultatenFase(1, false);
+  SchrijvenResultatenFase(*rekenrun, 1, false);
   EXPECT_EQ(ResultaatMoment[2][2][1][1][2], 20);
   EXPECT_EQ(ResultaatMoment[1][1][1][1][2], 0) << "the pass without factors keeps its own slot";
 }
 
 TEST_F(Results, AFinishedReportGetsNothingMore) {
-  NietVoldoendeAnker[1] = true;
+  nv.NietVoldoendeAnker[1] = true;
   VerticaleKrachtLinksMoot[1][2] = 7;
   UitvoerAfgesloten = true;
   MomentMoot[2] = 99;
-  SchrijvenResultatenFase(1, false);
-  SchrijvenResultatenPhiC(0.8);
+  SchrijvenResultatenFase(*rekenrun, 1, false);
+  SchrijvenResultatenPhiC(*rekenrun, 0.8);
   EXPECT_TRUE(rapport.regels.empty());
   EXPECT_EQ(ResultaatMoment[1][1][1][1][2], 0);
   // The phase's flags are cleared and its vertical forces set all the same.
-  EXPECT_FALSE(NietVoldoendeAnker[1]);
+  EXPECT_FALSE(nv.NietVoldoendeAnker[1]);
   EXPECT_EQ(VerticaleKrachtLinks, 7);
 }
 
@@ -122,14 +128,14 @@ TEST_F(Results, AFailedPhaseWritesItsLengthAndStoresNothing) {
   Rekeninvoer.Wand.LengteWand = 12.5;
   NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;
   UitlijnTeken = "";
-  SchrijvenResultatenFase(1, true);
+  SchrijvenResultatenFase(*rekenrun, 1, true);
   EXPECT_TRUE(Bevat(ResourceLocalizer::GetString(845) + "   12.500 [m]."));
   EXPECT_EQ(ResultaatMoment[1][1][1][1][2], 0);
   EXPECT_FALSE(UitvoerAfgesloten);
   // Inside the phi-c reduction only the heading.
   rapport.regels.clear();
   PhiCReductie = true;
-  SchrijvenResultatenFase(1, true);
+  SchrijvenResultatenFase(*rekenrun, 1, true);
   ASSERT_EQ(rapport.regels.size(), 2u);
   EXPECT_EQ(rapport.regels[1], ResourceLocalizer::GetString(844) + "1");
 }
@@ -144,12 +150,12 @@ TEST_F(Results, ASeriesEndsTheReportAtItsLastLengthOnly) {
   const std::string einde = ResourceLocalizer::GetString(823);
   for (double lengte : {10.0, 10.5}) {
     Rekeninvoer.Wand.LengteWand = lengte;
-    SchrijvenResultatenFase(1, false);
+    SchrijvenResultatenFase(*rekenrun, 1, false);
   }
   EXPECT_FALSE(UitvoerAfgesloten);
   EXPECT_FALSE(Bevat(einde));
   Rekeninvoer.Wand.LengteWand = 11 * (1 - 5e-9);
-  SchrijvenResultatenFase(1, false);
+  SchrijvenResultatenFase(*rekenrun, 1, false);
   EXPECT_TRUE(UitvoerAfgesloten);
   EXPECT_TRUE(rapport.gesloten);
   EXPECT_EQ(Tel(einde), 1);
@@ -167,18 +173,18 @@ TEST_F(Results, AUnityCheckOfExactlyOnePassesAndJustAboveFails) {
   Rekeninvoer.Wand.DamwandEig.KlasseGegevensCompleet[1] = false;
   Rekeninvoer.Wand.DamwandGekozen = true;
   MomentMoot[2] = 100000;
-  MaxUCWand = -1e30;
+  Toestand.MaxUCWand = -1e30;
   const std::string groen = "\\plain\\f3\\fs18\\cf2\\b ", rood = "\\plain\\f3\\fs18\\cf1\\b ";
-  SchrijvenResultatenFase(1, false);
+  SchrijvenResultatenFase(*rekenrun, 1, false);
   EXPECT_TRUE(Bevat(groen + " 1.00E+00"));
-  EXPECT_FALSE(NietVoldoendeDamwand[1]);
-  EXPECT_EQ(MaxUCWand, 1);
+  EXPECT_FALSE(nv.NietVoldoendeDamwand[1]);
+  EXPECT_EQ(Toestand.MaxUCWand, 1);
   rapport.regels.clear();
   UitvoerAfgesloten = false;
   MomentMoot[2] = 100010;  // u.c. 1.0001
-  SchrijvenResultatenFase(1, false);
+  SchrijvenResultatenFase(*rekenrun, 1, false);
   EXPECT_TRUE(Bevat(rood + " 1.00E+00"));
-  EXPECT_TRUE(NietVoldoendeDamwand[1]);
+  EXPECT_TRUE(nv.NietVoldoendeDamwand[1]);
 }
 
 // The earth resistance factor of the approach's resistance set is where the
@@ -207,7 +213,7 @@ TEST_F(Results, TheEarthResistanceFactorOfTheApproachMultipliesThePassiveSoilChe
     MaxNeutraleKrachtRechts = MaxPassieveKrachtRechts = GemobiliseerdeKrachtRechts = 0;
     rapport.regels.clear();
     UitvoerAfgesloten = false;
-    SchrijvenResultatenFase(1, false);
+    SchrijvenResultatenFase(*rekenrun, 1, false);
     EXPECT_EQ(Tel(ResourceLocalizer::GetString(1783)), 1);
     EXPECT_TRUE(Bevat("\\plain\\f3\\fs18\\cf2\\b " + std::string(g.uc)));
   }
@@ -219,12 +225,12 @@ TEST_F(Results, PhiCSectionGivesTheSafetyAndEveryLayerRow) {
   RTFUitvoer = false;
   NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;
   UitlijnTeken = "";
-  BouwfaseGeslaagd = true;
+  Toestand.BouwfaseGeslaagd = true;
   Rekeninvoer.Wand.LengteKeuze = 1;
   Rekeninvoer.Grondlagen.AantalLagenLinks[1] = 1;
   Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 0;
   Rekeninvoer.Grondlagen.PhiLinks[1][1] = 24;
-  SchrijvenResultatenPhiC(0.8);
+  SchrijvenResultatenPhiC(*rekenrun, 0.8);
   EXPECT_TRUE(Bevat(ResourceLocalizer::GetString(911) + "  1.2500"));
   EXPECT_TRUE(Bevat(
       "  2      "
