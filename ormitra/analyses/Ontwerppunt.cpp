@@ -72,6 +72,7 @@ void TAfdaAnalyse::MechanismeBeginnen(int m) {
   Linearisaties = 0;
   OpGrens.Vullen(false);
   BeginToestand.reset();
+  VorigeToestand.reset();
   Lijst.AantalEvaluaties = 0;
   for (int k = 1; k <= Lijst.AantalStochasten; ++k) {
     TStochast& s = Lijst.Stochast[k];
@@ -98,13 +99,27 @@ void TAfdaAnalyse::Evalueren(bool& Gestopt) {
   ++Lijst.AantalEvaluaties;
   ++TotaalEvaluaties;
   // The phase at the mean values starts from the unloaded wall, as a run's
-  // phase does. Every other point starts from the state found there: the
-  // phase's convex problem from its start state has one solution, wherever
-  // its iteration begins, and the state at the means lies much nearer most
-  // points than the unloaded wall does. Always that one start, so that what
-  // a point gives never hangs on the points evaluated before it.
+  // phase does. Every other point starts from the state found at the means
+  // or from that of the last point that found equilibrium, whichever lies
+  // nearer it in standard normal space: the phase's convex problem from its
+  // start state has one solution, wherever its iteration begins, and a near
+  // state leaves the passes little to do. The points of a linearisation lie
+  // a small step from its design point, and those of the soil's search
+  // along a line a short way from each other; on a wall with a very stiff
+  // spring the passes from the means' state take six times as many passes
+  // as from the neighbour's.
+  std::vector<double> Punt(Lijst.AantalStochasten + 1, 0.0);
+  double NaarGemiddelden = 0, NaarVorig = 0;
+  for (int k = 1; k <= Lijst.AantalStochasten; ++k) {
+    const TStochast& s = Lijst.Stochast[k];
+    Punt[k] = StandaardNormaleWaarde(s, s.OntwerpWaarde);
+    if (BeginToestand) NaarGemiddelden += (Punt[k] - BeginPunt[k]) * (Punt[k] - BeginPunt[k]);
+    if (VorigeToestand) NaarVorig += (Punt[k] - VorigPunt[k]) * (Punt[k] - VorigPunt[k]);
+  }
   if (BijGemiddelden || !BeginToestand)
     Nullen(Knopen.VerplaatsingMoot);
+  else if (VorigeToestand && NaarVorig < NaarGemiddelden)
+    Knopen = *VorigeToestand;
   else
     Knopen = *BeginToestand;
   TZUitkomst u;
@@ -137,7 +152,14 @@ void TAfdaAnalyse::Evalueren(bool& Gestopt) {
   }
   Gestopt = u.Gestopt;
   if (Gestopt) return;
-  if (BijGemiddelden && u.Evenwicht) BeginToestand = Knopen;
+  if (BijGemiddelden && u.Evenwicht) {
+    BeginToestand = Knopen;
+    BeginPunt = Punt;
+  }
+  if (u.Evenwicht && !BijGemiddelden && BeginToestand) {
+    VorigeToestand = Knopen;
+    VorigPunt = std::move(Punt);
+  }
   Weerstand = u.R;
   Belasting = u.S;
   ZWaarde = u.R - u.S;

@@ -140,8 +140,11 @@ class TAfdaAnalyse {
   Reeks<bool, 1, MaxStochasten> OpGrens{};
   Reeks<double, 1, MaxStochasten> GrensWaarde{};
   // The node state the phase found at the mean values of the current
-  // mechanism: where every other point of it starts.
-  std::optional<TKnoopToestand> BeginToestand;
+  // mechanism, and that of the last point of it that found equilibrium,
+  // each with its point's standard normal values: a point starts from
+  // whichever of the two lies nearer it.
+  std::optional<TKnoopToestand> BeginToestand, VorigeToestand;
+  std::vector<double> BeginPunt, VorigPunt;
   int Linearisaties = 0;  // of the current mechanism
   int LinearisatieGrens = MaxLinearisaties;
   int TotaalEvaluaties = 0;  // of the whole run

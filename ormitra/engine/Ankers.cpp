@@ -168,6 +168,11 @@ int PlaatsenOpKnopen(FaseRekenToestand& T) {
   const MOOT& u = Rekeninvoer.Rekenopties.ProbabilistischeBerekening ? KnopenVorigeFase.VerplaatsingMoot : Knopen.VerplaatsingMoot;
   const MOOT& uv = KnopenVorigeFase.VerplaatsingMoot;
   const int n = LaatsteKnoop();
+  // An item is the previous phase's only where that phase had it: a row
+  // deleted from a phase keeps its depth in the tables, and an item added
+  // at that depth in the next phase is new all the same (taken for the old
+  // one, an anchor would pull from the unloaded wall's position).
+  const auto bestond = [p](const auto& aantal, int j) { return j <= aantal[p - 1]; };
   for (int a = 1; a <= nA; ++a) {
     const bool links = a > nR;
     const int j = links ? a - nR : a;
@@ -176,7 +181,8 @@ int PlaatsenOpKnopen(FaseRekenToestand& T) {
     auto& ongewijzigd = (links ? AnkerOngewijzigdLinks : AnkerOngewijzigdRechts)[j];
     auto& vastgezet = (links ? AnkerVastgezetLinks : AnkerVastgezetRechts)[j];
     auto& begin = (links ? AnkerBeginVerplaatsingLinks : AnkerBeginVerplaatsingRechts)[j];
-    const bool zelfde = diepte[p][j] == diepte[p - 1][j];
+    const bool zelfde = bestond(links ? Rekeninvoer.Verankering.AantalAnkersLinks : Rekeninvoer.Verankering.AantalAnkersRechts, j) &&
+                        diepte[p][j] == diepte[p - 1][j];
     ongewijzigd = zelfde && P == 0;
     if (P == 0 && !ongewijzigd) begin = u[AnkerKnoop[a]];
     if (P > 0 && !vastgezet) begin = u[AnkerKnoop[a]];
@@ -185,17 +191,20 @@ int PlaatsenOpKnopen(FaseRekenToestand& T) {
   for (int j = 1; j <= Aantal(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j) {
     auto& b = VerendSteunpuntBeginVerplaatsing[j];
     const int c = VerendSteunpuntKnoop[j];
-    if (Rekeninvoer.VerendeSteunpunten.VerendSteunpuntDiepte[p][j] != Rekeninvoer.VerendeSteunpunten.VerendSteunpuntDiepte[p - 1][j] || b[2] == 0) {
+    if (!bestond(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten, j) ||
+        Rekeninvoer.VerendeSteunpunten.VerendSteunpuntDiepte[p][j] != Rekeninvoer.VerendeSteunpunten.VerendSteunpuntDiepte[p - 1][j] || b[2] == 0) {
       if (c > 0) b[1] = uv[c - 1];
       b[2] = uv[c];
       b[3] = uv[std::min(c + 1, n)];
     }
   }
   for (int j = 1; j <= Aantal(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j)
-    if (Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte[p][j] != Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte[p - 1][j])
+    if (!bestond(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten, j) ||
+        Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte[p][j] != Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte[p - 1][j])
       VastSteunpuntBeginVerplaatsing[j] = uv[VastSteunpuntKnoop[j]];
   for (int j = 1; j <= Aantal(Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j)
-    if (Rekeninvoer.Inklemmingen.InklemmingDiepte[p][j] != Rekeninvoer.Inklemmingen.InklemmingDiepte[p - 1][j]) {
+    if (!bestond(Rekeninvoer.Inklemmingen.AantalInklemmingen, j) ||
+        Rekeninvoer.Inklemmingen.InklemmingDiepte[p][j] != Rekeninvoer.Inklemmingen.InklemmingDiepte[p - 1][j]) {
       const int c = InklemmingKnoop[j];
       InklemmingBeginVerplaatsing[j][1] = uv[c];
       InklemmingBeginVerplaatsing[j][2] = uv[std::min(c + 1, n)];

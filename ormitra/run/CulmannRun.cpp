@@ -15,6 +15,7 @@
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Rekeninvoer.h"
+#include "ormitra/model/Runtoestandwissen.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/run/Berekening.h"
@@ -110,9 +111,22 @@ void CulmannRunVoorbereiden() {
   platform::Vrijgeven(CulmannWiggen, 0x45);
 }
 
-void BerekeningCulmannStarten() {
+namespace {
+TCulmannOpties VorigeOpties;
+void WissenVorigeCulmannOpties() { VorigeOpties = {}; }
+[[maybe_unused]] const bool VorigeCulmannOptiesAangemeld = AanmeldenRuntoestandWisser(&WissenVorigeCulmannOpties);
+}  // namespace
+
+TCulmannOpties& VorigeCulmannOpties() { return VorigeOpties; }
+
+void BerekeningCulmannStarten(const TCulmannOpties& Opties) {
   TRekenrun& Run = LopendeRun();
-  AantalGlijvlakkenCulmann = BegrensdAantalGlijvlakken(AantalGlijvlakkenCulmann);
+  VorigeOpties = Opties;
+  VorigeOpties.AantalGlijvlakken = BegrensdAantalGlijvlakken(Opties.AantalGlijvlakken);
+  // The wedge analyses and the report read them for the whole run.
+  AantalGlijvlakkenCulmann = VorigeOpties.AantalGlijvlakken;
+  AanpassingFictieveLabdas = VorigeOpties.AanpassingFictieveLabdas;
+  KnikInGlijvlakken = VorigeOpties.KnikInGlijvlakken;
   if (!CulmannRunToegestaan()) return;
   if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten)
     BerekeningCulmannKlassiek(Run);

@@ -27,10 +27,23 @@ bool CulmannRunToegestaan();
 // Before each run: the pressures cleared, every wedge record unset (bytes 0x45).
 void CulmannRunVoorbereiden();
 
-// What the dialog's OK does after taking its options: the count bounded,
-// the refusal above, then the classic or the EN 1997 run, of the run
-// started last (LopendeRun).
-void BerekeningCulmannStarten();
+// The options of a Culmann run, which its dialog offers: the number of
+// slip planes (5..80), whether the fictitious coefficients are adjusted by
+// hand before the phases, and whether the slip planes may bend.
+struct TCulmannOpties {
+  int AantalGlijvlakken = 40;
+  bool AanpassingFictieveLabdas = false;
+  bool KnikInGlijvlakken = false;
+};
+// The options the last Culmann run took, with which its dialog opens and
+// which a run without the dialog takes; a new problem starts with the
+// defaults.
+TCulmannOpties& VorigeCulmannOpties();
+
+// What the dialog's OK does with its options: the count bounded, the
+// refusal above, then the classic or the EN 1997 run, of the run started
+// last (LopendeRun).
+void BerekeningCulmannStarten(const TCulmannOpties& Opties);
 void BerekeningCulmannKlassiek(TRekenrun& Run);
 void BerekeningCulmannEurocode(TRekenrun& Run);
 // The EN 1997 passes of the current wall length. False when a wedge

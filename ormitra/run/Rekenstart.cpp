@@ -314,7 +314,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
       if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
         // Without the dialog a bent surface runs with the options it would
         // show.
-        if (!Gebruiker().CulmannDialoog()) BerekeningCulmannStarten();
+        if (!Gebruiker().CulmannDialoog()) BerekeningCulmannStarten(VorigeCulmannOpties());
       } else {
         StartTijdNoteren();
         if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten)

@@ -63,6 +63,9 @@ void OvernemenRunresultaat(const TRekenrun& Run) {
   for (int p = 1; p <= MaxBouwfasen; ++p) Resultaat.KritiekeGlijcirkel[p] = {k.Middelpunt[p].X, k.Middelpunt[p].Y, k.Straal[p]};
   Resultaat.DwarskrachtNulpunt = R.DwarskrachtNulpunt;
   Resultaat.PhiAnkerschot = R.PhiAnkerschot;
+  Resultaat.UitvoerOmvang = UitvoerOmvang;
+  Resultaat.FaseProbabilistisch = FaseProbabilistisch;
+  Resultaat.AantalGlijvlakkenCulmann = AantalGlijvlakkenCulmann;
 }
 
 void HerstellenRunresultaat(const TRunResultaat& Eerder) { Resultaat = Eerder; }

@@ -63,6 +63,14 @@ struct TRunResultaat {
   // angle at the anchor wall's bottom (radians).
   double DwarskrachtNulpunt = 0;
   double PhiAnkerschot = 0;
+  // What the run was started with and its report shows: the extent of the
+  // output (1 complete, 2 maxima and minima only), the phase a reliability
+  // analysis computed and the number of Culmann depth steps. A window that
+  // shows the report or its figures asks the run, not the options as they
+  // stand now.
+  int UitvoerOmvang = 1;
+  int FaseProbabilistisch = 1;
+  int AantalGlijvlakkenCulmann = 40;
 
   // The node values of quantity g for pass f (1 without, 2 with partial
   // factors), combination c, wall length L and phase p, and the last node

@@ -41,7 +41,7 @@ namespace {
 std::string F(double x) { return FormaterenGetal(x, 9, 9, 3); }
 QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)); }
 
-int AantalLagen() { return std::clamp(AantalGlijvlakkenCulmann, 0, MaxCulmannStappen); }
+int AantalLagen() { return std::clamp(VorigeCulmannOpties().AantalGlijvlakken, 0, MaxCulmannStappen); }
 
 // The run's phases with the coefficients as they stand and the end of the
 // report, as the run without this dialog does them.

@@ -486,14 +486,10 @@ TEST(RandomVariables, PointIsMovedInsideTheSupport) {
     s.A = g.A, s.B = g.B, s.C = g.C;
     s.Gemiddelde = 1, s.Spreiding = 1;  // the normals and the lognormal
     const double xp = PuntInDrager(s, g.x);
-    double Q, f;
-    bool Binnen = false;
-    int Fout = 1;
-    const bool Normaal = g.Code <= 3 || g.Code == 9;
-    VerdelingBerekenen(g.Code, xp, Normaal ? s.Gemiddelde : g.A, Normaal ? s.Spreiding : g.B, g.C, Q, f, Binnen,
-                       Fout);
-    EXPECT_EQ(Fout, 0) << g.Code << " " << g.x;
-    EXPECT_TRUE(Binnen) << g.Code << " " << g.x << " -> " << xp;
+    const TVerdeling v{g.Code, s.Gemiddelde, s.Spreiding, g.A, g.B, g.C};
+    // The point moved lies in the support, where its transform is finite.
+    EXPECT_TRUE(Kansen(v, xp).Binnen) << g.Code << " " << g.x << " -> " << xp;
+    EXPECT_TRUE(std::isfinite(StandaardNormaleWaarde(s, g.x))) << g.Code << " " << g.x;
   }
   // A positive bound moves as by the factor: c x 0.9999999.
   TStochast s;
@@ -515,15 +511,13 @@ TEST(RandomVariables, TransformOfANonNormalVariable) {
   bool Gestopt = true;
   VerdelingenTransformeren(*L, Gestopt);
   ASSERT_FALSE(Gestopt);
-  // The equivalent normal has the distribution's exceedance and density at x.
-  double Q, f;
-  bool Binnen;
-  int Fout;
-  VerdelingWeibull(1.3, 0, 2, 1.5, Q, f, Binnen, Fout);
+  // The equivalent normal has the distribution's exceedance and density at
+  // x: Q = exp(-(1.3 / 2)^1.5) and f = (1.5 / 2) (1.3 / 2)^0.5 Q.
+  const double Q = std::exp(-std::pow(0.65, 1.5)), f = 0.75 * std::sqrt(0.65) * Q;
   const auto& t = L->Stochast[1];
   const double z = (1.3 - t.NormaalGemiddelde) / t.NormaalSpreiding;
-  EXPECT_NEAR(NormaleOverschrijding(z), Q, 5e-4);
-  EXPECT_NEAR(StandaardNormaleDichtheid(z) / t.NormaalSpreiding, f, 1e-12);
+  EXPECT_NEAR(StandaardNormaalBoven(z), Q, 1e-14);
+  EXPECT_NEAR(StandaardNormaleDichtheid(z) / t.NormaalSpreiding, f, 1e-14);
 
   L->Stochast[1].OntwerpWaarde = -0.5;
   VerdelingenTransformeren(*L, Gestopt);

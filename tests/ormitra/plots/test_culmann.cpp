@@ -42,6 +42,8 @@
 #include "ormitra/vensters/TabSet.h"
 #include "ormitra/vensters/Vensterbasis.h"
 #include "ormitra/vensters/Vensterregister.h"
+#include "ormitra/run/Rekenstart.h"
+#include "ormitra/run/Runuitkomst.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
 #include "platform/qt/Toegankelijkheid.h"
@@ -202,6 +204,7 @@ TEST_F(PicturePrinting, CulmannFirstPictureFillsItsBoxAndFollowsResizes) {
 TEST_F(PicturePrinting, PrintedCulmannPlotKeepsItsTitleWholeAndItsScaleNumbersApart) {
   constexpr int N = 10;
   AantalGlijvlakkenCulmann = N;
+  OvernemenRunresultaat(LopendeRun());
   for (int j = 1; j <= N; ++j) {
     CulmannGronddrukPlot[1][1][j][2] = 191.0 * j;
     CulmannDiepteRechts[1][1][j] = 2.0 * (j - 1);

@@ -359,6 +359,7 @@ TEST_F(GeometryDrawing, CulmannDiagramOnlyWithinTheTables) {
   Peilen.GekniktMaaiveldXRechts[1][1] = 0;
   Peilen.GekniktMaaiveldXRechts[1][2] = 50;
   AantalGlijvlakkenCulmann = 4;
+  OvernemenRunresultaat(LopendeRun());
   for (int j = 0; j <= 5; ++j) CulmannDiepteRechts[1][1][j] = 3.0 * j;
   for (int e = 1; e <= 3; ++e) CulmannWiggen[1][1][e].Rechts[0] = 1e30;
   const auto label = [](const TOpnameCanvas& c) {
@@ -379,6 +380,7 @@ TEST_F(GeometryDrawing, CulmannDiagramOnlyWithinTheTables) {
   // Length number 21 or more than 80 steps: the tables hold nothing there.
   EXPECT_TRUE(label(Tekenen('R', 'A', 21)).empty());
   AantalGlijvlakkenCulmann = 81;
+  OvernemenRunresultaat(LopendeRun());
   EXPECT_TRUE(label(Tekenen('R', 'A', 1)).empty());
 }
 
@@ -623,6 +625,7 @@ TEST_F(GeometryDrawing, EveryNumberStaysWholeAndUncovered) {
         if (Rekenopties.GekniktMaaiveld) {
           constexpr int N = 10;
           AantalGlijvlakkenCulmann = N;
+          OvernemenRunresultaat(LopendeRun());
           for (int j = 1; j <= N + 1; ++j) {
             for (int k = 0; k < 4; ++k) CulmannGronddrukPlot[1][fase][std::min(j, N)][k] = 20.0 * std::min(j, N);
             CulmannDiepteLinks[1][fase][j] = CulmannDiepteRechts[1][fase][j] = 2.0 * (j - 1);

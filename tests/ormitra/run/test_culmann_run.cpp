@@ -60,7 +60,7 @@ TEST_F(CulmannRunTest, SeriesOfMoreThan20LengthsIsRefused) {
   Rekeninvoer.Wand.DeltaLengteWand = 0.5;
   Rekeninvoer.Wand.AantalLengten = 20;
   FictieveLabdaActiefRechts[1][1][20] = -3;
-  BerekeningCulmannStarten();
+  BerekeningCulmannStarten({AantalGlijvlakkenCulmann, AanpassingFictieveLabdas, KnikInGlijvlakken});
   ASSERT_EQ(opname.meldingen.size(), 1u);
   EXPECT_EQ(opname.meldingen[0].tekst,
             "The Culmann analysis keeps its results for at most 20 wall lengths; reduce the number of lengths of the "
@@ -72,7 +72,7 @@ TEST_F(CulmannRunTest, SeriesOfMoreThan20LengthsIsRefused) {
 
   // 20 lengths fit: every length analysed, then the phases of the series.
   Rekeninvoer.Wand.AantalLengten = 19;
-  BerekeningCulmannStarten();
+  BerekeningCulmannStarten({AantalGlijvlakkenCulmann, AanpassingFictieveLabdas, KnikInGlijvlakken});
   EXPECT_EQ(opname.meldingen.size(), 1u);
   ASSERT_EQ(aanroepen.size(), 1u);
   for (int L = 1; L <= 20; ++L) EXPECT_GT(FictieveLabdaActiefRechts[L][1][20], 0) << "length " << L;
@@ -83,7 +83,7 @@ TEST_F(CulmannRunTest, SeriesOfMoreThan20LengthsIsRefused) {
 TEST_F(CulmannRunTest, ClassicRunFinishesTheReport) {
   RTFUitvoer = false;
   CulmannWiggen[1][1][1999].Links[0] = 3;
-  BerekeningCulmannStarten();
+  BerekeningCulmannStarten({AantalGlijvlakkenCulmann, AanpassingFictieveLabdas, KnikInGlijvlakken});
   ASSERT_EQ(aanroepen.size(), 1u);
   EXPECT_NEAR(aanroepen[0].labda, 1.0 / 3, 1e-9);  // the analysis ran before the phases
   // Every record the analysis did not write is unset (bytes 0x45).
@@ -99,7 +99,7 @@ TEST_F(CulmannRunTest, ClassicRunFinishesTheReport) {
 
 TEST_F(CulmannRunTest, AdjustingTheLambdasLeavesThePhasesToTheDialog) {
   AanpassingFictieveLabdas = true;
-  BerekeningCulmannStarten();
+  BerekeningCulmannStarten({AantalGlijvlakkenCulmann, AanpassingFictieveLabdas, KnikInGlijvlakken});
   EXPECT_EQ(vensters.fictieveLabdasGeopend, 1);
   EXPECT_TRUE(aanroepen.empty());
   EXPECT_FALSE(UitvoerAfgesloten);
@@ -111,7 +111,7 @@ TEST_F(CulmannRunTest, WithoutTheLambdaDialogThePhasesRunOn) {
   AanpassingFictieveLabdas = true;
   TGebruikersKoppeling zonderDialoog;
   platform::HaakBlok blok(zonderDialoog);
-  BerekeningCulmannStarten();
+  BerekeningCulmannStarten({AantalGlijvlakkenCulmann, AanpassingFictieveLabdas, KnikInGlijvlakken});
   EXPECT_EQ(aanroepen.size(), 1u);
   EXPECT_TRUE(UitvoerAfgesloten);
 }
@@ -119,7 +119,7 @@ TEST_F(CulmannRunTest, WithoutTheLambdaDialogThePhasesRunOn) {
 TEST_F(CulmannRunTest, FailedSlopeStopsTheClassicRunWithoutReportEnd) {
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) Grond(z, 1, 5, 30, 0);
   Maaiveld(Zijde::Rechts, {{0, 0}, {10, 6}});
-  BerekeningCulmannStarten();
+  BerekeningCulmannStarten({AantalGlijvlakkenCulmann, AanpassingFictieveLabdas, KnikInGlijvlakken});
   EXPECT_TRUE(aanroepen.empty());
   EXPECT_EQ(foutlijst.size(), 1u);
   EXPECT_FALSE(UitvoerAfgesloten);
@@ -141,7 +141,7 @@ TEST_F(CulmannRunTest, Eurocode1PassesPerCombinationWithThePassStrength) {
   }
   Rekeninvoer.Peilen.Grondwaterstand[1][2] = Rekeninvoer.Peilen.Grondwaterstand[2][2] = 50;
   const auto invoer = std::make_unique<TGrondlagen>(Grondlagen);
-  BerekeningCulmannStarten();
+  BerekeningCulmannStarten({AantalGlijvlakkenCulmann, AanpassingFictieveLabdas, KnikInGlijvlakken});
   // Without factors, then combination 1 (set M1) and 2 (set M2, phi
   // arctan(tan 30 / 1.25) = 24.79), each over both phases; the last call
   // carries the flag of the last combination.
@@ -174,7 +174,7 @@ TEST_F(CulmannRunTest, FailedSlopeInThePassWithoutFactors) {
   Rekeninvoer.EurocodeInstellingen.AlleFasenMetFactoren = true;
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) Grond(z, 1, 5, 30, 0);
   Maaiveld(Zijde::Links, {{0, 0}, {10, 6}});
-  BerekeningCulmannStarten();
+  BerekeningCulmannStarten({AantalGlijvlakkenCulmann, AanpassingFictieveLabdas, KnikInGlijvlakken});
   EXPECT_TRUE(aanroepen.empty());
   // The stop names its phase and pass as every stop does, in the box and
   // the report; the report is finished as far as it got,

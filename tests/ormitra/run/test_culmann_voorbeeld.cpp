@@ -32,6 +32,7 @@
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Knoopstaat.h"
 #include "ormitra/invoer/Voorbeelden.h"
+#include "ormitra/run/CulmannRun.h"
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/run/Rekentijd.h"
@@ -92,7 +93,7 @@ class CulmannExample : public ::testing::Test {
     InlezenProjectBestand(project, fout);
     EXPECT_FALSE(fout);
     testprojecten::VastleggenInstellingen();
-    KnikInGlijvlakken = geknikt;
+    VorigeCulmannOpties().KnikInGlijvlakken = geknikt;
     RTFUitvoer = rtf;
     MainForm.Databestand = project;
     KrachtFout = MomentFout = 0;

@@ -285,6 +285,26 @@ TEST_F(WorkedExamples, TheSoilsReliabilityIndexIsTheDistanceToItsNearestFailure)
   }
 }
 
+// A subgrade spring of 1e9 kN/m3 at the foot of the right side's second
+// layer (15,000 in the example) holds the wall there until the soil reaches
+// a limit; each point of the search starts from the state of a point near
+// it, not from the means', and the convex problem of the phase has one
+// solution from any start, so the soil fails where it does in the example:
+// where the left slope reaches the third left layer's friction angle, at
+// 17 / sqrt(2.5^2 + 3^2) = 4.353, and the design point printed lies at
+// that distance.
+TEST_F(WorkedExamples, AVeryStiffSpringLeavesTheSoilsNearestFailureWhereItWas) {
+  const TVoorbeeld v{"", "ExampleAFDA.ormjob", VoorbeeldAFDA};
+  Maken(v);
+  Berekenen(v, false, TRekenUitkomst::Voltooid, [] {
+    for (int p = 1; p <= MaxBouwfasen; ++p) Grondlagen.VeerstijfheidOnderRechts[p][1] = 1e9;
+    Kansinstellingen.BezwijkMechanisme = MechanismeGrond;
+  });
+  ASSERT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
+  EXPECT_NEAR(AfdaAnalyse.Beta, 17 / std::sqrt(2.5 * 2.5 + 3.0 * 3.0), Kansinstellingen.AfbreekfoutBeta[MechanismeGrond]);
+  EXPECT_NEAR(AfstandOntwerppunt(AfdaAnalyse.Lijst), AfdaAnalyse.Beta, 1e-9);
+}
+
 // The left surface slope N(-10, sS) of the probabilistic example reaches
 // the friction angle of every left layer somewhere: for layer i the face is
 // the plane phi_i = |slope|, at a distance of (phi_i - 10) / sqrt(sS^2 +

@@ -67,8 +67,6 @@ class FictitiousLambdas : public WindowTest {
     opnameBlok = std::make_unique<platform::HaakBlok>(opname);
     StandaardDirectory = map_.path().toStdString();
     venster->VoorbeeldOpenen(VoorbeeldCulmann, Pad("Voorbeelden").toStdString());
-    AantalGlijvlakkenCulmann = 10;
-    KnikInGlijvlakken = false;
   }
   void TearDown() override {
     if (VluchtigeInformatie) VluchtigeInformatie->close();
@@ -83,6 +81,8 @@ class FictitiousLambdas : public WindowTest {
   QString Rekenen(bool aanpassen, std::function<void(TVelstoAanpassenLabdasFictief1*)> antwoord = nullptr) {
     dialogen.BijOpenen<TVelstoBesturingBovendam1>([aanpassen](TVelstoBesturingBovendam1* d) {
       d->CheckBox1->setChecked(aanpassen);
+      d->CheckBox2->setChecked(false);
+      d->Edit1->setText("10");
       d->BitBtn1->click();
     });
     dialogen.BijOpenen(std::move(antwoord));
