@@ -31,8 +31,7 @@ struct TKritiekeGlijcirkel {
 };
 
 // The flags, verdicts and extremes of one run (TRekenrun::Toestand). A new
-// run starts with no report finished, every phase reported and no
-// equilibrium that failed.
+// run starts with every phase reported and no equilibrium that failed.
 struct TRuntoestand {
   // Some phase of the run stopped. How the last phase ended is kept apart
   // (ormitra/engine/FaseEinde.h), and a later phase may change it.
@@ -72,6 +71,9 @@ struct TRuntoestand {
   double PhiAnkerschot = 0;
 };
 
+// Whether the report is finished, the length of a series being computed and
+// the status of the last section computed: the report sink, the input check
+// and the section routine read them as well as the run.
 inline bool UitvoerAfgesloten = false;
 
 inline int LengteVariant = 1;
