@@ -4,6 +4,7 @@
 // one solve of the block system of a wall of 200 elements; and the phase
 // against an independent block LDL^T solve of its size.
 #include <benchmark/benchmark.h>
+#include <memory>
 
 #include <algorithm>
 #include <chrono>
@@ -306,12 +307,12 @@ void BM_FaseTegenLDLT(benchmark::State& state) {
 BENCHMARK(BM_FaseTegenLDLT)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_RunEenvoudig(benchmark::State& state) {
-  TRekenrun Run;
-  VoorbeeldLaden(Run);
+  const auto Run = std::make_unique<TRekenrun>();
+  VoorbeeldLaden(*Run);
   int fasen = 0;
   for (auto _ : state) {
     fasen = 0;
-    proef::DoorrekenenFasen([&](int) { ++fasen; });
+    proef::DoorrekenenFasen(*Run, [&](int) { ++fasen; });
     benchmark::DoNotOptimize(Knopen.VerplaatsingMoot[0]);
   }
   if (fasen != AantalBouwfasen) state.SkipWithError("a phase stopped");

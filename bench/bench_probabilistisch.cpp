@@ -121,8 +121,8 @@ void VoorbeeldAFDARekenen(benchmark::State& state) {
     }
     return u;
   };
-  int perRun = 0;
   const auto Run = std::make_unique<TRekenrun>();
+  int perRun = 0;
   for (auto _ : state) {
     evaluaties = 0;
     bool Gestopt = false;

@@ -108,9 +108,9 @@ void KranzBerekening(TRekenrun& Run, int p, bool rechts) {
   Run.Toestand.PhiAnkerschot = phi * GraadNaarRad;
 }
 
-bool LaatsteFase(int p) {
+bool LaatsteFase(TRekenrun& Run, int p) {
   const auto& e = Rekeninvoer.EurocodeInstellingen;
-  return p == Rekeninvoer.AantalBouwfasen && (Rekeninvoer.Rekenopties.KlassiekeCoefficienten || e.OntwerpMethode != 1 || PassToestand.Combinatie >= PassToestand.AantalCombinaties);
+  return p == Rekeninvoer.AantalBouwfasen && (Rekeninvoer.Rekenopties.KlassiekeCoefficienten || e.OntwerpMethode != 1 || Run.Pass.Toestand.Combinatie >= Run.Pass.Toestand.AantalCombinaties);
 }
 
 }  // namespace
@@ -164,7 +164,7 @@ void AnkerschotKranz(TRekenrun& Run, int FaseNr, bool& Fout) {
   Regel(RTFNieuweAlinea());
   Fout = Run.Toestand.KranzMislukt;
 
-  if (!LaatsteFase(p)) return;
+  if (!LaatsteFase(Run, p)) return;
   if (!PhiCNaFase(Run, p) && LaatsteLengte() && !UitvoerAfgesloten) {
     Regel(CN(11, KleurZwart, true) + T(823));
     if (RTFUitvoer) Regel("\\par }");

@@ -38,14 +38,14 @@ void Voortgang(const std::string& regel) { platform::Haak().VoortgangRegel(regel
 
 // The first layer row of phase p whose earth-pressure coefficients cannot
 // be computed with the values just written, so that the report can name it.
-void CoefficientenFoutPlaats(int p, TZUitkomst& u) {
+void CoefficientenFoutPlaats(TRekenrun& Run, int p, TZUitkomst& u) {
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
     const TZijdeGegevens Z = ZijdeGegevens(zijde);
     for (int l = 0; l <= std::clamp(Z.AantalLagen[p], 0, MaxLaagRij); ++l) {
       TLabdaWaarden W = LezenLabdas(Z, p, l);
       bool fout = false;
       std::string melding;
-      BerekenenLabdasLaag(RekenkaderRun(), p, l, Z, Z.HellingTeken * Rekeninvoer.Wand.HellingWand, OverconsolidatieFactor(Z, p, l), W,
+      BerekenenLabdasLaag(RekenkaderRun(Run), p, l, Z, Z.HellingTeken * Rekeninvoer.Wand.HellingWand, OverconsolidatieFactor(Z, p, l), W,
                           fout, melding);
       if (!fout) continue;
       u.CoefficientenFout = TCoefficientenFout{l, zijde, Z.Phi[p][l]};
@@ -559,9 +559,9 @@ TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TSt
     // progress window (the report names its layer where the mechanism ends
     // on it); at the mean values, where it ends the analysis, it is.
     std::string melding;
-    LabdasAlleFasen(Gestopt, &melding);
+    LabdasAlleFasen(Run, Gestopt, &melding);
     if (Gestopt) {
-      CoefficientenFoutPlaats(p, u);
+      CoefficientenFoutPlaats(Run, p, u);
       if (AfdaAnalyse.BijGemiddelden) Voortgang(melding);
     }
   }
@@ -658,7 +658,7 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
 
   for (;;) {
     Invoer.Terugzetten();
-    StochastenVerzamelen(A.Lijst, Gestopt);
+    StochastenVerzamelen(Run, A.Lijst, Gestopt);
     if (Gestopt) return;
     A.MechanismeBeginnen(m);
     A.EvaluerenBijGemiddelden(Rekeninvoer.Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[m], Gestopt);

@@ -9,6 +9,7 @@
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra {
@@ -163,16 +164,16 @@ bool TStochastenLijst::Toevoegen(const TStochast& s) {
   return true;
 }
 
-void StochastenInitialiseren(TStochastenLijst& L) {
+void StochastenInitialiseren(TRekenrun& Run, TStochastenLijst& L) {
   L.Leegmaken();
   Nullen(Knopen.VerplaatsingMoot);
   // Every placed anchor carries the properties of its type, as the phase
   // calculation and the anchor capacity read them.
-  AnkerTypenToekennenBeideZijden();
+  AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
 }
 
-void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
-  StochastenInitialiseren(L);
+void StochastenVerzamelen(TRekenrun& Run, TStochastenLijst& L, bool& Gestopt) {
+  StochastenInitialiseren(Run, L);
   const int p = FaseProbabilistisch;
   TVerzamelaar V{L, p};
   auto& g = Rekeninvoer.Grondlagen;
@@ -228,9 +229,9 @@ void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
     }
   }
   double Som = 0, Kwadraten = 0;
-  AnkersTellen(p, Rekeninvoer.Verankering.AantalAnkersRechts, AnkerEigenschappen.AnkerVloeikrachtRechts, AnkerEigenschappen.AnkerVloeikrachtSigmaRechts, Rekeninvoer.Verankering.AnkerHoekRechts, Som,
+  AnkersTellen(p, Rekeninvoer.Verankering.AantalAnkersRechts, Run.Pass.Ankers.AnkerVloeikrachtRechts, Run.Pass.Ankers.AnkerVloeikrachtSigmaRechts, Rekeninvoer.Verankering.AnkerHoekRechts, Som,
                Kwadraten);
-  AnkersTellen(p, Rekeninvoer.Verankering.AantalAnkersLinks, AnkerEigenschappen.AnkerVloeikrachtLinks, AnkerEigenschappen.AnkerVloeikrachtSigmaLinks, Rekeninvoer.Verankering.AnkerHoekLinks, Som,
+  AnkersTellen(p, Rekeninvoer.Verankering.AantalAnkersLinks, Run.Pass.Ankers.AnkerVloeikrachtLinks, Run.Pass.Ankers.AnkerVloeikrachtSigmaLinks, Rekeninvoer.Verankering.AnkerHoekLinks, Som,
                Kwadraten);
   L.AnkerCapaciteit = Som;
   L.SpreidingAnkerCapaciteit = std::sqrt(Kwadraten);

@@ -32,7 +32,8 @@ struct TAnker {
   bool vastgezet;
 };
 
-TAnker Anker(int p, int nR, int a) {
+TAnker Anker(TRekenrun& Run, int p, int nR, int a) {
+  const TAnkerEigenschappen& e = Run.Pass.Ankers;
   const bool links = a > nR;
   const int j = links ? a - nR : a;
   const auto& hoek = links ? Rekeninvoer.Verankering.AnkerHoekLinks : Rekeninvoer.Verankering.AnkerHoekRechts;
@@ -40,11 +41,11 @@ TAnker Anker(int p, int nR, int a) {
           j,
           a,
           std::cos(hoek[p][j] * GraadNaarRad),
-          (links ? AnkerEigenschappen.AnkerVoorspanningLinks : AnkerEigenschappen.AnkerVoorspanningRechts)[p][j],
-          (links ? AnkerEigenschappen.AnkerVloeikrachtLinks : AnkerEigenschappen.AnkerVloeikrachtRechts)[p][j],
+          (links ? e.AnkerVoorspanningLinks : e.AnkerVoorspanningRechts)[p][j],
+          (links ? e.AnkerVloeikrachtLinks : e.AnkerVloeikrachtRechts)[p][j],
           (links ? Rekeninvoer.Verankering.AnkerLengteLinks : Rekeninvoer.Verankering.AnkerLengteRechts)[p][j],
-          (links ? AnkerEigenschappen.AnkerEModulusLinks : AnkerEigenschappen.AnkerEModulusRechts)[p][j],
-          (links ? AnkerEigenschappen.AnkerOppervlakLinks : AnkerEigenschappen.AnkerOppervlakRechts)[p][j],
+          (links ? e.AnkerEModulusLinks : e.AnkerEModulusRechts)[p][j],
+          (links ? e.AnkerOppervlakLinks : e.AnkerOppervlakRechts)[p][j],
           (links ? AnkerBeginVerplaatsingLinks : AnkerBeginVerplaatsingRechts)[j],
           (links ? AnkerVastgezetLinks : AnkerVastgezetRechts)[j]};
 }
@@ -89,11 +90,11 @@ void AnkerTypenToekennen(const FaseAantal& Aantal_, AnkerTabel& EModulus, AnkerT
     }
 }
 
-void AnkerTypenToekennenBeideZijden() {
-  AnkerTypenToekennen(Rekeninvoer.Verankering.AantalAnkersLinks, AnkerEigenschappen.AnkerEModulusLinks, AnkerEigenschappen.AnkerOppervlakLinks, AnkerEigenschappen.AnkerVloeikrachtLinks,
-                      AnkerEigenschappen.AnkerVloeikrachtSigmaLinks, AnkerEigenschappen.AnkerVoorspanningLinks, Rekeninvoer.Verankering.AnkerLengteLinks, Rekeninvoer.Verankering.AnkerTypeNrLinks);
-  AnkerTypenToekennen(Rekeninvoer.Verankering.AantalAnkersRechts, AnkerEigenschappen.AnkerEModulusRechts, AnkerEigenschappen.AnkerOppervlakRechts, AnkerEigenschappen.AnkerVloeikrachtRechts,
-                      AnkerEigenschappen.AnkerVloeikrachtSigmaRechts, AnkerEigenschappen.AnkerVoorspanningRechts, Rekeninvoer.Verankering.AnkerLengteRechts, Rekeninvoer.Verankering.AnkerTypeNrRechts);
+void AnkerTypenToekennenBeideZijden(TAnkerEigenschappen& e) {
+  AnkerTypenToekennen(Rekeninvoer.Verankering.AantalAnkersLinks, e.AnkerEModulusLinks, e.AnkerOppervlakLinks, e.AnkerVloeikrachtLinks,
+                      e.AnkerVloeikrachtSigmaLinks, e.AnkerVoorspanningLinks, Rekeninvoer.Verankering.AnkerLengteLinks, Rekeninvoer.Verankering.AnkerTypeNrLinks);
+  AnkerTypenToekennen(Rekeninvoer.Verankering.AantalAnkersRechts, e.AnkerEModulusRechts, e.AnkerOppervlakRechts, e.AnkerVloeikrachtRechts,
+                      e.AnkerVloeikrachtSigmaRechts, e.AnkerVoorspanningRechts, Rekeninvoer.Verankering.AnkerLengteRechts, Rekeninvoer.Verankering.AnkerTypeNrRechts);
 }
 
 namespace {
@@ -133,7 +134,7 @@ int PlaatsenOpKnopen(FaseRekenToestand& T) {
   const double tol = T.KnoopTolerantie;
 
   for (int a = 1; a <= nA; ++a) {
-    const TAnker k = Anker(p, nR, a);
+    const TAnker k = Anker(T.Run, p, nR, a);
     T.AnkerStijfheid[a] = HorizontaleStijfheid(k);
   }
 
@@ -177,7 +178,7 @@ int PlaatsenOpKnopen(FaseRekenToestand& T) {
     const bool links = a > nR;
     const int j = links ? a - nR : a;
     const auto& diepte = links ? Rekeninvoer.Verankering.AnkerDiepteLinks : Rekeninvoer.Verankering.AnkerDiepteRechts;
-    const double P = (links ? AnkerEigenschappen.AnkerVoorspanningLinks : AnkerEigenschappen.AnkerVoorspanningRechts)[p][j];
+    const double P = (links ? T.Run.Pass.Ankers.AnkerVoorspanningLinks : T.Run.Pass.Ankers.AnkerVoorspanningRechts)[p][j];
     auto& ongewijzigd = (links ? AnkerOngewijzigdLinks : AnkerOngewijzigdRechts)[j];
     auto& vastgezet = (links ? AnkerVastgezetLinks : AnkerVastgezetRechts)[j];
     auto& begin = (links ? AnkerBeginVerplaatsingLinks : AnkerBeginVerplaatsingRechts)[j];
@@ -223,7 +224,7 @@ void AnkerTermen(FaseRekenToestand& T) {
   const int nA = AantalAnkers(p, nR);
   const bool prob = Rekeninvoer.Rekenopties.ProbabilistischeBerekening;
   for (int a = 1; a <= nA; ++a) {
-    const TAnker k = Anker(p, nR, a);
+    const TAnker k = Anker(T.Run, p, nR, a);
     const double teken = k.links ? 1.0 : -1.0;  // direction of the pull on the wall
     const double Pc = k.P * k.cosA, Fc = k.Fy * k.cosA, ks = T.AnkerStijfheid[a];
     const double u = Knopen.VerplaatsingMoot[AnkerKnoop[a]];
@@ -272,10 +273,10 @@ void SteunpuntTermen(FaseRekenToestand& T) {
   }
 }
 
-void AnkerBereik(int FaseNr, int a, double& Onder, double& Boven, bool& Vloei) {
+void AnkerBereik(TRekenrun& Run, int FaseNr, int a, double& Onder, double& Boven, bool& Vloei) {
   int nR = 0;
   AantalAnkers(FaseNr, nR);
-  const TAnker k = Anker(FaseNr, nR, a);
+  const TAnker k = Anker(Run, FaseNr, nR, a);
   const double b = WerkendeBreedte(AnkerKnoop[a]);
   // The force of the anchor on the wall pulls towards its own side.
   const double teken = k.links ? 1.0 : -1.0;
@@ -302,7 +303,7 @@ void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers) {
   MOOT opKnoop{};
 
   for (int a = 1; a <= nA; ++a) {
-    const TAnker k = Anker(p, nR, a);
+    const TAnker k = Anker(T.Run, p, nR, a);
     const int c = AnkerKnoop[a];
     const double b = WerkendeBreedte(c);
     const double Pc = k.P * k.cosA, Fc = k.Fy * k.cosA, ks = T.AnkerStijfheid[a];

@@ -30,8 +30,9 @@ inline constexpr double StijveVeer = 1e11;
 void AnkerTypenToekennen(const FaseAantal& Aantal, AnkerTabel& EModulus, AnkerTabel& Oppervlak,
                          AnkerTabel& Vloeikracht, AnkerTabel& VloeikrachtSigma, AnkerTabel& Voorspanning,
                          const AnkerTabel& Lengte, const FaseTabel<MaxAnkers, int>& TypeNr);
-// Both sides, as a run does before its first phase.
-void AnkerTypenToekennenBeideZijden();
+// Both sides into the run's anchor properties, as a run does before its
+// first phase.
+void AnkerTypenToekennenBeideZijden(TAnkerEigenschappen& Ankers);
 
 // The node of an item at depth Diepte: node 0 (and the depth set to that
 // node's) within Tolerantie of the top, else the first node deeper than
@@ -55,7 +56,7 @@ void SteunpuntTermen(FaseRekenToestand& T);
 // may put on the wall, towards the left (+): between no force and its yield
 // force (Vloei), or its prestressing force alone in the phase it is
 // installed in; an anchor of a reliability run does not yield.
-void AnkerBereik(int FaseNr, int a, double& Onder, double& Boven, bool& Vloei);
+void AnkerBereik(TRekenrun& Run, int FaseNr, int a, double& Onder, double& Boven, bool& Vloei);
 
 // Element forces from the present displacements; with AlleenAnkers false
 // also the supports, fixities, floor and the shear force.

@@ -56,8 +56,8 @@ void ElkeRij(int p, F f) {
 // the run and its report read after the reduction is the phase computed at
 // full strength, not the last trial.
 struct TPhiCAfloop {
-  const TFaseEindToestand& fase;
   TRekenrun& Run;
+  const TFaseEindToestand& fase;
   ~TPhiCAfloop() {
     fase.Terugzetten(Run);
     Run.Toestand.PhiCReductieBezig = false;
@@ -72,7 +72,7 @@ bool LabdasNaSterkte(TRekenrun& Run) {
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld)
     CulmannLabdasAlleFasen(Run, fout);
   else if (Rekeninvoer.Rekenopties.HellendeWandMaaiveld || Rekeninvoer.Rekenopties.LabdasDoorProgramma)
-    LabdasAlleFasen(fout);
+    LabdasAlleFasen(Run, fout);
   return fout;
 }
 
@@ -172,7 +172,7 @@ TPhiCProef PhiCProef(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
 void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
   GrondsterkteBewaren(FaseNr);
   PhiCBeginToestand().Bewaren(Run, FaseNr);
-  const TPhiCAfloop afloop{PhiCBeginToestand(), Run};
+  const TPhiCAfloop afloop{Run, PhiCBeginToestand()};
   Run.Toestand.PhiCReductieBezig = true;
   int cycli = 0;
   double staat = 1.0, valt = 0.0;
@@ -184,7 +184,7 @@ void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
     Voortgang(GetString(1068));
     Voortgang(GetString(1069) + FormaterenGetal(f, 12, 12, 10) + GetString(1070) + FormaterenGetal(staat - valt, 12, 12, 10));
     bool stop = false;
-    GrondsterkteReduceren(FaseNr, stop);
+    GrondsterkteReduceren(Run, FaseNr, stop);
     const TPhiCProef uitkomst = PhiCProef(Run, FaseNr, Stappen);
     const bool goed = uitkomst == TPhiCProef::Staat;
     if (!goed && f > valt) PhiCDoorsnedeBepalend = uitkomst == TPhiCProef::Doorsnede;
@@ -202,7 +202,7 @@ void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
   } else if (staat = 0.99; proef(ondergrens)) {
     ReductieFactorPhiC = 0.001;
     bool stop = false;
-    GrondsterkteReduceren(FaseNr, stop);
+    GrondsterkteReduceren(Run, FaseNr, stop);
     PhiCCycli = cycli;
     GrondsterkteHerstellen(Run, FaseNr);
     return;
@@ -225,9 +225,9 @@ void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
 // reduction (in a classic run, or in the pass without factors, which the
 // reduction follows) never reaches it: its stop says so, so that no one
 // looks for the factor.
-std::string ZonderPhiC() {
+std::string ZonderPhiC(TRekenrun& Run) {
   const auto& o = Rekeninvoer.Rekenopties;
-  const bool ervoor = o.KlassiekeCoefficienten || PassToestand.PassZonderFactoren;
+  const bool ervoor = o.KlassiekeCoefficienten || Run.Pass.Toestand.PassZonderFactoren;
   return PhiCReductie && ervoor && !o.ProbabilistischeBerekening ? std::string(" ").append(GetString(7797)) : std::string();
 }
 
@@ -240,8 +240,8 @@ TFaseEinde GrensStop(TRekenrun& Run, int FaseNr) {
     return einde;
   }
   std::string oorzaak = OorzaakGrensevenwicht(GrensevenwichtOplossen(LaatsteGrensProbleem()));
-  if (const std::string anker = OorzaakVoorspanning(FaseNr); !anker.empty()) oorzaak += " " + anker;
-  BouwfaseMisluktOorzaak(Run, FaseNr, oorzaak + ZonderPhiC());
+  if (const std::string anker = OorzaakVoorspanning(Run, FaseNr); !anker.empty()) oorzaak += " " + anker;
+  BouwfaseMisluktOorzaak(Run, FaseNr, oorzaak + ZonderPhiC(Run));
   return einde;
 }
 
@@ -287,12 +287,12 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr) {
   if (Run.Toestand.PhiCReductieBezig) return einde;
   if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
     Run.Toestand.EvenwichtGevonden = false;
-  } else if (const std::string anker = OorzaakVoorspanning(FaseNr); !anker.empty()) {
-    BouwfaseMisluktOorzaak(Run, FaseNr, anker + ZonderPhiC());
+  } else if (const std::string anker = OorzaakVoorspanning(Run, FaseNr); !anker.empty()) {
+    BouwfaseMisluktOorzaak(Run, FaseNr, anker + ZonderPhiC(Run));
   } else {
     const int waarom = oorzaak == TFaseReden::Stelsel ? 7819 : oorzaak == TFaseReden::Verloren ? 7820
                                                                                                : 7818;
-    BouwfaseMisluktOorzaak(Run, FaseNr, TekstMet(7817, {GetString(waarom)}) + ZonderPhiC());
+    BouwfaseMisluktOorzaak(Run, FaseNr, TekstMet(7817, {GetString(waarom)}) + ZonderPhiC(Run));
   }
   return einde;
 }
@@ -328,16 +328,16 @@ void BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
 
 bool PhiCNaFase(TRekenrun& Run, int FaseNr) {
   if (FaseNr != Rekeninvoer.AantalBouwfasen || !PhiCReductie || Rekeninvoer.Rekenopties.ProbabilistischeBerekening) return false;
-  return Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (PassToestand.PassZonderFactoren && Run.Toestand.FaseRapporteren);
+  return Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (Run.Pass.Toestand.PassZonderFactoren && Run.Toestand.FaseRapporteren);
 }
 
-bool PhiCSluitRapport() { return LaatsteLengte() && !PassToestand.PassZonderFactoren; }
+bool PhiCSluitRapport(TRekenrun& Run) { return LaatsteLengte() && !Run.Pass.Toestand.PassZonderFactoren; }
 
 bool AnkerschotKranzNaFase(TRekenrun& Run, int FaseNr, const TFaseStappen& Stappen) {
   const bool ankers = Rekeninvoer.Verankering.AantalAnkersLinks[FaseNr] > 0 || Rekeninvoer.Verankering.AantalAnkersRechts[FaseNr] > 0;
   const bool ankerschot = Rekeninvoer.Verankering.AnkerschotAanwezigRechts || Rekeninvoer.Verankering.AnkerschotAanwezigLinks;
   if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.InvloedVerhang || !ankers || !ankerschot || !AnkerschotBerekenen) return false;
-  const bool kranz = Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (!PassToestand.PassZonderFactoren && Run.Toestand.FaseRapporteren);
+  const bool kranz = Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (!Run.Pass.Toestand.PassZonderFactoren && Run.Toestand.FaseRapporteren);
   return kranz && Stappen.AnkerschotKranzAanwezig();
 }
 
@@ -350,7 +350,7 @@ void GrondsterkteBewaren(int FaseNr) {
   });
 }
 
-void GrondsterkteReduceren(int FaseNr, bool& Stop) {
+void GrondsterkteReduceren(TRekenrun& Run, int FaseNr, bool& Stop) {
   const double f = ReductieFactorPhiC;
   ElkeRij(FaseNr, [FaseNr, f](const TZijdeGegevens& Z, TGrondsterkte& b, int l) {
     Z.Phi[FaseNr][l] = f * b.Phi[l];
@@ -372,7 +372,7 @@ void GrondsterkteReduceren(int FaseNr, bool& Stop) {
     SchrijvenUitvoerRegel(CourierRun(10, false, KleurRood) + RapportTekst(1065));
     SchrijvenUitvoerRegel(alinea + RapportTekst(1066));
     SchrijvenUitvoerRegel(CourierRun(10, true, KleurZwart));
-    if (PhiCSluitRapport()) SchrijvenEindeBerekening();
+    if (PhiCSluitRapport(Run)) SchrijvenEindeBerekening();
   }
   Stop = true;
 }

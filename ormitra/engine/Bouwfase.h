@@ -48,7 +48,7 @@ bool PhiCNaFase(TRekenrun& Run, int FaseNr);
 // Whether the phi-c section (or its remark that the wall does not fail)
 // ends the report: at the run's last length, unless the factored passes of
 // design approaches are still to come and end it themselves.
-bool PhiCSluitRapport();
+bool PhiCSluitRapport(TRekenrun& Run);
 
 // The current strength factor of the phi-c reduction; after the reduction
 // the last factor at which the wall was stable.
@@ -100,7 +100,7 @@ bool TweedePadRekenen(TRekenrun& Run, int FaseNr);
 // of 0.001 or less writes the remark that the wall does not fail, finishes
 // the report where PhiCSluitRapport says so, and sets Stop.
 void GrondsterkteBewaren(int FaseNr);
-void GrondsterkteReduceren(int FaseNr, bool& Stop);
+void GrondsterkteReduceren(TRekenrun& Run, int FaseNr, bool& Stop);
 void GrondsterkteHerstellen(TRekenrun& Run, int FaseNr);
 
 }  // namespace ormitra

@@ -41,7 +41,7 @@ void SchrijvenStopBlok(TRekenrun& Run, StopBlok Blok, int FaseNr) {
   } else if (Blok == StopBlok::Divergentie) {
     oorzaak = OorzaakGeenEvenwicht(Run, FaseNr);
   } else {
-    oorzaak = OorzaakVoorspanning(FaseNr);
+    oorzaak = OorzaakVoorspanning(Run, FaseNr);
     if (oorzaak.empty())
       oorzaak = TekstMet(6780, {std::to_string(Run.Toestand.PhiCReductieBezig ? IteratieLimietPhiC : IteratieLimiet)});
   }
@@ -57,7 +57,7 @@ void BouwfaseMislukt(TRekenrun& Run, int FaseNr, TFaseReden Reden) {
   if (Reden == TFaseReden::DoorsnedeVooraf) {
     oorzaak = OorzaakDoorsnede(Run);
   } else if (Reden == TFaseReden::Stelsel || Reden == TFaseReden::Residu) {
-    oorzaak = OorzaakVoorspanning(FaseNr);
+    oorzaak = OorzaakVoorspanning(Run, FaseNr);
     if (oorzaak.empty()) oorzaak = ResourceLocalizer::GetString(920);
   } else {
     oorzaak = OorzaakGeenEvenwicht(Run, FaseNr);

@@ -9,6 +9,8 @@
 
 namespace ormitra {
 
+struct TRekenrun;
+
 // Writes the closing lines ("***  End of the calculation") and finishes the
 // report: closed, end time stamped, shown, UitvoerAfgesloten set.
 void SchrijvenEindeBerekening();

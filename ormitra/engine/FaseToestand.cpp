@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -92,12 +93,12 @@ void FaseBeginToestand(FaseRekenToestand& T) {
   // the one before.
   if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) Vullen(Knopen.VerplaatsingMoot, 0, laatste, 0.0);
   if (!Rekeninvoer.Wand.DamwandGekozen) {
-    Vullen(DiepwandResultaten.GescheurdLinks, 0, laatste, false);
-    Vullen(DiepwandResultaten.GescheurdRechts, 0, laatste, false);
+    Vullen(T.Run.Pass.Diepwand.GescheurdLinks, 0, laatste, false);
+    Vullen(T.Run.Pass.Diepwand.GescheurdRechts, 0, laatste, false);
     // The compression zone the stress of an uncracked node is measured
     // from: the one an earlier run or pass left would give the same input
     // another reinforcement stress.
-    Vullen(DiepwandResultaten.Xu, 0, laatste, 0.0);
+    Vullen(T.Run.Pass.Diepwand.Xu, 0, laatste, 0.0);
   }
 
   AnkerVastgezetRechts.Vullen(false);
@@ -153,10 +154,10 @@ TKnoopReeks Knoopreeks(Reeks<T, 0, MaxKnoop>& r) {
 }
 
 // The engine's node arrays a phase calculation starts from or leaves, in
-// groups by what a new calculation of the phase does with them.
+// groups by what a new calculation of the phase does with them; those of the
+// diaphragm wall's section are the run's (DiepwandReeksen).
 struct TKnoopGroepen {
   std::vector<TKnoopReeks> gewist;    // cleared by the start of a sequence
-  std::vector<TKnoopReeks> diepwand;  // written for a diaphragm wall only
   std::vector<TKnoopReeks> kladblok;  // written before read in a stiffness step
   std::vector<TKnoopReeks> overige;
 };
@@ -164,13 +165,6 @@ const TKnoopGroepen& KnoopGroepen() {
   static const TKnoopGroepen groepen = [] {
     TKnoopGroepen g;
     for (MOOT* m : GewistBijBegin()) g.gewist.push_back(Knoopreeks(*m));
-    TDiepwandResultaten& d = DiepwandResultaten;
-    for (MOOT* m : {&d.MrLinks, &d.MeLinks, &d.MplLinks, &d.MuLinks, &d.KrLinks, &d.KeLinks, &d.KplLinks, &d.KuLinks,
-                    &d.MrRechts, &d.MeRechts, &d.MplRechts, &d.MuRechts, &d.KrRechts, &d.KeRechts, &d.KplRechts,
-                    &d.KuRechts, &d.MaxMomentLinks, &d.MaxMomentRechts, &d.Xu, &d.EpsSU, &WapeningsspanningMoot})
-      g.diepwand.push_back(Knoopreeks(*m));
-    for (MootI* m : {&d.KappaLijnLinks, &d.KappaLijnRechts}) g.diepwand.push_back(Knoopreeks(*m));
-    for (MootB* m : {&d.GescheurdLinks, &d.GescheurdRechts}) g.diepwand.push_back(Knoopreeks(*m));
     g.kladblok.push_back(Knoopreeks(StijfheidEIVorigeStap));
     const auto gewist = [](const MOOT* m) {
       const auto& l = GewistBijBegin();
@@ -195,6 +189,20 @@ const TKnoopGroepen& KnoopGroepen() {
     return g;
   }();
   return groepen;
+}
+
+// The node arrays written for a diaphragm wall only: the section state and
+// cracking history of the run d belongs to, and the reinforcement stress.
+std::array<TKnoopReeks, 25> DiepwandReeksen(TDiepwandResultaten& d) {
+  return {Knoopreeks(d.MrLinks), Knoopreeks(d.MeLinks), Knoopreeks(d.MplLinks),
+          Knoopreeks(d.MuLinks), Knoopreeks(d.KrLinks), Knoopreeks(d.KeLinks),
+          Knoopreeks(d.KplLinks), Knoopreeks(d.KuLinks), Knoopreeks(d.MrRechts),
+          Knoopreeks(d.MeRechts), Knoopreeks(d.MplRechts), Knoopreeks(d.MuRechts),
+          Knoopreeks(d.KrRechts), Knoopreeks(d.KeRechts), Knoopreeks(d.KplRechts),
+          Knoopreeks(d.KuRechts), Knoopreeks(d.MaxMomentLinks), Knoopreeks(d.MaxMomentRechts),
+          Knoopreeks(d.Xu), Knoopreeks(d.EpsSU), Knoopreeks(WapeningsspanningMoot),
+          Knoopreeks(d.KappaLijnLinks), Knoopreeks(d.KappaLijnRechts), Knoopreeks(d.GescheurdLinks),
+          Knoopreeks(d.GescheurdRechts)};
 }
 
 // The phase's own node arrays of the per-phase tables.
@@ -226,8 +234,11 @@ auto FaseGetallen(int p) { return std::tie(OnderwaterbetonKrachtBoven[p], Onderw
 std::size_t KnoopRuimte() {
   std::size_t r = 0;
   const TKnoopGroepen& g = KnoopGroepen();
-  for (const auto* groep : {&g.gewist, &g.diepwand, &g.kladblok, &g.overige})
+  for (const auto* groep : {&g.gewist, &g.kladblok, &g.overige})
     for (const TKnoopReeks& k : *groep) r += k.grootte * (MaxKnoop + 1);
+  // The sizes only, which any run's arrays have.
+  const auto diepwand = std::make_unique<TDiepwandResultaten>();
+  for (const TKnoopReeks& k : DiepwandReeksen(*diepwand)) r += k.grootte * (MaxKnoop + 1);
   for (const TKnoopReeks& k : FaseReeksen(1)) r += k.grootte * (MaxKnoop + 1);
   return r;
 }
@@ -246,7 +257,7 @@ TFaseEindToestand::TFaseEindToestand() : inhoud_(std::make_unique<TInhoud>()) {}
 TFaseEindToestand::~TFaseEindToestand() = default;
 
 template <class F>
-void TFaseEindToestand::ElkeKnoopreeks(F f) const {
+void TFaseEindToestand::ElkeKnoopreeks(TRekenrun& Run, F f) const {
   const TKnoopGroepen& g = KnoopGroepen();
   const auto groep = [&](const std::vector<TKnoopReeks>& reeksen, int van, int tot) {
     for (const TKnoopReeks& k : reeksen) f(k, van, tot);
@@ -254,7 +265,7 @@ void TFaseEindToestand::ElkeKnoopreeks(F f) const {
   // An empty range is written as tot = -1.
   groep(g.overige, 0, knopen_);
   groep(g.gewist, 0, sequentie_ ? -1 : knopen_);
-  groep(g.diepwand, 0, diepwand_ ? knopen_ : -1);
+  for (const TKnoopReeks& k : DiepwandReeksen(Run.Pass.Diepwand)) f(k, 0, diepwand_ ? knopen_ : -1);
   groep(g.kladblok, 0, alles_ ? knopen_ : -1);
   for (const TKnoopReeks& k : FaseReeksen(fase_)) f(k, 0, knopen_);
 }
@@ -280,18 +291,18 @@ void TFaseEindToestand::Nemen(TRekenrun& Run, int FaseNr, int AantalKnopenFase, 
   alles_ = Alles;
   inhoud_->Overige = OverigeToestand(Run);
   inhoud_->Fase = FaseGetallen(fase_);
-  Knoopreeksen(true);
+  Knoopreeksen(Run, true);
 }
 
 void TFaseEindToestand::Terugzetten(TRekenrun& Run) const {
   OverigeToestand(Run) = inhoud_->Overige;
   FaseGetallen(fase_) = inhoud_->Fase;
-  Knoopreeksen(false);
+  Knoopreeksen(Run, false);
 }
 
-void TFaseEindToestand::Knoopreeksen(bool NaarKopie) const {
+void TFaseEindToestand::Knoopreeksen(TRekenrun& Run, bool NaarKopie) const {
   std::byte* kopie = inhoud_->Knopen.data();
-  ElkeKnoopreeks([&](const TKnoopReeks& k, int van, int tot) {
+  ElkeKnoopreeks(Run, [&](const TKnoopReeks& k, int van, int tot) {
     if (tot < van) return;
     const std::size_t grootte = static_cast<std::size_t>(tot - van + 1) * k.grootte;
     std::byte* levend = k.begin + static_cast<std::size_t>(van) * k.grootte;

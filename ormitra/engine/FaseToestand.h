@@ -281,15 +281,16 @@ class TFaseEindToestand {
   // nothing writes; not what a stiffness step writes before it reads. Taken
   // before every phase, so it costs a phase that converges at once little.
   void BewarenVoorHerberekening(TRekenrun& Run, int FaseNr);
+  // Puts the copy back into Run, the run it was taken of.
   void Terugzetten(TRekenrun& Run) const;
 
  private:
   struct TInhoud;
   void Nemen(TRekenrun& Run, int FaseNr, int AantalKnopenFase, bool Sequentie, bool Diepwand, bool Alles);
   template <class F>
-  void ElkeKnoopreeks(F f) const;
+  void ElkeKnoopreeks(TRekenrun& Run, F f) const;
   // The node arrays into the copy, or back from it.
-  void Knoopreeksen(bool NaarKopie) const;
+  void Knoopreeksen(TRekenrun& Run, bool NaarKopie) const;
   std::unique_ptr<TInhoud> inhoud_;
   int fase_ = 1;
   int knopen_ = MaxKnoop;  // the last node copied

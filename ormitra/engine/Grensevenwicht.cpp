@@ -258,7 +258,7 @@ void GrensProbleemVerzamelen(const FaseRekenToestand& T, int n) {
     k.Links = a > nR;
     k.Nummer = k.Links ? a - nR : a;
     k.Knoop = AnkerKnoop[a];
-    AnkerBereik(p, a, k.Onder, k.Boven, k.Vloeibereik);
+    AnkerBereik(T.Run, p, a, k.Onder, k.Boven, k.Vloeibereik);
     P.Krachten.push_back(k);
   }
   const auto vrij = [&](TSoort soort, int nummer, int knoop) {

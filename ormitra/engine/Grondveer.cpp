@@ -826,7 +826,7 @@ void GrondveerTotalen(FaseRekenToestand& T, int n, const TGrondveerPas& pas) {
 
 TGrondveerPas GrondveerPasBegin(const FaseRekenToestand& T) {
   TGrondveerPas pas;
-  PartieleFactorenBelasting(pas.g1, pas.g2);
+  PartieleFactorenBelasting(T.Run.Pass.Toestand, pas.g1, pas.g2);
   pas.totalen = TellendePas(T);
   // A trial of the phi-c reduction counts no wall friction, but for a
   // diaphragm wall: its trial computes the phase's state, whose normal force,

@@ -52,15 +52,15 @@ bool AanwezigVoorspankracht() {
   return aanwezig;
 }
 
-void InitialiserenGescheurd() {
-  DiepwandResultaten.MaxMomentLinks.Vullen(0);
-  DiepwandResultaten.MaxMomentRechts.Vullen(0);
+void InitialiserenGescheurd(TDiepwandResultaten& Diepwand) {
+  Diepwand.MaxMomentLinks.Vullen(0);
+  Diepwand.MaxMomentRechts.Vullen(0);
   // Every node, the toe node 201 included: a model of 201 elements must not
   // start a pass with the cracking history of an earlier one at its toe.
-  DiepwandResultaten.GescheurdLinks.Vullen(false);
-  DiepwandResultaten.GescheurdRechts.Vullen(false);
-  DiepwandResultaten.KappaLijnLinks.Vullen(1);
-  DiepwandResultaten.KappaLijnRechts.Vullen(1);
+  Diepwand.GescheurdLinks.Vullen(false);
+  Diepwand.GescheurdRechts.Vullen(false);
+  Diepwand.KappaLijnLinks.Vullen(1);
+  Diepwand.KappaLijnRechts.Vullen(1);
 }
 
 }  // namespace ormitra

@@ -13,6 +13,7 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Knoopstaat.h"
 #include "platform/Koppeling.h"
@@ -30,14 +31,14 @@ std::string Bewaard;
 // A moment beyond the capacity: the largest moment of the phase, the depth
 // of its node and, where the section routine gave it, the capacity there on
 // the side in tension (kept in N mm per metre).
-std::string OorzaakMoment() {
+std::string OorzaakMoment(TRekenrun& Run) {
   const int n = std::clamp(AantalKnopen[LengteVariant], 0, MaxKnoop);
   int k = 0;
   for (int i = 1; i <= n; ++i)
     if (std::fabs(MomentMoot[i]) > std::fabs(MomentMoot[k])) k = i;
   const std::string moment = FormatFloat("0.0", std::fabs(MomentMoot[k]));
   const std::string diepte = Meters(KnoopAfstand[LengteVariant][k]);
-  const auto& d = DiepwandResultaten;
+  const auto& d = Run.Pass.Diepwand;
   const double Mu = (MomentMoot[k] > 0 ? d.MuLinks : d.MuRechts)[k] * 1e-6;
   if (Mu > 0 && Mu < std::fabs(MomentMoot[k])) return TekstMet(6790, {moment, diepte, FormatFloat("0.0", Mu)});
   return TekstMet(6777, {moment, diepte});
@@ -55,17 +56,17 @@ double GerekendeReeksLengte() {
 std::string PasTekst(TRekenrun& Run) {
   if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten || Rekeninvoer.Rekenopties.ProbabilistischeBerekening) return {};
   const auto& e = Rekeninvoer.EurocodeInstellingen;
-  if (PassToestand.PassZonderFactoren || !Run.Toestand.MetPartieleFactoren) return GetString(6761);
+  if (Run.Pass.Toestand.PassZonderFactoren || !Run.Toestand.MetPartieleFactoren) return GetString(6761);
   const std::string a = std::to_string(e.OntwerpMethode);
-  if (e.OntwerpMethode == 1) return TekstMet(6763, {a, std::to_string(PassToestand.Combinatie)});
+  if (e.OntwerpMethode == 1) return TekstMet(6763, {a, std::to_string(Run.Pass.Toestand.Combinatie)});
   return TekstMet(6762, {a});
 }
 
-std::string OorzaakDoorsnede([[maybe_unused]] TRekenrun& Run) {
+std::string OorzaakDoorsnede(TRekenrun& Run) {
   switch (FoutcodeMKappa) {
     case 1: return GetString(2254);
     case 2: return GetString(2255);
-    case 3: return OorzaakMoment();
+    case 3: return OorzaakMoment(Run);
     case 4: return GetString(2221);
     case 5: return GetString(2251);
     case 6: return GetString(2263);
@@ -105,13 +106,13 @@ std::string LengteTekst([[maybe_unused]] TRekenrun& Run) {
   return Rekeninvoer.Wand.LengteKeuze == 2 ? TekstMet(6870, {Meters(GerekendeReeksLengte())}) : std::string();
 }
 
-std::string OorzaakVoorspanning(int FaseNr) {
+std::string OorzaakVoorspanning(TRekenrun& Run, int FaseNr) {
   const int p = std::clamp(FaseNr, 1, MaxBouwfasen);
   const auto& v = Rekeninvoer.Verankering;
   for (bool links : {false, true}) {
     const int aantal = std::clamp(links ? v.AantalAnkersLinks[p] : v.AantalAnkersRechts[p], 0, MaxAnkers);
     for (int j = 1; j <= aantal; ++j) {
-      const double P = (links ? AnkerEigenschappen.AnkerVoorspanningLinks : AnkerEigenschappen.AnkerVoorspanningRechts)[p][j];
+      const double P = (links ? Run.Pass.Ankers.AnkerVoorspanningLinks : Run.Pass.Ankers.AnkerVoorspanningRechts)[p][j];
       // A prestressed anchor fixed in an earlier phase is a support here.
       if (!(P > 0) || (links ? AnkerVastgezetLinks : AnkerVastgezetRechts)[j]) continue;
       const double diepte = (links ? v.AnkerDiepteLinks : v.AnkerDiepteRechts)[p][j];
@@ -126,7 +127,7 @@ std::string OorzaakVoorspanning(int FaseNr) {
 }
 
 std::string OorzaakGeenEvenwicht(TRekenrun& Run, int FaseNr) {
-  if (std::string anker = OorzaakVoorspanning(FaseNr); !anker.empty()) return anker;
+  if (std::string anker = OorzaakVoorspanning(Run, FaseNr); !anker.empty()) return anker;
   if (!Rekeninvoer.Wand.DamwandGekozen && FoutcodeMKappa > 0) return OorzaakDoorsnede(Run);
   return GetString(6778);
 }

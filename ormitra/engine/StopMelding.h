@@ -11,6 +11,8 @@
 
 namespace ormitra {
 
+struct TRekenrun;
+
 // The message of a stop in phase FaseNr (0: before the first phase) of the
 // pass now running, with the cause Oorzaak (one or more sentences).
 std::string StopMelding(TRekenrun& Run, int FaseNr, const std::string& Oorzaak);
@@ -29,7 +31,7 @@ std::string OorzaakDoorsnede(TRekenrun& Run);
 // The prestressed anchor or strut of phase FaseNr that acts only as its
 // force while the excavation of this phase goes below it; empty when there
 // is none.
-std::string OorzaakVoorspanning(int FaseNr);
+std::string OorzaakVoorspanning(TRekenrun& Run, int FaseNr);
 
 // The pass of an EN 1997 run as the messages put it after the phase: without
 // factors, or with those of the design approach (and, in approach 1, of the

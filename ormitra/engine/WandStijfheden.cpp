@@ -16,7 +16,7 @@ void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind) {
   const MOOT& z = KnoopAfstand[LengteVariant];
   const TDamwandEig& d = Rekeninvoer.Wand.DamwandEig;
   const TDiepwandEig& dw = Rekeninvoer.Wand.DiepwandEig;
-  TDiepwandResultaten& r = DiepwandResultaten;
+  TDiepwandResultaten& r = T.Run.Pass.Diepwand;
   WerkendeBreedteMoot[0] = d.BreedteSectie[1];
 
   TSectieLoper sectie;
@@ -38,7 +38,7 @@ void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind) {
     // unreported runs of phase by phase hand on the short-term state that the
     // factored run after them starts from.
     const bool kruip = T.FaseNr == Rekeninvoer.AantalBouwfasen && dw.KruipAktief[s] && dw.KruipCoefficient[s] > 0 &&
-                       PassToestand.PassZonderFactoren && T.Run.Toestand.FaseRapporteren;
+                       T.Run.Pass.Toestand.PassZonderFactoren && T.Run.Toestand.FaseRapporteren;
     const double kruipCoefficient = kruip ? dw.KruipCoefficient[s] : 0;
     if (MKappaStijfheid == nullptr) throw std::logic_error("the diaphragm-wall stiffness is not installed");
     const double M = MomentMoot[i], N = NormaalkrachtMoot[T.FaseNr][i];

@@ -142,7 +142,7 @@ class TEurocodePassen {
     try {
       return Passen();
     } catch (...) {
-      PassToestand.PassZonderFactoren = false;
+      Run_.Pass.Toestand.PassZonderFactoren = false;
       throw;
     }
   }
@@ -154,8 +154,8 @@ class TEurocodePassen {
     Run_.Toestand.KranzMislukt = false;
     Run_.Toestand.FaseRapporteren = true;
     Run_.Toestand.MetPartieleFactoren = false;
-    PassToestand.PassZonderFactoren = true;
-    if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd();
+    Run_.Pass.Toestand.PassZonderFactoren = true;
+    if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run_.Pass.Diepwand);
     BewarenPeilen(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen);
     const int n = Fasen();
     for (int i = 1; i <= n; ++i) {
@@ -192,31 +192,31 @@ class TEurocodePassen {
     auto& e = Rekeninvoer.EurocodeInstellingen;
     ToepassenAfwijkingGeometrie(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen, Rekeninvoer.EurocodeInstellingen,
                                 Rekeninvoer.Wand.BovenkantWandNAP, false);
-    PassToestand.PassZonderFactoren = false;
+    Run_.Pass.Toestand.PassZonderFactoren = false;
     Run_.Toestand.MetPartieleFactoren = true;
     Run_.Toestand.FaseRapporteren = true;
     const int n = Fasen();
     if (e.OntwerpMethode == 1) {
-      PassToestand.LaatsteCombinatie = false;
-      PassToestand.AantalCombinaties = Combinaties();
-      for (int j = 1; j <= PassToestand.AantalCombinaties; ++j) {
-        if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd();
-        PassToestand.LaatsteCombinatie = false;
-        PassToestand.Combinatie = static_cast<std::uint8_t>(j);
+      Run_.Pass.Toestand.LaatsteCombinatie = false;
+      Run_.Pass.Toestand.AantalCombinaties = Combinaties();
+      for (int j = 1; j <= Run_.Pass.Toestand.AantalCombinaties; ++j) {
+        if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run_.Pass.Diepwand);
+        Run_.Pass.Toestand.LaatsteCombinatie = false;
+        Run_.Pass.Toestand.Combinatie = static_cast<std::uint8_t>(j);
         for (int i = 1; i <= n; ++i) {
           LabdasFase(Run_, i, 1, j, true, stop_, AardbevingsLabdas(i));
           Toepassen(i, 1, j);
           if (stop_) return false;
-          if (i == n && j == PassToestand.AantalCombinaties) PassToestand.LaatsteCombinatie = true;
+          if (i == n && j == Run_.Pass.Toestand.AantalCombinaties) Run_.Pass.Toestand.LaatsteCombinatie = true;
           if (!Fase(i)) return false;
         }
       }
     } else if (e.OntwerpMethode == 2 || e.OntwerpMethode == 3) {
-      if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd();
+      if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run_.Pass.Diepwand);
       for (int i = 1; i <= n; ++i) {
         Herstellen(i);
         LabdasFase(Run_, i, 0, 0, true, stop_, AardbevingsLabdas(i));
-        Toepassen(i, e.OntwerpMethode, PassToestand.Combinatie);
+        Toepassen(i, e.OntwerpMethode, Run_.Pass.Toestand.Combinatie);
         if (stop_ || !Fase(i)) return false;
       }
     }
@@ -229,10 +229,10 @@ class TEurocodePassen {
   void ZonderFactoren() {
     Run_.Toestand.FaseRapporteren = false;
     Run_.Toestand.MetPartieleFactoren = false;
-    PassToestand.PassZonderFactoren = true;
+    Run_.Pass.Toestand.PassZonderFactoren = true;
   }
   void MetFactoren() {
-    PassToestand.PassZonderFactoren = false;
+    Run_.Pass.Toestand.PassZonderFactoren = false;
     Run_.Toestand.MetPartieleFactoren = true;
     Run_.Toestand.FaseRapporteren = true;
   }
@@ -242,7 +242,7 @@ class TEurocodePassen {
     const int n = Fasen();
     const int a = e.OntwerpMethode;
     for (int k = 1; k <= n; ++k) {
-      if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd();
+      if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run_.Pass.Diepwand);
       ZonderFactoren();
       for (int i = 1; i <= k - 1; ++i) {
         Herstellen(i);
@@ -251,24 +251,24 @@ class TEurocodePassen {
       }
       Herstellen(k);
       if (a == 1) {
-        PassToestand.AantalCombinaties = Combinaties();
-        for (int j = 1; j <= PassToestand.AantalCombinaties; ++j) {
-          PassToestand.Combinatie = static_cast<std::uint8_t>(j);
+        Run_.Pass.Toestand.AantalCombinaties = Combinaties();
+        for (int j = 1; j <= Run_.Pass.Toestand.AantalCombinaties; ++j) {
+          Run_.Pass.Toestand.Combinatie = static_cast<std::uint8_t>(j);
           LabdasFase(Run_, k, 1, j, false, stop_, AardbevingsLabdas(k));
           if (stop_ || !Fase(k)) return false;
         }
         MetFactoren();
-        PassToestand.LaatsteCombinatie = false;
-        for (int j = 1; j <= PassToestand.AantalCombinaties; ++j) {
-          PassToestand.Combinatie = static_cast<std::uint8_t>(j);
+        Run_.Pass.Toestand.LaatsteCombinatie = false;
+        for (int j = 1; j <= Run_.Pass.Toestand.AantalCombinaties; ++j) {
+          Run_.Pass.Toestand.Combinatie = static_cast<std::uint8_t>(j);
           LabdasFase(Run_, k, 1, j, true, stop_, AardbevingsLabdas(k));
           Toepassen(k, 1, j);
           if (stop_) return false;
-          if (k == n && j == PassToestand.AantalCombinaties) PassToestand.LaatsteCombinatie = true;
+          if (k == n && j == Run_.Pass.Toestand.AantalCombinaties) Run_.Pass.Toestand.LaatsteCombinatie = true;
           if (!Fase(k)) return false;
         }
       } else if (a == 2 || a == 3) {
-        PassToestand.Combinatie = 1;
+        Run_.Pass.Toestand.Combinatie = 1;
         LabdasFase(Run_, k, 0, 0, false, stop_, AardbevingsLabdas(k));
         if (stop_ || !Fase(k)) return false;
         MetFactoren();
@@ -285,7 +285,7 @@ class TEurocodePassen {
   // later run (classic or probabilistic) does not inherit the pass.
   bool VroegStoppen() {
     HerstellenPeilen(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen);
-    PassToestand.PassZonderFactoren = false;
+    Run_.Pass.Toestand.PassZonderFactoren = false;
     stop_ = true;
     return false;
   }
@@ -366,7 +366,7 @@ void KlassiekeCoefficientenStap(TRekenrun& Run, bool& Fout) {
   Fout = false;
   if ((Rekeninvoer.Rekenopties.HellendeWandMaaiveld || Rekeninvoer.Rekenopties.LabdasDoorProgramma) && !Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     std::string melding;
-    LabdasAlleFasen(Fout, &melding);
+    LabdasAlleFasen(Run, Fout, &melding);
     if (Fout) StoppenMetMelding(Run, RapportFase, melding);
   } else if (!Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     CohesieTermenBerekenen();
@@ -432,9 +432,10 @@ void LabdasFase(TRekenrun& Run, int p, int a, int c, bool MetFactoren, bool& Sto
     const TZijdeGegevens O =
         MetOntwerpTabellen(Z, o.Droog, o.Nat, o.Phi, o.DeltaActief, o.DeltaPassief, o.Cohesie);
     const bool links = zijde == Zijde::Links;
-    const GRONDFACTOR& fPhi = links ? PassFactoren.FactorPhiLinks : PassFactoren.FactorPhiRechts;
-    const GRONDFACTOR& fC = links ? PassFactoren.FactorCohesieLinks : PassFactoren.FactorCohesieRechts;
-    const GRONDFACTOR& fG = links ? PassFactoren.FactorGewichtLinks : PassFactoren.FactorGewichtRechts;
+    const TPassFactoren& F = Run.Pass.Factoren;
+    const GRONDFACTOR& fPhi = links ? F.FactorPhiLinks : F.FactorPhiRechts;
+    const GRONDFACTOR& fC = links ? F.FactorCohesieLinks : F.FactorCohesieRechts;
+    const GRONDFACTOR& fG = links ? F.FactorGewichtLinks : F.FactorGewichtRechts;
     const double theta = Z.HellingTeken * Rekeninvoer.Wand.HellingWand;
     const int aantal = std::clamp(Z.AantalLagen[p], 0, MaxLaagRij);
     for (int l = 0; l <= aantal; ++l) {
@@ -450,7 +451,7 @@ void LabdasFase(TRekenrun& Run, int p, int a, int c, bool MetFactoren, bool& Sto
         o.Droog[p][l] = platform::Delen(Z.GewichtDroog[p][l], fG[p][l][s]);
         o.Nat[p][l] = platform::Delen(Z.GewichtNat[p][l], fG[p][l][s]);
       }
-      LabdasLaagInRun(p, l, MetFactoren ? O : Z, Aardbeving, Stop, theta, melding, OverconsolidatieFactor(Z, p, l));
+      LabdasLaagInRun(Run, p, l, MetFactoren ? O : Z, Aardbeving, Stop, theta, melding, OverconsolidatieFactor(Z, p, l));
       if (Stop) {
         StoppenMetMelding(Run, p, melding);
         SluitenRapportNaFout();
@@ -480,12 +481,12 @@ void CohesieTermenBerekenen() {
 
 void BerekeningEurocode(TRekenrun& Run, bool& Stop) {
   Stop = false;
-  AnkerTypenToekennenBeideZijden();
+  AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
   // The run's own state goes back also when a phase throws.
   const auto herstellen = [&] {
     Run.Toestand.MetPartieleFactoren = false;
     Run.Toestand.FaseRapporteren = true;
-    PassToestand.PassZonderFactoren = false;
+    Run.Pass.Toestand.PassZonderFactoren = false;
   };
   try {
     if (Rekeninvoer.Wand.LengteKeuze == 1) {
@@ -531,17 +532,17 @@ void BerekeningKlassiek(TRekenrun& Run, bool& Stop) {
   // and the series stays a series, so that a stop names its length and the
   // report stays open for the next one.
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld && !Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
-    AnkerTypenToekennenBeideZijden();
+    AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
     bool stop = false;
     BouwfasenUitvoeren(Run, stop);
     Stop = FaseEinde.Gestopt();
     return;
   }
   // What an EN 1997 run leaves in the pass state must not act here.
-  PassToestand.PassZonderFactoren = false;
+  Run.Pass.Toestand.PassZonderFactoren = false;
   Run.Toestand.MetPartieleFactoren = false;
   Run.Toestand.FaseRapporteren = true;
-  AnkerTypenToekennenBeideZijden();
+  AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
   const auto stap = [&]() {
     bool fout = false;
     KlassiekeCoefficientenStap(Run, fout);

@@ -66,8 +66,8 @@ void BelastingenKarakteristiek(int Fase) {
   HerstellenBovenbelasting(Fase);
 }
 
-void BelastingenMetFactoren(int Fase) {
-  const int a = Rekeninvoer.EurocodeInstellingen.OntwerpMethode, c = PassToestand.Combinatie;
+void BelastingenMetFactoren(TRekenrun& Run, int Fase) {
+  const int a = Rekeninvoer.EurocodeInstellingen.OntwerpMethode, c = Run.Pass.Toestand.Combinatie;
   ToepassenFactorenWandbelasting(Fase, a, c);
   ToepassenFactorenBovenbelasting(Fase, a, c);
 }
@@ -82,8 +82,8 @@ bool WiggenMislukt(TRekenrun& Run, int Fase) {
   return false;
 }
 
-void GescheurdVoorDiepwand() {
-  if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd();
+void GescheurdVoorDiepwand(TRekenrun& Run) {
+  if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run.Pass.Diepwand);
 }
 
 }  // namespace
@@ -119,8 +119,7 @@ void WissenVorigeCulmannOpties() { VorigeOpties = {}; }
 
 TCulmannOpties& VorigeCulmannOpties() { return VorigeOpties; }
 
-void BerekeningCulmannStarten(const TCulmannOpties& Opties) {
-  TRekenrun& Run = LopendeRun();
+void BerekeningCulmannStarten(TRekenrun& Run, const TCulmannOpties& Opties) {
   VorigeOpties = Opties;
   VorigeOpties.AantalGlijvlakken = BegrensdAantalGlijvlakken(Opties.AantalGlijvlakken);
   // The wedge analyses and the report read them for the whole run.
@@ -133,6 +132,8 @@ void BerekeningCulmannStarten(const TCulmannOpties& Opties) {
   else
     BerekeningCulmannEurocode(Run);
 }
+
+void BerekeningCulmannStarten(const TCulmannOpties& Opties) { BerekeningCulmannStarten(LopendeRun(), Opties); }
 
 void AfrondenCulmannUitvoer() {
   // Every caller has run the whole series; a stop on the way has finished
@@ -154,7 +155,7 @@ void AfrondenCulmannUitvoer() {
 void BerekeningCulmannKlassiek(TRekenrun& Run) {
   CulmannRunVoorbereiden();
   StartTijdNoteren();
-  AnkerTypenToekennenBeideZijden();
+  AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
   bool fout = false;
   if (Rekeninvoer.Wand.LengteKeuze == 1) {
     LengteVariant = 1;
@@ -191,8 +192,8 @@ bool BouwfasenCulmannEurocode(TRekenrun& Run) {
   Run.Toestand.KranzMislukt = false;
   Run.Toestand.FaseRapporteren = true;
   Run.Toestand.MetPartieleFactoren = false;
-  PassToestand.PassZonderFactoren = true;
-  GescheurdVoorDiepwand();
+  Run.Pass.Toestand.PassZonderFactoren = true;
+  GescheurdVoorDiepwand(Run);
   MaaiveldenBijWand();
   BewarenPeilen(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen);
 
@@ -210,29 +211,29 @@ bool BouwfasenCulmannEurocode(TRekenrun& Run) {
 
   ToepassenAfwijkingGeometrie(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen, Rekeninvoer.EurocodeInstellingen,
                               Rekeninvoer.Wand.BovenkantWandNAP, false);
-  PassToestand.PassZonderFactoren = false;
+  Run.Pass.Toestand.PassZonderFactoren = false;
   Run.Toestand.MetPartieleFactoren = true;
   Run.Toestand.FaseRapporteren = true;
   if (e.OntwerpMethode == 1) {
-    PassToestand.LaatsteCombinatie = false;
-    PassToestand.AantalCombinaties = AanwezigVoorspankracht() ? 3 : 2;
-    for (int c = 1; c <= PassToestand.AantalCombinaties; ++c) {
-      GescheurdVoorDiepwand();
-      PassToestand.LaatsteCombinatie = false;
-      PassToestand.Combinatie = static_cast<std::uint8_t>(c);
+    Run.Pass.Toestand.LaatsteCombinatie = false;
+    Run.Pass.Toestand.AantalCombinaties = AanwezigVoorspankracht() ? 3 : 2;
+    for (int c = 1; c <= Run.Pass.Toestand.AantalCombinaties; ++c) {
+      GescheurdVoorDiepwand(Run);
+      Run.Pass.Toestand.LaatsteCombinatie = false;
+      Run.Pass.Toestand.Combinatie = static_cast<std::uint8_t>(c);
       for (int i = 1; i <= Rekeninvoer.AantalBouwfasen; ++i) {
-        BelastingenMetFactoren(i);
+        BelastingenMetFactoren(Run, i);
         CulmannLabdasFase(Run, i, true, fout, bewaard);
         if (fout) return WiggenMislukt(Run, i);
-        if (i == Rekeninvoer.AantalBouwfasen && c == PassToestand.AantalCombinaties) PassToestand.LaatsteCombinatie = true;
+        if (i == Rekeninvoer.AantalBouwfasen && c == Run.Pass.Toestand.AantalCombinaties) Run.Pass.Toestand.LaatsteCombinatie = true;
         if (!FaseBerekenen(Run, i)) return LengteGeeindigd();
       }
     }
   } else if (e.OntwerpMethode == 2 || e.OntwerpMethode == 3) {
-    GescheurdVoorDiepwand();
+    GescheurdVoorDiepwand(Run);
     for (int j = 1; j <= Rekeninvoer.AantalBouwfasen; ++j) {
       BelastingenKarakteristiek(j);
-      BelastingenMetFactoren(j);
+      BelastingenMetFactoren(Run, j);
       CulmannLabdasFase(Run, j, true, fout, bewaard);
       if (fout) return WiggenMislukt(Run, j);
       if (!FaseBerekenen(Run, j)) return LengteGeeindigd();
@@ -247,7 +248,7 @@ bool BouwfasenCulmannEurocode(TRekenrun& Run) {
 void BerekeningCulmannEurocode(TRekenrun& Run) {
   CulmannRunVoorbereiden();
   StartTijdNoteren();
-  AnkerTypenToekennenBeideZijden();
+  AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
   grondBijStart = Rekeninvoer.Grondlagen;
   if (Rekeninvoer.Wand.LengteKeuze == 1) {
     LengteVariant = 1;

@@ -41,8 +41,9 @@ struct TCulmannOpties {
 TCulmannOpties& VorigeCulmannOpties();
 
 // What the dialog's OK does with its options: the count bounded, the
-// refusal above, then the classic or the EN 1997 run, of the run started
-// last (LopendeRun).
+// refusal above, then the classic or the EN 1997 run, in Run. The dialog's
+// own call computes in the run that opened it, the one started last.
+void BerekeningCulmannStarten(TRekenrun& Run, const TCulmannOpties& Opties);
 void BerekeningCulmannStarten(const TCulmannOpties& Opties);
 void BerekeningCulmannKlassiek(TRekenrun& Run);
 void BerekeningCulmannEurocode(TRekenrun& Run);

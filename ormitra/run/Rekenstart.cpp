@@ -66,13 +66,13 @@ void SchrijvenStopEinde(const std::string& Melding) {
 
 // The phase whose pass header the Culmann section of the report asks for.
 int CulmannKopFase = 1;
-void CulmannPassKop() { SchrijvenPassKop(CulmannKopFase); }
+void CulmannPassKop() { SchrijvenPassKop(LopendeRun(), CulmannKopFase); }
 
 // The start options as far as the run's input offers them, where the engine
 // and the report writers read them for the whole run. A probabilistic run
 // analyses the phase it was given and never reduces phi-c; a deterministic
 // run starts at phase 1 and reduces phi-c only where the input offers it.
-void LezenStartOpties(const TStartOpties& Opties) {
+void LezenStartOpties(TRekenrun& Run, const TStartOpties& Opties) {
   const TRekeninvoer& r = Rekeninvoer;
   FaseProbabilistisch = r.Rekenopties.ProbabilistischeBerekening ? Opties.FaseProbabilistisch : 1;
   PhiCReductie = Opties.PhiCReductie && PhiCReductieAangeboden(r.Rekenopties);
@@ -83,7 +83,7 @@ void LezenStartOpties(const TStartOpties& Opties) {
     MainForm.Glijvlakkenankerschot11.Zichtbaar = false;
   }
   UitvoerAfgesloten = false;
-  InstellenPartieleFactorenPerFase();
+  InstellenPartieleFactorenPerFase(Run.Pass.Factoren);
 }
 
 TStartOpties VorigeOpties;
@@ -115,9 +115,7 @@ void TRunDiensten::EindTijdNoteren() { ormitra::EindTijdNoteren(); }
 void TRunDiensten::SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
   ormitra::SchrijvenResultatenFase(LopendeRun(), FaseNr, Bezweken);
 }
-void TRunDiensten::SchrijvenResultatenPhiC(double Veiligheid) {
-  ormitra::SchrijvenResultatenPhiC(LopendeRun(), Veiligheid);
-}
+void TRunDiensten::SchrijvenResultatenPhiC(double Veiligheid) { ormitra::SchrijvenResultatenPhiC(LopendeRun(), Veiligheid); }
 void TRunDiensten::AnkerschotKranz(int FaseNr, bool& Fout) { ormitra::AnkerschotKranz(LopendeRun(), FaseNr, Fout); }
 void TRunDiensten::BerekeningKlassiek(bool& Fout) { ormitra::BerekeningKlassiek(LopendeRun(), Fout); }
 
@@ -162,7 +160,7 @@ void TRunDiensten::SchrijvenCulmannGrond(int FaseNr) {
 }
 
 bool TRunDiensten::SchrijvenDiepwandStijfheid(int FaseNr) {
-  return UitvoerBestand != nullptr && ormitra::SchrijvenDiepwandStijfheid(*UitvoerBestand, FaseNr);
+  return UitvoerBestand != nullptr && ormitra::SchrijvenDiepwandStijfheid(LopendeRun().Pass.Diepwand, *UitvoerBestand, FaseNr);
 }
 
 void TRunDiensten::GlijcirkelsBerekenen(int FaseNr) { ormitra::GlijcirkelsBerekenen(LopendeRun(), FaseNr); }
@@ -262,7 +260,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
   // Every phase has the soil of the first before the start options set the
   // partial factors, which reach each layer a phase has in the run.
   if (Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer, Rekeninvoer.AantalBouwfasen);
-  LezenStartOpties(Opties);
+  LezenStartOpties(Run, Opties);
   WissenResultaten();
   ResultatenRun.AantalBouwfasen = Rekeninvoer.AantalBouwfasen;
   ResultatenRun.NiveausTovNAP = Rekeninvoer.Rekenopties.NiveausTovNAP;
@@ -310,11 +308,11 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
         TonenMelding(TekstMet(6314, {std::to_string(AantalEvaluatiesNietMogelijk), std::to_string(AfdaAnalyse.TotaalEvaluaties)}),
                      platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
     } else {
-      if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd();
+      if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run.Pass.Diepwand);
       if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
         // Without the dialog a bent surface runs with the options it would
         // show.
-        if (!Gebruiker().CulmannDialoog()) BerekeningCulmannStarten(VorigeCulmannOpties());
+        if (!Gebruiker().CulmannDialoog()) BerekeningCulmannStarten(Run, VorigeCulmannOpties());
       } else {
         StartTijdNoteren();
         if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten)

@@ -8,7 +8,6 @@
 
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Runopslagen.h"
 #include "platform/Bestand.h"
 
@@ -36,7 +35,9 @@ void SchrijvenResultaatCsv(std::ostream& uit) {
   const int lengten = Rekeninvoer.Wand.LengteKeuze == 2 ? std::clamp(Rekeninvoer.Wand.AantalLengten + 1, 1, MaxLengten) : 1;
   const int fasen = std::clamp(Rekeninvoer.AantalBouwfasen, 0, MaxBouwfasen);
   for (int f = 1; f <= (en ? 2 : 1); ++f) {
-    const int combinaties = f == 2 && e.OntwerpMethode == 1 ? std::clamp(PassToestand.AantalCombinaties, 1, 2) : 1;
+    // The combinations the store has room for: one the run did not compute
+    // stored no node, and the store is emptied as every run starts.
+    const int combinaties = f == 2 && e.OntwerpMethode == 1 ? 2 : 1;
     for (int c = 1; c <= combinaties; ++c)
       for (int L = 1; L <= lengten; ++L)
         for (int p = 1; p <= fasen; ++p)

@@ -37,16 +37,17 @@ TExtremen Extremen(const MOOT& a, int N) {
 }
 
 // Bending and shear unity checks of node n in a factored pass.
-void UnityChecks(int n, double& ucM, double& ucV, bool& schuif) {
+void UnityChecks(TRekenrun& Run, int n, double& ucM, double& ucV, bool& schuif) {
+  const TDiepwandResultaten& dw = Run.Pass.Diepwand;
   const double M = MomentMoot[n], V = DwarskrachtMoot[n], fy = VloeispanningMoot[n];
   const double gamma = Rekeninvoer.EurocodeInstellingen.PartieleFactoren[pf::StaalMateriaal];
   ucM = ucV = 0;
   auto& d = Rekeninvoer.Wand.DamwandEig;
   if (!Rekeninvoer.Wand.DamwandGekozen) {
-    if (M > 0 && DiepwandResultaten.MuLinks[n] > 0)
-      ucM = std::fabs(M) * 1e6 / DiepwandResultaten.MuLinks[n];
-    else if (M <= 0 && DiepwandResultaten.MuRechts[n] > 0)
-      ucM = std::fabs(M) * 1e6 / DiepwandResultaten.MuRechts[n];
+    if (M > 0 && dw.MuLinks[n] > 0)
+      ucM = std::fabs(M) * 1e6 / dw.MuLinks[n];
+    else if (M <= 0 && dw.MuRechts[n] > 0)
+      ucM = std::fabs(M) * 1e6 / dw.MuRechts[n];
     return;
   }
   if (d.KlasseGegevensCompleet[1]) {
@@ -112,11 +113,11 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
   const TExtremen s = Extremen(spanning, N);
   r.Regel(Run(CN, 10) + M(Rekeninvoer.Wand.DamwandGekozen ? 860 : 1979) + G(s.Max, 9, 9, 3) + M(861) + X(s.NMax) + " " + M(2316));
 
-  const bool factoren = FactorPass();
+  const bool factoren = FactorPass(b.Run_);
   MOOT ucM{}, ucV{};
   bool schuif = false;
   if (factoren)
-    for (int n = 1; n <= N; ++n) UnityChecks(n, ucM[n], ucV[n], schuif);
+    for (int n = 1; n <= N; ++n) UnityChecks(b.Run_, n, ucM[n], ucV[n], schuif);
 
   bool vloeiGemeld = false;
   double veiligheid = 1e50;
@@ -172,9 +173,10 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
   const int nL = std::clamp(Rekeninvoer.Verankering.AantalAnkersLinks[p], 0, MaxAnkers);
   const int nR = std::clamp(Rekeninvoer.Verankering.AantalAnkersRechts[p], 0, MaxAnkers);
   const bool klassiek = Rekeninvoer.Rekenopties.KlassiekeCoefficienten;
-  const bool factoren = FactorPass();
+  const bool factoren = FactorPass(b.Run_);
   const auto& e = Rekeninvoer.EurocodeInstellingen;
-  const int set = e.OntwerpMethode == 1 && PassToestand.Combinatie == 3 ? 2 : 1;
+  const TPassFactoren& f = b.Run_.Pass.Factoren;
+  const int set = e.OntwerpMethode == 1 && b.Run_.Pass.Toestand.Combinatie == 3 ? 2 : 1;
 
   const auto anker = [&](bool links, int k, bool eerste) {
     const double F = links ? AnkerKrachtLinks[k] : AnkerKrachtRechts[k];
@@ -218,7 +220,7 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
     } else if (factoren) {
       double gamma = e.PartieleFactoren[pf::StaalMateriaal];
       if (typeBekend && Rekeninvoer.Verankering.AnkerTypeVoorspanning[t] != 0)
-        gamma = e.PermanentAnker[t] ? PassFactoren.FactorAnkerPermanent[set] : PassFactoren.FactorAnkerTijdelijk[set];
+        gamma = e.PermanentAnker[t] ? f.FactorAnkerPermanent[set] : f.FactorAnkerTijdelijk[set];
       const double uc = F == 0 ? 0 : Delen(gamma * Fd, Fy);
       b.MaxUCAnkerFase = std::max(b.MaxUCAnkerFase, uc);
       r.Regel(Run(CN, 9, KleurZwart, Cursief) + M(1780));
@@ -297,8 +299,8 @@ void SchrijvenGrondstabiliteit(echo::TRegels& r, TFaseBlok& b) {
       } else {
         r.Regel(Run(CN, 10) + M(5130) + G(s, 9, 9, 3));
       }
-    } else if (FactorPass()) {
-      const double u = PassFactoren.FactorGronddrukweerstand * Delen(m, P);
+    } else if (FactorPass(b.Run_)) {
+      const double u = b.Run_.Pass.Factoren.FactorGronddrukweerstand * Delen(m, P);
       double& grootste = links ? b.MaxUCGrondLinks : b.MaxUCGrondRechts;
       grootste = std::max(grootste, u);
       r.Regel(Run(CN, 9, KleurZwart, Cursief) + M(1783));

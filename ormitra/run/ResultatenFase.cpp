@@ -51,8 +51,8 @@ TUitvoerBestand& Uitvoer() {
 
 bool EN1997() { return !Rekeninvoer.Rekenopties.KlassiekeCoefficienten; }
 
-bool FactorPass() {
-  return !Rekeninvoer.Rekenopties.KlassiekeCoefficienten && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening && !PassToestand.PassZonderFactoren;
+bool FactorPass(TRekenrun& Run) {
+  return !Rekeninvoer.Rekenopties.KlassiekeCoefficienten && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening && !Run.Pass.Toestand.PassZonderFactoren;
 }
 
 double PositieVanDiepte(double diepte) { return Rekeninvoer.Rekenopties.NiveausTovNAP ? Rekeninvoer.Wand.BovenkantWandNAP - diepte : diepte; }
@@ -93,7 +93,7 @@ void OpslaanResultaten(const TFaseBlok& b) {
     BuigspanningMoot[n] = spanning;
   }
   int f = 1, c = 1;
-  if (!ResultaatPlaats(f, c)) return;
+  if (!ResultaatPlaats(b.Run_.Pass.Toestand, f, c)) return;
   const int L = std::clamp(LengteVariant, 1, MaxLengten);
   const int p = b.FaseNr;
   ResultaatAantalKnopen[f][c][L][p] = b.N;
@@ -247,12 +247,12 @@ void SchrijvenSchelpfactoren(echo::TRegels& r, TFaseBlok& b) {
 
 using namespace resultaten;
 
-bool ResultaatPlaats(int& f, int& c) {
+bool ResultaatPlaats(const TPassToestand& Pass, int& f, int& c) {
   const bool en = !Rekeninvoer.Rekenopties.KlassiekeCoefficienten;
-  f = en && !PassToestand.PassZonderFactoren ? 2 : 1;
+  f = en && !Pass.PassZonderFactoren ? 2 : 1;
   // A pass without factors has one slot: the combination left from an
   // earlier pass says nothing about it.
-  c = f == 2 && Rekeninvoer.EurocodeInstellingen.OntwerpMethode == 1 ? std::max<int>(1, PassToestand.Combinatie) : 1;
+  c = f == 2 && Rekeninvoer.EurocodeInstellingen.OntwerpMethode == 1 ? std::max<int>(1, Pass.Combinatie) : 1;
   // The third DA1 combination has no slot: storing it would overwrite other
   // results.
   return c <= 2;
@@ -266,12 +266,12 @@ void AfsluitenRapport() {
   SluitenEnTonenUitvoer();
 }
 
-void SchrijvenPassKop(int FaseNr) {
+void SchrijvenPassKop(TRekenrun& Run, int FaseNr) {
   echo::TRegels r(Uitvoer());
   const auto& e = Rekeninvoer.EurocodeInstellingen;
   const int p = FaseNr;
-  if (PassToestand.PassZonderFactoren) {
-    r.Regel(Run(TNR, 11, KleurBlauw, Vet) + M(1773));
+  if (Run.Pass.Toestand.PassZonderFactoren) {
+    r.Regel(echo::Run(TNR, 11, KleurBlauw, Vet) + M(1773));
     if (FaseNr == Rekeninvoer.AantalBouwfasen) {
       bool kruip = false;
       for (int i = 1; i <= std::clamp(Rekeninvoer.Wand.AantalSecties, 0, MaxSecties); ++i)
@@ -280,11 +280,11 @@ void SchrijvenPassKop(int FaseNr) {
     }
     return;
   }
-  r.Regel(Run(TNR, 11, KleurBlauw, Vet) + M(2025));
+  r.Regel(echo::Run(TNR, 11, KleurBlauw, Vet) + M(2025));
   const auto& a = e.AfwijkingenGeometrie;
   if (a.ExtraKerendeHoogte[p] != 0) {
     const auto regel = [&](int tekst, double waarde) {
-      r.Regel(Run(TNR, 10, KleurBlauw, Cursief) + M(tekst) + G(waarde, 9, 9, 3) + " " + M(2316));
+      r.Regel(echo::Run(TNR, 10, KleurBlauw, Cursief) + M(tekst) + G(waarde, 9, 9, 3) + " " + M(2316));
     };
     if (Rekeninvoer.Peilen.MaaiveldLinksOrigineel[p] != Rekeninvoer.Peilen.MaaiveldLinks[p]) regel(2035, a.ExtraKerendeHoogte[p]);
     if (Rekeninvoer.Peilen.MaaiveldRechtsOrigineel[p] != Rekeninvoer.Peilen.MaaiveldRechts[p]) regel(2036, a.ExtraKerendeHoogte[p]);
@@ -298,9 +298,9 @@ void SchrijvenPassKop(int FaseNr) {
       regel(2040, a.AfwijkingHoogWater[p]);
     }
   }
-  const std::string kop = Run(TNR, 11);
+  const std::string kop = echo::Run(TNR, 11);
   if (e.OntwerpMethode == 1) {
-    switch (PassToestand.Combinatie) {
+    switch (Run.Pass.Toestand.Combinatie) {
       case 1: r.Regel(kop + M(1824) + "1: A1 \"+\" M1 \"+\" R1"); break;
       case 2: r.Regel(kop + M(1824) + "2: A2 \"+\" M2 \"+\" R1"); break;
       case 3: r.Regel(kop + M(1824) + "2: A2 \"+\" M1 \"+\" R4 " + M(1825)); break;
@@ -352,7 +352,7 @@ void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
   if (!(PhiCReductie && !Run.Toestand.BouwfaseGeslaagd)) {
     r.Regel(echo::Run(TNR, 12, KleurBlauw, Vet));
     r.Regel(Par() + M(852));
-    if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening) SchrijvenPassKop(FaseNr);
+    if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening) SchrijvenPassKop(Run, FaseNr);
     if (compleet) {
       r.Regel(echo::Run(CN, 10, KleurRood, Vet));
       r.Regel(Par() + M(Rekeninvoer.Rekenopties.NiveausTovNAP ? 853 : Rekeninvoer.Wand.DamwandGekozen ? 854
@@ -380,8 +380,8 @@ void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
   }
 
   const auto& e = Rekeninvoer.EurocodeInstellingen;
-  if (FaseNr != Rekeninvoer.AantalBouwfasen || PassToestand.PassZonderFactoren) return;
-  if (!(Rekeninvoer.Rekenopties.KlassiekeCoefficienten || e.OntwerpMethode == 2 || e.OntwerpMethode == 3 || PassToestand.LaatsteCombinatie)) return;
+  if (FaseNr != Rekeninvoer.AantalBouwfasen || Run.Pass.Toestand.PassZonderFactoren) return;
+  if (!(Rekeninvoer.Rekenopties.KlassiekeCoefficienten || e.OntwerpMethode == 2 || e.OntwerpMethode == 3 || Run.Pass.Toestand.LaatsteCombinatie)) return;
   SchrijvenSamenvatting(r, b);
   if (AnkerschotKranzNaFase(Run, FaseNr, RunFaseStappen()) || Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.GekniktMaaiveld || !LaatsteLengte() ||
       UitvoerAfgesloten)
@@ -432,7 +432,7 @@ void SchrijvenResultatenPhiC(TRekenrun& Run, double Veiligheid) {
     r.Regel(Par() + M(918));
     r.Regel(Par());
   }
-  if (PhiCSluitRapport()) AfsluitenRapport();
+  if (PhiCSluitRapport(Run)) AfsluitenRapport();
 }
 
 }  // namespace ormitra

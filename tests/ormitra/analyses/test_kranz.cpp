@@ -77,8 +77,8 @@ class Kranz : public proef::AnalyseProef {
     // Run options that the new-problem reset leaves alone.
     PhiCReductie = false;
     Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
-    PassToestand.Combinatie = 0;
-    PassToestand.AantalCombinaties = 0;
+    Rekenrun->Pass.Toestand.Combinatie = 0;
+    Rekenrun->Pass.Toestand.AantalCombinaties = 0;
     Rekeninvoer.AantalBouwfasen = 2;
     Rekeninvoer.Verankering.AantalAnkersRechts[1] = 1;
     Rekeninvoer.Verankering.AnkerDiepteRechts[1][1] = 2;
@@ -95,9 +95,8 @@ class Kranz : public proef::AnalyseProef {
     ZettenLijnen(Verankerd);
     GlijvlakFeiten = {};
   }
-  // The run the phases are checked in.
-  std::unique_ptr<TRekenrun> rekenrun = std::make_unique<TRekenrun>();
-  TRuntoestand& Toestand = rekenrun->Toestand;
+  // The run the check is made in, outside any pass.
+  const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
 };
 
 TEST_F(Kranz, ZeroShearDepthOnHandMadeShearLines) {
@@ -156,17 +155,17 @@ TEST_F(Kranz, ZeroShearDepthOnHandMadeShearLines) {
   for (const auto& g : gevallen) {
     SetUp();
     g.instellen();
-    Toestand.DwarskrachtNulpunt = -1;
-    DwarskrachtNulpuntBepalen(*rekenrun, 1);
-    EXPECT_DOUBLE_EQ(Toestand.DwarskrachtNulpunt, g.verwacht) << g.wat;
+    Rekenrun->Toestand.DwarskrachtNulpunt = -1;
+    DwarskrachtNulpuntBepalen(*Rekenrun, 1);
+    EXPECT_DOUBLE_EQ(Rekenrun->Toestand.DwarskrachtNulpunt, g.verwacht) << g.wat;
   }
 
   // No sign change at all keeps the value of an earlier phase.
   SetUp();
   ZettenLijnen([](double z) { return 1 + z; });
-  Toestand.DwarskrachtNulpunt = 4.5;
-  DwarskrachtNulpuntBepalen(*rekenrun, 1);
-  EXPECT_EQ(Toestand.DwarskrachtNulpunt, 4.5);
+  Rekenrun->Toestand.DwarskrachtNulpunt = 4.5;
+  DwarskrachtNulpuntBepalen(*Rekenrun, 1);
+  EXPECT_EQ(Rekenrun->Toestand.DwarskrachtNulpunt, 4.5);
 }
 
 TEST_F(Kranz, WarningsAppearExactlyUnderTheirConditions) {
@@ -203,7 +202,7 @@ TEST_F(Kranz, WarningsAppearExactlyUnderTheirConditions) {
     SetUp();
     g.instellen();
     bool fout = true;
-    AnkerschotKranz(*rekenrun, 1, fout);
+    AnkerschotKranz(*Rekenrun, 1, fout);
     EXPECT_FALSE(fout) << g.wat;
     EXPECT_EQ(Bevat(1051), g.andere) << g.wat;
     EXPECT_EQ(Bevat(1044), g.diep) << g.wat;
@@ -219,14 +218,14 @@ TEST_F(Kranz, WarningsAppearExactlyUnderTheirConditions) {
   Rekeninvoer.Verankering.AnkerschotAfstandLinks = 12;
   Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigLinks[1] = true;
   bool fout;
-  AnkerschotKranz(*rekenrun, 1, fout);
+  AnkerschotKranz(*Rekenrun, 1, fout);
   EXPECT_TRUE(Bevat(1791));
   EXPECT_FALSE(Bevat(1792));
 
   // A finished report takes nothing.
   rapport.regels.clear();
   UitvoerAfgesloten = true;
-  AnkerschotKranz(*rekenrun, 1, fout);
+  AnkerschotKranz(*Rekenrun, 1, fout);
   EXPECT_TRUE(rapport.regels.empty());
 }
 
@@ -234,17 +233,17 @@ TEST_F(Kranz, InclinationTestAndFrictionAngle) {
   bool fout = false;
   // Zero point at 9 m, 6 m below the bottom at 3 m: the plane descends. The
   // bottom lies in row 1 (top 2.5 m): 32 degrees.
-  AnkerschotKranz(*rekenrun, 1, fout);
+  AnkerschotKranz(*Rekenrun, 1, fout);
   EXPECT_FALSE(fout);
-  EXPECT_FALSE(Toestand.KranzMislukt);
-  EXPECT_DOUBLE_EQ(Toestand.PhiAnkerschot, 32 * GraadNaarRad);
+  EXPECT_FALSE(Rekenrun->Toestand.KranzMislukt);
+  EXPECT_DOUBLE_EQ(Rekenrun->Toestand.PhiAnkerschot, 32 * GraadNaarRad);
   EXPECT_FALSE(Bevat(915));
 
   // A bottom above the first row's top (0.5 m) takes the top row.
   Rekeninvoer.Verankering.AnkerschotBovenkantRechts = 0;
   Rekeninvoer.Verankering.AnkerschotOnderkantRechts = 0.2;
-  AnkerschotKranz(*rekenrun, 1, fout);
-  EXPECT_DOUBLE_EQ(Toestand.PhiAnkerschot, 25 * GraadNaarRad);
+  AnkerschotKranz(*Rekenrun, 1, fout);
+  EXPECT_DOUBLE_EQ(Rekenrun->Toestand.PhiAnkerschot, 25 * GraadNaarRad);
   EXPECT_EQ(LaagOpDiepte(1, true, 0.2), 0);
   EXPECT_EQ(LaagOpDiepte(1, true, 2.5), 1);
   EXPECT_EQ(LaagOpDiepte(1, true, 50), 1);
@@ -253,17 +252,17 @@ TEST_F(Kranz, InclinationTestAndFrictionAngle) {
   for (double onderkant : {9.0, 10.0}) {
     rapport.regels.clear();
     Rekeninvoer.Verankering.AnkerschotOnderkantRechts = onderkant;
-    AnkerschotKranz(*rekenrun, 1, fout);
+    AnkerschotKranz(*Rekenrun, 1, fout);
     EXPECT_TRUE(fout) << onderkant;
-    EXPECT_TRUE(Toestand.KranzMislukt);
-    EXPECT_DOUBLE_EQ(Toestand.PhiAnkerschot, 25 * GraadNaarRad);
+    EXPECT_TRUE(Rekenrun->Toestand.KranzMislukt);
+    EXPECT_DOUBLE_EQ(Rekenrun->Toestand.PhiAnkerschot, 25 * GraadNaarRad);
     EXPECT_TRUE(Bevat(915) && Bevat(1009) && Bevat(1012) && Bevat(1013));
   }
 
   // No distance to the wall: no plane to check.
   Rekeninvoer.Verankering.AnkerschotOnderkantRechts = 3;
   Rekeninvoer.Verankering.AnkerschotAfstandRechts = 0;
-  AnkerschotKranz(*rekenrun, 1, fout);
+  AnkerschotKranz(*Rekenrun, 1, fout);
   EXPECT_TRUE(fout);
 }
 
@@ -281,19 +280,19 @@ TEST_F(Kranz, LastPhaseEndsTheReportWhenNoPhiCReductionFollows) {
       {"series, not the last length", [] { Lengtereeks(3); }, false, true},
       {"series, last length", [] { Lengtereeks(2); }, true, true},
       {"design approach 1, first combination",
-       [] {
+       [this] {
          Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
          Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 1;
-         PassToestand.Combinatie = 1;
-         PassToestand.AantalCombinaties = 2;
+         Rekenrun->Pass.Toestand.Combinatie = 1;
+         Rekenrun->Pass.Toestand.AantalCombinaties = 2;
        },
        false, false},
       {"design approach 1, last combination",
-       [] {
+       [this] {
          Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
          Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 1;
-         PassToestand.Combinatie = 2;
-         PassToestand.AantalCombinaties = 2;
+         Rekenrun->Pass.Toestand.Combinatie = 2;
+         Rekenrun->Pass.Toestand.AantalCombinaties = 2;
        },
        true, true},
       {"design approach 2",
@@ -311,7 +310,7 @@ TEST_F(Kranz, LastPhaseEndsTheReportWhenNoPhiCReductionFollows) {
     Rekeninvoer.Verankering.AantalAnkersRechts[2] = 1;
     Rekeninvoer.Verankering.AnkerDiepteRechts[2][1] = 2;
     bool fout;
-    AnkerschotKranz(*rekenrun, 2, fout);
+    AnkerschotKranz(*Rekenrun, 2, fout);
     EXPECT_EQ(UitvoerAfgesloten, g.einde) << g.wat;
     EXPECT_EQ(rapport.gesloten, g.einde) << g.wat;
     EXPECT_EQ(getoond.size(), g.einde ? 1u : 0u) << g.wat;
@@ -337,7 +336,7 @@ TEST_F(Kranz, ReportLinesMatchTheirGoldenFiles) {
     Rekeninvoer.Verankering.AantalAnkersRechts[2] = 1;
     Rekeninvoer.Verankering.AnkerDiepteRechts[2][1] = 2;
     bool fout;
-    AnkerschotKranz(*rekenrun, 2, fout);
+    AnkerschotKranz(*Rekenrun, 2, fout);
     proef::VergelijkenMetGolden(rapport.regels, rtf ? "kranz.rtf" : "kranz.txt");
   }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "ormitra/analyses/MKappaRapport.h"
@@ -14,6 +15,7 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Knoopstaat.h"
 #include "test_mkappa_proef.h"
@@ -34,7 +36,7 @@ class MKappaReport : public ::testing::Test {
     LengteVariant = 1;
     AantalKnopen[1] = 4;
     FoutcodeMKappa = 0;
-    auto& d = DiepwandResultaten;
+    auto& d = Rekenrun->Pass.Diepwand;
     for (int n = 1; n <= 4; ++n) {
       KnoopAfstand[1][n] = n;
       StijfheidEIMoot[n] = 250000;
@@ -60,6 +62,8 @@ class MKappaReport : public ::testing::Test {
     UitlijnTeken = "-";
     Rekeninvoer.Wand.NormaalkrachtInStijfheid = true;
   }
+  // The run whose section state the block reports.
+  const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
 
   // The numbers of a row in the fixed format, typed from the layout: X and
   // the curvature 9.3, EI 12.0, then the zone height in m.
@@ -73,7 +77,7 @@ class MKappaReport : public ::testing::Test {
 };
 
 TEST_F(MKappaReport, StiffnessTableOfTheFirstPhase) {
-  EXPECT_FALSE(SchrijvenDiepwandStijfheid(uit, 1));
+  EXPECT_FALSE(SchrijvenDiepwandStijfheid(Rekenrun->Pass.Diepwand, uit, 1));
   ASSERT_EQ(uit.regels.size(), 5u + 4u);
   EXPECT_EQ(uit.regels[0], "");
   EXPECT_EQ(uit.regels[1], "Stiffness diaphragm wall as function of place");
@@ -92,18 +96,18 @@ TEST_F(MKappaReport, StiffnessTableOfTheFirstPhase) {
 // a higher branch, says so without a value, and shows its hysteresis when
 // its stored moment exceeds the present one.
 TEST_F(MKappaReport, CrackedEarlierAndHysteresisInALaterPhase) {
-  auto& d = DiepwandResultaten;
+  auto& d = Rekenrun->Pass.Diepwand;
   d.KappaLijnLinks[1] = 2;
   d.GescheurdLinks[1] = true;
   d.MaxMomentLinks[1] = 500e6;
   d.KappaLijnRechts[3] = 3;
   d.MaxMomentRechts[3] = -710.5e6;  // within the factor 1.001: no hysteresis
-  SchrijvenDiepwandStijfheid(uit, 2);
+  SchrijvenDiepwandStijfheid(Rekenrun->Pass.Diepwand, uit, 2);
   EXPECT_EQ(uit.regels[5], Getallen(1, 250000, 100, 250) + "    <= Mr; Cracked earlier    (Left  )=     Yes");
   EXPECT_EQ(uit.regels[7], Getallen(3, 2, -710, 250) + "    <= upset moment Mpl(Right )=   720.000    No");
   // In phase 1 the same state never shows hysteresis nor the earlier crack.
   TGeheugenUitvoer eerste;
-  SchrijvenDiepwandStijfheid(eerste, 1);
+  SchrijvenDiepwandStijfheid(Rekenrun->Pass.Diepwand, eerste, 1);
   EXPECT_EQ(eerste.regels[5], Getallen(1, 250000, 100, 250) + "(Left  )=     No");
 }
 
@@ -111,7 +115,7 @@ TEST_F(MKappaReport, CrackedEarlierAndHysteresisInALaterPhase) {
 // an infinite one.
 TEST_F(MKappaReport, NodeWithoutStiffnessPrintsZeroCurvature) {
   StijfheidEIMoot[4] = 0;
-  SchrijvenDiepwandStijfheid(uit, 1);
+  SchrijvenDiepwandStijfheid(Rekenrun->Pass.Diepwand, uit, 1);
   EXPECT_EQ(uit.regels[8], "    4.000           0      0.000     0.250(Left  )=     No");
 }
 
@@ -127,7 +131,7 @@ TEST_F(MKappaReport, FailedSectionWritesItsWarningOnly) {
     FoutcodeMKappa = g.code;
     Rekeninvoer.NormaalkrachtWand.Kracht[3] = g.kracht;
     TGeheugenUitvoer u;
-    EXPECT_TRUE(SchrijvenDiepwandStijfheid(u, 3));
+    EXPECT_TRUE(SchrijvenDiepwandStijfheid(Rekenrun->Pass.Diepwand, u, 3));
     ASSERT_EQ(u.regels.size(), 4u) << g.code;
     EXPECT_EQ(u.regels[1], "Pay attention!!");
     EXPECT_EQ(u.regels[2], ResourceLocalizer::GetString(g.melding));
@@ -140,13 +144,13 @@ TEST_F(MKappaReport, FailedSectionWritesItsWarningOnly) {
 TEST_F(MKappaReport, RichTextRuns) {
   RTFUitvoer = true;
   FoutcodeMKappa = 4;
-  SchrijvenDiepwandStijfheid(uit, 1);
+  SchrijvenDiepwandStijfheid(Rekenrun->Pass.Diepwand, uit, 1);
   EXPECT_EQ(uit.regels[0], "\\par ");
   EXPECT_EQ(uit.regels[1], "\\par \\plain\\f3\\fs20\\cf1\\ul Pay attention!!");
   Rekeninvoer.Wand.NormaalkrachtInStijfheid = true;
   FoutcodeMKappa = 0;
   TGeheugenUitvoer tabel;
-  SchrijvenDiepwandStijfheid(tabel, 1);
+  SchrijvenDiepwandStijfheid(Rekenrun->Pass.Diepwand, tabel, 1);
   EXPECT_EQ(tabel.regels[1], "\\par \\plain\\f3\\fs24\\cf3\\b Stiffness diaphragm wall as function of place");
   EXPECT_EQ(tabel.regels[4], "\\par \\plain\\f3\\fs18\\cf0 " + std::string(90, '-'));
   EXPECT_EQ(tabel.regels[5].rfind("\\par ", 0), 0u);

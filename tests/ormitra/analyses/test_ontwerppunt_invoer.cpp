@@ -21,6 +21,7 @@
 #include "ormitra/analyses/Ontwerppunt.h"
 #include "ormitra/analyses/ProbabilistischRapport.h"
 #include "ormitra/analyses/Verdelingen.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Glijvlakfeiten.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/GebruikersKoppeling.h"
@@ -37,7 +38,6 @@
 #include "platform/Rekenfout.h"
 #include "tests/ormitra/analyses/test_ontwerppunt_rapport.h"
 #include "tests/support/TijdelijkeMap.h"
-#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Knoopstaat.h"
 
@@ -78,10 +78,11 @@ void KleinProject() {
 }
 
 TEST(RandomVariables, CollectedInAFixedOrderWithNamesAndKinds) {
+  const auto Run = std::make_unique<TRekenrun>();
   KleinProject();
   auto L = std::make_unique<TStochastenLijst>();
   bool Gestopt = true;
-  StochastenVerzamelen(*L, Gestopt);
+  StochastenVerzamelen(*Run, *L, Gestopt);
   ASSERT_FALSE(Gestopt);
   const struct {
     std::string_view Naam;
@@ -121,7 +122,7 @@ TEST(RandomVariables, CollectedInAFixedOrderWithNamesAndKinds) {
   // Correlated sides collect no left soil; lognormal soil takes code 9.
   Rekeninvoer.Kansinstellingen.GrondLinksRechtsGecorreleerd = true;
   Rekeninvoer.Kansinstellingen.LogNormaleGrondeigenschappen = true;
-  StochastenVerzamelen(*L, Gestopt);
+  StochastenVerzamelen(*Run, *L, Gestopt);
   ASSERT_EQ(L->AantalStochasten, 9);
   EXPECT_EQ(L->Stochast[5].Naam, "SurfaceLvlRight");
   EXPECT_EQ(L->Stochast[1].Verdeling, VerdelingLognormaalCode);
@@ -131,12 +132,13 @@ TEST(RandomVariables, CollectedInAFixedOrderWithNamesAndKinds) {
 // A friction angle of 0 stops the collection with the report naming the
 // layer (row + 1) and side, whether or not the row has deviations.
 TEST(RandomVariables, ZeroFrictionAngleStopsWithAMessage) {
+  const auto Run = std::make_unique<TRekenrun>();
   KleinProject();
   Rekeninvoer.Grondlagen.PhiRechts[1][1] = 0;
   ProefRapport r;
   auto L = std::make_unique<TStochastenLijst>();
   bool Gestopt = false;
-  StochastenVerzamelen(*L, Gestopt);
+  StochastenVerzamelen(*Run, *L, Gestopt);
   EXPECT_TRUE(Gestopt);
   EXPECT_EQ(L->AantalStochasten, 2);  // PhiRight and CohRight of row 0
   bool gevonden = false;
@@ -150,10 +152,11 @@ TEST(RandomVariables, ZeroFrictionAngleStopsWithAMessage) {
 }
 
 TEST(RandomVariables, DesignValuesInTheRunInput) {
+  const auto Run = std::make_unique<TRekenrun>();
   KleinProject();
   auto L = std::make_unique<TStochastenLijst>();
   bool Gestopt = false;
-  StochastenVerzamelen(*L, Gestopt);
+  StochastenVerzamelen(*Run, *L, Gestopt);
   auto& s = L->Stochast;
   s[1].OntwerpWaarde = 27;        // PhiRight row 0
   s[2].OntwerpWaarde = 0.000001;  // CohRight: below the floor
@@ -204,17 +207,16 @@ TEST(RandomVariables, DesignValuesInTheRunInput) {
 // The wall function: the design point into the input, the phase through
 // the run's steps, then R and S of the mechanism from the phase results.
 TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
+  const auto Run = std::make_unique<TRekenrun>();
   KleinProject();
   Rekeninvoer.Rekenopties.LabdasDoorProgramma = false;
   auto L = std::make_unique<TStochastenLijst>();
   bool Gestopt = false;
-  StochastenVerzamelen(*L, Gestopt);
+  StochastenVerzamelen(*Run, *L, Gestopt);
   ASSERT_FALSE(Gestopt);
   // Without the run's steps the wall function cannot evaluate.
   TAfdaStappen geen;
-  const auto rekenrun = std::make_unique<TRekenrun>();
-  TRekenrun& Run = *rekenrun;
-  EXPECT_THROW(WandBetrouwbaarheidsFunctie(Run, MechanismeGrond, *L, geen), std::logic_error);
+  EXPECT_THROW(WandBetrouwbaarheidsFunctie(*Run, MechanismeGrond, *L, geen), std::logic_error);
 
   struct Fase {
     double GemL, NeutL, PassL;
@@ -240,7 +242,7 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
     LengteVariant = 1;
     AantalKnopen[1] = 3;
     MomentMoot[1] = 10, MomentMoot[2] = -25, MomentMoot[3] = 20;
-    Run.Toestand.EvenwichtGevonden = fase.Evenwicht;
+    Run->Toestand.EvenwichtGevonden = fase.Evenwicht;
   };
   L->Stochast[1].OntwerpWaarde = 29;
   // Soil: the left side is the passive one only when it mobilises more than
@@ -251,7 +253,7 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
   } grond[] = {{{50, 40, 80, true}, 80, 50}, {{30, 40, 80, true}, 300, 70}, {{90, 40, 80, false}, 300, 70}};
   for (const auto& g : grond) {
     fase = g.f;
-    const TZUitkomst u = WandBetrouwbaarheidsFunctie(Run, MechanismeGrond, *L, diensten);
+    const TZUitkomst u = WandBetrouwbaarheidsFunctie(*Run, MechanismeGrond, *L, diensten);
     EXPECT_EQ(u.R, g.R);
     EXPECT_EQ(u.S, g.S);
     EXPECT_EQ(u.Evenwicht, g.f.Evenwicht);
@@ -259,18 +261,18 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
   // Bending: the largest |M| against width x modulus x interlock x fy,
   // each factor once (1.2 x 0.002 x 0.9 x 355000 = 766.8).
   fase = {0, 0, 0, true};
-  TZUitkomst u = WandBetrouwbaarheidsFunctie(Run, MechanismeBuiging, *L, diensten);
+  TZUitkomst u = WandBetrouwbaarheidsFunctie(*Run, MechanismeBuiging, *L, diensten);
   EXPECT_EQ(u.S, 25);
   EXPECT_NEAR(u.R, 766.8, 1e-9);
   // A phase that stops is a point without equilibrium, not a stop of the
   // analysis.
   fase = {0, 0, 0, true, true};
-  u = WandBetrouwbaarheidsFunctie(Run, MechanismeBuiging, *L, diensten);
+  u = WandBetrouwbaarheidsFunctie(*Run, MechanismeBuiging, *L, diensten);
   EXPECT_FALSE(u.Gestopt);
   EXPECT_FALSE(u.Evenwicht);
   // Anchors: the capacity's design point against the sum of the forces.
   L->Stochast[L->AnkerStochastNr].OntwerpWaarde = 180;
-  u = WandBetrouwbaarheidsFunctie(Run, MechanismeAnkers, *L, diensten);
+  u = WandBetrouwbaarheidsFunctie(*Run, MechanismeAnkers, *L, diensten);
   EXPECT_EQ(u.R, 180);
   EXPECT_EQ(u.S, 150);
   EXPECT_EQ(aanroepen, 6);
@@ -283,6 +285,7 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
 // Beta = (923 - 600) / 52 = 6.2115. With the mean taken as kN/m2, R would be
 // 0.923 kNm/m and Beta far below zero.
 TEST(RandomVariables, BendingWithTheYieldStressInNPerMm2GivesTheClosedForm) {
+  const auto Run = std::make_unique<TRekenrun>();
   InitialiserenInvoer();
   VulRekeninvoer();
   FaseProbabilistisch = 1;
@@ -308,12 +311,11 @@ TEST(RandomVariables, BendingWithTheYieldStressInNPerMm2GivesTheClosedForm) {
   } diensten;
   auto A = std::make_unique<TAfdaAnalyse>();
   bool Gestopt = false;
-  StochastenVerzamelen(A->Lijst, Gestopt);
+  StochastenVerzamelen(*Run, A->Lijst, Gestopt);
   ASSERT_FALSE(Gestopt);
   ASSERT_EQ(A->Lijst.AantalStochasten, 1);
   EXPECT_EQ(A->Lijst.Stochast[1].Gemiddelde, 355000);
-  const auto rekenrun = std::make_unique<TRekenrun>();
-  A->Functie = [&](int m, const TStochastenLijst& L) { return WandBetrouwbaarheidsFunctie(*rekenrun, m, L, diensten); };
+  A->Functie = [&diensten, &Run](int m, const TStochastenLijst& L) { return WandBetrouwbaarheidsFunctie(*Run, m, L, diensten); };
   A->MechanismeBeginnen(MechanismeBuiging);
   A->EvaluerenBijGemiddelden(1, Gestopt);
   ASSERT_FALSE(Gestopt);
@@ -331,7 +333,8 @@ TEST(RandomVariables, BendingWithTheYieldStressInNPerMm2GivesTheClosedForm) {
 std::unique_ptr<TAfdaAnalyse> Verzameld() {
   auto A = std::make_unique<TAfdaAnalyse>();
   bool Gestopt = false;
-  StochastenVerzamelen(A->Lijst, Gestopt);
+  const auto Run = std::make_unique<TRekenrun>();
+  StochastenVerzamelen(*Run, A->Lijst, Gestopt);
   EXPECT_FALSE(Gestopt);
   return A;
 }
@@ -629,8 +632,6 @@ class ReliabilityRun : public ::testing::Test {
   ormitra::test::TijdelijkeMap map{"ormitra-afda"};
   fs::path vorigeMap;
   std::string bestandTekst;
-  // The run the analysis is part of.
-  std::unique_ptr<TRekenrun> rekenrun = std::make_unique<TRekenrun>();
 
   void SetUp() override {
     vorigeMap = fs::current_path();
@@ -665,16 +666,18 @@ class ReliabilityRun : public ::testing::Test {
     int Evaluaties = 0;
     bool Gestopt = true;
     VulRekeninvoer();  // as a run starts
-    AfdaBerekening(*rekenrun, Gestopt, LineaireZ(Evaluaties));
+    AfdaBerekening(*Rekenrun, Gestopt, LineaireZ(Evaluaties));
     return !Gestopt;
   }
+  // The run the analysis is made in.
+  const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
 };
 
 TEST_F(ReliabilityRun, AllMechanismsWithReportAndRestoredInput) {
   ProefRapport r;
   int Evaluaties = 0;
   bool Gestopt = true;
-  AfdaBerekening(*rekenrun, Gestopt, LineaireZ(Evaluaties));
+  AfdaBerekening(*Rekenrun, Gestopt, LineaireZ(Evaluaties));
   ASSERT_FALSE(Gestopt);
   const auto& A = AfdaAnalyse;
   // The list of the last mechanism (anchors); every mechanism had the same.
@@ -717,9 +720,9 @@ TEST_F(ReliabilityRun, InputRestoredAfterStopAndError) {
     int Evaluaties = 0;
     bool Gestopt = false;
     if (Gooien) {
-      EXPECT_THROW(AfdaBerekening(*rekenrun, Gestopt, LineaireZ(Evaluaties, 40, true)), platform::RekenFout);
+      EXPECT_THROW(AfdaBerekening(*Rekenrun, Gestopt, LineaireZ(Evaluaties, 40, true)), platform::RekenFout);
     } else {
-      AfdaBerekening(*rekenrun, Gestopt, LineaireZ(Evaluaties, 40));
+      AfdaBerekening(*Rekenrun, Gestopt, LineaireZ(Evaluaties, 40));
       EXPECT_TRUE(Gestopt);
     }
     // A stop that wrote no report of its own still ends the report; an
@@ -782,7 +785,7 @@ TEST_F(ReliabilityRun, AMechanismWithoutBetaLeavesTheOthersTheirs) {
     int Evaluaties = 0;
     const TBetrouwbaarheidsFunctie lineair = LineaireZ(Evaluaties);
     bool Gestopt = !g.gestopt;
-    AfdaBerekening(*rekenrun, Gestopt, [&](int m, const TStochastenLijst& L) {
+    AfdaBerekening(*Rekenrun, Gestopt, [&](int m, const TStochastenLijst& L) {
       if (std::find(g.vlak.begin(), g.vlak.end(), m) != g.vlak.end()) return TZUitkomst{5, 3, true, false};
       return lineair(m, L);
     });
@@ -862,10 +865,10 @@ TEST_F(ReliabilityRun, DesignPointsStandInTheRunInputOnly) {
     ProefRapport r;
     bool Gestopt = true;
     if (FoutBij) {
-      EXPECT_THROW(AfdaBerekening(*rekenrun, Gestopt, diensten), platform::RekenFout);
+      EXPECT_THROW(AfdaBerekening(*Rekenrun, Gestopt, diensten), platform::RekenFout);
       EXPECT_EQ(diensten.evaluaties, FoutBij);
     } else {
-      AfdaBerekening(*rekenrun, Gestopt, diensten);
+      AfdaBerekening(*Rekenrun, Gestopt, diensten);
       EXPECT_FALSE(Gestopt);
       EXPECT_EQ(r.Aantal(986), 1);
       EXPECT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300);
@@ -886,7 +889,7 @@ TEST_F(ReliabilityRun, NoEquilibriumAtTheMeans) {
   } vensters;
   {
     platform::HaakBlok blok(vensters);
-    AfdaBerekening(*rekenrun, Gestopt, [](int, const TStochastenLijst&) { return TZUitkomst{1, 2, false, false}; });
+    AfdaBerekening(*Rekenrun, Gestopt, [](int, const TStochastenLijst&) { return TZUitkomst{1, 2, false, false}; });
   }
   EXPECT_TRUE(Gestopt);
   EXPECT_TRUE(vensters.gesloten);
@@ -910,9 +913,9 @@ TEST_F(ReliabilityRun, ACompletedRunOnABentSurfaceNotesItsSlipPlanes) {
     int Evaluaties = 0;
     bool Gestopt = !g.evenwicht;
     if (g.evenwicht)
-      AfdaBerekening(*rekenrun, Gestopt, LineaireZ(Evaluaties));
+      AfdaBerekening(*Rekenrun, Gestopt, LineaireZ(Evaluaties));
     else
-      AfdaBerekening(*rekenrun, Gestopt, [](int, const TStochastenLijst&) { return TZUitkomst{1, 2, false, false}; });
+      AfdaBerekening(*Rekenrun, Gestopt, [](int, const TStochastenLijst&) { return TZUitkomst{1, 2, false, false}; });
     EXPECT_EQ(Gestopt, !g.evenwicht);
     EXPECT_EQ(GlijvlakFeiten.Culmann, g.glijvlakken);
     EXPECT_FALSE(GlijvlakFeiten.Ankerschot.has_value());

@@ -93,14 +93,14 @@ inline void BelastingenNaarRekeninvoer() {
 
 // Before the first phase: the loads, supports and anchors into the run input
 // as a run fills it, the soil of phase 1 everywhere when asked, the anchor
-// types into the anchor tables, the coefficients, the floor phase.
+// types into the run's anchor tables, the coefficients, the floor phase.
 inline void VoorbereidenRun(TRekenrun& Run) {
   BelastingenNaarRekeninvoer();
   if (Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer, Rekeninvoer.AantalBouwfasen);
-  AnkerTypenToekennenBeideZijden();
+  AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
   if (Rekeninvoer.Rekenopties.LabdasDoorProgramma) {
     bool fout = false;
-    LabdasAlleFasen(fout);
+    LabdasAlleFasen(Run, fout);
   }
   for (int p = 1; p <= Rekeninvoer.AantalBouwfasen; ++p)
     if (Rekeninvoer.OnderwaterbetonZijde[p] == 1 || Rekeninvoer.OnderwaterbetonZijde[p] == 2) {
@@ -120,8 +120,8 @@ inline void KopierenFase(int Van, int Naar) {
   Peilen = *invoer;
 }
 
-// Runs phases 1..AantalBouwfasen until one stops; Na is called after each
-// computed phase. The phase driver takes the test's steps, or none (no
+// Runs phases 1..AantalBouwfasen in Run until one stops; Na is called after
+// each computed phase. The phase driver takes the test's steps, or none (no
 // report, no anchor-bulkhead check).
 inline void DoorrekenenFasen(TRekenrun& Run, const std::function<void(int)>& Na = {}, TFaseStappen* Stappen = nullptr) {
   TFaseStappen geen;

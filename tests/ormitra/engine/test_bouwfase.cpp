@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <filesystem>
 #include <vector>
 
@@ -185,22 +185,22 @@ TEST_F(EngineTest, ReducingTo0Point001StopsWithAMessage) {
   Rekeninvoer.AantalBouwfasen = 1;
   Rekeninvoer.Grondlagen.AantalLagenLinks[1] = Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 0;
   Rekeninvoer.Grondlagen.PhiLinks[1][0] = 30;
+  const auto Run = std::make_unique<TRekenrun>();
   GrondsterkteBewaren(1);
   ReductieFactorPhiC = 0.002;
   bool stop = true;
-  GrondsterkteReduceren(1, stop);
+  GrondsterkteReduceren(*Run, 1, stop);
   EXPECT_FALSE(stop);
   EXPECT_NEAR(Rekeninvoer.Grondlagen.PhiLinks[1][0], 0.06, 1e-12);
   EXPECT_TRUE(rapport.regels.empty());
   ReductieFactorPhiC = 0.001;
-  GrondsterkteReduceren(1, stop);
+  GrondsterkteReduceren(*Run, 1, stop);
   EXPECT_TRUE(stop);
   ASSERT_EQ(rapport.regels.size(), 8u);
   EXPECT_EQ(rapport.regels[2], CourierRun(10, false, KleurRood) + RapportTekst(1065));
   EXPECT_EQ(rapport.regels[3], RTFNieuweAlinea() + RapportTekst(1066));
   EXPECT_TRUE(UitvoerAfgesloten);
-  TRekenrun Run;
-  GrondsterkteHerstellen(Run, 1);
+  GrondsterkteHerstellen(*Run, 1);
   EXPECT_EQ(Rekeninvoer.Grondlagen.PhiLinks[1][0], 30);
 }
 
@@ -271,10 +271,10 @@ TEST_F(EngineTest, StopMessageNamesThePass) {
   TRekenrun Run;
   for (const Geval& g : gevallen) {
     Rekeninvoer.Rekenopties.KlassiekeCoefficienten = g.klassiek;
-    PassToestand.PassZonderFactoren = g.zonderFactoren;
+    Run.Pass.Toestand.PassZonderFactoren = g.zonderFactoren;
     Run.Toestand.MetPartieleFactoren = !g.zonderFactoren;
     Rekeninvoer.EurocodeInstellingen.OntwerpMethode = static_cast<std::uint8_t>(g.benadering);
-    PassToestand.Combinatie = static_cast<std::uint8_t>(g.combinatie);
+    Run.Pass.Toestand.Combinatie = static_cast<std::uint8_t>(g.combinatie);
     for (int taal : {2, 1}) {
       TaalNummer = taal;
       TaalKeuze();
@@ -284,7 +284,6 @@ TEST_F(EngineTest, StopMessageNamesThePass) {
       EXPECT_EQ(melding, verwacht);
     }
   }
-  PassToestand.PassZonderFactoren = false;
   TaalNummer = 2;
   TaalKeuze();
 }
@@ -376,23 +375,23 @@ TEST_F(CheckAfterPhase, AsksPerFlag) {
 TEST_F(CheckAfterPhase, AStopEndsTheWarningsForTheRunAndEachNamesItsPass) {
   Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 1;
   rekenrun->Toestand.MetPartieleFactoren = true;
-  PassToestand.PassZonderFactoren = false;
+  rekenrun->Pass.Toestand.PassZonderFactoren = false;
   const auto pas = [](int combinatie) {
     return " (pass with the partial factors of design approach 1, combination " + std::to_string(combinatie) + ")";
   };
-  PassToestand.Combinatie = 1;
+  rekenrun->Pass.Toestand.Combinatie = 1;
   opname.antwoorden = {platform::Resultaat::Nee, platform::Resultaat::Nee, platform::Resultaat::Nee};
   ControleNaFase(*rekenrun);
   ASSERT_EQ(opname.meldingen.size(), 3u);
   for (const auto& m : opname.meldingen)
     EXPECT_NE(m.tekst.find(pas(1) + ResourceLocalizer::GetString(2517)), std::string::npos) << m.tekst;
-  PassToestand.Combinatie = 2;
+  rekenrun->Pass.Toestand.Combinatie = 2;
   opname.antwoorden = {platform::Resultaat::Ja};
   ControleNaFase(*rekenrun);
   ASSERT_EQ(opname.meldingen.size(), 4u);
   EXPECT_NE(opname.meldingen[3].tekst.find("phase no.: 2" + pas(2)), std::string::npos) << opname.meldingen[3].tekst;
   for (int combinatie : {2, 3}) {
-    PassToestand.Combinatie = static_cast<std::uint8_t>(combinatie);
+    rekenrun->Pass.Toestand.Combinatie = static_cast<std::uint8_t>(combinatie);
     ControleNaFase(*rekenrun);
   }
   EXPECT_EQ(opname.meldingen.size(), 4u);
@@ -400,6 +399,7 @@ TEST_F(CheckAfterPhase, AStopEndsTheWarningsForTheRunAndEachNamesItsPass) {
   // A new run starts with its flags cleared, and asks again.
   rekenrun = std::make_unique<TRekenrun>();
   rekenrun->Toestand.MetPartieleFactoren = true;
+  rekenrun->Pass.Toestand.Combinatie = 3;
   rekenrun->Toestand.NietVoldoende.NietVoldoendeGrond[3] = true;
   opname.antwoorden = {platform::Resultaat::Nee};
   ControleNaFase(*rekenrun);

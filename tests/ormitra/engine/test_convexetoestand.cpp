@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,10 +63,13 @@ class ConvexState : public EngineTest {
     Verankering.AnkerTypeVoorspanning[1] = 0;
   }
 
+  // The run the wall is computed in.
+  const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
+
   // Computes the wall; true where the phase completed.
   bool Rekenen(const TLeerboekWand& w) {
     Zetten(w);
-    DoorrekenenFasen();
+    DoorrekenenFasen(*Rekenrun);
     return FaseEinde.Stabiel();
   }
 
@@ -104,7 +108,7 @@ std::string Naam(const TLeerboekWand& w) {
 // the phase, the convex state computed from the same start gives its
 // numbers to the printed digit.
 TEST_F(ConvexState, TheAnchoredTextbookWallCompletesAtEveryLengthAndStiffness) {
-  TRekenrun Run;
+  TRekenrun& Run = *Rekenrun;
   int convex = 0, iteratie = 0;
   for (const auto& [kFactor, iFactor] : {std::pair{1.0, 1.0}, {0.6, 1.0}, {1.6, 1.0}, {1.0, 0.1}, {1.0, 10.0}})
     for (int stap = 0; stap <= 43; ++stap) {

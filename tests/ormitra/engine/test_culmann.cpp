@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <new>
 #include <cstring>
+#include <memory>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -24,6 +25,7 @@
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/engine/PartieleFactoren.h"
 #include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Runopslagen.h"
 #include "ormitra/engine/Knoopstaat.h"
@@ -780,22 +782,23 @@ INSTANTIATE_TEST_SUITE_P(BothAnalyses, CulmannWaterInRow, ::testing::Bool());
 TEST_F(CulmannWedge, StrengthOfAPassWithAndWithoutFactors) {
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
   Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 1;
-  PassToestand.Combinatie = 2;
+  const auto Run = std::make_unique<TRekenrun>();
+  Run->Pass.Toestand.Combinatie = 2;
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) Grond(z, 0, 0, 30, 20);
   static TGrondlagen bewaard;
   bewaard = Rekeninvoer.Grondlagen;
   bool stop = true;
-  CulmannLabdasFase(*rekenrun, 1, true, stop, bewaard);
+  CulmannLabdasFase(*Run, 1, true, stop, bewaard);
   EXPECT_FALSE(stop);
   // Combination 2 of approach 1 takes set 2, gamma_phi' = 1.25 (EN 1997-1
   // Annex A, M2): arctan(tan 30 / 1.25) = 24.79 degrees, while the wall
   // friction itself is divided: 20 / 1.25 = 16.
-  ASSERT_DOUBLE_EQ(PassFactoren.FactorPhiRechts[1][0][2], 1.25);
+  ASSERT_DOUBLE_EQ(Run->Pass.Factoren.FactorPhiRechts[1][0][2], 1.25);
   EXPECT_NEAR(Rekeninvoer.Grondlagen.PhiRechts[1][0], 24.79, 5e-3);
   EXPECT_NEAR(Rekeninvoer.Grondlagen.DeltaActiefLinks[1][0], 16, 1e-12);
   EXPECT_NEAR(Rekeninvoer.Grondlagen.DeltaPassiefLinks[1][0], -16, 1e-12);
   // Twice gives the same: computed from the saved record each time.
-  CulmannLabdasFase(*rekenrun, 1, true, stop, bewaard);
+  CulmannLabdasFase(*Run, 1, true, stop, bewaard);
   EXPECT_NEAR(Rekeninvoer.Grondlagen.PhiRechts[1][0], 24.79, 5e-3);
   // The coefficients follow the design strength (Coulomb for 24.79, 16).
   const double phid = Rekeninvoer.Grondlagen.PhiRechts[1][0];
@@ -803,7 +806,7 @@ TEST_F(CulmannWedge, StrengthOfAPassWithAndWithoutFactors) {
   EXPECT_GE(FictieveLabdaActiefRechts[1][1][20], CoulombActief(phid, 16) * (1 - 1e-3));
 
   // Without factors every strength comes back, the wall friction included.
-  CulmannLabdasFase(*rekenrun, 1, false, stop, bewaard);
+  CulmannLabdasFase(*Run, 1, false, stop, bewaard);
   EXPECT_EQ(Rekeninvoer.Grondlagen.PhiRechts[1][0], 30);
   EXPECT_EQ(Rekeninvoer.Grondlagen.DeltaActiefLinks[1][0], 20);
   EXPECT_EQ(Rekeninvoer.Grondlagen.DeltaPassiefRechts[1][0], -20);

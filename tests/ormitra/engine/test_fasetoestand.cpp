@@ -79,7 +79,7 @@ TEST_F(PhaseState, SequenceStartsWithoutTheNormalForceAndCompressionZoneOfAnEarl
       VerticaleKrachtLinksMoot[p].Vullen(-30);
     }
     KrachtenVanFase(MaxBouwfasen);  // as the run's passes say of their phases
-    DiepwandResultaten.Xu.Vullen(250);
+    T.Run.Pass.Diepwand.Xu.Vullen(250);
     T.FaseNr = begin;
     FaseBeginToestand(T);
     for (int p = 1; p <= MaxBouwfasen; ++p) {
@@ -88,8 +88,8 @@ TEST_F(PhaseState, SequenceStartsWithoutTheNormalForceAndCompressionZoneOfAnEarl
       EXPECT_EQ(VerticaleKrachtRechtsMoot[p][7], blijft ? 20 : 0) << "phase " << p;
       EXPECT_EQ(VerticaleKrachtLinksMoot[p][200], blijft ? -30 : 0) << "phase " << p;
     }
-    EXPECT_EQ(DiepwandResultaten.Xu[0], 0);
-    EXPECT_EQ(DiepwandResultaten.Xu[MaxKnoop], 0);
+    EXPECT_EQ(T.Run.Pass.Diepwand.Xu[0], 0);
+    EXPECT_EQ(T.Run.Pass.Diepwand.Xu[MaxKnoop], 0);
   }
   T.FaseNr = 1;
   FaseBeginToestand(T);  // leaves no forces for the tests after this one
@@ -244,12 +244,12 @@ TEST_F(WallStiffness, DiaphragmWallTakesTheSideOfTheMomentAndStopsOnFailure) {
   MomentMoot[2] = -50;
   Rekeninvoer.AantalBouwfasen = 2;
   T.FaseNr = 2;
-  PassToestand.PassZonderFactoren = true;
+  T.Run.Pass.Toestand.PassZonderFactoren = true;
   FoutcodeMKappa = 7;  // reset on entry
   WandStijfheden(T, vlag, true);
   ASSERT_EQ(aanroepen.size(), 6u);
-  EXPECT_EQ(aanroepen[0].Mr, &DiepwandResultaten.MrLinks[1]);  // a zero moment uses the left slots
-  EXPECT_EQ(aanroepen[1].Mr, &DiepwandResultaten.MrRechts[2]);
+  EXPECT_EQ(aanroepen[0].Mr, &T.Run.Pass.Diepwand.MrLinks[1]);  // a zero moment uses the left slots
+  EXPECT_EQ(aanroepen[1].Mr, &T.Run.Pass.Diepwand.MrRechts[2]);
   EXPECT_EQ(aanroepen[3].Dikte, 3.8);
   EXPECT_TRUE(aanroepen[0].kruip);  // last phase, pass without factors
   EXPECT_EQ(aanroepen[0].kruipCoefficient, 2);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <tuple>
 
@@ -33,7 +34,8 @@ TEST(Declarations, RunStoresHaveTheirFixedSizes) {
 }
 
 TEST(Declarations, PassFactorsHoldTheCombinationFastest) {
-  const auto& f = PassFactoren.FactorPhiRechts;
+  const auto Factoren = std::make_unique<TPassFactoren>();
+  const auto& f = Factoren->FactorPhiRechts;
   EXPECT_EQ(&f[1][1][1] - &f[1][0][1], 2);   // combination fastest
   EXPECT_EQ(&f[2][0][1] - &f[1][0][1], 52);  // then 26 rows
 }
@@ -172,20 +174,21 @@ TEST(RunState, PrestressIsFoundOnAnyPlacedAnchor) {
 }
 
 TEST(RunState, CrackingHistoryIsResetOnEveryNode) {
-  DiepwandResultaten.MaxMomentLinks[201] = 5;
-  DiepwandResultaten.MaxMomentRechts[0] = 5;
-  DiepwandResultaten.GescheurdLinks[0] = true;
-  DiepwandResultaten.GescheurdRechts[200] = true;
-  DiepwandResultaten.GescheurdRechts[201] = true;  // the toe of a model of 201 elements
-  DiepwandResultaten.KappaLijnLinks[201] = 3;
-  DiepwandResultaten.KappaLijnRechts[17] = 2;
-  InitialiserenGescheurd();
+  const auto d = std::make_unique<TDiepwandResultaten>();
+  d->MaxMomentLinks[201] = 5;
+  d->MaxMomentRechts[0] = 5;
+  d->GescheurdLinks[0] = true;
+  d->GescheurdRechts[200] = true;
+  d->GescheurdRechts[201] = true;  // the toe of a model of 201 elements
+  d->KappaLijnLinks[201] = 3;
+  d->KappaLijnRechts[17] = 2;
+  InitialiserenGescheurd(*d);
   for (int i = 0; i <= MaxKnoop; ++i) {
-    ASSERT_EQ(DiepwandResultaten.MaxMomentLinks[i], 0) << i;
-    ASSERT_EQ(DiepwandResultaten.MaxMomentRechts[i], 0) << i;
-    ASSERT_FALSE(DiepwandResultaten.GescheurdLinks[i]) << i;
-    ASSERT_FALSE(DiepwandResultaten.GescheurdRechts[i]) << i;
-    ASSERT_EQ(DiepwandResultaten.KappaLijnLinks[i], 1) << i;
-    ASSERT_EQ(DiepwandResultaten.KappaLijnRechts[i], 1) << i;
+    ASSERT_EQ(d->MaxMomentLinks[i], 0) << i;
+    ASSERT_EQ(d->MaxMomentRechts[i], 0) << i;
+    ASSERT_FALSE(d->GescheurdLinks[i]) << i;
+    ASSERT_FALSE(d->GescheurdRechts[i]) << i;
+    ASSERT_EQ(d->KappaLijnLinks[i], 1) << i;
+    ASSERT_EQ(d->KappaLijnRechts[i], 1) << i;
   }
 }

@@ -60,7 +60,7 @@ class Seepage : public EngineTest, public ::testing::WithParamInterface<bool> {
     // Classic factors, or EN 1997 in its pass without factors: the same
     // water pressures, through the other water routine.
     Rekeninvoer.Rekenopties.KlassiekeCoefficienten = GetParam();
-    PassToestand.PassZonderFactoren = true;
+    Rekenrun->Pass.Toestand.PassZonderFactoren = true;
     Rekeninvoer.Rekenopties.InvloedVerhang = true;
     Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen = false;
     Rekeninvoer.AantalBouwfasen = 2;
@@ -93,6 +93,8 @@ class Seepage : public EngineTest, public ::testing::WithParamInterface<bool> {
       }
     }
   }
+  // The run the phases are computed in, in its pass without factors.
+  const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
 };
 
 TEST_P(Seepage, NodesAndWedgesAgreeWithTheHandCalculation) {
@@ -101,7 +103,7 @@ TEST_P(Seepage, NodesAndWedgesAgreeWithTheHandCalculation) {
   VerhangFaseVoorbereiden(1);
   EXPECT_NEAR(VerhangRechts, iR, 1e-15);
   EXPECT_NEAR(VerhangLinks, iL, 1e-15);
-  TRekenrun Run;
+  TRekenrun& Run = *Rekenrun;
   FaseRekenToestand T{Run};
   T.FaseNr = 1;
   FaseBeginToestand(T);
@@ -142,7 +144,7 @@ TEST_P(Seepage, NodesAndWedgesAgreeWithTheHandCalculation) {
 }
 
 TEST_P(Seepage, TheFirstPhaseGetsTheCorrectionOfTheSecond) {
-  TRekenrun Run;
+  TRekenrun& Run = *Rekenrun;
   // Two phases with the same levels and soil, computed as a run computes
   // them: every node's water pressure alike, and the seepage's.
   std::vector<MOOT> water;

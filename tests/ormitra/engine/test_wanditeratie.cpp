@@ -64,10 +64,10 @@ class BeamTest : public EngineTest {
     return 0;
   }
 
-  // The run the test's phases are computed in.
-  std::unique_ptr<TRekenrun> rekenrun = std::make_unique<TRekenrun>();
+  // The run the phases are computed in.
+  const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
   void Rekenen() {
-    DoorrekenenFasen(*rekenrun);
+    DoorrekenenFasen(*Rekenrun);
     ASSERT_FALSE(FaseEinde.Gestopt());
   }
 };
@@ -512,9 +512,9 @@ TEST_F(IterationPasses, DiaphragmWallIsLaboriousOnlyLater) {
 }
 
 TEST_F(EngineTest, StopBlockNoStability) {
+  const auto Rekenrun = std::make_unique<TRekenrun>();
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
-  TRekenrun Run;
-  SchrijvenStopBlok(Run, StopBlok::GeenStabiliteit, 3);
+  SchrijvenStopBlok(*Rekenrun, StopBlok::GeenStabiliteit, 3);
   ASSERT_EQ(rapport.regels.size(), 9u);
   EXPECT_EQ(rapport.regels[1], CourierRun(14, true, KleurRood) + RapportTekst(844) + "3");
   EXPECT_EQ(rapport.regels[5], CourierRun(10, false, KleurRood) +
@@ -523,7 +523,7 @@ TEST_F(EngineTest, StopBlockNoStability) {
                                    "state in turn. Divide the phase into more than one phase.");
   EXPECT_TRUE(UitvoerAfgesloten);
   // A second stop in the same run writes nothing.
-  SchrijvenStopBlok(Run, StopBlok::Divergentie, 3);
+  SchrijvenStopBlok(*Rekenrun, StopBlok::Divergentie, 3);
   EXPECT_EQ(rapport.regels.size(), 9u);
   EXPECT_EQ(opname.piepen.size(), 1u);
 }
@@ -604,7 +604,7 @@ TEST_F(AnchorBehaviour, PrestressedInAProbabilisticRunAsInAnyOther) {
   const double u = Knopen.VerplaatsingMoot[AnkerKnoop[1]];
   Rekeninvoer.Rekenopties.ProbabilistischeBerekening = true;
   FaseProbabilistisch = 1;
-  rekenrun->Toestand.MootIndelingOpnieuw = true;
+  Rekenrun->Toestand.MootIndelingOpnieuw = true;
   Nullen(Knopen.VerplaatsingMoot);
   Rekenen();
   EXPECT_DOUBLE_EQ(AnkerKrachtRechts[1], 25);
@@ -726,11 +726,12 @@ TEST(AnchorTypes, PropertiesPerPhaseFromTheType) {
   Rekeninvoer.Verankering.AnkerTypeEModulus[2] = 2e8;
   Rekeninvoer.Verankering.AnkerTypeVoorspanning[2] = 50;
   Rekeninvoer.Verankering.AnkerLengteLinks[2][2] = 12;
-  AnkerTypenToekennen(Rekeninvoer.Verankering.AantalAnkersLinks, AnkerEigenschappen.AnkerEModulusLinks, AnkerEigenschappen.AnkerOppervlakLinks, AnkerEigenschappen.AnkerVloeikrachtLinks,
-                      AnkerEigenschappen.AnkerVloeikrachtSigmaLinks, AnkerEigenschappen.AnkerVoorspanningLinks, Rekeninvoer.Verankering.AnkerLengteLinks, Rekeninvoer.Verankering.AnkerTypeNrLinks);
-  EXPECT_EQ(AnkerEigenschappen.AnkerEModulusLinks[1][1], 2e8);
-  EXPECT_EQ(AnkerEigenschappen.AnkerEModulusLinks[2][1], 1e8);
-  EXPECT_EQ(AnkerEigenschappen.AnkerVoorspanningLinks[2][2], 50);
+  const auto e = std::make_unique<TAnkerEigenschappen>();
+  AnkerTypenToekennen(Rekeninvoer.Verankering.AantalAnkersLinks, e->AnkerEModulusLinks, e->AnkerOppervlakLinks, e->AnkerVloeikrachtLinks,
+                      e->AnkerVloeikrachtSigmaLinks, e->AnkerVoorspanningLinks, Rekeninvoer.Verankering.AnkerLengteLinks, Rekeninvoer.Verankering.AnkerTypeNrLinks);
+  EXPECT_EQ(e->AnkerEModulusLinks[1][1], 2e8);
+  EXPECT_EQ(e->AnkerEModulusLinks[2][1], 1e8);
+  EXPECT_EQ(e->AnkerVoorspanningLinks[2][2], 50);
   EXPECT_EQ(Rekeninvoer.Verankering.AnkerLengteLinks[2][2], 12);  // each anchor's own input
 }
 
@@ -763,11 +764,13 @@ void MKappaConstant(double, double, double, double, double, double, double, doub
 // stiffness each evaluation finds at node 1: the one the solves since the
 // previous evaluation used.
 std::vector<double> GebruikteEI;
+// The section state of the run the relation is evaluated in.
+const TDiepwandResultaten* GemetenDiepwand = nullptr;
 void MKappaPerEvaluatie(double, double, double, double, double, double, double, double, double, double, double,
                         double& Mr, double&, double&, double&, double&, double&, double&, double&, double&,
                         double& EInmm2, double&, double&, std::uint8_t&, double&, bool Eind, bool&, bool, bool,
                         double) {
-  const bool knoop1 = &Mr == &DiepwandResultaten.MrLinks[1] || &Mr == &DiepwandResultaten.MrRechts[1];
+  const bool knoop1 = &Mr == &GemetenDiepwand->MrLinks[1] || &Mr == &GemetenDiepwand->MrRechts[1];
   if (knoop1 && !Eind) GebruikteEI.push_back(StijfheidEIMoot[1]);
   const int evaluatie = static_cast<int>(GebruikteEI.size()) - 1;
   EInmm2 = (evaluatie % 2 ? 2 : 1) * EI * 1e9;
@@ -819,7 +822,7 @@ TEST_F(DiaphragmWall, LoopWithoutConvergenceIsLaborious) {
   int stappen = 0;
   for (const auto& r : opname.voortgang) stappen += r.rfind("dpw", 0) == 0;
   EXPECT_EQ(stappen, 51);
-  EXPECT_TRUE(rekenrun->Toestand.MoeizameConvergentie);
+  EXPECT_TRUE(Rekenrun->Toestand.MoeizameConvergentie);
   EXPECT_EQ(MKappaEindAanroepen, AantalKnopen[1]);
 }
 
@@ -834,8 +837,8 @@ TEST_F(DiaphragmWall, OnlyTheLaboriousPhaseIsMarked) {
   KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer, Rekeninvoer.AantalBouwfasen);  // the soil is the run's
   MKappaWisselend = true;
   std::vector<bool> moeizaam;
-  DoorrekenenFasen(*rekenrun, [&](int p) {
-    moeizaam.push_back(rekenrun->Toestand.MoeizameConvergentie);
+  DoorrekenenFasen(*Rekenrun, [&](int p) {
+    moeizaam.push_back(Rekenrun->Toestand.MoeizameConvergentie);
     MKappaWisselend = p == 2;
   });
   EXPECT_EQ(moeizaam, (std::vector<bool>{true, false, true}));
@@ -849,6 +852,7 @@ TEST_F(DiaphragmWall, OnlyTheLaboriousPhaseIsMarked) {
 // built from that table alone.
 TEST_F(DiaphragmWall, StiffnessLoopDampsByTheStepTable) {
   MKappaStijfheid = &MKappaPerEvaluatie;
+  GemetenDiepwand = &Rekenrun->Pass.Diepwand;
   GebruikteEI.clear();
   Rekeninvoer.Wand.EigenGewichtDiepwand = false;
   Rekenen();
@@ -869,7 +873,7 @@ TEST_F(DiaphragmWall, StiffnessLoopDampsByTheStepTable) {
   // The damped stiffness ends between the two values: 1.375 and 1.625 EI
   // are the cycle that c = 0.4 leads to.
   EXPECT_NEAR(GebruikteEI.back() / EI, 1.375, 0.01);
-  EXPECT_TRUE(rekenrun->Toestand.MoeizameConvergentie);
+  EXPECT_TRUE(Rekenrun->Toestand.MoeizameConvergentie);
 }
 
 TEST_F(DiaphragmWall, SelfWeightGivesCompressionAndSecondOrder) {
@@ -889,9 +893,9 @@ TEST_F(DiaphragmWall, SelfWeightGivesCompressionAndSecondOrder) {
 
 TEST_F(DiaphragmWall, ErrorInTheFinalStiffnessDoesNotStopThePhase) {
   MKappaFoutBijEind = 3;
-  DoorrekenenFasen(*rekenrun);
+  DoorrekenenFasen(*Rekenrun);
   EXPECT_FALSE(FaseEinde.Gestopt());
-  EXPECT_FALSE(rekenrun->Toestand.BouwfaseGeslaagd);
+  EXPECT_FALSE(Rekenrun->Toestand.BouwfaseGeslaagd);
   // The block and the user name the moment beyond the capacity, where it
   // acts; the report has ended, so the run counts as stopped.
   // (The first message is the fixture's: it has no project file to read
@@ -905,7 +909,7 @@ TEST_F(DiaphragmWall, ErrorInTheFinalStiffnessDoesNotStopThePhase) {
       << melding;
   EXPECT_NE(std::find(rapport.regels.begin(), rapport.regels.end(), CourierRun(10, false, KleurRood) + melding),
             rapport.regels.end());
-  EXPECT_TRUE(rekenrun->Toestand.FaseGestoptInRun);
+  EXPECT_TRUE(Rekenrun->Toestand.FaseGestoptInRun);
 }
 
 }  // namespace

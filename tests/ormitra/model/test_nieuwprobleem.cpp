@@ -11,7 +11,6 @@
 #include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Runopslagen.h"
 #include "platform/Haak.h"
@@ -106,7 +105,6 @@ TEST(NewProblem, EveryDefaultHoldsAfterTheReset) {
   EurocodeInstellingen.AfwijkingenGeometrie.AfwijkingHoogWater[25] = 0.5;
   AardbevingsBelasting.Aanwezig = true;
   AardbevingsBelasting.DynamischDoorlatendRechts[25] = false;
-  DiepwandResultaten.GescheurdLinks[201] = true;
   CulmannDiepteRechts[20][25][2000] = 4;
   MainForm.MenucodesChecked[7] = true;
   MainForm.GlijvlakkenCulmann1.Zichtbaar = true;
@@ -217,7 +215,6 @@ TEST(NewProblem, EveryDefaultHoldsAfterTheReset) {
       {"Aardbeving aanwezig", AardbevingsBelasting.Aanwezig, false},
       {"Lijnlast.VariabelRechts[3]", VlakkeBelastingen.Lijnlast.VariabelRechts[3], false},
       {"WillekeurigeBelastingWand.Variabel[2]", WillekeurigeBelastingWand.Variabel[2], false},
-      {"GescheurdLinks[201]", DiepwandResultaten.GescheurdLinks[201], false},
       {"MenucodesChecked[7]", MainForm.MenucodesChecked[7], false},
       {"Culmann plot command visible", MainForm.GlijvlakkenCulmann1.Zichtbaar, false},
       {"EI plot tool button enabled", MainForm.SpeedButton10.Ingeschakeld, false},
@@ -292,8 +289,6 @@ TEST(NewProblem, LeavesAloneWhatANewProblemInherits) {
        [] { return VlakkeBelastingen.TrapeziumBelasting.Spreiding45GradenLinks[4]; }},
       {"load factor tables", [] { VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[2][2] = 1.3; },
        [] { return VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[2][2] == 1.3; }},
-      {"soil factor tables", [] { PassFactoren.FactorPhiRechts[25][25][2] = 1.25; },
-       [] { return PassFactoren.FactorPhiRechts[25][25][2] == 1.25; }},
       {"result store", [] { ResultaatMoment[2][2][21][25][201] = 12; },
        [] { return ResultaatMoment[2][2][21][25][201] == 12; }},
       {"result store, EI", [] { ResultaatStijfheidEI[1][1][1][1][1] = 3; },

@@ -347,11 +347,11 @@ TEST_F(ForcePlotTest, CombinationChoiceUnderDesignApproachOne) {
   EXPECT_EQ(Waarde(Regel(*v, 0, QStringLiteral("Maximum moment"))), 11);
   v->RadioButton1->click();
   EXPECT_EQ(Waarde(Regel(*v, 0, QStringLiteral("Maximum moment"))), 21);
-  const int invoer = PassToestand.Combinatie;
+  const int invoer = LopendeRun().Pass.Toestand.Combinatie;
   v->Combinatie2->click();
   EXPECT_EQ(GekozenCombinatie, 2);
   // The choice is the plots' own: the input keeps its combination.
-  EXPECT_EQ(PassToestand.Combinatie, invoer);
+  EXPECT_EQ(LopendeRun().Pass.Toestand.Combinatie, invoer);
   EXPECT_EQ(Waarde(Regel(*v, 0, QStringLiteral("Maximum moment"))), 22);
   EXPECT_EQ(v->MemoRegels(0).at(2), QStringLiteral("EC7  Design approach 1; combination 2"));
   EXPECT_EQ(v->MemoRegels(0).at(3), QStringLiteral("WITH Eurocode factors"));

@@ -12,6 +12,8 @@
 #include "ormitra/engine/Grondveer.h"
 #include "ormitra/engine/Knoopstaat.h"
 #include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
+#include "ormitra/run/Rekenstart.h"
 #include "ormitra/engine/Runopslagen.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/invoer/Invoerrecords.h"
@@ -48,20 +50,21 @@ void KrabbelenOverEngine() {
                   &WandwrijvingActiefRechts, &WandwrijvingPassiefRechts, &WapeningsspanningMoot})
     Krabbelen(*m);
   KnopenVorigeFase.Overnemen(Knopen, MaxKnoop);
-  Krabbelen(PassFactoren.FactorPhiLinks);
-  Krabbelen(PassFactoren.FactorCohesieLinks);
-  Krabbelen(PassFactoren.FactorGewichtLinks);
-  Krabbelen(PassFactoren.FactorPhiRechts);
-  Krabbelen(PassFactoren.FactorCohesieRechts);
-  Krabbelen(PassFactoren.FactorGewichtRechts);
-  PassFactoren.FactorGronddrukweerstand = 7;
-  PassToestand = {2, false, true, 3};
+  TPasstaat& pas = LopendeRun().Pass;
+  Krabbelen(pas.Factoren.FactorPhiLinks);
+  Krabbelen(pas.Factoren.FactorCohesieLinks);
+  Krabbelen(pas.Factoren.FactorGewichtLinks);
+  Krabbelen(pas.Factoren.FactorPhiRechts);
+  Krabbelen(pas.Factoren.FactorCohesieRechts);
+  Krabbelen(pas.Factoren.FactorGewichtRechts);
+  pas.Factoren.FactorGronddrukweerstand = 7;
+  pas.Toestand = {2, false, true, 3};
   Krabbelen(GrondResultaten.CohesieTermActiefLinks);
   Krabbelen(GrondResultaten.CohesieTermPassiefLinks);
-  Krabbelen(DiepwandResultaten.MaxMomentLinks);
-  Krabbelen(DiepwandResultaten.MaxMomentRechts);
-  Krabbelen(DiepwandResultaten.GescheurdLinks);
-  Krabbelen(DiepwandResultaten.GescheurdRechts);
+  Krabbelen(pas.Diepwand.MaxMomentLinks);
+  Krabbelen(pas.Diepwand.MaxMomentRechts);
+  Krabbelen(pas.Diepwand.GescheurdLinks);
+  Krabbelen(pas.Diepwand.GescheurdRechts);
   Krabbelen(KnoopAfstand);
   Krabbelen(AantalKnopen);
   for (RESULTAAT* r : {&ResultaatMoment, &ResultaatVerplaatsing, &ResultaatStijfheidEI, &ResultaatKnoopDiepte})

@@ -21,8 +21,9 @@
 #include "../engine/test_culmann_proef.h"
 #include "tests/support/TijdelijkeMap.h"
 #include "ormitra/engine/Passtoestand.h"
-#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/run/Rekenstart.h"
+#include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Runopslagen.h"
 
 namespace ormitra::proef {
@@ -38,8 +39,10 @@ class CulmannRunTest : public CulmannWedge {
     // The phase driver records what each call sees.
     diensten.fasen = [this](bool& Fout) {
       Fout = false;
-      aanroepen.push_back({PassToestand.PassZonderFactoren, PassToestand.Combinatie, LopendeRun().Toestand.FaseCulmann,
-                           PassToestand.LaatsteCombinatie, Rekeninvoer.Grondlagen.PhiRechts[1][0],
+      const TRekenrun& run = LopendeRun();
+      const TPassToestand& pas = run.Pass.Toestand;
+      aanroepen.push_back({pas.PassZonderFactoren, pas.Combinatie, run.Toestand.FaseCulmann, pas.LaatsteCombinatie,
+                           Rekeninvoer.Grondlagen.PhiRechts[1][0],
                            FictieveLabdaActiefRechts[LengteVariant][1][20]});
     };
   }

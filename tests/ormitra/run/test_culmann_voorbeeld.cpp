@@ -144,7 +144,7 @@ std::vector<TFaseBeeld> Beelden;
 void BerekenenEnVastleggen(TRekenrun& Run, int p) {
   BouwfaseBerekenen(Run, p);
   const int n = AantalKnopen[LengteVariant];
-  TFaseBeeld b{LengteVariant, PassToestand.Combinatie, p, PassToestand.PassZonderFactoren, {}, {}, {}};
+  TFaseBeeld b{LengteVariant, Run.Pass.Toestand.Combinatie, p, Run.Pass.Toestand.PassZonderFactoren, {}, {}, {}};
   for (int c = 1; c <= n; ++c) {
     b.knopen.push_back(KnoopAfstand[LengteVariant][c]);
     b.momenten.push_back(MomentMoot[c]);

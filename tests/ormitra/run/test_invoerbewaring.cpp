@@ -58,7 +58,7 @@ namespace fs = std::filesystem;
 // the combination, and whether its results are reported.
 using TPass = std::tuple<bool, bool, int, bool>;
 TPass HuidigePass(const TRekenrun& Run) {
-  return {PassToestand.PassZonderFactoren, Run.Toestand.MetPartieleFactoren, PassToestand.Combinatie,
+  return {Run.Pass.Toestand.PassZonderFactoren, Run.Toestand.MetPartieleFactoren, Run.Pass.Toestand.Combinatie,
           Run.Toestand.FaseRapporteren};
 }
 
@@ -509,9 +509,9 @@ struct TGezien {
 std::vector<TGezien> Gezien;
 void FaseZien(TRekenrun& Run, int p) {
   if (p == 3 || p == 4) {
-    const bool gefactord = Run.Toestand.MetPartieleFactoren && !PassToestand.PassZonderFactoren;
+    const bool gefactord = Run.Toestand.MetPartieleFactoren && !Run.Pass.Toestand.PassZonderFactoren;
     const int methode = EurocodeInstellingen.OntwerpMethode;
-    const int setH = methode == 1 && PassToestand.Combinatie >= 2 ? 2 : 1;
+    const int setH = methode == 1 && Run.Pass.Toestand.Combinatie >= 2 ? 2 : 1;
     const int setQ = methode == 3 ? 2 : setH;
     Gezien.push_back({p, gefactord, setQ, setH, VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p],
                       Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p], HorizontaleKrachten.Grootte[p][1],
@@ -741,7 +741,7 @@ TEST_F(RunKeepsInput, TheSoilFactorsReachEveryLayerTheRunGivesAPhase) {
   BouwfaseBerekenenRoutine = [](TRekenrun& Run, int p) {
     if (p == 2 && Run.Toestand.MetPartieleFactoren)  // approach 3 has one combination
       for (int r = 0; r <= Rekeninvoer.Grondlagen.AantalLagenLinks[2]; ++r)
-        factoren.emplace_back(r, PassFactoren.FactorPhiLinks[2][r][1]);
+        factoren.emplace_back(r, Run.Pass.Factoren.FactorPhiLinks[2][r][1]);
     BouwfaseBerekenen(Run, p);
   };
   platform::OpnameKoppeling opname;

@@ -48,6 +48,7 @@
 #include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/Rekenstart.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/run/Rekentijd.h"
 #include "ormitra/run/ResultaatCsv.h"
 #include "platform/Bestand.h"
@@ -463,17 +464,17 @@ TEST_F(WorkedExamples, TheSoilStandsJustBeforeItsBetaAndFailsJustBeyond) {
   WissenResultaten();
   LengteVariant = 1;
   auto L = std::make_unique<TStochastenLijst>();
-  bool Gestopt = false;
-  StochastenVerzamelen(*L, Gestopt);
-  ASSERT_FALSE(Gestopt);
-  ASSERT_EQ(L->AantalStochasten, Richting.AantalStochasten);
   struct : TAfdaStappen {
     void FaseDoorrekenen(int Fase, bool& stop) override {
-      EenBouwfaseDoorrekenen(Run, Fase);
+      EenBouwfaseDoorrekenen(*Run, Fase);
       stop = FaseEinde.Gestopt();
     }
-    TRekenrun Run;
+    const std::unique_ptr<TRekenrun> Run = std::make_unique<TRekenrun>();
   } stappen;
+  bool Gestopt = false;
+  StochastenVerzamelen(*stappen.Run, *L, Gestopt);
+  ASSERT_FALSE(Gestopt);
+  ASSERT_EQ(L->AantalStochasten, Richting.AantalStochasten);
   for (const auto& [factor, staat] : {std::pair{0.99, true}, {1.01, false}}) {
     SCOPED_TRACE(factor);
     for (int k = 1; k <= L->AantalStochasten; ++k) {
@@ -481,8 +482,8 @@ TEST_F(WorkedExamples, TheSoilStandsJustBeforeItsBetaAndFailsJustBeyond) {
       L->Stochast[k].OntwerpWaarde = r.NormaalGemiddelde - r.Alfa * factor * Beta * r.NormaalSpreiding;
     }
     Nullen(Knopen.VerplaatsingMoot);
-    stappen.Run.Toestand.MootIndelingOpnieuw = true;
-    const TZUitkomst u = WandBetrouwbaarheidsFunctie(stappen.Run, MechanismeGrond, *L, stappen);
+    stappen.Run->Toestand.MootIndelingOpnieuw = true;
+    const TZUitkomst u = WandBetrouwbaarheidsFunctie(*stappen.Run, MechanismeGrond, *L, stappen);
     // Coefficients that cannot be computed there are a slope that no longer
     // stands: failure too.
     EXPECT_EQ(!u.Gestopt && u.Evenwicht && u.R - u.S > 0, staat) << u.R << " " << u.S;
@@ -1252,7 +1253,7 @@ struct TFaseRun {
 std::vector<TFaseRun> FaseRuns;
 void BerekenenEnWaterNoteren(TRekenrun& Run, int p) {
   BerekenenEnToetsen(Run, p);
-  FaseRuns.push_back({p, AantalKnopen[LengteVariant], Run.Toestand.MetPartieleFactoren, Run.Toestand.FaseRapporteren, PassToestand.PassZonderFactoren,
+  FaseRuns.push_back({p, AantalKnopen[LengteVariant], Run.Toestand.MetPartieleFactoren, Run.Toestand.FaseRapporteren, Run.Pass.Toestand.PassZonderFactoren,
                       WaterdrukLinksMoot, WaterdrukRechtsMoot});
 }
 
@@ -1309,7 +1310,7 @@ TEST_F(WorkedExamples, PhaseByPhaseRunsWithoutFactorsFactorNoWater) {
     const std::string& melding = opname.meldingen.back().tekst;
     EXPECT_EQ(melding.find(ResourceLocalizer::GetString(6761)), std::string::npos) << melding;
     const std::string factoren =
-        benadering == 1 ? TekstMet(6763, {"1", std::to_string(PassToestand.Combinatie)}) : TekstMet(6762, {std::to_string(benadering)});
+        benadering == 1 ? TekstMet(6763, {"1", std::to_string(LopendeRun().Pass.Toestand.Combinatie)}) : TekstMet(6762, {std::to_string(benadering)});
     EXPECT_NE(melding.find(factoren), std::string::npos) << melding;
   }
 }
@@ -1850,10 +1851,10 @@ std::vector<double> LabdasDirect(int p, bool Aardbeving, bool* Bestaan = nullptr
       std::string melding;
       const double foc = OverconsolidatieFactor(Z, p, l);
       if (Aardbeving)
-        BerekenenLabdasLaagAardbeving(RekenkaderRun(), p, l, Z, theta, Z.DynamischDoorlatend[l], Z.Phi, Z.DeltaActief, true, foc, w,
+        BerekenenLabdasLaagAardbeving(RekenkaderRun(LopendeRun()), p, l, Z, theta, Z.DynamischDoorlatend[l], Z.Phi, Z.DeltaActief, true, foc, w,
                                       fout, melding);
       else
-        BerekenenLabdasLaag(RekenkaderRun(), p, l, Z, theta, foc, w, fout, melding);
+        BerekenenLabdasLaag(RekenkaderRun(LopendeRun()), p, l, Z, theta, foc, w, fout, melding);
       if (Bestaan != nullptr)
         *Bestaan = *Bestaan && !fout;
       else
@@ -2137,12 +2138,14 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
         staatStabiel = true;
         if (!eerste) return true;
         eerste = false;
+        // The trial stands in for the run's own, in the run started.
+        TRekenrun& Run = LopendeRun();
         const double lus = ReductieFactorPhiC;
         ReductieFactorPhiC = proef;
         bool stop = false, fout = false;
-        GrondsterkteReduceren(p, stop);
+        GrondsterkteReduceren(Run, p, stop);
         EXPECT_TRUE(Rekenopties.LabdasDoorProgramma && !Rekenopties.GekniktMaaiveld);
-        LabdasAlleFasen(fout);
+        LabdasAlleFasen(Run, fout);
         EXPECT_FALSE(stop || fout);
         // Whether the phase stands is its limit problem's, which the
         // computation gathers (where the iteration gives up with an
@@ -2151,8 +2154,8 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
         BouwfaseRekenen(LopendeRun(), p);
         gevonden = LaatsteGrensProbleem().FaseNr == p && GrensevenwichtHaalbaar(LaatsteGrensProbleem());
         ReductieFactorPhiC = lus;
-        GrondsterkteReduceren(p, stop);
-        LabdasAlleFasen(fout);
+        GrondsterkteReduceren(Run, p, stop);
+        LabdasAlleFasen(Run, fout);
         return true;
       };
       Berekenen(v, false, TRekenUitkomst::Voltooid, instellen, &BouwfaseBerekenen);
