@@ -68,8 +68,9 @@ TGrensProbleem EersteFaseGrensProbleem() {
   TRekenrun Run;
   VoorbeeldLaden(Run);
   proef::StartenFase(1);
-  BouwfaseRekenen(Run, 1);
-  return LaatsteGrensProbleem();
+  TGrensProbleem P;
+  BouwfaseRekenen(Run, 1, &P);
+  return P;
 }
 
 void BM_GrensevenwichtFase(benchmark::State& state) {
@@ -398,7 +399,7 @@ void BM_GrensProbleemVerzamelen(benchmark::State& state) {
   const int n = AantalKnopen[1];
   for (auto _ : state) {
     GrensProbleemVerzamelen(T, n);
-    benchmark::DoNotOptimize(LaatsteGrensProbleem().Knopen[1].Krachtgewicht);
+    benchmark::DoNotOptimize(T.GrensProbleem.Knopen[1].Krachtgewicht);
   }
 }
 BENCHMARK(BM_GrensProbleemVerzamelen)->Unit(benchmark::kMicrosecond);

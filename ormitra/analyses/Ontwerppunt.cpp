@@ -676,7 +676,8 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
       return;
     }
     if (!A.KopGeschreven) {
-      Stappen.SchrijvenResultatenFase(p, FaseEinde.Gestopt());
+      // The phase stands at the mean values: it found its equilibrium there.
+      Stappen.SchrijvenResultatenFase(p, false);
       A.KopGeschreven = true;
       SchrijvenAfdaKop();
     }

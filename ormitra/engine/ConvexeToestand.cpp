@@ -78,7 +78,7 @@ double Inproduct(int n, const MOOT& a, const MOOT& b) {
 // spring may reach its limit metres away on a soft wall); the next pass
 // goes on from the minimum found.
 double Stap(FaseRekenToestand& T, int n, int normaalKnoop, MOOT& g, bool volleStap) {
-  static MOOT uBegin, mBegin, du, dm;
+  MOOT uBegin, mBegin, du, dm;
   for (int i = 0; i <= n; ++i) {
     uBegin[i] = Knopen.VerplaatsingMoot[i];
     mBegin[i] = MomentMoot[i];
@@ -89,7 +89,7 @@ double Stap(FaseRekenToestand& T, int n, int normaalKnoop, MOOT& g, bool volleSt
   // that does not descend (a start whose moments do not belong to its
   // displacements) is taken whole, as the iteration takes it.
   const double f0 = Inproduct(n, g, du);
-  const double grens = volleStap || !(f0 < 0) ? 1 : LaatsteGrensOpStap(n, du);
+  const double grens = volleStap || !(f0 < 0) ? 1 : LaatsteGrensOpStap(T, n, du);
   const double aMax = grens > 0 && grens < 1 ? grens : 1;
   Zetten(n, uBegin, mBegin, du, dm, aMax);
   double r = Onbalans(T, n, normaalKnoop, g);
@@ -141,7 +141,9 @@ TFaseReden ConvexePassen(FaseRekenToestand& T, int n, int normaalKnoop, int Pass
   // a soft wall may find it metres away: only a solution beyond any size
   // has blown up.
   constexpr double wegGelopen = 1e5;
-  static MOOT g;
+  // The out-of-balance forces of the state the last step accepted (none
+  // before the first, whose step is taken whole).
+  MOOT g{};
   // The state accepted: which floor end presses is decided on its own
   // displacements, as its forces are (a step of the search need not end
   // where the system it was taken from was solved).

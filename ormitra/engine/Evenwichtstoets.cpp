@@ -29,7 +29,7 @@ TEvenwichtsToets::TOordeel TEvenwichtsToets::Beoordelen(FaseRekenToestand& T, in
   // state is judged by the springs' own force at its displacements. Each
   // element's difference goes half to either node, as the system shares the
   // element's force.
-  static MOOT verschil;
+  MOOT verschil;
   const MOOT& u = Knopen.VerplaatsingMoot;
   // A node's load is also what the soil of either side puts on it, however
   // much the other side's takes away: the soil's forces are the scale of
@@ -42,7 +42,7 @@ TEvenwichtsToets::TOordeel TEvenwichtsToets::Beoordelen(FaseRekenToestand& T, in
     // node's kv / 2 + ks and the upper node's kv / 2 - ks.
     const double lineair =
         T.KnoopBelasting[c] - T.KnoopVeer[c] * (u[c - 1] + u[c]) / 2 - T.KnoopVeerScheef[c] * (u[c] - u[c - 1]);
-    verschil[c] = ElementGrondkracht(c, &zijde) - lineair;
+    verschil[c] = ElementGrondkracht(T, c, &zijde) - lineair;
     zijden = std::max(zijden, zijde);
   }
   double belasting = zijden, grootste = 0, kracht = 0, moment = 0, z = 0;

@@ -225,7 +225,7 @@ auto OverigeToestand(TRekenrun& Run) {
                   VerticaleKrachtRechts, VerticaleKrachtLinks, MaxNeutraleKrachtRechts, MaxNeutraleKrachtLinks,
                   MaxActieveKrachtRechts, MaxActieveKrachtLinks, MaxPassieveKrachtRechts, MaxPassieveKrachtLinks,
                   WaterkrachtRechts, WaterkrachtLinks, AnkerKrachtRechts, AnkerKrachtLinks, VerendSteunpuntKracht,
-                  VastSteunpuntKracht, InklemmingKracht, EindcriteriumFase, Run.Toestand.MoeizameConvergentie, FaseEinde,
+                  VastSteunpuntKracht, InklemmingKracht, EindcriteriumFase, Run.Toestand.MoeizameConvergentie,
                   FoutcodeMKappa, FaseOngewijzigd);
 }
 auto FaseGetallen(int p) { return std::tie(OnderwaterbetonKrachtBoven[p], OnderwaterbetonKrachtOnder[p]); }
@@ -255,6 +255,8 @@ struct TFaseEindToestand::TInhoud {
 
 TFaseEindToestand::TFaseEindToestand() : inhoud_(std::make_unique<TInhoud>()) {}
 TFaseEindToestand::~TFaseEindToestand() = default;
+TFaseEindToestand::TFaseEindToestand(TFaseEindToestand&&) noexcept = default;
+TFaseEindToestand& TFaseEindToestand::operator=(TFaseEindToestand&&) noexcept = default;
 
 template <class F>
 void TFaseEindToestand::ElkeKnoopreeks(TRekenrun& Run, F f) const {

@@ -1,7 +1,6 @@
 #include "ormitra/engine/Grondveer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "ormitra/engine/Beddingsmodulus.h"
@@ -277,22 +276,17 @@ double RestRaaklijn(double grens, double modulus, double teken, double u, double
   return k;
 }
 
-// A node's spring law on one side as the convex state reads it: the stress
-// V + Teken x k x u on its line, held between Min and Max, and the water
-// stress beside it.
-struct TVeerWet {
-  double V = 0, k = 0, Min = 0, Max = 0, Water = 0;
-};
-// The laws of the nodes of this pass, per side.
-TVeerWet& VeerWet(bool links, int knoop) {
-  static std::array<TVeerWet, MaxKnoop + 1> rechts, linksWetten;
-  return (links ? linksWetten : rechts)[static_cast<std::size_t>(std::clamp(knoop, 0, MaxKnoop))];
+// The law of a node's spring on one side, as the last pass left it in the
+// phase's work state (to write, or to read).
+template <class Toestand>
+auto& VeerWet(Toestand& T, bool links, int knoop) {
+  return (links ? T.VeerWetLinks : T.VeerWetRechts)[std::clamp(knoop, 0, MaxKnoop)];
 }
 
 // The stress of a node's spring law of the last pass at displacement u,
 // held between its limits, with its water.
-double SpanningVanWet(bool links, int knoop, double u) {
-  const TVeerWet& w = VeerWet(links, knoop);
+double SpanningVanWet(const FaseRekenToestand& T, bool links, int knoop, double u) {
+  const TVeerWet& w = VeerWet(T, links, knoop);
   const double l = w.V + (links ? 1.0 : -1.0) * w.k * u;
   return (l <= w.Min ? w.Min : l >= w.Max ? w.Max
                                           : l) +
@@ -301,15 +295,15 @@ double SpanningVanWet(bool links, int knoop, double u) {
 
 }  // namespace
 
-double ElementGrondkracht(int c, double* GrootsteZijde) {
+double ElementGrondkracht(const FaseRekenToestand& T, int c, double* GrootsteZijde) {
   const MOOT& u = Knopen.VerplaatsingMoot;
   const double h = KnoopAfstand[LengteVariant][c] - KnoopAfstand[LengteVariant][c - 1];
   double kracht = 0, zijde = 0;
   for (const bool links : {false, true}) {
     // The mean of the two nodes' stresses, each at its own displacement;
     // the first element has node 1 alone, on the element's mean.
-    const double s = c == 1 ? SpanningVanWet(links, 1, (u[0] + u[1]) / 2)
-                            : (SpanningVanWet(links, c - 1, u[c - 1]) + SpanningVanWet(links, c, u[c])) / 2;
+    const double s = c == 1 ? SpanningVanWet(T, links, 1, (u[0] + u[1]) / 2)
+                            : (SpanningVanWet(T, links, c - 1, u[c - 1]) + SpanningVanWet(T, links, c, u[c])) / 2;
     kracht += (links ? -s : s) * h;
     zijde = std::max(zijde, std::fabs(s * h));
   }
@@ -318,14 +312,14 @@ double ElementGrondkracht(int c, double* GrootsteZijde) {
   return kracht * breedte;
 }
 
-double LaatsteGrensOpStap(int n, const MOOT& du) {
+double LaatsteGrensOpStap(const FaseRekenToestand& T, int n, const MOOT& du) {
   const MOOT& u = Knopen.VerplaatsingMoot;
   double laatste = 0;
   // Every reading of a node's law: each node at its own displacement, and
   // node 1 also at the first element's mean.
   const auto lezing = [&](int knoop, double uKnoop, double dKnoop) {
     for (const bool links : {false, true}) {
-      const TVeerWet& w = VeerWet(links, knoop);
+      const TVeerWet& w = VeerWet(T, links, knoop);
       const double teken = links ? 1.0 : -1.0;
       const double helling = teken * w.k * dKnoop;
       if (helling == 0) continue;
@@ -681,7 +675,7 @@ void KnoopZonderGrond(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, 
   S.Toestand[knoop] = u'-';
   S.Waterdruk[knoop] = u;
   S.Korreldruk[knoop] = 0;
-  VeerWet(S.Links, knoop) = {.Water = u};
+  VeerWet(T, S.Links, knoop) = {.Water = u};
   KnoopResultaat(T, S, knoop, u, 0);
 }
 
@@ -746,11 +740,11 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
   const double e = (T.*S.ExtraWater)[knoop];
   S.Waterdruk[knoop] = k.u + (T.KnoopDiepte >= k.hw ? e : 0);
   S.Korreldruk[knoop] = S.Links ? std::fabs(r.sigma) : r.sigma;
-  VeerWet(S.Links, knoop) = {.V = V,
-                             .k = kMod,
-                             .Min = r.vrijeLijn ? -HUGE_VAL : sa,
-                             .Max = r.vrijeLijn ? HUGE_VAL : sp,
-                             .Water = k.u + e};
+  VeerWet(T, S.Links, knoop) = {.V = V,
+                                .k = kMod,
+                                .Min = r.vrijeLijn ? -HUGE_VAL : sa,
+                                .Max = r.vrijeLijn ? HUGE_VAL : sp,
+                                .Water = k.u + e};
   KnoopResultaat(T, S, knoop, T.VeerSnijpunt + k.u + e, r.keff);
 }
 

@@ -256,12 +256,10 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
 namespace {
 
 // One progress line of a pass: the prefix, the number, the error and the
-// criterion. The buffer keeps its capacity, so a pass does not allocate; with
-// no one shown the lines, nothing is formatted.
+// criterion. With no one shown the lines, nothing is formatted.
 void VoortgangPas(const char* voor, int nummer, int blanco, double fout, double criterium) {
   if (!platform::Haak().VoortgangGetoond()) return;
-  static std::string regel;
-  regel.assign(voor);
+  std::string regel(voor);
   const std::string getal = std::to_string(nummer);
   regel.append(getal.size() < 3 ? 3 - getal.size() : 0, ' ');
   regel += getal;
@@ -462,8 +460,8 @@ bool StelselOplossenMetRijwissel(TWandStelsel& S, int n) {
   // moments, curvatures and springs.
   constexpr int kl = 3, ku = 3, breedte = 2 * kl + ku + 1;
   const int N = 2 * (n + 1);
-  static double band[2 * (MaxKnoop + 1)][breedte];
-  static double rechts[2 * (MaxKnoop + 1)];
+  double band[2 * (MaxKnoop + 1)][breedte];
+  double rechts[2 * (MaxKnoop + 1)];
   const auto a = [&](int r, int c) -> double& { return band[r][c - r + kl]; };
   for (int r = 0; r < N; ++r) std::fill(std::begin(band[r]), std::end(band[r]), 0.0);
   for (int i = 0; i <= n; ++i) {

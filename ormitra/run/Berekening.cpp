@@ -183,7 +183,7 @@ class TEurocodePassen {
     stop_ = false;
     Run_.Toestand.BouwfaseGeslaagd = true;
     EenBouwfaseDoorrekenen(Run_, i);
-    return !FaseEinde.EindigtLengte();
+    return !Run_.FaseEinde.EindigtLengte();
   }
 
   static int Combinaties() { return AanwezigVoorspankracht() ? 3 : 2; }
@@ -398,13 +398,13 @@ void BouwfaseStarten(TRekenrun& Run, int p) {
 
 void EenBouwfaseDoorrekenen(TRekenrun& Run, int p) {
   CulmannGeslaagd = true;
-  FaseEinde = {};
+  Run.FaseEinde = {};
   BouwfaseStarten(Run, p);
 }
 
 void BouwfasenDoorrekenen(TRekenrun& Run) {
   CulmannGeslaagd = true;
-  FaseEinde = {};
+  Run.FaseEinde = {};
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld && !Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
     BouwfaseStarten(Run, std::clamp(Run.Toestand.FaseCulmann, 1, MaxBouwfasen));
   } else if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
@@ -415,7 +415,7 @@ void BouwfasenDoorrekenen(TRekenrun& Run) {
     // not even a node model to compute them with). Its stop said so.
     for (int p = 1; p <= Fasen(); ++p) {
       BouwfaseStarten(Run, p);
-      if (FaseEinde.EindigtLengte()) break;
+      if (Run.FaseEinde.EindigtLengte()) break;
     }
   }
 }
@@ -502,7 +502,7 @@ void BerekeningEurocode(TRekenrun& Run, bool& Stop) {
         Stop = Stop || stopLengte;
         // A series ends on an impossible input and once the report is closed
         // (a coefficient error closes it): what follows could not be reported.
-        if (FaseEinde.Onmogelijk() || UitvoerAfgesloten) break;
+        if (Run.FaseEinde.Onmogelijk() || UitvoerAfgesloten) break;
         if (k < lengten) Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
       }
     }
@@ -535,7 +535,7 @@ void BerekeningKlassiek(TRekenrun& Run, bool& Stop) {
     AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
     bool stop = false;
     BouwfasenUitvoeren(Run, stop);
-    Stop = FaseEinde.Gestopt();
+    Stop = Run.FaseEinde.Gestopt();
     return;
   }
   // What an EN 1997 run leaves in the pass state must not act here.
@@ -558,7 +558,7 @@ void BerekeningKlassiek(TRekenrun& Run, bool& Stop) {
     if (!stap()) return;
     bool stop = false;
     BouwfasenUitvoeren(Run, stop);
-    if (FaseEinde.Gestopt()) Stop = true;
+    if (Run.FaseEinde.Gestopt()) Stop = true;
   } else if (Rekeninvoer.Wand.LengteKeuze == 2) {
     // Each length of the series is the run's own: the wall as typed keeps
     // its length.
@@ -569,7 +569,7 @@ void BerekeningKlassiek(TRekenrun& Run, bool& Stop) {
       if (!stap()) break;
       bool stop = false;
       BouwfasenUitvoeren(Run, stop);
-      if (FaseEinde.Onmogelijk() || UitvoerAfgesloten) break;
+      if (Run.FaseEinde.Onmogelijk() || UitvoerAfgesloten) break;
       if (k < lengten) Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
     }
   }

@@ -65,12 +65,12 @@ bool AardbevingZonderWatertermen();
 
 // Prepares phase p (wall friction forces, seepage) and computes it.
 void BouwfaseStarten(TRekenrun& Run, int p);
-// One phase; how it ended is in FaseEinde (ormitra/engine/FaseEinde.h),
+// One phase; how it ended is in Run.FaseEinde,
 // cleared first.
 void EenBouwfaseDoorrekenen(TRekenrun& Run, int p);
 // The phases the mode asks for: the Culmann dialog's phase (bent surface
 // with EN 1997 factors), the probabilistic phase, or every phase in order.
-// How the last one ended is in FaseEinde.
+// How the last one ended is in Run.FaseEinde.
 void BouwfasenDoorrekenen(TRekenrun& Run);
 
 // The earth-pressure coefficients of every layer row of phase p, left then

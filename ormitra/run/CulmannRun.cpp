@@ -6,7 +6,7 @@
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Culmann.h"
 #include "ormitra/engine/CulmannFasen.h"
-#include "ormitra/engine/FaseEinde.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Glijvlakfeiten.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/StopMelding.h"
@@ -51,7 +51,7 @@ TFictieveLabda& RunTabel(int Zijde, int Soort) {
 bool FaseBerekenen(TRekenrun& Run, int Fase) {
   Run.Toestand.FaseCulmann = Fase;
   RekenDiensten().BerekeningKlassiek(InvoerFout);
-  return !FaseEinde.EindigtLengte();
+  return !LopendeRun().FaseEinde.EindigtLengte();
 }
 
 // The length ended in a phase that does not stand: its levels go back, and
@@ -262,7 +262,7 @@ void BerekeningCulmannEurocode(TRekenrun& Run) {
     int laatste = 1;
     for (int i = 0; i <= Rekeninvoer.Wand.AantalLengten; ++i) {
       laatste = LengteVariant;
-      if (!BouwfasenCulmannEurocode(Run) || FaseEinde.Onmogelijk()) break;
+      if (!BouwfasenCulmannEurocode(Run) || Run.FaseEinde.Onmogelijk()) break;
       Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
       ++LengteVariant;
     }

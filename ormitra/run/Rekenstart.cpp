@@ -127,7 +127,7 @@ class TRunAfdaStappen : public TAfdaStappen {
   explicit TRunAfdaStappen(TRekenrun& Run) : Run_(Run) {}
   void FaseDoorrekenen(int Fase, bool& Gestopt) override {
     EenBouwfaseDoorrekenen(Run_, Fase);
-    Gestopt = FaseEinde.Gestopt();
+    Gestopt = Run_.FaseEinde.Gestopt();
   }
   double SomAnkerkrachten(int Fase) override {
     double som = 0;
@@ -245,7 +245,6 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
   InstallerenRekenHaken();
   GlijvlakFeiten = {};
   ResultatenActueel = false;
-  FaseEinde = {};
   UitvoerBestandsnaam = BepalenUitvoerBestandsnaam(Opties.Projectbestand);
   // Without its echo the report cannot be written: nothing is calculated.
   // The echo stays under a temporary name until the run closes the report,
@@ -301,7 +300,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
       if (!stop) MainForm.ModeAanpassen(1);
       // The phases calculated at the analysis' points without equilibrium
       // are its own business: a completed analysis has not stopped the run.
-      if (!stop) FaseEinde = {};
+      if (!stop) Run.FaseEinde = {};
       if (stop && !AfdaStopMelding().empty())
         TonenMelding(AfdaStopMelding(), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
       else if (!stop && AantalEvaluatiesNietMogelijk > 0)
@@ -365,7 +364,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
   }
   // Any phase that stopped stops the run, also when later phases could be
   // computed again.
-  if (!stop && afgerond && !FaseEinde.Gestopt() && !Run.Toestand.FaseGestoptInRun) return TRekenUitkomst::Voltooid;
+  if (!stop && afgerond && !Run.FaseEinde.Gestopt() && !Run.Toestand.FaseGestoptInRun) return TRekenUitkomst::Voltooid;
   platform::Haak().VoortgangRegel(ResourceLocalizer::GetString(954));
   return TRekenUitkomst::Gestopt;
 }

@@ -11,6 +11,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/run/ResultatenDelen.h"
 #include "ormitra/run/ResultatenFase.h"
+#include "ormitra/run/Rekenstart.h"
 #include "platform/Rekenfout.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
@@ -354,9 +355,11 @@ void SchrijvenVerticaalEvenwicht(echo::TRegels& r, TFaseBlok& b) {
     r.Regel(Par());
     r.Regel(Run(CN, 10, KleurRood, Vet) + M(2159));
   }
-  if (FaseEinde.LaterPad && !b.Run_.Toestand.PhiCReductieBezig) {
+  // How the phase ended, as the run keeps it for the phase's report.
+  const TFaseEinde& einde = LopendeRun().FaseEinde;
+  if (einde.LaterPad && !b.Run_.Toestand.PhiCReductieBezig) {
     r.Regel(Par());
-    r.Regel(Run(CN, 10) + M(FaseEinde.Convex ? 7816 : 7790));
+    r.Regel(Run(CN, 10) + M(einde.Convex ? 7816 : 7790));
   }
 }
 

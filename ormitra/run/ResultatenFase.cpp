@@ -19,6 +19,7 @@
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/run/Berekening.h"
+#include "ormitra/run/Rekenstart.h"
 #include "ormitra/run/ResultatenDelen.h"
 #include "ormitra/run/Uitvoerbestand.h"
 #include "platform/Rekenfout.h"
@@ -403,7 +404,7 @@ void SchrijvenResultatenPhiC(TRekenrun& Run, double Veiligheid) {
     r.Regel(Par() + M(911) + G(platform::Delen(1, Veiligheid), 8, 8, 4));
     // A diaphragm wall gives way on the soil or on its section, whichever
     // comes first as the strength falls.
-    if (!Rekeninvoer.Wand.DamwandGekozen) r.Regel(Par() + M(PhiCDoorsnedeBepalend ? 7813 : 7812));
+    if (!Rekeninvoer.Wand.DamwandGekozen) r.Regel(Par() + M(LopendeRun().PhiC.DoorsnedeBepalend ? 7813 : 7812));
     const std::string eenheden = " [-]      -------- [" + M(643) + "] -----------   " + M(2307);
     const auto rij = [&](bool links, int k) {
       const auto& phi = links ? g.PhiLinks : g.PhiRechts;

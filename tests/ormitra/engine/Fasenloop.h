@@ -107,7 +107,6 @@ inline void VoorbereidenRun(TRekenrun& Run) {
       Run.Toestand.BouwfaseOnderwaterbeton = p;
       break;
     }
-  FaseEinde = {};
 }
 
 // Copies phase Van into phase Naar as the phase window does, every group of
@@ -120,6 +119,13 @@ inline void KopierenFase(int Van, int Naar) {
   Peilen = *invoer;
 }
 
+// The run the phases of DoorrekenenFasen are computed in when the test
+// gives none: what it leaves (the last phase's limit problem) is read after it.
+inline TRekenrun& FasenRun() {
+  static TRekenrun run;
+  return run;
+}
+
 // Runs phases 1..AantalBouwfasen in Run until one stops; Na is called after
 // each computed phase. The phase driver takes the test's steps, or none (no
 // report, no anchor-bulkhead check).
@@ -129,14 +135,15 @@ inline void DoorrekenenFasen(TRekenrun& Run, const std::function<void(int)>& Na 
   for (int p = 1; p <= Rekeninvoer.AantalBouwfasen; ++p) {
     StartenFase(p);
     BouwfaseBerekenen(Run, p, Stappen != nullptr ? *Stappen : geen);
-    if (FaseEinde.Gestopt()) return;
+    if (Run.FaseEinde.Gestopt()) return;
     if (Na) Na(p);
   }
 }
-// The same in a run of its own.
+// The same in a new FasenRun().
 inline void DoorrekenenFasen(const std::function<void(int)>& Na = {}, TFaseStappen* Stappen = nullptr) {
-  const auto Run = std::make_unique<TRekenrun>();
-  DoorrekenenFasen(*Run, Na, Stappen);
+  TRekenrun& Run = FasenRun();
+  Run = TRekenrun{};
+  DoorrekenenFasen(Run, Na, Stappen);
 }
 
 // Resultant of all horizontal forces on the wall (positive to the left) and

@@ -48,14 +48,14 @@ class PhiCReduction : public EngineTest {
     void SchrijvenResultatenPhiC(double f) override { proef->gemeldeFactor = f; }
     bool PhiCStabiliteitsToets(int p, bool& stabiel) override {
       if (cyclus) {
-        proef->factoren.push_back(ReductieFactorPhiC);
+        proef->factoren.push_back(proef->rekenrun->PhiC.Factor);
         cyclus(p, stabiel);
         return true;
       }
       if (!toets) return false;
-      proef->factoren.push_back(ReductieFactorPhiC);
+      proef->factoren.push_back(proef->rekenrun->PhiC.Factor);
       proef->phiInCyclus.push_back(Rekeninvoer.Grondlagen.PhiLinks[1][0]);
-      stabiel = ReductieFactorPhiC > grens;
+      stabiel = proef->rekenrun->PhiC.Factor > grens;
       return true;
     }
   } diensten;
@@ -130,7 +130,7 @@ TEST_F(PhiCReduction, FailsAt0Point80) {
   EXPECT_LE(factoren.size(), 20u);
   ASSERT_EQ(phiInCyclus.size(), factoren.size());
   for (std::size_t i = 0; i < factoren.size(); ++i) EXPECT_NEAR(phiInCyclus[i], factoren[i] * 30, 1e-9);
-  EXPECT_EQ(PhiCCycli, static_cast<int>(factoren.size()));
+  EXPECT_EQ(rekenrun->PhiC.Cycli, static_cast<int>(factoren.size()));
   EXPECT_EQ(Rekeninvoer.Grondlagen.PhiLinks[1][0], 30);
 }
 
@@ -138,9 +138,9 @@ TEST_F(PhiCReduction, RealPhaseInTheTrialStaysStable) {
   // Without the stub every trial asks the phase's limit problem; the
   // supports hold the wall however weak the soil, so it does not fail.
   DoorrekenenFasen();
-  EXPECT_EQ(PhiCCycli, 2);
+  EXPECT_EQ(rekenrun->PhiC.Cycli, 2);
   EXPECT_EQ(gemeldeFactor, -1);
-  EXPECT_FALSE(FaseEinde.Gestopt());
+  EXPECT_FALSE(rekenrun->FaseEinde.Gestopt());
 }
 
 TEST_F(PhiCReduction, ATrialTheStepsComputeDecidesItself) {
@@ -149,7 +149,7 @@ TEST_F(PhiCReduction, ATrialTheStepsComputeDecidesItself) {
   // nothing and without the supports: the wall floats. Above 0.9 the phase
   // stands as computed. The factor closes in on 0.9.
   diensten.cyclus = [&Run](int p, bool& stabiel) {
-    if (ReductieFactorPhiC > 0.9 + 1e-9) {
+    if (Run.PhiC.Factor > 0.9 + 1e-9) {
       stabiel = BouwfaseRekenen(Run, p).Stabiel();
       return;
     }
@@ -186,14 +186,14 @@ TEST_F(EngineTest, ReducingTo0Point001StopsWithAMessage) {
   Rekeninvoer.Grondlagen.AantalLagenLinks[1] = Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 0;
   Rekeninvoer.Grondlagen.PhiLinks[1][0] = 30;
   const auto Run = std::make_unique<TRekenrun>();
-  GrondsterkteBewaren(1);
-  ReductieFactorPhiC = 0.002;
+  GrondsterkteBewaren(*Run, 1);
+  Run->PhiC.Factor = 0.002;
   bool stop = true;
   GrondsterkteReduceren(*Run, 1, stop);
   EXPECT_FALSE(stop);
   EXPECT_NEAR(Rekeninvoer.Grondlagen.PhiLinks[1][0], 0.06, 1e-12);
   EXPECT_TRUE(rapport.regels.empty());
-  ReductieFactorPhiC = 0.001;
+  Run->PhiC.Factor = 0.001;
   GrondsterkteReduceren(*Run, 1, stop);
   EXPECT_TRUE(stop);
   ASSERT_EQ(rapport.regels.size(), 8u);

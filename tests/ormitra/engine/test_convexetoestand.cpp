@@ -70,7 +70,7 @@ class ConvexState : public EngineTest {
   bool Rekenen(const TLeerboekWand& w) {
     Zetten(w);
     DoorrekenenFasen(*Rekenrun);
-    return FaseEinde.Stabiel();
+    return Rekenrun->FaseEinde.Stabiel();
   }
 
   // The computed state balances: the soil and water stresses as printed, the
@@ -116,7 +116,7 @@ TEST_F(ConvexState, TheAnchoredTextbookWallCompletesAtEveryLengthAndStiffness) {
       ASSERT_TRUE(Rekenen(w)) << Naam(w);
       Evenwicht(Naam(w));
       EXPECT_GT(AnkerKrachtRechts[1], 0) << Naam(w);
-      if (FaseEinde.LaterPad) {
+      if (Run.FaseEinde.LaterPad) {
         ++convex;
         continue;
       }
@@ -394,7 +394,7 @@ TEST_F(ConvexState, AnAcceptedStateIsTheConvergedStateOfItsModel) {
     Verankering.AnkerTypeOppervlak[1] = 0.0015;  // E A / L = 31,500 kN/m per m
     DoorrekenenFasen();
     SCOPED_TRACE(Naam(w));
-    ASSERT_TRUE(FaseEinde.Stabiel());
+    ASSERT_TRUE(FasenRun().FaseEinde.Stabiel());
     const TEigenBalk b =
         EigenBalk(Knoopdiepten(), 2.1e8 * 5.551e-4 * g.IFactor, g.Modulus, 31500, 2, 6, TBelasting::Elementgemiddelde);
     ASSERT_TRUE(b.Geconvergeerd);
@@ -423,7 +423,7 @@ TEST_F(ConvexState, TheTopDisplacementIsTheWallsOnItsNodes) {
   Zetten(w);
   Verankering.AnkerTypeOppervlak[1] = 0.0015;
   DoorrekenenFasen();
-  ASSERT_TRUE(FaseEinde.Stabiel());
+  ASSERT_TRUE(FasenRun().FaseEinde.Stabiel());
   const TUitkomst u = Uitkomst();
   const double EI = 2.1e8 * 5.551e-4 * 0.05;
   const auto balk = [&](int delen, TBelasting wet) {

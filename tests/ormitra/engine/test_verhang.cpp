@@ -154,7 +154,7 @@ TEST_P(Seepage, TheFirstPhaseGetsTheCorrectionOfTheSecond) {
     StartenFase(p);
     VerhangFaseVoorbereiden(p);
     BouwfaseBerekenen(Run, p, zonderRapport);
-    ASSERT_FALSE(FaseEinde.Gestopt()) << "phase " << p;
+    ASSERT_FALSE(Run.FaseEinde.Gestopt()) << "phase " << p;
     water.push_back(WaterdrukRechtsMoot);
     water.push_back(WaterdrukLinksMoot);
   }

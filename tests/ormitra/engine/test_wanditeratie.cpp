@@ -68,7 +68,7 @@ class BeamTest : public EngineTest {
   const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
   void Rekenen() {
     DoorrekenenFasen(*Rekenrun);
-    ASSERT_FALSE(FaseEinde.Gestopt());
+    ASSERT_FALSE(Rekenrun->FaseEinde.Gestopt());
   }
 };
 
@@ -187,7 +187,7 @@ TEST_F(BeamTest, BlownUpSolutionWhereAnEquilibriumExistsIsASingularSystem) {
   // is short, and never passes as converged.
   Kracht(5, 100);
   DoorrekenenFasen();
-  EXPECT_TRUE(FaseEinde.Gestopt());
+  EXPECT_TRUE(FasenRun().FaseEinde.Gestopt());
   EXPECT_TRUE(UitvoerAfgesloten);
   ASSERT_EQ(rapport.regels.size(), 10u);
   EXPECT_EQ(opname.piepen.front(), platform::PiepSoort::Fout);
@@ -219,7 +219,7 @@ TEST_F(BeamTest, BlownUpInPhiCReductionIsNotStable) {
 TEST_F(BeamTest, FloatingWallIsImpossible) {
   Rekeninvoer.Peilen.MaaiveldLinks[1] = 10;
   DoorrekenenFasen();
-  EXPECT_TRUE(FaseEinde.Onmogelijk());
+  EXPECT_TRUE(FasenRun().FaseEinde.Onmogelijk());
   ASSERT_EQ(rapport.regels.size(), 9u);
   EXPECT_EQ(rapport.regels[1], CourierRun(14, true, KleurRood) + RapportTekst(844) + "1");
   // The sentence names the level and the toe, not a wall that is too short
@@ -244,7 +244,7 @@ TEST_F(BeamTest, SoilWithoutStrengthFailsThePhase) {
   Kracht(5, 100);
   TRekenrun Run;
   DoorrekenenFasen(Run);
-  EXPECT_TRUE(FaseEinde.Gestopt());
+  EXPECT_TRUE(Run.FaseEinde.Gestopt());
   EXPECT_FALSE(Run.Toestand.BouwfaseGeslaagd);
   // Nothing can hold the load: the block says no equilibrium exists and
   // that no resistance would do, not that the system is singular nor that
@@ -894,7 +894,7 @@ TEST_F(DiaphragmWall, SelfWeightGivesCompressionAndSecondOrder) {
 TEST_F(DiaphragmWall, ErrorInTheFinalStiffnessDoesNotStopThePhase) {
   MKappaFoutBijEind = 3;
   DoorrekenenFasen(*Rekenrun);
-  EXPECT_FALSE(FaseEinde.Gestopt());
+  EXPECT_FALSE(Rekenrun->FaseEinde.Gestopt());
   EXPECT_FALSE(Rekenrun->Toestand.BouwfaseGeslaagd);
   // The block and the user name the moment beyond the capacity, where it
   // acts; the report has ended, so the run counts as stopped.

@@ -73,7 +73,7 @@ void KrabbelenOverEngine() {
                             &FictieveLabdaActiefRechts, &FictieveLabdaPassiefRechts, &FictieveLabdaNeutraalRechts})
     Krabbelen((*t)[1]);
   LengteVariant = 3;
-  ReductieFactorPhiC = 0.5;
+
   FoutcodeMKappa = 7;
   HuidigeLaagNr = 2;
   CulmannActief = true;

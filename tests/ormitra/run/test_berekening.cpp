@@ -89,7 +89,7 @@ void Opnemen(TRekenrun& Run, int p) {
                 Rekeninvoer.Peilen.Grondwaterstand[1][p] != WaterLinksVoor[p] || Rekeninvoer.Peilen.Grondwaterstand[2][p] != WaterRechtsVoor[p];
   s.Lengte = LengteVariant;
   Opname.push_back(s);
-  if (static_cast<int>(Opname.size()) == StopBijStap) FaseEinde = {TFaseReden::Stelsel};
+  if (static_cast<int>(Opname.size()) == StopBijStap) Run.FaseEinde = {TFaseReden::Stelsel};
 }
 
 enum class Soort { Klassiek,

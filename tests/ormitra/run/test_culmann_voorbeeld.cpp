@@ -57,7 +57,7 @@ int Fasen = 0;
 
 void BerekenenEnToetsen(TRekenrun& Run, int p) {
   BouwfaseBerekenen(Run, p);
-  if (FaseEinde.Gestopt()) return;
+  if (Run.FaseEinde.Gestopt()) return;
   const proef::TEvenwicht e = proef::EvenwichtFase(p);
   const double L = KnoopAfstand[LengteVariant][AantalKnopen[LengteVariant]];
   KrachtFout = std::max(KrachtFout, std::fabs(e.Kracht) / e.Grootste);

@@ -215,7 +215,7 @@ TEST_F(WallVerdict, ThePhiCFactorBracketsWhereThePlainRunStands) {
   // off on a near-singular system where a plain run at the same strength
   // stood, and it reported F = 1.388 where a plain run stood at 0.99/F.
   ASSERT_EQ(Rekenen([] { PhiCReductie = true; }), TRekenUitkomst::Voltooid);
-  const double r = ReductieFactorPhiC;  // 1/F
+  const double r = LopendeRun().PhiC.Factor;  // 1/F
   // The limit problem's own limit strength of phase 4 (an independent check
   // of the same limits, lumped, gives 0.7031).
   EXPECT_NEAR(r, 0.7031, 0.0006);
@@ -339,7 +339,7 @@ struct TGrensOordeel {
   double knoopafstand;
 };
 TGrensOordeel GrensOordeel() {
-  const TGrensProbleem& P = LaatsteGrensProbleem();
+  const TGrensProbleem& P = LopendeRun().GrensProbleem;
   double h = 0;
   for (const TGrensKnoop& k : P.Knopen) h = std::max(h, k.Lengte);
   return {GrensevenwichtHaalbaar(P), h};
@@ -506,7 +506,7 @@ TEST_F(WallVerdict, AnAcceptedStateBalancesTheLimitProblemsForcesAndMoments) {
   // iteration's last pass, some hundredths of a per cent of the forces in
   // play, where a wrong weight or arm would leave whole per cents.
   ASSERT_EQ(Rekenen([] {}), TRekenUitkomst::Voltooid);
-  const TGrensProbleem& P = LaatsteGrensProbleem();
+  const TGrensProbleem& P = LopendeRun().GrensProbleem;
   ASSERT_EQ(P.FaseNr, 4);
   double F = 0, M = 0, schaal = 0, schaalM = 0;
   for (std::size_t i = 0; i < P.Knopen.size(); ++i) {
@@ -626,7 +626,7 @@ TEST_F(WallVerdict, TheSoftWallOnStiffSoilNeedsWhatTheFreeEarthMethodSays) {
     });
     EXPECT_EQ(u, mu > 1 ? TRekenUitkomst::Gestopt : TRekenUitkomst::Voltooid) << mu;
     if (mu <= 1) continue;
-    EXPECT_NEAR(GrensevenwichtOplossen(LaatsteGrensProbleem()).Benutting, mu, 1e-3 * mu);
+    EXPECT_NEAR(GrensevenwichtOplossen(LopendeRun().GrensProbleem).Benutting, mu, 1e-3 * mu);
     ASSERT_EQ(meldingen_.size(), 1u);
     EXPECT_NE(meldingen_[0].find(TekstMet(7794, {AndersDan(mu, 1, 3)})), std::string::npos) << meldingen_[0];
   }
@@ -781,9 +781,9 @@ TEST_F(WallVerdict, ADiaphragmWallsPhiCFactorCountsItsSection) {
   const TRekenUitkomst u = Rekenen([] { PhiCReductie = true; }, "ExampleDiaphragmWall.ormjob");
   PhiCReductie = false;
   EXPECT_EQ(u, TRekenUitkomst::Voltooid);
-  const double f = ReductieFactorPhiC;
+  const double f = LopendeRun().PhiC.Factor;
   EXPECT_NEAR(1 / f, 1.66, 0.01);
-  EXPECT_TRUE(PhiCDoorsnedeBepalend);
+  EXPECT_TRUE(LopendeRun().PhiC.DoorsnedeBepalend);
   std::size_t doorsnede = 0, grond = 0;
   for (const std::string& r : Rapport()) {
     doorsnede += r.find(ResourceLocalizer::GetString(7813)) != std::string::npos;
@@ -933,8 +933,8 @@ TEST_F(WallVerdict, ASoftWallWhoseLimitProblemIsFeasibleGetsItsState) {
     for (const auto& m : meldingen_) EXPECT_EQ(m.find(ResourceLocalizer::GetString(920)), std::string::npos) << m;
     // The last phase's state is the convex solve's, and the report's line
     // says so, not the second path's.
-    EXPECT_TRUE(FaseEinde.LaterPad);
-    EXPECT_TRUE(FaseEinde.Convex);
+    EXPECT_TRUE(LopendeRun().FaseEinde.LaterPad);
+    EXPECT_TRUE(LopendeRun().FaseEinde.Convex);
   }
 }
 
@@ -1005,7 +1005,7 @@ TEST_F(WallVerdict, ALimitProblemMirroredHasTheSameVerdictAndShare) {
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
     Rekenen(g.project);
-    const TGrensProbleem& P = LaatsteGrensProbleem();
+    const TGrensProbleem& P = LopendeRun().GrensProbleem;
     ASSERT_TRUE(P.Verzameld);
     problemen.push_back(P);
   }
@@ -1094,12 +1094,12 @@ TEST_F(WallVerdict, AWallBuiltMirroredGathersTheMirroredLimitProblem) {
       Wand.LengteWand = Wand.DamwandEig.LengteSectie[1] = g.lengte;
     };
     Rekenen(wand);
-    const TGrensProbleem P = LaatsteGrensProbleem();
+    const TGrensProbleem P = LopendeRun().GrensProbleem;
     Rekenen([&] {
       wand();
       LeerboekWandGespiegeld();
     });
-    const TGrensProbleem Q = LaatsteGrensProbleem();
+    const TGrensProbleem Q = LopendeRun().GrensProbleem;
     ASSERT_TRUE(P.Verzameld && Q.Verzameld);
     ASSERT_EQ(Q.Knopen.size(), P.Knopen.size());
     ASSERT_EQ(Q.Krachten.size(), P.Krachten.size());

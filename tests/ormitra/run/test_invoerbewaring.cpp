@@ -153,9 +153,9 @@ void OnderbrekenOfBerekenen(TRekenrun& Run, int p) {
   if (LastenInvoer() != o.GetyptLasten) o.LastenGewijzigd.push_back(o.Aanroepen);
   if (o.Aanroepen != o.StopBij) return BouwfaseBerekenen(Run, p);
   if (o.Gooien) throw std::runtime_error("phase interrupted by the test");
-  FaseEinde = {TFaseReden::DoorsnedeVooraf};
+  Run.FaseEinde = {TFaseReden::DoorsnedeVooraf};
   Run.Toestand.FaseGestoptInRun = true;
-  BouwfaseMislukt(Run, p, FaseEinde.Reden);
+  BouwfaseMislukt(Run, p, Run.FaseEinde.Reden);
 }
 
 struct TWijze {

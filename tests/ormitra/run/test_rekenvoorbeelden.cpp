@@ -74,7 +74,7 @@ int GetoetsteFasen = 0;
 
 void BerekenenEnToetsen(TRekenrun& Run, int p) {
   BouwfaseBerekenen(Run, p);
-  if (FaseEinde.Gestopt()) return;
+  if (Run.FaseEinde.Gestopt()) return;
   // Loads this check does not sum would show as imbalance: none in these
   // examples.
   ASSERT_EQ(Momenten.Aantal[p], 0);
@@ -467,7 +467,7 @@ TEST_F(WorkedExamples, TheSoilStandsJustBeforeItsBetaAndFailsJustBeyond) {
   struct : TAfdaStappen {
     void FaseDoorrekenen(int Fase, bool& stop) override {
       EenBouwfaseDoorrekenen(*Run, Fase);
-      stop = FaseEinde.Gestopt();
+      stop = Run->FaseEinde.Gestopt();
     }
     const std::unique_ptr<TRekenrun> Run = std::make_unique<TRekenrun>();
   } stappen;
@@ -696,7 +696,7 @@ std::vector<bool> MoeizaamGerapporteerd;
 void BerekenenEnMoeizaamNoteren(TRekenrun& Run, int p) {
   Run.Toestand.MoeizameConvergentie = true;
   BerekenenEnToetsen(Run, p);
-  if (Run.Toestand.FaseRapporteren && !FaseEinde.Gestopt()) MoeizaamGerapporteerd.push_back(Run.Toestand.MoeizameConvergentie);
+  if (Run.Toestand.FaseRapporteren && !Run.FaseEinde.Gestopt()) MoeizaamGerapporteerd.push_back(Run.Toestand.MoeizameConvergentie);
 }
 
 TEST_F(WorkedExamples, TheLaboriousWarningStandsUnderTheLaboriousPhasesOnly) {
@@ -1974,7 +1974,7 @@ TEST_F(WorkedExamples, PhiCCyclesAndTheRestoreGiveThePhaseTheCoefficientsOfItsOw
     EXPECT_EQ(PhiCLabdas.na, PhiCLabdas.voor);
     EXPECT_EQ(PhiCLabdas.zonderEvenwicht, 0);
     if (g.versnelling > 1) {
-      EXPECT_GT(ReductieFactorPhiC, 0.855);
+      EXPECT_GT(LopendeRun().PhiC.Factor, 0.855);
     }
   }
 }
@@ -2138,10 +2138,11 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
         staatStabiel = true;
         if (!eerste) return true;
         eerste = false;
-        // The trial stands in for the run's own, in the run started.
+        // The trial is the computing run's: its reduction, and the phase's
+        // start it keeps.
         TRekenrun& Run = LopendeRun();
-        const double lus = ReductieFactorPhiC;
-        ReductieFactorPhiC = proef;
+        const double lus = Run.PhiC.Factor;
+        Run.PhiC.Factor = proef;
         bool stop = false, fout = false;
         GrondsterkteReduceren(Run, p, stop);
         EXPECT_TRUE(Rekenopties.LabdasDoorProgramma && !Rekenopties.GekniktMaaiveld);
@@ -2149,11 +2150,11 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
         EXPECT_FALSE(stop || fout);
         // Whether the phase stands is its limit problem's, which the
         // computation gathers (where the iteration gives up with an
-        // equilibrium in reach, the phase's convex state completes it). The
-        // trial is the running reduction's own.
-        BouwfaseRekenen(LopendeRun(), p);
-        gevonden = LaatsteGrensProbleem().FaseNr == p && GrensevenwichtHaalbaar(LaatsteGrensProbleem());
-        ReductieFactorPhiC = lus;
+        // equilibrium in reach, the phase's convex state completes it).
+        TGrensProbleem P;
+        BouwfaseRekenen(Run, p, &P);
+        gevonden = P.FaseNr == p && GrensevenwichtHaalbaar(P);
+        Run.PhiC.Factor = lus;
         GrondsterkteReduceren(Run, p, stop);
         LabdasAlleFasen(Run, fout);
         return true;
@@ -2185,8 +2186,8 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
 
     Berekenen(v, false, TRekenUitkomst::Voltooid, instellen, &BouwfaseBerekenen);
     PhiCReductie = false;
-    EXPECT_EQ(ReductieFactorPhiC, verwacht);
-    EXPECT_EQ(PhiCCycli, cycli);
+    EXPECT_EQ(LopendeRun().PhiC.Factor, verwacht);
+    EXPECT_EQ(LopendeRun().PhiC.Cycli, cycli);
   }
 }
 
