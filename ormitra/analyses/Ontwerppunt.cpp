@@ -26,6 +26,7 @@
 #include "platform/Koppeling.h"
 #include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra {
@@ -642,9 +643,9 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
   AfdaStopMeldingWissen();
   Run.Toestand.MootIndelingOpnieuw = true;
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
-    platform::Vrijgeven(CulmannGronddruk);
+    platform::Vrijgeven(Run.Opslagen.CulmannGronddruk);
     // Every byte 69: an unset wedge reads as a value above 1e20.
-    platform::Vrijgeven(CulmannWiggen, 69);
+    platform::Vrijgeven(Run.Opslagen.CulmannWiggen, 69);
   }
   A.KopGeschreven = false;
   Run.Toestand.CulmannGeometrieBewaren = true;

@@ -217,7 +217,8 @@ class TAfdaStappen {
 // R and S of the wall: writes the design point into the run's input of
 // phase FaseProbabilistisch, computes the earth-pressure coefficients when
 // the program computes them, calculates the phase with the run's steps and
-// takes R and S of the mechanism from its results.
+// takes R and S of the mechanism from its results; a bent surface's wedges
+// go to the run's stores.
 TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TStochastenLijst& L, TAfdaStappen& Stappen);
 
 // The whole probabilistic run of phase FaseProbabilistisch with the wall

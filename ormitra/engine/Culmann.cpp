@@ -7,6 +7,7 @@
 
 #include "ormitra/engine/CulmannWig.h"
 #include "ormitra/engine/Foutlijst.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "platform/Koppeling.h"

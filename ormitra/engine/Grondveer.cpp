@@ -50,8 +50,11 @@ struct TZijdeToestand {
   MOOT &SchelpSterkte, &SchelpCohesie;
   const bool& Handmatig;
   const double& Gradient;
-  TFictieveLabda &FictiefActief, &FictiefNeutraal, &FictiefPassief;
-  TCulmannDiepte& CulmannDiepte;
+  // The side's Culmann tables in the run's stores.
+  TFictieveLabda TRunopslagen::*FictiefActief;
+  TFictieveLabda TRunopslagen::*FictiefNeutraal;
+  TFictieveLabda TRunopslagen::*FictiefPassief;
+  TCulmannDiepte TRunopslagen::*CulmannDiepte;
 };
 
 // Both sides name their arrays alike, with the side in the name.
@@ -82,9 +85,9 @@ struct TZijdeToestand {
     .Waterkracht = Waterkracht##S, .VerticaleKracht = VerticaleKracht##S,                                                   \
     .VerticaleKrachtMoot = VerticaleKracht##S##Moot, .SchelpSterkte = GrondResultaten.SchelpfactorSterkte##S,               \
     .SchelpCohesie = GrondResultaten.SchelpfactorCohesie##S, .Handmatig = Rekeninvoer.Grondlagen.HandmatigeSchelpfactor##S, \
-    .Gradient = Verhang##S, .FictiefActief = FictieveLabdaActief##S,                                                        \
-    .FictiefNeutraal = FictieveLabdaNeutraal##S, .FictiefPassief = FictieveLabdaPassief##S,                                 \
-    .CulmannDiepte = CulmannDiepte##S                                                                                       \
+    .Gradient = Verhang##S, .FictiefActief = &TRunopslagen::FictieveLabdaActief##S,                                         \
+    .FictiefNeutraal = &TRunopslagen::FictieveLabdaNeutraal##S, .FictiefPassief = &TRunopslagen::FictieveLabdaPassief##S,   \
+    .CulmannDiepte = &TRunopslagen::CulmannDiepte##S                                                                        \
   }
 
 TZijdeToestand ZijdeToestand(bool links) {
@@ -229,16 +232,17 @@ void ReferentieSpanningen(FaseRekenToestand& T, const TZijdeGegevens& Z, const T
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     const int v = std::min(LengteVariant, MaxLengtenCulmann);
     const int m = std::clamp(AantalGlijvlakkenCulmann, 1, MaxCulmannStappen);
-    const auto& D = S.CulmannDiepte[v][p];
+    const TRunopslagen& O = T.Run.Opslagen;
+    const auto& D = (O.*S.CulmannDiepte)[v][p];
     int j = m;
     for (int i = 1; i <= m; ++i)
       if (d <= (D[i] + D[i + 1]) / 2) {
         j = i;
         break;
       }
-    sp = S.FictiefPassief[v][p][j] * sv;
-    sa = S.FictiefActief[v][p][j] * sv;
-    s0 = S.FictiefNeutraal[v][p][j] * sv;
+    sp = (O.*S.FictiefPassief)[v][p][j] * sv;
+    sa = (O.*S.FictiefActief)[v][p][j] * sv;
+    s0 = (O.*S.FictiefNeutraal)[v][p][j] * sv;
   } else if (Rekeninvoer.Rekenopties.EnkelePaal) {
     const double fs = Schelpfactor(S.SchelpSterkte, knoop);
     if (!S.Handmatig) {

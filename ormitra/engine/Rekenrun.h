@@ -11,6 +11,7 @@
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/PhiCReductie.h"
 #include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Runopslagen.h"
 
 namespace ormitra {
 
@@ -29,6 +30,8 @@ struct TRekenrun {
   int FaseStartNr = 0;
   // The phi-c reduction of the last length, which the report reads.
   TPhiCReductie PhiC;
+  // The run's results per pass, length and phase and its Culmann stores.
+  TRunopslagen Opslagen;
   // The pass the run is in: its combination and factors, the anchors'
   // properties and the diaphragm wall's M-kappa values and cracking.
   TPasstaat Pass;

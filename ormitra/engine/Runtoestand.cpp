@@ -1,33 +1,15 @@
 #include "ormitra/engine/Runtoestand.h"
 
 #include "ormitra/engine/Passtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
-void WissenResultaten() {
-  for (RESULTAAT* r : {&ResultaatVerplaatsing, &ResultaatMoment, &ResultaatDwarskracht, &ResultaatKorreldrukLinks,
-                       &ResultaatWaterdrukLinks, &ResultaatKorreldrukRechts, &ResultaatWaterdrukRechts,
-                       &ResultaatKnoopDiepte})
-    platform::Vrijgeven(*r);
+void WissenResultaten(TRekenrun& Run) {
+  Run.Toestand.NietVoldoende = {};
   Nullen(KnoopAfstand);
-  Nullen(ResultaatAantalKnopen);
-  // The diaphragm-wall results (stiffness, reinforcement stresses) are left:
-  // every diaphragm-wall run writes them for every phase it reports.
-}
-
-void VrijgevenRunOpslagen() {
-  for (RESULTAAT* r : {&ResultaatMoment, &ResultaatDwarskracht, &ResultaatVerplaatsing, &ResultaatKorreldrukLinks,
-                       &ResultaatKorreldrukRechts, &ResultaatWaterdrukLinks, &ResultaatWaterdrukRechts,
-                       &ResultaatStijfheidEI, &ResultaatWapeningsspanningPositief,
-                       &ResultaatWapeningsspanningNegatief, &ResultaatKnoopDiepte})
-    platform::Vrijgeven(*r);
-  platform::Vrijgeven(CulmannWiggen);
-  platform::Vrijgeven(CulmannGronddruk);
-  platform::Vrijgeven(CulmannGronddrukPlot);
-  platform::Vrijgeven(CulmannDiepteLinks);
-  platform::Vrijgeven(CulmannDiepteRechts);
+  Run.Opslagen.WissenResultaten();
 }
 
 namespace {

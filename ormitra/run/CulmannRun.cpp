@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Culmann.h"
@@ -25,26 +26,11 @@
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra {
 
 namespace {
-
-// The run's soil as an EN 1997 Culmann run took it, before its first pass:
-// every pass sets its values (the characteristic ones or the design ones) in
-// the run's record from here. One copy for the whole program: the soil
-// record alone is half a megabyte.
-TGrondlagen grondBijStart;
-
-// The run's table of side Zijde (0 left, 1 right) and kind Soort (0 active,
-// 1 neutral, 2 passive).
-TFictieveLabda& RunTabel(int Zijde, int Soort) {
-  static TFictieveLabda* const tabellen[2][3] = {
-      {&FictieveLabdaActiefLinks, &FictieveLabdaNeutraalLinks, &FictieveLabdaPassiefLinks},
-      {&FictieveLabdaActiefRechts, &FictieveLabdaNeutraalRechts, &FictieveLabdaPassiefRechts}};
-  return *tabellen[std::clamp(Zijde, 0, 1)][std::clamp(Soort, 0, 2)];
-}
 
 // One phase of the pass; false where it does not stand, which ends the
 // length: the later phases would start from its failed state.
@@ -105,10 +91,10 @@ bool CulmannRunToegestaan() {
   return false;
 }
 
-void CulmannRunVoorbereiden() {
-  platform::Vrijgeven(CulmannGronddruk);
+void CulmannRunVoorbereiden(TRekenrun& Run) {
+  platform::Vrijgeven(Run.Opslagen.CulmannGronddruk);
   // Every byte 0x45: a wedge never stored reads as a number above 1e20.
-  platform::Vrijgeven(CulmannWiggen, 0x45);
+  platform::Vrijgeven(Run.Opslagen.CulmannWiggen, 0x45);
 }
 
 namespace {
@@ -153,7 +139,7 @@ void AfrondenCulmannUitvoer() {
 }
 
 void BerekeningCulmannKlassiek(TRekenrun& Run) {
-  CulmannRunVoorbereiden();
+  CulmannRunVoorbereiden(Run);
   StartTijdNoteren();
   AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
   bool fout = false;
@@ -185,9 +171,8 @@ void BerekeningCulmannKlassiek(TRekenrun& Run) {
   TonenCulmannGlijvlakken();
 }
 
-bool BouwfasenCulmannEurocode(TRekenrun& Run) {
+bool BouwfasenCulmannEurocode(TRekenrun& Run, const TGrondlagen& bewaard) {
   const TEurocodeInstellingen& e = Rekeninvoer.EurocodeInstellingen;
-  const TGrondlagen& bewaard = grondBijStart;
   Run.Toestand.MaximaLengteWissen();
   Run.Toestand.KranzMislukt = false;
   Run.Toestand.FaseRapporteren = true;
@@ -246,13 +231,16 @@ bool BouwfasenCulmannEurocode(TRekenrun& Run) {
 }
 
 void BerekeningCulmannEurocode(TRekenrun& Run) {
-  CulmannRunVoorbereiden();
+  CulmannRunVoorbereiden(Run);
   StartTijdNoteren();
   AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
-  grondBijStart = Rekeninvoer.Grondlagen;
+  // The run's soil before the first pass: every pass sets its values (the
+  // characteristic ones or the design ones) in the run's record from here.
+  // On the heap: the soil record alone is half a megabyte.
+  const auto grondBijStart = std::make_unique<const TGrondlagen>(Rekeninvoer.Grondlagen);
   if (Rekeninvoer.Wand.LengteKeuze == 1) {
     LengteVariant = 1;
-    BouwfasenCulmannEurocode(Run);
+    BouwfasenCulmannEurocode(Run, *grondBijStart);
   } else if (Rekeninvoer.Wand.LengteKeuze == 2) {
     // Each phase driver call computes one phase of the length set here: the
     // series is walked here, and stays a series for the messages, the
@@ -262,7 +250,7 @@ void BerekeningCulmannEurocode(TRekenrun& Run) {
     int laatste = 1;
     for (int i = 0; i <= Rekeninvoer.Wand.AantalLengten; ++i) {
       laatste = LengteVariant;
-      if (!BouwfasenCulmannEurocode(Run) || Run.FaseEinde.Onmogelijk()) break;
+      if (!BouwfasenCulmannEurocode(Run, *grondBijStart) || Run.FaseEinde.Onmogelijk()) break;
       Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
       ++LengteVariant;
     }
@@ -286,19 +274,27 @@ const TFictieveLabdaTabel& TFictieveLabdas::Tabel(int Zijde, int Soort) const {
 }
 
 TFictieveLabdas BerekendeFictieveLabdas() {
-  return {FictieveLabdaActiefLinks, FictieveLabdaNeutraalLinks, FictieveLabdaPassiefLinks,
-          FictieveLabdaActiefRechts, FictieveLabdaNeutraalRechts, FictieveLabdaPassiefRechts};
+  const TRunopslagen& O = LopendeRun().Opslagen;
+  return {O.FictieveLabdaActiefLinks, O.FictieveLabdaNeutraalLinks, O.FictieveLabdaPassiefLinks,
+          O.FictieveLabdaActiefRechts, O.FictieveLabdaNeutraalRechts, O.FictieveLabdaPassiefRechts};
+}
+
+const Reeks<double, 0, MaxCulmannGrenzen>& BerekendeCulmannDiepte(bool Links, int L, int p) {
+  const TRunopslagen& O = LopendeRun().Opslagen;
+  return (Links ? O.CulmannDiepteLinks : O.CulmannDiepteRechts)[L][p];
 }
 
 void OvernemenFictieveLabdas(const TFictieveLabdas& Labdas, int AantalLengten, int AantalFasen, int AantalStappen) {
+  TRunopslagen& O = LopendeRun().Opslagen;
   for (int l = 1; l <= std::min(AantalLengten, MaxLengtenCulmann); ++l)
     for (int p = 1; p <= std::min(AantalFasen, MaxBouwfasen); ++p)
       for (int i = 1; i <= std::min(AantalStappen, MaxCulmannStappen); ++i)
         for (int z = 0; z < 2; ++z)
           for (int s = 0; s < 3; ++s)
-            if (Labdas.Tabel(z, s)[l][p][i] != RunTabel(z, s)[l][p][i]) FictieveLabdaHandmatig[l][p][i] |= HandmatigBit(z, s);
+            if (Labdas.Tabel(z, s)[l][p][i] != O.FictieveLabda(z, s)[l][p][i])
+              O.FictieveLabdaHandmatig[l][p][i] |= HandmatigBit(z, s);
   for (int z = 0; z < 2; ++z)
-    for (int s = 0; s < 3; ++s) RunTabel(z, s) = Labdas.Tabel(z, s);
+    for (int s = 0; s < 3; ++s) O.FictieveLabda(z, s) = Labdas.Tabel(z, s);
 }
 
 }  // namespace ormitra

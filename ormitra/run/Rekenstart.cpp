@@ -38,7 +38,6 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/EchoInvoer.h"
 #include "ormitra/engine/Foutlijst.h"
@@ -143,8 +142,10 @@ class TRunAfdaStappen : public TAfdaStappen {
   TRekenrun& Run_;
 };
 
-std::unique_ptr<TRekenrun> Lopend;
-void NieuweLopendeRun() { Lopend = std::make_unique<TRekenrun>(); }
+// Shared with the result the run leaves (OvernemenRunresultaat), which
+// keeps the run's stores for the windows after a new run or problem.
+std::shared_ptr<TRekenrun> Lopend;
+void NieuweLopendeRun() { Lopend = std::make_shared<TRekenrun>(); }
 const bool LopendeRunAangemeld = AanmeldenRuntoestandWisser(&NieuweLopendeRun);
 
 }  // namespace
@@ -154,9 +155,14 @@ TRekenrun& LopendeRun() {
   return *Lopend;
 }
 
+void OvernemenRunresultaat() {
+  LopendeRun();
+  OvernemenRunresultaat(Lopend);
+}
+
 void TRunDiensten::SchrijvenCulmannGrond(int FaseNr) {
   CulmannKopFase = FaseNr;
-  SchrijvenCulmannGrondgegevens(FaseNr, Rekeninvoer.Rekenopties.KlassiekeCoefficienten ? nullptr : &CulmannPassKop);
+  SchrijvenCulmannGrondgegevens(LopendeRun(), FaseNr, Rekeninvoer.Rekenopties.KlassiekeCoefficienten ? nullptr : &CulmannPassKop);
 }
 
 bool TRunDiensten::SchrijvenDiepwandStijfheid(int FaseNr) {
@@ -239,7 +245,10 @@ bool MeldenInvoerOfBestandsfout(const std::exception& Fout, const std::string& R
 
 TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOpties& Opties) {
   NieuweLopendeRun();
-  TRekenrun& Run = LopendeRun();
+  // Held here as well: the run lasts until it returned, whatever the
+  // windows do while it waits in a dialog.
+  const std::shared_ptr<TRekenrun> deze = Lopend;
+  TRekenrun& Run = *deze;
   Rekeninvoer.Vullen(Invoer);
   VorigeOpties = Opties;
   InstallerenRekenHaken();
@@ -260,7 +269,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
   // partial factors, which reach each layer a phase has in the run.
   if (Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer, Rekeninvoer.AantalBouwfasen);
   LezenStartOpties(Run, Opties);
-  WissenResultaten();
+  WissenResultaten(Run);
   ResultatenRun.AantalBouwfasen = Rekeninvoer.AantalBouwfasen;
   ResultatenRun.NiveausTovNAP = Rekeninvoer.Rekenopties.NiveausTovNAP;
   ResultatenRun.Wand = Rekeninvoer.Wand;
@@ -336,7 +345,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
       }
     }
   }
-  OvernemenRunresultaat(Run);
+  OvernemenRunresultaat(deze);
   MainForm.BerekeningUitgevoerd = true;
   MainForm.ModeAanpassen(1);
   const bool afgerond = UitvoerAfgesloten;

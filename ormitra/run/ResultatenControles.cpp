@@ -11,7 +11,6 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/run/ResultatenDelen.h"
 #include "ormitra/run/ResultatenFase.h"
-#include "ormitra/run/Rekenstart.h"
 #include "platform/Rekenfout.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
@@ -110,7 +109,7 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
   if (N >= 1 && b.Run_.Toestand.MaxVerplaatsingAbsoluut > std::fabs(KnoopAfstand[L][N] - KnoopAfstand[L][1]) / 10)
     r.Regel(Run(CN, 12, KleurRood, Vet) + M(2526));
 
-  const MOOT& spanning = Rekeninvoer.Wand.DamwandGekozen ? BuigspanningMoot : WapeningsspanningMoot;
+  const MOOT& spanning = Rekeninvoer.Wand.DamwandGekozen ? b.Buigspanning : WapeningsspanningMoot;
   const TExtremen s = Extremen(spanning, N);
   r.Regel(Run(CN, 10) + M(Rekeninvoer.Wand.DamwandGekozen ? 860 : 1979) + G(s.Max, 9, 9, 3) + M(861) + X(s.NMax) + " " + M(2316));
 
@@ -356,7 +355,7 @@ void SchrijvenVerticaalEvenwicht(echo::TRegels& r, TFaseBlok& b) {
     r.Regel(Run(CN, 10, KleurRood, Vet) + M(2159));
   }
   // How the phase ended, as the run keeps it for the phase's report.
-  const TFaseEinde& einde = LopendeRun().FaseEinde;
+  const TFaseEinde& einde = b.Run_.FaseEinde;
   if (einde.LaterPad && !b.Run_.Toestand.PhiCReductieBezig) {
     r.Regel(Par());
     r.Regel(Run(CN, 10) + M(einde.Convex ? 7816 : 7790));

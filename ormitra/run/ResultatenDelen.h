@@ -45,6 +45,8 @@ struct TFaseBlok {
   double MaxUCAnkerFase = -1e30;
   double MaxUCGrondLinks = -1e30;
   double MaxUCGrondRechts = -1e30;
+  // Bending stress per node of the phase (N/mm²), for a sheet pile.
+  MOOT Buigspanning{};
 };
 
 // The run is neither classic nor probabilistic, and the pass applies the

@@ -19,14 +19,13 @@
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/run/Berekening.h"
-#include "ormitra/run/Rekenstart.h"
 #include "ormitra/run/ResultatenDelen.h"
 #include "ormitra/run/Uitvoerbestand.h"
 #include "platform/Rekenfout.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra {
@@ -77,7 +76,7 @@ bool BreedteAfwijkend() {
 }
 
 // The result store and the bending stress of every node.
-void OpslaanResultaten(const TFaseBlok& b) {
+void OpslaanResultaten(TRunopslagen& O, TFaseBlok& b) {
   // A section modulus all but zero gives a stress beyond every number: the
   // run stops naming the stress and the section's input, where the table's
   // row alone would tell only its depth and displacement.
@@ -91,27 +90,27 @@ void OpslaanResultaten(const TFaseBlok& b) {
       throw TNietEindigeUitkomst(
           b.FaseNr, TekstMet(6788, {Meters(z[n])}),
           TekstMet(6789, {FormatFloat("0.0E+00", Rekeninvoer.Wand.DamwandEig.WeerstandsmomentElastisch[s]), std::to_string(s)}));
-    BuigspanningMoot[n] = spanning;
+    b.Buigspanning[n] = spanning;
   }
   int f = 1, c = 1;
   if (!ResultaatPlaats(b.Run_.Pass.Toestand, f, c)) return;
   const int L = std::clamp(LengteVariant, 1, MaxLengten);
   const int p = b.FaseNr;
-  ResultaatAantalKnopen[f][c][L][p] = b.N;
-  for (int n = 0; n <= b.N; ++n) ResultaatKnoopDiepte[f][c][L][p][n] = KnoopAfstand[L][n];
+  O.ResultaatAantalKnopen[f][c][L][p] = b.N;
+  for (int n = 0; n <= b.N; ++n) O.ResultaatKnoopDiepte[f][c][L][p][n] = KnoopAfstand[L][n];
   for (int n = 1; n <= b.N; ++n) {
-    ResultaatVerplaatsing[f][c][L][p][n] = Knopen.VerplaatsingMoot[n];
-    ResultaatMoment[f][c][L][p][n] = MomentMoot[n];
-    ResultaatDwarskracht[f][c][L][p][n] = DwarskrachtMoot[n];
-    ResultaatKorreldrukLinks[f][c][L][p][n] = KorreldrukLinksMoot[n];
-    ResultaatWaterdrukLinks[f][c][L][p][n] = WaterdrukLinksMoot[n];
-    ResultaatKorreldrukRechts[f][c][L][p][n] = KorreldrukRechtsMoot[n];
-    ResultaatWaterdrukRechts[f][c][L][p][n] = WaterdrukRechtsMoot[n];
+    O.ResultaatVerplaatsing[f][c][L][p][n] = Knopen.VerplaatsingMoot[n];
+    O.ResultaatMoment[f][c][L][p][n] = MomentMoot[n];
+    O.ResultaatDwarskracht[f][c][L][p][n] = DwarskrachtMoot[n];
+    O.ResultaatKorreldrukLinks[f][c][L][p][n] = KorreldrukLinksMoot[n];
+    O.ResultaatWaterdrukLinks[f][c][L][p][n] = WaterdrukLinksMoot[n];
+    O.ResultaatKorreldrukRechts[f][c][L][p][n] = KorreldrukRechtsMoot[n];
+    O.ResultaatWaterdrukRechts[f][c][L][p][n] = WaterdrukRechtsMoot[n];
     if (!Rekeninvoer.Wand.DamwandGekozen) {
-      ResultaatStijfheidEI[f][c][L][p][n] = StijfheidEIMoot[n];
+      O.ResultaatStijfheidEI[f][c][L][p][n] = StijfheidEIMoot[n];
       const bool positief = MomentMoot[n] >= 0;
-      ResultaatWapeningsspanningPositief[f][c][L][p][n] = positief ? WapeningsspanningMoot[n] : 0;
-      ResultaatWapeningsspanningNegatief[f][c][L][p][n] = positief ? 0 : WapeningsspanningMoot[n];
+      O.ResultaatWapeningsspanningPositief[f][c][L][p][n] = positief ? WapeningsspanningMoot[n] : 0;
+      O.ResultaatWapeningsspanningNegatief[f][c][L][p][n] = positief ? 0 : WapeningsspanningMoot[n];
     }
   }
 }
@@ -142,7 +141,7 @@ void SchrijvenKnoopTabel(echo::TRegels& r, TFaseBlok& b) {
   double einde = Rekeninvoer.Wand.DamwandEig.LengteSectie[1];
   const int L = std::clamp(LengteVariant, 1, MaxLengten);
   for (int n = 1; n <= b.N; ++n) {
-    const double sigma = Rekeninvoer.Wand.DamwandGekozen ? BuigspanningMoot[n] : WapeningsspanningMoot[n];
+    const double sigma = Rekeninvoer.Wand.DamwandGekozen ? b.Buigspanning[n] : WapeningsspanningMoot[n];
     const bool vloei = std::fabs(sigma) >= VloeispanningMoot[n];
     // Appended piece by piece: the table has a row per node and phase, and
     // chained + made a temporary string per piece.
@@ -345,7 +344,7 @@ void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
 
   MainForm.SpeedButton10.Ingeschakeld = !Rekeninvoer.Wand.DamwandGekozen;
   MainForm.StijfheidEIdiepwand1.Zichtbaar = !Rekeninvoer.Wand.DamwandGekozen;
-  OpslaanResultaten(b);
+  OpslaanResultaten(Run.Opslagen, b);
 
   const bool compleet = UitvoerOmvang == 1;
   if (compleet && Rekeninvoer.Rekenopties.GekniktMaaiveld) RekenDiensten().SchrijvenCulmannGrond(FaseNr);
@@ -404,7 +403,7 @@ void SchrijvenResultatenPhiC(TRekenrun& Run, double Veiligheid) {
     r.Regel(Par() + M(911) + G(platform::Delen(1, Veiligheid), 8, 8, 4));
     // A diaphragm wall gives way on the soil or on its section, whichever
     // comes first as the strength falls.
-    if (!Rekeninvoer.Wand.DamwandGekozen) r.Regel(Par() + M(LopendeRun().PhiC.DoorsnedeBepalend ? 7813 : 7812));
+    if (!Rekeninvoer.Wand.DamwandGekozen) r.Regel(Par() + M(Run.PhiC.DoorsnedeBepalend ? 7813 : 7812));
     const std::string eenheden = " [-]      -------- [" + M(643) + "] -----------   " + M(2307);
     const auto rij = [&](bool links, int k) {
       const auto& phi = links ? g.PhiLinks : g.PhiRechts;

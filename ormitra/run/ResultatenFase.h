@@ -16,12 +16,9 @@ namespace ormitra {
 
 struct TRekenrun;
 
-// Bending stress per node of the phase being reported (N/mm²).
-inline MOOT BuigspanningMoot{};
-
-// Writes the block of phase FaseNr and stores its results; Bezweken: the
-// engine found no equilibrium (the wall is too short). After the last
-// reported phase of the run it ends the report.
+// Writes the block of phase FaseNr and stores its results in the run's
+// stores; Bezweken: the engine found no equilibrium (the wall is too short).
+// After the last reported phase of the run it ends the report.
 void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken);
 
 // The phi-c section with the reduction factor reached; ends the report

@@ -8,7 +8,6 @@
 #include "ormitra/engine/Grondveer.h"
 #include "ormitra/engine/Knoopstaat.h"
 #include "ormitra/engine/Rapport.h"
-#include "ormitra/engine/Runopslagen.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/WandStijfheden.h"
 #include "tests/steun/Beginstand.h"
@@ -27,10 +26,7 @@ const Aanmelding engineDeel([](Beginstand& b) {
               UitvoerBestandsnaam, AantalEvaluatiesNietMogelijk, EindcriteriumFase, AantalFoutmeldingen, FoutlijstOpen,
               Foutmeldingen, GlijvlakFeiten);
   // The run's state and the node state the phases hand on.
-  b.Onthouden(UitvoerAfgesloten, LengteVariant, FoutcodeMKappa, AantalKnopen, KnoopAfstand, FictieveLabdaActiefLinks, FictieveLabdaPassiefLinks, FictieveLabdaNeutraalLinks, FictieveLabdaActiefRechts, FictieveLabdaPassiefRechts, FictieveLabdaNeutraalRechts, Knopen, KnopenVorigeFase, MomentMoot, DwarskrachtMoot, KorreldrukRechtsMoot, KorreldrukLinksMoot, WaterdrukRechtsMoot, WaterdrukLinksMoot, VeerNulspanningRechts, VeerNulspanningLinks, VeerVerschuivingRechts, VeerVerschuivingLinks, StijfheidEIMoot, WerkendeBreedteMoot, NormaalkrachtMoot, VerticaleKrachtRechtsMoot, VerticaleKrachtLinksMoot, VerplaatsingVorigeIteratie, VerplaatsingVorigeStap, StijfheidEIVorigeStap, AnkerBeginVerplaatsingRechts, AnkerBeginVerplaatsingLinks, AnkerOngewijzigdRechts, AnkerOngewijzigdLinks, AnkerVastgezetRechts, AnkerVastgezetLinks, VerendSteunpuntBeginVerplaatsing, VastSteunpuntBeginVerplaatsing, InklemmingBeginVerplaatsing, OnderwaterbetonVerplaatsingBoven, OnderwaterbetonVerplaatsingOnder, AnkerKnoop, VerendSteunpuntKnoop, VastSteunpuntKnoop, InklemmingKnoop, OnderwaterbetonKnoopBoven, OnderwaterbetonKnoopOnder, FaseOngewijzigd, VerhangRechts, VerhangLinks, VolumegewichtVerhangRechts, VolumegewichtVerhangLinks, WaterkrachtVerhangRechts, WaterkrachtVerhangLinks, GemobiliseerdeKrachtRechts, GemobiliseerdeKrachtLinks, VerticaleKrachtRechts, VerticaleKrachtLinks, MaxNeutraleKrachtRechts, MaxNeutraleKrachtLinks, MaxActieveKrachtRechts, MaxActieveKrachtLinks, MaxPassieveKrachtRechts, MaxPassieveKrachtLinks, WaterkrachtRechts, WaterkrachtLinks);
-  // The result and Culmann stores start without blocks, and so read zero.
-  b.Onthouden(ResultaatAantalKnopen);
-  b.Daarna([] { VrijgevenRunOpslagen(); });
+  b.Onthouden(UitvoerAfgesloten, LengteVariant, FoutcodeMKappa, AantalKnopen, KnoopAfstand, Knopen, KnopenVorigeFase, MomentMoot, DwarskrachtMoot, KorreldrukRechtsMoot, KorreldrukLinksMoot, WaterdrukRechtsMoot, WaterdrukLinksMoot, VeerNulspanningRechts, VeerNulspanningLinks, VeerVerschuivingRechts, VeerVerschuivingLinks, StijfheidEIMoot, WerkendeBreedteMoot, NormaalkrachtMoot, VerticaleKrachtRechtsMoot, VerticaleKrachtLinksMoot, VerplaatsingVorigeIteratie, VerplaatsingVorigeStap, StijfheidEIVorigeStap, AnkerBeginVerplaatsingRechts, AnkerBeginVerplaatsingLinks, AnkerOngewijzigdRechts, AnkerOngewijzigdLinks, AnkerVastgezetRechts, AnkerVastgezetLinks, VerendSteunpuntBeginVerplaatsing, VastSteunpuntBeginVerplaatsing, InklemmingBeginVerplaatsing, OnderwaterbetonVerplaatsingBoven, OnderwaterbetonVerplaatsingOnder, AnkerKnoop, VerendSteunpuntKnoop, VastSteunpuntKnoop, InklemmingKnoop, OnderwaterbetonKnoopBoven, OnderwaterbetonKnoopOnder, FaseOngewijzigd, VerhangRechts, VerhangLinks, VolumegewichtVerhangRechts, VolumegewichtVerhangLinks, WaterkrachtVerhangRechts, WaterkrachtVerhangLinks, GemobiliseerdeKrachtRechts, GemobiliseerdeKrachtLinks, VerticaleKrachtRechts, VerticaleKrachtLinks, MaxNeutraleKrachtRechts, MaxNeutraleKrachtLinks, MaxActieveKrachtRechts, MaxActieveKrachtLinks, MaxPassieveKrachtRechts, MaxPassieveKrachtLinks, WaterkrachtRechts, WaterkrachtLinks);
 });
 
 }  // namespace

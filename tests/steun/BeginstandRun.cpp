@@ -15,7 +15,7 @@ namespace ormitra::teststeun {
 namespace {
 
 const Aanmelding runDeel([](Beginstand& b) {
-  b.Onthouden(ProgrammaVersie, VorigeStartOpties(), VorigeCulmannOpties(), BeginTijd, EindTijd, BuigspanningMoot, BouwfaseBerekenenRoutine);
+  b.Onthouden(ProgrammaVersie, VorigeStartOpties(), VorigeCulmannOpties(), BeginTijd, EindTijd, BouwfaseBerekenenRoutine);
   auto begin = std::make_shared<TRunResultaat>();
   b.Eigen([begin] { *begin = Runresultaat(); }, [begin] { HerstellenRunresultaat(*begin); });
 });

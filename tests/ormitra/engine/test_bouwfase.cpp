@@ -23,7 +23,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "tests/support/TijdelijkeMap.h"
 #include "ormitra/engine/Passtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 
 namespace ormitra::proef {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "Proefopzet.h"
 #include "ormitra/engine/Culmann.h"
 #include "ormitra/engine/CulmannFasen.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/RekenDiensten.h"
@@ -100,6 +102,9 @@ class CulmannWedge : public EngineTest {
   } diensten;
   platform::HaakBlok dienstenBlok{diensten};
   std::vector<std::string>& foutlijst = vensters.foutlijst;
+  // The run whose stores the analyses fill.
+  std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
+  TRunopslagen& O = Rekenrun->Opslagen;
 };
 
 }  // namespace ormitra::proef

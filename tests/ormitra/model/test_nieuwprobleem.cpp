@@ -12,7 +12,6 @@
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
 #include "platform/Haak.h"
 
 using namespace ormitra;
@@ -105,7 +104,6 @@ TEST(NewProblem, EveryDefaultHoldsAfterTheReset) {
   EurocodeInstellingen.AfwijkingenGeometrie.AfwijkingHoogWater[25] = 0.5;
   AardbevingsBelasting.Aanwezig = true;
   AardbevingsBelasting.DynamischDoorlatendRechts[25] = false;
-  CulmannDiepteRechts[20][25][2000] = 4;
   MainForm.MenucodesChecked[7] = true;
   MainForm.GlijvlakkenCulmann1.Zichtbaar = true;
   ProfielenMap = "/elders/";
@@ -192,7 +190,6 @@ TEST(NewProblem, EveryDefaultHoldsAfterTheReset) {
       {"Grondwaterstand[6][4]", Peilen.Grondwaterstand[6][4], 0},
       {"GelijkmatigeBelasting.GrootteLinks[1]", VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1], 0},
       {"HoogWater[25]", EurocodeInstellingen.AfwijkingenGeometrie.AfwijkingHoogWater[25], 0},
-      {"CulmannDiepteRechts[20][25][2000]", CulmannDiepteRechts[20][25][2000], 0},
   };
   for (const auto& g : getallen) EXPECT_EQ(g.waarde, g.verwacht) << g.naam;
 
@@ -289,10 +286,6 @@ TEST(NewProblem, LeavesAloneWhatANewProblemInherits) {
        [] { return VlakkeBelastingen.TrapeziumBelasting.Spreiding45GradenLinks[4]; }},
       {"load factor tables", [] { VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[2][2] = 1.3; },
        [] { return VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[2][2] == 1.3; }},
-      {"result store", [] { ResultaatMoment[2][2][21][25][201] = 12; },
-       [] { return ResultaatMoment[2][2][21][25][201] == 12; }},
-      {"result store, EI", [] { ResultaatStijfheidEI[1][1][1][1][1] = 3; },
-       [] { return ResultaatStijfheidEI[1][1][1][1][1] == 3; }},
   };
   for (const auto& r : rijen) r.zetten();
   InitialiserenInvoer();

@@ -126,7 +126,7 @@ class Figures : public ::testing::Test {
     Rekenopties.KlassiekeCoefficienten = klassiek;
     AantalBouwfasen = fasen;
     UitvoerOmvang = 1;
-    OvernemenRunresultaat(LopendeRun());
+    OvernemenRunresultaat();
     return TonenInEditor(frame_.get(), Golden(rapport).string());
   }
   // ExampleSimple: a sheet pile wall, four phases, classic coefficients.

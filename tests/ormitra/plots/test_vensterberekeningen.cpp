@@ -14,7 +14,6 @@
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
 #include "ormitra/run/Rekenstart.h"
-#include "ormitra/engine/Runopslagen.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/invoer/NieuwProbleem.h"
@@ -67,11 +66,6 @@ void KrabbelenOverEngine() {
   Krabbelen(pas.Diepwand.GescheurdRechts);
   Krabbelen(KnoopAfstand);
   Krabbelen(AantalKnopen);
-  for (RESULTAAT* r : {&ResultaatMoment, &ResultaatVerplaatsing, &ResultaatStijfheidEI, &ResultaatKnoopDiepte})
-    Krabbelen((*r)[1][1][1]);
-  for (TFictieveLabda* t : {&FictieveLabdaActiefLinks, &FictieveLabdaPassiefLinks, &FictieveLabdaNeutraalLinks,
-                            &FictieveLabdaActiefRechts, &FictieveLabdaPassiefRechts, &FictieveLabdaNeutraalRechts})
-    Krabbelen((*t)[1]);
   LengteVariant = 3;
 
   FoutcodeMKappa = 7;

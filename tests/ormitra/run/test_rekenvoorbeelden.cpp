@@ -43,7 +43,7 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Knoopstaat.h"
 #include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/run/Berekening.h"
@@ -461,9 +461,6 @@ TEST_F(WorkedExamples, TheSoilStandsJustBeforeItsBetaAndFailsJustBeyond) {
   VulRekeninvoer();
   if (Rekeninvoer.Rekenopties.NiveausTovNAP) PeilenNaarBovenzijdeWand();
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
-  WissenResultaten();
-  LengteVariant = 1;
-  auto L = std::make_unique<TStochastenLijst>();
   struct : TAfdaStappen {
     void FaseDoorrekenen(int Fase, bool& stop) override {
       EenBouwfaseDoorrekenen(*Run, Fase);
@@ -471,6 +468,9 @@ TEST_F(WorkedExamples, TheSoilStandsJustBeforeItsBetaAndFailsJustBeyond) {
     }
     const std::unique_ptr<TRekenrun> Run = std::make_unique<TRekenrun>();
   } stappen;
+  WissenResultaten(*stappen.Run);
+  LengteVariant = 1;
+  auto L = std::make_unique<TStochastenLijst>();
   bool Gestopt = false;
   StochastenVerzamelen(*stappen.Run, *L, Gestopt);
   ASSERT_FALSE(Gestopt);
@@ -1321,7 +1321,7 @@ TEST_F(WorkedExamples, TheResultTableHoldsEveryPhaseAndNodeOfTheRun) {
   Maken(Voorbeelden().front());
   Berekenen(Voorbeelden().front(), false);
   std::ostringstream uit;
-  SchrijvenResultaatCsv(uit);
+  SchrijvenResultaatCsv(Runresultaat(), uit);
   const auto regels = Regels(uit.str());
   ASSERT_FALSE(regels.empty());
   EXPECT_EQ(std::count(regels[0].begin(), regels[0].end(), ','), 15);
@@ -1336,7 +1336,7 @@ TEST_F(WorkedExamples, TheResultTableHoldsEveryPhaseAndNodeOfTheRun) {
   EXPECT_EQ(std::stoi(v[3]), AantalBouwfasen);
   EXPECT_EQ(std::stoi(v[4]), N);
   EXPECT_EQ(std::stod(v[5]), KnoopAfstand[1][N]);
-  EXPECT_EQ(std::stod(v[7]), ResultaatMoment[1][1][1][AantalBouwfasen][N]);
+  EXPECT_EQ(std::stod(v[7]), LopendeRun().Opslagen.ResultaatMoment[1][1][1][AantalBouwfasen][N]);
 }
 
 // The rows of the result table with the wall's first length, in the units
@@ -1377,7 +1377,7 @@ TEST_F(WorkedExamples, EveryResultTableRowIsTheNodeTheReportShows) {
       EurocodeInstellingen.OntwerpMethode = benadering;
     }));
     std::ostringstream csv;
-    SchrijvenResultaatCsv(csv);
+    SchrijvenResultaatCsv(Runresultaat(), csv);
     const TKnoopTabellen rapport = KnoopTabellenRapport(regels), tabel = KnoopTabellenCsv(csv.str());
     EXPECT_EQ(rapport.size(), static_cast<std::size_t>(AantalBouwfasen * (benadering == 1 ? 3 : 2)));
     ASSERT_EQ(tabel.size(), rapport.size());
@@ -1438,7 +1438,7 @@ TEST_F(WorkedExamples, InputBeyondTheFormulasStopsTheRunNamingThePhaseAndTheValu
       EXPECT_NE(rapport.find("Surface level right side"), std::string::npos) << "the report keeps what came before";
       // Nor does the table of results the stopped run leaves.
       std::ostringstream tabel;
-      SchrijvenResultaatCsv(tabel);
+      SchrijvenResultaatCsv(Runresultaat(), tabel);
       const std::string waarden = tabel.str().substr(tabel.str().find('\n'));  // below the column names
       for (const char* woord : {"inf", "nan"}) EXPECT_EQ(waarden.find(woord), std::string::npos) << woord;
     }
@@ -1454,7 +1454,7 @@ TEST_F(WorkedExamples, AFullDiskKeepsTheEarlierReportAndTableAndNamesTheReason) 
   Maken(v);
   const std::string eerder = Berekenen(v, true);
   const std::string csv = (map_ / "results.csv").string();
-  OpslaanResultaatCsv(csv);
+  OpslaanResultaatCsv(Runresultaat(), csv);
   const std::string tabel = golden::Lezen(csv);
   const std::string rapport = UitvoerBestandsnaam;
 
@@ -1476,7 +1476,7 @@ TEST_F(WorkedExamples, AFullDiskKeepsTheEarlierReportAndTableAndNamesTheReason) 
     // The table is smaller than the report: it too misses its last byte.
     platform::VeiligSchrijvenLimiet = std::min(g.ruimte, static_cast<long long>(tabel.size()) - 1);
     try {
-      OpslaanResultaatCsv(csv);
+      OpslaanResultaatCsv(Runresultaat(), csv);
     } catch (const platform::BestandFout& e) {
       csvFout = e.what();
     }
@@ -1821,8 +1821,9 @@ TEST_F(WorkedExamples, UnderDesignApproachesPhiCFollowsThePassWithoutFactorsOnce
 std::vector<double> Labdas(int Van, int Tot) {
   std::vector<double> uit;
   if (Rekenopties.GekniktMaaiveld)
-    for (const TFictieveLabda* t : {&FictieveLabdaActiefLinks, &FictieveLabdaPassiefLinks, &FictieveLabdaNeutraalLinks,
-                                    &FictieveLabdaActiefRechts, &FictieveLabdaPassiefRechts, &FictieveLabdaNeutraalRechts})
+    for (const TRunopslagen& O = LopendeRun().Opslagen;
+         const TFictieveLabda* t : {&O.FictieveLabdaActiefLinks, &O.FictieveLabdaPassiefLinks, &O.FictieveLabdaNeutraalLinks,
+                                    &O.FictieveLabdaActiefRechts, &O.FictieveLabdaPassiefRechts, &O.FictieveLabdaNeutraalRechts})
       for (int p = Van; p <= Tot; ++p)
         for (int k = 0; k <= MaxCulmannStappen; ++k) uit.push_back((*t)[LengteVariant][p][k]);
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {

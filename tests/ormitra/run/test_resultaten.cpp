@@ -22,7 +22,7 @@
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Knoopstaat.h"
 #include "ormitra/run/ResultatenFase.h"
 
@@ -57,7 +57,6 @@ class Results : public ::testing::Test {
     UitvoerBestand = &rapport;
     UitvoerBestandsnaam = "project.ormrep";
     UitvoerAfgesloten = false;
-    platform::Vrijgeven(ResultaatMoment);
   }
   void TearDown() override {
     UitvoerBestand = nullptr;
@@ -74,7 +73,7 @@ class Results : public ::testing::Test {
   }
 
   TGeheugenUitvoer rapport;
-  // The run whose phase the report writes.
+  // The run whose phase the report writes and whose stores it fills.
   const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
 };
 
@@ -100,11 +99,11 @@ TEST_F(Results, TheStoreKeepsEachPassInItsOwnSlot) {
   Rekenrun->Pass.Toestand.Combinatie = 3;
   EXPECT_FALSE(ResultaatPlaats(Rekenrun->Pass.Toestand, f, c));
   SchrijvenResultatenFase(*Rekenrun, 1, false);
-  for (int cc = 1; cc <= 2; ++cc) EXPECT_EQ(ResultaatMoment[2][cc][1][1][2], 0);
+  for (int cc = 1; cc <= 2; ++cc) EXPECT_EQ(Rekenrun->Opslagen.ResultaatMoment[2][cc][1][1][2], 0);
   Rekenrun->Pass.Toestand.Combinatie = 2;
   SchrijvenResultatenFase(*Rekenrun, 1, false);
-  EXPECT_EQ(ResultaatMoment[2][2][1][1][2], 20);
-  EXPECT_EQ(ResultaatMoment[1][1][1][1][2], 0) << "the pass without factors keeps its own slot";
+  EXPECT_EQ(Rekenrun->Opslagen.ResultaatMoment[2][2][1][1][2], 20);
+  EXPECT_EQ(Rekenrun->Opslagen.ResultaatMoment[1][1][1][1][2], 0) << "the pass without factors keeps its own slot";
 }
 
 TEST_F(Results, AFinishedReportGetsNothingMore) {
@@ -115,7 +114,7 @@ TEST_F(Results, AFinishedReportGetsNothingMore) {
   SchrijvenResultatenFase(*Rekenrun, 1, false);
   SchrijvenResultatenPhiC(*Rekenrun, 0.8);
   EXPECT_TRUE(rapport.regels.empty());
-  EXPECT_EQ(ResultaatMoment[1][1][1][1][2], 0);
+  EXPECT_EQ(Rekenrun->Opslagen.ResultaatMoment[1][1][1][1][2], 0);
   // The phase's flags are cleared and its vertical forces set all the same.
   EXPECT_FALSE(Rekenrun->Toestand.NietVoldoende.NietVoldoendeAnker[1]);
   EXPECT_EQ(VerticaleKrachtLinks, 7);
@@ -128,7 +127,7 @@ TEST_F(Results, AFailedPhaseWritesItsLengthAndStoresNothing) {
   UitlijnTeken = "";
   SchrijvenResultatenFase(*Rekenrun, 1, true);
   EXPECT_TRUE(Bevat(ResourceLocalizer::GetString(845) + "   12.500 [m]."));
-  EXPECT_EQ(ResultaatMoment[1][1][1][1][2], 0);
+  EXPECT_EQ(Rekenrun->Opslagen.ResultaatMoment[1][1][1][1][2], 0);
   EXPECT_FALSE(UitvoerAfgesloten);
   // Inside the phi-c reduction only the heading.
   rapport.regels.clear();
