@@ -303,7 +303,7 @@ class CulmannKinkedThroughASoftLayer : public CulmannWedge {
 
 TEST_F(CulmannKinkedThroughASoftLayer, ThrustKeepsRisingThroughTheFrictionalLayerBelow) {
   Analyseren(true);
-  culmann::TGegevens g{*rekenrun};
+  culmann::TGegevens g{*Rekenrun};
   culmann::Laden(g, 1, Zijde::Links);
   ASSERT_TRUE(culmann::TaludControleren(g));
   ASSERT_EQ(g.n, 2);
@@ -564,7 +564,7 @@ TEST_F(CulmannWedge, SlopeThroughTwoLayersGivesTheMessageAndStops) {
   Maaiveld(Zijde::Rechts, {{0, 0}, {10, 6}, {20, 6}});
   O.FictieveLabdaActiefLinks[1][1][10] = -7;
   bool stop = false;
-  CulmannLabdasAlleFasen(*rekenrun, stop);
+  CulmannLabdasAlleFasen(*Rekenrun, stop);
   EXPECT_TRUE(stop);
   ASSERT_EQ(foutlijst.size(), 1u);
   EXPECT_EQ(foutlijst[0],
@@ -577,7 +577,7 @@ TEST_F(CulmannWedge, SlopeThroughTwoLayersGivesTheMessageAndStops) {
   foutlijst.clear();
   Maaiveld(Zijde::Rechts, {{0, 0}, {100, 0}});
   Maaiveld(Zijde::Links, {{0, 2}, {10, 6}});
-  CulmannLabdasAlleFasen(*rekenrun, stop);
+  CulmannLabdasAlleFasen(*Rekenrun, stop);
   EXPECT_TRUE(stop);
   ASSERT_EQ(foutlijst.size(), 1u);
   EXPECT_EQ(foutlijst[0],
@@ -587,7 +587,7 @@ TEST_F(CulmannWedge, SlopeThroughTwoLayersGivesTheMessageAndStops) {
   // One layer row only: no check applies.
   foutlijst.clear();
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) Grond(z, 0, 0, 30, 0);
-  CulmannLabdasAlleFasen(*rekenrun, stop);
+  CulmannLabdasAlleFasen(*Rekenrun, stop);
   EXPECT_FALSE(stop);
   EXPECT_TRUE(foutlijst.empty());
 }
@@ -639,7 +639,7 @@ TEST_F(CulmannWedge, KinkedWedgesFollowTheLayers) {
 TEST_F(CulmannWedge, LengthBeyondTheCulmannStoreIsRefused) {
   LengteVariant = MaxLengtenCulmann + 1;
   bool stop = false;
-  CulmannLabdasAlleFasen(*rekenrun, stop);
+  CulmannLabdasAlleFasen(*Rekenrun, stop);
   EXPECT_TRUE(stop);
   ASSERT_EQ(foutlijst.size(), 1u);
   EXPECT_EQ(foutlijst[0], CulmannLengteMelding());
@@ -680,7 +680,7 @@ TEST_F(CulmannWedge, TheWedgeSearchAllocatesNothing) {
     KnikInGlijvlakken = geknikt;
     bool stop = true;
     const long voor = toewijzingen;
-    CulmannLabdasAlleFasen(*rekenrun, stop);
+    CulmannLabdasAlleFasen(*Rekenrun, stop);
     EXPECT_EQ(toewijzingen - voor, 0) << (geknikt ? "kinked" : "straight");
     EXPECT_FALSE(stop);
     EXPECT_GT(CulmannWigAantal, 80);
@@ -689,7 +689,7 @@ TEST_F(CulmannWedge, TheWedgeSearchAllocatesNothing) {
   Maaiveld(Zijde::Rechts, {{0, 0}, {10, 6}});
   bool stop = false;
   const long voor = toewijzingen;
-  CulmannLabdasAlleFasen(*rekenrun, stop);
+  CulmannLabdasAlleFasen(*Rekenrun, stop);
   EXPECT_TRUE(stop);
   EXPECT_GT(toewijzingen - voor, 0);
 }

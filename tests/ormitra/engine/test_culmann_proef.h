@@ -19,7 +19,6 @@
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/Rekeninvoer.h"
-#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 
 namespace ormitra::proef {
@@ -42,8 +41,6 @@ inline double CoulombPassief(double phi, double delta, double beta = 0) {
 
 class CulmannWedge : public EngineTest {
  protected:
-  // The run the analyses are part of.
-  std::unique_ptr<TRekenrun> rekenrun = std::make_unique<TRekenrun>();
   void SetUp() override {
     EngineTest::SetUp();
     Rekeninvoer.AantalBouwfasen = 1;
@@ -88,7 +85,7 @@ class CulmannWedge : public EngineTest {
   void Analyseren(bool geknikt) {
     KnikInGlijvlakken = geknikt;
     bool stop = true;
-    CulmannLabdasAlleFasen(*rekenrun, stop);
+    CulmannLabdasAlleFasen(*Rekenrun, stop);
     ASSERT_FALSE(stop);
   }
 
