@@ -5,10 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "ormitra/engine/Culmann.h"
 #include "ormitra/engine/CulmannFasen.h"
 #include "ormitra/engine/Peilen.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/invoer/NieuwProbleem.h"
@@ -78,11 +80,12 @@ void Meten(benchmark::State& state, void (*opzet)()) {
   LengteVariant = 1;
   AantalGlijvlakkenCulmann = MaxCulmannStappen;
   KnikInGlijvlakken = state.range(0) != 0;
+  const auto Rekenrun = std::make_unique<TRekenrun>();
   bool stop = false;
   int wiggen = 0;
   for (auto _ : state) {
     CulmannGeslaagd = true;
-    CulmannFaseAnalyseren(1, stop);
+    CulmannFaseAnalyseren(*Rekenrun, 1, stop);
     wiggen = CulmannWigAantal;
     benchmark::DoNotOptimize(FictieveLabdaActiefRechts[1][1][40]);
   }

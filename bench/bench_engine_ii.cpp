@@ -22,7 +22,7 @@
 #include "ormitra/invoer/Voorbeelden.h"
 #include "tests/ormitra/engine/Fasenloop.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 
 using namespace ormitra;
 using namespace ormitra::stelsel;
@@ -45,13 +45,14 @@ void VoorbeeldLaden() {
 }
 
 void BM_FaseEenvoudig(benchmark::State& state) {
-  TRekenrun Run;
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
   VoorbeeldLaden();
-  proef::StartenFase(1);
+  proef::StartenFase(Run, 1);
   bool gestopt = false;
   for (auto _ : state) {
     gestopt = BouwfaseRekenen(Run, 1).Gestopt();
-    benchmark::DoNotOptimize(Knopen.VerplaatsingMoot[0]);
+    benchmark::DoNotOptimize(Run.Knoop.Knopen.VerplaatsingMoot[0]);
   }
   if (gestopt) state.SkipWithError("the phase stopped");
   state.counters["knopen"] = AantalKnopen[1];
@@ -64,9 +65,10 @@ BENCHMARK(BM_FaseEenvoudig)->Unit(benchmark::kMicrosecond);
 // verdict adds to a phase the iteration solves).
 // The limit problem of the simple example's first phase, computed.
 TGrensProbleem EersteFaseGrensProbleem() {
-  TRekenrun Run;
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
   VoorbeeldLaden();
-  proef::StartenFase(1);
+  proef::StartenFase(Run, 1);
   BouwfaseRekenen(Run, 1);
   return LaatsteGrensProbleem();
 }
@@ -98,7 +100,7 @@ BENCHMARK(BM_GrensevenwichtOorzaak)->Unit(benchmark::kMicrosecond);
 // benchmarks of its parts start from.
 void EersteFaseGeconvergeerd(FaseRekenToestand& T) {
   VoorbeeldLaden();
-  proef::StartenFase(1);
+  proef::StartenFase(T.Run, 1);
   T.FaseNr = 1;
   FaseBeginToestand(T);
   WandIteratie(T);
@@ -117,7 +119,8 @@ double Mediaan(std::vector<double> t) {
 // medians over the rounds of the phase and of one assembly and solve (µs),
 // and the phase's median over that many assemblies and solves.
 void BM_FaseStelsel(benchmark::State& state) {
-  TRekenrun Run;
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
   FaseRekenToestand T{Run};
   EersteFaseGeconvergeerd(T);
   bool gestopt = T.Gestopt;
@@ -135,7 +138,7 @@ void BM_FaseStelsel(benchmark::State& state) {
   for (auto _ : state) {
     const auto begin = Klok::now();
     gestopt = BouwfaseRekenen(Run, 1).Gestopt();
-    benchmark::DoNotOptimize(Knopen.VerplaatsingMoot[0]);
+    benchmark::DoNotOptimize(Run.Knoop.Knopen.VerplaatsingMoot[0]);
     const auto midden = Klok::now();
     for (int i = 0; i < passen; ++i) oplossen();
     const auto eind = Klok::now();
@@ -254,7 +257,8 @@ double Residu(const Stelsel& S, int n) {
 // that a load on the machine meets all alike; the counters are the minima
 // over the rounds (µs) and the phase's minimum over four independent solves.
 void BM_FaseTegenLDLT(benchmark::State& state) {
-  TRekenrun Run;
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
   FaseRekenToestand T{Run};
   EersteFaseGeconvergeerd(T);
   bool gestopt = T.Gestopt;
@@ -269,7 +273,7 @@ void BM_FaseTegenLDLT(benchmark::State& state) {
     F[i] = T.KnoopBelasting[i];
   }
   ldlt::Stelsel L(n);
-  ldlt::Opbouwen(L, n, &T.ElementLengteMoot[0], &StijfheidEIMoot[0], k.data(), F.data());
+  ldlt::Opbouwen(L, n, &T.ElementLengteMoot[0], &Run.Knoop.StijfheidEIMoot[0], k.data(), F.data());
   ldlt::FactorOplossen(L, n);
   if (!(ldlt::Residu(L, n) < 1e-9)) return state.SkipWithError("the independent solve is wrong");
 
@@ -279,10 +283,10 @@ void BM_FaseTegenLDLT(benchmark::State& state) {
   for (auto _ : state) {
     const auto t0 = Klok::now();
     gestopt = BouwfaseRekenen(Run, 1).Gestopt();
-    benchmark::DoNotOptimize(Knopen.VerplaatsingMoot[0]);
+    benchmark::DoNotOptimize(Run.Knoop.Knopen.VerplaatsingMoot[0]);
     const auto t1 = Klok::now();
     for (int r = 0; r < 4; ++r) {
-      ldlt::Opbouwen(L, n, &T.ElementLengteMoot[0], &StijfheidEIMoot[0], k.data(), F.data());
+      ldlt::Opbouwen(L, n, &T.ElementLengteMoot[0], &Run.Knoop.StijfheidEIMoot[0], k.data(), F.data());
       ldlt::FactorOplossen(L, n);
       benchmark::DoNotOptimize(L.xu[0]);
     }
@@ -307,11 +311,13 @@ BENCHMARK(BM_FaseTegenLDLT)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_RunEenvoudig(benchmark::State& state) {
   VoorbeeldLaden();
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
   int fasen = 0;
   for (auto _ : state) {
     fasen = 0;
-    proef::DoorrekenenFasen([&](int) { ++fasen; });
-    benchmark::DoNotOptimize(Knopen.VerplaatsingMoot[0]);
+    proef::DoorrekenenFasen(Run, [&](int) { ++fasen; });
+    benchmark::DoNotOptimize(Run.Knoop.Knopen.VerplaatsingMoot[0]);
   }
   if (fasen != AantalBouwfasen) state.SkipWithError("a phase stopped");
   state.counters["fasen"] = fasen;
@@ -371,7 +377,8 @@ BENCHMARK(BM_StelselKopie)->Unit(benchmark::kMicrosecond);
 // springs and the residual of every equation. Its share of a phase is
 // BM_Evenwichtscontrole over BM_FaseEenvoudig.
 void BM_Evenwichtscontrole(benchmark::State& state) {
-  TRekenrun Run;
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
   FaseRekenToestand T{Run};
   EersteFaseGeconvergeerd(T);
   const int n = AantalKnopen[1];
@@ -390,7 +397,8 @@ BENCHMARK(BM_Evenwichtscontrole)->Unit(benchmark::kMicrosecond);
 // (BM_GrensevenwichtFase) and the equilibrium check (BM_Evenwichtscontrole)
 // what the verdict adds to a phase the iteration solves (BM_FaseEenvoudig).
 void BM_GrensProbleemVerzamelen(benchmark::State& state) {
-  TRekenrun Run;
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
   FaseRekenToestand T{Run};
   EersteFaseGeconvergeerd(T);
   const int n = AantalKnopen[1];
@@ -404,13 +412,14 @@ BENCHMARK(BM_GrensProbleemVerzamelen)->Unit(benchmark::kMicrosecond);
 // The same phase as the convex elastic-plastic state from its start, as a
 // phase the iteration gives up on costs on top of the iteration.
 void BM_ConvexeToestand(benchmark::State& state) {
-  TRekenrun Run;
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
   VoorbeeldLaden();
-  proef::StartenFase(1);
+  proef::StartenFase(Run, 1);
   bool gelukt = true;
   for (auto _ : state) {
     gelukt = ConvexeToestandRekenen(Run, 1) == TFaseReden::Evenwicht && gelukt;
-    benchmark::DoNotOptimize(Knopen.VerplaatsingMoot[0]);
+    benchmark::DoNotOptimize(Run.Knoop.Knopen.VerplaatsingMoot[0]);
   }
   if (!gelukt) state.SkipWithError("no convex state");
 }
@@ -421,7 +430,8 @@ BENCHMARK(BM_ConvexeToestand)->Unit(benchmark::kMicrosecond);
 // stress, limits and spring line, and a later pass (1), which only moves
 // the springs along their lines.
 void BM_VeerPas(benchmark::State& state) {
-  TRekenrun Run;
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
   FaseRekenToestand T{Run};
   EersteFaseGeconvergeerd(T);
   const int nr = T.IteratieNummer;

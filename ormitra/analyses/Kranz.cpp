@@ -13,7 +13,7 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra {
 
@@ -63,7 +63,7 @@ void KranzMisluktMelding(int p) {
 
 // The smallest and the largest moment over the nodes of the current length,
 // first occurrence.
-void MomentExtremen(double& Min, double& Max) {
+void MomentExtremen(const MOOT& MomentMoot, double& Min, double& Max) {
   Min = 1e30;
   Max = -1e30;
   const int K = std::clamp(AantalKnopen[LengteVariant], 0, MaxKnoop);
@@ -93,8 +93,8 @@ int SprongenTussen(int p, double boven, double onder) {
 
 // Zero-shear depth, inclination of the deep slip plane and the friction angle
 // at the anchor-wall bottom.
-void KranzBerekening(int p, bool rechts) {
-  DwarskrachtNulpuntBepalen(p);
+void KranzBerekening(TRekenrun& Run, int p, bool rechts) {
+  DwarskrachtNulpuntBepalen(Run, p);
   const double onderkant = rechts ? Rekeninvoer.Verankering.AnkerschotOnderkantRechts : Rekeninvoer.Verankering.AnkerschotOnderkantLinks;
   const double afstand = rechts ? Rekeninvoer.Verankering.AnkerschotAfstandRechts : Rekeninvoer.Verankering.AnkerschotAfstandLinks;
   // Without a distance to the wall there is no slip plane to check.
@@ -126,9 +126,10 @@ int LaagOpDiepte(int FaseNr, bool Rechts, double x) {
   return rij;
 }
 
-void DwarskrachtNulpuntBepalen(int FaseNr) {
+void DwarskrachtNulpuntBepalen(TRekenrun& Run, int FaseNr) {
+  const MOOT &MomentMoot = Run.Knoop.MomentMoot, &DwarskrachtMoot = Run.Knoop.DwarskrachtMoot;
   double Min, Max;
-  MomentExtremen(Min, Max);
+  MomentExtremen(MomentMoot, Min, Max);
   const double Mext = std::abs(Min) > std::abs(Max) ? Min : Max;
   const int K = std::clamp(AantalKnopen[LengteVariant], 0, MaxKnoop);
   const MOOT& z = KnoopAfstand[LengteVariant];
@@ -143,7 +144,7 @@ void DwarskrachtNulpuntBepalen(int FaseNr) {
   }
 }
 
-void AnkerschotKranz(int FaseNr, bool& Fout) {
+void AnkerschotKranz(TRekenrun& Run, int FaseNr, bool& Fout) {
   const int p = FaseNr;
   KranzMislukt = false;
   const bool rechts = Rekeninvoer.Verankering.AnkerschotAanwezigRechts;
@@ -160,7 +161,7 @@ void AnkerschotKranz(int FaseNr, bool& Fout) {
   if (std::abs(maaiveld - bovenkant) > std::abs(bovenkant - onderkant)) KranzDiepAnkerschotMelding(p);
   if (gelijkmatig != 0) KranzBelastingMelding(p, rechts, 1059, 1064);
 
-  KranzBerekening(p, rechts);
+  KranzBerekening(Run, p, rechts);
   Regel(RTFNieuweAlinea());
   Fout = KranzMislukt;
 

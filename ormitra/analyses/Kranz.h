@@ -8,15 +8,17 @@
 
 namespace ormitra {
 
+struct TRekenrun;
+
 // The check of phase FaseNr on the side where the anchor wall stands. Fout is
 // set when the slip plane does not descend towards the wall (KranzMislukt).
 // The last phase notes the anchor-wall slip planes as there to show
 // (GlijvlakFeiten).
-void AnkerschotKranz(int FaseNr, bool& Fout);
+void AnkerschotKranz(TRekenrun& Run, int FaseNr, bool& Fout);
 
 // The zero-shear depth of the phase just calculated, into DwarskrachtNulpunt
 // (kept when the shear force never changes sign).
-void DwarskrachtNulpuntBepalen(int FaseNr);
+void DwarskrachtNulpuntBepalen(TRekenrun& Run, int FaseNr);
 
 // The layer row of the anchor wall's side in phase FaseNr whose top is the
 // last one at or above depth x; the top row for a depth above every row.

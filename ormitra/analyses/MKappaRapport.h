@@ -8,10 +8,12 @@
 
 namespace ormitra {
 
+struct TRekenrun;
+
 // Writes the block of phase FaseNr for the current wall length to uit.
 // Returns true when the cross-section analysis failed with code 4 (fully
 // cracked) or 5 (compression too large): the warning is written and the
 // phase block ends there.
-bool SchrijvenDiepwandStijfheid(TUitvoerBestand& uit, int FaseNr);
+bool SchrijvenDiepwandStijfheid(TRekenrun& Run, TUitvoerBestand& uit, int FaseNr);
 
 }  // namespace ormitra

@@ -26,7 +26,7 @@
 #include "platform/Koppeling.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Runopslagen.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra {
 
@@ -104,10 +104,10 @@ void TAfdaAnalyse::Evalueren(bool& Gestopt) {
   // its iteration begins, and the state at the means lies much nearer most
   // points than the unloaded wall does. Always that one start, so that what
   // a point gives never hangs on the points evaluated before it.
-  if (BijGemiddelden || !BeginToestand)
-    Nullen(Knopen.VerplaatsingMoot);
-  else
-    Knopen = *BeginToestand;
+  if (Run_ && (BijGemiddelden || !BeginToestand))
+    Nullen(Run_->Knoop.Knopen.VerplaatsingMoot);
+  else if (Run_)
+    Run_->Knoop.Knopen = *BeginToestand;
   TZUitkomst u;
   {
     // Away from the mean values a phase without equilibrium is a point the
@@ -138,7 +138,7 @@ void TAfdaAnalyse::Evalueren(bool& Gestopt) {
   }
   Gestopt = u.Gestopt;
   if (Gestopt) return;
-  if (BijGemiddelden && u.Evenwicht) BeginToestand = Knopen;
+  if (Run_ && BijGemiddelden && u.Evenwicht) BeginToestand = Run_->Knoop.Knopen;
   Weerstand = u.R;
   Belasting = u.S;
   ZWaarde = u.R - u.S;
@@ -517,7 +517,8 @@ void TAfdaAnalyse::GrondBezwijkpuntZoeken(double AfbreekfoutBeta, bool& Gestopt)
 void TAfdaStappen::FaseDoorrekenen(int, bool&) { throw std::logic_error("the phase calculation is not installed"); }
 double TAfdaStappen::SomAnkerkrachten(int) { throw std::logic_error("the anchor forces are not installed"); }
 
-TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L, TAfdaStappen& Stappen) {
+TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TStochastenLijst& L, TAfdaStappen& Stappen) {
+  const TKnoopstaat& K = Run.Knoop;
   TZUitkomst u;
   const int p = FaseProbabilistisch;
   TWandSterkte Wand;
@@ -542,7 +543,7 @@ TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L
     }
   }
   if (!Gestopt && Rekeninvoer.Rekenopties.GekniktMaaiveld) {
-    CulmannLabdasAlleFasen(Gestopt);
+    CulmannLabdasAlleFasen(Run, Gestopt);
     // Only the first evaluation keeps the wedge geometry for the plots.
     CulmannGeometrieBewaren = false;
   }
@@ -560,19 +561,19 @@ TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L
     case MechanismeGrond:
       // The left soil is the passive side when it mobilises more than its
       // neutral force and no more than its passive force.
-      if (GemobiliseerdeKrachtLinks > MaxNeutraleKrachtLinks && MaxPassieveKrachtLinks >= GemobiliseerdeKrachtLinks) {
-        u.R = MaxPassieveKrachtLinks;
-        u.S = GemobiliseerdeKrachtLinks;
+      if (K.GemobiliseerdeKrachtLinks > K.MaxNeutraleKrachtLinks && K.MaxPassieveKrachtLinks >= K.GemobiliseerdeKrachtLinks) {
+        u.R = K.MaxPassieveKrachtLinks;
+        u.S = K.GemobiliseerdeKrachtLinks;
       } else {
-        u.R = MaxPassieveKrachtRechts;
-        u.S = GemobiliseerdeKrachtRechts;
+        u.R = K.MaxPassieveKrachtRechts;
+        u.S = K.GemobiliseerdeKrachtRechts;
       }
       break;
     case MechanismeBuiging: {
       double Min = 1e30, Max = -1e30;
       for (int i = 1; i <= std::clamp(AantalKnopen[LengteVariant], 0, MaxKnoop); ++i) {
-        Min = std::min(Min, MomentMoot[i]);
-        Max = std::max(Max, MomentMoot[i]);
+        Min = std::min(Min, K.MomentMoot[i]);
+        Max = std::max(Max, K.MomentMoot[i]);
       }
       u.S = std::fabs(Max) > std::fabs(Min) ? std::fabs(Max) : std::fabs(Min);
       u.R = WeerstandBuigingBepalen(Wand);
@@ -589,9 +590,15 @@ TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L
 
 namespace {
 
-void AfdaUitvoeren(bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFunctie Functie) {
+void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFunctie Functie) {
   TAfdaAnalyse& A = AfdaAnalyse;
   A.Functie = std::move(Functie);
+  // The analysis evaluates in this run only while it lasts.
+  struct TRunVrij {
+    TAfdaAnalyse& A;
+    ~TRunVrij() { A.Run_ = nullptr; }
+  } runVrij{A};
+  A.Run_ = &Run;
   Gestopt = false;
   // The wall function writes each design point into the run's input: every
   // mechanism starts again from that record as the analysis found it, and
@@ -634,7 +641,7 @@ void AfdaUitvoeren(bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFuncti
 
   for (;;) {
     Invoer.Terugzetten();
-    StochastenVerzamelen(A.Lijst, Gestopt);
+    StochastenVerzamelen(Run, A.Lijst, Gestopt);
     if (Gestopt) return;
     A.MechanismeBeginnen(m);
     A.EvaluerenBijGemiddelden(Rekeninvoer.Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[m], Gestopt);
@@ -644,7 +651,7 @@ void AfdaUitvoeren(bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFuncti
     // end, and the user is told its message.
     if (!A.Evenwicht) {
       if (UitvoerAfgesloten)
-        MeldenStop(p);
+        MeldenStop(Run, p);
       else
         SchrijvenStabiliteitMelding();
       Gestopt = true;
@@ -714,15 +721,18 @@ void AfdaUitvoeren(bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFuncti
 
 }  // namespace
 
-void AfdaBerekening(bool& Gestopt, TAfdaStappen& Stappen) {
-  AfdaUitvoeren(Gestopt, Stappen, [&Stappen](int Mechanisme, const TStochastenLijst& L) {
-    return WandBetrouwbaarheidsFunctie(Mechanisme, L, Stappen);
+void AfdaBerekening(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen) {
+  AfdaUitvoeren(Run, Gestopt, Stappen, [&Run, &Stappen](int Mechanisme, const TStochastenLijst& L) {
+    return WandBetrouwbaarheidsFunctie(Run, Mechanisme, L, Stappen);
   });
 }
 
 void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   TAfdaStappen zonderFase;
-  AfdaUitvoeren(Gestopt, zonderFase, std::move(Functie));
+  // A closed form computes no wall: a run of its own holds what the
+  // analysis prepares of the wall.
+  const auto run = std::make_unique<TRekenrun>();
+  AfdaUitvoeren(*run, Gestopt, zonderFase, std::move(Functie));
 }
 
 }  // namespace ormitra

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "ormitra/analyses/Stochasten.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/model/GebruikersKoppeling.h"
 
 namespace ormitra {
@@ -140,6 +140,9 @@ class TAfdaAnalyse {
   // The node state the phase found at the mean values of the current
   // mechanism: where every other point of it starts.
   std::optional<TKnoopToestand> BeginToestand;
+  // The run whose phase the wall function computes, whose node state each
+  // evaluation starts from; none for a closed form.
+  TRekenrun* Run_ = nullptr;
   int Linearisaties = 0;  // of the current mechanism
   int LinearisatieGrens = MaxLinearisaties;
   int TotaalEvaluaties = 0;  // of the whole run
@@ -213,14 +216,14 @@ class TAfdaStappen {
 // phase FaseProbabilistisch, computes the earth-pressure coefficients when
 // the program computes them, calculates the phase with the run's steps and
 // takes R and S of the mechanism from its results.
-TZUitkomst WandBetrouwbaarheidsFunctie(int Mechanisme, const TStochastenLijst& L, TAfdaStappen& Stappen);
+TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TStochastenLijst& L, TAfdaStappen& Stappen);
 
 // The whole probabilistic run of phase FaseProbabilistisch with the wall
 // function and the run's steps. Gestopt when it ended with a stop report.
 // Every mechanism starts from the run's input as the analysis found it, and
 // every way out, a stop or an error included, leaves it so. A completed run
 // on a bent surface notes its Culmann slip planes (GlijvlakFeiten).
-void AfdaBerekening(bool& Gestopt, TAfdaStappen& Stappen);
+void AfdaBerekening(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen);
 // The same with Functie in place of the wall function and without a phase
 // section (a closed form, in tests and benchmarks).
 void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie);

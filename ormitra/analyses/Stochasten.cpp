@@ -9,7 +9,7 @@
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/engine/Passtoestand.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra {
 
@@ -163,16 +163,16 @@ bool TStochastenLijst::Toevoegen(const TStochast& s) {
   return true;
 }
 
-void StochastenInitialiseren(TStochastenLijst& L) {
+void StochastenInitialiseren(TRekenrun& Run, TStochastenLijst& L) {
   L.Leegmaken();
-  Nullen(Knopen.VerplaatsingMoot);
+  Nullen(Run.Knoop.Knopen.VerplaatsingMoot);
   // Every placed anchor carries the properties of its type, as the phase
   // calculation and the anchor capacity read them.
   AnkerTypenToekennenBeideZijden();
 }
 
-void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt) {
-  StochastenInitialiseren(L);
+void StochastenVerzamelen(TRekenrun& Run, TStochastenLijst& L, bool& Gestopt) {
+  StochastenInitialiseren(Run, L);
   const int p = FaseProbabilistisch;
   TVerzamelaar V{L, p};
   auto& g = Rekeninvoer.Grondlagen;

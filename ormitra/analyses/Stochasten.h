@@ -18,6 +18,8 @@
 
 namespace ormitra {
 
+struct TRekenrun;
+
 inline constexpr int MaxStochasten = 1000;
 
 // The names of the soil stochasts of a layer row, right and left: dry and
@@ -93,14 +95,14 @@ struct TStochastenLijst {
 };
 
 // Empties the list and prepares the data of phase FaseProbabilistisch: the
-// wall displacements to zero, datum levels to depths, the anchor types'
-// properties into the anchors.
-void StochastenInitialiseren(TStochastenLijst& L);
+// run's wall displacements to zero, datum levels to depths, the anchor
+// types' properties into the anchors.
+void StochastenInitialiseren(TRekenrun& Run, TStochastenLijst& L);
 
 // Builds the list of phase FaseProbabilistisch from the run's input. Gestopt
 // is true when a stop report was written (a friction angle that is not
 // positive, or a full list).
-void StochastenVerzamelen(TStochastenLijst& L, bool& Gestopt);
+void StochastenVerzamelen(TRekenrun& Run, TStochastenLijst& L, bool& Gestopt);
 
 // The design point moved into the support of a stochast's distribution
 // before the distribution is evaluated there.

@@ -55,7 +55,7 @@ void SteunpuntTermen(FaseRekenToestand& T);
 // may put on the wall, towards the left (+): between no force and its yield
 // force (Vloei), or its prestressing force alone in the phase it is
 // installed in; an anchor of a reliability run does not yield.
-void AnkerBereik(int FaseNr, int a, double& Onder, double& Boven, bool& Vloei);
+void AnkerBereik(TRekenrun& Run, int FaseNr, int a, double& Onder, double& Boven, bool& Vloei);
 
 // Element forces from the present displacements; with AlleenAnkers false
 // also the supports, fixities, floor and the shear force.

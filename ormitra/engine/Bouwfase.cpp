@@ -56,9 +56,10 @@ void ElkeRij(int p, F f) {
 // the run and its report read after the reduction is the phase computed at
 // full strength, not the last trial.
 struct TPhiCAfloop {
+  TRekenrun& Run;
   const TFaseEindToestand& fase;
   ~TPhiCAfloop() {
-    fase.Terugzetten();
+    fase.Terugzetten(Run);
     PhiCReductieBezig = false;
   }
 };
@@ -66,10 +67,10 @@ struct TPhiCAfloop {
 // The coefficients of every phase again once the soil strength changed, as
 // the run computed them: the wedges' on a bent surface, else the program's
 // where it computes them. True when they could not be computed.
-bool LabdasNaSterkte() {
+bool LabdasNaSterkte(TRekenrun& Run) {
   bool fout = false;
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld)
-    CulmannLabdasAlleFasen(fout);
+    CulmannLabdasAlleFasen(Run, fout);
   else if (Rekeninvoer.Rekenopties.HellendeWandMaaiveld || Rekeninvoer.Rekenopties.LabdasDoorProgramma)
     LabdasAlleFasen(fout);
   return fout;
@@ -132,18 +133,18 @@ enum class TPhiCProef { Staat,
 // the wall, the phase's state at that strength must keep every section
 // within its capacity.
 TPhiCProef PhiCProef(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
-  if (LabdasNaSterkte()) {
+  if (LabdasNaSterkte(Run)) {
     // Coefficients that cannot be computed at this strength (under an
     // earthquake the seismic angle above the reduced phi: the active
     // pressure above the passive) mean that the soil itself finds no
     // equilibrium.
     return TPhiCProef::Grond;
   }
-  const auto start = [FaseNr] {
+  const auto start = [&Run, FaseNr] {
     if (FaseStartNr == FaseNr)
-      FaseStartToestand().Terugzetten();
+      FaseStartToestand().Terugzetten(Run);
     else
-      PhiCBeginToestand().Terugzetten();
+      PhiCBeginToestand().Terugzetten(Run);
   };
   start();
   if (bool stabiel = false; Stappen.PhiCStabiliteitsToets(FaseNr, stabiel))
@@ -170,8 +171,8 @@ TPhiCProef PhiCProef(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
 // least factor found standing.
 void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
   GrondsterkteBewaren(FaseNr);
-  PhiCBeginToestand().Bewaren(FaseNr);
-  const TPhiCAfloop afloop{PhiCBeginToestand()};
+  PhiCBeginToestand().Bewaren(Run, FaseNr);
+  const TPhiCAfloop afloop{Run, PhiCBeginToestand()};
   PhiCReductieBezig = true;
   int cycli = 0;
   double staat = 1.0, valt = 0.0;
@@ -203,7 +204,7 @@ void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
     bool stop = false;
     GrondsterkteReduceren(FaseNr, stop);
     PhiCCycli = cycli;
-    GrondsterkteHerstellen(FaseNr);
+    GrondsterkteHerstellen(Run, FaseNr);
     return;
   } else {
     valt = ondergrens;
@@ -217,7 +218,7 @@ void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
   Voortgang(" ");
   Voortgang(GetString(1073) + std::to_string(cycli));
   Stappen.SchrijvenResultatenPhiC(ReductieFactorPhiC);
-  GrondsterkteHerstellen(FaseNr);
+  GrondsterkteHerstellen(Run, FaseNr);
 }
 
 // A run with the phi-c reduction ticked that stops in a phase before the
@@ -231,7 +232,7 @@ std::string ZonderPhiC() {
 }
 
 // The phase cannot stand: the stop, with what gave way.
-TFaseEinde GrensStop(int FaseNr) {
+TFaseEinde GrensStop(TRekenrun& Run, int FaseNr) {
   const TFaseEinde einde{TFaseReden::GeenGrensevenwicht};
   if (PhiCReductieBezig) return einde;
   if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
@@ -239,7 +240,7 @@ TFaseEinde GrensStop(int FaseNr) {
     return einde;
   }
   std::string oorzaak = OorzaakGrensevenwicht(GrensevenwichtOplossen(LaatsteGrensProbleem()));
-  if (const std::string anker = OorzaakVoorspanning(FaseNr); !anker.empty()) oorzaak += " " + anker;
+  if (const std::string anker = OorzaakVoorspanning(Run, FaseNr); !anker.empty()) oorzaak += " " + anker;
   BouwfaseMisluktOorzaak(FaseNr, oorzaak + ZonderPhiC());
   return einde;
 }
@@ -247,7 +248,7 @@ TFaseEinde GrensStop(int FaseNr) {
 }  // namespace
 
 bool TweedePadRekenen(TRekenrun& Run, int FaseNr) {
-  FaseStartToestand().Terugzetten();
+  FaseStartToestand().Terugzetten(Run);
   return TFaseEinde{PadRekenen(Run, FaseNr, FaseRekenToestand::TPad::Tweede)}.Stabiel();
 }
 
@@ -256,7 +257,7 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr) {
   // A trial of the phi-c reduction starts where the phase started in the
   // run, which stays kept.
   if (!PhiCReductieBezig) {
-    FaseStartToestand().BewarenVoorHerberekening(FaseNr);
+    FaseStartToestand().BewarenVoorHerberekening(Run, FaseNr);
     FaseStartNr = FaseNr;
   }
   // The passes as they always ran, but silent where they give up.
@@ -269,15 +270,15 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr) {
   // that cannot stand does not, however its passes ended, and one that can
   // always does. A state the passes found that lies within the limits is
   // itself a point of the problem: then the exact test has nothing to add.
-  if (eerste.Stabiel() && HaalbaarDoorToestand(P)) return eerste;
-  if (!GrensevenwichtHaalbaar(P)) return GrensStop(FaseNr);
+  if (eerste.Stabiel() && HaalbaarDoorToestand(Run, P)) return eerste;
+  if (!GrensevenwichtHaalbaar(P)) return GrensStop(Run, FaseNr);
   // A phase the passes settle keeps their numbers.
   if (eerste.Stabiel()) return eerste;
   // The second path first (every system solved with row exchanges, twice
   // the passes), then the phase's convex elastic-plastic state from where
   // it started, which exists wherever an equilibrium within the limits does.
   if (TweedePadRekenen(Run, FaseNr)) return {TFaseReden::Evenwicht, true};
-  FaseStartToestand().Terugzetten();
+  FaseStartToestand().Terugzetten(Run);
   const TFaseReden oorzaak = ConvexeToestandRekenen(Run, FaseNr);
   if (oorzaak == TFaseReden::Evenwicht) return {TFaseReden::Evenwicht, true, true};
   // An equilibrium exists, yet no method found the state: the stop says so,
@@ -286,7 +287,7 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr) {
   if (PhiCReductieBezig) return einde;
   if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
     EvenwichtGevonden = false;
-  } else if (const std::string anker = OorzaakVoorspanning(FaseNr); !anker.empty()) {
+  } else if (const std::string anker = OorzaakVoorspanning(Run, FaseNr); !anker.empty()) {
     BouwfaseMisluktOorzaak(FaseNr, anker + ZonderPhiC());
   } else {
     const int waarom = oorzaak == TFaseReden::Stelsel ? 7819 : oorzaak == TFaseReden::Verloren ? 7820
@@ -306,12 +307,12 @@ void BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
     // A probabilistic run meets such evaluations on its way and goes on:
     // the run tells their count once at its end, so that no dialog in the
     // middle reads as the end of the calculation.
-    if (!prob) MeldenStop(FaseNr);
+    if (!prob) MeldenStop(Run, FaseNr);
     if (prob) ++AantalEvaluatiesNietMogelijk;
     return;
   }
   if (prob) BouwfaseGeslaagd = true;
-  FaseToestandBewaren();
+  FaseToestandBewaren(Run);
   if (!prob && FaseRapporteren) {
     Stappen.SchrijvenResultatenFase(FaseNr, false);
     ControleNaFase();
@@ -376,7 +377,7 @@ void GrondsterkteReduceren(int FaseNr, bool& Stop) {
   Stop = true;
 }
 
-void GrondsterkteHerstellen(int FaseNr) {
+void GrondsterkteHerstellen(TRekenrun& Run, int FaseNr) {
   ElkeRij(FaseNr, [FaseNr](const TZijdeGegevens& Z, TGrondsterkte& b, int l) {
     Z.Phi[FaseNr][l] = b.Phi[l];
     Z.DeltaActief[FaseNr][l] = b.DeltaActief[l];
@@ -386,7 +387,7 @@ void GrondsterkteHerstellen(int FaseNr) {
   // The same recomputation as the cycles': on a bent surface the wedges'
   // coefficients of the length would otherwise keep the last cycle's
   // reduced strength.
-  if (LabdasNaSterkte()) Voortgang(GetString(1067));
+  if (LabdasNaSterkte(Run)) Voortgang(GetString(1067));
 }
 
 }  // namespace ormitra

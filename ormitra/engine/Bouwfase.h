@@ -101,6 +101,6 @@ bool TweedePadRekenen(TRekenrun& Run, int FaseNr);
 // the report where PhiCSluitRapport says so, and sets Stop.
 void GrondsterkteBewaren(int FaseNr);
 void GrondsterkteReduceren(int FaseNr, bool& Stop);
-void GrondsterkteHerstellen(int FaseNr);
+void GrondsterkteHerstellen(TRekenrun& Run, int FaseNr);
 
 }  // namespace ormitra

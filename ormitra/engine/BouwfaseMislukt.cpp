@@ -29,7 +29,7 @@ void SchrijvenEindeBerekening() {
   SluitenEnTonenUitvoer();
 }
 
-void SchrijvenStopBlok(StopBlok Blok, int FaseNr) {
+void SchrijvenStopBlok(TRekenrun& Run, StopBlok Blok, int FaseNr) {
   // With the report finished the message is still kept for the user.
   if (!UitvoerAfgesloten && !RapportStil) platform::Haak().Piepen(platform::PiepSoort::Fout);
   std::string oorzaak;
@@ -39,28 +39,28 @@ void SchrijvenStopBlok(StopBlok Blok, int FaseNr) {
                               Meters(rechts ? Rekeninvoer.Peilen.MaaiveldRechts[FaseNr] : Rekeninvoer.Peilen.MaaiveldLinks[FaseNr]),
                               Meters(Rekeninvoer.Wand.LengteWand)});
   } else if (Blok == StopBlok::Divergentie) {
-    oorzaak = OorzaakGeenEvenwicht(FaseNr);
+    oorzaak = OorzaakGeenEvenwicht(Run, FaseNr);
   } else {
-    oorzaak = OorzaakVoorspanning(FaseNr);
+    oorzaak = OorzaakVoorspanning(Run, FaseNr);
     if (oorzaak.empty())
       oorzaak = TekstMet(6780, {std::to_string(PhiCReductieBezig ? IteratieLimietPhiC : IteratieLimiet)});
   }
   SchrijvenStopBlokMelding(FaseNr, oorzaak);
 }
 
-void BouwfaseMislukt(int FaseNr, TFaseReden Reden) {
+void BouwfaseMislukt(TRekenrun& Run, int FaseNr, TFaseReden Reden) {
   // A section that fails before the wall is loaded is the cause itself. A
   // singular system is not a short wall: the stiffness matrix has no
   // solution, and unless a prestressed anchor explains it the cause is not
   // known. Otherwise the input may tell why no equilibrium was found.
   std::string oorzaak;
   if (Reden == TFaseReden::DoorsnedeVooraf) {
-    oorzaak = OorzaakDoorsnede();
+    oorzaak = OorzaakDoorsnede(Run);
   } else if (Reden == TFaseReden::Stelsel || Reden == TFaseReden::Residu) {
-    oorzaak = OorzaakVoorspanning(FaseNr);
+    oorzaak = OorzaakVoorspanning(Run, FaseNr);
     if (oorzaak.empty()) oorzaak = ResourceLocalizer::GetString(920);
   } else {
-    oorzaak = OorzaakGeenEvenwicht(FaseNr);
+    oorzaak = OorzaakGeenEvenwicht(Run, FaseNr);
   }
   BouwfaseMisluktOorzaak(FaseNr, oorzaak);
 }

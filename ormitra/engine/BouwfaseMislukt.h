@@ -8,6 +8,8 @@
 
 namespace ormitra {
 
+struct TRekenrun;
+
 // Writes the closing lines ("***  End of the calculation") and finishes the
 // report: closed, end time stamped, shown, UitvoerAfgesloten set.
 void SchrijvenEindeBerekening();
@@ -18,7 +20,7 @@ void SchrijvenEindeBerekening();
 enum class StopBlok { Zwevend,
                       Divergentie,
                       GeenStabiliteit };
-void SchrijvenStopBlok(StopBlok Blok, int FaseNr);
+void SchrijvenStopBlok(TRekenrun& Run, StopBlok Blok, int FaseNr);
 
 // A phase for which no solution was found: the warning block with the stop
 // message, whose cause for a section that fails before the wall is loaded
@@ -28,7 +30,7 @@ void SchrijvenStopBlok(StopBlok Blok, int FaseNr);
 // length, the section failed in the stiffness loop) what the input tells
 // (OorzaakGeenEvenwicht); unless a series of wall lengths goes on, the
 // report is finished.
-void BouwfaseMislukt(int FaseNr, TFaseReden Reden);
+void BouwfaseMislukt(TRekenrun& Run, int FaseNr, TFaseReden Reden);
 // The same block with the cause given. A phase before the last adds that
 // the later phases were not computed (LatereFasenNietBerekend).
 void BouwfaseMisluktOorzaak(int FaseNr, const std::string& Oorzaak);

@@ -19,6 +19,8 @@
 
 namespace ormitra {
 
+struct TRekenrun;
+
 // Run state of the analyses, shared by both.
 inline bool CulmannGeslaagd = true;  // cleared when a side cannot be analysed
 inline int HuidigeLaagNr = 1;        // layer number (row + 1) of the surface at the wall
@@ -34,8 +36,8 @@ void CulmannFoutmelding(const std::string& Melding);
 // set true, and false when the side cannot be analysed (a bend point below
 // the surface layer, or a phase or length beyond the Culmann store); the
 // reason then goes to the error list and nothing of the side is written.
-void CulmannRecht(int p, Zijde zijde, bool& Geslaagd);
-void CulmannGeknikt(int p, Zijde zijde, bool& Geslaagd);
+void CulmannRecht(TRekenrun& Run, int p, Zijde zijde, bool& Geslaagd);
+void CulmannGeknikt(TRekenrun& Run, int p, Zijde zijde, bool& Geslaagd);
 
 // The text of the slope check's refusal for layer number Laag on a side.
 std::string TaludMelding(int Laag, Zijde zijde);

@@ -10,7 +10,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "platform/Rekenfout.h"
 #include "ormitra/engine/Passtoestand.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra {
 
@@ -23,12 +23,12 @@ void MaaiveldBijWand(int p, bool links) {
     (links ? Rekeninvoer.Peilen.MaaiveldLinks : Rekeninvoer.Peilen.MaaiveldRechts)[p] = (links ? Rekeninvoer.Peilen.GekniktMaaiveldYLinks : Rekeninvoer.Peilen.GekniktMaaiveldYRechts)[p][1];
 }
 
-void ZijdeAnalyseren(int p, Zijde zijde) {
+void ZijdeAnalyseren(TRekenrun& Run, int p, Zijde zijde) {
   MaaiveldBijWand(p, zijde == Zijde::Links);
   if (KnikInGlijvlakken)
-    CulmannGeknikt(p, zijde, CulmannGeslaagd);
+    CulmannGeknikt(Run, p, zijde, CulmannGeslaagd);
   else
-    CulmannRecht(p, zijde, CulmannGeslaagd);
+    CulmannRecht(Run, p, zijde, CulmannGeslaagd);
 }
 
 // The soil rows of phase p of one side from the saved record: design values
@@ -96,31 +96,31 @@ void MaaiveldenBijWand() {
     for (bool links : {false, true}) MaaiveldBijWand(p, links);
 }
 
-void CulmannFaseAnalyseren(int p, bool& Stop) {
-  VerticaleKrachtLinks = 0;
-  VerticaleKrachtRechts = 0;
-  VerhangFaseVoorbereiden(p);
-  ZijdeAnalyseren(p, Zijde::Rechts);
+void CulmannFaseAnalyseren(TRekenrun& Run, int p, bool& Stop) {
+  Run.Knoop.VerticaleKrachtLinks = 0;
+  Run.Knoop.VerticaleKrachtRechts = 0;
+  VerhangFaseVoorbereiden(Run, p);
+  ZijdeAnalyseren(Run, p, Zijde::Rechts);
   if (!CulmannGeslaagd) {
     Stop = true;
     return;
   }
-  ZijdeAnalyseren(p, Zijde::Links);
+  ZijdeAnalyseren(Run, p, Zijde::Links);
   if (!CulmannGeslaagd) Stop = true;
 }
 
-void CulmannLabdasAlleFasen(bool& Stop) {
+void CulmannLabdasAlleFasen(TRekenrun& Run, bool& Stop) {
   Stop = false;
   CulmannGeslaagd = true;
   CulmannWigAantal = 0;
   const int fasen = std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen);
   for (int p = 1; p <= fasen; ++p) {
-    CulmannFaseAnalyseren(p, Stop);
+    CulmannFaseAnalyseren(Run, p, Stop);
     if (Stop) return;
   }
 }
 
-void CulmannLabdasFase(int p, bool MetFactoren, bool& Stop, const TGrondlagen& Bewaard) {
+void CulmannLabdasFase(TRekenrun& Run, int p, bool MetFactoren, bool& Stop, const TGrondlagen& Bewaard) {
   Stop = false;
   int s = 1;
   if (MetFactoren) {
@@ -131,7 +131,7 @@ void CulmannLabdasFase(int p, bool MetFactoren, bool& Stop, const TGrondlagen& B
   GrondZetten(p, MetFactoren, s, Bewaard, KolommenRechts);
   CulmannGeslaagd = true;
   CulmannWigAantal = 0;
-  CulmannFaseAnalyseren(p, Stop);
+  CulmannFaseAnalyseren(Run, p, Stop);
 }
 
 }  // namespace ormitra

@@ -9,6 +9,8 @@
 
 namespace ormitra {
 
+struct TRekenrun;
+
 // The surface level at the wall of every phase and side from its bend
 // points. The node model takes the surface levels of all phases: a pass that
 // analyses its phases one by one sets them first, or its first phase would
@@ -18,16 +20,16 @@ void MaaiveldenBijWand();
 
 // Phase p: seepage, then the right side and, when that succeeded, the left.
 // Stop is set when a side could not be analysed.
-void CulmannFaseAnalyseren(int p, bool& Stop);
+void CulmannFaseAnalyseren(TRekenrun& Run, int p, bool& Stop);
 
 // Every phase 1..AantalBouwfasen for the current LengteVariant. Stop is set
 // at the first side that cannot be analysed; the phases before it keep
 // their results.
-void CulmannLabdasAlleFasen(bool& Stop);
+void CulmannLabdasAlleFasen(TRekenrun& Run, bool& Stop);
 
 // Phase p of an EN 1997 pass: the soil rows of phase p on both sides from the
 // saved record Bewaard, with the material factors of the pass (design
 // strengths) or without (characteristic strengths), then the analyses.
-void CulmannLabdasFase(int p, bool MetFactoren, bool& Stop, const TGrondlagen& Bewaard);
+void CulmannLabdasFase(TRekenrun& Run, int p, bool MetFactoren, bool& Stop, const TGrondlagen& Bewaard);
 
 }  // namespace ormitra

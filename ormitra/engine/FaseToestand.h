@@ -2,7 +2,8 @@
 // The work state of one phase calculation and the per-node results of the
 // engine that the problem data do not already hold. The node arrays that
 // outlive a phase (the state of the phase, the copies for the next phase,
-// the installation state of anchors and supports) are in VelstoDeclaraties.h.
+// the installation state of anchors and supports) are the run's
+// (Knoopstaat.h).
 
 #include <limits>
 #include <memory>
@@ -243,8 +244,6 @@ inline double EindcriteriumFase = 0;
 //   CulmannWig.cpp     HoekInGraden's table: sin, cos and tan of 1..89 degrees,
 //                      taken once.
 //   WandIteratie.cpp   VoortgangPas's line buffer: rewritten for every line.
-//   Grondveer.cpp      Zijden(), the views of both sides: references to the
-//                      tables, which live for the program.
 //   ResultatenFase.cpp the report sink without a report file: writes nothing.
 //   Uitvoerbestand.cpp the report file of the run, opened and closed by it.
 // The equation system, the wall-friction tangents and the layer row of the
@@ -257,7 +256,7 @@ void FaseBeginToestand(FaseRekenToestand& T);
 // tell it from one, and the next phase's history rule, which treats a node
 // at a limit otherwise than a free one, must not hang on the last digits of
 // the passes.
-void FaseToestandBewaren();
+void FaseToestandBewaren(TRekenrun& Run);
 
 // A copy of everything a calculation of phase FaseNr reads of the engine's
 // state and writes back: the nodes of the phase and of the phase before, the
@@ -265,13 +264,14 @@ void FaseToestandBewaren();
 // and floor, the diaphragm wall's cracking and section state, the phase's
 // own friction and normal force and its totals. Putting it back makes a new
 // calculation of the phase start where the copy was taken, whatever was
-// computed in between.
+// computed in between. The copy is of the run handed to it, and goes back
+// into that run.
 class TFaseEindToestand {
  public:
   TFaseEindToestand();
   ~TFaseEindToestand();
   // The whole state, for whatever reads it after it is put back.
-  void Bewaren(int FaseNr);
+  void Bewaren(TRekenrun& Run, int FaseNr);
   // Only what a new calculation of phase FaseNr, started right after the
   // copy is put back, reads before it writes it: the nodes of the node model
   // in place when the phase keeps it (the engine touches no node beyond it);
@@ -279,16 +279,16 @@ class TFaseEindToestand {
   // not the diaphragm wall's section state for a sheet pile wall, which
   // nothing writes; not what a stiffness step writes before it reads. Taken
   // before every phase, so it costs a phase that converges at once little.
-  void BewarenVoorHerberekening(int FaseNr);
-  void Terugzetten() const;
+  void BewarenVoorHerberekening(TRekenrun& Run, int FaseNr);
+  void Terugzetten(TRekenrun& Run) const;
 
  private:
   struct TInhoud;
-  void Nemen(int FaseNr, int AantalKnopenFase, bool Sequentie, bool Diepwand, bool Alles);
+  void Nemen(TRekenrun& Run, int FaseNr, int AantalKnopenFase, bool Sequentie, bool Diepwand, bool Alles);
   template <class F>
-  void ElkeKnoopreeks(F f) const;
+  void ElkeKnoopreeks(TRekenrun& Run, F f) const;
   // The node arrays into the copy, or back from it.
-  void Knoopreeksen(bool NaarKopie) const;
+  void Knoopreeksen(TRekenrun& Run, bool NaarKopie) const;
   std::unique_ptr<TInhoud> inhoud_;
   int fase_ = 1;
   int knopen_ = MaxKnoop;  // the last node copied

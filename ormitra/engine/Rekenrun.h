@@ -5,8 +5,12 @@
 // (FaseRekenToestand::Run). Two runs hold two of them and share nothing, so
 // nothing a run computes is found again in another run or a window.
 
+#include "ormitra/engine/Knoopstaat.h"
+
 namespace ormitra {
 
-struct TRekenrun {};
+struct TRekenrun {
+  TKnoopstaat Knoop;  // the nodes' state, handed from phase to phase
+};
 
 }  // namespace ormitra

@@ -14,7 +14,7 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "platform/Koppeling.h"
 
 namespace ormitra {
@@ -30,7 +30,8 @@ std::string Bewaard;
 // A moment beyond the capacity: the largest moment of the phase, the depth
 // of its node and, where the section routine gave it, the capacity there on
 // the side in tension (kept in N mm per metre).
-std::string OorzaakMoment() {
+std::string OorzaakMoment(TRekenrun& Run) {
+  const MOOT& MomentMoot = Run.Knoop.MomentMoot;
   const int n = std::clamp(AantalKnopen[LengteVariant], 0, MaxKnoop);
   int k = 0;
   for (int i = 1; i <= n; ++i)
@@ -61,11 +62,11 @@ std::string PasTekst() {
   return TekstMet(6762, {a});
 }
 
-std::string OorzaakDoorsnede() {
+std::string OorzaakDoorsnede(TRekenrun& Run) {
   switch (FoutcodeMKappa) {
     case 1: return GetString(2254);
     case 2: return GetString(2255);
-    case 3: return OorzaakMoment();
+    case 3: return OorzaakMoment(Run);
     case 4: return GetString(2221);
     case 5: return GetString(2251);
     case 6: return GetString(2263);
@@ -105,7 +106,7 @@ std::string LengteTekst() {
   return Rekeninvoer.Wand.LengteKeuze == 2 ? TekstMet(6870, {Meters(GerekendeReeksLengte())}) : std::string();
 }
 
-std::string OorzaakVoorspanning(int FaseNr) {
+std::string OorzaakVoorspanning(TRekenrun& Run, int FaseNr) {
   const int p = std::clamp(FaseNr, 1, MaxBouwfasen);
   const auto& v = Rekeninvoer.Verankering;
   for (bool links : {false, true}) {
@@ -113,7 +114,7 @@ std::string OorzaakVoorspanning(int FaseNr) {
     for (int j = 1; j <= aantal; ++j) {
       const double P = (links ? AnkerEigenschappen.AnkerVoorspanningLinks : AnkerEigenschappen.AnkerVoorspanningRechts)[p][j];
       // A prestressed anchor fixed in an earlier phase is a support here.
-      if (!(P > 0) || (links ? AnkerVastgezetLinks : AnkerVastgezetRechts)[j]) continue;
+      if (!(P > 0) || (links ? Run.Knoop.AnkerVastgezetLinks : Run.Knoop.AnkerVastgezetRechts)[j]) continue;
       const double diepte = (links ? v.AnkerDiepteLinks : v.AnkerDiepteRechts)[p][j];
       bool eronder = false;
       for (const FaseGetal* maaiveld : {&Rekeninvoer.Peilen.MaaiveldLinks, &Rekeninvoer.Peilen.MaaiveldRechts})
@@ -125,9 +126,9 @@ std::string OorzaakVoorspanning(int FaseNr) {
   return {};
 }
 
-std::string OorzaakGeenEvenwicht(int FaseNr) {
-  if (std::string anker = OorzaakVoorspanning(FaseNr); !anker.empty()) return anker;
-  if (!Rekeninvoer.Wand.DamwandGekozen && FoutcodeMKappa > 0) return OorzaakDoorsnede();
+std::string OorzaakGeenEvenwicht(TRekenrun& Run, int FaseNr) {
+  if (std::string anker = OorzaakVoorspanning(Run, FaseNr); !anker.empty()) return anker;
+  if (!Rekeninvoer.Wand.DamwandGekozen && FoutcodeMKappa > 0) return OorzaakDoorsnede(Run);
   return GetString(6778);
 }
 
@@ -138,12 +139,21 @@ void SchrijvenStopMelding(int FaseNr, const std::string& Oorzaak) {
   SchrijvenUitvoerRegel(CourierRun(10, false, KleurRood) + RTFUnicodeTekst(Bewaard));
 }
 
-void MeldenStop(int FaseNr, const std::string& Oorzaak) {
-  const std::string melding =
-      !Bewaard.empty() ? Bewaard : StopMelding(FaseNr, Oorzaak.empty() ? OorzaakGeenEvenwicht(FaseNr) : Oorzaak);
+namespace {
+
+// Tells the user of the kept message, which is spent.
+void MeldenBewaardeStop() {
+  const std::string melding = Bewaard;
   Bewaard.clear();
   platform::Haak().VoortgangRegel(melding);
   TonenMelding(melding, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+}
+
+}  // namespace
+
+void MeldenStop(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) {
+  if (Bewaard.empty()) Bewaard = StopMelding(FaseNr, Oorzaak.empty() ? OorzaakGeenEvenwicht(Run, FaseNr) : Oorzaak);
+  MeldenBewaardeStop();
 }
 
 void SchrijvenStopBlokMelding(int FaseNr, const std::string& Oorzaak) {
@@ -159,8 +169,9 @@ void SchrijvenStopBlokMelding(int FaseNr, const std::string& Oorzaak) {
 
 void StoppenMetMelding(int FaseNr, const std::string& Oorzaak) {
   if (!UitvoerAfgesloten) platform::Haak().Piepen(platform::PiepSoort::Fout);
+  // The stop block kept its message.
   SchrijvenStopBlokMelding(FaseNr, Oorzaak);
-  MeldenStop(FaseNr);
+  MeldenBewaardeStop();
 }
 
 void VergetenStopMelding() { Bewaard.clear(); }

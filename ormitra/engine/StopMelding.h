@@ -9,6 +9,8 @@
 
 namespace ormitra {
 
+struct TRekenrun;
+
 // The message of a stop in phase FaseNr (0: before the first phase) of the
 // pass now running, with the cause Oorzaak (one or more sentences).
 std::string StopMelding(int FaseNr, const std::string& Oorzaak);
@@ -18,16 +20,16 @@ std::string StopMelding(int FaseNr, const std::string& Oorzaak);
 // excavation of this phase below it (it acts only as its force in this
 // phase); else the moment beyond the capacity of a diaphragm wall; else that
 // the soil cannot hold the wall.
-std::string OorzaakGeenEvenwicht(int FaseNr);
+std::string OorzaakGeenEvenwicht(TRekenrun& Run, int FaseNr);
 
 // The failure of a diaphragm-wall section by its code (FoutcodeMKappa);
 // a moment beyond the capacity names the moment and its depth.
-std::string OorzaakDoorsnede();
+std::string OorzaakDoorsnede(TRekenrun& Run);
 
 // The prestressed anchor or strut of phase FaseNr that acts only as its
 // force while the excavation of this phase goes below it; empty when there
 // is none.
-std::string OorzaakVoorspanning(int FaseNr);
+std::string OorzaakVoorspanning(TRekenrun& Run, int FaseNr);
 
 // The pass of an EN 1997 run as the messages put it after the phase: without
 // factors, or with those of the design approach (and, in approach 1, of the
@@ -55,7 +57,7 @@ void SchrijvenStopMelding(int FaseNr, const std::string& Oorzaak);
 // Tells the user of the stop in phase FaseNr: the message the stop block
 // wrote, else the one for Oorzaak (empty: OorzaakGeenEvenwicht), as a line
 // of the calculation log and in the message box. The kept message is spent.
-void MeldenStop(int FaseNr, const std::string& Oorzaak = {});
+void MeldenStop(TRekenrun& Run, int FaseNr, const std::string& Oorzaak = {});
 
 // A stop block with the message: the phase's heading, the warning and the
 // message, then the closing of the report (the message is kept as by

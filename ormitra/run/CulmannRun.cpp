@@ -18,6 +18,7 @@
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/run/Berekening.h"
+#include "ormitra/run/Rekenstart.h"
 #include "ormitra/run/Rekentijd.h"
 #include "platform/Koppeling.h"
 #include "ormitra/engine/Passtoestand.h"
@@ -108,13 +109,15 @@ void CulmannRunVoorbereiden() {
   platform::Vrijgeven(CulmannWiggen, 0x45);
 }
 
-void BerekeningCulmannStarten() {
+void BerekeningCulmannStarten() { BerekeningCulmannStarten(LopendeRun()); }
+
+void BerekeningCulmannStarten(TRekenrun& Run) {
   AantalGlijvlakkenCulmann = BegrensdAantalGlijvlakken(AantalGlijvlakkenCulmann);
   if (!CulmannRunToegestaan()) return;
   if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten)
-    BerekeningCulmannKlassiek();
+    BerekeningCulmannKlassiek(Run);
   else
-    BerekeningCulmannEurocode();
+    BerekeningCulmannEurocode(Run);
 }
 
 void AfrondenCulmannUitvoer() {
@@ -134,21 +137,21 @@ void AfrondenCulmannUitvoer() {
   Gebruiker().TonenUitvoer(UitvoerBestandsnaam);
 }
 
-void BerekeningCulmannKlassiek() {
+void BerekeningCulmannKlassiek(TRekenrun& Run) {
   CulmannRunVoorbereiden();
   StartTijdNoteren();
   AnkerTypenToekennenBeideZijden();
   bool fout = false;
   if (Rekeninvoer.Wand.LengteKeuze == 1) {
     LengteVariant = 1;
-    CulmannLabdasAlleFasen(fout);
+    CulmannLabdasAlleFasen(Run, fout);
   } else if (Rekeninvoer.Wand.LengteKeuze == 2) {
     // A failed analysis of any length stops the series too: its phases would
     // otherwise run on the coefficients of another length.
     Rekeninvoer.Wand.LengteWand = Rekeninvoer.Wand.StartLengteWand;
     LengteVariant = 1;
     for (int i = 0; i <= Rekeninvoer.Wand.AantalLengten && !fout; ++i) {
-      CulmannLabdasAlleFasen(fout);
+      CulmannLabdasAlleFasen(Run, fout);
       if (fout) break;
       Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
       ++LengteVariant;
@@ -167,7 +170,7 @@ void BerekeningCulmannKlassiek() {
   TonenCulmannGlijvlakken();
 }
 
-bool BouwfasenCulmannEurocode() {
+bool BouwfasenCulmannEurocode(TRekenrun& Run) {
   const TEurocodeInstellingen& e = Rekeninvoer.EurocodeInstellingen;
   const TGrondlagen& bewaard = grondBijStart;
   MaximaLengteWissen();
@@ -182,7 +185,7 @@ bool BouwfasenCulmannEurocode() {
   bool fout = false;
   for (int i = 1; i <= Rekeninvoer.AantalBouwfasen; ++i) {
     BelastingenKarakteristiek(i);
-    CulmannLabdasFase(i, false, fout, bewaard);
+    CulmannLabdasFase(Run, i, false, fout, bewaard);
     if (fout) return WiggenMislukt(i);
     if (!FaseBerekenen(i)) return LengteGeeindigd();
   }
@@ -205,7 +208,7 @@ bool BouwfasenCulmannEurocode() {
       PassToestand.Combinatie = static_cast<std::uint8_t>(c);
       for (int i = 1; i <= Rekeninvoer.AantalBouwfasen; ++i) {
         BelastingenMetFactoren(i);
-        CulmannLabdasFase(i, true, fout, bewaard);
+        CulmannLabdasFase(Run, i, true, fout, bewaard);
         if (fout) return WiggenMislukt(i);
         if (i == Rekeninvoer.AantalBouwfasen && c == PassToestand.AantalCombinaties) PassToestand.LaatsteCombinatie = true;
         if (!FaseBerekenen(i)) return LengteGeeindigd();
@@ -216,7 +219,7 @@ bool BouwfasenCulmannEurocode() {
     for (int j = 1; j <= Rekeninvoer.AantalBouwfasen; ++j) {
       BelastingenKarakteristiek(j);
       BelastingenMetFactoren(j);
-      CulmannLabdasFase(j, true, fout, bewaard);
+      CulmannLabdasFase(Run, j, true, fout, bewaard);
       if (fout) return WiggenMislukt(j);
       if (!FaseBerekenen(j)) return LengteGeeindigd();
     }
@@ -227,14 +230,14 @@ bool BouwfasenCulmannEurocode() {
   return true;
 }
 
-void BerekeningCulmannEurocode() {
+void BerekeningCulmannEurocode(TRekenrun& Run) {
   CulmannRunVoorbereiden();
   StartTijdNoteren();
   AnkerTypenToekennenBeideZijden();
   grondBijStart = Rekeninvoer.Grondlagen;
   if (Rekeninvoer.Wand.LengteKeuze == 1) {
     LengteVariant = 1;
-    BouwfasenCulmannEurocode();
+    BouwfasenCulmannEurocode(Run);
   } else if (Rekeninvoer.Wand.LengteKeuze == 2) {
     // Each phase driver call computes one phase of the length set here: the
     // series is walked here, and stays a series for the messages, the
@@ -244,7 +247,7 @@ void BerekeningCulmannEurocode() {
     int laatste = 1;
     for (int i = 0; i <= Rekeninvoer.Wand.AantalLengten; ++i) {
       laatste = LengteVariant;
-      if (!BouwfasenCulmannEurocode() || FaseEinde.Onmogelijk()) break;
+      if (!BouwfasenCulmannEurocode(Run) || FaseEinde.Onmogelijk()) break;
       Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
       ++LengteVariant;
     }

@@ -15,6 +15,8 @@
 
 namespace ormitra {
 
+struct TRekenrun;
+
 // The count of slip planes the arrays keep (5..80).
 int BegrensdAantalGlijvlakken(int Aantal);
 
@@ -26,14 +28,16 @@ bool CulmannRunToegestaan();
 void CulmannRunVoorbereiden();
 
 // What the dialog's OK does after taking its options: the count bounded,
-// the refusal above, then the classic or the EN 1997 run.
+// the refusal above, then the classic or the EN 1997 run, in the run Run
+// (without it: in the run started last).
 void BerekeningCulmannStarten();
-void BerekeningCulmannKlassiek();
-void BerekeningCulmannEurocode();
+void BerekeningCulmannStarten(TRekenrun& Run);
+void BerekeningCulmannKlassiek(TRekenrun& Run);
+void BerekeningCulmannEurocode(TRekenrun& Run);
 // The EN 1997 passes of the current wall length. False when a wedge
 // analysis failed: the run has stopped, told as every stop is, and the
 // report is finished.
-bool BouwfasenCulmannEurocode();
+bool BouwfasenCulmannEurocode(TRekenrun& Run);
 
 // After the whole run (every length of a series): the end line, the report
 // closed and shown; nothing when a stop finished the report already. The

@@ -113,10 +113,10 @@ bool AnkerschotAangeboden(const TRekenopties& Opties, int AantalBouwfasen, const
 // their qualified names.
 void TRunDiensten::EindTijdNoteren() { ormitra::EindTijdNoteren(); }
 void TRunDiensten::SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
-  ormitra::SchrijvenResultatenFase(FaseNr, Bezweken);
+  ormitra::SchrijvenResultatenFase(LopendeRun(), FaseNr, Bezweken);
 }
 void TRunDiensten::SchrijvenResultatenPhiC(double Veiligheid) { ormitra::SchrijvenResultatenPhiC(Veiligheid); }
-void TRunDiensten::AnkerschotKranz(int FaseNr, bool& Fout) { ormitra::AnkerschotKranz(FaseNr, Fout); }
+void TRunDiensten::AnkerschotKranz(int FaseNr, bool& Fout) { ormitra::AnkerschotKranz(LopendeRun(), FaseNr, Fout); }
 void TRunDiensten::BerekeningKlassiek(bool& Fout) { ormitra::BerekeningKlassiek(LopendeRun(), Fout); }
 
 namespace {
@@ -160,7 +160,7 @@ void TRunDiensten::SchrijvenCulmannGrond(int FaseNr) {
 }
 
 bool TRunDiensten::SchrijvenDiepwandStijfheid(int FaseNr) {
-  return UitvoerBestand != nullptr && ormitra::SchrijvenDiepwandStijfheid(*UitvoerBestand, FaseNr);
+  return UitvoerBestand != nullptr && ormitra::SchrijvenDiepwandStijfheid(LopendeRun(), *UitvoerBestand, FaseNr);
 }
 
 void TRunDiensten::GlijcirkelsBerekenen(int FaseNr) { ormitra::GlijcirkelsBerekenen(FaseNr); }
@@ -297,7 +297,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
       Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
       StartTijdNoteren();
       TRunAfdaStappen stappen(Run);
-      AfdaBerekening(stop, stappen);
+      AfdaBerekening(Run, stop, stappen);
       // A completed analysis leaves the main window in output mode before
       // the run tells of the points it could not calculate. A stopped one
       // tells what its report ends with.
@@ -315,7 +315,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
       if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
         // Without the dialog a bent surface runs with the options it would
         // show.
-        if (!Gebruiker().CulmannDialoog()) BerekeningCulmannStarten();
+        if (!Gebruiker().CulmannDialoog()) BerekeningCulmannStarten(Run);
       } else {
         StartTijdNoteren();
         if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten)

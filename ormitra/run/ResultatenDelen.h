@@ -8,6 +8,10 @@
 
 #include "ormitra/run/EchoRegels.h"
 
+namespace ormitra {
+struct TRekenrun;
+}
+
 namespace ormitra::resultaten {
 
 using echo::CN;
@@ -33,6 +37,7 @@ TUitvoerBestand& Uitvoer();
 
 // State of one call of SchrijvenResultatenFase.
 struct TFaseBlok {
+  TRekenrun& Run_;  // the run whose phase is reported
   int FaseNr = 1;
   int N = 0;             // last node of the current length
   bool Breedte = false;  // some acting width differs from 1 (units per acting width)

@@ -25,7 +25,7 @@
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Runopslagen.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra {
 namespace resultaten {
@@ -76,6 +76,7 @@ bool BreedteAfwijkend() {
 
 // The result store and the bending stress of every node.
 void OpslaanResultaten(const TFaseBlok& b) {
+  const TKnoopstaat& K = b.Run_.Knoop;
   // A section modulus all but zero gives a stress beyond every number: the
   // run stops naming the stress and the section's input, where the table's
   // row alone would tell only its depth and displacement.
@@ -84,7 +85,7 @@ void OpslaanResultaten(const TFaseBlok& b) {
   for (int n = 1; n <= b.N; ++n) {
     const int s = sectie.Stap(z[n]);
     const double w = WeerstandsmomentMoot[n];
-    const double spanning = w == 0 ? 0 : std::fabs(MomentMoot[n] * 0.001 / w);
+    const double spanning = w == 0 ? 0 : std::fabs(K.MomentMoot[n] * 0.001 / w);
     if (!std::isfinite(spanning))
       throw TNietEindigeUitkomst(
           b.FaseNr, TekstMet(6788, {Meters(z[n])}),
@@ -98,16 +99,16 @@ void OpslaanResultaten(const TFaseBlok& b) {
   ResultaatAantalKnopen[f][c][L][p] = b.N;
   for (int n = 0; n <= b.N; ++n) ResultaatKnoopDiepte[f][c][L][p][n] = KnoopAfstand[L][n];
   for (int n = 1; n <= b.N; ++n) {
-    ResultaatVerplaatsing[f][c][L][p][n] = Knopen.VerplaatsingMoot[n];
-    ResultaatMoment[f][c][L][p][n] = MomentMoot[n];
-    ResultaatDwarskracht[f][c][L][p][n] = DwarskrachtMoot[n];
-    ResultaatKorreldrukLinks[f][c][L][p][n] = KorreldrukLinksMoot[n];
-    ResultaatWaterdrukLinks[f][c][L][p][n] = WaterdrukLinksMoot[n];
-    ResultaatKorreldrukRechts[f][c][L][p][n] = KorreldrukRechtsMoot[n];
-    ResultaatWaterdrukRechts[f][c][L][p][n] = WaterdrukRechtsMoot[n];
+    ResultaatVerplaatsing[f][c][L][p][n] = K.Knopen.VerplaatsingMoot[n];
+    ResultaatMoment[f][c][L][p][n] = K.MomentMoot[n];
+    ResultaatDwarskracht[f][c][L][p][n] = K.DwarskrachtMoot[n];
+    ResultaatKorreldrukLinks[f][c][L][p][n] = K.KorreldrukLinksMoot[n];
+    ResultaatWaterdrukLinks[f][c][L][p][n] = K.WaterdrukLinksMoot[n];
+    ResultaatKorreldrukRechts[f][c][L][p][n] = K.KorreldrukRechtsMoot[n];
+    ResultaatWaterdrukRechts[f][c][L][p][n] = K.WaterdrukRechtsMoot[n];
     if (!Rekeninvoer.Wand.DamwandGekozen) {
-      ResultaatStijfheidEI[f][c][L][p][n] = StijfheidEIMoot[n];
-      const bool positief = MomentMoot[n] >= 0;
+      ResultaatStijfheidEI[f][c][L][p][n] = K.StijfheidEIMoot[n];
+      const bool positief = K.MomentMoot[n] >= 0;
       ResultaatWapeningsspanningPositief[f][c][L][p][n] = positief ? WapeningsspanningMoot[n] : 0;
       ResultaatWapeningsspanningNegatief[f][c][L][p][n] = positief ? 0 : WapeningsspanningMoot[n];
     }
@@ -117,6 +118,7 @@ void OpslaanResultaten(const TFaseBlok& b) {
 }  // namespace
 
 void SchrijvenKnoopTabel(echo::TRegels& r, TFaseBlok& b) {
+  const TKnoopstaat& K = b.Run_.Knoop;
   const bool normaalkracht = !Rekeninvoer.Wand.DamwandGekozen && Rekeninvoer.Wand.NormaalkrachtInStijfheid;
   const int s = normaalkracht ? 8 : 9;
   if (b.Breedte) {
@@ -150,30 +152,30 @@ void SchrijvenKnoopTabel(echo::TRegels& r, TFaseBlok& b) {
     const auto toestand = [&regel](char c) { regel += echo::T(std::string_view(&c, 1)); };
     regel += X(n);
     regel += ' ';
-    getal(Knopen.VerplaatsingMoot[n] * 1000);
+    getal(K.Knopen.VerplaatsingMoot[n] * 1000);
     regel += ' ';
     regel += RunZelfde(CN, s, vloei ? KleurRood : KleurZwart, vloei ? Vet : Gewoon);
     getal(sigma);
     regel += RunZelfde(CN, s, KleurZwart, Gewoon);
     regel += ' ';
-    getal(MomentMoot[n]);
+    getal(K.MomentMoot[n]);
     regel += ' ';
-    getal(DwarskrachtMoot[n]);
+    getal(K.DwarskrachtMoot[n]);
     regel += ' ';
-    getal(KorreldrukLinksMoot[n]);
+    getal(K.KorreldrukLinksMoot[n]);
     regel += "  ";
-    toestand(static_cast<char>(Knopen.GrondToestandLinks[n]));
+    toestand(static_cast<char>(K.Knopen.GrondToestandLinks[n]));
     regel += "  ";
-    getal(WaterdrukLinksMoot[n]);
+    getal(K.WaterdrukLinksMoot[n]);
     regel += ' ';
-    getal(KorreldrukRechtsMoot[n]);
+    getal(K.KorreldrukRechtsMoot[n]);
     regel += "  ";
-    toestand(static_cast<char>(Knopen.GrondToestandRechts[n]));
+    toestand(static_cast<char>(K.Knopen.GrondToestandRechts[n]));
     regel += ' ';
-    getal(WaterdrukRechtsMoot[n]);
+    getal(K.WaterdrukRechtsMoot[n]);
     if (normaalkracht) {
       regel += "    ";
-      getal(NormaalkrachtMoot[b.FaseNr][n]);
+      getal(K.NormaalkrachtMoot[b.FaseNr][n]);
     }
     r.Regel(regel);
     if (secties > 1 && sectie <= secties && KnoopAfstand[L][n] >= einde * 0.9999999999) {
@@ -312,15 +314,16 @@ void SchrijvenPassKop(int FaseNr) {
   }
 }
 
-void SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
+void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
   if (FaseNr < 1 || FaseNr > MaxBouwfasen) return;
-  TFaseBlok b;
+  TFaseBlok b{Run};
   b.FaseNr = FaseNr;
   b.N = std::clamp(AantalKnopen[std::clamp(LengteVariant, 1, MaxLengten)], 0, MaxKnoop);
   NietVoldoendeGrond[FaseNr] = NietVoldoendeAnker[FaseNr] = false;
   NietVoldoendeDamwand[FaseNr] = NietVoldoendeDiepwand[FaseNr] = false;
-  VerticaleKrachtLinks = VerticaleKrachtLinksMoot[FaseNr][b.N];
-  VerticaleKrachtRechts = VerticaleKrachtRechtsMoot[FaseNr][b.N];
+  TKnoopstaat& K = Run.Knoop;
+  K.VerticaleKrachtLinks = K.VerticaleKrachtLinksMoot[FaseNr][b.N];
+  K.VerticaleKrachtRechts = K.VerticaleKrachtRechtsMoot[FaseNr][b.N];
   if (UitvoerAfgesloten) return;
 
   echo::TRegels r(Uitvoer());
@@ -329,14 +332,14 @@ void SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
   std::string achtervoegsel;
   if (Rekeninvoer.AardbevingsBelasting.Aanwezig && FaseNr == Rekeninvoer.AantalBouwfasen)
     achtervoegsel = "  (" + M(AardbevingZonderCoefficienten() ? 6502 : 1882) + ")";
-  r.Regel(Run(CN, 16, KleurRood, Vet) + M(844) + std::to_string(FaseNr) + achtervoegsel);
+  r.Regel(echo::Run(CN, 16, KleurRood, Vet) + M(844) + std::to_string(FaseNr) + achtervoegsel);
 
   if (Bezweken) {
     if (PhiCReductie) return;
-    r.Regel(Run(CN, 10, KleurRood, Vet));
+    r.Regel(echo::Run(CN, 10, KleurRood, Vet));
     r.Regel(Par() + M(845) + WandlengteTekst(9, 9) + " " + M(2316) + ".");
     r.Regel(Par());
-    r.Regel(Run(CN, 10));
+    r.Regel(echo::Run(CN, 10));
     return;
   }
 
@@ -348,15 +351,15 @@ void SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
   if (compleet && Rekeninvoer.Rekenopties.GekniktMaaiveld) RekenDiensten().SchrijvenCulmannGrond(FaseNr);
 
   if (!(PhiCReductie && !BouwfaseGeslaagd)) {
-    r.Regel(Run(TNR, 12, KleurBlauw, Vet));
+    r.Regel(echo::Run(TNR, 12, KleurBlauw, Vet));
     r.Regel(Par() + M(852));
     if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening) SchrijvenPassKop(FaseNr);
     if (compleet) {
-      r.Regel(Run(CN, 10, KleurRood, Vet));
+      r.Regel(echo::Run(CN, 10, KleurRood, Vet));
       r.Regel(Par() + M(Rekeninvoer.Rekenopties.NiveausTovNAP ? 853 : Rekeninvoer.Wand.DamwandGekozen ? 854
                                                                                                       : 1990));
     }
-    if (Rekeninvoer.Wand.LengteKeuze == 2) r.Regel(Run(CN, 12, KleurBlauw, Vet) + M(855) + WandlengteTekst(8, 8));
+    if (Rekeninvoer.Wand.LengteKeuze == 2) r.Regel(echo::Run(CN, 12, KleurBlauw, Vet) + M(855) + WandlengteTekst(8, 8));
     r.Regel(Par());
     if (compleet) {
       SchrijvenKnoopTabel(r, b);

@@ -13,13 +13,15 @@
 
 namespace ormitra {
 
+struct TRekenrun;
+
 // Bending stress per node of the phase being reported (N/mm²).
 inline MOOT BuigspanningMoot{};
 
-// Writes the block of phase FaseNr and stores its results; Bezweken: the
+// Writes the block of phase FaseNr of the run and stores its results; Bezweken: the
 // engine found no equilibrium (the wall is too short). After the last
 // reported phase of the run it ends the report.
-void SchrijvenResultatenFase(int FaseNr, bool Bezweken);
+void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken);
 
 // The phi-c section with the reduction factor reached; ends the report
 // where the reduction is the run's last (PhiCSluitRapport).

@@ -15,7 +15,7 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "platform/Koppeling.h"
 #include "test_mkappa_proef.h"
 
@@ -291,6 +291,8 @@ TEST_F(MKappaStiffness, AFailedSectionKeepsItsReason) {
 // The wall model: the side follows the sign of the node moment, EI comes
 // back in kN m2, and the loop stops at the first failing node.
 TEST_F(MKappaStiffness, WallModelTakesTheStiffnessPerNode) {
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
   Rekeninvoer.Wand.DamwandGekozen = false;
   Rekeninvoer.Wand.AantalSecties = 1;
   LengteVariant = 1;
@@ -307,10 +309,9 @@ TEST_F(MKappaStiffness, WallModelTakesTheStiffnessPerNode) {
     DiepwandResultaten.KappaLijnLinks[i] = DiepwandResultaten.KappaLijnRechts[i] = 1;
     DiepwandResultaten.GescheurdLinks[i] = DiepwandResultaten.GescheurdRechts[i] = false;
   }
-  MomentMoot[1] = 0.5 * P.Mr / 1e6;
-  MomentMoot[2] = -1.5 * P.Mr / 1e6;
-  MomentMoot[3] = 2 * P.Mu / 1e6;
-  TRekenrun Run;
+  Run.Knoop.MomentMoot[1] = 0.5 * P.Mr / 1e6;
+  Run.Knoop.MomentMoot[2] = -1.5 * P.Mr / 1e6;
+  Run.Knoop.MomentMoot[3] = 2 * P.Mu / 1e6;
   FaseRekenToestand T{Run};
   T.FaseNr = 1;
   Rekeninvoer.AantalBouwfasen = 1;
@@ -318,7 +319,7 @@ TEST_F(MKappaStiffness, WallModelTakesTheStiffnessPerNode) {
   bool vlag = false;
   WandStijfheden(T, vlag, true);
   EXPECT_TRUE(vlag);
-  EXPECT_NEAR(StijfheidEIMoot[1], EI0 * 1e-9, 1e-9 * EI0 * 1e-9);
+  EXPECT_NEAR(Run.Knoop.StijfheidEIMoot[1], EI0 * 1e-9, 1e-9 * EI0 * 1e-9);
   EXPECT_TRUE(DiepwandResultaten.GescheurdRechts[2]);
   EXPECT_FALSE(DiepwandResultaten.GescheurdLinks[2]);
   EXPECT_DOUBLE_EQ(DiepwandResultaten.MrRechts[2], P.Mr) << "symmetric section";

@@ -58,7 +58,10 @@ class PhiCReduction : public EngineTest {
     }
   } diensten;
 
-  void DoorrekenenFasen() { proef::DoorrekenenFasen({}, &diensten); }
+  void DoorrekenenFasen() { proef::DoorrekenenFasen(Run, {}, &diensten); }
+
+  std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
 
   void SetUp() override {
     EngineTest::SetUp();
@@ -140,11 +143,10 @@ TEST_F(PhiCReduction, RealPhaseInTheTrialStaysStable) {
 }
 
 TEST_F(PhiCReduction, ATrialTheStepsComputeDecidesItself) {
-  TRekenrun Run;
   // Below 0.9 the steps compute the phase for real with soil that holds
   // nothing and without the supports: the wall floats. Above 0.9 the phase
   // stands as computed. The factor closes in on 0.9.
-  diensten.cyclus = [&Run](int p, bool& stabiel) {
+  diensten.cyclus = [this](int p, bool& stabiel) {
     if (ReductieFactorPhiC > 0.9 + 1e-9) {
       stabiel = BouwfaseRekenen(Run, p).Stabiel();
       return;
@@ -177,6 +179,7 @@ TEST_F(PhiCReduction, ATrialTheStepsComputeDecidesItself) {
 }
 
 TEST_F(EngineTest, ReducingTo0Point001StopsWithAMessage) {
+  const auto Rekenrun = std::make_unique<TRekenrun>();
   GewoneRekeninstellingen();
   Rekeninvoer.AantalBouwfasen = 1;
   Rekeninvoer.Grondlagen.AantalLagenLinks[1] = Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 0;
@@ -195,7 +198,7 @@ TEST_F(EngineTest, ReducingTo0Point001StopsWithAMessage) {
   EXPECT_EQ(rapport.regels[2], CourierRun(10, false, KleurRood) + RapportTekst(1065));
   EXPECT_EQ(rapport.regels[3], RTFNieuweAlinea() + RapportTekst(1066));
   EXPECT_TRUE(UitvoerAfgesloten);
-  GrondsterkteHerstellen(1);
+  GrondsterkteHerstellen(*Rekenrun, 1);
   EXPECT_EQ(Rekeninvoer.Grondlagen.PhiLinks[1][0], 30);
 }
 
@@ -209,6 +212,8 @@ class PhaseFailure : public EngineTest {
     BouwfaseGeslaagd = true;
     UitvoerBestandsnaam.clear();  // no project file to read back
   }
+  std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
 };
 
 TEST_F(PhaseFailure, BlockNamesTheCauseInOneMessage) {
@@ -216,7 +221,7 @@ TEST_F(PhaseFailure, BlockNamesTheCauseInOneMessage) {
   // The block says so once, in the sentence the user is told as well; no
   // internal code and no second explanation.
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
-  BouwfaseMislukt(3, TFaseReden::Verloren);
+  BouwfaseMislukt(Run, 3, TFaseReden::Verloren);
   EXPECT_FALSE(BouwfaseGeslaagd);
   const std::string melding =
       "The calculation stopped in construction phase 3. The soil cannot hold the wall in equilibrium; the wall "
@@ -236,13 +241,13 @@ TEST_F(PhaseFailure, BlockNamesTheCauseInOneMessage) {
   EXPECT_TRUE(UitvoerAfgesloten);
   ASSERT_EQ(opname.piepen.size(), 1u);
   // The phase driver tells the user the same sentence, in the log too.
-  MeldenStop(3);
+  MeldenStop(Run, 3);
   ASSERT_EQ(opname.meldingen.size(), 1u);
   EXPECT_EQ(opname.meldingen[0].tekst, melding);
   EXPECT_EQ(opname.voortgang.back(), melding);
   // A second failure in the same run changes nothing.
   BouwfaseGeslaagd = true;
-  BouwfaseMislukt(4, TFaseReden::Stelsel);
+  BouwfaseMislukt(Run, 4, TFaseReden::Stelsel);
   EXPECT_TRUE(BouwfaseGeslaagd);
   EXPECT_EQ(rapport.regels.size(), verwacht.size());
 }
@@ -288,7 +293,7 @@ TEST_F(PhaseFailure, DiaphragmWallWithBrittleFailure) {
   Rekeninvoer.Wand.DamwandGekozen = false;
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
   FoutcodeMKappa = 8;
-  BouwfaseMislukt(1, TFaseReden::DoorsnedeVooraf);
+  BouwfaseMislukt(Run, 1, TFaseReden::DoorsnedeVooraf);
   FoutcodeMKappa = 0;
   ASSERT_GE(rapport.regels.size(), 7u);
   EXPECT_EQ(rapport.regels[4], CourierRun(10, false, KleurRood) + RapportTekst(2050));
@@ -304,11 +309,11 @@ TEST_F(PhaseFailure, SeriesOfLengthsLeavesTheReportOpen) {
   Rekeninvoer.Wand.DeltaLengteWand = 1;
   Rekeninvoer.Wand.AantalLengten = 4;
   Rekeninvoer.Wand.LengteWand = 10;  // not yet the last length, 12
-  BouwfaseMislukt(1, TFaseReden::Stelsel);
+  BouwfaseMislukt(Run, 1, TFaseReden::Stelsel);
   EXPECT_FALSE(UitvoerAfgesloten);
   EXPECT_NE(rapport.regels.back().find(ResourceLocalizer::GetString(920)), std::string::npos);
   Rekeninvoer.Wand.LengteWand = 12;
-  BouwfaseMislukt(1, TFaseReden::Stelsel);
+  BouwfaseMislukt(Run, 1, TFaseReden::Stelsel);
   EXPECT_TRUE(UitvoerAfgesloten);
 }
 
@@ -324,7 +329,7 @@ TEST_F(PhaseFailure, TheInputIsLeftToTheRunNotReadFromTheProjectFile) {
   ASSERT_FALSE(fout);
   Rekeninvoer.Wand.LengteWand = 3;
   UitvoerBestandsnaam = (map / "project.ormrep").string();
-  BouwfaseMislukt(1, TFaseReden::Stelsel);
+  BouwfaseMislukt(Run, 1, TFaseReden::Stelsel);
   EXPECT_EQ(Rekeninvoer.Wand.LengteWand, 3);
   EXPECT_TRUE(UitvoerAfgesloten);  // the report of the run is finished
 }

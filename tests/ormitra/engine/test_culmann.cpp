@@ -26,7 +26,7 @@
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Runopslagen.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 
 // Counts the allocations of the whole test program, so a test can show that
 // a stretch of code allocates nothing.
@@ -303,7 +303,7 @@ class CulmannKinkedThroughASoftLayer : public CulmannWedge {
 TEST_F(CulmannKinkedThroughASoftLayer, ThrustKeepsRisingThroughTheFrictionalLayerBelow) {
   Analyseren(true);
   culmann::TGegevens g;
-  culmann::Laden(g, 1, Zijde::Links);
+  culmann::Laden(Run, g, 1, Zijde::Links);
   ASSERT_TRUE(culmann::TaludControleren(g));
   ASSERT_EQ(g.n, 2);
   // The force above each toe, rebuilt from the active pressures of the left
@@ -562,7 +562,7 @@ TEST_F(CulmannWedge, SlopeThroughTwoLayersGivesTheMessageAndStops) {
   Maaiveld(Zijde::Rechts, {{0, 0}, {10, 6}, {20, 6}});
   FictieveLabdaActiefLinks[1][1][10] = -7;
   bool stop = false;
-  CulmannLabdasAlleFasen(stop);
+  CulmannLabdasAlleFasen(Run, stop);
   EXPECT_TRUE(stop);
   ASSERT_EQ(foutlijst.size(), 1u);
   EXPECT_EQ(foutlijst[0],
@@ -575,7 +575,7 @@ TEST_F(CulmannWedge, SlopeThroughTwoLayersGivesTheMessageAndStops) {
   foutlijst.clear();
   Maaiveld(Zijde::Rechts, {{0, 0}, {100, 0}});
   Maaiveld(Zijde::Links, {{0, 2}, {10, 6}});
-  CulmannLabdasAlleFasen(stop);
+  CulmannLabdasAlleFasen(Run, stop);
   EXPECT_TRUE(stop);
   ASSERT_EQ(foutlijst.size(), 1u);
   EXPECT_EQ(foutlijst[0],
@@ -585,7 +585,7 @@ TEST_F(CulmannWedge, SlopeThroughTwoLayersGivesTheMessageAndStops) {
   // One layer row only: no check applies.
   foutlijst.clear();
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) Grond(z, 0, 0, 30, 0);
-  CulmannLabdasAlleFasen(stop);
+  CulmannLabdasAlleFasen(Run, stop);
   EXPECT_FALSE(stop);
   EXPECT_TRUE(foutlijst.empty());
 }
@@ -637,7 +637,7 @@ TEST_F(CulmannWedge, KinkedWedgesFollowTheLayers) {
 TEST_F(CulmannWedge, LengthBeyondTheCulmannStoreIsRefused) {
   LengteVariant = MaxLengtenCulmann + 1;
   bool stop = false;
-  CulmannLabdasAlleFasen(stop);
+  CulmannLabdasAlleFasen(Run, stop);
   EXPECT_TRUE(stop);
   ASSERT_EQ(foutlijst.size(), 1u);
   EXPECT_EQ(foutlijst[0], CulmannLengteMelding());
@@ -678,7 +678,7 @@ TEST_F(CulmannWedge, TheWedgeSearchAllocatesNothing) {
     KnikInGlijvlakken = geknikt;
     bool stop = true;
     const long voor = toewijzingen;
-    CulmannLabdasAlleFasen(stop);
+    CulmannLabdasAlleFasen(Run, stop);
     EXPECT_EQ(toewijzingen - voor, 0) << (geknikt ? "kinked" : "straight");
     EXPECT_FALSE(stop);
     EXPECT_GT(CulmannWigAantal, 80);
@@ -687,7 +687,7 @@ TEST_F(CulmannWedge, TheWedgeSearchAllocatesNothing) {
   Maaiveld(Zijde::Rechts, {{0, 0}, {10, 6}});
   bool stop = false;
   const long voor = toewijzingen;
-  CulmannLabdasAlleFasen(stop);
+  CulmannLabdasAlleFasen(Run, stop);
   EXPECT_TRUE(stop);
   EXPECT_GT(toewijzingen - voor, 0);
 }
@@ -725,24 +725,24 @@ TEST_F(CulmannWedge, GradientOfTheWorkedExample) {
   Rekeninvoer.Peilen.Grondwaterstand[1][1] = 1;
   Rekeninvoer.Peilen.Grondwaterstand[2][1] = 3;
   Rekeninvoer.Grondlagen.GewichtNatLinks[1][0] = Rekeninvoer.Grondlagen.GewichtNatRechts[1][0] = 20;
-  VerhangCorrectie(1);
+  VerhangCorrectie(Run, 1);
   const double m = std::sqrt(63.0);
-  EXPECT_NEAR(VerhangLinks, -1.4 / (9 + m), 1e-15);
-  EXPECT_NEAR(VerhangRechts, 1.4 / (7 + m), 1e-15);
-  EXPECT_NEAR(VerhangLinks, -0.08266, 5e-6);
-  EXPECT_NEAR(VerhangRechts, 0.09373, 5e-6);
-  EXPECT_NEAR(WaterkrachtVerhangLinks, -32.84, 5e-3);
-  EXPECT_NEAR(WaterkrachtVerhangRechts, 1.4 / (7 + m) * 49 / 2 * 9.81, 1e-12);
-  EXPECT_NEAR(WaterkrachtVerhangRechts, 22.53, 5e-3);
-  EXPECT_NEAR(VolumegewichtVerhangLinks[0], 20 + 0.08266 * 9.81, 1e-3);
-  EXPECT_NEAR(VolumegewichtVerhangRechts[0], 20 - 0.09373 * 9.81, 1e-3);
+  EXPECT_NEAR(Run.Knoop.VerhangLinks, -1.4 / (9 + m), 1e-15);
+  EXPECT_NEAR(Run.Knoop.VerhangRechts, 1.4 / (7 + m), 1e-15);
+  EXPECT_NEAR(Run.Knoop.VerhangLinks, -0.08266, 5e-6);
+  EXPECT_NEAR(Run.Knoop.VerhangRechts, 0.09373, 5e-6);
+  EXPECT_NEAR(Run.Knoop.WaterkrachtVerhangLinks, -32.84, 5e-3);
+  EXPECT_NEAR(Run.Knoop.WaterkrachtVerhangRechts, 1.4 / (7 + m) * 49 / 2 * 9.81, 1e-12);
+  EXPECT_NEAR(Run.Knoop.WaterkrachtVerhangRechts, 22.53, 5e-3);
+  EXPECT_NEAR(Run.Knoop.VolumegewichtVerhangLinks[0], 20 + 0.08266 * 9.81, 1e-3);
+  EXPECT_NEAR(Run.Knoop.VolumegewichtVerhangRechts[0], 20 - 0.09373 * 9.81, 1e-3);
 
   // Equal levels: no gradient, the plain wet weights.
   Rekeninvoer.Peilen.Grondwaterstand[2][1] = 1;
-  VerhangCorrectie(1);
-  EXPECT_EQ(VerhangLinks, 0);
-  EXPECT_EQ(WaterkrachtVerhangRechts, 0);
-  EXPECT_EQ(VolumegewichtVerhangRechts[0], 20);
+  VerhangCorrectie(Run, 1);
+  EXPECT_EQ(Run.Knoop.VerhangLinks, 0);
+  EXPECT_EQ(Run.Knoop.WaterkrachtVerhangRechts, 0);
+  EXPECT_EQ(Run.Knoop.VolumegewichtVerhangRechts[0], 20);
 }
 
 // A water level inside the one layer row, 2.1 m below the surface at the wall
@@ -784,7 +784,7 @@ TEST_F(CulmannWedge, StrengthOfAPassWithAndWithoutFactors) {
   static TGrondlagen bewaard;
   bewaard = Rekeninvoer.Grondlagen;
   bool stop = true;
-  CulmannLabdasFase(1, true, stop, bewaard);
+  CulmannLabdasFase(Run, 1, true, stop, bewaard);
   EXPECT_FALSE(stop);
   // Combination 2 of approach 1 takes set 2, gamma_phi' = 1.25 (EN 1997-1
   // Annex A, M2): arctan(tan 30 / 1.25) = 24.79 degrees, while the wall
@@ -794,7 +794,7 @@ TEST_F(CulmannWedge, StrengthOfAPassWithAndWithoutFactors) {
   EXPECT_NEAR(Rekeninvoer.Grondlagen.DeltaActiefLinks[1][0], 16, 1e-12);
   EXPECT_NEAR(Rekeninvoer.Grondlagen.DeltaPassiefLinks[1][0], -16, 1e-12);
   // Twice gives the same: computed from the saved record each time.
-  CulmannLabdasFase(1, true, stop, bewaard);
+  CulmannLabdasFase(Run, 1, true, stop, bewaard);
   EXPECT_NEAR(Rekeninvoer.Grondlagen.PhiRechts[1][0], 24.79, 5e-3);
   // The coefficients follow the design strength (Coulomb for 24.79, 16).
   const double phid = Rekeninvoer.Grondlagen.PhiRechts[1][0];
@@ -802,7 +802,7 @@ TEST_F(CulmannWedge, StrengthOfAPassWithAndWithoutFactors) {
   EXPECT_GE(FictieveLabdaActiefRechts[1][1][20], CoulombActief(phid, 16) * (1 - 1e-3));
 
   // Without factors every strength comes back, the wall friction included.
-  CulmannLabdasFase(1, false, stop, bewaard);
+  CulmannLabdasFase(Run, 1, false, stop, bewaard);
   EXPECT_EQ(Rekeninvoer.Grondlagen.PhiRechts[1][0], 30);
   EXPECT_EQ(Rekeninvoer.Grondlagen.DeltaActiefLinks[1][0], 20);
   EXPECT_EQ(Rekeninvoer.Grondlagen.DeltaPassiefRechts[1][0], -20);

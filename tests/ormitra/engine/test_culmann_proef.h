@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "Proefopzet.h"
 #include "ormitra/engine/Culmann.h"
 #include "ormitra/engine/CulmannFasen.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/RekenDiensten.h"
@@ -83,7 +85,7 @@ class CulmannWedge : public EngineTest {
   void Analyseren(bool geknikt) {
     KnikInGlijvlakken = geknikt;
     bool stop = true;
-    CulmannLabdasAlleFasen(stop);
+    CulmannLabdasAlleFasen(Run, stop);
     ASSERT_FALSE(stop);
   }
 
@@ -97,6 +99,8 @@ class CulmannWedge : public EngineTest {
   } diensten;
   platform::HaakBlok dienstenBlok{diensten};
   std::vector<std::string>& foutlijst = vensters.foutlijst;
+  std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
 };
 
 }  // namespace ormitra::proef

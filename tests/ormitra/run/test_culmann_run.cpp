@@ -206,7 +206,7 @@ TEST_F(CulmannRunTest, TheCulmannExampleIsAnalysed) {
   for (bool geknikt : {false, true}) {
     KnikInGlijvlakken = geknikt;
     bool stop = true;
-    CulmannLabdasAlleFasen(stop);
+    CulmannLabdasAlleFasen(Run, stop);
     ASSERT_FALSE(stop) << (foutlijst.empty() ? "" : foutlijst[0]);
     for (int p = 1; p <= 2; ++p) {
       for (bool links : {true, false}) {
@@ -242,7 +242,7 @@ TEST_F(CulmannRunTest, FictitiousSoilDataInTheReport) {
   Rekeninvoer.Peilen.AantalKnikpuntenLinks[1] = 0;
   Maaiveld(Zijde::Rechts, {{0, 4}, {100, 4}});
   bool stop = true;
-  CulmannLabdasAlleFasen(stop);
+  CulmannLabdasAlleFasen(Run, stop);
   ASSERT_FALSE(stop);
   rapport.regels.clear();
   SchrijvenCulmannGrondgegevens(1);

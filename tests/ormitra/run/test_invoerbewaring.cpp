@@ -154,7 +154,7 @@ void OnderbrekenOfBerekenen(TRekenrun& Run, int p) {
   if (o.Gooien) throw std::runtime_error("phase interrupted by the test");
   FaseEinde = {TFaseReden::DoorsnedeVooraf};
   FaseGestoptInRun = true;
-  BouwfaseMislukt(p, FaseEinde.Reden);
+  BouwfaseMislukt(Run, p, FaseEinde.Reden);
 }
 
 struct TWijze {

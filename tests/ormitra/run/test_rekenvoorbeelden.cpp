@@ -44,7 +44,7 @@
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Runopslagen.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/Rekenstart.h"
@@ -86,7 +86,7 @@ void BerekenenEnToetsen(TRekenrun& Run, int p) {
   // between its last two passes (at most 9.8e-5 m times their 7.1e5 kN/m).
   // Forces against the larger soil-and-water force of one side, moments
   // about the toe against that force times the wall length.
-  const proef::TEvenwicht e = proef::EvenwichtFase(p);
+  const proef::TEvenwicht e = proef::EvenwichtFase(Run, p);
   const double L = KnoopAfstand[LengteVariant][AantalKnopen[LengteVariant]];
   GrootsteKrachtFout = std::max(GrootsteKrachtFout, std::fabs(e.Kracht) / e.Grootste);
   GrootsteMomentFout = std::max(GrootsteMomentFout, std::fabs(e.Moment) / (e.Grootste * L));
@@ -443,27 +443,27 @@ TEST_F(WorkedExamples, TheSoilStandsJustBeforeItsBetaAndFailsJustBeyond) {
   WissenResultaten();
   LengteVariant = 1;
   auto L = std::make_unique<TStochastenLijst>();
-  bool Gestopt = false;
-  StochastenVerzamelen(*L, Gestopt);
-  ASSERT_FALSE(Gestopt);
-  ASSERT_EQ(L->AantalStochasten, Richting.AantalStochasten);
   struct : TAfdaStappen {
     void FaseDoorrekenen(int Fase, bool& stop) override {
-      EenBouwfaseDoorrekenen(Run, Fase);
+      EenBouwfaseDoorrekenen(*Rekenrun, Fase);
       stop = FaseEinde.Gestopt();
     }
-    TRekenrun Run;
+    std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
   } stappen;
+  bool Gestopt = false;
+  StochastenVerzamelen(*stappen.Rekenrun, *L, Gestopt);
+  ASSERT_FALSE(Gestopt);
+  ASSERT_EQ(L->AantalStochasten, Richting.AantalStochasten);
   for (const auto& [factor, staat] : {std::pair{0.99, true}, {1.01, false}}) {
     SCOPED_TRACE(factor);
     for (int k = 1; k <= L->AantalStochasten; ++k) {
       const TStochast& r = Richting.Stochast[k];
       L->Stochast[k].OntwerpWaarde = r.NormaalGemiddelde - r.Alfa * factor * Beta * r.NormaalSpreiding;
     }
-    Nullen(Knopen.VerplaatsingMoot);
+    Nullen(stappen.Rekenrun->Knoop.Knopen.VerplaatsingMoot);
     MootIndelingOpnieuw = true;
     EvenwichtGevonden = true;
-    const TZUitkomst u = WandBetrouwbaarheidsFunctie(MechanismeGrond, *L, stappen);
+    const TZUitkomst u = WandBetrouwbaarheidsFunctie(*stappen.Rekenrun, MechanismeGrond, *L, stappen);
     // Coefficients that cannot be computed there are a slope that no longer
     // stands: failure too.
     EXPECT_EQ(!u.Gestopt && u.Evenwicht && u.R - u.S > 0, staat) << u.R << " " << u.S;
@@ -1234,7 +1234,7 @@ std::vector<TFaseRun> FaseRuns;
 void BerekenenEnWaterNoteren(TRekenrun& Run, int p) {
   BerekenenEnToetsen(Run, p);
   FaseRuns.push_back({p, AantalKnopen[LengteVariant], MetPartieleFactoren, FaseRapporteren, PassToestand.PassZonderFactoren,
-                      WaterdrukLinksMoot, WaterdrukRechtsMoot});
+                      Run.Knoop.WaterdrukLinksMoot, Run.Knoop.WaterdrukRechtsMoot});
 }
 
 TEST_F(WorkedExamples, PhaseByPhaseRunsWithoutFactorsFactorNoWater) {

@@ -21,7 +21,7 @@
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Runopslagen.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/run/ResultatenFase.h"
 
 namespace ormitra {
@@ -45,12 +45,12 @@ class Results : public ::testing::Test {
     Rekeninvoer.BepalingGlijvlakken = false;
     Rekeninvoer.Rekenopties.ProbabilistischeBerekening = false;
     for (int n = 0; n <= 2; ++n) {
-      Knopen.VerplaatsingMoot[n] = 0.001 * n;
-      MomentMoot[n] = 10.0 * n;
-      DwarskrachtMoot[n] = 1;
+      Run.Knoop.Knopen.VerplaatsingMoot[n] = 0.001 * n;
+      Run.Knoop.MomentMoot[n] = 10.0 * n;
+      Run.Knoop.DwarskrachtMoot[n] = 1;
       WeerstandsmomentMoot[n] = PlastischWeerstandsmomentMoot[n] = 0.5;
       VloeispanningMoot[n] = 200;
-      Knopen.GrondToestandLinks[n] = Knopen.GrondToestandRechts[n] = u'-';
+      Run.Knoop.Knopen.GrondToestandLinks[n] = Run.Knoop.Knopen.GrondToestandRechts[n] = u'-';
     }
     UitvoerBestand = &rapport;
     UitvoerBestandsnaam = "project.ormrep";
@@ -72,6 +72,8 @@ class Results : public ::testing::Test {
   }
 
   TGeheugenUitvoer rapport;
+  std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
 };
 
 TEST_F(Results, TheStoreKeepsEachPassInItsOwnSlot) {
@@ -95,26 +97,26 @@ TEST_F(Results, TheStoreKeepsEachPassInItsOwnSlot) {
   // second is not overwritten.
   PassToestand.Combinatie = 3;
   EXPECT_FALSE(ResultaatPlaats(f, c));
-  SchrijvenResultatenFase(1, false);
+  SchrijvenResultatenFase(Run, 1, false);
   for (int cc = 1; cc <= 2; ++cc) EXPECT_EQ(ResultaatMoment[2][cc][1][1][2], 0);
   PassToestand.Combinatie = 2;
-  SchrijvenResultatenFase(1, false);
+  SchrijvenResultatenFase(Run, 1, false);
   EXPECT_EQ(ResultaatMoment[2][2][1][1][2], 20);
   EXPECT_EQ(ResultaatMoment[1][1][1][1][2], 0) << "the pass without factors keeps its own slot";
 }
 
 TEST_F(Results, AFinishedReportGetsNothingMore) {
   NietVoldoendeAnker[1] = true;
-  VerticaleKrachtLinksMoot[1][2] = 7;
+  Run.Knoop.VerticaleKrachtLinksMoot[1][2] = 7;
   UitvoerAfgesloten = true;
-  MomentMoot[2] = 99;
-  SchrijvenResultatenFase(1, false);
+  Run.Knoop.MomentMoot[2] = 99;
+  SchrijvenResultatenFase(Run, 1, false);
   SchrijvenResultatenPhiC(0.8);
   EXPECT_TRUE(rapport.regels.empty());
   EXPECT_EQ(ResultaatMoment[1][1][1][1][2], 0);
   // The phase's flags are cleared and its vertical forces set all the same.
   EXPECT_FALSE(NietVoldoendeAnker[1]);
-  EXPECT_EQ(VerticaleKrachtLinks, 7);
+  EXPECT_EQ(Run.Knoop.VerticaleKrachtLinks, 7);
 }
 
 TEST_F(Results, AFailedPhaseWritesItsLengthAndStoresNothing) {
@@ -122,14 +124,14 @@ TEST_F(Results, AFailedPhaseWritesItsLengthAndStoresNothing) {
   Rekeninvoer.Wand.LengteWand = 12.5;
   NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;
   UitlijnTeken = "";
-  SchrijvenResultatenFase(1, true);
+  SchrijvenResultatenFase(Run, 1, true);
   EXPECT_TRUE(Bevat(ResourceLocalizer::GetString(845) + "   12.500 [m]."));
   EXPECT_EQ(ResultaatMoment[1][1][1][1][2], 0);
   EXPECT_FALSE(UitvoerAfgesloten);
   // Inside the phi-c reduction only the heading.
   rapport.regels.clear();
   PhiCReductie = true;
-  SchrijvenResultatenFase(1, true);
+  SchrijvenResultatenFase(Run, 1, true);
   ASSERT_EQ(rapport.regels.size(), 2u);
   EXPECT_EQ(rapport.regels[1], ResourceLocalizer::GetString(844) + "1");
 }
@@ -144,12 +146,12 @@ TEST_F(Results, ASeriesEndsTheReportAtItsLastLengthOnly) {
   const std::string einde = ResourceLocalizer::GetString(823);
   for (double lengte : {10.0, 10.5}) {
     Rekeninvoer.Wand.LengteWand = lengte;
-    SchrijvenResultatenFase(1, false);
+    SchrijvenResultatenFase(Run, 1, false);
   }
   EXPECT_FALSE(UitvoerAfgesloten);
   EXPECT_FALSE(Bevat(einde));
   Rekeninvoer.Wand.LengteWand = 11 * (1 - 5e-9);
-  SchrijvenResultatenFase(1, false);
+  SchrijvenResultatenFase(Run, 1, false);
   EXPECT_TRUE(UitvoerAfgesloten);
   EXPECT_TRUE(rapport.gesloten);
   EXPECT_EQ(Tel(einde), 1);
@@ -166,17 +168,17 @@ TEST_F(Results, AUnityCheckOfExactlyOnePassesAndJustAboveFails) {
   e.PartieleFactoren[pf::StaalMateriaal] = 1;
   Rekeninvoer.Wand.DamwandEig.KlasseGegevensCompleet[1] = false;
   Rekeninvoer.Wand.DamwandGekozen = true;
-  MomentMoot[2] = 100000;
+  Run.Knoop.MomentMoot[2] = 100000;
   MaxUCWand = -1e30;
   const std::string groen = "\\plain\\f3\\fs18\\cf2\\b ", rood = "\\plain\\f3\\fs18\\cf1\\b ";
-  SchrijvenResultatenFase(1, false);
+  SchrijvenResultatenFase(Run, 1, false);
   EXPECT_TRUE(Bevat(groen + " 1.00E+00"));
   EXPECT_FALSE(NietVoldoendeDamwand[1]);
   EXPECT_EQ(MaxUCWand, 1);
   rapport.regels.clear();
   UitvoerAfgesloten = false;
-  MomentMoot[2] = 100010;  // u.c. 1.0001
-  SchrijvenResultatenFase(1, false);
+  Run.Knoop.MomentMoot[2] = 100010;  // u.c. 1.0001
+  SchrijvenResultatenFase(Run, 1, false);
   EXPECT_TRUE(Bevat(rood + " 1.00E+00"));
   EXPECT_TRUE(NietVoldoendeDamwand[1]);
 }
@@ -200,14 +202,14 @@ TEST_F(Results, TheEarthResistanceFactorOfTheApproachMultipliesThePassiveSoilChe
     PassToestand.PassZonderFactoren = false;
     ASSERT_EQ(e.PartieleFactoren[pf::GronddrukweerstandR2], 1.4);
     InstellenPartieleFactorenPerFase();
-    MaxActieveKrachtLinks = 100;
-    MaxNeutraleKrachtLinks = 200;
-    MaxPassieveKrachtLinks = 1000;
-    GemobiliseerdeKrachtLinks = 500;
-    MaxNeutraleKrachtRechts = MaxPassieveKrachtRechts = GemobiliseerdeKrachtRechts = 0;
+    Run.Knoop.MaxActieveKrachtLinks = 100;
+    Run.Knoop.MaxNeutraleKrachtLinks = 200;
+    Run.Knoop.MaxPassieveKrachtLinks = 1000;
+    Run.Knoop.GemobiliseerdeKrachtLinks = 500;
+    Run.Knoop.MaxNeutraleKrachtRechts = Run.Knoop.MaxPassieveKrachtRechts = Run.Knoop.GemobiliseerdeKrachtRechts = 0;
     rapport.regels.clear();
     UitvoerAfgesloten = false;
-    SchrijvenResultatenFase(1, false);
+    SchrijvenResultatenFase(Run, 1, false);
     EXPECT_EQ(Tel(ResourceLocalizer::GetString(1783)), 1);
     EXPECT_TRUE(Bevat("\\plain\\f3\\fs18\\cf2\\b " + std::string(g.uc)));
   }
