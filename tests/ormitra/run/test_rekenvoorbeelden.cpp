@@ -2095,7 +2095,6 @@ TEST_F(WorkedExamples, ADiaphragmWallWeighsWhatItsLengthWeighs) {
 }
 
 TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
-  TRekenrun Run;
   // The simple example at 20 m and at its own 22 m with the phi-c
   // reduction. Whether the wall stands at a trial factor is found from a
   // fresh start: a run whose reduction computes the phase at that factor in
@@ -2129,7 +2128,7 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
         // Whether the phase stands is its limit problem's, which the
         // computation gathers (where the iteration gives up with an
         // equilibrium in reach, the phase's convex state completes it).
-        BouwfaseRekenen(Run, p);
+        BouwfaseRekenen(LopendeRun(), p);
         gevonden = LaatsteGrensProbleem().FaseNr == p && GrensevenwichtHaalbaar(LaatsteGrensProbleem());
         ReductieFactorPhiC = lus;
         GrondsterkteReduceren(p, stop);
