@@ -4,6 +4,8 @@
 // and 20 block loads per side; straight and kinked slip planes.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include <filesystem>
 #include <memory>
 
@@ -17,8 +19,9 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Rekenrun.h"
 
 using namespace ormitra;
 
@@ -83,11 +86,12 @@ void Meten(benchmark::State& state, void (*opzet)()) {
   const auto Rekenrun = std::make_unique<TRekenrun>();
   bool stop = false;
   int wiggen = 0;
+  const auto Run = std::make_unique<TRekenrun>();
   for (auto _ : state) {
     CulmannGeslaagd = true;
-    CulmannFaseAnalyseren(*Rekenrun, 1, stop);
+    CulmannFaseAnalyseren(*Run, 1, stop);
     wiggen = CulmannWigAantal;
-    benchmark::DoNotOptimize(FictieveLabdaActiefRechts[1][1][40]);
+    benchmark::DoNotOptimize(Run->Opslagen.FictieveLabdaActiefRechts[1][1][40]);
   }
   if (stop) state.SkipWithError("the analysis refused the phase");
   state.counters["wiggen (passief links)"] = wiggen;

@@ -1,6 +1,7 @@
 // The node model and the earth-pressure coefficients of a large project:
 // 25 phases, 26 layer rows per side, anchors and an excavation per phase.
 #include <benchmark/benchmark.h>
+#include <memory>
 
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/Labdas.h"
@@ -69,9 +70,10 @@ BENCHMARK(BM_MootIndeling);
 void BM_LabdasAlleFasen(benchmark::State& state) {
   GrootProject(false);
   Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken = state.range(0) != 0;
+  const auto Run = std::make_unique<TRekenrun>();
   bool fout = false;
   for (auto _ : state) {
-    LabdasAlleFasen(fout);
+    LabdasAlleFasen(*Run, fout);
     benchmark::DoNotOptimize(Rekeninvoer.Grondlagen.LabdaPassiefRechts[25][25]);
   }
   if (fout) state.SkipWithError("a coefficient failed");
@@ -83,9 +85,10 @@ BENCHMARK(BM_LabdasAlleFasen)->ArgName("gekromd")->Arg(0)->Arg(1);
 // coefficient from 150 strips of the slope per row.
 void BM_LabdasAlleFasenHellend(benchmark::State& state) {
   GrootProject(true);
+  const auto Run = std::make_unique<TRekenrun>();
   bool fout = false;
   for (auto _ : state) {
-    LabdasAlleFasen(fout);
+    LabdasAlleFasen(*Run, fout);
     benchmark::DoNotOptimize(Rekeninvoer.Grondlagen.LabdaNeutraalRechts[25][25]);
   }
   if (fout) state.SkipWithError("a coefficient failed");

@@ -4,6 +4,7 @@
 // one solve of the block system of a wall of 200 elements; and the phase
 // against an independent block LDL^T solve of its size.
 #include <benchmark/benchmark.h>
+#include <memory>
 
 #include <algorithm>
 #include <chrono>
@@ -30,7 +31,7 @@ using namespace ormitra::stelsel;
 namespace {
 
 // The example writes its project file into the current folder.
-void VoorbeeldLaden() {
+void VoorbeeldLaden(TRekenrun& Run) {
   namespace fs = std::filesystem;
   const fs::path vorige = fs::current_path();
   const fs::path map = fs::temp_directory_path() / "ormitra-bench-engine-ii";
@@ -41,13 +42,13 @@ void VoorbeeldLaden() {
   fs::current_path(vorige);
   fs::remove_all(map);
   VulRekeninvoer();  // as a run starts
-  proef::VoorbereidenRun();
+  proef::VoorbereidenRun(Run);
 }
 
 void BM_FaseEenvoudig(benchmark::State& state) {
   const auto Rekenrun = std::make_unique<TRekenrun>();
   TRekenrun& Run = *Rekenrun;
-  VoorbeeldLaden();
+  VoorbeeldLaden(Run);
   proef::StartenFase(Run, 1);
   bool gestopt = false;
   for (auto _ : state) {
@@ -67,10 +68,11 @@ BENCHMARK(BM_FaseEenvoudig)->Unit(benchmark::kMicrosecond);
 TGrensProbleem EersteFaseGrensProbleem() {
   const auto Rekenrun = std::make_unique<TRekenrun>();
   TRekenrun& Run = *Rekenrun;
-  VoorbeeldLaden();
+  VoorbeeldLaden(Run);
   proef::StartenFase(Run, 1);
-  BouwfaseRekenen(Run, 1);
-  return LaatsteGrensProbleem();
+  TGrensProbleem P;
+  BouwfaseRekenen(Run, 1, &P);
+  return P;
 }
 
 void BM_GrensevenwichtFase(benchmark::State& state) {
@@ -99,7 +101,7 @@ BENCHMARK(BM_GrensevenwichtOorzaak)->Unit(benchmark::kMicrosecond);
 // The simple example's first phase run to convergence in T, as the
 // benchmarks of its parts start from.
 void EersteFaseGeconvergeerd(FaseRekenToestand& T) {
-  VoorbeeldLaden();
+  VoorbeeldLaden(T.Run);
   proef::StartenFase(T.Run, 1);
   T.FaseNr = 1;
   FaseBeginToestand(T);
@@ -310,14 +312,13 @@ void BM_FaseTegenLDLT(benchmark::State& state) {
 BENCHMARK(BM_FaseTegenLDLT)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_RunEenvoudig(benchmark::State& state) {
-  VoorbeeldLaden();
-  const auto Rekenrun = std::make_unique<TRekenrun>();
-  TRekenrun& Run = *Rekenrun;
+  const auto Run = std::make_unique<TRekenrun>();
+  VoorbeeldLaden(*Run);
   int fasen = 0;
   for (auto _ : state) {
     fasen = 0;
-    proef::DoorrekenenFasen(Run, [&](int) { ++fasen; });
-    benchmark::DoNotOptimize(Run.Knoop.Knopen.VerplaatsingMoot[0]);
+    proef::DoorrekenenFasen(*Run, [&](int) { ++fasen; });
+    benchmark::DoNotOptimize(Run->Knoop.Knopen.VerplaatsingMoot[0]);
   }
   if (fasen != AantalBouwfasen) state.SkipWithError("a phase stopped");
   state.counters["fasen"] = fasen;
@@ -404,7 +405,7 @@ void BM_GrensProbleemVerzamelen(benchmark::State& state) {
   const int n = AantalKnopen[1];
   for (auto _ : state) {
     GrensProbleemVerzamelen(T, n);
-    benchmark::DoNotOptimize(LaatsteGrensProbleem().Knopen[1].Krachtgewicht);
+    benchmark::DoNotOptimize(T.GrensProbleem.Knopen[1].Krachtgewicht);
   }
 }
 BENCHMARK(BM_GrensProbleemVerzamelen)->Unit(benchmark::kMicrosecond);
@@ -414,7 +415,7 @@ BENCHMARK(BM_GrensProbleemVerzamelen)->Unit(benchmark::kMicrosecond);
 void BM_ConvexeToestand(benchmark::State& state) {
   const auto Rekenrun = std::make_unique<TRekenrun>();
   TRekenrun& Run = *Rekenrun;
-  VoorbeeldLaden();
+  VoorbeeldLaden(Run);
   proef::StartenFase(Run, 1);
   bool gelukt = true;
   for (auto _ : state) {

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "ormitra/analyses/Ontwerppunt.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/invoer/Projectbestand.h"
@@ -120,11 +121,12 @@ void VoorbeeldAFDARekenen(benchmark::State& state) {
     }
     return u;
   };
+  const auto Run = std::make_unique<TRekenrun>();
   int perRun = 0;
   for (auto _ : state) {
     evaluaties = 0;
     bool Gestopt = false;
-    AfdaBerekening(Gestopt, Z);
+    AfdaBerekening(*Run, Gestopt, Z);
     if (Gestopt) state.SkipWithError("stopped");
     perRun = evaluaties;
   }
@@ -135,20 +137,22 @@ void VoorbeeldAFDARekenen(benchmark::State& state) {
 }
 BENCHMARK(VoorbeeldAFDARekenen)->Unit(benchmark::kMillisecond);
 
-// The built-in reliability example with the wall calculation, one mechanism
-// per benchmark (1 soil, 2 bending, 3 anchors) and all three (4): echo, run
-// and report as the start button makes them. The counter "evaluaties" is
-// the run's evaluations over every mechanism; its cost in instructions is
-// the analysis' own measure (callgrind on this benchmark).
-void VoorbeeldAFDAMetWand(benchmark::State& state) {
+// The built-in reliability example with the wall calculation: echo, run
+// and report as the start button makes them, after Aanpassen has changed
+// the example's input. The counter "evaluaties" is the run's evaluations
+// over every mechanism; its cost in instructions is the analysis' own
+// measure (callgrind on these benchmarks).
+template <class F>
+void AFDAMetWand(benchmark::State& state, const char* naam, int Mechanisme, F Aanpassen) {
   namespace fs = std::filesystem;
-  const fs::path map = fs::temp_directory_path() / "ormitra-bench-afda-wand";
+  const fs::path map = fs::temp_directory_path() / naam;
   fs::create_directories(map);
   const fs::path vorige = fs::current_path();
   fs::current_path(map);
   VoorbeeldAFDA();
   const std::string pad = (map / "ExampleAFDA.ormjob").string();
-  Kansinstellingen.BezwijkMechanisme = static_cast<int>(state.range(0));
+  Kansinstellingen.BezwijkMechanisme = Mechanisme;
+  Aanpassen();
   bool Fout = false;
   WegschrijvenProjectBestand(pad, Fout);
   InlezenProjectBestand(pad, Fout);
@@ -167,7 +171,25 @@ void VoorbeeldAFDAMetWand(benchmark::State& state) {
   fs::current_path(vorige);
   fs::remove_all(map);
 }
+
+// One mechanism per benchmark (1 soil, 2 bending, 3 anchors) and all three
+// (4).
+void VoorbeeldAFDAMetWand(benchmark::State& state) {
+  AFDAMetWand(state, "ormitra-bench-afda-wand", static_cast<int>(state.range(0)), [] {});
+}
 BENCHMARK(VoorbeeldAFDAMetWand)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// All three mechanisms with the subgrade spring at the foot of the right
+// side's second layer raised from 15,000 to 1e9 kN/m3: the wall can hardly
+// move there until the soil reaches a limit, and a phase from a far start
+// needs many passes for its nodes to settle at or off their limits. The
+// analysis may cost at most ten times the example for such an input.
+void VoorbeeldAFDAStijveVeer(benchmark::State& state) {
+  AFDAMetWand(state, "ormitra-bench-afda-stijf", 4, [] {
+    for (int p = 1; p <= MaxBouwfasen; ++p) Grondlagen.VeerstijfheidOnderRechts[p][1] = 1e9;
+  });
+}
+BENCHMARK(VoorbeeldAFDAStijveVeer)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
   if (rapport) std::cout << UitvoerBestandsnaam << '\n';
   if (!csv.empty()) {
     try {
-      OpslaanResultaatCsv(csv);
+      OpslaanResultaatCsv(Runresultaat(), csv);
     } catch (const platform::BestandFout& e) {
       std::cerr << e.what() << '\n';
       return 1;

@@ -12,7 +12,7 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Passtoestand.h"
-#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra {
@@ -98,19 +98,19 @@ void KranzBerekening(TRekenrun& Run, int p, bool rechts) {
   const double onderkant = rechts ? Rekeninvoer.Verankering.AnkerschotOnderkantRechts : Rekeninvoer.Verankering.AnkerschotOnderkantLinks;
   const double afstand = rechts ? Rekeninvoer.Verankering.AnkerschotAfstandRechts : Rekeninvoer.Verankering.AnkerschotAfstandLinks;
   // Without a distance to the wall there is no slip plane to check.
-  if (afstand <= 0 || (DwarskrachtNulpunt - onderkant) / afstand <= 0) {
-    KranzMislukt = true;
+  if (afstand <= 0 || (Run.Toestand.DwarskrachtNulpunt - onderkant) / afstand <= 0) {
+    Run.Toestand.KranzMislukt = true;
     KranzMisluktMelding(p);
     return;
   }
   const int rij = LaagOpDiepte(p, rechts, onderkant);
   const double phi = rechts ? Rekeninvoer.Grondlagen.PhiRechts[p][rij] : Rekeninvoer.Grondlagen.PhiLinks[p][rij];
-  PhiAnkerschot = phi * GraadNaarRad;
+  Run.Toestand.PhiAnkerschot = phi * GraadNaarRad;
 }
 
-bool LaatsteFase(int p) {
+bool LaatsteFase(TRekenrun& Run, int p) {
   const auto& e = Rekeninvoer.EurocodeInstellingen;
-  return p == Rekeninvoer.AantalBouwfasen && (Rekeninvoer.Rekenopties.KlassiekeCoefficienten || e.OntwerpMethode != 1 || PassToestand.Combinatie >= PassToestand.AantalCombinaties);
+  return p == Rekeninvoer.AantalBouwfasen && (Rekeninvoer.Rekenopties.KlassiekeCoefficienten || e.OntwerpMethode != 1 || Run.Pass.Toestand.Combinatie >= Run.Pass.Toestand.AantalCombinaties);
 }
 
 }  // namespace
@@ -136,7 +136,7 @@ void DwarskrachtNulpuntBepalen(TRekenrun& Run, int FaseNr) {
   int teller = 0;
   for (int n = 2; n <= K - 1; ++n) {
     if ((DwarskrachtMoot[n] >= 0) == (DwarskrachtMoot[n + 1] >= 0)) continue;
-    DwarskrachtNulpunt = (z[n] + z[n + 1]) / 2;
+    Run.Toestand.DwarskrachtNulpunt = (z[n] + z[n + 1]) / 2;
     // The first sign change in the span is the field moment; the zero point
     // is a later one where the moment has dropped below 95 % of the largest.
     teller += 1 - SprongenTussen(FaseNr, z[n], z[n + 1]);
@@ -146,7 +146,7 @@ void DwarskrachtNulpuntBepalen(TRekenrun& Run, int FaseNr) {
 
 void AnkerschotKranz(TRekenrun& Run, int FaseNr, bool& Fout) {
   const int p = FaseNr;
-  KranzMislukt = false;
+  Run.Toestand.KranzMislukt = false;
   const bool rechts = Rekeninvoer.Verankering.AnkerschotAanwezigRechts;
 
   const bool andereBelasting = rechts ? (Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p] || Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigRechts[p] ||
@@ -163,10 +163,10 @@ void AnkerschotKranz(TRekenrun& Run, int FaseNr, bool& Fout) {
 
   KranzBerekening(Run, p, rechts);
   Regel(RTFNieuweAlinea());
-  Fout = KranzMislukt;
+  Fout = Run.Toestand.KranzMislukt;
 
-  if (!LaatsteFase(p)) return;
-  if (!PhiCNaFase(p) && LaatsteLengte() && !UitvoerAfgesloten) {
+  if (!LaatsteFase(Run, p)) return;
+  if (!PhiCNaFase(Run, p) && LaatsteLengte() && !UitvoerAfgesloten) {
     Regel(CN(11, KleurZwart, true) + T(823));
     if (RTFUitvoer) Regel("\\par }");
     SluitenEnTonenUitvoer();

@@ -27,8 +27,8 @@ std::string G(double x, int soort = 9, int breedte = 9, int decimalen = 3) {
 // The text after the numbers of a node: the level of the diagram the moment
 // stays under, the side in tension, and whether the node unloads from an
 // earlier, larger moment.
-std::string Niveau(TRekenrun& Run, int FaseNr, int n) {
-  const TDiepwandResultaten& d = DiepwandResultaten;
+std::string Niveau(const TRekenrun& Run, int FaseNr, int n) {
+  const TDiepwandResultaten& d = Run.Pass.Diepwand;
   const double M = Run.Knoop.MomentMoot[n];
   const bool links = M >= 0;
   const double Mr = (links ? d.MrLinks[n] : d.MrRechts[n]) / 1e6;
@@ -66,8 +66,9 @@ std::string Niveau(TRekenrun& Run, int FaseNr, int n) {
 
 }  // namespace
 
-bool SchrijvenDiepwandStijfheid(TRekenrun& Run, TUitvoerBestand& uit, int FaseNr) {
+bool SchrijvenDiepwandStijfheid(const TRekenrun& Run, TUitvoerBestand& uit, int FaseNr) {
   const TKnoopstaat& K = Run.Knoop;
+  const TDiepwandResultaten& Diepwand = Run.Pass.Diepwand;
   uit.SchrijvenRegel(RTFNieuweAlinea());
   // One point above the node table's type: 8 points with the normal-force
   // column, else 9.
@@ -99,7 +100,7 @@ bool SchrijvenDiepwandStijfheid(TRekenrun& Run, TUitvoerBestand& uit, int FaseNr
     // rather than an infinite one.
     const double kappa = EI == 0 ? 0 : K.MomentMoot[n] * 0.001 / EI;
     uit.SchrijvenRegel(RTFNieuweAlinea() + G(X) + G(EI, 12, 12, 0) + "  " + G(kappa) + " " +
-                       G(DiepwandResultaten.Xu[n] / 1000) + Niveau(Run, FaseNr, n));
+                       G(Diepwand.Xu[n] / 1000) + Niveau(Run, FaseNr, n));
   }
   return false;
 }

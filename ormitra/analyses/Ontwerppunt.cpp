@@ -24,9 +24,9 @@
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/StopMelding.h"
 #include "platform/Koppeling.h"
-#include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
 #include "ormitra/engine/Rekenrun.h"
+#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Runtoestand.h"
 
 namespace ormitra {
 
@@ -38,14 +38,14 @@ void Voortgang(const std::string& regel) { platform::Haak().VoortgangRegel(regel
 
 // The first layer row of phase p whose earth-pressure coefficients cannot
 // be computed with the values just written, so that the report can name it.
-void CoefficientenFoutPlaats(int p, TZUitkomst& u) {
+void CoefficientenFoutPlaats(TRekenrun& Run, int p, TZUitkomst& u) {
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
     const TZijdeGegevens Z = ZijdeGegevens(zijde);
     for (int l = 0; l <= std::clamp(Z.AantalLagen[p], 0, MaxLaagRij); ++l) {
       TLabdaWaarden W = LezenLabdas(Z, p, l);
       bool fout = false;
       std::string melding;
-      BerekenenLabdasLaag(RekenkaderRun(), p, l, Z, Z.HellingTeken * Rekeninvoer.Wand.HellingWand, OverconsolidatieFactor(Z, p, l), W,
+      BerekenenLabdasLaag(RekenkaderRun(Run), p, l, Z, Z.HellingTeken * Rekeninvoer.Wand.HellingWand, OverconsolidatieFactor(Z, p, l), W,
                           fout, melding);
       if (!fout) continue;
       u.CoefficientenFout = TCoefficientenFout{l, zijde, Z.Phi[p][l]};
@@ -72,6 +72,7 @@ void TAfdaAnalyse::MechanismeBeginnen(int m) {
   Linearisaties = 0;
   OpGrens.Vullen(false);
   BeginToestand.reset();
+  VorigeToestand.reset();
   Lijst.AantalEvaluaties = 0;
   for (int k = 1; k <= Lijst.AantalStochasten; ++k) {
     TStochast& s = Lijst.Stochast[k];
@@ -97,15 +98,28 @@ bool TAfdaAnalyse::Overslaan(int k) const {
 void TAfdaAnalyse::Evalueren(bool& Gestopt) {
   ++Lijst.AantalEvaluaties;
   ++TotaalEvaluaties;
-  EvenwichtGevonden = true;
   // The phase at the mean values starts from the unloaded wall, as a run's
-  // phase does. Every other point starts from the state found there: the
-  // phase's convex problem from its start state has one solution, wherever
-  // its iteration begins, and the state at the means lies much nearer most
-  // points than the unloaded wall does. Always that one start, so that what
-  // a point gives never hangs on the points evaluated before it.
+  // phase does. Every other point starts from the state found at the means
+  // or from that of the last point that found equilibrium, whichever lies
+  // nearer it in standard normal space: the phase's convex problem from its
+  // start state has one solution, wherever its iteration begins, and a near
+  // state leaves the passes little to do. The points of a linearisation lie
+  // a small step from its design point, and those of the soil's search
+  // along a line a short way from each other; on a wall with a very stiff
+  // spring the passes from the means' state take six times as many passes
+  // as from the neighbour's.
+  std::vector<double> Punt(Lijst.AantalStochasten + 1, 0.0);
+  double NaarGemiddelden = 0, NaarVorig = 0;
+  for (int k = 1; k <= Lijst.AantalStochasten; ++k) {
+    const TStochast& s = Lijst.Stochast[k];
+    Punt[k] = StandaardNormaleWaarde(s, s.OntwerpWaarde);
+    if (BeginToestand) NaarGemiddelden += (Punt[k] - BeginPunt[k]) * (Punt[k] - BeginPunt[k]);
+    if (VorigeToestand) NaarVorig += (Punt[k] - VorigPunt[k]) * (Punt[k] - VorigPunt[k]);
+  }
   if (Run_ && (BijGemiddelden || !BeginToestand))
     Nullen(Run_->Knoop.Knopen.VerplaatsingMoot);
+  else if (Run_ && VorigeToestand && NaarVorig < NaarGemiddelden)
+    Run_->Knoop.Knopen = *VorigeToestand;
   else if (Run_)
     Run_->Knoop.Knopen = *BeginToestand;
   TZUitkomst u;
@@ -138,7 +152,14 @@ void TAfdaAnalyse::Evalueren(bool& Gestopt) {
   }
   Gestopt = u.Gestopt;
   if (Gestopt) return;
-  if (Run_ && BijGemiddelden && u.Evenwicht) BeginToestand = Run_->Knoop.Knopen;
+  if (Run_ && BijGemiddelden && u.Evenwicht) {
+    BeginToestand = Run_->Knoop.Knopen;
+    BeginPunt = Punt;
+  }
+  if (u.Evenwicht && !BijGemiddelden && BeginToestand) {
+    VorigeToestand = Run_->Knoop.Knopen;
+    VorigPunt = std::move(Punt);
+  }
   Weerstand = u.R;
   Belasting = u.S;
   ZWaarde = u.R - u.S;
@@ -520,6 +541,9 @@ double TAfdaStappen::SomAnkerkrachten(int) { throw std::logic_error("the anchor 
 TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TStochastenLijst& L, TAfdaStappen& Stappen) {
   const TKnoopstaat& K = Run.Knoop;
   TZUitkomst u;
+  // Each point is an evaluation of its own: the phase clears it where it
+  // finds no equilibrium.
+  Run.Toestand.EvenwichtGevonden = true;
   const int p = FaseProbabilistisch;
   TWandSterkte Wand;
   bool Gestopt = false;
@@ -536,16 +560,16 @@ TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TSt
     // progress window (the report names its layer where the mechanism ends
     // on it); at the mean values, where it ends the analysis, it is.
     std::string melding;
-    LabdasAlleFasen(Gestopt, &melding);
+    LabdasAlleFasen(Run, Gestopt, &melding);
     if (Gestopt) {
-      CoefficientenFoutPlaats(p, u);
+      CoefficientenFoutPlaats(Run, p, u);
       if (AfdaAnalyse.BijGemiddelden) Voortgang(melding);
     }
   }
   if (!Gestopt && Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     CulmannLabdasAlleFasen(Run, Gestopt);
     // Only the first evaluation keeps the wedge geometry for the plots.
-    CulmannGeometrieBewaren = false;
+    Run.Toestand.CulmannGeometrieBewaren = false;
   }
   if (Gestopt) {
     u.Gestopt = true;
@@ -584,7 +608,7 @@ TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TSt
       u.R = L.SpreidingAnkerCapaciteit > 0 && L.AnkerStochastNr > 0 ? L.Stochast[L.AnkerStochastNr].OntwerpWaarde
                                                                     : L.AnkerCapaciteit;
   }
-  u.Evenwicht = EvenwichtGevonden && !FaseGestopt;
+  u.Evenwicht = Run.Toestand.EvenwichtGevonden && !FaseGestopt;
   return u;
 }
 
@@ -623,14 +647,14 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
   A.TotaalEvaluaties = 0;
   AantalEvaluatiesNietMogelijk = 0;
   AfdaStopMeldingWissen();
-  MootIndelingOpnieuw = true;
+  Run.Toestand.MootIndelingOpnieuw = true;
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
-    platform::Vrijgeven(CulmannGronddruk);
+    platform::Vrijgeven(Run.Opslagen.CulmannGronddruk);
     // Every byte 69: an unset wedge reads as a value above 1e20.
-    platform::Vrijgeven(CulmannWiggen, 69);
+    platform::Vrijgeven(Run.Opslagen.CulmannWiggen, 69);
   }
   A.KopGeschreven = false;
-  CulmannGeometrieBewaren = true;
+  Run.Toestand.CulmannGeometrieBewaren = true;
   A.Faalkansen.Vullen(1e-300);
   const int Keuze = Rekeninvoer.Kansinstellingen.BezwijkMechanisme;
   const bool Alle = Keuze < 1 || Keuze > 3;
@@ -659,7 +683,8 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
       return;
     }
     if (!A.KopGeschreven) {
-      Stappen.SchrijvenResultatenFase(p, FaseEinde.Gestopt());
+      // The phase stands at the mean values: it found its equilibrium there.
+      Stappen.SchrijvenResultatenFase(p, false);
       A.KopGeschreven = true;
       SchrijvenAfdaKop();
     }
@@ -727,12 +752,9 @@ void AfdaBerekening(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen) {
   });
 }
 
-void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
+void AfdaBerekening(TRekenrun& Run, bool& Gestopt, TBetrouwbaarheidsFunctie Functie) {
   TAfdaStappen zonderFase;
-  // A closed form computes no wall: a run of its own holds what the
-  // analysis prepares of the wall.
-  const auto run = std::make_unique<TRekenrun>();
-  AfdaUitvoeren(*run, Gestopt, zonderFase, std::move(Functie));
+  AfdaUitvoeren(Run, Gestopt, zonderFase, std::move(Functie));
 }
 
 }  // namespace ormitra

@@ -22,6 +22,8 @@
 
 namespace ormitra {
 
+struct TRekenrun;
+
 // Mechanisms: 1 rupture of the soil, 2 bending of the wall, 3 the anchors.
 inline constexpr int MechanismeGrond = 1, MechanismeBuiging = 2, MechanismeAnkers = 3;
 
@@ -138,8 +140,11 @@ class TAfdaAnalyse {
   Reeks<bool, 1, MaxStochasten> OpGrens{};
   Reeks<double, 1, MaxStochasten> GrensWaarde{};
   // The node state the phase found at the mean values of the current
-  // mechanism: where every other point of it starts.
-  std::optional<TKnoopToestand> BeginToestand;
+  // mechanism, and that of the last point of it that found equilibrium,
+  // each with its point's standard normal values: a point starts from
+  // whichever of the two lies nearer it.
+  std::optional<TKnoopToestand> BeginToestand, VorigeToestand;
+  std::vector<double> BeginPunt, VorigPunt;
   // The run whose phase the wall function computes, whose node state each
   // evaluation starts from; none for a closed form.
   TRekenrun* Run_ = nullptr;
@@ -204,8 +209,8 @@ inline constinit TAfdaAnalyse AfdaAnalyse;
 class TAfdaStappen {
  public:
   virtual ~TAfdaStappen() = default;
-  // The calculation of phase Fase alone; clears EvenwichtGevonden when it
-  // finds no equilibrium. Gestopt when the phase could not be calculated.
+  // The calculation of phase Fase alone; clears the run's EvenwichtGevonden
+  // when it finds no equilibrium. Gestopt when the phase could not be calculated.
   virtual void FaseDoorrekenen(int Fase, bool& Gestopt);
   // Sum of the absolute horizontal anchor forces of phase Fase.
   virtual double SomAnkerkrachten(int Fase);
@@ -215,7 +220,8 @@ class TAfdaStappen {
 // R and S of the wall: writes the design point into the run's input of
 // phase FaseProbabilistisch, computes the earth-pressure coefficients when
 // the program computes them, calculates the phase with the run's steps and
-// takes R and S of the mechanism from its results.
+// takes R and S of the mechanism from its results; a bent surface's wedges
+// go to the run's stores.
 TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TStochastenLijst& L, TAfdaStappen& Stappen);
 
 // The whole probabilistic run of phase FaseProbabilistisch with the wall
@@ -226,6 +232,6 @@ TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TSt
 void AfdaBerekening(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen);
 // The same with Functie in place of the wall function and without a phase
 // section (a closed form, in tests and benchmarks).
-void AfdaBerekening(bool& Gestopt, TBetrouwbaarheidsFunctie Functie);
+void AfdaBerekening(TRekenrun& Run, bool& Gestopt, TBetrouwbaarheidsFunctie Functie);
 
 }  // namespace ormitra

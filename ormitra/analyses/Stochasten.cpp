@@ -10,6 +10,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
+#include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra {
 
@@ -168,7 +169,7 @@ void StochastenInitialiseren(TRekenrun& Run, TStochastenLijst& L) {
   Nullen(Run.Knoop.Knopen.VerplaatsingMoot);
   // Every placed anchor carries the properties of its type, as the phase
   // calculation and the anchor capacity read them.
-  AnkerTypenToekennenBeideZijden();
+  AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
 }
 
 void StochastenVerzamelen(TRekenrun& Run, TStochastenLijst& L, bool& Gestopt) {
@@ -228,9 +229,9 @@ void StochastenVerzamelen(TRekenrun& Run, TStochastenLijst& L, bool& Gestopt) {
     }
   }
   double Som = 0, Kwadraten = 0;
-  AnkersTellen(p, Rekeninvoer.Verankering.AantalAnkersRechts, AnkerEigenschappen.AnkerVloeikrachtRechts, AnkerEigenschappen.AnkerVloeikrachtSigmaRechts, Rekeninvoer.Verankering.AnkerHoekRechts, Som,
+  AnkersTellen(p, Rekeninvoer.Verankering.AantalAnkersRechts, Run.Pass.Ankers.AnkerVloeikrachtRechts, Run.Pass.Ankers.AnkerVloeikrachtSigmaRechts, Rekeninvoer.Verankering.AnkerHoekRechts, Som,
                Kwadraten);
-  AnkersTellen(p, Rekeninvoer.Verankering.AantalAnkersLinks, AnkerEigenschappen.AnkerVloeikrachtLinks, AnkerEigenschappen.AnkerVloeikrachtSigmaLinks, Rekeninvoer.Verankering.AnkerHoekLinks, Som,
+  AnkersTellen(p, Rekeninvoer.Verankering.AantalAnkersLinks, Run.Pass.Ankers.AnkerVloeikrachtLinks, Run.Pass.Ankers.AnkerVloeikrachtSigmaLinks, Rekeninvoer.Verankering.AnkerHoekLinks, Som,
                Kwadraten);
   L.AnkerCapaciteit = Som;
   L.SpreidingAnkerCapaciteit = std::sqrt(Kwadraten);
@@ -302,165 +303,25 @@ TDrager Bereik(const TStochast& s) {
 
 namespace {
 
-// The distribution of a non-normal stochast at x': its exceedance and
-// density.
-void VerdelingVanStochast(const TStochast& s, double xp, double& Q, double& f, bool& Binnen, int& Fout) {
-  const bool Normaal = s.Verdeling <= VerdelingNormaalOnderCode || s.Verdeling == VerdelingLognormaalCode;
-  if (Normaal)
-    VerdelingBerekenen(s.Verdeling, xp, s.Gemiddelde, s.Spreiding, s.C, Q, f, Binnen, Fout);
-  else
-    VerdelingBerekenen(s.Verdeling, xp, s.A, s.B, s.C, Q, f, Binnen, Fout);
-}
+// The distribution of a stochast, with its own parameters.
+TVerdeling VerdelingVan(const TStochast& s) { return {s.Verdeling, s.Gemiddelde, s.Spreiding, s.A, s.B, s.C}; }
 
 constexpr double NietEenGetal = std::numeric_limits<double>::quiet_NaN();
-
-// The standard normal value of the probabilities F and 1 - F, from the
-// smaller of the two so that neither tail loses its digits.
-double UitKansen(double F, double Q) { return F <= Q ? StandaardNormaalKwantiel(F) : -StandaardNormaalKwantiel(Q); }
-
-// -ln(1 - F) = -ln Q, from whichever of the two keeps its digits.
-double MinLogBoven(double F, double Q) { return F < 0.5 ? -std::log1p(-F) : -std::log(Q); }
-
-// Parameters of the lognormal distribution of ln x.
-struct TLogParameters {
-  double Lambda, Zeta;
-};
-TLogParameters LogParameters(const TStochast& s) {
-  const double v = s.Spreiding / s.Gemiddelde;
-  const double Zeta = std::sqrt(std::log1p(v * v));
-  return {std::log(s.Gemiddelde) - Zeta * Zeta / 2, Zeta};
-}
-
-// Whether the parameters of the stochast's distribution are valid, as the
-// distribution routines test them.
-bool GeldigeParameters(const TStochast& s) {
-  switch (s.Verdeling) {
-    case VerdelingNormaalBovenCode:
-    case VerdelingNormaalOnderCode: return s.Spreiding > 0;
-    case VerdelingExponentieelCode:
-    case VerdelingGumbelMaxCode:
-    case VerdelingGumbelMinCode: return s.B > 0;
-    case VerdelingWeibullCode: return s.B > 0 && s.C > 0;
-    case VerdelingUniformCode: return s.A < s.B;
-    case VerdelingLognormaalCode: return s.Gemiddelde > 0 && s.Spreiding > 0;
-    default: return s.Spreiding > 0;
-  }
-}
-
-// F, 1 - F and the density of the stochast's distribution at x, each tail
-// to full precision, and the standard normal value u with Phi(u) = F.
-struct TKansen {
-  double F = 0, Q = 1, f = 0, u = 0;
-};
-TKansen Kansen(const TStochast& s, double x) {
-  TKansen k;
-  const auto Normaal = [&](double z, double Schaal) {
-    k.F = StandaardNormaalOnder(z);
-    k.Q = StandaardNormaalBoven(z);
-    k.f = StandaardNormaleDichtheid(z) / Schaal;
-    k.u = z;
-  };
-  const auto Uit = [&] { k.u = UitKansen(k.F, k.Q); };
-  switch (s.Verdeling) {
-    case VerdelingNormaalBovenCode:
-    case VerdelingNormaalOnderCode: {
-      const double z = (x - s.Gemiddelde) / s.Spreiding, zc = (s.C - s.Gemiddelde) / s.Spreiding;
-      const bool Boven = s.Verdeling == VerdelingNormaalBovenCode;
-      // The probability left by the truncation, and the one between x and
-      // the bound, each from the tail it lies in.
-      const double Rest = Boven ? StandaardNormaalOnder(zc) : StandaardNormaalBoven(zc);
-      const double Tussen = std::fabs(z > 0 ? StandaardNormaalBoven(std::min(z, zc)) - StandaardNormaalBoven(std::max(z, zc))
-                                            : StandaardNormaalOnder(std::max(z, zc)) - StandaardNormaalOnder(std::min(z, zc)));
-      if (Boven) {
-        k.F = x >= s.C ? 1 : StandaardNormaalOnder(z) / Rest;
-        k.Q = x >= s.C ? 0 : Tussen / Rest;
-      } else {
-        k.F = x <= s.C ? 0 : Tussen / Rest;
-        k.Q = x <= s.C ? 1 : StandaardNormaalBoven(z) / Rest;
-      }
-      k.f = k.F > 0 && k.Q > 0 ? StandaardNormaleDichtheid(z) / (s.Spreiding * Rest) : 0;
-      Uit();
-      return k;
-    }
-    case VerdelingExponentieelCode:
-    case VerdelingWeibullCode: {
-      if (x <= s.A) break;
-      const double t = (x - s.A) / s.B;
-      const double c = s.Verdeling == VerdelingWeibullCode ? s.C : 1;
-      const double w = std::pow(t, c);
-      k.Q = std::exp(-w);
-      k.F = -std::expm1(-w);
-      k.f = c / s.B * std::pow(t, c - 1) * k.Q;
-      Uit();
-      return k;
-    }
-    case VerdelingGumbelMaxCode:
-    case VerdelingGumbelMinCode: {
-      const bool Max = s.Verdeling == VerdelingGumbelMaxCode;
-      const double e = std::exp((Max ? -1 : 1) * (x - s.A) / s.B);
-      (Max ? k.F : k.Q) = std::exp(-e);
-      (Max ? k.Q : k.F) = -std::expm1(-e);
-      k.f = e * std::exp(-e) / s.B;
-      Uit();
-      return k;
-    }
-    case VerdelingUniformCode:
-      if (x <= s.A) break;
-      k.F = std::min(1.0, (x - s.A) / (s.B - s.A));
-      k.Q = std::max(0.0, (s.B - x) / (s.B - s.A));
-      k.f = x < s.B ? 1 / (s.B - s.A) : 0;
-      Uit();
-      return k;
-    case VerdelingLognormaalCode: {
-      if (x <= 0) break;
-      const TLogParameters l = LogParameters(s);
-      Normaal((std::log(x) - l.Lambda) / l.Zeta, x * l.Zeta);
-      return k;
-    }
-    default:
-      Normaal((x - s.Gemiddelde) / s.Spreiding, s.Spreiding);
-      return k;
-  }
-  // Below the support.
-  k.u = -std::numeric_limits<double>::infinity();
-  return k;
-}
 
 }  // namespace
 
 double StandaardNormaleWaarde(const TStochast& s, double x) {
   if (s.Verdeling <= 1) return s.Spreiding > 0 ? (x - s.Gemiddelde) / s.Spreiding : 0.0;
-  if (!GeldigeParameters(s)) return NietEenGetal;
-  return Kansen(s, PuntInDrager(s, x)).u;
+  const TVerdeling v = VerdelingVan(s);
+  if (!GeldigeParameters(v)) return NietEenGetal;
+  return Kansen(v, PuntInDrager(s, x)).u;
 }
 
 double WaardeBijStandaardNormaal(const TStochast& s, double u) {
   if (s.Verdeling <= 1) return s.Gemiddelde + u * s.Spreiding;
-  if (!GeldigeParameters(s) || std::isnan(u)) return NietEenGetal;
-  const double F = StandaardNormaalOnder(u), Q = StandaardNormaalBoven(u);
-  switch (s.Verdeling) {
-    case VerdelingNormaalBovenCode: {
-      const double zc = (s.C - s.Gemiddelde) / s.Spreiding, Rest = StandaardNormaalOnder(zc);
-      // Phi(z) = F Rest, or 1 - Phi(z) = (1 - Phi(zc)) + Q Rest.
-      const double p = F * Rest, q = StandaardNormaalBoven(zc) + Q * Rest;
-      return std::min(s.C, s.Gemiddelde + s.Spreiding * UitKansen(p, q));
-    }
-    case VerdelingNormaalOnderCode: {
-      const double zc = (s.C - s.Gemiddelde) / s.Spreiding, Rest = StandaardNormaalBoven(zc);
-      const double p = StandaardNormaalOnder(zc) + F * Rest, q = Q * Rest;
-      return std::max(s.C, s.Gemiddelde + s.Spreiding * UitKansen(p, q));
-    }
-    case VerdelingExponentieelCode: return s.A + s.B * MinLogBoven(F, Q);
-    case VerdelingWeibullCode: return s.A + s.B * std::pow(MinLogBoven(F, Q), 1 / s.C);
-    case VerdelingGumbelMaxCode: return s.A - s.B * std::log(MinLogBoven(Q, F));
-    case VerdelingGumbelMinCode: return s.A + s.B * std::log(MinLogBoven(F, Q));
-    case VerdelingUniformCode: return F <= Q ? s.A + (s.B - s.A) * F : s.B - (s.B - s.A) * Q;
-    case VerdelingLognormaalCode: {
-      const TLogParameters l = LogParameters(s);
-      return std::exp(l.Lambda + l.Zeta * u);
-    }
-    default: return NietEenGetal;
-  }
+  const TVerdeling v = VerdelingVan(s);
+  if (!GeldigeParameters(v) || std::isnan(u)) return NietEenGetal;
+  return WaardeBijKans(v, u);
 }
 
 void VerdelingenTransformeren(TStochastenLijst& L, bool& Gestopt) {
@@ -470,21 +331,19 @@ void VerdelingenTransformeren(TStochastenLijst& L, bool& Gestopt) {
     if (s.Verdeling <= 1) continue;
     const double x = s.OntwerpWaarde;
     const double xp = PuntInDrager(s, x);
-    double Q = 0, f = 0;
-    bool Binnen = false;
-    int Fout = 0;
-    VerdelingVanStochast(s, xp, Q, f, Binnen, Fout);
-    if (Fout == 1 || !Binnen) {
-      SchrijvenVerdelingMelding(Fout != 1, s.Verdeling, s.Naam, xp);
+    const TVerdeling v = VerdelingVan(s);
+    const bool Geldig = GeldigeParameters(v);
+    const TKansen w = Geldig ? Kansen(v, xp) : TKansen{};
+    if (!Geldig || !w.Binnen) {
+      SchrijvenVerdelingMelding(Geldig, s.Verdeling, s.Naam, xp);
       Gestopt = true;
       return;
     }
     // The equivalent normal variable matches the distribution function and
     // the density at the point exactly, so that where the iteration
     // converges its distance is the one in the true standard normal space.
-    const TKansen w = Kansen(s, xp);
     const double z = std::clamp(w.u, -37.5, 37.5);
-    f = w.f > 0 ? w.f : 1e-30;
+    const double f = w.f > 0 ? w.f : 1e-30;
     s.NormaalSpreiding = StandaardNormaleDichtheid(z) / f;
     // From the design point itself, not the point moved into the support.
     s.NormaalGemiddelde = x - z * s.NormaalSpreiding;

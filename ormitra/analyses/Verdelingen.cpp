@@ -1,288 +1,11 @@
 #include "ormitra/analyses/Verdelingen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
 
-#include "platform/Rekenfout.h"
-
 namespace ormitra {
-
-using platform::Delen;
-
-namespace {
-
-// Exponents beyond +-70 count as the far tail everywhere in these routines.
-constexpr double Staartgrens = 70.0;
-
-// The tail polynomial of Abramowitz and Stegun 26.2.17 in t; the second
-// coefficient differs in its last digits between the two callers.
-double StaartVeelterm(double t, double TweedeCoefficient) {
-  return t * (0.31938153 + t * (TweedeCoefficient + t * (1.781477937 + t * (-1.821255978 + t * 1.330274429))));
-}
-
-void NulStaart(double& Q, double& f, bool& Binnen) {
-  Q = 0;
-  f = 0;
-  Binnen = false;
-}
-
-void EenStaart(double& Q, double& f, bool& Binnen) {
-  Q = 1;
-  f = 0;
-  Binnen = false;
-}
-
-}  // namespace
-
-double NormaleDichtheid(double x) {
-  const double e = -x * x / 2;
-  if (e < -Staartgrens) return 0;
-  return 0.39894228 * std::exp(e);
-}
-
-double NormaleOverschrijding(double x) {
-  const double t = 1 / (1 + 0.2316419 * std::fabs(x));
-  const double Q = NormaleDichtheid(x) * StaartVeelterm(t, -0.35656378);
-  return x >= 0 ? Q : 1 - Q;
-}
-
-void VerdelingNormaal(double x, double Mu, double Sigma, double& Overschrijding, double& Dichtheid, int& Fout) {
-  if (Sigma <= 0) {
-    Fout = 1;
-    return;
-  }
-  Fout = 0;
-  const double z = (x - Mu) / Sigma;
-  Dichtheid = NormaleDichtheid(z) / Sigma;
-  Overschrijding = NormaleOverschrijding(z);
-}
-
-void VerdelingNormaalBoven(double x, double Mu, double Sigma, double c, double& Overschrijding,
-                           double& Dichtheid, bool& Binnen, int& Fout) {
-  if (Sigma <= 0) {
-    Fout = 1;
-    return;
-  }
-  Fout = 0;
-  if (x > c) return NulStaart(Overschrijding, Dichtheid, Binnen);
-  const double Qc = NormaleOverschrijding((c - Mu) / Sigma);
-  // A bound so far below the mean that no probability is left above it
-  // divides by zero: the run's error handling takes it.
-  const double k = Delen(1, 1 - Qc);
-  const double z = (x - Mu) / Sigma;
-  Dichtheid = k * NormaleDichtheid(z) / Sigma;
-  Overschrijding = 1 - k * (1 - NormaleOverschrijding(z));
-  Binnen = true;
-}
-
-void VerdelingNormaalOnder(double x, double Mu, double Sigma, double c, double& Overschrijding,
-                           double& Dichtheid, bool& Binnen, int& Fout) {
-  if (Sigma <= 0) {
-    Fout = 1;
-    return;
-  }
-  Fout = 0;
-  if (x < c) return EenStaart(Overschrijding, Dichtheid, Binnen);
-  const double Qc = NormaleOverschrijding((c - Mu) / Sigma);
-  const double z = (x - Mu) / Sigma;
-  Dichtheid = Delen(NormaleDichtheid(z) / Sigma, Qc);
-  Overschrijding = Delen(NormaleOverschrijding(z), Qc);
-  Binnen = true;
-}
-
-void VerdelingExponentieel(double x, double a, double b, double& Overschrijding, double& Dichtheid,
-                           bool& Binnen, int& Fout) {
-  if (b <= 0) {
-    Fout = 1;
-    return;
-  }
-  Fout = 0;
-  if (x < a) return EenStaart(Overschrijding, Dichtheid, Binnen);
-  const double u = -(x - a) / b;
-  if (u <= -Staartgrens) return NulStaart(Overschrijding, Dichtheid, Binnen);
-  Overschrijding = std::exp(u);
-  Dichtheid = Overschrijding / b;
-  Binnen = true;
-}
-
-void VerdelingGumbelMax(double x, double a, double b, double& Overschrijding, double& Dichtheid, bool& Binnen,
-                        int& Fout) {
-  if (b <= 0) {
-    Fout = 1;
-    return;
-  }
-  Fout = 0;
-  const double u = -(x - a) / b;
-  if (u < -Staartgrens) return NulStaart(Overschrijding, Dichtheid, Binnen);
-  if (u > Staartgrens) return EenStaart(Overschrijding, Dichtheid, Binnen);
-  const double e = std::exp(u);
-  if (e > Staartgrens) return EenStaart(Overschrijding, Dichtheid, Binnen);
-  const double g = std::exp(-e);
-  Overschrijding = 1 - g;
-  Dichtheid = e * g / b;
-  Binnen = true;
-}
-
-void VerdelingGumbelMin(double x, double a, double b, double& Overschrijding, double& Dichtheid, bool& Binnen,
-                        int& Fout) {
-  if (b <= 0) {
-    Fout = 1;
-    return;
-  }
-  Fout = 0;
-  const double u = (x - a) / b;
-  if (u < -Staartgrens) return EenStaart(Overschrijding, Dichtheid, Binnen);
-  if (u > Staartgrens) return NulStaart(Overschrijding, Dichtheid, Binnen);
-  const double e = std::exp(u);
-  if (e > Staartgrens) return NulStaart(Overschrijding, Dichtheid, Binnen);
-  Overschrijding = std::exp(-e);
-  Dichtheid = std::exp(u - e) / b;
-  Binnen = true;
-}
-
-void VerdelingWeibull(double x, double a, double b, double c, double& Overschrijding, double& Dichtheid,
-                      bool& Binnen, int& Fout) {
-  if (b <= 0 || c <= 0) {
-    Fout = 1;
-    return;
-  }
-  Fout = 0;
-  if (x <= a) return EenStaart(Overschrijding, Dichtheid, Binnen);
-  const double u = (x - a) / b;
-  int e2 = 0;
-  const double w = Machtsverheffen(u, c, e2);
-  if (w > Staartgrens || e2 != 0) return NulStaart(Overschrijding, Dichtheid, Binnen);
-  Overschrijding = std::exp(-w);
-  Dichtheid = (c / b) * (w / u) * Overschrijding;
-  Binnen = true;
-}
-
-void VerdelingUniform(double x, double a, double b, double& Overschrijding, double& Dichtheid, bool& Binnen,
-                      int& Fout) {
-  if (a >= b) {
-    Fout = 1;
-    return;
-  }
-  Fout = 0;
-  if (x < a) return EenStaart(Overschrijding, Dichtheid, Binnen);
-  if (x > b) return NulStaart(Overschrijding, Dichtheid, Binnen);
-  Dichtheid = 1 / (b - a);
-  Overschrijding = (b - x) * Dichtheid;
-  Binnen = true;
-}
-
-void VerdelingLognormaal(double x, double m, double s, double& Overschrijding, double& Dichtheid, bool& Binnen,
-                         int& Fout) {
-  if (m <= 0 || s <= 0) {
-    Fout = 1;
-    return;
-  }
-  Fout = 0;
-  if (x <= 0) return EenStaart(Overschrijding, Dichtheid, Binnen);
-  const double SigmaL = std::sqrt(std::log(1 + (s / m) * (s / m)));
-  const double MuL = std::log(m) - SigmaL * SigmaL / 2;
-  // A deviation so small against the mean that the log-spread underflows
-  // divides by zero: the run's error handling takes it.
-  const double zL = Delen(std::log(x) - MuL, SigmaL);
-  Dichtheid = NormaleDichtheid(zL) / (x * SigmaL);
-  Overschrijding = NormaleOverschrijding(zL);
-  Binnen = true;
-}
-
-void VerdelingBerekenen(int Code, double x, double P1, double P2, double P3, double& Overschrijding,
-                        double& Dichtheid, bool& Binnen, int& Fout) {
-  switch (Code) {
-    case VerdelingNormaalCode:
-      VerdelingNormaal(x, P1, P2, Overschrijding, Dichtheid, Fout);
-      if (Fout == 0) Binnen = true;
-      return;
-    case VerdelingNormaalBovenCode:
-      return VerdelingNormaalBoven(x, P1, P2, P3, Overschrijding, Dichtheid, Binnen, Fout);
-    case VerdelingNormaalOnderCode:
-      return VerdelingNormaalOnder(x, P1, P2, P3, Overschrijding, Dichtheid, Binnen, Fout);
-    case VerdelingExponentieelCode:
-      return VerdelingExponentieel(x, P1, P2, Overschrijding, Dichtheid, Binnen, Fout);
-    case VerdelingGumbelMaxCode:
-      return VerdelingGumbelMax(x, P1, P2, Overschrijding, Dichtheid, Binnen, Fout);
-    case VerdelingGumbelMinCode:
-      return VerdelingGumbelMin(x, P1, P2, Overschrijding, Dichtheid, Binnen, Fout);
-    case VerdelingWeibullCode:
-      return VerdelingWeibull(x, P1, P2, P3, Overschrijding, Dichtheid, Binnen, Fout);
-    case VerdelingUniformCode:
-      return VerdelingUniform(x, P1, P2, Overschrijding, Dichtheid, Binnen, Fout);
-    case VerdelingLognormaalCode:
-      return VerdelingLognormaal(x, P1, P2, Overschrijding, Dichtheid, Binnen, Fout);
-    default:
-      Fout = 1;
-  }
-}
-
-double Machtsverheffen(double x, double y, int& Fout) {
-  Fout = 0;
-  if (y == std::trunc(y) && std::fabs(y) < 2147483647.0) {
-    if (y == 0) return 1;
-    long long n = static_cast<long long>(std::fabs(y));
-    const bool Negatief = y < 0;
-    const double L = std::fabs(x) > 1 ? std::fabs(1e38 / x) : 1e38;
-    double r = 1;
-    // |x| = 1 keeps |r| = 1 and a zero r stays zero: the remaining
-    // multiplications cannot change the result, so they are skipped.
-    if (std::fabs(x) == 1) {
-      r = (n % 2 == 1) ? x : 1;
-      n = 0;
-    }
-    for (; n > 0 && r != 0; --n) {
-      r *= x;
-      if (std::fabs(r) > L) {
-        Fout = 1;
-        return 0;
-      }
-    }
-    if (Negatief) {
-      if (r == 0) {
-        Fout = 1;
-        return 0;
-      }
-      return 1 / r;
-    }
-    return r;
-  }
-  if (x < 0) {
-    Fout = 2;
-    return 0;
-  }
-  if (x == 0) return 0;
-  const double t = y * std::log(x);
-  if (t >= Staartgrens) {
-    Fout = 1;
-    return 0;
-  }
-  if (t < -Staartgrens) return 0;
-  return std::exp(t);
-}
-
-double InverseNormaal(double p) {
-  bool Omgekeerd = false;
-  if (p > 0.5) {
-    p = 1 - p;
-    Omgekeerd = true;
-  }
-  if (p == 0) p = 1e-20;
-  // ln(1/p^2) written as -2 ln p, so that a tiny p cannot overflow 1/p^2.
-  const double t = std::sqrt(-2 * platform::Logaritme(p));
-  const double z =
-      t - (2.515517 + 0.802853 * t + 0.010328 * t * t) / (1 + 1.432788 * t + 0.189269 * t * t + 0.001308 * t * t * t);
-  return Omgekeerd ? -z : z;
-}
-
-double StandaardNormaleDichtheid(double x) { return 0.3989422804 * std::exp(-0.5 * x * x); }
-
-double FaalKans(double Beta) {
-  if (Beta < 0) return 1 - FaalKans(-Beta);
-  const double t = 1 / (1 + 0.2316419 * Beta);
-  return StandaardNormaleDichtheid(Beta) * StaartVeelterm(t, -0.356563782);
-}
 
 double StandaardNormaalOnder(double x) { return 0.5 * std::erfc(-x / std::sqrt(2.0)); }
 double StandaardNormaalBoven(double x) { return 0.5 * std::erfc(x / std::sqrt(2.0)); }
@@ -324,6 +47,159 @@ double StandaardNormaalKwantiel(double p) {
   const double u = e * std::sqrt(2 * std::numbers::pi) * std::exp(x * x / 2);
   if (std::isfinite(u)) x -= u / (1 + x * u / 2);
   return x;
+}
+
+double StandaardNormaleDichtheid(double x) { return std::exp(-0.5 * x * x) / std::sqrt(2 * std::numbers::pi); }
+
+double FaalKans(double Beta) { return StandaardNormaalBoven(Beta); }
+
+double InverseNormaal(double p) { return -StandaardNormaalKwantiel(p == 0 ? 1e-20 : p); }
+
+namespace {
+
+// The standard normal value of the probabilities F and 1 - F, from the
+// smaller of the two so that neither tail loses its digits.
+double UitKansen(double F, double Q) { return F <= Q ? StandaardNormaalKwantiel(F) : -StandaardNormaalKwantiel(Q); }
+
+// -ln(1 - F) = -ln Q, from whichever of the two keeps its digits.
+double MinLogBoven(double F, double Q) { return F < 0.5 ? -std::log1p(-F) : -std::log(Q); }
+
+// Parameters of the normal distribution of ln x of a lognormal variable.
+struct TLogParameters {
+  double Lambda, Zeta;
+};
+TLogParameters LogParameters(const TVerdeling& v) {
+  const double r = v.Spreiding / v.Gemiddelde;
+  const double Zeta = std::sqrt(std::log1p(r * r));
+  return {std::log(v.Gemiddelde) - Zeta * Zeta / 2, Zeta};
+}
+
+}  // namespace
+
+bool GeldigeParameters(const TVerdeling& v) {
+  switch (v.Code) {
+    case VerdelingNormaalCode:
+    case VerdelingNormaalBovenCode:
+    case VerdelingNormaalOnderCode: return v.Spreiding > 0;
+    case VerdelingExponentieelCode:
+    case VerdelingGumbelMaxCode:
+    case VerdelingGumbelMinCode: return v.B > 0;
+    case VerdelingWeibullCode: return v.B > 0 && v.C > 0;
+    case VerdelingUniformCode: return v.A < v.B;
+    case VerdelingLognormaalCode: return v.Gemiddelde > 0 && v.Spreiding > 0;
+    default: return false;
+  }
+}
+
+TKansen Kansen(const TVerdeling& v, double x) {
+  TKansen k;
+  const auto Normaal = [&](double z, double Schaal) {
+    k.F = StandaardNormaalOnder(z);
+    k.Q = StandaardNormaalBoven(z);
+    k.f = StandaardNormaleDichtheid(z) / Schaal;
+    k.u = z;
+    k.Binnen = true;
+  };
+  const auto Uit = [&] {
+    k.u = UitKansen(k.F, k.Q);
+    k.Binnen = true;
+  };
+  switch (v.Code) {
+    case VerdelingNormaalBovenCode:
+    case VerdelingNormaalOnderCode: {
+      const double z = (x - v.Gemiddelde) / v.Spreiding, zc = (v.C - v.Gemiddelde) / v.Spreiding;
+      const bool Boven = v.Code == VerdelingNormaalBovenCode;
+      // The probability left by the truncation, and the one between x and
+      // the bound, each from the tail it lies in.
+      const double Rest = Boven ? StandaardNormaalOnder(zc) : StandaardNormaalBoven(zc);
+      const double Tussen = std::fabs(z > 0 ? StandaardNormaalBoven(std::min(z, zc)) - StandaardNormaalBoven(std::max(z, zc))
+                                            : StandaardNormaalOnder(std::max(z, zc)) - StandaardNormaalOnder(std::min(z, zc)));
+      if (Boven) {
+        k.F = x >= v.C ? 1 : StandaardNormaalOnder(z) / Rest;
+        k.Q = x >= v.C ? 0 : Tussen / Rest;
+      } else {
+        k.F = x <= v.C ? 0 : Tussen / Rest;
+        k.Q = x <= v.C ? 1 : StandaardNormaalBoven(z) / Rest;
+      }
+      Uit();
+      k.Binnen = Boven ? x <= v.C : x >= v.C;
+      k.f = k.Binnen ? StandaardNormaleDichtheid(z) / (v.Spreiding * Rest) : 0;
+      return k;
+    }
+    case VerdelingExponentieelCode:
+    case VerdelingWeibullCode: {
+      const bool Weibull = v.Code == VerdelingWeibullCode;
+      // The exponential support starts at a itself, the Weibull one
+      // strictly above it.
+      if (Weibull ? x <= v.A : x < v.A) break;
+      const double t = (x - v.A) / v.B;
+      const double c = Weibull ? v.C : 1;
+      const double w = std::pow(t, c);
+      k.Q = std::exp(-w);
+      k.F = -std::expm1(-w);
+      k.f = c / v.B * std::pow(t, c - 1) * k.Q;
+      Uit();
+      return k;
+    }
+    case VerdelingGumbelMaxCode:
+    case VerdelingGumbelMinCode: {
+      const bool Max = v.Code == VerdelingGumbelMaxCode;
+      const double e = std::exp((Max ? -1 : 1) * (x - v.A) / v.B);
+      (Max ? k.F : k.Q) = std::exp(-e);
+      (Max ? k.Q : k.F) = -std::expm1(-e);
+      // Far in the tail e * exp(-e) is 0 * infinity: no density is left.
+      k.f = std::isfinite(e) ? e * std::exp(-e) / v.B : 0;
+      Uit();
+      return k;
+    }
+    case VerdelingUniformCode:
+      if (x < v.A) break;
+      k.F = std::min(1.0, (x - v.A) / (v.B - v.A));
+      k.Q = std::max(0.0, (v.B - x) / (v.B - v.A));
+      Uit();
+      k.Binnen = x <= v.B;
+      k.f = k.Binnen ? 1 / (v.B - v.A) : 0;
+      return k;
+    case VerdelingLognormaalCode: {
+      if (x <= 0) break;
+      const TLogParameters l = LogParameters(v);
+      Normaal((std::log(x) - l.Lambda) / l.Zeta, x * l.Zeta);
+      return k;
+    }
+    default:
+      Normaal((x - v.Gemiddelde) / v.Spreiding, v.Spreiding);
+      return k;
+  }
+  // Below the support.
+  k.u = -std::numeric_limits<double>::infinity();
+  return k;
+}
+
+double WaardeBijKans(const TVerdeling& v, double u) {
+  const double F = StandaardNormaalOnder(u), Q = StandaardNormaalBoven(u);
+  switch (v.Code) {
+    case VerdelingNormaalBovenCode: {
+      const double zc = (v.C - v.Gemiddelde) / v.Spreiding, Rest = StandaardNormaalOnder(zc);
+      // Phi(z) = F Rest, or 1 - Phi(z) = (1 - Phi(zc)) + Q Rest.
+      const double p = F * Rest, q = StandaardNormaalBoven(zc) + Q * Rest;
+      return std::min(v.C, v.Gemiddelde + v.Spreiding * UitKansen(p, q));
+    }
+    case VerdelingNormaalOnderCode: {
+      const double zc = (v.C - v.Gemiddelde) / v.Spreiding, Rest = StandaardNormaalBoven(zc);
+      const double p = StandaardNormaalOnder(zc) + F * Rest, q = Q * Rest;
+      return std::max(v.C, v.Gemiddelde + v.Spreiding * UitKansen(p, q));
+    }
+    case VerdelingExponentieelCode: return v.A + v.B * MinLogBoven(F, Q);
+    case VerdelingWeibullCode: return v.A + v.B * std::pow(MinLogBoven(F, Q), 1 / v.C);
+    case VerdelingGumbelMaxCode: return v.A - v.B * std::log(MinLogBoven(Q, F));
+    case VerdelingGumbelMinCode: return v.A + v.B * std::log(MinLogBoven(F, Q));
+    case VerdelingUniformCode: return F <= Q ? v.A + (v.B - v.A) * F : v.B - (v.B - v.A) * Q;
+    case VerdelingLognormaalCode: {
+      const TLogParameters l = LogParameters(v);
+      return std::exp(l.Lambda + l.Zeta * u);
+    }
+    default: return v.Gemiddelde + u * v.Spreiding;
+  }
 }
 
 }  // namespace ormitra

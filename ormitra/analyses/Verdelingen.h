@@ -1,14 +1,14 @@
 #pragma once
-// Probability distributions of the reliability analysis: the standard normal
-// density and upper tail, nine parametric distributions with their
-// exceedance probability and density at a point, the normal quantile, the
-// failure probability of a reliability index and a real power function with
-// an error code. Pure routines without state; the normal tail approximation
-// and the distribution plots of the water-level input use them.
-//
-// The normal tail and quantile are the polynomial approximations of
-// Abramowitz and Stegun (26.2.17, |error| < 7.5e-8, and 26.2.23,
-// |error| < 4.5e-4); every value here inherits their accuracy.
+// Probability distributions of the reliability analysis: the standard
+// normal distribution, its quantile and density, and the nine parametric
+// distributions a stochast can have, each with its distribution function
+// and exceedance (every tail to the precision of a double), its density,
+// the standard normal value u with Phi(u) = F(x) and the inverse of that
+// transform. Pure routines without state: the analysis measures its
+// distances in standard normal space with them, its stochasts take their
+// normal tail approximation from them, the report prints the failure
+// probability of a reliability index with them, and the distribution plots
+// of the water-level input sample them.
 
 namespace ormitra {
 
@@ -23,74 +23,59 @@ inline constexpr int VerdelingWeibullCode = 7;
 inline constexpr int VerdelingUniformCode = 8;
 inline constexpr int VerdelingLognormaalCode = 9;
 
-// Standard normal density; exactly 0 where -x^2/2 < -70.
-double NormaleDichtheid(double x);
-// Standard normal exceedance Q(x) = 1 - Phi(x); exactly 0 above sqrt(140)
-// and exactly 1 below -sqrt(140), through the density's cut-off.
-double NormaleOverschrijding(double x);
-
-// Every distribution: Overschrijding = Q(x) = 1 - F(x), Dichtheid = f(x),
-// Binnen true where both came from the formulas (false outside the support
-// and in the far tails, where Q is exactly 0 or 1 and f is 0), Fout 0 for
-// valid parameters and 1 otherwise, in which case the other outputs keep
-// their values. The normal distribution has no Binnen.
-void VerdelingNormaal(double x, double Mu, double Sigma, double& Overschrijding, double& Dichtheid, int& Fout);
-// Normal restricted to x <= c and renormalised.
-void VerdelingNormaalBoven(double x, double Mu, double Sigma, double c, double& Overschrijding,
-                           double& Dichtheid, bool& Binnen, int& Fout);
-// Normal restricted to x >= c and renormalised.
-void VerdelingNormaalOnder(double x, double Mu, double Sigma, double c, double& Overschrijding,
-                           double& Dichtheid, bool& Binnen, int& Fout);
-// F = 1 - exp(-(x - a)/b), x >= a.
-void VerdelingExponentieel(double x, double a, double b, double& Overschrijding, double& Dichtheid,
-                           bool& Binnen, int& Fout);
-// Type I extreme of largest values: F = exp(-exp(-(x - a)/b)).
-void VerdelingGumbelMax(double x, double a, double b, double& Overschrijding, double& Dichtheid, bool& Binnen,
-                        int& Fout);
-// Type I extreme of smallest values: F = 1 - exp(-exp((x - a)/b)).
-void VerdelingGumbelMin(double x, double a, double b, double& Overschrijding, double& Dichtheid, bool& Binnen,
-                        int& Fout);
-// F = 1 - exp(-((x - a)/b)^c), x > a.
-void VerdelingWeibull(double x, double a, double b, double c, double& Overschrijding, double& Dichtheid,
-                      bool& Binnen, int& Fout);
-// Uniform on [a, b].
-void VerdelingUniform(double x, double a, double b, double& Overschrijding, double& Dichtheid, bool& Binnen,
-                      int& Fout);
-// Lognormal whose own mean and standard deviation are m and s.
-void VerdelingLognormaal(double x, double m, double s, double& Overschrijding, double& Dichtheid, bool& Binnen,
-                         int& Fout);
-
-// The distribution of a code at x. The parameters are those of the code's
-// routine in order: codes 1 to 3 and 9 take the mean and the standard
-// deviation as P1 and P2 (and the truncation bound as P3), codes 4 to 8 take
-// a, b (and c) as P1, P2, P3. The normal distribution gives Binnen true; an
-// unknown code gives Fout 1.
-void VerdelingBerekenen(int Code, double x, double P1, double P2, double P3, double& Overschrijding,
-                        double& Dichtheid, bool& Binnen, int& Fout);
-
-// x^y. Fout 0 none, 1 overflow (or a zero base with a negative integer
-// exponent), 2 a negative base with a fractional exponent; the result is 0
-// whenever Fout is not 0. Integer exponents multiply |y| times.
-double Machtsverheffen(double x, double y, int& Fout);
-
-// Standard normal upper-tail quantile: z with NormaleOverschrijding(z) = p,
-// within 4.5e-4; p = 0 counts as 1e-20.
-double InverseNormaal(double p);
-// Standard normal density without cut-off.
-double StandaardNormaleDichtheid(double x);
-// The failure probability of reliability index Beta: Q(Beta), by the same
-// polynomial as NormaleOverschrijding with the coefficient -0.356563782.
-double FaalKans(double Beta);
-
 // The standard normal distribution function Phi(x) and its upper tail
 // 1 - Phi(x) to the precision of a double, each without cancellation in its
-// own tail: the transforms of the reliability analysis measure distances in
-// standard normal space with them, where the polynomials above would put a
-// design point a few thousandths off.
+// own tail.
 double StandaardNormaalOnder(double x);
 double StandaardNormaalBoven(double x);
 // The standard normal quantile: x with Phi(x) = p, to the precision of a
 // double; minus and plus infinity at p = 0 and p = 1, not a number outside.
 double StandaardNormaalKwantiel(double p);
+// The standard normal density.
+double StandaardNormaleDichtheid(double x);
+
+// The failure probability of reliability index Beta: 1 - Phi(Beta).
+double FaalKans(double Beta);
+// Its inverse: the reliability index of failure probability p, with p = 0
+// taken as 1e-20 (an index of 9.26).
+double InverseNormaal(double p);
+
+// A distribution as the project holds it: its code (1..9), the mean and
+// standard deviation of codes 1 to 3 and 9 (the lognormal one's of the
+// variable itself), a, b and c of codes 4 to 8, and the truncation bound c
+// of codes 2 and 3:
+//   2, 3  the normal distribution restricted to x <= c, or x >= c, and
+//         renormalised;
+//   4     F = 1 - exp(-(x - a)/b), x >= a;
+//   5     F = exp(-exp(-(x - a)/b)) (type I extreme of largest values);
+//   6     F = 1 - exp(-exp((x - a)/b)) (type I extreme of smallest values);
+//   7     F = 1 - exp(-((x - a)/b)^c), x > a (Weibull);
+//   8     uniform on [a, b].
+struct TVerdeling {
+  int Code = VerdelingNormaalCode;
+  double Gemiddelde = 0, Spreiding = 0;
+  double A = 0, B = 0, C = 0;
+};
+
+// Whether the parameters are valid: a positive deviation (codes 1 to 3), b
+// above 0 (4 to 6), b and c above 0 (7), a below b (8), a positive mean and
+// deviation (9). A code outside 1..9 has none.
+bool GeldigeParameters(const TVerdeling& v);
+
+// The distribution at x: F and 1 - F each from the tail it lies in, the
+// density, the standard normal value u with Phi(u) = F (minus or plus
+// infinity at or beyond the ends of the support), and whether x lies in the
+// closed support (at a truncation bound or an end of the uniform
+// distribution inclusive; the Weibull and lognormal supports start strictly
+// above a and 0). Only for valid parameters.
+struct TKansen {
+  double F = 0, Q = 1, f = 0, u = 0;
+  bool Binnen = false;
+};
+TKansen Kansen(const TVerdeling& v, double x);
+
+// The inverse of the transform: the value x with F(x) = Phi(u). Only for
+// valid parameters and a u that is a number.
+double WaardeBijKans(const TVerdeling& v, double u);
 
 }  // namespace ormitra

@@ -34,6 +34,7 @@ struct TAnker {
 
 TAnker Anker(TRekenrun& Run, int p, int nR, int a) {
   TKnoopstaat& K = Run.Knoop;
+  const TAnkerEigenschappen& e = Run.Pass.Ankers;
   const bool links = a > nR;
   const int j = links ? a - nR : a;
   const auto& hoek = links ? Rekeninvoer.Verankering.AnkerHoekLinks : Rekeninvoer.Verankering.AnkerHoekRechts;
@@ -41,11 +42,11 @@ TAnker Anker(TRekenrun& Run, int p, int nR, int a) {
           j,
           a,
           std::cos(hoek[p][j] * GraadNaarRad),
-          (links ? AnkerEigenschappen.AnkerVoorspanningLinks : AnkerEigenschappen.AnkerVoorspanningRechts)[p][j],
-          (links ? AnkerEigenschappen.AnkerVloeikrachtLinks : AnkerEigenschappen.AnkerVloeikrachtRechts)[p][j],
+          (links ? e.AnkerVoorspanningLinks : e.AnkerVoorspanningRechts)[p][j],
+          (links ? e.AnkerVloeikrachtLinks : e.AnkerVloeikrachtRechts)[p][j],
           (links ? Rekeninvoer.Verankering.AnkerLengteLinks : Rekeninvoer.Verankering.AnkerLengteRechts)[p][j],
-          (links ? AnkerEigenschappen.AnkerEModulusLinks : AnkerEigenschappen.AnkerEModulusRechts)[p][j],
-          (links ? AnkerEigenschappen.AnkerOppervlakLinks : AnkerEigenschappen.AnkerOppervlakRechts)[p][j],
+          (links ? e.AnkerEModulusLinks : e.AnkerEModulusRechts)[p][j],
+          (links ? e.AnkerOppervlakLinks : e.AnkerOppervlakRechts)[p][j],
           (links ? K.AnkerBeginVerplaatsingLinks : K.AnkerBeginVerplaatsingRechts)[j],
           (links ? K.AnkerVastgezetLinks : K.AnkerVastgezetRechts)[j]};
 }
@@ -90,11 +91,11 @@ void AnkerTypenToekennen(const FaseAantal& Aantal_, AnkerTabel& EModulus, AnkerT
     }
 }
 
-void AnkerTypenToekennenBeideZijden() {
-  AnkerTypenToekennen(Rekeninvoer.Verankering.AantalAnkersLinks, AnkerEigenschappen.AnkerEModulusLinks, AnkerEigenschappen.AnkerOppervlakLinks, AnkerEigenschappen.AnkerVloeikrachtLinks,
-                      AnkerEigenschappen.AnkerVloeikrachtSigmaLinks, AnkerEigenschappen.AnkerVoorspanningLinks, Rekeninvoer.Verankering.AnkerLengteLinks, Rekeninvoer.Verankering.AnkerTypeNrLinks);
-  AnkerTypenToekennen(Rekeninvoer.Verankering.AantalAnkersRechts, AnkerEigenschappen.AnkerEModulusRechts, AnkerEigenschappen.AnkerOppervlakRechts, AnkerEigenschappen.AnkerVloeikrachtRechts,
-                      AnkerEigenschappen.AnkerVloeikrachtSigmaRechts, AnkerEigenschappen.AnkerVoorspanningRechts, Rekeninvoer.Verankering.AnkerLengteRechts, Rekeninvoer.Verankering.AnkerTypeNrRechts);
+void AnkerTypenToekennenBeideZijden(TAnkerEigenschappen& e) {
+  AnkerTypenToekennen(Rekeninvoer.Verankering.AantalAnkersLinks, e.AnkerEModulusLinks, e.AnkerOppervlakLinks, e.AnkerVloeikrachtLinks,
+                      e.AnkerVloeikrachtSigmaLinks, e.AnkerVoorspanningLinks, Rekeninvoer.Verankering.AnkerLengteLinks, Rekeninvoer.Verankering.AnkerTypeNrLinks);
+  AnkerTypenToekennen(Rekeninvoer.Verankering.AantalAnkersRechts, e.AnkerEModulusRechts, e.AnkerOppervlakRechts, e.AnkerVloeikrachtRechts,
+                      e.AnkerVloeikrachtSigmaRechts, e.AnkerVoorspanningRechts, Rekeninvoer.Verankering.AnkerLengteRechts, Rekeninvoer.Verankering.AnkerTypeNrRechts);
 }
 
 namespace {
@@ -170,15 +171,21 @@ int PlaatsenOpKnopen(FaseRekenToestand& T) {
   const MOOT& u = Rekeninvoer.Rekenopties.ProbabilistischeBerekening ? K.KnopenVorigeFase.VerplaatsingMoot : K.Knopen.VerplaatsingMoot;
   const MOOT& uv = K.KnopenVorigeFase.VerplaatsingMoot;
   const int n = LaatsteKnoop();
+  // An item is the previous phase's only where that phase had it: a row
+  // deleted from a phase keeps its depth in the tables, and an item added
+  // at that depth in the next phase is new all the same (taken for the old
+  // one, an anchor would pull from the unloaded wall's position).
+  const auto bestond = [p](const auto& aantal, int j) { return j <= aantal[p - 1]; };
   for (int a = 1; a <= nA; ++a) {
     const bool links = a > nR;
     const int j = links ? a - nR : a;
     const auto& diepte = links ? Rekeninvoer.Verankering.AnkerDiepteLinks : Rekeninvoer.Verankering.AnkerDiepteRechts;
-    const double P = (links ? AnkerEigenschappen.AnkerVoorspanningLinks : AnkerEigenschappen.AnkerVoorspanningRechts)[p][j];
+    const double P = (links ? T.Run.Pass.Ankers.AnkerVoorspanningLinks : T.Run.Pass.Ankers.AnkerVoorspanningRechts)[p][j];
     auto& ongewijzigd = (links ? K.AnkerOngewijzigdLinks : K.AnkerOngewijzigdRechts)[j];
     auto& vastgezet = (links ? K.AnkerVastgezetLinks : K.AnkerVastgezetRechts)[j];
     auto& begin = (links ? K.AnkerBeginVerplaatsingLinks : K.AnkerBeginVerplaatsingRechts)[j];
-    const bool zelfde = diepte[p][j] == diepte[p - 1][j];
+    const bool zelfde = bestond(links ? Rekeninvoer.Verankering.AantalAnkersLinks : Rekeninvoer.Verankering.AantalAnkersRechts, j) &&
+                        diepte[p][j] == diepte[p - 1][j];
     ongewijzigd = zelfde && P == 0;
     if (P == 0 && !ongewijzigd) begin = u[K.AnkerKnoop[a]];
     if (P > 0 && !vastgezet) begin = u[K.AnkerKnoop[a]];
@@ -187,17 +194,20 @@ int PlaatsenOpKnopen(FaseRekenToestand& T) {
   for (int j = 1; j <= Aantal(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j) {
     auto& b = K.VerendSteunpuntBeginVerplaatsing[j];
     const int c = K.VerendSteunpuntKnoop[j];
-    if (Rekeninvoer.VerendeSteunpunten.VerendSteunpuntDiepte[p][j] != Rekeninvoer.VerendeSteunpunten.VerendSteunpuntDiepte[p - 1][j] || b[2] == 0) {
+    if (!bestond(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten, j) ||
+        Rekeninvoer.VerendeSteunpunten.VerendSteunpuntDiepte[p][j] != Rekeninvoer.VerendeSteunpunten.VerendSteunpuntDiepte[p - 1][j] || b[2] == 0) {
       if (c > 0) b[1] = uv[c - 1];
       b[2] = uv[c];
       b[3] = uv[std::min(c + 1, n)];
     }
   }
   for (int j = 1; j <= Aantal(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j)
-    if (Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte[p][j] != Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte[p - 1][j])
+    if (!bestond(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten, j) ||
+        Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte[p][j] != Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte[p - 1][j])
       K.VastSteunpuntBeginVerplaatsing[j] = uv[K.VastSteunpuntKnoop[j]];
   for (int j = 1; j <= Aantal(Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j)
-    if (Rekeninvoer.Inklemmingen.InklemmingDiepte[p][j] != Rekeninvoer.Inklemmingen.InklemmingDiepte[p - 1][j]) {
+    if (!bestond(Rekeninvoer.Inklemmingen.AantalInklemmingen, j) ||
+        Rekeninvoer.Inklemmingen.InklemmingDiepte[p][j] != Rekeninvoer.Inklemmingen.InklemmingDiepte[p - 1][j]) {
       const int c = K.InklemmingKnoop[j];
       K.InklemmingBeginVerplaatsing[j][1] = uv[c];
       K.InklemmingBeginVerplaatsing[j][2] = uv[std::min(c + 1, n)];

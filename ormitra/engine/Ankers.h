@@ -30,8 +30,9 @@ inline constexpr double StijveVeer = 1e11;
 void AnkerTypenToekennen(const FaseAantal& Aantal, AnkerTabel& EModulus, AnkerTabel& Oppervlak,
                          AnkerTabel& Vloeikracht, AnkerTabel& VloeikrachtSigma, AnkerTabel& Voorspanning,
                          const AnkerTabel& Lengte, const FaseTabel<MaxAnkers, int>& TypeNr);
-// Both sides, as a run does before its first phase.
-void AnkerTypenToekennenBeideZijden();
+// Both sides into the run's anchor properties, as a run does before its
+// first phase.
+void AnkerTypenToekennenBeideZijden(TAnkerEigenschappen& Ankers);
 
 // The node of an item at depth Diepte: node 0 (and the depth set to that
 // node's) within Tolerantie of the top, else the first node deeper than

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "ormitra/engine/BouwfaseMislukt.h"
 #include "ormitra/engine/ConvexeToestand.h"
@@ -31,17 +32,13 @@ using ResourceLocalizer::GetString;
 
 void Voortgang(const std::string& regel) { platform::Haak().VoortgangRegel(regel); }
 
-// The reference strength of the phi-c reduction, per side and row.
-struct TGrondsterkte {
-  Reeks<double, 0, MaxLaagRij> Phi, DeltaActief, DeltaPassief, Cohesie;
-};
-TGrondsterkte BewaardRechts{}, BewaardLinks{};
-
+// f for every layer row of phase p on both sides, with the side's reference
+// strength of the run's phi-c reduction.
 template <class F>
-void ElkeRij(int p, F f) {
+void ElkeRij(TRekenrun& Run, int p, F f) {
   for (Zijde zijde : {Zijde::Rechts, Zijde::Links}) {
     const TZijdeGegevens Z = ZijdeGegevens(zijde);
-    TGrondsterkte& b = Z.Links ? BewaardLinks : BewaardRechts;
+    TGrondsterkte& b = Z.Links ? Run.PhiC.Links : Run.PhiC.Rechts;
     for (int l = 0; l <= std::clamp(Z.AantalLagen[p], 0, MaxLaagRij); ++l) f(Z, b, l);
   }
 }
@@ -60,7 +57,7 @@ struct TPhiCAfloop {
   const TFaseEindToestand& fase;
   ~TPhiCAfloop() {
     fase.Terugzetten(Run);
-    PhiCReductieBezig = false;
+    Run.Toestand.PhiCReductieBezig = false;
   }
 };
 
@@ -72,33 +69,31 @@ bool LabdasNaSterkte(TRekenrun& Run) {
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld)
     CulmannLabdasAlleFasen(Run, fout);
   else if (Rekeninvoer.Rekenopties.HellendeWandMaaiveld || Rekeninvoer.Rekenopties.LabdasDoorProgramma)
-    LabdasAlleFasen(fout);
+    LabdasAlleFasen(Run, fout);
   return fout;
-}
-
-// The phase at full strength, as it was computed and kept for the next: the
-// state the reduction leaves behind. Taken at the start of each reduction
-// before any trial reads it, so no reset needs to clear it.
-TFaseEindToestand& PhiCBeginToestand() {
-  static TFaseEindToestand toestand;
-  return toestand;
 }
 
 }  // namespace
 
 namespace {
 
+// How one computation of the phase along a path ended, and the limit problem
+// its initial pass gathered.
+struct TPadEinde {
+  TFaseReden Reden = TFaseReden::Evenwicht;
+  TGrensProbleem Probleem;
+};
+
 // One computation of the phase along the given path, from the engine's state
-// as it is; how it ended. With AlleenBeginPas only the initial pass, which
-// leaves the phase's limit problem.
-TFaseReden PadRekenen(TRekenrun& Run, int FaseNr, FaseRekenToestand::TPad Pad, bool AlleenBeginPas = false) {
+// as it is. With AlleenBeginPas only the initial pass, for the phase's limit
+// problem.
+TPadEinde PadRekenen(TRekenrun& Run, int FaseNr, FaseRekenToestand::TPad Pad, bool AlleenBeginPas = false) {
   // The laborious-convergence remark belongs to the phase whose iteration
   // earned it: a phase that converges easily after a hard one is clean.
-  MoeizameConvergentie = false;
+  Run.Toestand.MoeizameConvergentie = false;
   // A stop message kept from an earlier phase that no one was told of (a
   // probabilistic evaluation, the phi-c reduction) is not this phase's.
   VergetenStopMelding();
-  LaatsteGrensProbleem().Verzameld = false;
   // The work state lives for this phase calculation only.
   FaseRekenToestand T(Run);
   T.FaseNr = FaseNr;
@@ -108,17 +103,8 @@ TFaseReden PadRekenen(TRekenrun& Run, int FaseNr, FaseRekenToestand::TPad Pad, b
   if (FaseNr == FaseProbabilistisch || FaseNr == 1) FaseBeginToestand(T);
   const TFaseReden einde = WandIteratie(T);
   EindcriteriumFase = T.AfbreekCriterium;
-  return einde;
+  return {einde, std::move(T.GrensProbleem)};
 }
-
-// The state the phase started from in the run, kept while it is computed so
-// that a second path can start there again. The phi-c reduction's trials of
-// the phase take the one its computation in the run left.
-TFaseEindToestand& FaseStartToestand() {
-  static TFaseEindToestand toestand;
-  return toestand;
-}
-int FaseStartNr = 0;
 
 // What a trial of the reduction found: the phase stands, or what gave way.
 enum class TPhiCProef { Staat,
@@ -132,7 +118,9 @@ enum class TPhiCProef { Staat,
 // diaphragm wall's section is a mechanism as well: where the soil can hold
 // the wall, the phase's state at that strength must keep every section
 // within its capacity.
-TPhiCProef PhiCProef(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
+// Begin: the phase at full strength, for a phase whose start the run did not
+// keep.
+TPhiCProef PhiCProef(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen, const TFaseEindToestand& Begin) {
   if (LabdasNaSterkte(Run)) {
     // Coefficients that cannot be computed at this strength (under an
     // earthquake the seismic angle above the reduced phi: the active
@@ -140,18 +128,20 @@ TPhiCProef PhiCProef(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
     // equilibrium.
     return TPhiCProef::Grond;
   }
-  const auto start = [&Run, FaseNr] {
-    if (FaseStartNr == FaseNr)
-      FaseStartToestand().Terugzetten(Run);
+  const auto start = [&
+
+  ] {
+    if (Run.FaseStartNr == FaseNr)
+      Run.FaseStart.Terugzetten(Run);
     else
-      PhiCBeginToestand().Terugzetten(Run);
+      Begin.Terugzetten(Run);
   };
   start();
   if (bool stabiel = false; Stappen.PhiCStabiliteitsToets(FaseNr, stabiel))
     return stabiel ? TPhiCProef::Staat : TPhiCProef::Grond;
-  const TFaseEinde e{PadRekenen(Run, FaseNr, FaseRekenToestand::TPad::Stil, true)};
-  const TGrensProbleem& P = LaatsteGrensProbleem();
-  if (e.Gestopt() || !P.Verzameld || !GrensevenwichtHaalbaar(P)) return TPhiCProef::Grond;
+  const TPadEinde beginPas = PadRekenen(Run, FaseNr, FaseRekenToestand::TPad::Stil, true);
+  const TGrensProbleem& P = beginPas.Probleem;
+  if (TFaseEinde{beginPas.Reden}.Gestopt() || !P.Verzameld || !GrensevenwichtHaalbaar(P)) return TPhiCProef::Grond;
   if (Rekeninvoer.Wand.DamwandGekozen) return TPhiCProef::Staat;
   start();
   const TFaseEinde staat = BouwfaseRekenen(Run, FaseNr);
@@ -167,27 +157,32 @@ TPhiCProef PhiCProef(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
 // The phi-c factor is the limit problem's: the least strength factor f
 // (phi, both wall-friction angles and cohesion times f) at which the phase
 // can stand, bracketed by bisection to a ten-thousandth, so that the phase
-// stands at 1.01 f and does not at 0.99 f. ReductieFactorPhiC ends at the
+// stands at 1.01 f and does not at 0.99 f. Run.PhiC.Factor ends at the
 // least factor found standing.
 void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
-  GrondsterkteBewaren(FaseNr);
-  PhiCBeginToestand().Bewaren(Run, FaseNr);
-  const TPhiCAfloop afloop{Run, PhiCBeginToestand()};
-  PhiCReductieBezig = true;
+  TPhiCReductie& R = Run.PhiC;
+  GrondsterkteBewaren(Run, FaseNr);
+  // The phase at full strength, as it was computed and kept for the next:
+  // the state the reduction leaves behind.
+  TFaseEindToestand begin;
+  begin.Bewaren(Run, FaseNr);
+  const TPhiCAfloop afloop{Run,
+                           begin};
+  Run.Toestand.PhiCReductieBezig = true;
   int cycli = 0;
   double staat = 1.0, valt = 0.0;
   // What gave way at the strength just below the factor: the section of a
   // diaphragm wall or the soil.
-  PhiCDoorsnedeBepalend = false;
+  R.DoorsnedeBepalend = false;
   const auto proef = [&](double f) {
-    ReductieFactorPhiC = f;
+    R.Factor = f;
     Voortgang(GetString(1068));
     Voortgang(GetString(1069) + FormaterenGetal(f, 12, 12, 10) + GetString(1070) + FormaterenGetal(staat - valt, 12, 12, 10));
     bool stop = false;
-    GrondsterkteReduceren(FaseNr, stop);
-    const TPhiCProef uitkomst = PhiCProef(Run, FaseNr, Stappen);
+    GrondsterkteReduceren(Run, FaseNr, stop);
+    const TPhiCProef uitkomst = PhiCProef(Run, FaseNr, Stappen, begin);
     const bool goed = uitkomst == TPhiCProef::Staat;
-    if (!goed && f > valt) PhiCDoorsnedeBepalend = uitkomst == TPhiCProef::Doorsnede;
+    if (!goed && f > valt) R.DoorsnedeBepalend = uitkomst == TPhiCProef::Doorsnede;
     Voortgang(GetString(goed ? 1071 : 1072));
     Voortgang(" ");
     ++cycli;
@@ -200,10 +195,10 @@ void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
   if (!proef(0.99)) {
     valt = 0.99;
   } else if (staat = 0.99; proef(ondergrens)) {
-    ReductieFactorPhiC = 0.001;
+    R.Factor = 0.001;
     bool stop = false;
-    GrondsterkteReduceren(FaseNr, stop);
-    PhiCCycli = cycli;
+    GrondsterkteReduceren(Run, FaseNr, stop);
+    R.Cycli = cycli;
     GrondsterkteHerstellen(Run, FaseNr);
     return;
   } else {
@@ -213,11 +208,11 @@ void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
     const double f = (staat + valt) / 2;
     (proef(f) ? staat : valt) = f;
   }
-  ReductieFactorPhiC = staat;
-  PhiCCycli = cycli;
+  R.Factor = staat;
+  R.Cycli = cycli;
   Voortgang(" ");
   Voortgang(GetString(1073) + std::to_string(cycli));
-  Stappen.SchrijvenResultatenPhiC(ReductieFactorPhiC);
+  Stappen.SchrijvenResultatenPhiC(R.Factor);
   GrondsterkteHerstellen(Run, FaseNr);
 }
 
@@ -225,124 +220,129 @@ void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
 // reduction (in a classic run, or in the pass without factors, which the
 // reduction follows) never reaches it: its stop says so, so that no one
 // looks for the factor.
-std::string ZonderPhiC() {
+std::string ZonderPhiC(TRekenrun& Run) {
   const auto& o = Rekeninvoer.Rekenopties;
-  const bool ervoor = o.KlassiekeCoefficienten || PassToestand.PassZonderFactoren;
+  const bool ervoor = o.KlassiekeCoefficienten || Run.Pass.Toestand.PassZonderFactoren;
   return PhiCReductie && ervoor && !o.ProbabilistischeBerekening ? std::string(" ").append(GetString(7797)) : std::string();
 }
 
-// The phase cannot stand: the stop, with what gave way.
-TFaseEinde GrensStop(TRekenrun& Run, int FaseNr) {
+// The phase cannot stand on its limit problem P: the stop, with what gave
+// way.
+TFaseEinde GrensStop(TRekenrun& Run, int FaseNr, const TGrensProbleem& P) {
   const TFaseEinde einde{TFaseReden::GeenGrensevenwicht};
-  if (PhiCReductieBezig) return einde;
+  if (Run.Toestand.PhiCReductieBezig) return einde;
   if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
-    EvenwichtGevonden = false;
+    Run.Toestand.EvenwichtGevonden = false;
     return einde;
   }
-  std::string oorzaak = OorzaakGrensevenwicht(GrensevenwichtOplossen(LaatsteGrensProbleem()));
+  std::string oorzaak = OorzaakGrensevenwicht(GrensevenwichtOplossen(P));
   if (const std::string anker = OorzaakVoorspanning(Run, FaseNr); !anker.empty()) oorzaak += " " + anker;
-  BouwfaseMisluktOorzaak(FaseNr, oorzaak + ZonderPhiC());
+  BouwfaseMisluktOorzaak(Run, FaseNr, oorzaak + ZonderPhiC(Run));
   return einde;
 }
 
 }  // namespace
 
 bool TweedePadRekenen(TRekenrun& Run, int FaseNr) {
-  FaseStartToestand().Terugzetten(Run);
-  return TFaseEinde{PadRekenen(Run, FaseNr, FaseRekenToestand::TPad::Tweede)}.Stabiel();
+  Run.FaseStart.Terugzetten(Run);
+  return TFaseEinde{PadRekenen(Run, FaseNr, FaseRekenToestand::TPad::Tweede).Reden}.Stabiel();
 }
 
-TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr) {
+TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem) {
   using TPad = FaseRekenToestand::TPad;
-  // A trial of the phi-c reduction starts where the phase started in the
-  // run, which stays kept.
-  if (!PhiCReductieBezig) {
-    FaseStartToestand().BewarenVoorHerberekening(Run, FaseNr);
-    FaseStartNr = FaseNr;
+  // The start is kept for a later path. A trial of the phi-c reduction
+  // starts where the phase started in the run, which stays kept (unless the
+  // run kept no start of this phase).
+  if (!Run.Toestand.PhiCReductieBezig || Run.FaseStartNr != FaseNr) {
+    Run.FaseStart.BewarenVoorHerberekening(Run, FaseNr);
+    Run.FaseStartNr = FaseNr;
   }
   // The passes as they always ran, but silent where they give up.
-  const TFaseEinde eerste{PadRekenen(Run, FaseNr, TPad::Stil)};
-  const TGrensProbleem& P = LaatsteGrensProbleem();
+  TPadEinde pad = PadRekenen(Run, FaseNr, TPad::Stil);
+  const TFaseEinde eerste{pad.Reden};
+  const TGrensProbleem& P = Probleem != nullptr ? (*Probleem = std::move(pad.Probleem)) : pad.Probleem;
   // A phase stopped before its initial pass, or for a cause the passes
   // wrote (the input, a section), ends there.
-  if (!P.Verzameld || P.FaseNr != FaseNr || (eerste.Gestopt() && !eerste.Opgegeven())) return eerste;
+  if (!P.Verzameld || (eerste.Gestopt() && !eerste.Opgegeven())) return eerste;
   // Whether an equilibrium within the limits exists at all decides: a phase
   // that cannot stand does not, however its passes ended, and one that can
   // always does. A state the passes found that lies within the limits is
   // itself a point of the problem: then the exact test has nothing to add.
   if (eerste.Stabiel() && HaalbaarDoorToestand(Run, P)) return eerste;
-  if (!GrensevenwichtHaalbaar(P)) return GrensStop(Run, FaseNr);
+  if (!GrensevenwichtHaalbaar(P)) return GrensStop(Run, FaseNr, P);
   // A phase the passes settle keeps their numbers.
   if (eerste.Stabiel()) return eerste;
   // The second path first (every system solved with row exchanges, twice
   // the passes), then the phase's convex elastic-plastic state from where
   // it started, which exists wherever an equilibrium within the limits does.
   if (TweedePadRekenen(Run, FaseNr)) return {TFaseReden::Evenwicht, true};
-  FaseStartToestand().Terugzetten(Run);
+  Run.FaseStart.Terugzetten(Run);
   const TFaseReden oorzaak = ConvexeToestandRekenen(Run, FaseNr);
   if (oorzaak == TFaseReden::Evenwicht) return {TFaseReden::Evenwicht, true, true};
   // An equilibrium exists, yet no method found the state: the stop says so,
   // and why the last one gave up.
   const TFaseEinde einde{TFaseReden::Stelsel};
-  if (PhiCReductieBezig) return einde;
+  if (Run.Toestand.PhiCReductieBezig) return einde;
   if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
-    EvenwichtGevonden = false;
+    Run.Toestand.EvenwichtGevonden = false;
   } else if (const std::string anker = OorzaakVoorspanning(Run, FaseNr); !anker.empty()) {
-    BouwfaseMisluktOorzaak(FaseNr, anker + ZonderPhiC());
+    BouwfaseMisluktOorzaak(Run, FaseNr, anker + ZonderPhiC(Run));
   } else {
     const int waarom = oorzaak == TFaseReden::Stelsel ? 7819 : oorzaak == TFaseReden::Verloren ? 7820
                                                                                                : 7818;
-    BouwfaseMisluktOorzaak(FaseNr, TekstMet(7817, {GetString(waarom)}) + ZonderPhiC());
+    BouwfaseMisluktOorzaak(Run, FaseNr, TekstMet(7817, {GetString(waarom)}) + ZonderPhiC(Run));
   }
   return einde;
 }
 
-void BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
-  FaseEinde = BouwfaseRekenen(Run, FaseNr);
+TFaseEinde BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
+  // Kept in the run before the steps after the phase, whose report reads it.
+  const TFaseEinde einde = Run.FaseEinde = BouwfaseRekenen(Run, FaseNr, &Run.GrensProbleem);
   const bool prob = Rekeninvoer.Rekenopties.ProbabilistischeBerekening;
-  if (FaseEinde.Gestopt()) {
+  if (einde.Gestopt()) {
     // A probabilistic run meets failing phases on its way to the design
     // point and judges them itself.
-    if (!prob) FaseGestoptInRun = true;
+    if (!prob) Run.Toestand.FaseGestoptInRun = true;
     // A probabilistic run meets such evaluations on its way and goes on:
     // the run tells their count once at its end, so that no dialog in the
     // middle reads as the end of the calculation.
     if (!prob) MeldenStop(Run, FaseNr);
     if (prob) ++AantalEvaluatiesNietMogelijk;
-    return;
+    return einde;
   }
-  if (prob) BouwfaseGeslaagd = true;
+  if (prob) Run.Toestand.BouwfaseGeslaagd = true;
   FaseToestandBewaren(Run);
-  if (!prob && FaseRapporteren) {
+  if (!prob && Run.Toestand.FaseRapporteren) {
     Stappen.SchrijvenResultatenFase(FaseNr, false);
-    ControleNaFase();
+    ControleNaFase(Run);
   }
 
-  if (AnkerschotKranzNaFase(FaseNr, Stappen)) {
+  if (AnkerschotKranzNaFase(Run, FaseNr, Stappen)) {
     bool fout = false;
     Stappen.AnkerschotKranz(FaseNr, fout);
   }
 
-  if (PhiCNaFase(FaseNr) && BouwfaseGeslaagd) PhiCReductieUitvoeren(Run, FaseNr, Stappen);
+  if (PhiCNaFase(Run, FaseNr) && Run.Toestand.BouwfaseGeslaagd) PhiCReductieUitvoeren(Run, FaseNr, Stappen);
+  return einde;
 }
 
-bool PhiCNaFase(int FaseNr) {
+bool PhiCNaFase(TRekenrun& Run, int FaseNr) {
   if (FaseNr != Rekeninvoer.AantalBouwfasen || !PhiCReductie || Rekeninvoer.Rekenopties.ProbabilistischeBerekening) return false;
-  return Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (PassToestand.PassZonderFactoren && FaseRapporteren);
+  return Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (Run.Pass.Toestand.PassZonderFactoren && Run.Toestand.FaseRapporteren);
 }
 
-bool PhiCSluitRapport() { return LaatsteLengte() && !PassToestand.PassZonderFactoren; }
+bool PhiCSluitRapport(TRekenrun& Run) { return LaatsteLengte() && !Run.Pass.Toestand.PassZonderFactoren; }
 
-bool AnkerschotKranzNaFase(int FaseNr, const TFaseStappen& Stappen) {
+bool AnkerschotKranzNaFase(TRekenrun& Run, int FaseNr, const TFaseStappen& Stappen) {
   const bool ankers = Rekeninvoer.Verankering.AantalAnkersLinks[FaseNr] > 0 || Rekeninvoer.Verankering.AantalAnkersRechts[FaseNr] > 0;
   const bool ankerschot = Rekeninvoer.Verankering.AnkerschotAanwezigRechts || Rekeninvoer.Verankering.AnkerschotAanwezigLinks;
   if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.InvloedVerhang || !ankers || !ankerschot || !AnkerschotBerekenen) return false;
-  const bool kranz = Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (!PassToestand.PassZonderFactoren && FaseRapporteren);
+  const bool kranz = Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (!Run.Pass.Toestand.PassZonderFactoren && Run.Toestand.FaseRapporteren);
   return kranz && Stappen.AnkerschotKranzAanwezig();
 }
 
-void GrondsterkteBewaren(int FaseNr) {
-  ElkeRij(FaseNr, [FaseNr](const TZijdeGegevens& Z, TGrondsterkte& b, int l) {
+void GrondsterkteBewaren(TRekenrun& Run, int FaseNr) {
+  ElkeRij(Run, FaseNr, [FaseNr](const TZijdeGegevens& Z, TGrondsterkte& b, int l) {
     b.Phi[l] = Z.Phi[FaseNr][l];
     b.DeltaActief[l] = Z.DeltaActief[FaseNr][l];
     b.DeltaPassief[l] = Z.DeltaPassief[FaseNr][l];
@@ -350,9 +350,9 @@ void GrondsterkteBewaren(int FaseNr) {
   });
 }
 
-void GrondsterkteReduceren(int FaseNr, bool& Stop) {
-  const double f = ReductieFactorPhiC;
-  ElkeRij(FaseNr, [FaseNr, f](const TZijdeGegevens& Z, TGrondsterkte& b, int l) {
+void GrondsterkteReduceren(TRekenrun& Run, int FaseNr, bool& Stop) {
+  const double f = Run.PhiC.Factor;
+  ElkeRij(Run, FaseNr, [FaseNr, f](const TZijdeGegevens& Z, TGrondsterkte& b, int l) {
     Z.Phi[FaseNr][l] = f * b.Phi[l];
     Z.DeltaActief[FaseNr][l] = f * b.DeltaActief[l];
     Z.DeltaPassief[FaseNr][l] = f * b.DeltaPassief[l];
@@ -372,13 +372,13 @@ void GrondsterkteReduceren(int FaseNr, bool& Stop) {
     SchrijvenUitvoerRegel(CourierRun(10, false, KleurRood) + RapportTekst(1065));
     SchrijvenUitvoerRegel(alinea + RapportTekst(1066));
     SchrijvenUitvoerRegel(CourierRun(10, true, KleurZwart));
-    if (PhiCSluitRapport()) SchrijvenEindeBerekening();
+    if (PhiCSluitRapport(Run)) SchrijvenEindeBerekening();
   }
   Stop = true;
 }
 
 void GrondsterkteHerstellen(TRekenrun& Run, int FaseNr) {
-  ElkeRij(FaseNr, [FaseNr](const TZijdeGegevens& Z, TGrondsterkte& b, int l) {
+  ElkeRij(Run, FaseNr, [FaseNr](const TZijdeGegevens& Z, TGrondsterkte& b, int l) {
     Z.Phi[FaseNr][l] = b.Phi[l];
     Z.DeltaActief[FaseNr][l] = b.DeltaActief[l];
     Z.DeltaPassief[FaseNr][l] = b.DeltaPassief[l];

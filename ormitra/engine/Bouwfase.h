@@ -8,6 +8,7 @@
 // down with each phase it asks for (TFaseStappen).
 
 #include "ormitra/engine/FaseEinde.h"
+#include "ormitra/engine/GrensProbleem.h"
 #include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra {
@@ -34,7 +35,7 @@ class TFaseStappen {
 // Whether the anchor-wall check runs after this phase. The check then ends
 // the report on the last phase, so the phase report must not; otherwise the
 // phase report must, or the report would stay open.
-bool AnkerschotKranzNaFase(int FaseNr, const TFaseStappen& Stappen);
+bool AnkerschotKranzNaFase(TRekenrun& Run, int FaseNr, const TFaseStappen& Stappen);
 
 // Whether the phi-c reduction follows this phase (when it was computed
 // without failure). The reduction is a safety factor on the characteristic
@@ -43,22 +44,12 @@ bool AnkerschotKranzNaFase(int FaseNr, const TFaseStappen& Stappen);
 // reported pass without factors. The factored passes and the passes that are
 // not reported go without it. The phase report and the anchor-wall check
 // leave the end of the report to the reduction where it follows.
-bool PhiCNaFase(int FaseNr);
+bool PhiCNaFase(TRekenrun& Run, int FaseNr);
 
 // Whether the phi-c section (or its remark that the wall does not fail)
 // ends the report: at the run's last length, unless the factored passes of
 // design approaches are still to come and end it themselves.
-bool PhiCSluitRapport();
-
-// The current strength factor of the phi-c reduction; after the reduction
-// the last factor at which the wall was stable.
-inline double ReductieFactorPhiC = 1.0;
-// Cycles of the last phi-c reduction.
-inline int PhiCCycli = 0;
-// Whether the last phi-c factor is that of a diaphragm wall's section (the
-// soil could hold the wall at a lower strength, the section could not)
-// rather than the soil's.
-inline bool PhiCDoorsnedeBepalend = false;
+bool PhiCSluitRapport(TRekenrun& Run);
 
 // A probabilistic run calculates the phase again for every evaluation of the
 // reliability function, and many of them cannot be calculated: the phase
@@ -69,10 +60,11 @@ inline bool PhiCDoorsnedeBepalend = false;
 inline int AantalEvaluatiesNietMogelijk = 0;
 
 // Computes phase FaseNr (1..AantalBouwfasen) and what follows a phase that
-// could be computed, with the caller's steps. How the phase ended is kept in
-// FaseEinde (FaseEinde.h); whether the run goes on after it in
-// BouwfaseGeslaagd.
-void BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen);
+// could be computed, with the caller's steps. Returns how the phase ended,
+// which the run keeps as well (Run.FaseEinde, read by the phase's report),
+// with the phase's limit problem (Run.GrensProbleem); whether the run goes
+// on after it is in the run's BouwfaseGeslaagd.
+TFaseEinde BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen);
 
 // The phase solver: resets the node state at the start of a sequence of
 // phases and runs the wall iteration. Where the passes give up (pass limit,
@@ -86,7 +78,9 @@ void BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen);
 // says whether a later path was needed and which. Where none finds a state,
 // the stop names what gave way (the limit problem infeasible), or says that
 // an equilibrium exists which no method found, and why the last one gave up.
-TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr);
+// Probleem, where given, receives the limit problem the phase's initial pass
+// gathered.
+TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem = nullptr);
 
 // The phase computed again from where it started along the second path
 // (every system solved with row exchanges, the nodes at a limit held, twice
@@ -95,12 +89,13 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr);
 bool TweedePadRekenen(TRekenrun& Run, int FaseNr);
 
 // The soil strength (phi, both wall-friction angles, cohesion) of every row
-// of phase FaseNr on both sides: saved as the reference, reduced to
-// ReductieFactorPhiC times the reference, and put back. Reducing to a factor
-// of 0.001 or less writes the remark that the wall does not fail, finishes
-// the report where PhiCSluitRapport says so, and sets Stop.
-void GrondsterkteBewaren(int FaseNr);
-void GrondsterkteReduceren(int FaseNr, bool& Stop);
+// of phase FaseNr on both sides: saved as the reference of the run's phi-c
+// reduction (Run.PhiC), reduced to Run.PhiC.Factor times the reference, and
+// put back. Reducing to a factor of 0.001 or less writes the remark that the
+// wall does not fail, finishes the report where PhiCSluitRapport says so,
+// and sets Stop.
+void GrondsterkteBewaren(TRekenrun& Run, int FaseNr);
+void GrondsterkteReduceren(TRekenrun& Run, int FaseNr, bool& Stop);
 void GrondsterkteHerstellen(TRekenrun& Run, int FaseNr);
 
 }  // namespace ormitra

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ormitra/engine/FaseEinde.h"
+#include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra {
 
@@ -33,16 +34,16 @@ void SchrijvenStopBlok(TRekenrun& Run, StopBlok Blok, int FaseNr);
 void BouwfaseMislukt(TRekenrun& Run, int FaseNr, TFaseReden Reden);
 // The same block with the cause given. A phase before the last adds that
 // the later phases were not computed (LatereFasenNietBerekend).
-void BouwfaseMisluktOorzaak(int FaseNr, const std::string& Oorzaak);
+void BouwfaseMisluktOorzaak(TRekenrun& Run, int FaseNr, const std::string& Oorzaak);
 // A phase that does not stand ends its length: the sentence that says the
 // later phases were not computed and why; empty for the last phase, a
 // probabilistic evaluation and a trial of the phi-c reduction.
-std::string LatereFasenNietBerekend(int FaseNr);
+std::string LatereFasenNietBerekend(TRekenrun& Run, int FaseNr);
 
 // Warns, phase by phase, about anchors, soil wedge and wall that do not
 // suffice; the user may stop the warnings (Yes) at every question. Where no
 // one can answer (a tool without a window) every warning is told without
 // the question.
-void ControleNaFase();
+void ControleNaFase(TRekenrun& Run);
 
 }  // namespace ormitra

@@ -80,7 +80,8 @@ double Inproduct(int n, const MOOT& a, const MOOT& b) {
 // goes on from the minimum found.
 double Stap(FaseRekenToestand& T, int n, int normaalKnoop, MOOT& g, bool volleStap) {
   TKnoopstaat& K = T.Run.Knoop;
-  static MOOT uBegin, mBegin, du, dm;
+
+  MOOT uBegin, mBegin, du, dm;
   for (int i = 0; i <= n; ++i) {
     uBegin[i] = K.Knopen.VerplaatsingMoot[i];
     mBegin[i] = K.MomentMoot[i];
@@ -143,7 +144,9 @@ TFaseReden ConvexePassen(FaseRekenToestand& T, int n, int normaalKnoop, int Pass
   // a soft wall may find it metres away: only a solution beyond any size
   // has blown up.
   constexpr double wegGelopen = 1e5;
-  static MOOT g;
+  // The out-of-balance forces of the state the last step accepted (none
+  // before the first, whose step is taken whole).
+  MOOT g{};
   // The state accepted: which floor end presses is decided on its own
   // displacements, as its forces are (a step of the search need not end
   // where the system it was taken from was solved).
@@ -174,7 +177,7 @@ TFaseReden ConvexePassen(FaseRekenToestand& T, int n, int normaalKnoop, int Pass
 }
 
 TFaseReden ConvexeToestandRekenen(TRekenrun& Run, int FaseNr) {
-  MoeizameConvergentie = false;
+  Run.Toestand.MoeizameConvergentie = false;
   VergetenStopMelding();
   FaseRekenToestand T(Run);
   T.FaseNr = FaseNr;

@@ -7,6 +7,7 @@
 
 #include "ormitra/engine/CulmannWig.h"
 #include "ormitra/engine/Foutlijst.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "platform/Koppeling.h"
@@ -746,7 +747,7 @@ std::string TaludMelding(int Laag, Zijde zijde) {
 }
 
 void CulmannRecht(TRekenrun& Run, int p, Zijde zijde, bool& Geslaagd) {
-  TGegevens g;
+  TGegevens g{Run};
   if (!VoorbereidenZijde(Run, g, p, zijde, Geslaagd)) return;
   CulmannActief = true;
   ZoekenGlijvlakken(g, true);
@@ -755,7 +756,7 @@ void CulmannRecht(TRekenrun& Run, int p, Zijde zijde, bool& Geslaagd) {
 }
 
 void CulmannGeknikt(TRekenrun& Run, int p, Zijde zijde, bool& Geslaagd) {
-  TGegevens g;
+  TGegevens g{Run};
   if (!VoorbereidenZijde(Run, g, p, zijde, Geslaagd)) return;
   CulmannActief = true;
   CulmannDoorgang(g, true);

@@ -9,8 +9,8 @@
 // the plane kink at every layer boundary, each segment chosen on its own, and
 // keeps the straight plane of the step where that is the more critical.
 // Both read the problem data of the side for phase p and LengteVariant and
-// write CulmannDiepte..., CulmannGronddruk(Plot), FictieveLabda... and the
-// wedge records CulmannWiggen.
+// write the run's CulmannDiepte..., CulmannGronddruk(Plot), FictieveLabda...
+// and the wedge records CulmannWiggen (Runopslagen.h).
 
 #include <string>
 

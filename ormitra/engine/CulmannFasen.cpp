@@ -11,6 +11,7 @@
 #include "platform/Rekenfout.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
+#include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra {
 
@@ -51,7 +52,7 @@ constexpr TGrondKolommen KolommenRechts{&TGrondlagen::PhiRechts, &TGrondlagen::D
                                         &TPassFactoren::FactorPhiRechts, &TPassFactoren::FactorCohesieRechts,
                                         &TPassFactoren::FactorGewichtRechts, &TGrondlagen::AantalLagenRechts};
 
-void GrondZetten(int p, bool MetFactoren, int s, const TGrondlagen& B, const TGrondKolommen& k) {
+void GrondZetten(const TPassFactoren& F, int p, bool MetFactoren, int s, const TGrondlagen& B, const TGrondKolommen& k) {
   TGrondlagen& G = Rekeninvoer.Grondlagen;
   const int n = std::clamp((G.*k.AantalLagen)[p], 0, MaxLaagRij);
   // Read every value first: the saved record may share storage with the live one.
@@ -64,9 +65,9 @@ void GrondZetten(int p, bool MetFactoren, int s, const TGrondlagen& B, const TGr
       continue;
     }
     // The factors are those just put in place for the pass.
-    const double fPhi = (PassFactoren.*k.FactorPhi)[p][l][s];
-    const double fC = (PassFactoren.*k.FactorCohesie)[p][l][s];
-    const double fG = (PassFactoren.*k.FactorGewicht)[p][l][s];
+    const double fPhi = (F.*k.FactorPhi)[p][l][s];
+    const double fC = (F.*k.FactorCohesie)[p][l][s];
+    const double fG = (F.*k.FactorGewicht)[p][l][s];
     // The friction angle through its tangent; the wall-friction angles
     // themselves are divided.
     rij[l] = {std::atan(platform::Delen(std::tan(phi * GraadNaarRad), fPhi)) * RadNaarGraad,
@@ -124,11 +125,11 @@ void CulmannLabdasFase(TRekenrun& Run, int p, bool MetFactoren, bool& Stop, cons
   Stop = false;
   int s = 1;
   if (MetFactoren) {
-    InstellenPartieleFactorenPerFase();
-    if (Rekeninvoer.EurocodeInstellingen.OntwerpMethode == 1 && PassToestand.Combinatie == 2) s = 2;
+    InstellenPartieleFactorenPerFase(Run.Pass.Factoren);
+    if (Rekeninvoer.EurocodeInstellingen.OntwerpMethode == 1 && Run.Pass.Toestand.Combinatie == 2) s = 2;
   }
-  GrondZetten(p, MetFactoren, s, Bewaard, KolommenLinks);
-  GrondZetten(p, MetFactoren, s, Bewaard, KolommenRechts);
+  GrondZetten(Run.Pass.Factoren, p, MetFactoren, s, Bewaard, KolommenLinks);
+  GrondZetten(Run.Pass.Factoren, p, MetFactoren, s, Bewaard, KolommenRechts);
   CulmannGeslaagd = true;
   CulmannWigAantal = 0;
   CulmannFaseAnalyseren(Run, p, Stop);

@@ -9,7 +9,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra {
 
@@ -25,8 +25,10 @@ std::string Waarde(double x, bool handmatig, std::size_t ruimte) {
 
 // The table of a side (0 left, 1 right); true when a value in it was set by
 // hand.
-bool Tabel(int FaseNr, int zijde, int Titel, const TCulmannDiepte& Diepte, const TFictieveLabda& Actief,
-           const TFictieveLabda& Neutraal, const TFictieveLabda& Passief) {
+bool Tabel(const TRunopslagen& O, int FaseNr, int zijde, int Titel) {
+  const TCulmannDiepte& Diepte = zijde == 0 ? O.CulmannDiepteLinks : O.CulmannDiepteRechts;
+  const TFictieveLabda &Actief = O.FictieveLabda(zijde, 0), &Neutraal = O.FictieveLabda(zijde, 1),
+                       &Passief = O.FictieveLabda(zijde, 2);
   const std::string m = RapportTekst(2316);
   SchrijvenUitvoerRegel(CourierRun(11, true, KleurRood) + RapportTekst(Titel));
   SchrijvenUitvoerRegel(CourierRun(10, true, KleurZwart));
@@ -44,7 +46,7 @@ bool Tabel(int FaseNr, int zijde, int Titel, const TCulmannDiepte& Diepte, const
     if (!(a > 0 || n > 0 || p > 0)) continue;
     double z = (Diepte[L][FaseNr][i] + Diepte[L][FaseNr][i + 1]) / 2;
     if (Rekeninvoer.Rekenopties.NiveausTovNAP) z = Rekeninvoer.Wand.BovenkantWandNAP - z;
-    const std::uint8_t bits = FictieveLabdaHandmatig[L][FaseNr][i];
+    const std::uint8_t bits = O.FictieveLabdaHandmatig[L][FaseNr][i];
     const auto hand = [&](int soort) { return (bits & HandmatigBit(zijde, soort)) != 0; };
     handmatig = handmatig || hand(0) || hand(1) || hand(2);
     SchrijvenUitvoerRegel(RTFNieuweAlinea() + FormaterenGetal(z, 8, 8, 3) + std::string(12, ' ') +
@@ -56,7 +58,7 @@ bool Tabel(int FaseNr, int zijde, int Titel, const TCulmannDiepte& Diepte, const
 
 }  // namespace
 
-void SchrijvenCulmannGrondgegevens(int FaseNr, void (*PassKop)()) {
+void SchrijvenCulmannGrondgegevens(TRekenrun& Run, int FaseNr, void (*PassKop)()) {
   if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten && PassKop != nullptr) PassKop();
   SchrijvenUitvoerRegel(CourierRun(12, true, KleurBlauw));
   SchrijvenUitvoerRegel(RTFNieuweAlinea() + RapportTekst(846));
@@ -64,10 +66,8 @@ void SchrijvenCulmannGrondgegevens(int FaseNr, void (*PassKop)()) {
   SchrijvenUitvoerRegel(CourierRun(11, true, KleurBlauw) + RapportTekst(849) + WandlengteTekst(9, 9) +
                         " " + RapportTekst(2316));
   SchrijvenUitvoerRegel(CourierRun(10, false, KleurZwart));
-  const bool links = Tabel(FaseNr, 0, 850, CulmannDiepteLinks, FictieveLabdaActiefLinks, FictieveLabdaNeutraalLinks,
-                           FictieveLabdaPassiefLinks);
-  const bool rechts = Tabel(FaseNr, 1, 851, CulmannDiepteRechts, FictieveLabdaActiefRechts,
-                            FictieveLabdaNeutraalRechts, FictieveLabdaPassiefRechts);
+  const bool links = Tabel(Run.Opslagen, FaseNr, 0, 850);
+  const bool rechts = Tabel(Run.Opslagen, FaseNr, 1, 851);
   if (links || rechts) SchrijvenUitvoerRegel(RTFNieuweAlinea() + RapportTekst(HandmatigTekst));
   SchrijvenUitvoerRegel(RTFNieuweAlinea());
 }

@@ -6,9 +6,12 @@
 
 namespace ormitra {
 
-// Writes the section for phase FaseNr of LengteVariant to the report. In an
-// EN 1997 run the section starts with the pass header, which the results
-// report owns and passes as PassKop (nothing is written for it when null).
-void SchrijvenCulmannGrondgegevens(int FaseNr, void (*PassKop)() = nullptr);
+struct TRekenrun;
+
+// Writes the section for phase FaseNr of LengteVariant, from the run's
+// Culmann stores, to the report. In an EN 1997 run the section starts with
+// the pass header, which the results report owns and passes as PassKop
+// (nothing is written for it when null).
+void SchrijvenCulmannGrondgegevens(TRekenrun& Run, int FaseNr, void (*PassKop)() = nullptr);
 
 }  // namespace ormitra

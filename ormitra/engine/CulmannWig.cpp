@@ -7,7 +7,7 @@
 #include "ormitra/engine/Waterspanning.h"  // WaarschuwingDrijfzand
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/Rekeninvoer.h"
-#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runopslagen.h"
 #include "ormitra/engine/Rekenrun.h"
 
@@ -223,9 +223,9 @@ double SchijfKracht(bool Actief, const THoek& hoek, double tanPhi, double sinDel
 }
 
 void WigOpslaan(const TGegevens& g, bool Actief, double x1, double y1, double x2, double y2) {
-  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening && !CulmannGeometrieBewaren) return;
+  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening && !g.Run.Toestand.CulmannGeometrieBewaren) return;
   if (CulmannWigAantal < MaxCulmannWiggen) ++CulmannWigAantal;
-  TCulmannWig& wig = CulmannWiggen[LengteVariant][g.p][CulmannWigAantal];
+  TCulmannWig& wig = g.Run.Opslagen.CulmannWiggen[LengteVariant][g.p][CulmannWigAantal];
   Reeks<double, 0, 7>& helft = g.Links ? wig.Links : wig.Rechts;
   const int o = Actief ? 0 : 4;
   helft[o] = x1;
@@ -242,15 +242,16 @@ void KrachtenGladmaken(Reeks<double, 0, MaxCulmannGrenzen>& F, int N) {
 void GronddrukVerdelen(const TGegevens& g, const Reeks<double, 0, MaxCulmannGrenzen>& F, bool Actief) {
   const int LV = LengteVariant, p = g.p, N = g.N;
   const double L = g.L, M = g.Y[1];
-  auto& CD = (g.Links ? CulmannDiepteLinks : CulmannDiepteRechts)[LV][p];
-  auto& druk = CulmannGronddruk[LV][p];
+  TRunopslagen& O = g.Run.Opslagen;
+  auto& CD = (g.Links ? O.CulmannDiepteLinks : O.CulmannDiepteRechts)[LV][p];
+  auto& druk = O.CulmannGronddruk[LV][p];
   const int soort = Actief ? (g.Links ? 0 : 2) : (g.Links ? 1 : 3);
+  const int z = g.Links ? 0 : 1;
 
   // Coefficients computed anew are no longer the ones the user set.
   if (Actief) {
-    const int z = g.Links ? 0 : 1;
     const auto bits = static_cast<std::uint8_t>(HandmatigBit(z, 0) | HandmatigBit(z, 1) | HandmatigBit(z, 2));
-    for (int i = 0; i <= MaxCulmannStappen; ++i) FictieveLabdaHandmatig[LV][p][i] &= static_cast<std::uint8_t>(~bits);
+    for (int i = 0; i <= MaxCulmannStappen; ++i) O.FictieveLabdaHandmatig[LV][p][i] &= static_cast<std::uint8_t>(~bits);
   }
 
   // Step tops and pressures; steps above the surface keep their pressure.
@@ -267,8 +268,8 @@ void GronddrukVerdelen(const TGegevens& g, const Reeks<double, 0, MaxCulmannGren
     const double som = druk[i - 1][soort] + druk[i + 1][soort];
     if (som > 0 && druk[i][soort] > som) druk[i][soort] = som * 0.5;
   }
-  if (CulmannGeometrieBewaren)
-    for (int i = 1; i <= N; ++i) CulmannGronddrukPlot[LV][p][i] = druk[i];
+  if (g.Run.Toestand.CulmannGeometrieBewaren)
+    for (int i = 1; i <= N; ++i) O.CulmannGronddrukPlot[LV][p][i] = druk[i];
 
   // Effective vertical stress at the middle of each step.
   std::array<double, MaxCulmannStappen + 1> sigma{};
@@ -293,7 +294,7 @@ void GronddrukVerdelen(const TGegevens& g, const Reeks<double, 0, MaxCulmannGren
     if (sv < 0) WaarschuwingDrijfzand(i, p, sv);
   }
 
-  auto& neutraal = (g.Links ? FictieveLabdaNeutraalLinks : FictieveLabdaNeutraalRechts)[LV][p];
+  auto& neutraal = O.FictieveLabda(z, 1)[LV][p];
   if (Actief) {
     // Horizontal stress of the soil above the level M and of the surface
     // loads: 100 strips out to 5 L, each as a line load at its centre. A
@@ -338,8 +339,7 @@ void GronddrukVerdelen(const TGegevens& g, const Reeks<double, 0, MaxCulmannGren
     }
   }
 
-  auto& labda = (Actief ? (g.Links ? FictieveLabdaActiefLinks : FictieveLabdaActiefRechts)
-                        : (g.Links ? FictieveLabdaPassiefLinks : FictieveLabdaPassiefRechts))[LV][p];
+  auto& labda = O.FictieveLabda(z, Actief ? 0 : 2)[LV][p];
   for (int i = 1; i <= N; ++i) {
     const double l = sigma[i] != 0 ? druk[i][soort] / sigma[i] : 0;
     if (Actief && l > neutraal[i]) neutraal[i] = 1.001 * l;

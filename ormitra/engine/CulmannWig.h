@@ -9,6 +9,11 @@
 #include <array>
 
 #include "ormitra/engine/Culmann.h"
+#include "ormitra/engine/Runopslagen.h"
+
+namespace ormitra {
+struct TRekenrun;
+}
 
 namespace ormitra::culmann {
 
@@ -19,8 +24,11 @@ inline constexpr double VerstePunt = 100000;  // x of the far point closing the 
 // water level splits a row.
 inline constexpr int MaxRij = MaxLaagRij + 1;
 
-// One side of one phase, as the analyses read it.
+// One side of one phase, as the analyses read it, and the run's stores
+// that they write.
 struct TGegevens {
+  // The run the analyses are part of, whose state they read and write.
+  TRekenrun& Run;
   int p = 1;
   bool Links = false;
   double L = 0;  // wall length

@@ -55,7 +55,7 @@ void SchelpfactorenHandmatig(const TZijdeGegevens& Z, const TPaalKnoop& k, int l
   stijfheid[k.c] = LangsRij(Z, k.p, l, laatste, k.z, Z.Schelpfactor2[k.p][l], Z.Schelpfactor3[k.p][l]) * k.W;
 }
 
-void SterkteBrinchHansen(const TZijdeGegevens& Z, const TPaalKnoop& k, int l, MOOT& sterkte, MOOT& cohesie) {
+void SterkteBrinchHansen(TRekenrun& Run, const TZijdeGegevens& Z, const TPaalKnoop& k, int l, MOOT& sterkte, MOOT& cohesie) {
   double Kq = 0, Kc = 0;
   BrinchHansenCoefficienten(Z.Phi[k.p][l] * GraadNaarRad, Delen(k.D, k.B), Kq, Kc);
   // The row's computed coefficients give Kp; they replace the row's own
@@ -63,7 +63,7 @@ void SterkteBrinchHansen(const TZijdeGegevens& Z, const TPaalKnoop& k, int l, MO
   TLabdaWaarden w = LezenLabdas(Z, k.p, l);
   bool fout = false;
   std::string melding;
-  BerekenenLabdasLaag(RekenkaderRun(), k.p, l, Z, Z.HellingTeken * Rekeninvoer.Wand.HellingWand,
+  BerekenenLabdasLaag(RekenkaderRun(Run), k.p, l, Z, Z.HellingTeken * Rekeninvoer.Wand.HellingWand,
                       OverconsolidatieFactor(Z, k.p, l), w, fout, melding);
   if (Rekeninvoer.Rekenopties.LabdasDoorProgramma) SchrijvenLabdas(Z, k.p, l, w);
   sterkte[k.c] = (w.Kp == 0 ? 1.0 : std::max(1.0, Kq / w.Kp)) * k.W;
@@ -81,7 +81,7 @@ void StijfheidMenard(const TZijdeGegevens& Z, const TPaalKnoop& k, int l, bool l
   stijfheid[k.c] = std::max(1.0, Delen(kM, modulus)) * k.W;
 }
 
-void ZijdeVerwerken(Zijde zijde, int p) {
+void ZijdeVerwerken(TRekenrun& Run, Zijde zijde, int p) {
   const TZijdeGegevens Z = ZijdeGegevens(zijde);
   const bool links = Z.Links;
   MOOT& sterkte = links ? GrondResultaten.SchelpfactorSterkteLinks : GrondResultaten.SchelpfactorSterkteRechts;
@@ -98,7 +98,7 @@ void ZijdeVerwerken(Zijde zijde, int p) {
       continue;
     }
     k.B = PaalBreedteOpDiepte(c);
-    RijenVanKnoop(Z, k, [&](int l, bool) { SterkteBrinchHansen(Z, k, l, sterkte, cohesie); });
+    RijenVanKnoop(Z, k, [&](int l, bool) { SterkteBrinchHansen(Run, Z, k, l, sterkte, cohesie); });
     RijenVanKnoop(Z, k, [&](int l, bool laatste) { StijfheidMenard(Z, k, l, laatste, stijfheid); });
   }
 }
@@ -138,7 +138,7 @@ double PaalBreedteOpDiepte(int c) {
   return 1.0;
 }
 
-void EnkelePaalBrinchHansen() {
+void EnkelePaalBrinchHansen(TRekenrun& Run) {
   TGrondResultaten& g = GrondResultaten;
   for (int c = 0; c < MaxKnoop; ++c) {
     g.SchelpfactorSterkteLinks[c] = g.SchelpfactorSterkteRechts[c] = 1;
@@ -147,8 +147,8 @@ void EnkelePaalBrinchHansen() {
   if (!Rekeninvoer.Rekenopties.EnkelePaal) return;
   const int fasen = Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen || Rekeninvoer.AantalBouwfasen == 1 ? 1 : std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen);
   for (int p = 1; p <= fasen; ++p) {
-    ZijdeVerwerken(Zijde::Links, p);
-    ZijdeVerwerken(Zijde::Rechts, p);
+    ZijdeVerwerken(Run, Zijde::Links, p);
+    ZijdeVerwerken(Run, Zijde::Rechts, p);
   }
 }
 

@@ -7,10 +7,12 @@
 
 namespace ormitra {
 
+struct TRekenrun;
+
 // Fills the six per-node stores of Grondlagen: all strength and stiffness
 // factors 1, and with EnkelePaal on, the computed or hand-entered factors of
 // every node at or below the side's surface.
-void EnkelePaalBrinchHansen();
+void EnkelePaalBrinchHansen(TRekenrun& Run);
 
 // Width of the pile section at the depth of node c (1.0 below all sections).
 double PaalBreedteOpDiepte(int c);

@@ -30,7 +30,7 @@ TEvenwichtsToets::TOordeel TEvenwichtsToets::Beoordelen(FaseRekenToestand& T, in
   // state is judged by the springs' own force at its displacements. Each
   // element's difference goes half to either node, as the system shares the
   // element's force.
-  static MOOT verschil;
+  MOOT verschil;
   const MOOT& u = K.Knopen.VerplaatsingMoot;
   // A node's load is also what the soil of either side puts on it, however
   // much the other side's takes away: the soil's forces are the scale of

@@ -56,9 +56,4 @@ struct TFaseEinde {
   }
 };
 
-// How the last phase the phase driver computed ended. The driver alone
-// writes it, with what the phase computation returned; a run clears it when
-// it starts.
-inline TFaseEinde FaseEinde{};
-
 }  // namespace ormitra

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -86,17 +87,17 @@ void FaseBeginToestand(FaseRekenToestand& T) {
   Vullen(K.KnopenVorigeFase.GrondAanwezigRechts, 0, laatste, false);
   Vullen(K.KnopenVorigeFase.GrondAanwezigLinks, 0, laatste, false);
   for (MOOT* m : GewistBijBegin(K)) Vullen(*m, 0, laatste, 0.0);
-  if (MootIndelingOpnieuw) Vullen(KnoopAfstand[LengteVariant], 0, laatste, 0.0);
+  if (T.Run.Toestand.MootIndelingOpnieuw) Vullen(KnoopAfstand[LengteVariant], 0, laatste, 0.0);
   // The probabilistic run starts each evaluation from the displacements of
   // the one before.
   if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) Vullen(K.Knopen.VerplaatsingMoot, 0, laatste, 0.0);
   if (!Rekeninvoer.Wand.DamwandGekozen) {
-    Vullen(DiepwandResultaten.GescheurdLinks, 0, laatste, false);
-    Vullen(DiepwandResultaten.GescheurdRechts, 0, laatste, false);
+    Vullen(T.Run.Pass.Diepwand.GescheurdLinks, 0, laatste, false);
+    Vullen(T.Run.Pass.Diepwand.GescheurdRechts, 0, laatste, false);
     // The compression zone the stress of an uncracked node is measured
     // from: the one an earlier run or pass left would give the same input
     // another reinforcement stress.
-    Vullen(DiepwandResultaten.Xu, 0, laatste, 0.0);
+    Vullen(T.Run.Pass.Diepwand.Xu, 0, laatste, 0.0);
   }
 
   K.AnkerVastgezetRechts.Vullen(false);
@@ -107,8 +108,8 @@ void FaseBeginToestand(FaseRekenToestand& T) {
   K.OnderwaterbetonVerplaatsingBoven = 0;
   K.OnderwaterbetonVerplaatsingOnder = 0;
 
-  MaxMomentAbsoluut = 0;
-  MaxVerplaatsingAbsoluut = 0;
+  T.Run.Toestand.MaxMomentAbsoluut = 0;
+  T.Run.Toestand.MaxVerplaatsingAbsoluut = 0;
   // The seepage gradients are left as the phase's preparation set them: the
   // first phase gets the same correction as every other one.
 
@@ -166,7 +167,7 @@ TKnoopGroepen KnoopGroepen(TRekenrun& Run) {
   TKnoopGroepen g;
   const std::array<MOOT*, 25> gewistBijBegin = GewistBijBegin(K);
   for (MOOT* m : gewistBijBegin) g.gewist.push_back(Knoopreeks(*m));
-  TDiepwandResultaten& d = DiepwandResultaten;
+  TDiepwandResultaten& d = Run.Pass.Diepwand;
   for (MOOT* m : {&d.MrLinks, &d.MeLinks, &d.MplLinks, &d.MuLinks, &d.KrLinks, &d.KeLinks, &d.KplLinks, &d.KuLinks,
                   &d.MrRechts, &d.MeRechts, &d.MplRechts, &d.MuRechts, &d.KrRechts, &d.KeRechts, &d.KplRechts,
                   &d.KuRechts, &d.MaxMomentLinks, &d.MaxMomentRechts, &d.Xu, &d.EpsSU, &WapeningsspanningMoot})
@@ -212,12 +213,12 @@ auto OverigeToestand(TRekenrun& Run) {
   return std::tie(K.HoogsteFaseMetKrachten, K.AnkerBeginVerplaatsingRechts, K.AnkerBeginVerplaatsingLinks,
                   K.AnkerOngewijzigdRechts, K.AnkerOngewijzigdLinks, K.AnkerVastgezetRechts, K.AnkerVastgezetLinks,
                   K.VerendSteunpuntBeginVerplaatsing, K.VastSteunpuntBeginVerplaatsing, K.InklemmingBeginVerplaatsing,
-                  K.OnderwaterbetonVerplaatsingBoven, K.OnderwaterbetonVerplaatsingOnder, MaxMomentAbsoluut,
-                  MaxVerplaatsingAbsoluut, K.GemobiliseerdeKrachtRechts, K.GemobiliseerdeKrachtLinks,
+                  K.OnderwaterbetonVerplaatsingBoven, K.OnderwaterbetonVerplaatsingOnder, Run.Toestand.MaxMomentAbsoluut,
+                  Run.Toestand.MaxVerplaatsingAbsoluut, K.GemobiliseerdeKrachtRechts, K.GemobiliseerdeKrachtLinks,
                   K.VerticaleKrachtRechts, K.VerticaleKrachtLinks, K.MaxNeutraleKrachtRechts, K.MaxNeutraleKrachtLinks,
                   K.MaxActieveKrachtRechts, K.MaxActieveKrachtLinks, K.MaxPassieveKrachtRechts, K.MaxPassieveKrachtLinks,
                   K.WaterkrachtRechts, K.WaterkrachtLinks, AnkerKrachtRechts, AnkerKrachtLinks, VerendSteunpuntKracht,
-                  VastSteunpuntKracht, InklemmingKracht, EindcriteriumFase, MoeizameConvergentie, FaseEinde,
+                  VastSteunpuntKracht, InklemmingKracht, EindcriteriumFase, Run.Toestand.MoeizameConvergentie,
                   FoutcodeMKappa, K.FaseOngewijzigd);
 }
 auto FaseGetallen(int p) { return std::tie(OnderwaterbetonKrachtBoven[p], OnderwaterbetonKrachtOnder[p]); }
@@ -255,6 +256,8 @@ struct TFaseEindToestand::TInhoud {
 
 TFaseEindToestand::TFaseEindToestand() : inhoud_(std::make_unique<TInhoud>()) {}
 TFaseEindToestand::~TFaseEindToestand() = default;
+TFaseEindToestand::TFaseEindToestand(TFaseEindToestand&&) noexcept = default;
+TFaseEindToestand& TFaseEindToestand::operator=(TFaseEindToestand&&) noexcept = default;
 
 template <class F>
 void TFaseEindToestand::ElkeKnoopreeks(TRekenrun& Run, F f) const {

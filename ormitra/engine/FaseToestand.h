@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "ormitra/engine/FaseEinde.h"
+#include "ormitra/engine/FaseEindToestand.h"
+#include "ormitra/engine/GrensProbleem.h"
 #include "ormitra/engine/Rekenrun.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Knoopstaat.h"
@@ -63,6 +65,14 @@ struct TKnoopZijdeVast {
 struct TZijdeFaseVast {
   Reeks<TKnoopZijdeVast, 0, MaxKnoop> Knoop;
   Reeks<double, 0, MaxLaagRij> DeltaActief, DeltaPassief, TanDeltaActief, TanDeltaPassief;
+};
+
+// A node's spring law on one side as the last pass of the spring routine
+// left it, which the convergence test and the convex solve read at other
+// displacements: the stress V + Teken x k x u on its line, held between Min
+// and Max, and the water stress beside it.
+struct TVeerWet {
+  double V = 0, k = 0, Min = 0, Max = 0, Water = 0;
 };
 
 // Work state of one phase calculation, passed by reference to every step of
@@ -129,6 +139,9 @@ struct FaseRekenToestand {
   // Only the initial pass, for the limit problem it leaves (the node limits
   // exist from then on): no system is solved.
   bool AlleenBeginPas = false;
+  // The phase's limit problem, as its initial pass gathered it (not gathered
+  // where the phase stopped before it).
+  TGrensProbleem GrensProbleem;
 
   double KnoopDiepte = 0, ElementLengte = 0;
   MOOT ElementLengteMoot{};  // [i] length of element i, between nodes i - 1 and i
@@ -170,6 +183,8 @@ struct FaseRekenToestand {
   int HuidigeLaag = 0;
   // Written by the initial pass of the phase, read by the passes after it.
   TZijdeFaseVast VastRechts{}, VastLinks{};
+  // The nodes' spring laws of the last pass, per side.
+  Reeks<TVeerWet, 0, MaxKnoop> VeerWetRechts{}, VeerWetLinks{};
   // Depths of the zone of a trapezium load (InvloedsDiepten).
   double Z1 = 0, Z2 = 0, Z3 = 0;
 
@@ -234,8 +249,6 @@ inline double EindcriteriumFase = 0;
 // File-level state of the calculation that neither this reset nor the
 // new-problem reset clears, and why none is needed: each is written in full
 // before it is read, or holds nothing a run can see.
-//   Bouwfase.cpp       BewaardRechts/Links: the reference strength of the
-//                      phi-c reduction, saved at its start, restored at its end.
 //   CulmannRun.cpp     grondBijStart: the run's soil taken at the start of an
 //                      EN 1997 Culmann run, before its first pass reads it.
 //   Berekening.cpp     LabdasFase's design tables, filled for the phase before
@@ -243,7 +256,6 @@ inline double EindcriteriumFase = 0;
 //   Rekenstart.cpp     CulmannKopFase: set to the phase before its head is written.
 //   CulmannWig.cpp     HoekInGraden's table: sin, cos and tan of 1..89 degrees,
 //                      taken once.
-//   WandIteratie.cpp   VoortgangPas's line buffer: rewritten for every line.
 //   ResultatenFase.cpp the report sink without a report file: writes nothing.
 //   Uitvoerbestand.cpp the report file of the run, opened and closed by it.
 // The equation system, the wall-friction tangents and the layer row of the
@@ -258,41 +270,5 @@ void FaseBeginToestand(FaseRekenToestand& T);
 // the passes.
 void FaseToestandBewaren(TRekenrun& Run);
 
-// A copy of everything a calculation of phase FaseNr reads of the engine's
-// state and writes back: the nodes of the phase and of the phase before, the
-// memories of the iteration, the installation state of anchors, supports
-// and floor, the diaphragm wall's cracking and section state, the phase's
-// own friction and normal force and its totals. Putting it back makes a new
-// calculation of the phase start where the copy was taken, whatever was
-// computed in between. The copy is of the run handed to it, and goes back
-// into that run.
-class TFaseEindToestand {
- public:
-  TFaseEindToestand();
-  ~TFaseEindToestand();
-  // The whole state, for whatever reads it after it is put back.
-  void Bewaren(TRekenrun& Run, int FaseNr);
-  // Only what a new calculation of phase FaseNr, started right after the
-  // copy is put back, reads before it writes it: the nodes of the node model
-  // in place when the phase keeps it (the engine touches no node beyond it);
-  // not the arrays the start of a sequence clears when the phase starts one;
-  // not the diaphragm wall's section state for a sheet pile wall, which
-  // nothing writes; not what a stiffness step writes before it reads. Taken
-  // before every phase, so it costs a phase that converges at once little.
-  void BewarenVoorHerberekening(TRekenrun& Run, int FaseNr);
-  void Terugzetten(TRekenrun& Run) const;
-
- private:
-  struct TInhoud;
-  void Nemen(TRekenrun& Run, int FaseNr, int AantalKnopenFase, bool Sequentie, bool Diepwand, bool Alles);
-  template <class F>
-  void ElkeKnoopreeks(TRekenrun& Run, F f) const;
-  // The node arrays into the copy, or back from it.
-  void Knoopreeksen(TRekenrun& Run, bool NaarKopie) const;
-  std::unique_ptr<TInhoud> inhoud_;
-  int fase_ = 1;
-  int knopen_ = MaxKnoop;  // the last node copied
-  bool sequentie_ = false, diepwand_ = true, alles_ = true;
-};
 
 }  // namespace ormitra

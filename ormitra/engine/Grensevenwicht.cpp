@@ -45,11 +45,9 @@ struct TStelsel {
 };
 
 // The two balances over the columns, with the water and the loads as
-// constants. The moment is taken about the top of the wall. Into S, whose
-// room a phase's next problem reuses.
-void Opstellen(const TGrensProbleem& P, TStelsel& S) {
-  S.kolommen.clear();
-  S.kracht = S.moment = 0;
+// constants. The moment is taken about the top of the wall.
+TStelsel Opstellen(const TGrensProbleem& P) {
+  TStelsel S;
   S.kolommen.reserve(2 * P.Knopen.size() + P.Krachten.size());
   const double z0 = P.Knopen.empty() ? 0 : P.Knopen.front().Diepte;
   for (int i = 0; i < static_cast<int>(P.Knopen.size()); ++i) {
@@ -72,11 +70,6 @@ void Opstellen(const TGrensProbleem& P, TStelsel& S) {
     const double arm = P.Knopen[std::clamp(k.Knoop, 0, static_cast<int>(P.Knopen.size()) - 1)].Diepte - z0;
     S.kolommen.push_back({-1, k.Links, f, k.Onder, k.Boven, 1.0, arm});
   }
-}
-
-TStelsel Opstellen(const TGrensProbleem& P) {
-  TStelsel S;
-  Opstellen(P, S);
   return S;
 }
 
@@ -186,11 +179,6 @@ TOplossing Oplossen(const TStelsel& S, bool Benutting) {
 
 }  // namespace
 
-TGrensProbleem& LaatsteGrensProbleem() {
-  static TGrensProbleem probleem;
-  return probleem;
-}
-
 void GrensGewichtenZetten(TGrensProbleem& P) {
   const int n = static_cast<int>(P.Knopen.size()) - 1;
   for (TGrensKnoop& k : P.Knopen) k.Krachtgewicht = k.Momentgewicht = 0;
@@ -213,9 +201,9 @@ void GrensGewichtenZetten(TGrensProbleem& P) {
   }
 }
 
-void GrensProbleemVerzamelen(const FaseRekenToestand& T, int n) {
+void GrensProbleemVerzamelen(FaseRekenToestand& T, int n) {
   TKnoopstaat& K = T.Run.Knoop;
-  TGrensProbleem& P = LaatsteGrensProbleem();
+  TGrensProbleem& P = T.GrensProbleem;
   const int p = T.FaseNr;
   P.FaseNr = p;
   P.Verzameld = true;
@@ -316,8 +304,8 @@ bool BalansBinnenGrenzen(const TStelsel& S) {
     double v0, v1, onder, boven;
     bool begrensd;
   };
-  static std::vector<TRichting> r;
-  r.clear();
+  std::vector<TRichting> r;
+  r.reserve(S.kolommen.size());
   std::size_t grond = 0;  // the soil's columns come first
   for (const TKolom& k : S.kolommen) {
     if (!Beslisbaar(k)) return true;
@@ -349,8 +337,7 @@ bool BalansBinnenGrenzen(const TStelsel& S) {
     std::sort(grondEinde, r.end(), hoek);
     for (auto k = grondEinde; k != r.end(); ++k) std::rotate(std::upper_bound(r.begin(), k, *k, voor), k, k + 1);
   }
-  static std::vector<TRichting> onbegrensd;
-  onbegrensd.clear();
+  std::vector<TRichting> onbegrensd;
   for (const TRichting& c : r)
     if (!c.begrensd) onbegrensd.push_back(c);
   // The sums over the bounded columns of the vector times its lower and
@@ -420,10 +407,7 @@ bool BalansBinnenGrenzen(const TStelsel& S) {
 
 bool GrensevenwichtHaalbaar(const TGrensProbleem& P) {
   if (!P.Verzameld || P.Knopen.empty()) return true;
-  // Every phase asks this: the problem's room is kept from one to the next.
-  static TStelsel S;
-  Opstellen(P, S);
-  return BalansBinnenGrenzen(S);
+  return BalansBinnenGrenzen(Opstellen(P));
 }
 
 bool HaalbaarDoorToestand(TRekenrun& Run, const TGrensProbleem& P) {

@@ -1,7 +1,6 @@
 #include "ormitra/engine/Grondveer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "ormitra/engine/Beddingsmodulus.h"
@@ -51,8 +50,11 @@ struct TZijdeToestand {
   MOOT &SchelpSterkte, &SchelpCohesie;
   const bool& Handmatig;
   const double& Gradient;
-  TFictieveLabda &FictiefActief, &FictiefNeutraal, &FictiefPassief;
-  TCulmannDiepte& CulmannDiepte;
+  // The side's Culmann tables in the run's stores.
+  TFictieveLabda TRunopslagen::*FictiefActief;
+  TFictieveLabda TRunopslagen::*FictiefNeutraal;
+  TFictieveLabda TRunopslagen::*FictiefPassief;
+  TCulmannDiepte TRunopslagen::*CulmannDiepte;
 };
 
 // Both sides name their arrays alike, with the side in the name.
@@ -83,9 +85,11 @@ struct TZijdeToestand {
     .Waterkracht = K.Waterkracht##S, .VerticaleKracht = K.VerticaleKracht##S,                                               \
     .VerticaleKrachtMoot = K.VerticaleKracht##S##Moot, .SchelpSterkte = GrondResultaten.SchelpfactorSterkte##S,             \
     .SchelpCohesie = GrondResultaten.SchelpfactorCohesie##S, .Handmatig = Rekeninvoer.Grondlagen.HandmatigeSchelpfactor##S, \
-    .Gradient = K.Verhang##S, .FictiefActief = FictieveLabdaActief##S,                                                      \
-    .FictiefNeutraal = FictieveLabdaNeutraal##S, .FictiefPassief = FictieveLabdaPassief##S,                                 \
-    .CulmannDiepte = CulmannDiepte##S                                                                                       \
+    .Gradient = K.Verhang##S, .FictiefActief = &TRunopslagen::FictieveLabdaActief##S,                                       \
+                                                                                                                            \
+                                                                                                                            \
+    .FictiefNeutraal = &TRunopslagen::FictieveLabdaNeutraal##S, .FictiefPassief = &TRunopslagen::FictieveLabdaPassief##S,   \
+    .CulmannDiepte = &TRunopslagen::CulmannDiepte##S                                                                        \
   }
 
 TZijdeToestand ZijdeToestand(TRekenrun& Run, bool links) {
@@ -103,8 +107,8 @@ double Schelpfactor(MOOT& f, int knoop) {
 }
 
 // The groundwater level of the phase in which the floor was placed.
-double GrondwaterOnderwaterbeton(const TZijdeGegevens& Z, int p) {
-  const int f = BouwfaseOnderwaterbeton >= 1 && BouwfaseOnderwaterbeton <= MaxBouwfasen ? BouwfaseOnderwaterbeton : p;
+double GrondwaterOnderwaterbeton(const TRuntoestand& R, const TZijdeGegevens& Z, int p) {
+  const int f = R.BouwfaseOnderwaterbeton >= 1 && R.BouwfaseOnderwaterbeton <= MaxBouwfasen ? R.BouwfaseOnderwaterbeton : p;
   return Z.Grondwater[f];
 }
 
@@ -134,7 +138,7 @@ void WaterMetGrond(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeTo
     const bool onder = d >= k.vloerOnder;
     if (!klassiek) {
       if (onder) {
-        k.u = (d - GrondwaterOnderwaterbeton(Z, p)) * gamma * b;
+        k.u = (d - GrondwaterOnderwaterbeton(T.Run.Toestand, Z, p)) * gamma * b;
         T.VerticaleSpanning = k.u;
       } else {
         k.u = water(d) * b;
@@ -142,7 +146,7 @@ void WaterMetGrond(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeTo
     } else if (d <= gw || d >= k.vloerBoven) {
       k.u = 0;
       if (onder) {
-        k.u = (d - GrondwaterOnderwaterbeton(Z, p)) * gamma * b;
+        k.u = (d - GrondwaterOnderwaterbeton(T.Run.Toestand, Z, p)) * gamma * b;
         T.VerticaleSpanning = k.u;
       }
     } else {
@@ -231,16 +235,17 @@ void ReferentieSpanningen(FaseRekenToestand& T, const TZijdeGegevens& Z, const T
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     const int v = std::min(LengteVariant, MaxLengtenCulmann);
     const int m = std::clamp(AantalGlijvlakkenCulmann, 1, MaxCulmannStappen);
-    const auto& D = S.CulmannDiepte[v][p];
+    const TRunopslagen& O = T.Run.Opslagen;
+    const auto& D = (O.*S.CulmannDiepte)[v][p];
     int j = m;
     for (int i = 1; i <= m; ++i)
       if (d <= (D[i] + D[i + 1]) / 2) {
         j = i;
         break;
       }
-    sp = S.FictiefPassief[v][p][j] * sv;
-    sa = S.FictiefActief[v][p][j] * sv;
-    s0 = S.FictiefNeutraal[v][p][j] * sv;
+    sp = (O.*S.FictiefPassief)[v][p][j] * sv;
+    sa = (O.*S.FictiefActief)[v][p][j] * sv;
+    s0 = (O.*S.FictiefNeutraal)[v][p][j] * sv;
   } else if (Rekeninvoer.Rekenopties.EnkelePaal) {
     const double fs = Schelpfactor(S.SchelpSterkte, knoop);
     if (!S.Handmatig) {
@@ -278,22 +283,17 @@ double RestRaaklijn(double grens, double modulus, double teken, double u, double
   return k;
 }
 
-// A node's spring law on one side as the convex state reads it: the stress
-// V + Teken x k x u on its line, held between Min and Max, and the water
-// stress beside it.
-struct TVeerWet {
-  double V = 0, k = 0, Min = 0, Max = 0, Water = 0;
-};
-// The laws of the nodes of this pass, per side.
-TVeerWet& VeerWet(bool links, int knoop) {
-  static std::array<TVeerWet, MaxKnoop + 1> rechts, linksWetten;
-  return (links ? linksWetten : rechts)[static_cast<std::size_t>(std::clamp(knoop, 0, MaxKnoop))];
+// The law of a node's spring on one side, as the last pass left it in the
+// phase's work state (to write, or to read).
+template <class Toestand>
+auto& VeerWet(Toestand& T, bool links, int knoop) {
+  return (links ? T.VeerWetLinks : T.VeerWetRechts)[std::clamp(knoop, 0, MaxKnoop)];
 }
 
 // The stress of a node's spring law of the last pass at displacement u,
 // held between its limits, with its water.
-double SpanningVanWet(bool links, int knoop, double u) {
-  const TVeerWet& w = VeerWet(links, knoop);
+double SpanningVanWet(const FaseRekenToestand& T, bool links, int knoop, double u) {
+  const TVeerWet& w = VeerWet(T, links, knoop);
   const double l = w.V + (links ? 1.0 : -1.0) * w.k * u;
   return (l <= w.Min ? w.Min : l >= w.Max ? w.Max
                                           : l) +
@@ -302,7 +302,8 @@ double SpanningVanWet(bool links, int knoop, double u) {
 
 }  // namespace
 
-double ElementGrondkracht(FaseRekenToestand& T, int c, double* GrootsteZijde) {
+double ElementGrondkracht(
+    const FaseRekenToestand& T, int c, double* GrootsteZijde) {
   const TKnoopstaat& K = T.Run.Knoop;
   const MOOT& u = K.Knopen.VerplaatsingMoot;
   const double h = KnoopAfstand[LengteVariant][c] - KnoopAfstand[LengteVariant][c - 1];
@@ -310,8 +311,8 @@ double ElementGrondkracht(FaseRekenToestand& T, int c, double* GrootsteZijde) {
   for (const bool links : {false, true}) {
     // The mean of the two nodes' stresses, each at its own displacement;
     // the first element has node 1 alone, on the element's mean.
-    const double s = c == 1 ? SpanningVanWet(links, 1, (u[0] + u[1]) / 2)
-                            : (SpanningVanWet(links, c - 1, u[c - 1]) + SpanningVanWet(links, c, u[c])) / 2;
+    const double s = c == 1 ? SpanningVanWet(T, links, 1, (u[0] + u[1]) / 2)
+                            : (SpanningVanWet(T, links, c - 1, u[c - 1]) + SpanningVanWet(T, links, c, u[c])) / 2;
     kracht += (links ? -s : s) * h;
     zijde = std::max(zijde, std::fabs(s * h));
   }
@@ -320,14 +321,15 @@ double ElementGrondkracht(FaseRekenToestand& T, int c, double* GrootsteZijde) {
   return kracht * breedte;
 }
 
-double LaatsteGrensOpStap(FaseRekenToestand& T, int n, const MOOT& du) {
+double LaatsteGrensOpStap(
+    const FaseRekenToestand& T, int n, const MOOT& du) {
   const MOOT& u = T.Run.Knoop.Knopen.VerplaatsingMoot;
   double laatste = 0;
   // Every reading of a node's law: each node at its own displacement, and
   // node 1 also at the first element's mean.
   const auto lezing = [&](int knoop, double uKnoop, double dKnoop) {
     for (const bool links : {false, true}) {
-      const TVeerWet& w = VeerWet(links, knoop);
+      const TVeerWet& w = VeerWet(T, links, knoop);
       const double teken = links ? 1.0 : -1.0;
       const double helling = teken * w.k * dKnoop;
       if (helling == 0) continue;
@@ -683,7 +685,7 @@ void KnoopZonderGrond(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, 
   S.Toestand[knoop] = u'-';
   S.Waterdruk[knoop] = u;
   S.Korreldruk[knoop] = 0;
-  VeerWet(S.Links, knoop) = {.Water = u};
+  VeerWet(T, S.Links, knoop) = {.Water = u};
   KnoopResultaat(T, S, knoop, u, 0);
 }
 
@@ -748,11 +750,11 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
   const double e = (T.*S.ExtraWater)[knoop];
   S.Waterdruk[knoop] = k.u + (T.KnoopDiepte >= k.hw ? e : 0);
   S.Korreldruk[knoop] = S.Links ? std::fabs(r.sigma) : r.sigma;
-  VeerWet(S.Links, knoop) = {.V = V,
-                             .k = kMod,
-                             .Min = r.vrijeLijn ? -HUGE_VAL : sa,
-                             .Max = r.vrijeLijn ? HUGE_VAL : sp,
-                             .Water = k.u + e};
+  VeerWet(T, S.Links, knoop) = {.V = V,
+                                .k = kMod,
+                                .Min = r.vrijeLijn ? -HUGE_VAL : sa,
+                                .Max = r.vrijeLijn ? HUGE_VAL : sp,
+                                .Water = k.u + e};
   KnoopResultaat(T, S, knoop, T.VeerSnijpunt + k.u + e, r.keff);
 }
 
@@ -826,13 +828,13 @@ void GrondveerTotalen(FaseRekenToestand& T, int n, const TGrondveerPas& pas) {
 
 TGrondveerPas GrondveerPasBegin(const FaseRekenToestand& T) {
   TGrondveerPas pas;
-  PartieleFactorenBelasting(pas.g1, pas.g2);
+  PartieleFactorenBelasting(T.Run.Pass.Toestand, pas.g1, pas.g2);
   pas.totalen = TellendePas(T);
   // A trial of the phi-c reduction counts no wall friction, but for a
   // diaphragm wall: its trial computes the phase's state, whose normal force,
   // and with it the section's stiffness and capacity, takes the friction as
   // the phase in the run does.
-  const bool wrijvingInProef = !PhiCReductieBezig || !Rekeninvoer.Wand.DamwandGekozen;
+  const bool wrijvingInProef = !T.Run.Toestand.PhiCReductieBezig || !Rekeninvoer.Wand.DamwandGekozen;
   pas.wrijving = pas.totalen && wrijvingInProef && Rekeninvoer.Rekenopties.LabdasDoorProgramma;
   return pas;
 }

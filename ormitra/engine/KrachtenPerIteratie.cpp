@@ -236,7 +236,7 @@ void KrachtenPerIteratie(FaseRekenToestand& T, bool TotalenUitstellen) {
   // none, but the stores keep what a single pile calculated before in this
   // session left, and the subgrade modulus reads the stiffness factor
   // whatever the mode: a wall's phase starts with them put back to 1.
-  if (Rekeninvoer.Rekenopties.EnkelePaal || T.IteratieNummer == 0) EnkelePaalBrinchHansen();
+  if (Rekeninvoer.Rekenopties.EnkelePaal || T.IteratieNummer == 0) EnkelePaalBrinchHansen(T.Run);
 
   // The soil totals are summed over the nodes done, also when a node stops
   // the pass.

@@ -249,10 +249,10 @@ void BerekenenLabdasLaag(const TRekenkader& K, int p, int l, const TZijdeGegeven
   W.K0 = K0;
 }
 
-void LabdasLaag(int p, int l, const TZijdeGegevens& Z, bool& Fout, double Theta, std::string& Melding, double Foc) {
+void LabdasLaag(TRekenrun& Run, int p, int l, const TZijdeGegevens& Z, bool& Fout, double Theta, std::string& Melding, double Foc) {
   RapportFase = p;
   TLabdaWaarden W = LezenLabdas(Z, p, l);
-  BerekenenLabdasLaag(RekenkaderRun(), p, l, Z, Theta, Foc, W, Fout, Melding);
+  BerekenenLabdasLaag(RekenkaderRun(Run), p, l, Z, Theta, Foc, W, Fout, Melding);
   SchrijvenLabdas(Z, p, l, W);
 }
 
@@ -262,7 +262,7 @@ bool AardbevingsLabdas(int p) {
          !o.ProbabilistischeBerekening && !o.GekniktMaaiveld;
 }
 
-void LabdasAlleFasen(bool& Fout, std::string* Melding) {
+void LabdasAlleFasen(TRekenrun& Run, bool& Fout, std::string* Melding) {
   Fout = false;
   std::string melding;
   const int fasen = std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen);
@@ -273,7 +273,7 @@ void LabdasAlleFasen(bool& Fout, std::string* Melding) {
       const double theta = Z.HellingTeken * Rekeninvoer.Wand.HellingWand;
       const bool aardbeving = AardbevingsLabdas(p);
       for (int l = 0; l <= aantal; ++l) {
-        LabdasLaagInRun(p, l, Z, aardbeving, Fout, theta, melding, OverconsolidatieFactor(Z, p, l));
+        LabdasLaagInRun(Run, p, l, Z, aardbeving, Fout, theta, melding, OverconsolidatieFactor(Z, p, l));
         if (Fout) {
           if (Melding != nullptr)
             *Melding = melding;
@@ -380,21 +380,21 @@ void BerekenenLabdasLaagAardbeving(const TRekenkader& K, int p, int l, const TZi
   W.K0 = K0;
 }
 
-void LabdasLaagAardbeving(int p, int l, const TZijdeGegevens& Z, bool& Fout, double Theta, std::string& Melding,
-                          bool Doorlatend, const LAAG& Phi2, const LAAG& Delta2, bool Rapporteren, double Foc) {
+void LabdasLaagAardbeving(TRekenrun& Run, int p, int l, const TZijdeGegevens& Z, bool& Fout, double Theta,
+                          std::string& Melding, bool Doorlatend, const LAAG& Phi2, const LAAG& Delta2, bool Rapporteren, double Foc) {
   RapportFase = p;
   TLabdaWaarden W = LezenLabdas(Z, p, l);
-  BerekenenLabdasLaagAardbeving(RekenkaderRun(), p, l, Z, Theta, Doorlatend, Phi2, Delta2, Rapporteren, Foc, W, Fout,
+  BerekenenLabdasLaagAardbeving(RekenkaderRun(Run), p, l, Z, Theta, Doorlatend, Phi2, Delta2, Rapporteren, Foc, W, Fout,
                                 Melding);
   SchrijvenLabdas(Z, p, l, W);
 }
 
-void LabdasLaagInRun(int p, int l, const TZijdeGegevens& Z, bool Aardbeving, bool& Fout, double Theta,
+void LabdasLaagInRun(TRekenrun& Run, int p, int l, const TZijdeGegevens& Z, bool Aardbeving, bool& Fout, double Theta,
                      std::string& Melding, double Foc) {
   if (Aardbeving)
-    LabdasLaagAardbeving(p, l, Z, Fout, Theta, Melding, Z.DynamischDoorlatend[l], Z.Phi, Z.DeltaActief, true, Foc);
+    LabdasLaagAardbeving(Run, p, l, Z, Fout, Theta, Melding, Z.DynamischDoorlatend[l], Z.Phi, Z.DeltaActief, true, Foc);
   else
-    LabdasLaag(p, l, Z, Fout, Theta, Melding, Foc);
+    LabdasLaag(Run, p, l, Z, Fout, Theta, Melding, Foc);
 }
 
 }  // namespace ormitra

@@ -39,7 +39,7 @@ void BerekenenLabdasLaag(const TRekenkader& K, int p, int l, const TZijdeGegeven
 // The coefficients of row l of phase p as the run computes them, written
 // into the side's tables. On failure Fout is set and Melding holds the text
 // for the user.
-void LabdasLaag(int p, int l, const TZijdeGegevens& Z, bool& Fout, double Theta, std::string& Melding, double Foc);
+void LabdasLaag(TRekenrun& Run, int p, int l, const TZijdeGegevens& Z, bool& Fout, double Theta, std::string& Melding, double Foc);
 
 // Whether the passive coefficient of a straight slip plane exists for these
 // angles (degrees; DeltaPassief held negative, Beta the surface slope with
@@ -69,7 +69,7 @@ bool AardbevingsLabdas(int p);
 // restore give the reduced phase the coefficients of its own pass. The first
 // failure ends the loop; its message goes to Melding, or without one to the
 // progress window.
-void LabdasAlleFasen(bool& Fout, std::string* Melding = nullptr);
+void LabdasAlleFasen(TRekenrun& Run, bool& Fout, std::string* Melding = nullptr);
 
 // The earthquake twin (pseudo-static seismic angle): Phi2 and Delta2 give the
 // wall friction of the seismic formulas; with Rapporteren off nothing fails.
@@ -78,13 +78,13 @@ void LabdasAlleFasen(bool& Fout, std::string* Melding = nullptr);
 void BerekenenLabdasLaagAardbeving(const TRekenkader& K, int p, int l, const TZijdeGegevens& Z, double Theta,
                                    bool Doorlatend, const LAAG& Phi2, const LAAG& Delta2, bool Rapporteren, double Foc,
                                    TLabdaWaarden& W, bool& Fout, std::string& Melding);
-void LabdasLaagAardbeving(int p, int l, const TZijdeGegevens& Z, bool& Fout, double Theta, std::string& Melding,
-                          bool Doorlatend, const LAAG& Phi2, const LAAG& Delta2, bool Rapporteren, double Foc);
+void LabdasLaagAardbeving(TRekenrun& Run, int p, int l, const TZijdeGegevens& Z, bool& Fout, double Theta,
+                          std::string& Melding, bool Doorlatend, const LAAG& Phi2, const LAAG& Delta2, bool Rapporteren, double Foc);
 
 // Row l of phase p as a run computes it: the earthquake twin, whose seismic
 // formulas take the row's own strength and permeability, where Aardbeving
 // says so, else the static coefficients (LabdasLaag).
-void LabdasLaagInRun(int p, int l, const TZijdeGegevens& Z, bool Aardbeving, bool& Fout, double Theta,
+void LabdasLaagInRun(TRekenrun& Run, int p, int l, const TZijdeGegevens& Z, bool Aardbeving, bool& Fout, double Theta,
                      std::string& Melding, double Foc);
 
 }  // namespace ormitra

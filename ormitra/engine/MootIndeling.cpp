@@ -244,11 +244,11 @@ Verdeling Verdelen(const TPeilLijst& lijst, double m, const double* momenten, in
 
 // The stop block of levels the wall cannot be divided by: the level below
 // the toe (with the phase it belongs to), or levels without a division.
-void SchrijvenOnmogelijk(const TPeilHerkomst* OnderTeen, double Diepte, double L) {
+void SchrijvenOnmogelijk(TRekenrun& Run, const TPeilHerkomst* OnderTeen, double Diepte, double L) {
   // With the report finished the message is still kept for the user.
   if (!UitvoerAfgesloten) platform::Haak().Piepen(platform::PiepSoort::Fout);
-  if (OnderTeen == nullptr) return SchrijvenStopBlokMelding(RapportFase, ResourceLocalizer::GetString(6779));
-  SchrijvenStopBlokMelding(OnderTeen->fase, TekstMet(6768, {PeilNaam(*OnderTeen), Meters(Diepte), Meters(L)}));
+  if (OnderTeen == nullptr) return SchrijvenStopBlokMelding(Run, RapportFase, ResourceLocalizer::GetString(6779));
+  SchrijvenStopBlokMelding(Run, OnderTeen->fase, TekstMet(6768, {PeilNaam(*OnderTeen), Meters(Diepte), Meters(L)}));
 }
 
 }  // namespace
@@ -258,7 +258,7 @@ void MootIndeling(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   Onmogelijk = false;
   const double L = Rekeninvoer.Wand.LengteWand;
   const auto mislukt = [&](const TPeilHerkomst* onderTeen = nullptr, double diepte = 0) {
-    SchrijvenOnmogelijk(onderTeen, diepte, L);
+    SchrijvenOnmogelijk(T.Run, onderTeen, diepte, L);
     Gestopt = true;
     Onmogelijk = true;
   };

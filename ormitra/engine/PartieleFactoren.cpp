@@ -76,7 +76,7 @@ void ZettenLasten(int p, int j) {
 // that starts at index eerste (phi, c', gamma). The counts are the run's: with
 // the soil constant over the phases, the run gives every phase the layers of
 // the first, whatever the input's other phases hold.
-void ZettenGrond(int p, int j, int eerste) {
+void ZettenGrond(TPassFactoren& F, int p, int j, int eerste) {
   const auto& g = Rekeninvoer.Grondlagen;
   auto zetten = [&](int aantalLagen, GRONDFACTOR& phi, GRONDFACTOR& c, GRONDFACTOR& gewicht) {
     const int tot = std::clamp(aantalLagen, -1, MaxLaagRij);
@@ -86,14 +86,13 @@ void ZettenGrond(int p, int j, int eerste) {
       gewicht[p][l][j] = Factor(eerste + 2);
     }
   };
-  zetten(g.AantalLagenLinks[p], PassFactoren.FactorPhiLinks, PassFactoren.FactorCohesieLinks, PassFactoren.FactorGewichtLinks);
-  zetten(g.AantalLagenRechts[p], PassFactoren.FactorPhiRechts, PassFactoren.FactorCohesieRechts, PassFactoren.FactorGewichtRechts);
+  zetten(g.AantalLagenLinks[p], F.FactorPhiLinks, F.FactorCohesieLinks, F.FactorGewichtLinks);
+  zetten(g.AantalLagenRechts[p], F.FactorPhiRechts, F.FactorCohesieRechts, F.FactorGewichtRechts);
 }
 
-void OpEen(int fasen) {
+void OpEen(TPassFactoren& f, int fasen) {
   int aantal = 0;
   const Last* lasten = Lasten(aantal);
-  auto& f = PassFactoren;
   for (int p = 1; p <= fasen; ++p) {
     for (int i = 0; i < aantal; ++i) lasten[i].Factor[p].Vullen(1);
     for (GRONDFACTOR* t : {&f.FactorPhiLinks, &f.FactorCohesieLinks, &f.FactorGewichtLinks, &f.FactorPhiRechts,
@@ -132,9 +131,9 @@ constexpr Benadering benaderingen[3] = {
 
 }  // namespace
 
-void InstellenPartieleFactorenPerFase() {
+void InstellenPartieleFactorenPerFase(TPassFactoren& Factoren) {
   const int fasen = std::clamp(Rekeninvoer.AantalBouwfasen, 0, MaxBouwfasen);
-  OpEen(fasen);
+  OpEen(Factoren, fasen);
   if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten) return;
   const int methode = Rekeninvoer.EurocodeInstellingen.OntwerpMethode;
   if (methode < 1 || methode > 3) return;
@@ -142,7 +141,7 @@ void InstellenPartieleFactorenPerFase() {
   for (int p = 1; p <= fasen; ++p) {
     for (int j = 1; j <= b.Combinaties; ++j) {
       ZettenLasten(p, j);
-      ZettenGrond(p, j, b.Grond[j - 1]);
+      ZettenGrond(Factoren, p, j, b.Grond[j - 1]);
     }
     // Approach 3 factors the structural actions with A1 and the geotechnical
     // ones with A2. The surcharge loads on the soil are geotechnical: a pass
@@ -151,7 +150,7 @@ void InstellenPartieleFactorenPerFase() {
     // leaves there. The loads on the wall keep their first, A1 factor.
     if (methode == 3) ZettenLasten(p, 2);
   }
-  auto& f = PassFactoren;
+  auto& f = Factoren;
   f.FactorDraagvermogen = Factor(b.Draagvermogen);
   f.FactorGlijden = Factor(b.Glijden);
   f.FactorGronddrukweerstand = Factor(b.Gronddrukweerstand);

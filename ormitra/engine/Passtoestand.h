@@ -4,7 +4,6 @@
 // M-kappa values and cracking history. The run sets it per pass; none of it
 // is input.
 
-#include "ormitra/model/Runtoestandwissen.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
@@ -16,7 +15,6 @@ struct TPassToestand {
   bool LaatsteCombinatie;
   int AantalCombinaties;  // 3 with prestress, else 2
 };
-inline TPassToestand PassToestand{};
 
 // The partial factors of the pass, as the pass's design approach and
 // combination give them.
@@ -31,7 +29,6 @@ struct TPassFactoren {
   double FactorGlijden;
   double FactorGronddrukweerstand;
 };
-inline TPassFactoren PassFactoren{};
 
 // Each placed anchor's properties, copied from its type at the start of a
 // run, so that the engine reads them per phase and anchor.
@@ -41,7 +38,6 @@ struct TAnkerEigenschappen {
   AnkerTabel AnkerEModulusRechts, AnkerOppervlakRechts, AnkerVloeikrachtRechts;
   AnkerTabel AnkerVloeikrachtSigmaRechts, AnkerVoorspanningRechts;
 };
-inline TAnkerEigenschappen AnkerEigenschappen{};
 
 // The diaphragm wall's M-kappa values per node and its cracking history.
 struct TDiepwandResultaten {
@@ -55,23 +51,17 @@ struct TDiepwandResultaten {
   MootI KappaLijnLinks, KappaLijnRechts;
   MootB GescheurdLinks, GescheurdRechts;
 };
-inline TDiepwandResultaten DiepwandResultaten{};
+
+// The state of the pass a run is in, one member of the run. A new run
+// starts outside any pass, with no anchor properties and an uncracked wall.
+struct TPasstaat {
+  TPassToestand Toestand{};
+  TPassFactoren Factoren{};
+  TAnkerEigenschappen Ankers{};
+  TDiepwandResultaten Diepwand{};
+};
 
 // Resets the cracking history of the diaphragm wall before a pass.
-void InitialiserenGescheurd();
-
-// A new problem starts outside any pass, with no anchor properties and an
-// uncracked wall.
-inline void WissenPasstoestandNieuwProbleem() {
-  PassToestand = {};
-  auto& e = AnkerEigenschappen;
-  NullenSamen(e.AnkerOppervlakLinks, e.AnkerOppervlakRechts, e.AnkerVloeikrachtLinks, e.AnkerVloeikrachtRechts,
-              e.AnkerVloeikrachtSigmaLinks, e.AnkerVloeikrachtSigmaRechts, e.AnkerVoorspanningLinks,
-              e.AnkerVoorspanningRechts);
-  // Every node, the toe node 201 included, as the cracking reset does.
-  DiepwandResultaten.GescheurdLinks.Vullen(false);
-  DiepwandResultaten.GescheurdRechts.Vullen(false);
-}
-inline const bool PasstoestandAangemeld = AanmeldenRuntoestandWisser(&WissenPasstoestandNieuwProbleem);
+void InitialiserenGescheurd(TDiepwandResultaten& Diepwand);
 
 }  // namespace ormitra

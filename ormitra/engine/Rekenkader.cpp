@@ -1,5 +1,6 @@
 #include "ormitra/engine/Rekenkader.h"
 
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Waterspanning.h"
 #include "ormitra/model/Rekeninvoer.h"
 
@@ -16,9 +17,9 @@ TRekenkader RekenkaderRun(double GammaG, double GammaQ) {
           GammaQ};
 }
 
-TRekenkader RekenkaderRun() {
+TRekenkader RekenkaderRun(TRekenrun& Run) {
   double g = 1, q = 1;
-  PartieleFactorenBelasting(g, q);
+  PartieleFactorenBelasting(Run.Pass.Toestand, g, q);
   return RekenkaderRun(g, q);
 }
 

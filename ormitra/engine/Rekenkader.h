@@ -11,6 +11,8 @@
 
 namespace ormitra {
 
+struct TRekenrun;
+
 struct TRekenkader {
   const TRekenopties& Rekenopties;
   const TWandInvoer& Wand;
@@ -23,7 +25,7 @@ struct TRekenkader {
 };
 
 // The run's record with the factors of the pass it is in at this moment.
-TRekenkader RekenkaderRun();
+TRekenkader RekenkaderRun(TRekenrun& Run);
 // The run's record with the action factors the pass took when it began.
 TRekenkader RekenkaderRun(double GammaG, double GammaQ);
 

@@ -5,12 +5,41 @@
 // (FaseRekenToestand::Run). Two runs hold two of them and share nothing, so
 // nothing a run computes is found again in another run or a window.
 
+#include "ormitra/engine/FaseEindToestand.h"
+#include "ormitra/engine/FaseEinde.h"
+#include "ormitra/engine/GrensProbleem.h"
 #include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/PhiCReductie.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Runopslagen.h"
 
 namespace ormitra {
 
 struct TRekenrun {
-  TKnoopstaat Knoop;  // the nodes' state, handed from phase to phase
+  // How the last phase the run computed ended: what the run's loops, the
+  // phase's report and the run's outcome read. The phase driver writes it
+  // with what the phase computation returned.
+  TFaseEinde FaseEinde{};
+  // The limit problem of the last phase the run computed, as its initial
+  // pass gathered it: what the phase's verdict was drawn from.
+  TGrensProbleem GrensProbleem;
+  // The state the phase being computed started from, kept while it is
+  // computed so that a later path, and the trials of its phi-c reduction,
+  // start there again; FaseStartNr says of which phase.
+  TFaseEindToestand FaseStart;
+  int FaseStartNr = 0;
+  // The phi-c reduction of the last length, which the report reads.
+  TPhiCReductie PhiC;
+  // The run's results per pass, length and phase and its Culmann stores.
+  TRunopslagen Opslagen;
+  // The pass the run is in: its combination and factors, the anchors'
+  // properties and the diaphragm wall's M-kappa values and cracking.
+  TPasstaat Pass;
+  // Its flags, verdicts and extremes, the node positions per length.
+  TRuntoestand Toestand;
+  // The nodes' state, handed from phase to phase.
+  TKnoopstaat Knoop;
 };
 
 }  // namespace ormitra

@@ -2,16 +2,17 @@
 // The stores of a run: its results per pass, length and phase, and the
 // Culmann wedges, pressures and coefficients.
 
-#include "ormitra/model/Runtoestandwissen.h"
+#include <cstdint>
+
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
 
 // Run stores. What a run computes per pass, length and phase is kept in
 // blocks that the run allocates when it first reaches them (platform::Opslag)
-// and that the start of the next run frees again (WissenResultaten,
-// CulmannRunVoorbereiden, the new-problem reset): a run holds memory for the
-// lengths and phases it computed, never for the whole index range. They are
+// and that go with the run (WissenResultaten and CulmannRunVoorbereiden free
+// them within it): a run holds memory for the lengths and phases it
+// computed, never for the whole index range. They are
 // indexed as arrays of the full range, and each block is one contiguous
 // array, so the engine's chains of [] and their index checks are those of
 // plain arrays.
@@ -22,22 +23,6 @@ namespace ormitra {
 // only the pages of the phases written.
 
 using RESULTAAT = Reeks<Reeks<Opslag<Reeks<MOOT, 1, MaxBouwfasen>, 1, MaxLengten>, 1, 2>, 1, 2>;
-inline RESULTAAT ResultaatMoment;
-inline RESULTAAT ResultaatDwarskracht;
-inline RESULTAAT ResultaatVerplaatsing;
-inline RESULTAAT ResultaatKorreldrukLinks;
-inline RESULTAAT ResultaatKorreldrukRechts;
-inline RESULTAAT ResultaatWaterdrukLinks;
-inline RESULTAAT ResultaatWaterdrukRechts;
-inline RESULTAAT ResultaatStijfheidEI;
-inline RESULTAAT ResultaatWapeningsspanningPositief;
-inline RESULTAAT ResultaatWapeningsspanningNegatief;
-// The depth of the node whose values each element above holds, and the last
-// node stored per [f, c, L, p] (0: nothing stored). A pass with partial
-// factors lays its own node mesh (its levels differ), so after a run
-// KnoopAfstand holds the last pass's mesh only, not that of every result.
-inline RESULTAAT ResultaatKnoopDiepte;
-inline Reeks<Reeks<Reeks<Reeks<int, 1, MaxBouwfasen>, 1, MaxLengten>, 1, 2>, 1, 2> ResultaatAantalKnopen;
 
 // Culmann store: [length, phase] blocks. A length series of 21 lengths keeps
 // no Culmann data for the 21st length: the stores end at length 20.
@@ -58,43 +43,68 @@ using TCulmannGronddruk =
 using TCulmannDiepte = Reeks<Opslag<Reeks<double, 0, MaxCulmannGrenzen>, 1, MaxBouwfasen>, 1, MaxLengtenCulmann>;
 // [length, phase 0..25, step 0..80]: coefficients the user may adjust, so
 // a store that a window's snapshot copies. Only a Culmann run fills them: a
-// length holds memory once it is used, and the reset of a new problem and
-// the copy of a table never used touch none of it.
+// length holds memory once it is used, and the copy of a table never used
+// touches none of it.
 using TFictieveLabda = Opslag<Reeks<Reeks<double, 0, MaxCulmannStappen>, 0, MaxBouwfasen>, 1, MaxLengtenCulmann>;
-
-inline TCulmannWiggen CulmannWiggen;
-inline TCulmannGronddruk CulmannGronddruk;
-inline TCulmannGronddruk CulmannGronddrukPlot;
-inline TCulmannDiepte CulmannDiepteLinks;
-inline TCulmannDiepte CulmannDiepteRechts;
-inline TFictieveLabda FictieveLabdaActiefLinks, FictieveLabdaPassiefLinks, FictieveLabdaNeutraalLinks;
-inline TFictieveLabda FictieveLabdaActiefRechts, FictieveLabdaPassiefRechts, FictieveLabdaNeutraalRechts;
 // [length, phase, step]: which of the six coefficients the user set by hand
 // in the adjustment dialog, bit 3 x side (0 left, 1 right) + kind (0 active,
 // 1 neutral, 2 passive), so the report can say so. The analysis clears a
 // side's bits when it computes the side anew.
 using TFictieveLabdaHandmatig =
     Opslag<Reeks<Reeks<std::uint8_t, 0, MaxCulmannStappen>, 0, MaxBouwfasen>, 1, MaxLengtenCulmann>;
-inline TFictieveLabdaHandmatig FictieveLabdaHandmatig;
 constexpr std::uint8_t HandmatigBit(int zijde, int soort) { return static_cast<std::uint8_t>(1u << (3 * zijde + soort)); }
 
-// Frees every block of the result and Culmann stores: what uses them next
-// reads zeros.
-void VrijgevenRunOpslagen();
+// The stores of one run. A new run starts with none of their blocks: every
+// value reads zero (a new problem has no bent surface: no Culmann depths and
+// no fictitious coefficients, set by hand or not). The run's result keeps
+// them for the windows after the run returned.
+struct TRunopslagen {
+  RESULTAAT ResultaatMoment;
+  RESULTAAT ResultaatDwarskracht;
+  RESULTAAT ResultaatVerplaatsing;
+  RESULTAAT ResultaatKorreldrukLinks;
+  RESULTAAT ResultaatKorreldrukRechts;
+  RESULTAAT ResultaatWaterdrukLinks;
+  RESULTAAT ResultaatWaterdrukRechts;
+  RESULTAAT ResultaatStijfheidEI;
+  RESULTAAT ResultaatWapeningsspanningPositief;
+  RESULTAAT ResultaatWapeningsspanningNegatief;
+  // The depth of the node whose values each element above holds, and the last
+  // node stored per [f, c, L, p] (0: nothing stored). A pass with partial
+  // factors lays its own node mesh (its levels differ), so after a run
+  // KnoopAfstand holds the last pass's mesh only, not that of every result.
+  RESULTAAT ResultaatKnoopDiepte;
+  Reeks<Reeks<Reeks<Reeks<int, 1, MaxBouwfasen>, 1, MaxLengten>, 1, 2>, 1, 2> ResultaatAantalKnopen{};
 
-// Clears the result store before a run.
-void WissenResultaten();
+  TCulmannWiggen CulmannWiggen;
+  TCulmannGronddruk CulmannGronddruk;
+  TCulmannGronddruk CulmannGronddrukPlot;
+  TCulmannDiepte CulmannDiepteLinks;
+  TCulmannDiepte CulmannDiepteRechts;
+  // The fictitious coefficients the wedge analyses computed and the phases
+  // take: the adjustment dialog, in which a classic run waits, writes its
+  // values here before the run goes on with its phases.
+  TFictieveLabda FictieveLabdaActiefLinks, FictieveLabdaPassiefLinks, FictieveLabdaNeutraalLinks;
+  TFictieveLabda FictieveLabdaActiefRechts, FictieveLabdaPassiefRechts, FictieveLabdaNeutraalRechts;
+  TFictieveLabdaHandmatig FictieveLabdaHandmatig;
 
-// A new problem has no bent surface: no Culmann depths and no fictitious
-// coefficients, set by hand or not.
-inline void WissenCulmannNieuwProbleem() {
-  platform::Vrijgeven(CulmannDiepteRechts);
-  platform::Vrijgeven(CulmannDiepteLinks);
-  for (TFictieveLabda* t : {&FictieveLabdaActiefLinks, &FictieveLabdaPassiefLinks, &FictieveLabdaNeutraalLinks,
-                            &FictieveLabdaActiefRechts, &FictieveLabdaPassiefRechts, &FictieveLabdaNeutraalRechts})
-    t->Vrijgeven();
-  FictieveLabdaHandmatig.Vrijgeven();
-}
-inline const bool CulmannAangemeld = AanmeldenRuntoestandWisser(&WissenCulmannNieuwProbleem);
+  // The fictitious coefficients of side Zijde (0 left, 1 right) and kind
+  // Soort (0 active, 1 neutral, 2 passive).
+  TFictieveLabda& FictieveLabda(int Zijde, int Soort);
+  const TFictieveLabda& FictieveLabda(int Zijde, int Soort) const;
+
+  // Frees every block of the result and Culmann stores: what uses them next
+  // reads zeros.
+  void VrijgevenRunOpslagen();
+
+  // Clears the result store before a run.
+  void WissenResultaten();
+};
+
+struct TRekenrun;
+
+// Clears what a run reports per phase before it starts: the verdicts and
+// the node depths, and the run's result store.
+void WissenResultaten(TRekenrun& Run);
 
 }  // namespace ormitra

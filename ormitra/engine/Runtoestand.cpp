@@ -1,40 +1,15 @@
 #include "ormitra/engine/Runtoestand.h"
 
 #include "ormitra/engine/Passtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
-void WissenResultaten() {
-  for (int p = 1; p <= MaxBouwfasen; ++p) {
-    NietVoldoendeGrond[p] = false;
-    NietVoldoendeAnker[p] = false;
-    NietVoldoendeDamwand[p] = false;
-    NietVoldoendeDiepwand[p] = false;
-  }
-  WaarschuwingenGestopt = false;
-  for (RESULTAAT* r : {&ResultaatVerplaatsing, &ResultaatMoment, &ResultaatDwarskracht, &ResultaatKorreldrukLinks,
-                       &ResultaatWaterdrukLinks, &ResultaatKorreldrukRechts, &ResultaatWaterdrukRechts,
-                       &ResultaatKnoopDiepte})
-    platform::Vrijgeven(*r);
+void WissenResultaten(TRekenrun& Run) {
+  Run.Toestand.NietVoldoende = {};
   Nullen(KnoopAfstand);
-  Nullen(ResultaatAantalKnopen);
-  // The diaphragm-wall results (stiffness, reinforcement stresses) are left:
-  // every diaphragm-wall run writes them for every phase it reports.
-}
-
-void VrijgevenRunOpslagen() {
-  for (RESULTAAT* r : {&ResultaatMoment, &ResultaatDwarskracht, &ResultaatVerplaatsing, &ResultaatKorreldrukLinks,
-                       &ResultaatKorreldrukRechts, &ResultaatWaterdrukLinks, &ResultaatWaterdrukRechts,
-                       &ResultaatStijfheidEI, &ResultaatWapeningsspanningPositief,
-                       &ResultaatWapeningsspanningNegatief, &ResultaatKnoopDiepte})
-    platform::Vrijgeven(*r);
-  platform::Vrijgeven(CulmannWiggen);
-  platform::Vrijgeven(CulmannGronddruk);
-  platform::Vrijgeven(CulmannGronddrukPlot);
-  platform::Vrijgeven(CulmannDiepteLinks);
-  platform::Vrijgeven(CulmannDiepteRechts);
+  Run.Opslagen.WissenResultaten();
 }
 
 namespace {
@@ -59,15 +34,15 @@ bool AanwezigVoorspankracht() {
   return aanwezig;
 }
 
-void InitialiserenGescheurd() {
-  DiepwandResultaten.MaxMomentLinks.Vullen(0);
-  DiepwandResultaten.MaxMomentRechts.Vullen(0);
+void InitialiserenGescheurd(TDiepwandResultaten& Diepwand) {
+  Diepwand.MaxMomentLinks.Vullen(0);
+  Diepwand.MaxMomentRechts.Vullen(0);
   // Every node, the toe node 201 included: a model of 201 elements must not
   // start a pass with the cracking history of an earlier one at its toe.
-  DiepwandResultaten.GescheurdLinks.Vullen(false);
-  DiepwandResultaten.GescheurdRechts.Vullen(false);
-  DiepwandResultaten.KappaLijnLinks.Vullen(1);
-  DiepwandResultaten.KappaLijnRechts.Vullen(1);
+  Diepwand.GescheurdLinks.Vullen(false);
+  Diepwand.GescheurdRechts.Vullen(false);
+  Diepwand.KappaLijnLinks.Vullen(1);
+  Diepwand.KappaLijnRechts.Vullen(1);
 }
 
 }  // namespace ormitra

@@ -13,6 +13,7 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
 #include "platform/Koppeling.h"
@@ -38,7 +39,7 @@ std::string OorzaakMoment(TRekenrun& Run) {
     if (std::fabs(MomentMoot[i]) > std::fabs(MomentMoot[k])) k = i;
   const std::string moment = FormatFloat("0.0", std::fabs(MomentMoot[k]));
   const std::string diepte = Meters(KnoopAfstand[LengteVariant][k]);
-  const auto& d = DiepwandResultaten;
+  const auto& d = Run.Pass.Diepwand;
   const double Mu = (MomentMoot[k] > 0 ? d.MuLinks : d.MuRechts)[k] * 1e-6;
   if (Mu > 0 && Mu < std::fabs(MomentMoot[k])) return TekstMet(6790, {moment, diepte, FormatFloat("0.0", Mu)});
   return TekstMet(6777, {moment, diepte});
@@ -53,12 +54,12 @@ double GerekendeReeksLengte() {
 
 }  // namespace
 
-std::string PasTekst() {
+std::string PasTekst(TRekenrun& Run) {
   if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten || Rekeninvoer.Rekenopties.ProbabilistischeBerekening) return {};
   const auto& e = Rekeninvoer.EurocodeInstellingen;
-  if (PassToestand.PassZonderFactoren || !MetPartieleFactoren) return GetString(6761);
+  if (Run.Pass.Toestand.PassZonderFactoren || !Run.Toestand.MetPartieleFactoren) return GetString(6761);
   const std::string a = std::to_string(e.OntwerpMethode);
-  if (e.OntwerpMethode == 1) return TekstMet(6763, {a, std::to_string(PassToestand.Combinatie)});
+  if (e.OntwerpMethode == 1) return TekstMet(6763, {a, std::to_string(Run.Pass.Toestand.Combinatie)});
   return TekstMet(6762, {a});
 }
 
@@ -91,16 +92,16 @@ std::string AndersDan(double x, double y, int Decimalen) {
   return opmaak((x > y ? std::ceil(x * schaal) : std::floor(x * schaal)) / schaal, d);
 }
 
-std::string StopMelding(int FaseNr, const std::string& Oorzaak) {
+std::string StopMelding(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) {
   // Older texts of a cause end without a full stop.
   std::string zin = Oorzaak;
   while (!zin.empty() && zin.back() == ' ') zin.pop_back();
   if (!zin.empty() && zin.back() != '.' && zin.back() != '!') zin += '.';
   if (FaseNr < 1) return Rekeninvoer.Wand.LengteKeuze == 2 ? TekstMet(6871, {Meters(GerekendeReeksLengte()), zin}) : TekstMet(6786, {zin});
-  return TekstMet(6760, {std::to_string(FaseNr) + LengteTekst(), PasTekst(), zin});
+  return TekstMet(6760, {std::to_string(FaseNr) + LengteTekst(Run), PasTekst(Run), zin});
 }
 
-std::string LengteTekst() {
+std::string LengteTekst([[maybe_unused]] TRekenrun& Run) {
   // A series goes on after a length that stopped, so the phase alone would
   // not say which one it was.
   return Rekeninvoer.Wand.LengteKeuze == 2 ? TekstMet(6870, {Meters(GerekendeReeksLengte())}) : std::string();
@@ -112,7 +113,7 @@ std::string OorzaakVoorspanning(TRekenrun& Run, int FaseNr) {
   for (bool links : {false, true}) {
     const int aantal = std::clamp(links ? v.AantalAnkersLinks[p] : v.AantalAnkersRechts[p], 0, MaxAnkers);
     for (int j = 1; j <= aantal; ++j) {
-      const double P = (links ? AnkerEigenschappen.AnkerVoorspanningLinks : AnkerEigenschappen.AnkerVoorspanningRechts)[p][j];
+      const double P = (links ? Run.Pass.Ankers.AnkerVoorspanningLinks : Run.Pass.Ankers.AnkerVoorspanningRechts)[p][j];
       // A prestressed anchor fixed in an earlier phase is a support here.
       if (!(P > 0) || (links ? Run.Knoop.AnkerVastgezetLinks : Run.Knoop.AnkerVastgezetRechts)[j]) continue;
       const double diepte = (links ? v.AnkerDiepteLinks : v.AnkerDiepteRechts)[p][j];
@@ -132,46 +133,36 @@ std::string OorzaakGeenEvenwicht(TRekenrun& Run, int FaseNr) {
   return GetString(6778);
 }
 
-void SchrijvenStopMelding(int FaseNr, const std::string& Oorzaak) {
-  Bewaard = StopMelding(FaseNr, Oorzaak);
+void SchrijvenStopMelding(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) {
+  Bewaard = StopMelding(Run, FaseNr, Oorzaak);
   if (UitvoerAfgesloten) return;
   SchrijvenUitvoerRegel(RTFNieuweAlinea());
   SchrijvenUitvoerRegel(CourierRun(10, false, KleurRood) + RTFUnicodeTekst(Bewaard));
 }
 
-namespace {
-
-// Tells the user of the kept message, which is spent.
-void MeldenBewaardeStop() {
-  const std::string melding = Bewaard;
+void MeldenStop(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) {
+  const std::string melding =
+      !Bewaard.empty() ? Bewaard : StopMelding(Run, FaseNr, Oorzaak.empty() ? OorzaakGeenEvenwicht(Run, FaseNr) : Oorzaak);
   Bewaard.clear();
   platform::Haak().VoortgangRegel(melding);
   TonenMelding(melding, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
 }
 
-}  // namespace
-
-void MeldenStop(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) {
-  if (Bewaard.empty()) Bewaard = StopMelding(FaseNr, Oorzaak.empty() ? OorzaakGeenEvenwicht(Run, FaseNr) : Oorzaak);
-  MeldenBewaardeStop();
-}
-
-void SchrijvenStopBlokMelding(int FaseNr, const std::string& Oorzaak) {
+void SchrijvenStopBlokMelding(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) {
   if (!UitvoerAfgesloten) {
     SchrijvenUitvoerRegel(RTFNieuweAlinea());
     if (FaseNr > 0) SchrijvenUitvoerRegel(CourierRun(14, true, KleurRood) + RapportTekst(844) + std::to_string(FaseNr));
     SchrijvenUitvoerRegel(RTFNieuweAlinea());
     SchrijvenUitvoerRegel(CourierRun(12, true, KleurRood) + RapportTekst(915));
   }
-  SchrijvenStopMelding(FaseNr, Oorzaak);
+  SchrijvenStopMelding(Run, FaseNr, Oorzaak);
   if (!UitvoerAfgesloten) SchrijvenEindeBerekening();
 }
 
-void StoppenMetMelding(int FaseNr, const std::string& Oorzaak) {
+void StoppenMetMelding(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) {
   if (!UitvoerAfgesloten) platform::Haak().Piepen(platform::PiepSoort::Fout);
-  // The stop block kept its message.
-  SchrijvenStopBlokMelding(FaseNr, Oorzaak);
-  MeldenBewaardeStop();
+  SchrijvenStopBlokMelding(Run, FaseNr, Oorzaak);
+  MeldenStop(Run, FaseNr);
 }
 
 void VergetenStopMelding() { Bewaard.clear(); }

@@ -7,13 +7,15 @@
 
 #include <string>
 
+#include "ormitra/engine/Rekenrun.h"
+
 namespace ormitra {
 
 struct TRekenrun;
 
 // The message of a stop in phase FaseNr (0: before the first phase) of the
 // pass now running, with the cause Oorzaak (one or more sentences).
-std::string StopMelding(int FaseNr, const std::string& Oorzaak);
+std::string StopMelding(TRekenrun& Run, int FaseNr, const std::string& Oorzaak);
 
 // The cause of a phase that found no equilibrium, as far as the input tells
 // it: a prestressed anchor or strut installed in this phase with the
@@ -35,11 +37,11 @@ std::string OorzaakVoorspanning(TRekenrun& Run, int FaseNr);
 // factors, or with those of the design approach (and, in approach 1, of the
 // combination). Empty for a classic or probabilistic run, which has no
 // passes.
-std::string PasTekst();
+std::string PasTekst(TRekenrun& Run);
 
 // In a series of wall lengths, the length being computed as the messages
 // put it after the phase (" at wall length 16.00 m"); empty for one length.
-std::string LengteTekst();
+std::string LengteTekst(TRekenrun& Run);
 
 // The side of the wall as the causes name it ("at the LEFT side").
 std::string ZijdeNaam(bool Links);
@@ -52,7 +54,7 @@ std::string AndersDan(double x, double y, int Decimalen);
 
 // Writes the message into the report as the explanation of a stop block
 // (nothing when the report is finished) and keeps it for MeldenStop.
-void SchrijvenStopMelding(int FaseNr, const std::string& Oorzaak);
+void SchrijvenStopMelding(TRekenrun& Run, int FaseNr, const std::string& Oorzaak);
 
 // Tells the user of the stop in phase FaseNr: the message the stop block
 // wrote, else the one for Oorzaak (empty: OorzaakGeenEvenwicht), as a line
@@ -62,10 +64,10 @@ void MeldenStop(TRekenrun& Run, int FaseNr, const std::string& Oorzaak = {});
 // A stop block with the message: the phase's heading, the warning and the
 // message, then the closing of the report (the message is kept as by
 // SchrijvenStopMelding).
-void SchrijvenStopBlokMelding(int FaseNr, const std::string& Oorzaak);
+void SchrijvenStopBlokMelding(TRekenrun& Run, int FaseNr, const std::string& Oorzaak);
 // The stop block with the error beep, and the user told (MeldenStop): for a
 // stop outside the phase driver, which tells its own.
-void StoppenMetMelding(int FaseNr, const std::string& Oorzaak);
+void StoppenMetMelding(TRekenrun& Run, int FaseNr, const std::string& Oorzaak);
 
 // Forgets a kept message that no one was told (a new phase starts).
 void VergetenStopMelding();

@@ -17,7 +17,7 @@ void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind) {
   const MOOT& z = KnoopAfstand[LengteVariant];
   const TDamwandEig& d = Rekeninvoer.Wand.DamwandEig;
   const TDiepwandEig& dw = Rekeninvoer.Wand.DiepwandEig;
-  TDiepwandResultaten& r = DiepwandResultaten;
+  TDiepwandResultaten& r = T.Run.Pass.Diepwand;
   K.WerkendeBreedteMoot[0] = d.BreedteSectie[1];
 
   TSectieLoper sectie;
@@ -39,7 +39,7 @@ void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind) {
     // unreported runs of phase by phase hand on the short-term state that the
     // factored run after them starts from.
     const bool kruip = T.FaseNr == Rekeninvoer.AantalBouwfasen && dw.KruipAktief[s] && dw.KruipCoefficient[s] > 0 &&
-                       PassToestand.PassZonderFactoren && FaseRapporteren;
+                       T.Run.Pass.Toestand.PassZonderFactoren && T.Run.Toestand.FaseRapporteren;
     const double kruipCoefficient = kruip ? dw.KruipCoefficient[s] : 0;
     if (MKappaStijfheid == nullptr) throw std::logic_error("the diaphragm-wall stiffness is not installed");
     const double M = K.MomentMoot[i], N = K.NormaalkrachtMoot[T.FaseNr][i];
@@ -49,7 +49,7 @@ void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind) {
                       dw.AsWapRechts[s], dw.fck[s], dw.fcm[s], dw.fs[s], dw.Ec[s], r.MrLinks[i], r.MeLinks[i],
                       r.MplLinks[i], r.MuLinks[i], r.KrLinks[i], r.KeLinks[i], r.KplLinks[i], r.KuLinks[i],
                       r.EpsSU[i], EI, WapeningsspanningMoot[i], r.Xu[i], r.KappaLijnLinks[i],
-                      r.MaxMomentLinks[i], Eind, r.GescheurdLinks[i], MetPartieleFactoren, kruip,
+                      r.MaxMomentLinks[i], Eind, r.GescheurdLinks[i], T.Run.Toestand.MetPartieleFactoren, kruip,
                       kruipCoefficient);
     else
       MKappaStijfheid(M, N, dw.Dikte[s], dw.DekkingLinks[s], dw.AsWapLinks[s], dw.DekkingRechts[s],
@@ -57,7 +57,7 @@ void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind) {
                       r.MeRechts[i], r.MplRechts[i], r.MuRechts[i], r.KrRechts[i], r.KeRechts[i],
                       r.KplRechts[i], r.KuRechts[i], r.EpsSU[i], EI, WapeningsspanningMoot[i], r.Xu[i],
                       r.KappaLijnRechts[i], r.MaxMomentRechts[i], Eind, r.GescheurdRechts[i],
-                      MetPartieleFactoren, kruip, kruipCoefficient);
+                      T.Run.Toestand.MetPartieleFactoren, kruip, kruipCoefficient);
     K.StijfheidEIMoot[i] = EI * 1e-9;  // N mm2 to kN m2
     if (FoutcodeMKappa != 0) return;
   }

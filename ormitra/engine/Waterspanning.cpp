@@ -56,16 +56,16 @@ double VerticaleAardbevingsCoefficient(const TAardbevingsBelasting& a) {
   return a.VersnellingsVerhouding < 0 ? -kv : kv;
 }
 
-void PartieleFactorenBelasting(double& GammaG, double& GammaQ) {
+void PartieleFactorenBelasting(const TPassToestand& Pass, double& GammaG, double& GammaQ) {
   if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten) return;
   const TEurocodeInstellingen& e = Rekeninvoer.EurocodeInstellingen;
-  if (PassToestand.PassZonderFactoren) {
+  if (Pass.PassZonderFactoren) {
     GammaG = 1;
     GammaQ = 1;
-  } else if (e.OntwerpMethode == 2 || e.OntwerpMethode == 3 || PassToestand.Combinatie == 1) {
+  } else if (e.OntwerpMethode == 2 || e.OntwerpMethode == 3 || Pass.Combinatie == 1) {
     GammaG = Rekeninvoer.Peilen.Grondwaterstand.FactorPermanent1;
     GammaQ = Rekeninvoer.Peilen.Grondwaterstand.FactorVariabel1;
-  } else if (PassToestand.Combinatie == 2 || PassToestand.Combinatie == 3) {
+  } else if (Pass.Combinatie == 2 || Pass.Combinatie == 3) {
     GammaG = Rekeninvoer.Peilen.Grondwaterstand.FactorPermanent2;
     GammaQ = Rekeninvoer.Peilen.Grondwaterstand.FactorVariabel2;
   }

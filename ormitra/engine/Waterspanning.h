@@ -3,6 +3,7 @@
 // factors themselves, the wall section at a depth and the quick-sand warning
 // of a Culmann slip plane.
 
+#include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Rekenkader.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
@@ -28,7 +29,7 @@ double VerticaleAardbevingsCoefficient(const TAardbevingsBelasting& A);
 
 // The permanent and variable action factors of the pass being computed;
 // classic coefficients leave both unchanged.
-void PartieleFactorenBelasting(double& GammaG, double& GammaQ);
+void PartieleFactorenBelasting(const TPassToestand& Pass, double& GammaG, double& GammaQ);
 
 // The wall section (1..AantalSecties) at depth x: the first section whose end
 // reaches x; a depth at a boundary belongs to the upper section, one beyond

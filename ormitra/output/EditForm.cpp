@@ -48,6 +48,7 @@
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/run/Runuitkomst.h"
 #include "ormitra/output/RecenteTekstbestanden.h"
 #include "ormitra/output/Tekstbestand.h"
 #include "ormitra/vensters/Vensterbasis.h"
@@ -129,7 +130,7 @@ TEditForm::TEditForm(QWidget* ouder) : QWidget(ouder), common::TTekstBewerker(th
   ZettenTeksten();
   // The phase figures need results, the stiffness a diaphragm wall with the
   // complete output.
-  const bool stijfheid = !Wand.DamwandGekozen && UitvoerOmvang == 1;
+  const bool stijfheid = !Wand.DamwandGekozen && Runresultaat().UitvoerOmvang == 1;
   figuurKnopAan_ = {true, ResultatenActueel, ResultatenActueel, ResultatenActueel && stijfheid, ResultatenActueel};
   ToonFiguurKnoppen();
   if (auto* k = findChild<QToolButton*>("SpeedButton7")) k->setVisible(stijfheid);

@@ -21,6 +21,7 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/invoer/SafetyStore.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/run/Runuitkomst.h"
 #include "ormitra/output/EditForm.h"
 #include "ormitra/vensters/Figuren.h"
 #include "ormitra/vensters/Schaling.h"
@@ -211,7 +212,7 @@ void TEditForm::InvoegenFasen(int Soort) {
       RichEdit1->setFocus();
       RichEdit1->setTextCursor(c);
       if (GeheugenVol()) break;
-      const int fase = Rekenopties.ProbabilistischeBerekening ? FaseProbabilistisch : i;
+      const int fase = Rekenopties.ProbabilistischeBerekening ? Runresultaat().FaseProbabilistisch : i;
       for (const QImage& f : maker->Figuren(fase)) {
         PlakkenFiguur(f);
         QCoreApplication::processEvents();
@@ -259,7 +260,7 @@ void TEditForm::SpeedButton6Click() {
       if (figuurKnopAan_[knop]) stap();
       if (StoppenAfbeeldingen) return;
     }
-    if (!Wand.DamwandGekozen && UitvoerOmvang == 1 && figuurKnopAan_[KnopStijfheid])
+    if (!Wand.DamwandGekozen && Runresultaat().UitvoerOmvang == 1 && figuurKnopAan_[KnopStijfheid])
       InvoegenFasen(static_cast<int>(TFiguurSoort::Stijfheid));
     if (StoppenAfbeeldingen) return;
     figuurKnopAan_[KnopAlle] = false;

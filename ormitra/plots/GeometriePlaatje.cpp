@@ -962,12 +962,12 @@ void TTekening::CulmannDiagram() {
   if (!((Zijde == 'L' || Zijde == 'R') && (Soort == 'A' || Soort == 'P'))) return;
   // The Culmann tables hold 20 lengths and 80 depth steps: beyond them
   // there is nothing to show.
-  const int N = AantalGlijvlakkenCulmann;
+  const TRunResultaat& run = Runresultaat();
+  const int N = run.AantalGlijvlakkenCulmann;
   if (LengteNr < 1 || LengteNr > MaxLengtenCulmann || N < 1 || N > MaxCulmannStappen) return;
   const bool links = Zijde == 'L';
   const int k = (links ? 0 : 2) + (Soort == 'A' ? 0 : 1);
   const int kAnder = (links ? 0 : 2) + (Soort == 'A' ? 1 : 0);
-  const TRunResultaat& run = Runresultaat();
   const TCulmannStapDrukken& druk = run.CulmannDrukken(LengteNr, F);
   Pen(Rood, 1);
   Font(-1, Rood, false);

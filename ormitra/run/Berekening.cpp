@@ -142,7 +142,7 @@ class TEurocodePassen {
     try {
       return Passen();
     } catch (...) {
-      PassToestand.PassZonderFactoren = false;
+      Run_.Pass.Toestand.PassZonderFactoren = false;
       throw;
     }
   }
@@ -150,17 +150,17 @@ class TEurocodePassen {
  private:
   bool Passen() {
     auto& e = Rekeninvoer.EurocodeInstellingen;
-    MaximaLengteWissen();
-    KranzMislukt = false;
-    FaseRapporteren = true;
-    MetPartieleFactoren = false;
-    PassToestand.PassZonderFactoren = true;
-    if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd();
+    Run_.Toestand.MaximaLengteWissen();
+    Run_.Toestand.KranzMislukt = false;
+    Run_.Toestand.FaseRapporteren = true;
+    Run_.Toestand.MetPartieleFactoren = false;
+    Run_.Pass.Toestand.PassZonderFactoren = true;
+    if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run_.Pass.Diepwand);
     BewarenPeilen(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen);
     const int n = Fasen();
     for (int i = 1; i <= n; ++i) {
       Herstellen(i);
-      LabdasFase(i, 0, 0, false, stop_, AardbevingsLabdas(i));
+      LabdasFase(Run_, i, 0, 0, false, stop_, AardbevingsLabdas(i));
       if (stop_ || !Fase(i)) return VroegStoppen();
     }
     const bool goed = e.AlleFasenMetFactoren ? AlleFasen() : FaseVoorFase();
@@ -181,9 +181,9 @@ class TEurocodePassen {
   // One phase inside a pass; false when it could not be computed.
   bool Fase(int i) {
     stop_ = false;
-    BouwfaseGeslaagd = true;
+    Run_.Toestand.BouwfaseGeslaagd = true;
     EenBouwfaseDoorrekenen(Run_, i);
-    return !FaseEinde.EindigtLengte();
+    return !Run_.FaseEinde.EindigtLengte();
   }
 
   static int Combinaties() { return AanwezigVoorspankracht() ? 3 : 2; }
@@ -192,31 +192,31 @@ class TEurocodePassen {
     auto& e = Rekeninvoer.EurocodeInstellingen;
     ToepassenAfwijkingGeometrie(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen, Rekeninvoer.EurocodeInstellingen,
                                 Rekeninvoer.Wand.BovenkantWandNAP, false);
-    PassToestand.PassZonderFactoren = false;
-    MetPartieleFactoren = true;
-    FaseRapporteren = true;
+    Run_.Pass.Toestand.PassZonderFactoren = false;
+    Run_.Toestand.MetPartieleFactoren = true;
+    Run_.Toestand.FaseRapporteren = true;
     const int n = Fasen();
     if (e.OntwerpMethode == 1) {
-      PassToestand.LaatsteCombinatie = false;
-      PassToestand.AantalCombinaties = Combinaties();
-      for (int j = 1; j <= PassToestand.AantalCombinaties; ++j) {
-        if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd();
-        PassToestand.LaatsteCombinatie = false;
-        PassToestand.Combinatie = static_cast<std::uint8_t>(j);
+      Run_.Pass.Toestand.LaatsteCombinatie = false;
+      Run_.Pass.Toestand.AantalCombinaties = Combinaties();
+      for (int j = 1; j <= Run_.Pass.Toestand.AantalCombinaties; ++j) {
+        if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run_.Pass.Diepwand);
+        Run_.Pass.Toestand.LaatsteCombinatie = false;
+        Run_.Pass.Toestand.Combinatie = static_cast<std::uint8_t>(j);
         for (int i = 1; i <= n; ++i) {
-          LabdasFase(i, 1, j, true, stop_, AardbevingsLabdas(i));
+          LabdasFase(Run_, i, 1, j, true, stop_, AardbevingsLabdas(i));
           Toepassen(i, 1, j);
           if (stop_) return false;
-          if (i == n && j == PassToestand.AantalCombinaties) PassToestand.LaatsteCombinatie = true;
+          if (i == n && j == Run_.Pass.Toestand.AantalCombinaties) Run_.Pass.Toestand.LaatsteCombinatie = true;
           if (!Fase(i)) return false;
         }
       }
     } else if (e.OntwerpMethode == 2 || e.OntwerpMethode == 3) {
-      if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd();
+      if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run_.Pass.Diepwand);
       for (int i = 1; i <= n; ++i) {
         Herstellen(i);
-        LabdasFase(i, 0, 0, true, stop_, AardbevingsLabdas(i));
-        Toepassen(i, e.OntwerpMethode, PassToestand.Combinatie);
+        LabdasFase(Run_, i, 0, 0, true, stop_, AardbevingsLabdas(i));
+        Toepassen(i, e.OntwerpMethode, Run_.Pass.Toestand.Combinatie);
         if (stop_ || !Fase(i)) return false;
       }
     }
@@ -226,15 +226,15 @@ class TEurocodePassen {
   // The runs of phase by phase that are not reported: the earlier phases
   // again and a phase's own run before its factored one hand their state on
   // as the service state, so they factor nothing, the water included.
-  static void ZonderFactoren() {
-    FaseRapporteren = false;
-    MetPartieleFactoren = false;
-    PassToestand.PassZonderFactoren = true;
+  void ZonderFactoren() {
+    Run_.Toestand.FaseRapporteren = false;
+    Run_.Toestand.MetPartieleFactoren = false;
+    Run_.Pass.Toestand.PassZonderFactoren = true;
   }
-  static void MetFactoren() {
-    PassToestand.PassZonderFactoren = false;
-    MetPartieleFactoren = true;
-    FaseRapporteren = true;
+  void MetFactoren() {
+    Run_.Pass.Toestand.PassZonderFactoren = false;
+    Run_.Toestand.MetPartieleFactoren = true;
+    Run_.Toestand.FaseRapporteren = true;
   }
 
   bool FaseVoorFase() {
@@ -242,37 +242,37 @@ class TEurocodePassen {
     const int n = Fasen();
     const int a = e.OntwerpMethode;
     for (int k = 1; k <= n; ++k) {
-      if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd();
+      if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run_.Pass.Diepwand);
       ZonderFactoren();
       for (int i = 1; i <= k - 1; ++i) {
         Herstellen(i);
-        LabdasFase(i, 0, 0, false, stop_, false);
+        LabdasFase(Run_, i, 0, 0, false, stop_, false);
         if (stop_ || !Fase(i)) return false;
       }
       Herstellen(k);
       if (a == 1) {
-        PassToestand.AantalCombinaties = Combinaties();
-        for (int j = 1; j <= PassToestand.AantalCombinaties; ++j) {
-          PassToestand.Combinatie = static_cast<std::uint8_t>(j);
-          LabdasFase(k, 1, j, false, stop_, AardbevingsLabdas(k));
+        Run_.Pass.Toestand.AantalCombinaties = Combinaties();
+        for (int j = 1; j <= Run_.Pass.Toestand.AantalCombinaties; ++j) {
+          Run_.Pass.Toestand.Combinatie = static_cast<std::uint8_t>(j);
+          LabdasFase(Run_, k, 1, j, false, stop_, AardbevingsLabdas(k));
           if (stop_ || !Fase(k)) return false;
         }
         MetFactoren();
-        PassToestand.LaatsteCombinatie = false;
-        for (int j = 1; j <= PassToestand.AantalCombinaties; ++j) {
-          PassToestand.Combinatie = static_cast<std::uint8_t>(j);
-          LabdasFase(k, 1, j, true, stop_, AardbevingsLabdas(k));
+        Run_.Pass.Toestand.LaatsteCombinatie = false;
+        for (int j = 1; j <= Run_.Pass.Toestand.AantalCombinaties; ++j) {
+          Run_.Pass.Toestand.Combinatie = static_cast<std::uint8_t>(j);
+          LabdasFase(Run_, k, 1, j, true, stop_, AardbevingsLabdas(k));
           Toepassen(k, 1, j);
           if (stop_) return false;
-          if (k == n && j == PassToestand.AantalCombinaties) PassToestand.LaatsteCombinatie = true;
+          if (k == n && j == Run_.Pass.Toestand.AantalCombinaties) Run_.Pass.Toestand.LaatsteCombinatie = true;
           if (!Fase(k)) return false;
         }
       } else if (a == 2 || a == 3) {
-        PassToestand.Combinatie = 1;
-        LabdasFase(k, 0, 0, false, stop_, AardbevingsLabdas(k));
+        Run_.Pass.Toestand.Combinatie = 1;
+        LabdasFase(Run_, k, 0, 0, false, stop_, AardbevingsLabdas(k));
         if (stop_ || !Fase(k)) return false;
         MetFactoren();
-        LabdasFase(k, a, 1, true, stop_, AardbevingsLabdas(k));
+        LabdasFase(Run_, k, a, 1, true, stop_, AardbevingsLabdas(k));
         Toepassen(k, a, 1);
         if (stop_ || !Fase(k)) return false;
       }
@@ -285,7 +285,7 @@ class TEurocodePassen {
   // later run (classic or probabilistic) does not inherit the pass.
   bool VroegStoppen() {
     HerstellenPeilen(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen);
-    PassToestand.PassZonderFactoren = false;
+    Run_.Pass.Toestand.PassZonderFactoren = false;
     stop_ = true;
     return false;
   }
@@ -362,12 +362,12 @@ void SluitenRapportNaFout() {
 // Classic coefficient step: program coefficients, or the cohesion terms of
 // coefficients entered by the user; nothing on a bent surface (the Culmann
 // coefficients are in place).
-void KlassiekeCoefficientenStap(bool& Fout) {
+void KlassiekeCoefficientenStap(TRekenrun& Run, bool& Fout) {
   Fout = false;
   if ((Rekeninvoer.Rekenopties.HellendeWandMaaiveld || Rekeninvoer.Rekenopties.LabdasDoorProgramma) && !Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     std::string melding;
-    LabdasAlleFasen(Fout, &melding);
-    if (Fout) StoppenMetMelding(RapportFase, melding);
+    LabdasAlleFasen(Run, Fout, &melding);
+    if (Fout) StoppenMetMelding(Run, RapportFase, melding);
   } else if (!Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     CohesieTermenBerekenen();
   }
@@ -375,7 +375,7 @@ void KlassiekeCoefficientenStap(bool& Fout) {
 
 void BouwfasenUitvoeren(TRekenrun& Run, bool& Stop) {
   Stop = false;
-  BouwfaseGeslaagd = true;
+  Run.Toestand.BouwfaseGeslaagd = true;
   BouwfasenDoorrekenen(Run);
 }
 
@@ -398,15 +398,15 @@ void BouwfaseStarten(TRekenrun& Run, int p) {
 
 void EenBouwfaseDoorrekenen(TRekenrun& Run, int p) {
   CulmannGeslaagd = true;
-  FaseEinde = {};
+  Run.FaseEinde = {};
   BouwfaseStarten(Run, p);
 }
 
 void BouwfasenDoorrekenen(TRekenrun& Run) {
   CulmannGeslaagd = true;
-  FaseEinde = {};
+  Run.FaseEinde = {};
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld && !Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
-    BouwfaseStarten(Run, std::clamp(FaseCulmann, 1, MaxBouwfasen));
+    BouwfaseStarten(Run, std::clamp(Run.Toestand.FaseCulmann, 1, MaxBouwfasen));
   } else if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
     BouwfaseStarten(Run, std::clamp(FaseProbabilistisch, 1, MaxBouwfasen));
   } else {
@@ -415,12 +415,12 @@ void BouwfasenDoorrekenen(TRekenrun& Run) {
     // not even a node model to compute them with). Its stop said so.
     for (int p = 1; p <= Fasen(); ++p) {
       BouwfaseStarten(Run, p);
-      if (FaseEinde.EindigtLengte()) break;
+      if (Run.FaseEinde.EindigtLengte()) break;
     }
   }
 }
 
-void LabdasFase(int p, int a, int c, bool MetFactoren, bool& Stop, bool Aardbeving) {
+void LabdasFase(TRekenrun& Run, int p, int a, int c, bool MetFactoren, bool& Stop, bool Aardbeving) {
   Stop = false;
   RapportFase = p;
   std::string melding;
@@ -432,9 +432,10 @@ void LabdasFase(int p, int a, int c, bool MetFactoren, bool& Stop, bool Aardbevi
     const TZijdeGegevens O =
         MetOntwerpTabellen(Z, o.Droog, o.Nat, o.Phi, o.DeltaActief, o.DeltaPassief, o.Cohesie);
     const bool links = zijde == Zijde::Links;
-    const GRONDFACTOR& fPhi = links ? PassFactoren.FactorPhiLinks : PassFactoren.FactorPhiRechts;
-    const GRONDFACTOR& fC = links ? PassFactoren.FactorCohesieLinks : PassFactoren.FactorCohesieRechts;
-    const GRONDFACTOR& fG = links ? PassFactoren.FactorGewichtLinks : PassFactoren.FactorGewichtRechts;
+    const TPassFactoren& F = Run.Pass.Factoren;
+    const GRONDFACTOR& fPhi = links ? F.FactorPhiLinks : F.FactorPhiRechts;
+    const GRONDFACTOR& fC = links ? F.FactorCohesieLinks : F.FactorCohesieRechts;
+    const GRONDFACTOR& fG = links ? F.FactorGewichtLinks : F.FactorGewichtRechts;
     const double theta = Z.HellingTeken * Rekeninvoer.Wand.HellingWand;
     const int aantal = std::clamp(Z.AantalLagen[p], 0, MaxLaagRij);
     for (int l = 0; l <= aantal; ++l) {
@@ -450,9 +451,9 @@ void LabdasFase(int p, int a, int c, bool MetFactoren, bool& Stop, bool Aardbevi
         o.Droog[p][l] = platform::Delen(Z.GewichtDroog[p][l], fG[p][l][s]);
         o.Nat[p][l] = platform::Delen(Z.GewichtNat[p][l], fG[p][l][s]);
       }
-      LabdasLaagInRun(p, l, MetFactoren ? O : Z, Aardbeving, Stop, theta, melding, OverconsolidatieFactor(Z, p, l));
+      LabdasLaagInRun(Run, p, l, MetFactoren ? O : Z, Aardbeving, Stop, theta, melding, OverconsolidatieFactor(Z, p, l));
       if (Stop) {
-        StoppenMetMelding(p, melding);
+        StoppenMetMelding(Run, p, melding);
         SluitenRapportNaFout();
         return;
       }
@@ -480,12 +481,12 @@ void CohesieTermenBerekenen() {
 
 void BerekeningEurocode(TRekenrun& Run, bool& Stop) {
   Stop = false;
-  AnkerTypenToekennenBeideZijden();
+  AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
   // The run's own state goes back also when a phase throws.
   const auto herstellen = [&] {
-    MetPartieleFactoren = false;
-    FaseRapporteren = true;
-    PassToestand.PassZonderFactoren = false;
+    Run.Toestand.MetPartieleFactoren = false;
+    Run.Toestand.FaseRapporteren = true;
+    Run.Pass.Toestand.PassZonderFactoren = false;
   };
   try {
     if (Rekeninvoer.Wand.LengteKeuze == 1) {
@@ -501,7 +502,7 @@ void BerekeningEurocode(TRekenrun& Run, bool& Stop) {
         Stop = Stop || stopLengte;
         // A series ends on an impossible input and once the report is closed
         // (a coefficient error closes it): what follows could not be reported.
-        if (FaseEinde.Onmogelijk() || UitvoerAfgesloten) break;
+        if (Run.FaseEinde.Onmogelijk() || UitvoerAfgesloten) break;
         if (k < lengten) Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
       }
     }
@@ -531,20 +532,20 @@ void BerekeningKlassiek(TRekenrun& Run, bool& Stop) {
   // and the series stays a series, so that a stop names its length and the
   // report stays open for the next one.
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld && !Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
-    AnkerTypenToekennenBeideZijden();
+    AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
     bool stop = false;
     BouwfasenUitvoeren(Run, stop);
-    Stop = FaseEinde.Gestopt();
+    Stop = Run.FaseEinde.Gestopt();
     return;
   }
   // What an EN 1997 run leaves in the pass state must not act here.
-  PassToestand.PassZonderFactoren = false;
-  MetPartieleFactoren = false;
-  FaseRapporteren = true;
-  AnkerTypenToekennenBeideZijden();
+  Run.Pass.Toestand.PassZonderFactoren = false;
+  Run.Toestand.MetPartieleFactoren = false;
+  Run.Toestand.FaseRapporteren = true;
+  AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
   const auto stap = [&]() {
     bool fout = false;
-    KlassiekeCoefficientenStap(fout);
+    KlassiekeCoefficientenStap(Run, fout);
     if (fout) {
       // Phases computed with the coefficients of an earlier run would be
       // reported as results: the run stops here.
@@ -557,7 +558,7 @@ void BerekeningKlassiek(TRekenrun& Run, bool& Stop) {
     if (!stap()) return;
     bool stop = false;
     BouwfasenUitvoeren(Run, stop);
-    if (FaseEinde.Gestopt()) Stop = true;
+    if (Run.FaseEinde.Gestopt()) Stop = true;
   } else if (Rekeninvoer.Wand.LengteKeuze == 2) {
     // Each length of the series is the run's own: the wall as typed keeps
     // its length.
@@ -568,7 +569,7 @@ void BerekeningKlassiek(TRekenrun& Run, bool& Stop) {
       if (!stap()) break;
       bool stop = false;
       BouwfasenUitvoeren(Run, stop);
-      if (FaseEinde.Onmogelijk() || UitvoerAfgesloten) break;
+      if (Run.FaseEinde.Onmogelijk() || UitvoerAfgesloten) break;
       if (k < lengten) Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
     }
   }

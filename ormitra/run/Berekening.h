@@ -65,12 +65,12 @@ bool AardbevingZonderWatertermen();
 
 // Prepares phase p (wall friction forces, seepage) and computes it.
 void BouwfaseStarten(TRekenrun& Run, int p);
-// One phase; how it ended is in FaseEinde (ormitra/engine/FaseEinde.h),
+// One phase; how it ended is in Run.FaseEinde,
 // cleared first.
 void EenBouwfaseDoorrekenen(TRekenrun& Run, int p);
 // The phases the mode asks for: the Culmann dialog's phase (bent surface
 // with EN 1997 factors), the probabilistic phase, or every phase in order.
-// How the last one ended is in FaseEinde.
+// How the last one ended is in Run.FaseEinde.
 void BouwfasenDoorrekenen(TRekenrun& Run);
 
 // The earth-pressure coefficients of every layer row of phase p, left then
@@ -78,7 +78,7 @@ void BouwfasenDoorrekenen(TRekenrun& Run);
 // approach a, combination c. At the first row that cannot be computed its
 // reason goes to the calculation messages, the report is closed and Stop is
 // set.
-void LabdasFase(int p, int a, int c, bool MetFactoren, bool& Stop, bool Aardbeving);
+void LabdasFase(TRekenrun& Run, int p, int a, int c, bool MetFactoren, bool& Stop, bool Aardbeving);
 
 // The cohesion terms 2 c sqrt(labda) of every row of every phase, both sides
 // (coefficients entered by the user).

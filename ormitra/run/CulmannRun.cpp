@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Culmann.h"
 #include "ormitra/engine/CulmannFasen.h"
-#include "ormitra/engine/FaseEinde.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Glijvlakfeiten.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/StopMelding.h"
@@ -15,6 +16,7 @@
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Rekeninvoer.h"
+#include "ormitra/model/Runtoestandwissen.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/run/Berekening.h"
@@ -22,34 +24,20 @@
 #include "ormitra/run/Rekentijd.h"
 #include "platform/Koppeling.h"
 #include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra {
 
 namespace {
 
-// The run's soil as an EN 1997 Culmann run took it, before its first pass:
-// every pass sets its values (the characteristic ones or the design ones) in
-// the run's record from here. One copy for the whole program: the soil
-// record alone is half a megabyte.
-TGrondlagen grondBijStart;
-
-// The run's table of side Zijde (0 left, 1 right) and kind Soort (0 active,
-// 1 neutral, 2 passive).
-TFictieveLabda& RunTabel(int Zijde, int Soort) {
-  static TFictieveLabda* const tabellen[2][3] = {
-      {&FictieveLabdaActiefLinks, &FictieveLabdaNeutraalLinks, &FictieveLabdaPassiefLinks},
-      {&FictieveLabdaActiefRechts, &FictieveLabdaNeutraalRechts, &FictieveLabdaPassiefRechts}};
-  return *tabellen[std::clamp(Zijde, 0, 1)][std::clamp(Soort, 0, 2)];
-}
-
 // One phase of the pass; false where it does not stand, which ends the
 // length: the later phases would start from its failed state.
-bool FaseBerekenen(int Fase) {
-  FaseCulmann = Fase;
+bool FaseBerekenen(TRekenrun& Run, int Fase) {
+  Run.Toestand.FaseCulmann = Fase;
   RekenDiensten().BerekeningKlassiek(InvoerFout);
-  return !FaseEinde.EindigtLengte();
+  return !LopendeRun().FaseEinde.EindigtLengte();
 }
 
 // The length ended in a phase that does not stand: its levels go back, and
@@ -64,8 +52,8 @@ void BelastingenKarakteristiek(int Fase) {
   HerstellenBovenbelasting(Fase);
 }
 
-void BelastingenMetFactoren(int Fase) {
-  const int a = Rekeninvoer.EurocodeInstellingen.OntwerpMethode, c = PassToestand.Combinatie;
+void BelastingenMetFactoren(TRekenrun& Run, int Fase) {
+  const int a = Rekeninvoer.EurocodeInstellingen.OntwerpMethode, c = Run.Pass.Toestand.Combinatie;
   ToepassenFactorenWandbelasting(Fase, a, c);
   ToepassenFactorenBovenbelasting(Fase, a, c);
 }
@@ -74,14 +62,14 @@ void BelastingenMetFactoren(int Fase) {
 // the later lengths of a series, would compute on coefficients of another
 // phase or length. The stop is told as every stop is, with its phase, its
 // length in a series and its pass, in the report, the log and the box.
-bool WiggenMislukt(int Fase) {
-  FaseGestoptInRun = true;
-  StoppenMetMelding(Fase, ResourceLocalizer::GetString(2411));
+bool WiggenMislukt(TRekenrun& Run, int Fase) {
+  Run.Toestand.FaseGestoptInRun = true;
+  StoppenMetMelding(Run, Fase, ResourceLocalizer::GetString(2411));
   return false;
 }
 
-void GescheurdVoorDiepwand() {
-  if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd();
+void GescheurdVoorDiepwand(TRekenrun& Run) {
+  if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run.Pass.Diepwand);
 }
 
 }  // namespace
@@ -103,22 +91,35 @@ bool CulmannRunToegestaan() {
   return false;
 }
 
-void CulmannRunVoorbereiden() {
-  platform::Vrijgeven(CulmannGronddruk);
+void CulmannRunVoorbereiden(TRekenrun& Run) {
+  platform::Vrijgeven(Run.Opslagen.CulmannGronddruk);
   // Every byte 0x45: a wedge never stored reads as a number above 1e20.
-  platform::Vrijgeven(CulmannWiggen, 0x45);
+  platform::Vrijgeven(Run.Opslagen.CulmannWiggen, 0x45);
 }
 
-void BerekeningCulmannStarten() { BerekeningCulmannStarten(LopendeRun()); }
+namespace {
+TCulmannOpties VorigeOpties;
+void WissenVorigeCulmannOpties() { VorigeOpties = {}; }
+[[maybe_unused]] const bool VorigeCulmannOptiesAangemeld = AanmeldenRuntoestandWisser(&WissenVorigeCulmannOpties);
+}  // namespace
 
-void BerekeningCulmannStarten(TRekenrun& Run) {
-  AantalGlijvlakkenCulmann = BegrensdAantalGlijvlakken(AantalGlijvlakkenCulmann);
+TCulmannOpties& VorigeCulmannOpties() { return VorigeOpties; }
+
+void BerekeningCulmannStarten(TRekenrun& Run, const TCulmannOpties& Opties) {
+  VorigeOpties = Opties;
+  VorigeOpties.AantalGlijvlakken = BegrensdAantalGlijvlakken(Opties.AantalGlijvlakken);
+  // The wedge analyses and the report read them for the whole run.
+  AantalGlijvlakkenCulmann = VorigeOpties.AantalGlijvlakken;
+  AanpassingFictieveLabdas = VorigeOpties.AanpassingFictieveLabdas;
+  KnikInGlijvlakken = VorigeOpties.KnikInGlijvlakken;
   if (!CulmannRunToegestaan()) return;
   if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten)
     BerekeningCulmannKlassiek(Run);
   else
     BerekeningCulmannEurocode(Run);
 }
+
+void BerekeningCulmannStarten(const TCulmannOpties& Opties) { BerekeningCulmannStarten(LopendeRun(), Opties); }
 
 void AfrondenCulmannUitvoer() {
   // Every caller has run the whole series; a stop on the way has finished
@@ -138,9 +139,9 @@ void AfrondenCulmannUitvoer() {
 }
 
 void BerekeningCulmannKlassiek(TRekenrun& Run) {
-  CulmannRunVoorbereiden();
+  CulmannRunVoorbereiden(Run);
   StartTijdNoteren();
-  AnkerTypenToekennenBeideZijden();
+  AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
   bool fout = false;
   if (Rekeninvoer.Wand.LengteKeuze == 1) {
     LengteVariant = 1;
@@ -170,15 +171,14 @@ void BerekeningCulmannKlassiek(TRekenrun& Run) {
   TonenCulmannGlijvlakken();
 }
 
-bool BouwfasenCulmannEurocode(TRekenrun& Run) {
+bool BouwfasenCulmannEurocode(TRekenrun& Run, const TGrondlagen& bewaard) {
   const TEurocodeInstellingen& e = Rekeninvoer.EurocodeInstellingen;
-  const TGrondlagen& bewaard = grondBijStart;
-  MaximaLengteWissen();
-  KranzMislukt = false;
-  FaseRapporteren = true;
-  MetPartieleFactoren = false;
-  PassToestand.PassZonderFactoren = true;
-  GescheurdVoorDiepwand();
+  Run.Toestand.MaximaLengteWissen();
+  Run.Toestand.KranzMislukt = false;
+  Run.Toestand.FaseRapporteren = true;
+  Run.Toestand.MetPartieleFactoren = false;
+  Run.Pass.Toestand.PassZonderFactoren = true;
+  GescheurdVoorDiepwand(Run);
   MaaiveldenBijWand();
   BewarenPeilen(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen);
 
@@ -186,8 +186,8 @@ bool BouwfasenCulmannEurocode(TRekenrun& Run) {
   for (int i = 1; i <= Rekeninvoer.AantalBouwfasen; ++i) {
     BelastingenKarakteristiek(i);
     CulmannLabdasFase(Run, i, false, fout, bewaard);
-    if (fout) return WiggenMislukt(i);
-    if (!FaseBerekenen(i)) return LengteGeeindigd();
+    if (fout) return WiggenMislukt(Run, i);
+    if (!FaseBerekenen(Run, i)) return LengteGeeindigd();
   }
   if (!e.AlleFasenMetFactoren) {
     HerstellenPeilen(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen);
@@ -196,32 +196,32 @@ bool BouwfasenCulmannEurocode(TRekenrun& Run) {
 
   ToepassenAfwijkingGeometrie(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen, Rekeninvoer.EurocodeInstellingen,
                               Rekeninvoer.Wand.BovenkantWandNAP, false);
-  PassToestand.PassZonderFactoren = false;
-  MetPartieleFactoren = true;
-  FaseRapporteren = true;
+  Run.Pass.Toestand.PassZonderFactoren = false;
+  Run.Toestand.MetPartieleFactoren = true;
+  Run.Toestand.FaseRapporteren = true;
   if (e.OntwerpMethode == 1) {
-    PassToestand.LaatsteCombinatie = false;
-    PassToestand.AantalCombinaties = AanwezigVoorspankracht() ? 3 : 2;
-    for (int c = 1; c <= PassToestand.AantalCombinaties; ++c) {
-      GescheurdVoorDiepwand();
-      PassToestand.LaatsteCombinatie = false;
-      PassToestand.Combinatie = static_cast<std::uint8_t>(c);
+    Run.Pass.Toestand.LaatsteCombinatie = false;
+    Run.Pass.Toestand.AantalCombinaties = AanwezigVoorspankracht() ? 3 : 2;
+    for (int c = 1; c <= Run.Pass.Toestand.AantalCombinaties; ++c) {
+      GescheurdVoorDiepwand(Run);
+      Run.Pass.Toestand.LaatsteCombinatie = false;
+      Run.Pass.Toestand.Combinatie = static_cast<std::uint8_t>(c);
       for (int i = 1; i <= Rekeninvoer.AantalBouwfasen; ++i) {
-        BelastingenMetFactoren(i);
+        BelastingenMetFactoren(Run, i);
         CulmannLabdasFase(Run, i, true, fout, bewaard);
-        if (fout) return WiggenMislukt(i);
-        if (i == Rekeninvoer.AantalBouwfasen && c == PassToestand.AantalCombinaties) PassToestand.LaatsteCombinatie = true;
-        if (!FaseBerekenen(i)) return LengteGeeindigd();
+        if (fout) return WiggenMislukt(Run, i);
+        if (i == Rekeninvoer.AantalBouwfasen && c == Run.Pass.Toestand.AantalCombinaties) Run.Pass.Toestand.LaatsteCombinatie = true;
+        if (!FaseBerekenen(Run, i)) return LengteGeeindigd();
       }
     }
   } else if (e.OntwerpMethode == 2 || e.OntwerpMethode == 3) {
-    GescheurdVoorDiepwand();
+    GescheurdVoorDiepwand(Run);
     for (int j = 1; j <= Rekeninvoer.AantalBouwfasen; ++j) {
       BelastingenKarakteristiek(j);
-      BelastingenMetFactoren(j);
+      BelastingenMetFactoren(Run, j);
       CulmannLabdasFase(Run, j, true, fout, bewaard);
-      if (fout) return WiggenMislukt(j);
-      if (!FaseBerekenen(j)) return LengteGeeindigd();
+      if (fout) return WiggenMislukt(Run, j);
+      if (!FaseBerekenen(Run, j)) return LengteGeeindigd();
     }
   } else {
     return true;
@@ -231,13 +231,16 @@ bool BouwfasenCulmannEurocode(TRekenrun& Run) {
 }
 
 void BerekeningCulmannEurocode(TRekenrun& Run) {
-  CulmannRunVoorbereiden();
+  CulmannRunVoorbereiden(Run);
   StartTijdNoteren();
-  AnkerTypenToekennenBeideZijden();
-  grondBijStart = Rekeninvoer.Grondlagen;
+  AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
+  // The run's soil before the first pass: every pass sets its values (the
+  // characteristic ones or the design ones) in the run's record from here.
+  // On the heap: the soil record alone is half a megabyte.
+  const auto grondBijStart = std::make_unique<const TGrondlagen>(Rekeninvoer.Grondlagen);
   if (Rekeninvoer.Wand.LengteKeuze == 1) {
     LengteVariant = 1;
-    BouwfasenCulmannEurocode(Run);
+    BouwfasenCulmannEurocode(Run, *grondBijStart);
   } else if (Rekeninvoer.Wand.LengteKeuze == 2) {
     // Each phase driver call computes one phase of the length set here: the
     // series is walked here, and stays a series for the messages, the
@@ -247,7 +250,7 @@ void BerekeningCulmannEurocode(TRekenrun& Run) {
     int laatste = 1;
     for (int i = 0; i <= Rekeninvoer.Wand.AantalLengten; ++i) {
       laatste = LengteVariant;
-      if (!BouwfasenCulmannEurocode(Run) || FaseEinde.Onmogelijk()) break;
+      if (!BouwfasenCulmannEurocode(Run, *grondBijStart) || Run.FaseEinde.Onmogelijk()) break;
       Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
       ++LengteVariant;
     }
@@ -271,19 +274,27 @@ const TFictieveLabdaTabel& TFictieveLabdas::Tabel(int Zijde, int Soort) const {
 }
 
 TFictieveLabdas BerekendeFictieveLabdas() {
-  return {FictieveLabdaActiefLinks, FictieveLabdaNeutraalLinks, FictieveLabdaPassiefLinks,
-          FictieveLabdaActiefRechts, FictieveLabdaNeutraalRechts, FictieveLabdaPassiefRechts};
+  const TRunopslagen& O = LopendeRun().Opslagen;
+  return {O.FictieveLabdaActiefLinks, O.FictieveLabdaNeutraalLinks, O.FictieveLabdaPassiefLinks,
+          O.FictieveLabdaActiefRechts, O.FictieveLabdaNeutraalRechts, O.FictieveLabdaPassiefRechts};
+}
+
+const Reeks<double, 0, MaxCulmannGrenzen>& BerekendeCulmannDiepte(bool Links, int L, int p) {
+  const TRunopslagen& O = LopendeRun().Opslagen;
+  return (Links ? O.CulmannDiepteLinks : O.CulmannDiepteRechts)[L][p];
 }
 
 void OvernemenFictieveLabdas(const TFictieveLabdas& Labdas, int AantalLengten, int AantalFasen, int AantalStappen) {
+  TRunopslagen& O = LopendeRun().Opslagen;
   for (int l = 1; l <= std::min(AantalLengten, MaxLengtenCulmann); ++l)
     for (int p = 1; p <= std::min(AantalFasen, MaxBouwfasen); ++p)
       for (int i = 1; i <= std::min(AantalStappen, MaxCulmannStappen); ++i)
         for (int z = 0; z < 2; ++z)
           for (int s = 0; s < 3; ++s)
-            if (Labdas.Tabel(z, s)[l][p][i] != RunTabel(z, s)[l][p][i]) FictieveLabdaHandmatig[l][p][i] |= HandmatigBit(z, s);
+            if (Labdas.Tabel(z, s)[l][p][i] != O.FictieveLabda(z, s)[l][p][i])
+              O.FictieveLabdaHandmatig[l][p][i] |= HandmatigBit(z, s);
   for (int z = 0; z < 2; ++z)
-    for (int s = 0; s < 3; ++s) RunTabel(z, s) = Labdas.Tabel(z, s);
+    for (int s = 0; s < 3; ++s) O.FictieveLabda(z, s) = Labdas.Tabel(z, s);
 }
 
 }  // namespace ormitra

@@ -24,20 +24,35 @@ int BegrensdAantalGlijvlakken(int Aantal);
 // the Culmann store keeps (20).
 bool CulmannRunToegestaan();
 
-// Before each run: the pressures cleared, every wedge record unset (bytes 0x45).
-void CulmannRunVoorbereiden();
+// Before each run: the run's pressures cleared, every wedge record unset
+// (bytes 0x45).
+void CulmannRunVoorbereiden(TRekenrun& Run);
 
-// What the dialog's OK does after taking its options: the count bounded,
-// the refusal above, then the classic or the EN 1997 run, in the run Run
-// (without it: in the run started last).
-void BerekeningCulmannStarten();
-void BerekeningCulmannStarten(TRekenrun& Run);
+// The options of a Culmann run, which its dialog offers: the number of
+// slip planes (5..80), whether the fictitious coefficients are adjusted by
+// hand before the phases, and whether the slip planes may bend.
+struct TCulmannOpties {
+  int AantalGlijvlakken = 40;
+  bool AanpassingFictieveLabdas = false;
+  bool KnikInGlijvlakken = false;
+};
+// The options the last Culmann run took, with which its dialog opens and
+// which a run without the dialog takes; a new problem starts with the
+// defaults.
+TCulmannOpties& VorigeCulmannOpties();
+
+// What the dialog's OK does with its options: the count bounded, the
+// refusal above, then the classic or the EN 1997 run, in Run. The dialog's
+// own call computes in the run that opened it, the one started last.
+void BerekeningCulmannStarten(TRekenrun& Run, const TCulmannOpties& Opties);
+void BerekeningCulmannStarten(const TCulmannOpties& Opties);
 void BerekeningCulmannKlassiek(TRekenrun& Run);
 void BerekeningCulmannEurocode(TRekenrun& Run);
-// The EN 1997 passes of the current wall length. False when a wedge
+// The EN 1997 passes of the current wall length, each phase's soil set from
+// Bewaard, the run's soil before its first pass. False when a wedge
 // analysis failed: the run has stopped, told as every stop is, and the
 // report is finished.
-bool BouwfasenCulmannEurocode(TRekenrun& Run);
+bool BouwfasenCulmannEurocode(TRekenrun& Run, const TGrondlagen& Bewaard);
 
 // After the whole run (every length of a series): the end line, the report
 // closed and shown; nothing when a stop finished the report already. The
@@ -64,12 +79,15 @@ struct TFictieveLabdas {
   const TFictieveLabdaTabel& Tabel(int Zijde, int Soort) const;
 };
 
-// The coefficients the wedge analyses of this run computed.
+// The coefficients the wedge analyses of the run started last computed, and
+// the step boundaries (0..2000) of side Links, wall length L (1..20) and
+// phase p they hold: the dialog's, which the run waits for.
 TFictieveLabdas BerekendeFictieveLabdas();
-// The phases still to come take the coefficients Labdas. Of wall lengths
-// 1..AantalLengten, phases 1..AantalFasen and steps 1..AantalStappen, each
-// value that differs from the computed one is marked as set by hand, so that
-// the report says so.
+const Reeks<double, 0, MaxCulmannGrenzen>& BerekendeCulmannDiepte(bool Links, int L, int p);
+// The phases still to come of that run take the coefficients Labdas. Of
+// wall lengths 1..AantalLengten, phases 1..AantalFasen and steps
+// 1..AantalStappen, each value that differs from the computed one is marked
+// as set by hand, so that the report says so.
 void OvernemenFictieveLabdas(const TFictieveLabdas& Labdas, int AantalLengten, int AantalFasen, int AantalStappen);
 
 }  // namespace ormitra

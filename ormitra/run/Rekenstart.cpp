@@ -38,7 +38,6 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/EchoInvoer.h"
 #include "ormitra/engine/Foutlijst.h"
@@ -66,13 +65,13 @@ void SchrijvenStopEinde(const std::string& Melding) {
 
 // The phase whose pass header the Culmann section of the report asks for.
 int CulmannKopFase = 1;
-void CulmannPassKop() { SchrijvenPassKop(CulmannKopFase); }
+void CulmannPassKop() { SchrijvenPassKop(LopendeRun(), CulmannKopFase); }
 
 // The start options as far as the run's input offers them, where the engine
 // and the report writers read them for the whole run. A probabilistic run
 // analyses the phase it was given and never reduces phi-c; a deterministic
 // run starts at phase 1 and reduces phi-c only where the input offers it.
-void LezenStartOpties(const TStartOpties& Opties) {
+void LezenStartOpties(TRekenrun& Run, const TStartOpties& Opties) {
   const TRekeninvoer& r = Rekeninvoer;
   FaseProbabilistisch = r.Rekenopties.ProbabilistischeBerekening ? Opties.FaseProbabilistisch : 1;
   PhiCReductie = Opties.PhiCReductie && PhiCReductieAangeboden(r.Rekenopties);
@@ -83,7 +82,7 @@ void LezenStartOpties(const TStartOpties& Opties) {
     MainForm.Glijvlakkenankerschot11.Zichtbaar = false;
   }
   UitvoerAfgesloten = false;
-  InstellenPartieleFactorenPerFase();
+  InstellenPartieleFactorenPerFase(Run.Pass.Factoren);
 }
 
 TStartOpties VorigeOpties;
@@ -115,7 +114,7 @@ void TRunDiensten::EindTijdNoteren() { ormitra::EindTijdNoteren(); }
 void TRunDiensten::SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
   ormitra::SchrijvenResultatenFase(LopendeRun(), FaseNr, Bezweken);
 }
-void TRunDiensten::SchrijvenResultatenPhiC(double Veiligheid) { ormitra::SchrijvenResultatenPhiC(Veiligheid); }
+void TRunDiensten::SchrijvenResultatenPhiC(double Veiligheid) { ormitra::SchrijvenResultatenPhiC(LopendeRun(), Veiligheid); }
 void TRunDiensten::AnkerschotKranz(int FaseNr, bool& Fout) { ormitra::AnkerschotKranz(LopendeRun(), FaseNr, Fout); }
 void TRunDiensten::BerekeningKlassiek(bool& Fout) { ormitra::BerekeningKlassiek(LopendeRun(), Fout); }
 
@@ -127,7 +126,7 @@ class TRunAfdaStappen : public TAfdaStappen {
   explicit TRunAfdaStappen(TRekenrun& Run) : Run_(Run) {}
   void FaseDoorrekenen(int Fase, bool& Gestopt) override {
     EenBouwfaseDoorrekenen(Run_, Fase);
-    Gestopt = FaseEinde.Gestopt();
+    Gestopt = Run_.FaseEinde.Gestopt();
   }
   double SomAnkerkrachten(int Fase) override {
     double som = 0;
@@ -143,8 +142,10 @@ class TRunAfdaStappen : public TAfdaStappen {
   TRekenrun& Run_;
 };
 
-std::unique_ptr<TRekenrun> Lopend;
-void NieuweLopendeRun() { Lopend = std::make_unique<TRekenrun>(); }
+// Shared with the result the run leaves (OvernemenRunresultaat), which
+// keeps the run's stores for the windows after a new run or problem.
+std::shared_ptr<TRekenrun> Lopend;
+void NieuweLopendeRun() { Lopend = std::make_shared<TRekenrun>(); }
 const bool LopendeRunAangemeld = AanmeldenRuntoestandWisser(&NieuweLopendeRun);
 
 }  // namespace
@@ -154,16 +155,24 @@ TRekenrun& LopendeRun() {
   return *Lopend;
 }
 
+void OvernemenRunresultaat() {
+  LopendeRun();
+  OvernemenRunresultaat(Lopend);
+}
+
 void TRunDiensten::SchrijvenCulmannGrond(int FaseNr) {
   CulmannKopFase = FaseNr;
-  SchrijvenCulmannGrondgegevens(FaseNr, Rekeninvoer.Rekenopties.KlassiekeCoefficienten ? nullptr : &CulmannPassKop);
+  SchrijvenCulmannGrondgegevens(LopendeRun(), FaseNr, Rekeninvoer.Rekenopties.KlassiekeCoefficienten ? nullptr : &CulmannPassKop);
 }
 
 bool TRunDiensten::SchrijvenDiepwandStijfheid(int FaseNr) {
-  return UitvoerBestand != nullptr && ormitra::SchrijvenDiepwandStijfheid(LopendeRun(), *UitvoerBestand, FaseNr);
+  return UitvoerBestand != nullptr && ormitra::SchrijvenDiepwandStijfheid(LopendeRun()
+
+                                                                              ,
+                                                                          *UitvoerBestand, FaseNr);
 }
 
-void TRunDiensten::GlijcirkelsBerekenen(int FaseNr) { ormitra::GlijcirkelsBerekenen(FaseNr); }
+void TRunDiensten::GlijcirkelsBerekenen(int FaseNr) { ormitra::GlijcirkelsBerekenen(LopendeRun(), FaseNr); }
 
 // The input check judges each diaphragm-wall section with the section
 // routine itself, silently; the status code is its verdict.
@@ -218,7 +227,7 @@ std::string RekenfoutMelding(const platform::RekenFout& Fout, int Fase) {
     wat = ResourceLocalizer::GetString(6304);
   else
     wat = ResourceLocalizer::GetString(6305);
-  const std::string fase = std::to_string(Fase) + LengteTekst();
+  const std::string fase = std::to_string(Fase) + LengteTekst(LopendeRun());
   return (Fase > 0 ? TekstMet(6300, {fase, wat}) : TekstMet(6301, {wat})) + " " + ResourceLocalizer::GetString(6306);
 }
 
@@ -239,15 +248,15 @@ bool MeldenInvoerOfBestandsfout(const std::exception& Fout, const std::string& R
 
 TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOpties& Opties) {
   NieuweLopendeRun();
-  TRekenrun& Run = LopendeRun();
+  // Held here as well: the run lasts until it returned, whatever the
+  // windows do while it waits in a dialog.
+  const std::shared_ptr<TRekenrun> deze = Lopend;
+  TRekenrun& Run = *deze;
   Rekeninvoer.Vullen(Invoer);
   VorigeOpties = Opties;
   InstallerenRekenHaken();
   GlijvlakFeiten = {};
   ResultatenActueel = false;
-  FaseEinde = {};
-  FaseGestoptInRun = false;
-  MoeizameConvergentie = false;
   UitvoerBestandsnaam = BepalenUitvoerBestandsnaam(Opties.Projectbestand);
   // Without its echo the report cannot be written: nothing is calculated.
   // The echo stays under a temporary name until the run closes the report,
@@ -262,8 +271,8 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
   // Every phase has the soil of the first before the start options set the
   // partial factors, which reach each layer a phase has in the run.
   if (Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer, Rekeninvoer.AantalBouwfasen);
-  LezenStartOpties(Opties);
-  WissenResultaten();
+  LezenStartOpties(Run, Opties);
+  WissenResultaten(Run);
   ResultatenRun.AantalBouwfasen = Rekeninvoer.AantalBouwfasen;
   ResultatenRun.NiveausTovNAP = Rekeninvoer.Rekenopties.NiveausTovNAP;
   ResultatenRun.Wand = Rekeninvoer.Wand;
@@ -282,10 +291,9 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
   LengteVariant = 1;
   for (int p = 1; p <= std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen); ++p)
     if (Rekeninvoer.OnderwaterbetonZijde[p] == 1 || Rekeninvoer.OnderwaterbetonZijde[p] == 2) {
-      BouwfaseOnderwaterbeton = p;
+      Run.Toestand.BouwfaseOnderwaterbeton = p;
       break;
     }
-  PhiCReductieBezig = false;
   ResultatenActueel = true;
 
   bool stop = false;
@@ -304,18 +312,18 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
       if (!stop) MainForm.ModeAanpassen(1);
       // The phases calculated at the analysis' points without equilibrium
       // are its own business: a completed analysis has not stopped the run.
-      if (!stop) FaseEinde = {};
+      if (!stop) Run.FaseEinde = {};
       if (stop && !AfdaStopMelding().empty())
         TonenMelding(AfdaStopMelding(), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
       else if (!stop && AantalEvaluatiesNietMogelijk > 0)
         TonenMelding(TekstMet(6314, {std::to_string(AantalEvaluatiesNietMogelijk), std::to_string(AfdaAnalyse.TotaalEvaluaties)}),
                      platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
     } else {
-      if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd();
+      if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run.Pass.Diepwand);
       if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
         // Without the dialog a bent surface runs with the options it would
         // show.
-        if (!Gebruiker().CulmannDialoog()) BerekeningCulmannStarten(Run);
+        if (!Gebruiker().CulmannDialoog()) BerekeningCulmannStarten(Run, VorigeCulmannOpties());
       } else {
         StartTijdNoteren();
         if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten)
@@ -340,7 +348,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
       }
     }
   }
-  OvernemenRunresultaat();
+  OvernemenRunresultaat(deze);
   MainForm.BerekeningUitgevoerd = true;
   MainForm.ModeAanpassen(1);
   const bool afgerond = UitvoerAfgesloten;
@@ -368,7 +376,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
   }
   // Any phase that stopped stops the run, also when later phases could be
   // computed again.
-  if (!stop && afgerond && !FaseEinde.Gestopt() && !FaseGestoptInRun) return TRekenUitkomst::Voltooid;
+  if (!stop && afgerond && !Run.FaseEinde.Gestopt() && !Run.Toestand.FaseGestoptInRun) return TRekenUitkomst::Voltooid;
   platform::Haak().VoortgangRegel(ResourceLocalizer::GetString(954));
   return TRekenUitkomst::Gestopt;
 }

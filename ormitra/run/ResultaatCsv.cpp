@@ -8,8 +8,6 @@
 
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/engine/Passtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
 #include "platform/Bestand.h"
 
 namespace ormitra {
@@ -25,9 +23,16 @@ std::string Getal(double x) {
   return tekst;
 }
 
+using G = TResultaatGrootheid;
+// The result columns after the depth, in the header's order.
+constexpr G Kolommen[] = {G::Verplaatsing, G::Moment, G::Dwarskracht,
+                          G::KorreldrukLinks, G::WaterdrukLinks, G::KorreldrukRechts,
+                          G::WaterdrukRechts, G::StijfheidEI, G::WapeningsspanningPositief,
+                          G::WapeningsspanningNegatief};
+
 }  // namespace
 
-void SchrijvenResultaatCsv(std::ostream& uit) {
+void SchrijvenResultaatCsv(const TRunResultaat& Resultaat, std::ostream& uit) {
   uit << "pass,combination,length,phase,node,depth,displacement,moment,shear_force,effective_stress_left,"
          "water_pressure_left,effective_stress_right,water_pressure_right,stiffness_EI,"
          "reinforcement_stress_positive,reinforcement_stress_negative\r\n";
@@ -36,29 +41,27 @@ void SchrijvenResultaatCsv(std::ostream& uit) {
   const int lengten = Rekeninvoer.Wand.LengteKeuze == 2 ? std::clamp(Rekeninvoer.Wand.AantalLengten + 1, 1, MaxLengten) : 1;
   const int fasen = std::clamp(Rekeninvoer.AantalBouwfasen, 0, MaxBouwfasen);
   for (int f = 1; f <= (en ? 2 : 1); ++f) {
-    const int combinaties = f == 2 && e.OntwerpMethode == 1 ? std::clamp(PassToestand.AantalCombinaties, 1, 2) : 1;
+    // The combinations the store has room for: one the run did not compute
+    // stored no node, and the store is emptied as every run starts.
+    const int combinaties = f == 2 && e.OntwerpMethode == 1 ? 2 : 1;
     for (int c = 1; c <= combinaties; ++c)
       for (int L = 1; L <= lengten; ++L)
         for (int p = 1; p <= fasen; ++p)
           // Each pass and phase with the nodes and depths it stored: the
           // mesh of a pass with partial factors differs from that of the
           // pass without, and KnoopAfstand holds only the last one.
-          for (int n = 1; n <= std::clamp(ResultaatAantalKnopen[f][c][L][p], 0, MaxKnoop); ++n) {
+          for (int n = 1; n <= std::clamp(Resultaat.AantalKnopen(f, c, L, p), 0, MaxKnoop); ++n) {
             uit << (f == 1 ? "without_factors" : "with_factors") << ',' << c << ',' << L << ',' << p << ',' << n
-                << ',' << Getal(ResultaatKnoopDiepte[f][c][L][p][n]);
-            for (const RESULTAAT* r :
-                 {&ResultaatVerplaatsing, &ResultaatMoment, &ResultaatDwarskracht, &ResultaatKorreldrukLinks,
-                  &ResultaatWaterdrukLinks, &ResultaatKorreldrukRechts, &ResultaatWaterdrukRechts,
-                  &ResultaatStijfheidEI, &ResultaatWapeningsspanningPositief, &ResultaatWapeningsspanningNegatief})
-              uit << ',' << Getal((*r)[f][c][L][p][n]);
+                << ',' << Getal(Resultaat.Knoopwaarden(G::KnoopDiepte, f, c, L, p)[n]);
+            for (const G g : Kolommen) uit << ',' << Getal(Resultaat.Knoopwaarden(g, f, c, L, p)[n]);
             uit << "\r\n";
           }
   }
 }
 
-void OpslaanResultaatCsv(const std::string& pad) {
+void OpslaanResultaatCsv(const TRunResultaat& Resultaat, const std::string& pad) {
   std::ostringstream uit;
-  SchrijvenResultaatCsv(uit);
+  SchrijvenResultaatCsv(Resultaat, uit);
   platform::OpslaanVeilig(pad, uit.view());
 }
 

@@ -10,7 +10,7 @@
 
 namespace ormitra {
 struct TRekenrun;
-}
+}  // namespace ormitra
 
 namespace ormitra::resultaten {
 
@@ -37,7 +37,7 @@ TUitvoerBestand& Uitvoer();
 
 // State of one call of SchrijvenResultatenFase.
 struct TFaseBlok {
-  TRekenrun& Run_;  // the run whose phase is reported
+  TRekenrun& Run_;  // the run whose phase the block reports
   int FaseNr = 1;
   int N = 0;             // last node of the current length
   bool Breedte = false;  // some acting width differs from 1 (units per acting width)
@@ -45,11 +45,13 @@ struct TFaseBlok {
   double MaxUCAnkerFase = -1e30;
   double MaxUCGrondLinks = -1e30;
   double MaxUCGrondRechts = -1e30;
+  // Bending stress per node of the phase (N/mm²), for a sheet pile.
+  MOOT Buigspanning{};
 };
 
 // The run is neither classic nor probabilistic, and the pass applies the
 // partial factors.
-bool FactorPass();
+bool FactorPass(TRekenrun& Run);
 // The run uses the EN 1997 factors (not classic); probabilistic or not.
 bool EN1997();
 // The node's position as printed: depth below the wall top, or the datum

@@ -23,8 +23,9 @@
 #include "ormitra/run/Uitvoerbestand.h"
 #include "platform/Rekenfout.h"
 #include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra {
@@ -50,8 +51,8 @@ TUitvoerBestand& Uitvoer() {
 
 bool EN1997() { return !Rekeninvoer.Rekenopties.KlassiekeCoefficienten; }
 
-bool FactorPass() {
-  return !Rekeninvoer.Rekenopties.KlassiekeCoefficienten && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening && !PassToestand.PassZonderFactoren;
+bool FactorPass(TRekenrun& Run) {
+  return !Rekeninvoer.Rekenopties.KlassiekeCoefficienten && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening && !Run.Pass.Toestand.PassZonderFactoren;
 }
 
 double PositieVanDiepte(double diepte) { return Rekeninvoer.Rekenopties.NiveausTovNAP ? Rekeninvoer.Wand.BovenkantWandNAP - diepte : diepte; }
@@ -75,7 +76,7 @@ bool BreedteAfwijkend() {
 }
 
 // The result store and the bending stress of every node.
-void OpslaanResultaten(const TFaseBlok& b) {
+void OpslaanResultaten(TRunopslagen& O, TFaseBlok& b) {
   const TKnoopstaat& K = b.Run_.Knoop;
   // A section modulus all but zero gives a stress beyond every number: the
   // run stops naming the stress and the section's input, where the table's
@@ -90,27 +91,27 @@ void OpslaanResultaten(const TFaseBlok& b) {
       throw TNietEindigeUitkomst(
           b.FaseNr, TekstMet(6788, {Meters(z[n])}),
           TekstMet(6789, {FormatFloat("0.0E+00", Rekeninvoer.Wand.DamwandEig.WeerstandsmomentElastisch[s]), std::to_string(s)}));
-    BuigspanningMoot[n] = spanning;
+    b.Buigspanning[n] = spanning;
   }
   int f = 1, c = 1;
-  if (!ResultaatPlaats(f, c)) return;
+  if (!ResultaatPlaats(b.Run_.Pass.Toestand, f, c)) return;
   const int L = std::clamp(LengteVariant, 1, MaxLengten);
   const int p = b.FaseNr;
-  ResultaatAantalKnopen[f][c][L][p] = b.N;
-  for (int n = 0; n <= b.N; ++n) ResultaatKnoopDiepte[f][c][L][p][n] = KnoopAfstand[L][n];
+  O.ResultaatAantalKnopen[f][c][L][p] = b.N;
+  for (int n = 0; n <= b.N; ++n) O.ResultaatKnoopDiepte[f][c][L][p][n] = KnoopAfstand[L][n];
   for (int n = 1; n <= b.N; ++n) {
-    ResultaatVerplaatsing[f][c][L][p][n] = K.Knopen.VerplaatsingMoot[n];
-    ResultaatMoment[f][c][L][p][n] = K.MomentMoot[n];
-    ResultaatDwarskracht[f][c][L][p][n] = K.DwarskrachtMoot[n];
-    ResultaatKorreldrukLinks[f][c][L][p][n] = K.KorreldrukLinksMoot[n];
-    ResultaatWaterdrukLinks[f][c][L][p][n] = K.WaterdrukLinksMoot[n];
-    ResultaatKorreldrukRechts[f][c][L][p][n] = K.KorreldrukRechtsMoot[n];
-    ResultaatWaterdrukRechts[f][c][L][p][n] = K.WaterdrukRechtsMoot[n];
+    O.ResultaatVerplaatsing[f][c][L][p][n] = K.Knopen.VerplaatsingMoot[n];
+    O.ResultaatMoment[f][c][L][p][n] = K.MomentMoot[n];
+    O.ResultaatDwarskracht[f][c][L][p][n] = K.DwarskrachtMoot[n];
+    O.ResultaatKorreldrukLinks[f][c][L][p][n] = K.KorreldrukLinksMoot[n];
+    O.ResultaatWaterdrukLinks[f][c][L][p][n] = K.WaterdrukLinksMoot[n];
+    O.ResultaatKorreldrukRechts[f][c][L][p][n] = K.KorreldrukRechtsMoot[n];
+    O.ResultaatWaterdrukRechts[f][c][L][p][n] = K.WaterdrukRechtsMoot[n];
     if (!Rekeninvoer.Wand.DamwandGekozen) {
-      ResultaatStijfheidEI[f][c][L][p][n] = K.StijfheidEIMoot[n];
+      O.ResultaatStijfheidEI[f][c][L][p][n] = K.StijfheidEIMoot[n];
       const bool positief = K.MomentMoot[n] >= 0;
-      ResultaatWapeningsspanningPositief[f][c][L][p][n] = positief ? WapeningsspanningMoot[n] : 0;
-      ResultaatWapeningsspanningNegatief[f][c][L][p][n] = positief ? 0 : WapeningsspanningMoot[n];
+      O.ResultaatWapeningsspanningPositief[f][c][L][p][n] = positief ? WapeningsspanningMoot[n] : 0;
+      O.ResultaatWapeningsspanningNegatief[f][c][L][p][n] = positief ? 0 : WapeningsspanningMoot[n];
     }
   }
 }
@@ -142,7 +143,7 @@ void SchrijvenKnoopTabel(echo::TRegels& r, TFaseBlok& b) {
   double einde = Rekeninvoer.Wand.DamwandEig.LengteSectie[1];
   const int L = std::clamp(LengteVariant, 1, MaxLengten);
   for (int n = 1; n <= b.N; ++n) {
-    const double sigma = Rekeninvoer.Wand.DamwandGekozen ? BuigspanningMoot[n] : WapeningsspanningMoot[n];
+    const double sigma = Rekeninvoer.Wand.DamwandGekozen ? b.Buigspanning[n] : WapeningsspanningMoot[n];
     const bool vloei = std::fabs(sigma) >= VloeispanningMoot[n];
     // Appended piece by piece: the table has a row per node and phase, and
     // chained + made a temporary string per piece.
@@ -248,12 +249,12 @@ void SchrijvenSchelpfactoren(echo::TRegels& r, TFaseBlok& b) {
 
 using namespace resultaten;
 
-bool ResultaatPlaats(int& f, int& c) {
+bool ResultaatPlaats(const TPassToestand& Pass, int& f, int& c) {
   const bool en = !Rekeninvoer.Rekenopties.KlassiekeCoefficienten;
-  f = en && !PassToestand.PassZonderFactoren ? 2 : 1;
+  f = en && !Pass.PassZonderFactoren ? 2 : 1;
   // A pass without factors has one slot: the combination left from an
   // earlier pass says nothing about it.
-  c = f == 2 && Rekeninvoer.EurocodeInstellingen.OntwerpMethode == 1 ? std::max<int>(1, PassToestand.Combinatie) : 1;
+  c = f == 2 && Rekeninvoer.EurocodeInstellingen.OntwerpMethode == 1 ? std::max<int>(1, Pass.Combinatie) : 1;
   // The third DA1 combination has no slot: storing it would overwrite other
   // results.
   return c <= 2;
@@ -267,12 +268,12 @@ void AfsluitenRapport() {
   SluitenEnTonenUitvoer();
 }
 
-void SchrijvenPassKop(int FaseNr) {
+void SchrijvenPassKop(TRekenrun& Run, int FaseNr) {
   echo::TRegels r(Uitvoer());
   const auto& e = Rekeninvoer.EurocodeInstellingen;
   const int p = FaseNr;
-  if (PassToestand.PassZonderFactoren) {
-    r.Regel(Run(TNR, 11, KleurBlauw, Vet) + M(1773));
+  if (Run.Pass.Toestand.PassZonderFactoren) {
+    r.Regel(echo::Run(TNR, 11, KleurBlauw, Vet) + M(1773));
     if (FaseNr == Rekeninvoer.AantalBouwfasen) {
       bool kruip = false;
       for (int i = 1; i <= std::clamp(Rekeninvoer.Wand.AantalSecties, 0, MaxSecties); ++i)
@@ -281,11 +282,11 @@ void SchrijvenPassKop(int FaseNr) {
     }
     return;
   }
-  r.Regel(Run(TNR, 11, KleurBlauw, Vet) + M(2025));
+  r.Regel(echo::Run(TNR, 11, KleurBlauw, Vet) + M(2025));
   const auto& a = e.AfwijkingenGeometrie;
   if (a.ExtraKerendeHoogte[p] != 0) {
     const auto regel = [&](int tekst, double waarde) {
-      r.Regel(Run(TNR, 10, KleurBlauw, Cursief) + M(tekst) + G(waarde, 9, 9, 3) + " " + M(2316));
+      r.Regel(echo::Run(TNR, 10, KleurBlauw, Cursief) + M(tekst) + G(waarde, 9, 9, 3) + " " + M(2316));
     };
     if (Rekeninvoer.Peilen.MaaiveldLinksOrigineel[p] != Rekeninvoer.Peilen.MaaiveldLinks[p]) regel(2035, a.ExtraKerendeHoogte[p]);
     if (Rekeninvoer.Peilen.MaaiveldRechtsOrigineel[p] != Rekeninvoer.Peilen.MaaiveldRechts[p]) regel(2036, a.ExtraKerendeHoogte[p]);
@@ -299,9 +300,9 @@ void SchrijvenPassKop(int FaseNr) {
       regel(2040, a.AfwijkingHoogWater[p]);
     }
   }
-  const std::string kop = Run(TNR, 11);
+  const std::string kop = echo::Run(TNR, 11);
   if (e.OntwerpMethode == 1) {
-    switch (PassToestand.Combinatie) {
+    switch (Run.Pass.Toestand.Combinatie) {
       case 1: r.Regel(kop + M(1824) + "1: A1 \"+\" M1 \"+\" R1"); break;
       case 2: r.Regel(kop + M(1824) + "2: A2 \"+\" M2 \"+\" R1"); break;
       case 3: r.Regel(kop + M(1824) + "2: A2 \"+\" M1 \"+\" R4 " + M(1825)); break;
@@ -319,8 +320,9 @@ void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
   TFaseBlok b{Run};
   b.FaseNr = FaseNr;
   b.N = std::clamp(AantalKnopen[std::clamp(LengteVariant, 1, MaxLengten)], 0, MaxKnoop);
-  NietVoldoendeGrond[FaseNr] = NietVoldoendeAnker[FaseNr] = false;
-  NietVoldoendeDamwand[FaseNr] = NietVoldoendeDiepwand[FaseNr] = false;
+  TNietVoldoende& nv = Run.Toestand.NietVoldoende;
+  nv.NietVoldoendeGrond[FaseNr] = nv.NietVoldoendeAnker[FaseNr] = false;
+  nv.NietVoldoendeDamwand[FaseNr] = nv.NietVoldoendeDiepwand[FaseNr] = false;
   TKnoopstaat& K = Run.Knoop;
   K.VerticaleKrachtLinks = K.VerticaleKrachtLinksMoot[FaseNr][b.N];
   K.VerticaleKrachtRechts = K.VerticaleKrachtRechtsMoot[FaseNr][b.N];
@@ -345,15 +347,15 @@ void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
 
   MainForm.SpeedButton10.Ingeschakeld = !Rekeninvoer.Wand.DamwandGekozen;
   MainForm.StijfheidEIdiepwand1.Zichtbaar = !Rekeninvoer.Wand.DamwandGekozen;
-  OpslaanResultaten(b);
+  OpslaanResultaten(Run.Opslagen, b);
 
   const bool compleet = UitvoerOmvang == 1;
   if (compleet && Rekeninvoer.Rekenopties.GekniktMaaiveld) RekenDiensten().SchrijvenCulmannGrond(FaseNr);
 
-  if (!(PhiCReductie && !BouwfaseGeslaagd)) {
+  if (!(PhiCReductie && !Run.Toestand.BouwfaseGeslaagd)) {
     r.Regel(echo::Run(TNR, 12, KleurBlauw, Vet));
     r.Regel(Par() + M(852));
-    if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening) SchrijvenPassKop(FaseNr);
+    if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening) SchrijvenPassKop(Run, FaseNr);
     if (compleet) {
       r.Regel(echo::Run(CN, 10, KleurRood, Vet));
       r.Regel(Par() + M(Rekeninvoer.Rekenopties.NiveausTovNAP ? 853 : Rekeninvoer.Wand.DamwandGekozen ? 854
@@ -381,59 +383,59 @@ void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
   }
 
   const auto& e = Rekeninvoer.EurocodeInstellingen;
-  if (FaseNr != Rekeninvoer.AantalBouwfasen || PassToestand.PassZonderFactoren) return;
-  if (!(Rekeninvoer.Rekenopties.KlassiekeCoefficienten || e.OntwerpMethode == 2 || e.OntwerpMethode == 3 || PassToestand.LaatsteCombinatie)) return;
+  if (FaseNr != Rekeninvoer.AantalBouwfasen || Run.Pass.Toestand.PassZonderFactoren) return;
+  if (!(Rekeninvoer.Rekenopties.KlassiekeCoefficienten || e.OntwerpMethode == 2 || e.OntwerpMethode == 3 || Run.Pass.Toestand.LaatsteCombinatie)) return;
   SchrijvenSamenvatting(r, b);
-  if (AnkerschotKranzNaFase(FaseNr, RunFaseStappen()) || Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.GekniktMaaiveld || !LaatsteLengte() ||
+  if (AnkerschotKranzNaFase(Run, FaseNr, RunFaseStappen()) || Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.GekniktMaaiveld || !LaatsteLengte() ||
       UitvoerAfgesloten)
     return;
   r.Regel(Par());
-  if (!PhiCNaFase(FaseNr)) AfsluitenRapport();
+  if (!PhiCNaFase(Run, FaseNr)) AfsluitenRapport();
 }
 
-void SchrijvenResultatenPhiC(double Veiligheid) {
+void SchrijvenResultatenPhiC(TRekenrun& Run, double Veiligheid) {
   if (UitvoerAfgesloten) return;
   echo::TRegels r(Uitvoer());
   const int P = std::clamp(Rekeninvoer.AantalBouwfasen, 1, MaxBouwfasen);
   const auto& g = Rekeninvoer.Grondlagen;
-  if (BouwfaseGeslaagd) {
+  if (Run.Toestand.BouwfaseGeslaagd) {
     r.Regel(Par());
-    r.Regel(Run(CN, 11, KleurBlauw, Vet) + M(910));
-    r.Regel(Run(CN, 10, KleurRood, Vet) + M(641) + std::to_string(P));
-    r.Regel(Run(CN, 10, KleurRood, Vet));
+    r.Regel(echo::Run(CN, 11, KleurBlauw, Vet) + M(910));
+    r.Regel(echo::Run(CN, 10, KleurRood, Vet) + M(641) + std::to_string(P));
+    r.Regel(echo::Run(CN, 10, KleurRood, Vet));
     r.Regel(Par() + M(911) + G(platform::Delen(1, Veiligheid), 8, 8, 4));
     // A diaphragm wall gives way on the soil or on its section, whichever
     // comes first as the strength falls.
-    if (!Rekeninvoer.Wand.DamwandGekozen) r.Regel(Par() + M(PhiCDoorsnedeBepalend ? 7813 : 7812));
+    if (!Rekeninvoer.Wand.DamwandGekozen) r.Regel(Par() + M(Run.PhiC.DoorsnedeBepalend ? 7813 : 7812));
     const std::string eenheden = " [-]      -------- [" + M(643) + "] -----------   " + M(2307);
     const auto rij = [&](bool links, int k) {
       const auto& phi = links ? g.PhiLinks : g.PhiRechts;
       const auto& da = links ? g.DeltaActiefLinks : g.DeltaActiefRechts;
       const auto& dp = links ? g.DeltaPassiefLinks : g.DeltaPassiefRechts;
       const auto& c = links ? g.CohesieLinks : g.CohesieRechts;
-      r.Regel((links ? Run(CN, 10) + I(k + 1, 3) + Sp(6) : Par() + I(k + 1, 3) + Sp(4)) + G(phi[P][k], 9, 9, 3) +
+      r.Regel((links ? echo::Run(CN, 10) + I(k + 1, 3) + Sp(6) : Par() + I(k + 1, 3) + Sp(4)) + G(phi[P][k], 9, 9, 3) +
               Sp(2) + G(da[P][k], 9, 9, 3) + Sp(3) + G(dp[P][k], 9, 9, 3) + Sp(3) + G(c[P][k], 9, 9, 3));
     };
-    r.Regel(Run(CN, 10) + M(912));
-    r.Regel(Run(CN, 10, Vet) + M(913));
+    r.Regel(echo::Run(CN, 10) + M(912));
+    r.Regel(echo::Run(CN, 10, Vet) + M(913));
     r.Regel(Par() + eenheden);
     r.Regel(Par() + Streep(50));
     for (int k = 0; k <= std::clamp(g.AantalLagenLinks[P], 0, MaxLaagRij); ++k) rij(true, k);
     r.Regel(Par());
-    r.Regel(Run(CN, 10) + M(914));
-    r.Regel(Run(CN, 10, Vet) + M(913));
+    r.Regel(echo::Run(CN, 10) + M(914));
+    r.Regel(echo::Run(CN, 10, Vet) + M(913));
     r.Regel(Par() + eenheden);
-    r.Regel(Run(CN, 10) + Streep(50));
+    r.Regel(echo::Run(CN, 10) + Streep(50));
     for (int k = 0; k <= std::clamp(g.AantalLagenRechts[P], 0, MaxLaagRij); ++k) rij(false, k);
     r.Regel(Par());
   } else {
-    r.Regel(Run(CN, 11, KleurRood, Vet) + M(915));
-    r.Regel(Run(CN, 10, KleurRood) + M(916));
+    r.Regel(echo::Run(CN, 11, KleurRood, Vet) + M(915));
+    r.Regel(echo::Run(CN, 10, KleurRood) + M(916));
     r.Regel(Par() + M(917));
     r.Regel(Par() + M(918));
     r.Regel(Par());
   }
-  if (PhiCSluitRapport()) AfsluitenRapport();
+  if (PhiCSluitRapport(Run)) AfsluitenRapport();
 }
 
 }  // namespace ormitra

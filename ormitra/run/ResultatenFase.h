@@ -9,36 +9,34 @@
 // write raises the sink's error, which travels to the run.
 
 
+#include "ormitra/engine/Passtoestand.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
 
 struct TRekenrun;
 
-// Bending stress per node of the phase being reported (N/mm²).
-inline MOOT BuigspanningMoot{};
-
-// Writes the block of phase FaseNr of the run and stores its results; Bezweken: the
-// engine found no equilibrium (the wall is too short). After the last
-// reported phase of the run it ends the report.
+// Writes the block of phase FaseNr and stores its results in the run's
+// stores; Bezweken: the engine found no equilibrium (the wall is too short).
+// After the last reported phase of the run it ends the report.
 void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken);
 
 // The phi-c section with the reduction factor reached; ends the report
 // where the reduction is the run's last (PhiCSluitRapport).
-void SchrijvenResultatenPhiC(double Veiligheid);
+void SchrijvenResultatenPhiC(TRekenrun& Run, double Veiligheid);
 
 // The header of an EN 1997 pass: without or with partial factors, the
 // geometric deviations of the phase and the combination.
-void SchrijvenPassKop(int FaseNr);
+void SchrijvenPassKop(TRekenrun& Run, int FaseNr);
 
 // Ends the report: UitvoerAfgesloten, the end line, the closing brace of a
 // rich-text document, the file closed, the end time and the viewer.
 void AfsluitenRapport();
 
-// Where the result store keeps this pass: f 1 without, 2 with partial
+// Where the result store keeps the pass Pass: f 1 without, 2 with partial
 // factors; c the DA1 combination. False when the pass has no slot (the third
 // DA1 combination: the store holds two).
-bool ResultaatPlaats(int& f, int& c);
+bool ResultaatPlaats(const TPassToestand& Pass, int& f, int& c);
 
 // Blocks that other parts of the program write into the phase block (the
 // fictitious Culmann soil data, the diaphragm-wall stiffness table, the deep

@@ -1,7 +1,10 @@
 #include "ormitra/run/Runuitkomst.h"
 
+#include <utility>
+
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runopslagen.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/model/Runtoestandwissen.h"
@@ -12,57 +15,78 @@ namespace {
 
 TRunResultaat Resultaat;
 
-void WissenRunresultaat() { Resultaat = {}; }
+// A new problem clears the verdicts; the stores stay with the result, as
+// the input's reset leaves the result store of the last run.
+void WissenRunresultaat() { Resultaat = {.Opslagen = std::move(Resultaat.Opslagen)}; }
 [[maybe_unused]] const bool RunresultaatAangemeld = AanmeldenRuntoestandWisser(&WissenRunresultaat);
 
-const RESULTAAT& Knoopopslag(TResultaatGrootheid g) {
+const RESULTAAT& Knoopopslag(const TRunopslagen& O, TResultaatGrootheid g) {
   switch (g) {
-    case TResultaatGrootheid::Moment: return ResultaatMoment;
-    case TResultaatGrootheid::Dwarskracht: return ResultaatDwarskracht;
-    case TResultaatGrootheid::Verplaatsing: return ResultaatVerplaatsing;
-    case TResultaatGrootheid::KorreldrukLinks: return ResultaatKorreldrukLinks;
-    case TResultaatGrootheid::KorreldrukRechts: return ResultaatKorreldrukRechts;
-    case TResultaatGrootheid::WaterdrukLinks: return ResultaatWaterdrukLinks;
-    case TResultaatGrootheid::WaterdrukRechts: return ResultaatWaterdrukRechts;
-    case TResultaatGrootheid::StijfheidEI: return ResultaatStijfheidEI;
-    case TResultaatGrootheid::WapeningsspanningPositief: return ResultaatWapeningsspanningPositief;
-    case TResultaatGrootheid::WapeningsspanningNegatief: return ResultaatWapeningsspanningNegatief;
+    case TResultaatGrootheid::Moment: return O.ResultaatMoment;
+    case TResultaatGrootheid::Dwarskracht: return O.ResultaatDwarskracht;
+    case TResultaatGrootheid::Verplaatsing: return O.ResultaatVerplaatsing;
+    case TResultaatGrootheid::KorreldrukLinks: return O.ResultaatKorreldrukLinks;
+    case TResultaatGrootheid::KorreldrukRechts: return O.ResultaatKorreldrukRechts;
+    case TResultaatGrootheid::WaterdrukLinks: return O.ResultaatWaterdrukLinks;
+    case TResultaatGrootheid::WaterdrukRechts: return O.ResultaatWaterdrukRechts;
+    case TResultaatGrootheid::StijfheidEI: return O.ResultaatStijfheidEI;
+    case TResultaatGrootheid::WapeningsspanningPositief: return O.ResultaatWapeningsspanningPositief;
+    case TResultaatGrootheid::WapeningsspanningNegatief: return O.ResultaatWapeningsspanningNegatief;
     case TResultaatGrootheid::KnoopDiepte: break;
   }
-  return ResultaatKnoopDiepte;
+  return O.ResultaatKnoopDiepte;
+}
+
+// What a result without stores reads: zeros.
+template <class T>
+const T& Nul() {
+  static const T nul{};
+  return nul;
 }
 
 }  // namespace
 
 const MOOT& TRunResultaat::Knoopwaarden(TResultaatGrootheid g, int f, int c, int L, int p) const {
-  return Knoopopslag(g)[f][c][L][p];
+  return Opslagen ? Knoopopslag(*Opslagen, g)[f][c][L][p] : Nul<MOOT>();
 }
 
-int TRunResultaat::AantalKnopen(int f, int c, int L, int p) const { return ResultaatAantalKnopen[f][c][L][p]; }
+int TRunResultaat::AantalKnopen(int f, int c, int L, int p) const {
+  return Opslagen ? Opslagen->ResultaatAantalKnopen[f][c][L][p] : 0;
+}
 
-const TCulmannStapDrukken& TRunResultaat::CulmannDrukken(int L, int p) const { return CulmannGronddrukPlot[L][p]; }
+const TCulmannStapDrukken& TRunResultaat::CulmannDrukken(int L, int p) const {
+  return Opslagen ? Opslagen->CulmannGronddrukPlot[L][p] : Nul<TCulmannStapDrukken>();
+}
 
 const TCulmannGrenzen& TRunResultaat::CulmannDiepte(bool Links, int L, int p) const {
-  return Links ? CulmannDiepteLinks[L][p] : CulmannDiepteRechts[L][p];
+  if (!Opslagen) return Nul<TCulmannGrenzen>();
+  return Links ? Opslagen->CulmannDiepteLinks[L][p] : Opslagen->CulmannDiepteRechts[L][p];
 }
 
 const TCulmannWigZijde& TRunResultaat::CulmannWig(bool Links, int L, int p, int Wig) const {
-  const TCulmannWig& w = CulmannWiggen[L][p][Wig];
+  if (!Opslagen) return Nul<TCulmannWigZijde>();
+  const TCulmannWig& w = Opslagen->CulmannWiggen[L][p][Wig];
   return Links ? w.Links : w.Rechts;
 }
 
 const TRunResultaat& Runresultaat() { return Resultaat; }
 
-void OvernemenRunresultaat() {
-  Resultaat.NietVoldoendeGrond = NietVoldoendeGrond;
-  Resultaat.NietVoldoendeAnker = NietVoldoendeAnker;
-  Resultaat.NietVoldoendeDamwand = NietVoldoendeDamwand;
-  Resultaat.NietVoldoendeDiepwand = NietVoldoendeDiepwand;
-  for (int p = 1; p <= MaxBouwfasen; ++p)
-    Resultaat.KritiekeGlijcirkel[p] = {KritiekeGlijcirkel.Middelpunt[p].X, KritiekeGlijcirkel.Middelpunt[p].Y,
-                                       KritiekeGlijcirkel.Straal[p]};
-  Resultaat.DwarskrachtNulpunt = DwarskrachtNulpunt;
-  Resultaat.PhiAnkerschot = PhiAnkerschot;
+void OvernemenRunresultaat(std::shared_ptr<const TRekenrun> Run) {
+  const TRuntoestand& R = Run->Toestand;
+  Resultaat.NietVoldoendeGrond = R.NietVoldoende.NietVoldoendeGrond;
+  Resultaat.NietVoldoendeAnker = R.NietVoldoende.NietVoldoendeAnker;
+  Resultaat.NietVoldoendeDamwand = R.NietVoldoende.NietVoldoendeDamwand;
+  Resultaat.NietVoldoendeDiepwand = R.NietVoldoende.NietVoldoendeDiepwand;
+  const TKritiekeGlijcirkel& k = R.KritiekeGlijcirkel;
+  for (int p = 1; p <= MaxBouwfasen; ++p) Resultaat.KritiekeGlijcirkel[p] = {k.Middelpunt[p].X, k.Middelpunt[p].Y, k.Straal[p]};
+  Resultaat.DwarskrachtNulpunt = R.DwarskrachtNulpunt;
+  Resultaat.PhiAnkerschot = R.PhiAnkerschot;
+  Resultaat.UitvoerOmvang = UitvoerOmvang;
+  Resultaat.FaseProbabilistisch = FaseProbabilistisch;
+  Resultaat.AantalGlijvlakkenCulmann = AantalGlijvlakkenCulmann;
+  // Last: the result keeps the run alive for its stores.
+  const TRunopslagen* opslagen = &Run->Opslagen;
+  Resultaat.Opslagen = std::shared_ptr<const TRunopslagen>(std::move(Run), opslagen);
 }
 
 void HerstellenRunresultaat(const TRunResultaat& Eerder) { Resultaat = Eerder; }

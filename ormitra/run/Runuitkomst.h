@@ -10,6 +10,7 @@
 // The windows read a run only through this header: what they show is what
 // the run left when it returned, whatever the engine computes afterwards.
 
+#include <memory>
 #include <string>
 
 #include "ormitra/engine/Foutlijst.h"
@@ -17,6 +18,9 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
+
+struct TRekenrun;
+struct TRunopslagen;
 
 // A quantity the run keeps per pass, wall length, phase and node.
 enum class TResultaatGrootheid {
@@ -61,6 +65,14 @@ struct TRunResultaat {
   // angle at the anchor wall's bottom (radians).
   double DwarskrachtNulpunt = 0;
   double PhiAnkerschot = 0;
+  // What the run was started with and its report shows: the extent of the
+  // output (1 complete, 2 maxima and minima only), the phase a reliability
+  // analysis computed and the number of Culmann depth steps. A window that
+  // shows the report or its figures asks the run, not the options as they
+  // stand now.
+  int UitvoerOmvang = 1;
+  int FaseProbabilistisch = 1;
+  int AantalGlijvlakkenCulmann = 40;
 
   // The node values of quantity g for pass f (1 without, 2 with partial
   // factors), combination c, wall length L and phase p, and the last node
@@ -72,12 +84,19 @@ struct TRunResultaat {
   const TCulmannStapDrukken& CulmannDrukken(int L, int p) const;
   const TCulmannGrenzen& CulmannDiepte(bool Links, int L, int p) const;
   const TCulmannWigZijde& CulmannWig(bool Links, int L, int p, int Wig) const;
+
+  // The stores of the run that left this result, which the result keeps
+  // alive (it shares that run) until another run leaves its own; none in a
+  // result no run left, whose values all read zero.
+  std::shared_ptr<const TRunopslagen> Opslagen;
 };
 
-// The result of the last run; a new problem clears it.
+// The result of the last run; a new problem clears it but for its stores.
 const TRunResultaat& Runresultaat();
-// Takes what the run left: the end of every run calls it (as does a test
+// Takes what the run Run left: the end of every run calls it (as does a test
 // that set up a run's state by hand).
+void OvernemenRunresultaat(std::shared_ptr<const TRekenrun> Run);
+// The same of the run started last (LopendeRun).
 void OvernemenRunresultaat();
 // Puts an earlier result back (the start state a test begins from).
 void HerstellenRunresultaat(const TRunResultaat& Eerder);

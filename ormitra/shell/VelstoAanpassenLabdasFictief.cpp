@@ -32,7 +32,6 @@
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/VensterStand.h"
 #include "platform/qt/Dialogen.h"
-#include "ormitra/run/Runuitkomst.h"
 
 namespace ormitra {
 
@@ -41,7 +40,7 @@ namespace {
 std::string F(double x) { return FormaterenGetal(x, 9, 9, 3); }
 QString T(int n) { return QString::fromStdString(ResourceLocalizer::GetString(n)); }
 
-int AantalLagen() { return std::clamp(AantalGlijvlakkenCulmann, 0, MaxCulmannStappen); }
+int AantalLagen() { return std::clamp(VorigeCulmannOpties().AantalGlijvlakken, 0, MaxCulmannStappen); }
 
 // The run's phases with the coefficients as they stand and the end of the
 // report, as the run without this dialog does them.
@@ -238,7 +237,7 @@ void TVelstoAanpassenLabdasFictief1::VullenRoostersLengte() {
   const int n = AantalLagen();
   for (int z = 0; z < 2; ++z) {
     TStringGrid& g = z == 0 ? *StringGrid1 : *StringGrid2;
-    const TCulmannGrenzen& d = Runresultaat().CulmannDiepte(z == 0, L, 1);
+    const auto& d = BerekendeCulmannDiepte(z == 0, L, 1);
     for (int i = 1; i <= n; ++i) {
       g.Cells(0, i + 1, QString::number(i).rightJustified(8).toStdString());
       double midden = (d[i] + d[i + 1]) / 2;

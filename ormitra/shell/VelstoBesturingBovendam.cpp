@@ -23,6 +23,7 @@
 #include "ormitra/vensters/VensterOnderdelen.h"
 #include "ormitra/vensters/VensterStand.h"
 #include "ormitra/shell/VelstoRekenProces.h"
+#include "ormitra/run/Rekenstart.h"
 #include "platform/qt/Dialogen.h"
 
 namespace ormitra {
@@ -82,13 +83,13 @@ TVelstoBesturingBovendam1::TVelstoBesturingBovendam1(QWidget* ouder)
   lay->addLayout(aantal);
   lay->addLayout(KnoppenRij({BitBtn1, BitBtn2, BitBtn3}));
 
-  vorigAantal_ = AantalGlijvlakkenCulmann;
-  vorigAanpassing_ = AanpassingFictieveLabdas;
-  vorigKnik_ = KnikInGlijvlakken;
-  CheckBox1->setChecked(AanpassingFictieveLabdas);
-  CheckBox2->setChecked(KnikInGlijvlakken);
-  Edit1->setText(QString::number(AantalGlijvlakkenCulmann));
-  if (PhiCReductie) {
+  // The dialog opens with the options of the last Culmann run, and the run
+  // it was opened in says whether phi-c is reduced.
+  opties_ = VorigeCulmannOpties();
+  CheckBox1->setChecked(opties_.AanpassingFictieveLabdas);
+  CheckBox2->setChecked(opties_.KnikInGlijvlakken);
+  Edit1->setText(QString::number(opties_.AantalGlijvlakken));
+  if (VorigeStartOpties().PhiCReductie && PhiCReductieAangeboden(Rekenopties)) {
     CheckBox1->setChecked(false);
     CheckBox1->setEnabled(false);
   }
@@ -107,35 +108,27 @@ void TVelstoBesturingBovendam1::Edit1Change() {
   bool getal = false;
   int n = schoon.trimmed().toInt(&getal);
   if (!getal) n = 0;
-  AantalGlijvlakkenCulmann = BegrensdAantalGlijvlakken(n);
+  opties_.AantalGlijvlakken = BegrensdAantalGlijvlakken(n);
 }
 
 void TVelstoBesturingBovendam1::SpinButton2UpClick() {
-  AantalGlijvlakkenCulmann = std::min(AantalGlijvlakkenCulmann + 1, 80);
-  Edit1->setText(QString::number(AantalGlijvlakkenCulmann));
+  opties_.AantalGlijvlakken = std::min(opties_.AantalGlijvlakken + 1, 80);
+  Edit1->setText(QString::number(opties_.AantalGlijvlakken));
 }
 
 void TVelstoBesturingBovendam1::SpinButton2DownClick() {
-  AantalGlijvlakkenCulmann = std::max(AantalGlijvlakkenCulmann - 1, 5);
-  Edit1->setText(QString::number(AantalGlijvlakkenCulmann));
+  opties_.AantalGlijvlakken = std::max(opties_.AantalGlijvlakken - 1, 5);
+  Edit1->setText(QString::number(opties_.AantalGlijvlakken));
 }
 
 void TVelstoBesturingBovendam1::BitBtn1Click() {
-  AanpassingFictieveLabdas = CheckBox1->isChecked();
-  KnikInGlijvlakken = CheckBox2->isChecked();
-  AantalGlijvlakkenCulmann = BegrensdAantalGlijvlakken(AantalGlijvlakkenCulmann);
+  opties_.AanpassingFictieveLabdas = CheckBox1->isChecked();
+  opties_.KnikInGlijvlakken = CheckBox2->isChecked();
+  opties_.AantalGlijvlakken = BegrensdAantalGlijvlakken(opties_.AantalGlijvlakken);
   accept();
 }
 
 void TVelstoBesturingBovendam1::BitBtn2Click() { reject(); }
-
-void TVelstoBesturingBovendam1::reject() {
-  // Closing by the window's own close button counts as Cancel too.
-  AantalGlijvlakkenCulmann = vorigAantal_;
-  AanpassingFictieveLabdas = vorigAanpassing_;
-  KnikInGlijvlakken = vorigKnik_;
-  QDialog::reject();
-}
 
 void OpenenCulmannDialoog() {
   if (VelstoBesturingBovendam1) VelstoBesturingBovendam1->reject();
@@ -151,13 +144,15 @@ void OpenenCulmannDialoog() {
       if (d) platform::Haak<platform::qt::TDialogen>().DialoogGeopend(*d);
     });
   }
+  // Closing by the window's own close button counts as Cancel.
   const bool ok = dialoog.exec() == QDialog::Accepted;
+  const TCulmannOpties opties = dialoog.Opties();
   VelstoBesturingBovendam1 = nullptr;
   if (!ok) return;
   // The start dialog is done with; it closes once the run has returned to it.
   if (VelstoRekenProces1)
     if (QWidget* sub = VelstoRekenProces1->parentWidget()) sub->hide();
-  BerekeningCulmannStarten();
+  BerekeningCulmannStarten(opties);
   if (TMainForm* hoofd = Hoofdvenster()) hoofd->InstellenSplitView1(false);
 }
 

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <functional>
 
+#include "ormitra/run/CulmannRun.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -28,7 +30,8 @@ class TVelstoBesturingBovendam1 : public QDialog {
   void Edit1Change();
   void SpinButton2UpClick();
   void SpinButton2DownClick();
-  // OK takes the options; Cancel puts back those the dialog opened with.
+  // OK starts the Culmann run with the options; Cancel leaves those of the
+  // last run as they were.
   void BitBtn1Click();
   void BitBtn2Click();
 
@@ -45,11 +48,11 @@ class TVelstoBesturingBovendam1 : public QDialog {
   QPushButton* BitBtn2;
   QPushButton* BitBtn3;
 
-  void reject() override;
+  // The options as the dialog holds them now.
+  const TCulmannOpties& Opties() const { return opties_; }
 
  private:
-  int vorigAantal_;
-  bool vorigAanpassing_, vorigKnik_;
+  TCulmannOpties opties_;
 };
 
 inline QPointer<TVelstoBesturingBovendam1> VelstoBesturingBovendam1;

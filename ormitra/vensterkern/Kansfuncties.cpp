@@ -64,18 +64,17 @@ TKansFiguur BerekenenKansFiguur(int Code, double Peil, double P1, double P2, dou
   if (f.NietTePlotten) return f;
 
   const double stap = (x1 - x0) / (AantalPunten - 1);
-  // The routines take the mean, standard deviation and bound of the normal
-  // kinds, and a, b, c of the others.
-  const double q1 = normaal ? Peil : a, q2 = normaal ? P1 : b, q3 = normaal ? P2 : c;
-  for (int k = 0; k < AantalPunten; ++k) {
-    const double x = k == AantalPunten - 1 ? x1 : x0 + k * stap;
-    double overschrijding = 0, dichtheid = 0;
-    bool binnen = false;
-    int fout = 1;
-    VerdelingBerekenen(Code, x, q1, q2, q3, overschrijding, dichtheid, binnen, fout);
-    if (fout != 0 || !binnen || !std::isfinite(dichtheid) || !std::isfinite(overschrijding)) continue;
-    f.Dichtheid.push_back({x, dichtheid});
-    f.Cumulatief.push_back({x, 1 - overschrijding});
+  // The normal kinds take the level as their mean, P1 as their deviation
+  // and P2 as their bound; the others a, b, c.
+  const TVerdeling v = normaal ? TVerdeling{Code, Peil, P1, 0, 0, P2} : TVerdeling{Code, 0, 0, a, b, c};
+  if (GeldigeParameters(v)) {
+    for (int k = 0; k < AantalPunten; ++k) {
+      const double x = k == AantalPunten - 1 ? x1 : x0 + k * stap;
+      const TKansen w = Kansen(v, x);
+      if (!w.Binnen || !std::isfinite(w.f) || !std::isfinite(w.F)) continue;
+      f.Dichtheid.push_back({x, w.f});
+      f.Cumulatief.push_back({x, w.F});
+    }
   }
   double ymax = 0, dummy = 0;
   Bereik(f.Dichtheid, f.XMin, f.XMax, ymax);

@@ -7,7 +7,6 @@
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/Grondveer.h"
 #include "ormitra/engine/Rapport.h"
-#include "ormitra/engine/Runopslagen.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/WandStijfheden.h"
 #include "tests/steun/Beginstand.h"
@@ -18,18 +17,15 @@ namespace {
 const Aanmelding engineDeel([](Beginstand& b) {
   b.Onthouden(WeerstandsmomentMoot, PlastischWeerstandsmomentMoot, VloeispanningMoot,
               WapeningsspanningMoot, WandwrijvingActiefRechts, WandwrijvingPassiefRechts,
-              WandwrijvingActiefLinks, WandwrijvingPassiefLinks, ReductieFactorPhiC, PhiCCycli,
+              WandwrijvingActiefLinks, WandwrijvingPassiefLinks,
               MKappaStijfheid, CulmannGeslaagd, HuidigeLaagNr, CulmannActief, CulmannWigAantal,
               CulmannKrachten, AnkerKrachtRechts, AnkerKrachtLinks,
               VerendSteunpuntKracht, VastSteunpuntKracht, InklemmingKracht,
               OnderwaterbetonKrachtBoven, OnderwaterbetonKrachtOnder, UitvoerBestand,
-              UitvoerBestandsnaam, AantalEvaluatiesNietMogelijk, EindcriteriumFase, FaseEinde, AantalFoutmeldingen, FoutlijstOpen,
+              UitvoerBestandsnaam, AantalEvaluatiesNietMogelijk, EindcriteriumFase, AantalFoutmeldingen, FoutlijstOpen,
               Foutmeldingen, GlijvlakFeiten);
   // The run's state.
-  b.Onthouden(FaseGestoptInRun, BouwfaseGeslaagd, EvenwichtGevonden, MoeizameConvergentie, MetPartieleFactoren, FaseRapporteren, MootIndelingOpnieuw, CulmannGeometrieBewaren, KranzMislukt, PhiCReductieBezig, UitvoerAfgesloten, VloeiSpanningOverschreden, NietVoldoende, LengteVariant, FaseCulmann, BouwfaseOnderwaterbeton, FoutcodeMKappa, MaxUCWand, MaxUCAnkers, MaxMomentAbsoluut, MaxVerplaatsingAbsoluut, AantalKnopen, KnoopAfstand, FictieveLabdaActiefLinks, FictieveLabdaPassiefLinks, FictieveLabdaNeutraalLinks, FictieveLabdaActiefRechts, FictieveLabdaPassiefRechts, FictieveLabdaNeutraalRechts, KritiekeGlijcirkel, DwarskrachtNulpunt, PhiAnkerschot);
-  // The result and Culmann stores start without blocks, and so read zero.
-  b.Onthouden(ResultaatAantalKnopen);
-  b.Daarna([] { VrijgevenRunOpslagen(); });
+  b.Onthouden(UitvoerAfgesloten, LengteVariant, FoutcodeMKappa, AantalKnopen, KnoopAfstand);
 });
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "ormitra/run/Berekening.h"
+#include "ormitra/run/CulmannRun.h"
 #include "ormitra/run/EchoInvoer.h"
 #include "ormitra/run/InvoerControle.h"
 #include "ormitra/run/Rekenstart.h"
@@ -14,7 +15,7 @@ namespace ormitra::teststeun {
 namespace {
 
 const Aanmelding runDeel([](Beginstand& b) {
-  b.Onthouden(ProgrammaVersie, VorigeStartOpties(), BeginTijd, EindTijd, BuigspanningMoot, BouwfaseBerekenenRoutine);
+  b.Onthouden(ProgrammaVersie, VorigeStartOpties(), VorigeCulmannOpties(), BeginTijd, EindTijd, BouwfaseBerekenenRoutine);
   auto begin = std::make_shared<TRunResultaat>();
   b.Eigen([begin] { *begin = Runresultaat(); }, [begin] { HerstellenRunresultaat(*begin); });
 });

@@ -3,10 +3,10 @@
 
 Run once with Debian's python3-scipy (/usr/bin/python3); the printed C++ rows
 are pasted into the table of the test. Each row: code, x, the three
-parameters in the order the routine takes them, scipy's survival function
-(exceedance), scipy's density, and the factor by which the truncated normals
-magnify the error of the normal tail (1 for the others). Then the normal quantile (norm.isf) and the failure
-probability (norm.sf) at a few points.
+parameters (the mean, the deviation and the truncation bound of codes 1 to 3
+and 9; a, b and c of the others), scipy's survival function (exceedance),
+its distribution function and its density. Then the normal quantile
+(norm.isf) and the failure probability (norm.sf) at a few points.
 """
 import math
 
@@ -15,8 +15,8 @@ from scipy import stats
 RIJEN = []
 
 
-def rij(code, x, p1, p2, p3, verdeling, versterking=1.0):
-    RIJEN.append((code, x, p1, p2, p3, float(verdeling.sf(x)), float(verdeling.pdf(x)), versterking))
+def rij(code, x, p1, p2, p3, verdeling):
+    RIJEN.append((code, x, p1, p2, p3, float(verdeling.sf(x)), float(verdeling.cdf(x)), float(verdeling.pdf(x))))
 
 
 # 1 normal (mu, sigma)
@@ -27,14 +27,12 @@ for mu, s in [(0.0, 1.0), (-1.5, 0.25), (20.0, 4.0)]:
 # 2 normal truncated on the right at c, 3 truncated on the left at c
 for mu, s, c in [(2.0, 0.5, 2.6), (-1.0, 1.0, -1.5), (10.0, 2.0, 13.0)]:
     boven = stats.truncnorm(-math.inf, (c - mu) / s, loc=mu, scale=s)
-    k = 1.0 / float(stats.norm.cdf((c - mu) / s))
     for x in [mu - 3 * s, mu - s, mu, (mu + c) / 2, c, c + 0.1]:
-        rij(2, x, mu, s, c, boven, 2.0 * k)
+        rij(2, x, mu, s, c, boven)
 for mu, s, c in [(2.0, 0.5, 1.4), (-1.0, 1.0, -0.5), (10.0, 2.0, 7.0)]:
     onder = stats.truncnorm((c - mu) / s, math.inf, loc=mu, scale=s)
-    k = 1.0 / float(stats.norm.sf((c - mu) / s))
     for x in [c - 0.1, c, (mu + c) / 2, mu, mu + s, mu + 3 * s]:
-        rij(3, x, mu, s, c, onder, 2.0 * k)
+        rij(3, x, mu, s, c, onder)
 
 # 4 exponential (a, b)
 for a, b in [(0.0, 1.0), (-2.0, 0.5), (1.5, 3.0)]:
@@ -66,9 +64,9 @@ for m, s in [(1.0, 0.1), (20.0, 6.0), (0.5, 0.4), (300.0, 30.0)]:
     for x in [-1.0, 0.0, m * 0.3, m * 0.7, m, m * 1.2, m * 2.0, m * 4.0]:
         rij(9, x, m, s, 0.0, lognorm)
 
-print("// distributions: code, x, p1, p2, p3, sf, pdf, magnification")
-for code, x, p1, p2, p3, sf, pdf, v in RIJEN:
-    print(f"    {{{code}, {x!r}, {p1!r}, {p2!r}, {p3!r}, {sf!r}, {pdf!r}, {v!r}}},")
+print("// distributions: code, x, p1, p2, p3, sf, cdf, pdf")
+for code, x, p1, p2, p3, sf, cdf, pdf in RIJEN:
+    print(f"    {{{code}, {x!r}, {p1!r}, {p2!r}, {p3!r}, {sf!r}, {cdf!r}, {pdf!r}}},")
 
 print("// normal quantile: p, norm.isf(p)")
 for p in [1e-20, 1e-9, 1e-4, 0.001, 0.0227, 0.1, 0.3, 0.5, 0.7, 0.975, 0.999]:

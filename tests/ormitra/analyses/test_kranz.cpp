@@ -4,6 +4,7 @@
 // phase, and the report lines against golden files.
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "ormitra/analyses/Kranz.h"
@@ -11,6 +12,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "test_glijcirkel_proef.h"
 #include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
 
@@ -75,8 +77,8 @@ class Kranz : public proef::AnalyseProef {
     // Run options that the new-problem reset leaves alone.
     PhiCReductie = false;
     Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
-    PassToestand.Combinatie = 0;
-    PassToestand.AantalCombinaties = 0;
+    Rekenrun->Pass.Toestand.Combinatie = 0;
+    Rekenrun->Pass.Toestand.AantalCombinaties = 0;
     Rekeninvoer.AantalBouwfasen = 2;
     Rekeninvoer.Verankering.AantalAnkersRechts[1] = 1;
     Rekeninvoer.Verankering.AnkerDiepteRechts[1][1] = 2;
@@ -93,7 +95,8 @@ class Kranz : public proef::AnalyseProef {
     ZettenLijnen(Run.Knoop, Verankerd);
     GlijvlakFeiten = {};
   }
-  std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
+  // The run the check is made in, outside any pass.
+  const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
   TRekenrun& Run = *Rekenrun;
 };
 
@@ -153,17 +156,17 @@ TEST_F(Kranz, ZeroShearDepthOnHandMadeShearLines) {
   for (const auto& g : gevallen) {
     SetUp();
     g.instellen();
-    DwarskrachtNulpunt = -1;
+    Rekenrun->Toestand.DwarskrachtNulpunt = -1;
     DwarskrachtNulpuntBepalen(Run, 1);
-    EXPECT_DOUBLE_EQ(DwarskrachtNulpunt, g.verwacht) << g.wat;
+    EXPECT_DOUBLE_EQ(Rekenrun->Toestand.DwarskrachtNulpunt, g.verwacht) << g.wat;
   }
 
   // No sign change at all keeps the value of an earlier phase.
   SetUp();
   ZettenLijnen(Run.Knoop, [](double z) { return 1 + z; });
-  DwarskrachtNulpunt = 4.5;
+  Rekenrun->Toestand.DwarskrachtNulpunt = 4.5;
   DwarskrachtNulpuntBepalen(Run, 1);
-  EXPECT_EQ(DwarskrachtNulpunt, 4.5);
+  EXPECT_EQ(Rekenrun->Toestand.DwarskrachtNulpunt, 4.5);
 }
 
 TEST_F(Kranz, WarningsAppearExactlyUnderTheirConditions) {
@@ -233,15 +236,15 @@ TEST_F(Kranz, InclinationTestAndFrictionAngle) {
   // bottom lies in row 1 (top 2.5 m): 32 degrees.
   AnkerschotKranz(Run, 1, fout);
   EXPECT_FALSE(fout);
-  EXPECT_FALSE(KranzMislukt);
-  EXPECT_DOUBLE_EQ(PhiAnkerschot, 32 * GraadNaarRad);
+  EXPECT_FALSE(Rekenrun->Toestand.KranzMislukt);
+  EXPECT_DOUBLE_EQ(Rekenrun->Toestand.PhiAnkerschot, 32 * GraadNaarRad);
   EXPECT_FALSE(Bevat(915));
 
   // A bottom above the first row's top (0.5 m) takes the top row.
   Rekeninvoer.Verankering.AnkerschotBovenkantRechts = 0;
   Rekeninvoer.Verankering.AnkerschotOnderkantRechts = 0.2;
   AnkerschotKranz(Run, 1, fout);
-  EXPECT_DOUBLE_EQ(PhiAnkerschot, 25 * GraadNaarRad);
+  EXPECT_DOUBLE_EQ(Rekenrun->Toestand.PhiAnkerschot, 25 * GraadNaarRad);
   EXPECT_EQ(LaagOpDiepte(1, true, 0.2), 0);
   EXPECT_EQ(LaagOpDiepte(1, true, 2.5), 1);
   EXPECT_EQ(LaagOpDiepte(1, true, 50), 1);
@@ -252,8 +255,8 @@ TEST_F(Kranz, InclinationTestAndFrictionAngle) {
     Rekeninvoer.Verankering.AnkerschotOnderkantRechts = onderkant;
     AnkerschotKranz(Run, 1, fout);
     EXPECT_TRUE(fout) << onderkant;
-    EXPECT_TRUE(KranzMislukt);
-    EXPECT_DOUBLE_EQ(PhiAnkerschot, 25 * GraadNaarRad);
+    EXPECT_TRUE(Rekenrun->Toestand.KranzMislukt);
+    EXPECT_DOUBLE_EQ(Rekenrun->Toestand.PhiAnkerschot, 25 * GraadNaarRad);
     EXPECT_TRUE(Bevat(915) && Bevat(1009) && Bevat(1012) && Bevat(1013));
   }
 
@@ -278,19 +281,19 @@ TEST_F(Kranz, LastPhaseEndsTheReportWhenNoPhiCReductionFollows) {
       {"series, not the last length", [] { Lengtereeks(3); }, false, true},
       {"series, last length", [] { Lengtereeks(2); }, true, true},
       {"design approach 1, first combination",
-       [] {
+       [this] {
          Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
          Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 1;
-         PassToestand.Combinatie = 1;
-         PassToestand.AantalCombinaties = 2;
+         Rekenrun->Pass.Toestand.Combinatie = 1;
+         Rekenrun->Pass.Toestand.AantalCombinaties = 2;
        },
        false, false},
       {"design approach 1, last combination",
-       [] {
+       [this] {
          Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
          Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 1;
-         PassToestand.Combinatie = 2;
-         PassToestand.AantalCombinaties = 2;
+         Rekenrun->Pass.Toestand.Combinatie = 2;
+         Rekenrun->Pass.Toestand.AantalCombinaties = 2;
        },
        true, true},
       {"design approach 2",

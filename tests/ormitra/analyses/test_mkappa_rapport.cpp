@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "ormitra/analyses/MKappaRapport.h"
@@ -34,7 +35,7 @@ class MKappaReport : public ::testing::Test {
     LengteVariant = 1;
     AantalKnopen[1] = 4;
     FoutcodeMKappa = 0;
-    auto& d = DiepwandResultaten;
+    auto& d = Rekenrun->Pass.Diepwand;
     for (int n = 1; n <= 4; ++n) {
       KnoopAfstand[1][n] = n;
       Run.Knoop.StijfheidEIMoot[n] = 250000;
@@ -60,6 +61,9 @@ class MKappaReport : public ::testing::Test {
     UitlijnTeken = "-";
     Rekeninvoer.Wand.NormaalkrachtInStijfheid = true;
   }
+  // The run whose section state the block reports.
+  const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
 
   // The numbers of a row in the fixed format, typed from the layout: X and
   // the curvature 9.3, EI 12.0, then the zone height in m.
@@ -70,8 +74,6 @@ class MKappaReport : public ::testing::Test {
   }
 
   TGeheugenUitvoer uit;
-  std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
-  TRekenrun& Run = *Rekenrun;
 };
 
 TEST_F(MKappaReport, StiffnessTableOfTheFirstPhase) {
@@ -94,7 +96,7 @@ TEST_F(MKappaReport, StiffnessTableOfTheFirstPhase) {
 // a higher branch, says so without a value, and shows its hysteresis when
 // its stored moment exceeds the present one.
 TEST_F(MKappaReport, CrackedEarlierAndHysteresisInALaterPhase) {
-  auto& d = DiepwandResultaten;
+  auto& d = Rekenrun->Pass.Diepwand;
   d.KappaLijnLinks[1] = 2;
   d.GescheurdLinks[1] = true;
   d.MaxMomentLinks[1] = 500e6;

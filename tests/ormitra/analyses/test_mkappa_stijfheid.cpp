@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include "ormitra/engine/MKappa.h"
 #include "ormitra/engine/WandStijfheden.h"
@@ -300,14 +301,15 @@ TEST_F(MKappaStiffness, WallModelTakesTheStiffnessPerNode) {
   AantalKnopen[1] = 3;
   Rekeninvoer.Wand.DamwandEig.LengteSectie[1] = 10;
   Rekeninvoer.Wand.DamwandEig.BreedteSectie[1] = 1;
+  TDiepwandResultaten& dr = Run.Pass.Diepwand;
   auto& dw = Rekeninvoer.Wand.DiepwandEig;
   dw.Dikte[1] = 0.8, dw.DekkingLinks[1] = 0.05, dw.DekkingRechts[1] = 0.05;
   dw.AsWapLinks[1] = As, dw.AsWapRechts[1] = As;
   dw.fck[1] = 30, dw.fcm[1] = 2.9, dw.fs[1] = fy, dw.Ec[1] = Ec;
   for (int i = 0; i <= 3; ++i) {
     KnoopAfstand[1][i] = i * 2.0;
-    DiepwandResultaten.KappaLijnLinks[i] = DiepwandResultaten.KappaLijnRechts[i] = 1;
-    DiepwandResultaten.GescheurdLinks[i] = DiepwandResultaten.GescheurdRechts[i] = false;
+    dr.KappaLijnLinks[i] = dr.KappaLijnRechts[i] = 1;
+    dr.GescheurdLinks[i] = dr.GescheurdRechts[i] = false;
   }
   Run.Knoop.MomentMoot[1] = 0.5 * P.Mr / 1e6;
   Run.Knoop.MomentMoot[2] = -1.5 * P.Mr / 1e6;
@@ -320,9 +322,9 @@ TEST_F(MKappaStiffness, WallModelTakesTheStiffnessPerNode) {
   WandStijfheden(T, vlag, true);
   EXPECT_TRUE(vlag);
   EXPECT_NEAR(Run.Knoop.StijfheidEIMoot[1], EI0 * 1e-9, 1e-9 * EI0 * 1e-9);
-  EXPECT_TRUE(DiepwandResultaten.GescheurdRechts[2]);
-  EXPECT_FALSE(DiepwandResultaten.GescheurdLinks[2]);
-  EXPECT_DOUBLE_EQ(DiepwandResultaten.MrRechts[2], P.Mr) << "symmetric section";
+  EXPECT_TRUE(dr.GescheurdRechts[2]);
+  EXPECT_FALSE(dr.GescheurdLinks[2]);
+  EXPECT_DOUBLE_EQ(dr.MrRechts[2], P.Mr) << "symmetric section";
   EXPECT_EQ(FoutcodeMKappa, 3);
   Rekeninvoer.Wand.DamwandGekozen = true;
 }

@@ -21,6 +21,7 @@
 #include "ormitra/analyses/Ontwerppunt.h"
 #include "ormitra/analyses/ProbabilistischRapport.h"
 #include "ormitra/analyses/Verdelingen.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Glijvlakfeiten.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/GebruikersKoppeling.h"
@@ -246,7 +247,7 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
     LengteVariant = 1;
     AantalKnopen[1] = 3;
     K.MomentMoot[1] = 10, K.MomentMoot[2] = -25, K.MomentMoot[3] = 20;
-    EvenwichtGevonden = fase.Evenwicht;
+    Run.Toestand.EvenwichtGevonden = fase.Evenwicht;
   };
   L->Stochast[1].OntwerpWaarde = 29;
   // Soil: the left side is the passive one only when it mobilises more than
@@ -313,7 +314,6 @@ TEST(RandomVariables, BendingWithTheYieldStressInNPerMm2GivesTheClosedForm) {
       LengteVariant = 1;
       AantalKnopen[1] = 2;
       Knoop->MomentMoot[1] = -600, Knoop->MomentMoot[2] = 150;
-      EvenwichtGevonden = true;
     }
   } diensten;
   diensten.Knoop = &Run.Knoop;
@@ -324,7 +324,7 @@ TEST(RandomVariables, BendingWithTheYieldStressInNPerMm2GivesTheClosedForm) {
   ASSERT_EQ(A->Lijst.AantalStochasten, 1);
   EXPECT_EQ(A->Lijst.Stochast[1].Gemiddelde, 355000);
   A->Run_ = &Run;
-  A->Functie = [&](int m, const TStochastenLijst& L) { return WandBetrouwbaarheidsFunctie(Run, m, L, diensten); };
+  A->Functie = [&diensten, &Run](int m, const TStochastenLijst& L) { return WandBetrouwbaarheidsFunctie(Run, m, L, diensten); };
   A->MechanismeBeginnen(MechanismeBuiging);
   A->EvaluerenBijGemiddelden(1, Gestopt);
   ASSERT_FALSE(Gestopt);
@@ -499,14 +499,10 @@ TEST(RandomVariables, PointIsMovedInsideTheSupport) {
     s.A = g.A, s.B = g.B, s.C = g.C;
     s.Gemiddelde = 1, s.Spreiding = 1;  // the normals and the lognormal
     const double xp = PuntInDrager(s, g.x);
-    double Q, f;
-    bool Binnen = false;
-    int Fout = 1;
-    const bool Normaal = g.Code <= 3 || g.Code == 9;
-    VerdelingBerekenen(g.Code, xp, Normaal ? s.Gemiddelde : g.A, Normaal ? s.Spreiding : g.B, g.C, Q, f, Binnen,
-                       Fout);
-    EXPECT_EQ(Fout, 0) << g.Code << " " << g.x;
-    EXPECT_TRUE(Binnen) << g.Code << " " << g.x << " -> " << xp;
+    const TVerdeling v{g.Code, s.Gemiddelde, s.Spreiding, g.A, g.B, g.C};
+    // The point moved lies in the support, where its transform is finite.
+    EXPECT_TRUE(Kansen(v, xp).Binnen) << g.Code << " " << g.x << " -> " << xp;
+    EXPECT_TRUE(std::isfinite(StandaardNormaleWaarde(s, g.x))) << g.Code << " " << g.x;
   }
   // A positive bound moves as by the factor: c x 0.9999999.
   TStochast s;
@@ -528,15 +524,13 @@ TEST(RandomVariables, TransformOfANonNormalVariable) {
   bool Gestopt = true;
   VerdelingenTransformeren(*L, Gestopt);
   ASSERT_FALSE(Gestopt);
-  // The equivalent normal has the distribution's exceedance and density at x.
-  double Q, f;
-  bool Binnen;
-  int Fout;
-  VerdelingWeibull(1.3, 0, 2, 1.5, Q, f, Binnen, Fout);
+  // The equivalent normal has the distribution's exceedance and density at
+  // x: Q = exp(-(1.3 / 2)^1.5) and f = (1.5 / 2) (1.3 / 2)^0.5 Q.
+  const double Q = std::exp(-std::pow(0.65, 1.5)), f = 0.75 * std::sqrt(0.65) * Q;
   const auto& t = L->Stochast[1];
   const double z = (1.3 - t.NormaalGemiddelde) / t.NormaalSpreiding;
-  EXPECT_NEAR(NormaleOverschrijding(z), Q, 5e-4);
-  EXPECT_NEAR(StandaardNormaleDichtheid(z) / t.NormaalSpreiding, f, 1e-12);
+  EXPECT_NEAR(StandaardNormaalBoven(z), Q, 1e-14);
+  EXPECT_NEAR(StandaardNormaleDichtheid(z) / t.NormaalSpreiding, f, 1e-14);
 
   L->Stochast[1].OntwerpWaarde = -0.5;
   VerdelingenTransformeren(*L, Gestopt);
@@ -682,16 +676,18 @@ class ReliabilityRun : public ::testing::Test {
     int Evaluaties = 0;
     bool Gestopt = true;
     VulRekeninvoer();  // as a run starts
-    AfdaBerekening(Gestopt, LineaireZ(Evaluaties));
+    AfdaBerekening(*Rekenrun, Gestopt, LineaireZ(Evaluaties));
     return !Gestopt;
   }
+  // The run the analysis is made in.
+  const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
 };
 
 TEST_F(ReliabilityRun, AllMechanismsWithReportAndRestoredInput) {
   ProefRapport r;
   int Evaluaties = 0;
   bool Gestopt = true;
-  AfdaBerekening(Gestopt, LineaireZ(Evaluaties));
+  AfdaBerekening(*Rekenrun, Gestopt, LineaireZ(Evaluaties));
   ASSERT_FALSE(Gestopt);
   const auto& A = AfdaAnalyse;
   // The list of the last mechanism (anchors); every mechanism had the same.
@@ -734,9 +730,9 @@ TEST_F(ReliabilityRun, InputRestoredAfterStopAndError) {
     int Evaluaties = 0;
     bool Gestopt = false;
     if (Gooien) {
-      EXPECT_THROW(AfdaBerekening(Gestopt, LineaireZ(Evaluaties, 40, true)), platform::RekenFout);
+      EXPECT_THROW(AfdaBerekening(*Rekenrun, Gestopt, LineaireZ(Evaluaties, 40, true)), platform::RekenFout);
     } else {
-      AfdaBerekening(Gestopt, LineaireZ(Evaluaties, 40));
+      AfdaBerekening(*Rekenrun, Gestopt, LineaireZ(Evaluaties, 40));
       EXPECT_TRUE(Gestopt);
     }
     // A stop that wrote no report of its own still ends the report; an
@@ -799,7 +795,7 @@ TEST_F(ReliabilityRun, AMechanismWithoutBetaLeavesTheOthersTheirs) {
     int Evaluaties = 0;
     const TBetrouwbaarheidsFunctie lineair = LineaireZ(Evaluaties);
     bool Gestopt = !g.gestopt;
-    AfdaBerekening(Gestopt, [&](int m, const TStochastenLijst& L) {
+    AfdaBerekening(*Rekenrun, Gestopt, [&](int m, const TStochastenLijst& L) {
       if (std::find(g.vlak.begin(), g.vlak.end(), m) != g.vlak.end()) return TZUitkomst{5, 3, true, false};
       return lineair(m, L);
     });
@@ -869,7 +865,6 @@ TEST_F(ReliabilityRun, DesignPointsStandInTheRunInputOnly) {
       K.GemobiliseerdeKrachtLinks = 0, K.MaxNeutraleKrachtLinks = 1, K.MaxPassieveKrachtLinks = 0;
       K.MaxPassieveKrachtRechts = 300;
       K.GemobiliseerdeKrachtRechts = 100 + 20 * u;
-      EvenwichtGevonden = true;
     }
   };
   for (const int FoutBij : {0, 6}) {
@@ -906,7 +901,7 @@ TEST_F(ReliabilityRun, NoEquilibriumAtTheMeans) {
   } vensters;
   {
     platform::HaakBlok blok(vensters);
-    AfdaBerekening(Gestopt, [](int, const TStochastenLijst&) { return TZUitkomst{1, 2, false, false}; });
+    AfdaBerekening(*Rekenrun, Gestopt, [](int, const TStochastenLijst&) { return TZUitkomst{1, 2, false, false}; });
   }
   EXPECT_TRUE(Gestopt);
   EXPECT_TRUE(vensters.gesloten);
@@ -930,9 +925,9 @@ TEST_F(ReliabilityRun, ACompletedRunOnABentSurfaceNotesItsSlipPlanes) {
     int Evaluaties = 0;
     bool Gestopt = !g.evenwicht;
     if (g.evenwicht)
-      AfdaBerekening(Gestopt, LineaireZ(Evaluaties));
+      AfdaBerekening(*Rekenrun, Gestopt, LineaireZ(Evaluaties));
     else
-      AfdaBerekening(Gestopt, [](int, const TStochastenLijst&) { return TZUitkomst{1, 2, false, false}; });
+      AfdaBerekening(*Rekenrun, Gestopt, [](int, const TStochastenLijst&) { return TZUitkomst{1, 2, false, false}; });
     EXPECT_EQ(Gestopt, !g.evenwicht);
     EXPECT_EQ(GlijvlakFeiten.Culmann, g.glijvlakken);
     EXPECT_FALSE(GlijvlakFeiten.Ankerschot.has_value());

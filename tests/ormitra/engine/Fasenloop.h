@@ -93,23 +93,20 @@ inline void BelastingenNaarRekeninvoer() {
 
 // Before the first phase: the loads, supports and anchors into the run input
 // as a run fills it, the soil of phase 1 everywhere when asked, the anchor
-// types into the anchor tables, the coefficients, the floor phase.
-inline void VoorbereidenRun() {
+// types into the run's anchor tables, the coefficients, the floor phase.
+inline void VoorbereidenRun(TRekenrun& Run) {
   BelastingenNaarRekeninvoer();
   if (Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer, Rekeninvoer.AantalBouwfasen);
-  AnkerTypenToekennenBeideZijden();
+  AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
   if (Rekeninvoer.Rekenopties.LabdasDoorProgramma) {
     bool fout = false;
-    LabdasAlleFasen(fout);
+    LabdasAlleFasen(Run, fout);
   }
   for (int p = 1; p <= Rekeninvoer.AantalBouwfasen; ++p)
     if (Rekeninvoer.OnderwaterbetonZijde[p] == 1 || Rekeninvoer.OnderwaterbetonZijde[p] == 2) {
-      BouwfaseOnderwaterbeton = p;
+      Run.Toestand.BouwfaseOnderwaterbeton = p;
       break;
     }
-  PhiCReductieBezig = false;
-  BouwfaseGeslaagd = true;
-  FaseEinde = {};
 }
 
 // Copies phase Van into phase Naar as the phase window does, every group of
@@ -122,18 +119,31 @@ inline void KopierenFase(int Van, int Naar) {
   Peilen = *invoer;
 }
 
-// Runs phases 1..AantalBouwfasen in the run until one stops; Na is called after each
-// computed phase. The phase driver takes the test's steps, or none (no
+// The run the phases of DoorrekenenFasen are computed in when the test
+// gives none: what it leaves (the last phase's limit problem) is read after it.
+inline TRekenrun& FasenRun() {
+  static TRekenrun run;
+  return run;
+}
+
+// Runs phases 1..AantalBouwfasen in Run until one stops; Na is called after
+// each computed phase. The phase driver takes the test's steps, or none (no
 // report, no anchor-bulkhead check).
 inline void DoorrekenenFasen(TRekenrun& Run, const std::function<void(int)>& Na = {}, TFaseStappen* Stappen = nullptr) {
   TFaseStappen geen;
-  VoorbereidenRun();
+  VoorbereidenRun(Run);
   for (int p = 1; p <= Rekeninvoer.AantalBouwfasen; ++p) {
     StartenFase(Run, p);
     BouwfaseBerekenen(Run, p, Stappen != nullptr ? *Stappen : geen);
-    if (FaseEinde.Gestopt()) return;
+    if (Run.FaseEinde.Gestopt()) return;
     if (Na) Na(p);
   }
+}
+// The same in a new FasenRun().
+inline void DoorrekenenFasen(const std::function<void(int)>& Na = {}, TFaseStappen* Stappen = nullptr) {
+  TRekenrun& Run = FasenRun();
+  Run = TRekenrun{};
+  DoorrekenenFasen(Run, Na, Stappen);
 }
 
 // Resultant of all horizontal forces on the wall (positive to the left) and

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,11 +66,12 @@ class ConvexState : public EngineTest {
     Verankering.AnkerTypeVoorspanning[1] = 0;
   }
 
+
   // Computes the wall; true where the phase completed.
   bool Rekenen(const TLeerboekWand& w) {
     Zetten(w);
-    DoorrekenenFasen(Run);
-    return FaseEinde.Stabiel();
+    DoorrekenenFasen(*Rekenrun);
+    return Rekenrun->FaseEinde.Stabiel();
   }
 
   // The computed state balances: the soil and water stresses as printed, the
@@ -114,7 +116,7 @@ TEST_F(ConvexState, TheAnchoredTextbookWallCompletesAtEveryLengthAndStiffness) {
       ASSERT_TRUE(Rekenen(w)) << Naam(w);
       Evenwicht(Naam(w));
       EXPECT_GT(AnkerKrachtRechts[1], 0) << Naam(w);
-      if (FaseEinde.LaterPad) {
+      if (Run.FaseEinde.LaterPad) {
         ++convex;
         continue;
       }
@@ -188,7 +190,8 @@ TEST_F(ConvexState, TheVerdictOfAWallAnchoredHighIsItsLimitsWhateverItsStiffness
 // elements 1 kNm over their length out of balance, is far outside it.
 TEST_F(ConvexState, AStateThatDoesNotBalanceIsRefused) {
   Zetten({.Lengte = 12.5, .Anker = false});
-  VoorbereidenRun();
+  TRekenrun Run;
+  VoorbereidenRun(Run);
   StartenFase(Run, 1);
   FaseRekenToestand T{Run};
   T.FaseNr = 1;
@@ -203,39 +206,62 @@ TEST_F(ConvexState, AStateThatDoesNotBalanceIsRefused) {
   EXPECT_NEAR(std::fabs(g[i + 1]), 1 / h, 1e-6 / h);
 }
 
-// The textbook wall's state computed independently on the program's nodes:
-// an Euler-Bernoulli beam of cubic elements between the nodes; each node's
-// soil on either side a stress on the line through the neutral stress
-// K0 gamma z at no displacement with the modulus as slope, held between the
-// limit problem's active and passive stress; each element loaded with the
-// mean of its nodes' stresses, each at its own node's displacement, half to
-// either node; the anchor
-// a linear spring. Newton's method on the node forces,
-// each step halved until the out-of-balance forces shrink, to a residual of
-// 1e-8 of the largest force (the rounding of the beam's terms is near 1e-9). Displacements towards the excavation are
-// positive; returns the anchor force, the top's displacement and the largest
-// moment.
+// The textbook wall's state computed independently on given nodes: an
+// Euler-Bernoulli beam of cubic elements between the nodes; each node's soil
+// on either side a stress on the line through the neutral stress K0 gamma z
+// at no displacement with the modulus as slope, held between the Rankine
+// limits Ka gamma z' and Kp gamma z' (z' below that side's surface: the
+// left's is the dig level); the anchor a linear spring. How the node
+// stresses load the beam:
+// - Elementgemiddelde, the program's: each element the mean of its nodes'
+//   stresses, each at its own node's displacement, half to either node, the
+//   first element node 1's stress alone at the element's mean (node 0 has
+//   no soil);
+// - Knoopaandeel: each node's stress over its own share of the wall, half
+//   the elements on either side.
+// Newton's method on the node forces, each step's length where the energy
+// is least along it, until a step moves no node by more than 1e-11 m.
+// Displacements towards the excavation are positive; returns the anchor
+// force, the top's displacement and the largest moment.
+enum class TBelasting { Elementgemiddelde,
+                        Knoopaandeel };
 struct TEigenBalk {
   double Anker = 0, Kop = 0, Moment = 0;
   bool Geconvergeerd = false;
 };
-TEigenBalk EigenBalk(double EI, double k, double kAnker, double dieptePut) {
-  const TGrensProbleem& P = LaatsteGrensProbleem();
-  const int n = static_cast<int>(P.Knopen.size()) - 1, N = 2 * (n + 1);
-  const int a = P.Krachten.at(0).Knoop;
-  const auto neutraal = [&](int i, bool links) {
-    const double z = P.Knopen[i].Diepte - P.Knopen[0].Diepte - (links ? dieptePut : 0);
-    return z > 0 ? 0.5 * 18 * z : 0.0;
+TEigenBalk EigenBalk(const std::vector<double>& z, double EI, double k, double kAnker, double zAnker, double dieptePut,
+                     TBelasting wet) {
+  const int n = static_cast<int>(z.size()) - 1, N = 2 * (n + 1);
+  int a = 0;
+  for (int i = 0; i <= n; ++i)
+    if (std::fabs(z[i] - zAnker) < std::fabs(z[a] - zAnker)) a = i;
+  // The stress a node's soil on one side puts on the wall towards the
+  // excavation at displacement v, and its tangent.
+  struct TSpanning {
+    double s = 0, t = 0;
   };
-  std::vector<double> u(N, 0.0), r(N), J(static_cast<std::size_t>(N) * N);
-  // The node forces towards the excavation (f) and, with Raaklijn, the
-  // tangent stiffness into J; the residual K u - f into r, its largest term
-  // the return value.
+  const auto spanning = [&](int i, double v) {
+    TSpanning uit;
+    for (const bool links : {false, true}) {
+      const double diepte = z[i] - (links ? dieptePut : 0);
+      if (diepte <= 0 || (!links && i == 0)) continue;
+      const double sv = 18 * diepte, s = 0.5 * sv + (links ? k : -k) * v;
+      const double sa = sv / 3, sp = 3 * sv;
+      uit.s += (links ? -1 : 1) * std::clamp(s, sa, sp);
+      if (s > sa && s < sp) uit.t += k;
+    }
+    return uit;
+  };
+  // The matrix in a band of three either side of the diagonal.
+  constexpr int B = 3;
+  std::vector<double> J(static_cast<std::size_t>(N) * (2 * B + 1)), r(N), u(N, 0.0);
+  const auto jij = [&](int i, int j) -> double& { return J[static_cast<std::size_t>(i) * (2 * B + 1) + (j - i + B)]; };
+  // The residual K u - f into r and, with Raaklijn, the tangent into J.
   const auto residu = [&](const std::vector<double>& x, bool raaklijn) {
     std::fill(r.begin(), r.end(), 0.0);
     if (raaklijn) std::fill(J.begin(), J.end(), 0.0);
     for (int e = 1; e <= n; ++e) {
-      const double L = P.Knopen[e].Diepte - P.Knopen[e - 1].Diepte;
+      const double L = z[e] - z[e - 1];
       const double ke[4][4] = {{12, 6 * L, -12, 6 * L},
                                {6 * L, 4 * L * L, -6 * L, 2 * L * L},
                                {-12, -6 * L, 12, -6 * L},
@@ -245,71 +271,58 @@ TEigenBalk EigenBalk(double EI, double k, double kAnker, double dieptePut) {
         for (int q = 0; q < 4; ++q) {
           const double c = EI / (L * L * L) * ke[p][q];
           r[d[p]] += c * x[d[q]];
-          if (raaklijn) J[static_cast<std::size_t>(d[p]) * N + d[q]] += c;
+          if (raaklijn) jij(d[p], d[q]) += c;
         }
     }
-    double schaal = 0;
-    // Element c's soil: the mean of its nodes' stresses, each at its own
-    // node's displacement (the first element node 1's alone, at the
-    // element's mean), over its length, half to either node.
-    for (int c = 1; c <= n; ++c) {
-      const double E = P.Knopen[c].Breedte * P.Knopen[c].Lengte;
-      double f = 0;
-      const int eerste = c == 1 ? 1 : c - 1;
-      const double deel = E / (c - eerste + 1);
-      for (int i = eerste; i <= c; ++i) {
-        // Node i's displacement as the element reads it, and its weight in
-        // the nodes' displacements.
-        const double v = c == 1 ? (x[0] + x[2]) / 2 : x[2 * i];
-        const TGrensKnoop& g = P.Knopen[i];
-        double kt = 0;
-        if (g.GrondRechts) {
-          const double s = neutraal(i, false) - k * v;
-          f += deel * std::clamp(s, g.ActiefRechts, g.PassiefRechts);
-          if (s > g.ActiefRechts && s < g.PassiefRechts) kt += k * deel;
-        }
-        if (g.GrondLinks) {
-          const double s = neutraal(i, true) + k * v;
-          f -= deel * std::clamp(s, g.ActiefLinks, g.PassiefLinks);
-          if (s > g.ActiefLinks && s < g.PassiefLinks) kt += k * deel;
-        }
-        if (raaklijn)
-          for (int rij : {c - 1, c})
-            for (int j : {c - 1, c})
-              if (c == 1 || j == i)
-                J[static_cast<std::size_t>(2 * rij) * N + 2 * j] += (kt + 1e-9 * k * deel) / (c == 1 ? 4 : 2);
+    // A node force f on node i from the displacement of node j with
+    // tangent dfdu.
+    const auto kracht = [&](int i, double f, int j, double dfdu) {
+      r[2 * i] -= f;
+      if (raaklijn) jij(2 * i, 2 * j) += dfdu + 1e-9 * k * (i == j ? z[n] / n : 0);
+    };
+    if (wet == TBelasting::Knoopaandeel) {
+      for (int i = 0; i <= n; ++i) {
+        const double w = ((i < n ? z[i + 1] : z[i]) - (i > 0 ? z[i - 1] : z[i])) / 2;
+        const TSpanning s = spanning(i, x[2 * i]);
+        kracht(i, w * s.s, i, w * s.t);
       }
-      schaal = std::max(schaal, std::fabs(f));
-      for (int i : {c - 1, c}) r[2 * i] -= f / 2;
+    } else {
+      for (int c = 1; c <= n; ++c) {
+        const double h = z[c] - z[c - 1];
+        if (c == 1) {
+          const TSpanning s = spanning(1, (x[0] + x[2]) / 2);
+          for (int i : {0, 1}) {
+            kracht(i, h * s.s / 2, 0, h * s.t / 4);
+            kracht(i, 0, 1, h * s.t / 4);
+          }
+          continue;
+        }
+        const TSpanning boven = spanning(c - 1, x[2 * c - 2]), onder = spanning(c, x[2 * c]);
+        for (int i : {c - 1, c}) {
+          kracht(i, h * (boven.s + onder.s) / 4, c - 1, h * boven.t / 4);
+          kracht(i, 0, c, h * onder.t / 4);
+        }
+      }
     }
     r[2 * a] += kAnker * x[2 * a];
-    if (raaklijn) J[static_cast<std::size_t>(2 * a) * N + 2 * a] += kAnker;
-    double grootste = 0;
-    for (double v : r) grootste = std::max(grootste, std::fabs(v));
-    return grootste / std::max(schaal, 1e-12);
+    if (raaklijn) jij(2 * a, 2 * a) += kAnker;
   };
   TEigenBalk b;
-  double fout = residu(u, true);
-  for (int stap = 0; stap < 200 && fout > 1e-8; ++stap) {
-    // J d = -r by Gaussian elimination with partial pivoting.
-    std::vector<double> A = J, d(N);
+  residu(u, true);
+  for (int stap = 0; stap < 200 && !b.Geconvergeerd; ++stap) {
+    // J d = -r by Gaussian elimination within the band (the beam's
+    // stiffness dominates its diagonal).
+    std::vector<double> d(N);
     for (int c = 0; c < N; ++c) d[c] = -r[c];
-    for (int c = 0; c < N; ++c) {
-      int s = c;
-      for (int q = c + 1; q < N; ++q)
-        if (std::fabs(A[static_cast<std::size_t>(q) * N + c]) > std::fabs(A[static_cast<std::size_t>(s) * N + c])) s = q;
-      for (int q = 0; q < N; ++q) std::swap(A[static_cast<std::size_t>(c) * N + q], A[static_cast<std::size_t>(s) * N + q]);
-      std::swap(d[c], d[s]);
-      for (int q = c + 1; q < N; ++q) {
-        const double f = A[static_cast<std::size_t>(q) * N + c] / A[static_cast<std::size_t>(c) * N + c];
-        if (f == 0) continue;
-        for (int t = c; t < N; ++t) A[static_cast<std::size_t>(q) * N + t] -= f * A[static_cast<std::size_t>(c) * N + t];
+    for (int c = 0; c < N; ++c)
+      for (int q = c + 1; q <= std::min(N - 1, c + B); ++q) {
+        const double f = jij(q, c) / jij(c, c);
+        for (int t = c; t <= std::min(N - 1, c + B); ++t) jij(q, t) -= f * jij(c, t);
         d[q] -= f * d[c];
       }
-    }
     for (int c = N - 1; c >= 0; --c) {
-      for (int t = c + 1; t < N; ++t) d[c] -= A[static_cast<std::size_t>(c) * N + t] * d[t];
-      d[c] /= A[static_cast<std::size_t>(c) * N + c];
+      for (int t = c + 1; t <= std::min(N - 1, c + B); ++t) d[c] -= jij(c, t) * d[t];
+      d[c] /= jij(c, c);
     }
     // The step length where the energy is least along the step: its
     // derivative, the residual along the step, grows along it (the energy is
@@ -322,24 +335,25 @@ TEigenBalk EigenBalk(double EI, double k, double kAnker, double dieptePut) {
       for (int c = 0; c < N; ++c) h += d[c] * r[c];
       return h;
     };
-    double h0 = 0;
-    for (int c = 0; c < N; ++c) h0 += d[c] * r[c];
+    const double h0 = helling(0);
     double laag = 0, hoog = 1, s = 1;
     if (helling(1) > 0)
       for (int halvering = 0; halvering < 60; ++halvering) {
         s = (laag + hoog) / 2;
         const double h = helling(s);
-        if (std::fabs(h) <= 1e-3 * std::fabs(h0)) break;
+        if (std::fabs(h) <= 1e-6 * std::fabs(h0)) break;
         (h < 0 ? laag : hoog) = s;
       }
+    double grootste = 0;
+    for (int c = 0; c < N; c += 2) grootste = std::max(grootste, std::fabs(s * d[c]));
     for (int c = 0; c < N; ++c) u[c] += s * d[c];
-    fout = residu(u, true);
+    b.Geconvergeerd = grootste < 1e-11;
+    residu(u, true);
   }
-  b.Geconvergeerd = fout <= 1e-8;
   b.Anker = kAnker * u[2 * a];
   b.Kop = u[0];
   for (int e = 1; e <= n; ++e) {
-    const double L = P.Knopen[e].Diepte - P.Knopen[e - 1].Diepte;
+    const double L = z[e] - z[e - 1];
     const double c = EI / (L * L * L);
     const double m1 = c * (6 * L * u[2 * e - 2] + 4 * L * L * u[2 * e - 1] - 6 * L * u[2 * e] + 2 * L * L * u[2 * e + 1]);
     const double m2 = c * (6 * L * u[2 * e - 2] + 2 * L * L * u[2 * e - 1] - 6 * L * u[2 * e] + 4 * L * L * u[2 * e + 1]);
@@ -348,17 +362,28 @@ TEigenBalk EigenBalk(double EI, double k, double kAnker, double dieptePut) {
   return b;
 }
 
+// The program's nodes of the phase just computed, each element split into
+// Delen where asked.
+std::vector<double> Knoopdiepten(int Delen = 1) {
+  const int n = AantalKnopen[LengteVariant];
+  const MOOT& z = KnoopAfstand[LengteVariant];
+  std::vector<double> uit{z[0]};
+  for (int i = 1; i <= n; ++i)
+    for (int d = 1; d <= Delen; ++d) uit.push_back(z[i - 1] + (z[i] - z[i - 1]) * d / Delen);
+  return uit;
+}
+
 // Textbook walls near their limit: one phase, anchored at 2 m by an anchor
 // of E A / L 31,500 kN/m per m that never yields, just longer than the
 // 8.00 m at which an equilibrium within the limits first exists, soft
 // (I x 0.05) on soil of 50,000 and 200,000 kN/m3, and stiff on the stiffer
 // soil. A path that accepted states of its own linearisation (a node held
-// at its limit, a damped displacement) gave 133.7 kN/m of anchor force where
-// the springs' state carries 142.9, -9.2 mm at the top against -14.6. Every
-// completed state must be the converged state of its model to half a per
-// cent; on the softer soil the independent beam itself gives the 142.85
-// kN/m and 67.69 kNm/m of a separate computation of the same model, and
-// its -14.63 mm at the top.
+// at a limit, a damped displacement) gave 133.7 kN/m of anchor force where
+// the springs' state carries 142.9, -9.2 mm at the top against -14.7. Every
+// completed state must be the converged state of its model, computed
+// independently on the program's nodes with the program's loading of the
+// beam by its node stresses: to a thousandth, the top (the end of the
+// cantilever above the anchor, the most sensitive figure) to two.
 TEST_F(ConvexState, AnAcceptedStateIsTheConvergedStateOfItsModel) {
   struct TGeval {
     double Lengte, Modulus, IFactor;
@@ -367,23 +392,58 @@ TEST_F(ConvexState, AnAcceptedStateIsTheConvergedStateOfItsModel) {
     const TLeerboekWand w{.Lengte = g.Lengte, .Modulus = g.Modulus, .IFactor = g.IFactor, .AnkerDiepte = 2};
     Zetten(w);
     Verankering.AnkerTypeOppervlak[1] = 0.0015;  // E A / L = 31,500 kN/m per m
-    DoorrekenenFasen(Run);
+    DoorrekenenFasen();
     SCOPED_TRACE(Naam(w));
-    ASSERT_TRUE(FaseEinde.Stabiel());
-    const TEigenBalk b = EigenBalk(2.1e8 * 5.551e-4 * g.IFactor, g.Modulus, 31500, 6);
+    ASSERT_TRUE(FasenRun().FaseEinde.Stabiel());
+    const TEigenBalk b =
+        EigenBalk(Knoopdiepten(), 2.1e8 * 5.551e-4 * g.IFactor, g.Modulus, 31500, 2, 6, TBelasting::Elementgemiddelde);
     ASSERT_TRUE(b.Geconvergeerd);
-    if (g.Modulus == 50000) {
-      EXPECT_NEAR(b.Anker, 142.85, 5e-3 * 142.85);
-      EXPECT_NEAR(b.Moment, 67.69, 5e-3 * 67.69);
-      // The top, the end of the cantilever above the anchor, is the most
-      // sensitive figure: 14.75 mm here, within 1 %.
-      EXPECT_NEAR(std::fabs(b.Kop), 0.01463, 1e-2 * 0.01463);
-    }
     const TUitkomst u = Uitkomst();
-    EXPECT_NEAR(u.Anker, b.Anker, 5e-3 * b.Anker);
-    EXPECT_NEAR(std::fabs(u.Kop), std::fabs(b.Kop), 5e-3 * std::fabs(b.Kop));
-    EXPECT_NEAR(u.Moment, b.Moment, 5e-3 * b.Moment);
+    EXPECT_NEAR(u.Anker, b.Anker, 1e-3 * b.Anker);
+    EXPECT_NEAR(std::fabs(u.Kop), std::fabs(b.Kop), 2e-3 * std::fabs(b.Kop));
+    EXPECT_NEAR(u.Moment, b.Moment, 1e-3 * b.Moment);
   }
+}
+
+// The soft wall on the softer soil (L 8.02, k 50,000, I x 0.05) prints an
+// anchor force of 142.99 kN/m, a largest moment of 67.60 kNm/m and -14.74
+// mm at the top, where a separate computation of the same wall on the same
+// nodes gave 142.85, 67.69 and -14.63. The difference is how the node
+// stresses load the beam: that computation took each node's stress over
+// its own share of the wall, and the independent beam so loaded gives its
+// numbers within a hundredth. Both are the same wall on elements of 6 cm,
+// where the soil above the anchor passes from its passive limit to its
+// spring: on the same nodes split in four the two loadings agree to 0.05 %
+// (142.87 kN/m, 67.64 kNm/m, -14.67 mm), and the program's numbers lie
+// within 0.5 % of them, the other loading's within 0.4 %. The program keeps
+// the element mean: with it the printed pressures add up to the shear
+// forces. (The first element, 4 mm long, moves the top by 0.002 mm.)
+TEST_F(ConvexState, TheTopDisplacementIsTheWallsOnItsNodes) {
+  const TLeerboekWand w{.Lengte = 8.02, .Modulus = 50000, .IFactor = 0.05, .AnkerDiepte = 2};
+  Zetten(w);
+  Verankering.AnkerTypeOppervlak[1] = 0.0015;
+  DoorrekenenFasen();
+  ASSERT_TRUE(FasenRun().FaseEinde.Stabiel());
+  const TUitkomst u = Uitkomst();
+  const double EI = 2.1e8 * 5.551e-4 * 0.05;
+  const auto balk = [&](int delen, TBelasting wet) {
+    const TEigenBalk b = EigenBalk(Knoopdiepten(delen), EI, 50000, 31500, 2, 6, wet);
+    EXPECT_TRUE(b.Geconvergeerd);
+    return b;
+  };
+  const TEigenBalk aandeel = balk(1, TBelasting::Knoopaandeel);
+  EXPECT_NEAR(aandeel.Anker, 142.85, 0.01);
+  EXPECT_NEAR(aandeel.Moment, 67.69, 0.01);
+  EXPECT_NEAR(aandeel.Kop, -0.01463, 0.01e-3);
+  const TEigenBalk fijn = balk(4, TBelasting::Elementgemiddelde), fijnAandeel = balk(4, TBelasting::Knoopaandeel);
+  for (const auto& [a, b] : {std::pair{fijn.Anker, fijnAandeel.Anker}, {fijn.Moment, fijnAandeel.Moment}, {fijn.Kop, fijnAandeel.Kop}})
+    EXPECT_NEAR(a, b, 5e-4 * std::fabs(b));
+  EXPECT_NEAR(fijn.Kop, -0.01467, 0.01e-3);
+  for (const auto& [programma, muur] : {std::pair{u.Anker, fijn.Anker}, {u.Moment, fijn.Moment}, {u.Kop, fijn.Kop}})
+    EXPECT_NEAR(programma, muur, 5e-3 * std::fabs(muur));
+  for (const auto& [ander, muur] : {std::pair{aandeel.Anker, fijn.Anker}, {aandeel.Moment, fijn.Moment}, {aandeel.Kop, fijn.Kop}})
+    EXPECT_NEAR(ander, muur, 4e-3 * std::fabs(muur));
+  EXPECT_NEAR(u.Kop, -0.01474, 0.005e-3);
 }
 
 }  // namespace

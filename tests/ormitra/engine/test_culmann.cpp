@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <new>
 #include <cstring>
+#include <memory>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -24,8 +25,8 @@
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/engine/PartieleFactoren.h"
 #include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
 #include "ormitra/engine/Rekenrun.h"
 
 // Counts the allocations of the whole test program, so a test can show that
@@ -70,14 +71,14 @@ TEST_P(CulmannCoulomb, FictitiousLambdasAreCoulombsInEveryStep) {
   // the passive minimum are Coulomb's, to the precision of the search (the
   // whole degrees alone fall short by up to 0.07 %).
   const double Ka = CoulombActief(phi, delta, beta), Kp = CoulombPassief(phi, delta, beta);
-  for (auto* tabellen : {&FictieveLabdaActiefLinks, &FictieveLabdaActiefRechts}) {
+  for (auto* tabellen : {&O.FictieveLabdaActiefLinks, &O.FictieveLabdaActiefRechts}) {
     for (int i = 1; i <= 40; ++i) EXPECT_NEAR((*tabellen)[1][1][i], Ka, 1e-8 * Ka) << "step " << i;
   }
-  for (auto* tabellen : {&FictieveLabdaPassiefLinks, &FictieveLabdaPassiefRechts}) {
+  for (auto* tabellen : {&O.FictieveLabdaPassiefLinks, &O.FictieveLabdaPassiefRechts}) {
     for (int i = 1; i <= 40; ++i) EXPECT_NEAR((*tabellen)[1][1][i], Kp, 1e-8 * Kp) << "step " << i;
   }
   // Step depths: the tops 0, 0.5, ..., 19.5 and the toe 20.
-  for (int i = 1; i <= 41; ++i) EXPECT_DOUBLE_EQ(CulmannDiepteRechts[1][1][i], i <= 40 ? (i - 1) * 0.5 : 20.0);
+  for (int i = 1; i <= 41; ++i) EXPECT_DOUBLE_EQ(O.CulmannDiepteRechts[1][1][i], i <= 40 ? (i - 1) * 0.5 : 20.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,8 +113,8 @@ TEST_F(CulmannWedge, NeutralLambdaIsJakysOnAFlatSurface) {
       // K0 = 1 - sin phi (Jaky); the active coefficient stays below it and
       // the passive one above it, so neither limit moves it.
       for (int i = 1; i <= 40; ++i) {
-        EXPECT_NEAR(FictieveLabdaNeutraalRechts[1][1][i], 1 - std::sin(phi * Rad), 1e-12) << phi << " step " << i;
-        EXPECT_NEAR(FictieveLabdaNeutraalLinks[1][1][i], 1 - std::sin(phi * Rad), 1e-12) << phi << " step " << i;
+        EXPECT_NEAR(O.FictieveLabdaNeutraalRechts[1][1][i], 1 - std::sin(phi * Rad), 1e-12) << phi << " step " << i;
+        EXPECT_NEAR(O.FictieveLabdaNeutraalLinks[1][1][i], 1 - std::sin(phi * Rad), 1e-12) << phi << " step " << i;
       }
     }
   }
@@ -126,9 +127,9 @@ TEST_F(CulmannWedge, WorkedExampleForcesAndPressuresOfADryLayer) {
   Analyseren(false);
   for (int i = 1; i <= 40; ++i) {
     const double zm = (i - 0.5) * 0.5;
-    EXPECT_NEAR(CulmannGronddruk[1][1][i][2], 18 * zm / 3, 1e-9) << "step " << i;
-    EXPECT_NEAR(CulmannGronddruk[1][1][i][3], 18 * zm * 3, 1e-9) << "step " << i;
-    EXPECT_NEAR(CulmannGronddrukPlot[1][1][i][0], 18 * zm / 3, 1e-9) << "step " << i;
+    EXPECT_NEAR(O.CulmannGronddruk[1][1][i][2], 18 * zm / 3, 1e-9) << "step " << i;
+    EXPECT_NEAR(O.CulmannGronddruk[1][1][i][3], 18 * zm * 3, 1e-9) << "step " << i;
+    EXPECT_NEAR(O.CulmannGronddrukPlot[1][1][i][0], 18 * zm / 3, 1e-9) << "step " << i;
   }
   // The passive pass ran last: its force at D = 5 (step 10) is 675 kN/m.
   EXPECT_NEAR(CulmannKrachten[10], 675.0, 1e-9);
@@ -143,13 +144,13 @@ TEST_F(CulmannWedge, ToeJustBelowTheSurfaceGetsNoForce) {
   for (bool geknikt : {false, true}) {
     Maaiveld(Zijde::Rechts, {{0, 3.0}, {100, 3.0}});
     Analyseren(geknikt);
-    EXPECT_NEAR(CulmannGronddruk[1][1][7][2], 0.5 * 18 * 0.5 * 0.5 / 3 / 0.5, 1e-9);
-    EXPECT_DOUBLE_EQ(CulmannDiepteRechts[1][1][7], 3.0);
+    EXPECT_NEAR(O.CulmannGronddruk[1][1][7][2], 0.5 * 18 * 0.5 * 0.5 / 3 / 0.5, 1e-9);
+    EXPECT_DOUBLE_EQ(O.CulmannDiepteRechts[1][1][7], 3.0);
     Maaiveld(Zijde::Rechts, {{0, 3.35}, {100, 3.35}});
     Analyseren(geknikt);
-    EXPECT_EQ(CulmannGronddruk[1][1][7][2], 0);
-    EXPECT_DOUBLE_EQ(CulmannDiepteRechts[1][1][7], 3.35);
-    EXPECT_NEAR(CulmannGronddruk[1][1][8][2], 0.5 * 18 * 0.65 * 0.65 / 3 / 0.5, 1e-9);
+    EXPECT_EQ(O.CulmannGronddruk[1][1][7][2], 0);
+    EXPECT_DOUBLE_EQ(O.CulmannDiepteRechts[1][1][7], 3.35);
+    EXPECT_NEAR(O.CulmannGronddruk[1][1][8][2], 0.5 * 18 * 0.65 * 0.65 / 3 / 0.5, 1e-9);
   }
 }
 
@@ -166,15 +167,15 @@ TEST_F(CulmannWedge, StraightAndKinkedAgreeForALayerWithLoads) {
   Rekeninvoer.GekniktMaaiveldLasten.BlokEindRechts[1][1] = 8;
   Rekeninvoer.GekniktMaaiveldLasten.BlokGrootteRechts[1][1] = 10;
   Analyseren(false);
-  const auto a = FictieveLabdaActiefRechts[1][1], n = FictieveLabdaNeutraalRechts[1][1];
-  const auto p = FictieveLabdaPassiefRechts[1][1];
-  const auto d = CulmannGronddruk[1][1];
+  const auto a = O.FictieveLabdaActiefRechts[1][1], n = O.FictieveLabdaNeutraalRechts[1][1];
+  const auto p = O.FictieveLabdaPassiefRechts[1][1];
+  const auto d = O.CulmannGronddruk[1][1];
   Analyseren(true);
   for (int i = 1; i <= 40; ++i) {
-    EXPECT_NEAR(FictieveLabdaActiefRechts[1][1][i], a[i], 1e-12) << "step " << i;
-    EXPECT_NEAR(FictieveLabdaNeutraalRechts[1][1][i], n[i], 1e-12) << "step " << i;
-    EXPECT_NEAR(FictieveLabdaPassiefRechts[1][1][i], p[i], 1e-12) << "step " << i;
-    for (int k = 0; k <= 3; ++k) EXPECT_NEAR(CulmannGronddruk[1][1][i][k], d[i][k], 1e-9);
+    EXPECT_NEAR(O.FictieveLabdaActiefRechts[1][1][i], a[i], 1e-12) << "step " << i;
+    EXPECT_NEAR(O.FictieveLabdaNeutraalRechts[1][1][i], n[i], 1e-12) << "step " << i;
+    EXPECT_NEAR(O.FictieveLabdaPassiefRechts[1][1][i], p[i], 1e-12) << "step " << i;
+    for (int k = 0; k <= 3; ++k) EXPECT_NEAR(O.CulmannGronddruk[1][1][i][k], d[i][k], 1e-9);
   }
 }
 
@@ -197,11 +198,11 @@ class CulmannKinkedAgainstStraight : public CulmannWedge {
   }
   // The force on the wall above the toe of every step, rebuilt from the
   // pressures of the right side (kind 2 active, 3 passive).
-  static std::vector<double> Kracht(int soort) {
+  std::vector<double> Kracht(int soort) const {
     std::vector<double> F(41, 0.0);
     for (int i = 1; i <= 40; ++i)
-      F[i] = F[i - 1] + CulmannGronddruk[1][1][i][soort] *
-                            (CulmannDiepteRechts[1][1][i + 1] - CulmannDiepteRechts[1][1][i]);
+      F[i] = F[i - 1] + O.CulmannGronddruk[1][1][i][soort] *
+                            (O.CulmannDiepteRechts[1][1][i + 1] - O.CulmannDiepteRechts[1][1][i]);
     return F;
   }
 };
@@ -302,7 +303,7 @@ class CulmannKinkedThroughASoftLayer : public CulmannWedge {
 
 TEST_F(CulmannKinkedThroughASoftLayer, ThrustKeepsRisingThroughTheFrictionalLayerBelow) {
   Analyseren(true);
-  culmann::TGegevens g;
+  culmann::TGegevens g{*Rekenrun};
   culmann::Laden(Run, g, 1, Zijde::Links);
   ASSERT_TRUE(culmann::TaludControleren(g));
   ASSERT_EQ(g.n, 2);
@@ -310,13 +311,13 @@ TEST_F(CulmannKinkedThroughASoftLayer, ThrustKeepsRisingThroughTheFrictionalLaye
   // side (kind 0).
   std::vector<double> F(41, 0.0);
   for (int i = 1; i <= 40; ++i)
-    F[i] = F[i - 1] + CulmannGronddruk[1][1][i][0] * (CulmannDiepteLinks[1][1][i + 1] - CulmannDiepteLinks[1][1][i]);
+    F[i] = F[i - 1] + O.CulmannGronddruk[1][1][i][0] * (O.CulmannDiepteLinks[1][1][i + 1] - O.CulmannDiepteLinks[1][1][i]);
   // Toes 6.3 .. 12 m lie in the phi 40 row: no step there loses its pressure
   // (a force that fell with depth would leave a pressure of 0), and the
   // coefficients stay near those of straight planes, 0.25 to 0.26 here.
   for (int i = 21; i <= 40; ++i) {
-    EXPECT_GT(FictieveLabdaActiefLinks[1][1][i], 0.2) << "step " << i;
-    EXPECT_LT(FictieveLabdaActiefLinks[1][1][i], 0.35) << "step " << i;
+    EXPECT_GT(O.FictieveLabdaActiefLinks[1][1][i], 0.2) << "step " << i;
+    EXPECT_LT(O.FictieveLabdaActiefLinks[1][1][i], 0.35) << "step " << i;
   }
   // Against every kinked plane of the grid, where the soft layer makes the
   // plane kink and the load lies within reach of its upper segments: never
@@ -356,7 +357,7 @@ class CulmannLineLoad : public CulmannWedge, public ::testing::WithParamInterfac
 
 TEST_P(CulmannLineLoad, LineLoadRaisesThePressureAsTheWedgeSays) {
   Analyseren(GetParam());
-  const auto zonder = CulmannGronddruk[1][1];
+  const auto zonder = O.CulmannGronddruk[1][1];
   Rekeninvoer.GekniktMaaiveldLasten.AantalLijnlastenRechts[1] = 1;
   Rekeninvoer.GekniktMaaiveldLasten.LijnAfstandRechts[1][1] = 3;
   Rekeninvoer.GekniktMaaiveldLasten.LijnGrootteRechts[1][1] = 20;
@@ -368,18 +369,18 @@ TEST_P(CulmannLineLoad, LineLoadRaisesThePressureAsTheWedgeSays) {
   double som = 0, somZonder = 0;
   bool hoger = false;
   for (int i = 1; i <= 40; ++i) {
-    som += CulmannGronddruk[1][1][i][2] * 0.5;
+    som += O.CulmannGronddruk[1][1][i][2] * 0.5;
     somZonder += zonder[i][2] * 0.5;
     const double wig = LijnlastWig(i * 0.5, 18, 30, 20, 3);
     EXPECT_NEAR(som, wig, 1e-8 * wig) << "step " << i;
     EXPECT_GE(som, somZonder - 1e-9);
-    hoger = hoger || CulmannGronddruk[1][1][i][2] > zonder[i][2] + 1;
+    hoger = hoger || O.CulmannGronddruk[1][1][i][2] > zonder[i][2] + 1;
     // The left side carries no load and keeps Coulomb's pressure.
-    EXPECT_NEAR(CulmannGronddruk[1][1][i][0], zonder[i][0], 1e-12);
+    EXPECT_NEAR(O.CulmannGronddruk[1][1][i][0], zonder[i][0], 1e-12);
   }
   EXPECT_TRUE(hoger);
   // Shallow wedges do not reach the load: their toes lie above 3 m tan 60.
-  EXPECT_DOUBLE_EQ(CulmannGronddruk[1][1][1][2], zonder[1][2]);
+  EXPECT_DOUBLE_EQ(O.CulmannGronddruk[1][1][1][2], zonder[1][2]);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothAnalyses, CulmannLineLoad, ::testing::Bool());
@@ -503,7 +504,7 @@ TEST_P(CulmannDitch, ExtremeWedgeOfAKinkedSurfaceIsFoundBetweenWholeDegrees) {
   double actief = 0, fout = 0;
   for (int i = 1; i <= 40; ++i) {
     const double z = i * 0.25;
-    actief += CulmannGronddruk[1][1][i][2] * 0.25;
+    actief += O.CulmannGronddruk[1][1][i][2] * 0.25;
     const double Ea = sloot.Extreem(z, true), Ep = sloot.Extreem(z, false);
     EXPECT_NEAR(actief, Ea, 1e-7 * Ea) << "step " << i;
     EXPECT_NEAR(CulmannKrachten[i], Ep, 1e-7 * Ep) << "step " << i;
@@ -528,14 +529,15 @@ TEST_F(CulmannWedge, LineLoadOnAStripBoundaryCountsInTheNextStrip) {
     const double z = (i - 0.5) * 0.5;
     const double extra = Z * 2 * 50 * xm * xm * z / (std::numbers::pi * std::pow(xm * xm + z * z, 2));
     const double K0 = 0.5 + extra / (18 * z);
-    const double Ka = FictieveLabdaActiefRechts[1][1][i];
+    const double Ka = O.FictieveLabdaActiefRechts[1][1][i];
     // The active limit lifts K0 to 1.001 Ka where the load makes Ka larger.
-    EXPECT_NEAR(FictieveLabdaNeutraalRechts[1][1][i], std::max(K0, Ka > K0 ? 1.001 * Ka : K0), 1e-12) << "step " << i;
+    EXPECT_NEAR(O.FictieveLabdaNeutraalRechts[1][1][i], std::max(K0, Ka > K0 ? 1.001 * Ka : K0), 1e-12) << "step " << i;
   }
 }
 
 TEST(CulmannLoad, LimitsOfLineAndBlockLoads) {
-  culmann::TGegevens g;
+  TRekenrun Run;
+  culmann::TGegevens g{Run};
   g.nl = 1;
   g.LijnX[1] = 2;
   g.LijnQ[1] = 10;
@@ -560,22 +562,22 @@ TEST_F(CulmannWedge, SlopeThroughTwoLayersGivesTheMessageAndStops) {
     Grond(z, 1, 5, 30, 0);
   }
   Maaiveld(Zijde::Rechts, {{0, 0}, {10, 6}, {20, 6}});
-  FictieveLabdaActiefLinks[1][1][10] = -7;
+  O.FictieveLabdaActiefLinks[1][1][10] = -7;
   bool stop = false;
-  CulmannLabdasAlleFasen(Run, stop);
+  CulmannLabdasAlleFasen(*Rekenrun, stop);
   EXPECT_TRUE(stop);
   ASSERT_EQ(foutlijst.size(), 1u);
   EXPECT_EQ(foutlijst[0],
             "The slope runs through two layers of soil. This is NOT allowed. The slope for this calculation method "
             "(Culmann) lie entirely into layer no. 1  It concerns the RIGHT side.");
   // The left side of the phase was not analysed.
-  EXPECT_EQ(FictieveLabdaActiefLinks[1][1][10], -7);
+  EXPECT_EQ(O.FictieveLabdaActiefLinks[1][1][10], -7);
 
   // The same surface on the left; the right one level again.
   foutlijst.clear();
   Maaiveld(Zijde::Rechts, {{0, 0}, {100, 0}});
   Maaiveld(Zijde::Links, {{0, 2}, {10, 6}});
-  CulmannLabdasAlleFasen(Run, stop);
+  CulmannLabdasAlleFasen(*Rekenrun, stop);
   EXPECT_TRUE(stop);
   ASSERT_EQ(foutlijst.size(), 1u);
   EXPECT_EQ(foutlijst[0],
@@ -585,13 +587,13 @@ TEST_F(CulmannWedge, SlopeThroughTwoLayersGivesTheMessageAndStops) {
   // One layer row only: no check applies.
   foutlijst.clear();
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) Grond(z, 0, 0, 30, 0);
-  CulmannLabdasAlleFasen(Run, stop);
+  CulmannLabdasAlleFasen(*Rekenrun, stop);
   EXPECT_FALSE(stop);
   EXPECT_TRUE(foutlijst.empty());
 }
 
 TEST_F(CulmannWedge, WedgesOfTheCriticalPlanes) {
-  std::memset(static_cast<void*>(&CulmannWiggen[1][1]), 0x45, sizeof CulmannWiggen[1][1]);
+  std::memset(static_cast<void*>(&O.CulmannWiggen[1][1]), 0x45, sizeof O.CulmannWiggen[1][1]);
   double ongezet;
   std::memset(static_cast<void*>(&ongezet), 0x45, sizeof ongezet);
   Analyseren(false);
@@ -600,19 +602,19 @@ TEST_F(CulmannWedge, WedgesOfTheCriticalPlanes) {
   // the passive one (phi 30, delta 0).
   for (int j = 1; j <= 40; ++j) {
     const double z = j * 0.5;
-    const auto& r = CulmannWiggen[1][1][j].Rechts;
+    const auto& r = O.CulmannWiggen[1][1][j].Rechts;
     EXPECT_DOUBLE_EQ(r[0], 0);
     EXPECT_DOUBLE_EQ(r[1], z);
     EXPECT_NEAR(r[2], z * std::tan(30 * Rad), 1e-9);
     EXPECT_DOUBLE_EQ(r[3], 0);
     EXPECT_NEAR(r[6], z * std::tan(60 * Rad), 1e-9);
-    EXPECT_NEAR(CulmannWiggen[1][1][j].Links[2], r[2], 1e-12);
+    EXPECT_NEAR(O.CulmannWiggen[1][1][j].Links[2], r[2], 1e-12);
   }
-  EXPECT_EQ(std::memcmp(&CulmannWiggen[1][1][41].Rechts[0], &ongezet, sizeof ongezet), 0);
+  EXPECT_EQ(std::memcmp(&O.CulmannWiggen[1][1][41].Rechts[0], &ongezet, sizeof ongezet), 0);
 }
 
 TEST_F(CulmannWedge, KinkedWedgesFollowTheLayers) {
-  std::memset(static_cast<void*>(&CulmannWiggen[1][1]), 0x45, sizeof CulmannWiggen[1][1]);
+  std::memset(static_cast<void*>(&O.CulmannWiggen[1][1]), 0x45, sizeof O.CulmannWiggen[1][1]);
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
     Grond(z, 0, 0, 30, 0);
     Grond(z, 1, 4, 35, 0, 19);
@@ -622,9 +624,9 @@ TEST_F(CulmannWedge, KinkedWedgesFollowTheLayers) {
   // and the top segment starts where it ended.
   bool gezien = false;
   for (int j = 1; j < 60; ++j) {
-    const auto& r = CulmannWiggen[1][1][j].Rechts;
+    const auto& r = O.CulmannWiggen[1][1][j].Rechts;
     if (r[1] > 4 && r[3] == 4) {
-      const auto& boven = CulmannWiggen[1][1][j + 1].Rechts;
+      const auto& boven = O.CulmannWiggen[1][1][j + 1].Rechts;
       EXPECT_DOUBLE_EQ(boven[0], r[2]);
       EXPECT_DOUBLE_EQ(boven[1], 4);
       EXPECT_DOUBLE_EQ(boven[3], 0);
@@ -637,7 +639,7 @@ TEST_F(CulmannWedge, KinkedWedgesFollowTheLayers) {
 TEST_F(CulmannWedge, LengthBeyondTheCulmannStoreIsRefused) {
   LengteVariant = MaxLengtenCulmann + 1;
   bool stop = false;
-  CulmannLabdasAlleFasen(Run, stop);
+  CulmannLabdasAlleFasen(*Rekenrun, stop);
   EXPECT_TRUE(stop);
   ASSERT_EQ(foutlijst.size(), 1u);
   EXPECT_EQ(foutlijst[0], CulmannLengteMelding());
@@ -651,8 +653,8 @@ TEST_F(CulmannWedge, SideWithoutKinkPointsKeepsItsSurface) {
   Analyseren(false);
   EXPECT_EQ(Rekeninvoer.Peilen.MaaiveldLinks[1], 2);
   // Steps above 2 m get no coefficient; below it Coulomb's 1/3.
-  EXPECT_EQ(FictieveLabdaActiefLinks[1][1][4], 0);
-  EXPECT_NEAR(FictieveLabdaActiefLinks[1][1][10], 1.0 / 3, 1e-9);
+  EXPECT_EQ(O.FictieveLabdaActiefLinks[1][1][4], 0);
+  EXPECT_NEAR(O.FictieveLabdaActiefLinks[1][1][10], 1.0 / 3, 1e-9);
   // The right side takes the depth of its first bend point.
   Maaiveld(Zijde::Rechts, {{0, 1}, {50, 1}});
   Rekeninvoer.Peilen.MaaiveldRechts[1] = 7;
@@ -678,7 +680,7 @@ TEST_F(CulmannWedge, TheWedgeSearchAllocatesNothing) {
     KnikInGlijvlakken = geknikt;
     bool stop = true;
     const long voor = toewijzingen;
-    CulmannLabdasAlleFasen(Run, stop);
+    CulmannLabdasAlleFasen(*Rekenrun, stop);
     EXPECT_EQ(toewijzingen - voor, 0) << (geknikt ? "kinked" : "straight");
     EXPECT_FALSE(stop);
     EXPECT_GT(CulmannWigAantal, 80);
@@ -687,7 +689,7 @@ TEST_F(CulmannWedge, TheWedgeSearchAllocatesNothing) {
   Maaiveld(Zijde::Rechts, {{0, 0}, {10, 6}});
   bool stop = false;
   const long voor = toewijzingen;
-  CulmannLabdasAlleFasen(Run, stop);
+  CulmannLabdasAlleFasen(*Rekenrun, stop);
   EXPECT_TRUE(stop);
   EXPECT_GT(toewijzingen - voor, 0);
 }
@@ -703,12 +705,12 @@ TEST_F(CulmannWedge, NegativeEffectiveStressGivesQuickSand) {
     if (r.find("'quick sand'") != std::string::npos) ++waarschuwingen;
   EXPECT_EQ(waarschuwingen, 2 * 40);
   for (int i = 1; i <= 40; ++i) {
-    EXPECT_EQ(FictieveLabdaActiefRechts[1][1][i], 0);
-    EXPECT_EQ(FictieveLabdaPassiefRechts[1][1][i], 0);
-    EXPECT_EQ(FictieveLabdaNeutraalRechts[1][1][i], 0);
+    EXPECT_EQ(O.FictieveLabdaActiefRechts[1][1][i], 0);
+    EXPECT_EQ(O.FictieveLabdaPassiefRechts[1][1][i], 0);
+    EXPECT_EQ(O.FictieveLabdaNeutraalRechts[1][1][i], 0);
   }
   // The dry left side is untouched by it.
-  EXPECT_NEAR(FictieveLabdaActiefLinks[1][1][7], 1.0 / 3, 1e-9);
+  EXPECT_NEAR(O.FictieveLabdaActiefLinks[1][1][7], 1.0 / 3, 1e-9);
 }
 
 // ---------------------------------------------------------------------------
@@ -766,12 +768,12 @@ TEST_P(CulmannWaterInRow, RowCutByTheWaterLevelWeighsDryAboveAndSubmergedBelow) 
     const double sv = 18 * std::min(zm, 2.1) + (20 - 9.81) * std::max(0.0, zm - 2.1);
     if (i == 5) continue;
     // The effective vertical stress, back from pressure and coefficient.
-    EXPECT_NEAR(CulmannGronddruk[1][1][i][2] / FictieveLabdaActiefRechts[1][1][i], sv, 1e-9 * sv) << "step " << i;
-    EXPECT_NEAR(CulmannGronddruk[1][1][i][1] / FictieveLabdaPassiefLinks[1][1][i], sv, 1e-9 * sv) << "step " << i;
-    EXPECT_NEAR(FictieveLabdaActiefRechts[1][1][i], Ka, 1e-7 * Ka) << "step " << i;
-    EXPECT_NEAR(FictieveLabdaPassiefLinks[1][1][i], Kp, 1e-7 * Kp) << "step " << i;
+    EXPECT_NEAR(O.CulmannGronddruk[1][1][i][2] / O.FictieveLabdaActiefRechts[1][1][i], sv, 1e-9 * sv) << "step " << i;
+    EXPECT_NEAR(O.CulmannGronddruk[1][1][i][1] / O.FictieveLabdaPassiefLinks[1][1][i], sv, 1e-9 * sv) << "step " << i;
+    EXPECT_NEAR(O.FictieveLabdaActiefRechts[1][1][i], Ka, 1e-7 * Ka) << "step " << i;
+    EXPECT_NEAR(O.FictieveLabdaPassiefLinks[1][1][i], Kp, 1e-7 * Kp) << "step " << i;
   }
-  EXPECT_NEAR(CulmannGronddruk[1][1][13][2] / FictieveLabdaActiefRechts[1][1][13], 80.0885, 1e-9);
+  EXPECT_NEAR(O.CulmannGronddruk[1][1][13][2] / O.FictieveLabdaActiefRechts[1][1][13], 80.0885, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothAnalyses, CulmannWaterInRow, ::testing::Bool());
@@ -779,30 +781,30 @@ INSTANTIATE_TEST_SUITE_P(BothAnalyses, CulmannWaterInRow, ::testing::Bool());
 TEST_F(CulmannWedge, StrengthOfAPassWithAndWithoutFactors) {
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
   Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 1;
-  PassToestand.Combinatie = 2;
+  Rekenrun->Pass.Toestand.Combinatie = 2;
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) Grond(z, 0, 0, 30, 20);
   static TGrondlagen bewaard;
   bewaard = Rekeninvoer.Grondlagen;
   bool stop = true;
-  CulmannLabdasFase(Run, 1, true, stop, bewaard);
+  CulmannLabdasFase(*Rekenrun, 1, true, stop, bewaard);
   EXPECT_FALSE(stop);
   // Combination 2 of approach 1 takes set 2, gamma_phi' = 1.25 (EN 1997-1
   // Annex A, M2): arctan(tan 30 / 1.25) = 24.79 degrees, while the wall
   // friction itself is divided: 20 / 1.25 = 16.
-  ASSERT_DOUBLE_EQ(PassFactoren.FactorPhiRechts[1][0][2], 1.25);
+  ASSERT_DOUBLE_EQ(Rekenrun->Pass.Factoren.FactorPhiRechts[1][0][2], 1.25);
   EXPECT_NEAR(Rekeninvoer.Grondlagen.PhiRechts[1][0], 24.79, 5e-3);
   EXPECT_NEAR(Rekeninvoer.Grondlagen.DeltaActiefLinks[1][0], 16, 1e-12);
   EXPECT_NEAR(Rekeninvoer.Grondlagen.DeltaPassiefLinks[1][0], -16, 1e-12);
   // Twice gives the same: computed from the saved record each time.
-  CulmannLabdasFase(Run, 1, true, stop, bewaard);
+  CulmannLabdasFase(*Rekenrun, 1, true, stop, bewaard);
   EXPECT_NEAR(Rekeninvoer.Grondlagen.PhiRechts[1][0], 24.79, 5e-3);
   // The coefficients follow the design strength (Coulomb for 24.79, 16).
   const double phid = Rekeninvoer.Grondlagen.PhiRechts[1][0];
-  EXPECT_LE(FictieveLabdaActiefRechts[1][1][20], CoulombActief(phid, 16) * (1 + 1e-9));
-  EXPECT_GE(FictieveLabdaActiefRechts[1][1][20], CoulombActief(phid, 16) * (1 - 1e-3));
+  EXPECT_LE(O.FictieveLabdaActiefRechts[1][1][20], CoulombActief(phid, 16) * (1 + 1e-9));
+  EXPECT_GE(O.FictieveLabdaActiefRechts[1][1][20], CoulombActief(phid, 16) * (1 - 1e-3));
 
   // Without factors every strength comes back, the wall friction included.
-  CulmannLabdasFase(Run, 1, false, stop, bewaard);
+  CulmannLabdasFase(*Rekenrun, 1, false, stop, bewaard);
   EXPECT_EQ(Rekeninvoer.Grondlagen.PhiRechts[1][0], 30);
   EXPECT_EQ(Rekeninvoer.Grondlagen.DeltaActiefLinks[1][0], 20);
   EXPECT_EQ(Rekeninvoer.Grondlagen.DeltaPassiefRechts[1][0], -20);

@@ -4,6 +4,7 @@
 // surface at the wall top on both sides, no loads; and Coulomb's closed form.
 
 #include <cmath>
+#include <memory>
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,7 +50,6 @@ class CulmannWedge : public EngineTest {
     Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
     Rekeninvoer.Rekenopties.InvloedVerhang = false;
     Rekeninvoer.Rekenopties.ProbabilistischeBerekening = false;
-    CulmannGeometrieBewaren = true;
     Rekeninvoer.Grondlagen.OCRAanwezigLinks = Rekeninvoer.Grondlagen.OCRAanwezigRechts = false;
     for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
       Grond(z, 0, 0, 30, 0);
@@ -85,7 +85,7 @@ class CulmannWedge : public EngineTest {
   void Analyseren(bool geknikt) {
     KnikInGlijvlakken = geknikt;
     bool stop = true;
-    CulmannLabdasAlleFasen(Run, stop);
+    CulmannLabdasAlleFasen(*Rekenrun, stop);
     ASSERT_FALSE(stop);
   }
 
@@ -99,8 +99,10 @@ class CulmannWedge : public EngineTest {
   } diensten;
   platform::HaakBlok dienstenBlok{diensten};
   std::vector<std::string>& foutlijst = vensters.foutlijst;
+  // The run whose stores the analyses fill.
   std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
   TRekenrun& Run = *Rekenrun;
+  TRunopslagen& O = Rekenrun->Opslagen;
 };
 
 }  // namespace ormitra::proef

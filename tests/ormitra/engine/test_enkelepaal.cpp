@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "Proefopzet.h"
 #include "ormitra/engine/EnkelePaal.h"
 #include "ormitra/engine/Labdas.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/engine/Runtoestand.h"
 
@@ -63,13 +65,14 @@ class SinglePile : public proef::EngineTest {
     Rekeninvoer.Grondlagen.HandmatigeSchelpfactorLinks = Rekeninvoer.Grondlagen.HandmatigeSchelpfactorRechts = false;
     Rekeninvoer.Peilen.MaaiveldLinks[1] = 2;
   }
+  const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
 };
 
 TEST_F(SinglePile, OffGivesOnesAndLeavesCohesionFactors) {
   Rekeninvoer.Rekenopties.EnkelePaal = false;
   GrondResultaten.SchelpfactorCohesieLinks[2] = 4;
   GrondResultaten.SchelpfactorSterkteRechts[200] = 3;
-  EnkelePaalBrinchHansen();
+  EnkelePaalBrinchHansen(*Rekenrun);
   EXPECT_EQ(GrondResultaten.SchelpfactorSterkteRechts[200], 1);
   EXPECT_EQ(GrondResultaten.SchelpfactorStijfheidLinks[0], 1);
   EXPECT_EQ(GrondResultaten.SchelpfactorCohesieLinks[2], 4);
@@ -78,7 +81,7 @@ TEST_F(SinglePile, OffGivesOnesAndLeavesCohesionFactors) {
 TEST_F(SinglePile, ComputedFactorsKeepTheEnteredCoefficients) {
   Rekeninvoer.Rekenopties.EnkelePaal = true;
   Rekeninvoer.Rekenopties.LabdasDoorProgramma = false;
-  EnkelePaalBrinchHansen();
+  EnkelePaalBrinchHansen(*Rekenrun);
   // Left: node 1 lies above the left surface (2 m) and keeps 1.
   EXPECT_EQ(GrondResultaten.SchelpfactorSterkteLinks[1], 1);
   // Right node 2 at 3 m, B 0.6: Kq at D/B = 5 is 9.24 against Kp = 3
@@ -92,7 +95,7 @@ TEST_F(SinglePile, ComputedFactorsKeepTheEnteredCoefficients) {
   EXPECT_EQ(Rekeninvoer.Grondlagen.LabdaPassiefRechts[1][0], 9.5);
   // With computed coefficients chosen, the table takes the computed value.
   Rekeninvoer.Rekenopties.LabdasDoorProgramma = true;
-  EnkelePaalBrinchHansen();
+  EnkelePaalBrinchHansen(*Rekenrun);
   EXPECT_NEAR(Rekeninvoer.Grondlagen.LabdaPassiefRechts[1][0], 3, 1e-12);
 }
 
@@ -102,7 +105,7 @@ TEST_F(SinglePile, HandEnteredFactorsTimesTheWidth) {
   Rekeninvoer.Grondlagen.Schelpfactor1Rechts[1][0] = 2;
   Rekeninvoer.Grondlagen.Schelpfactor2Rechts[1][0] = 1;
   Rekeninvoer.Grondlagen.Schelpfactor3Rechts[1][0] = 3;
-  EnkelePaalBrinchHansen();
+  EnkelePaalBrinchHansen(*Rekenrun);
   EXPECT_DOUBLE_EQ(GrondResultaten.SchelpfactorSterkteRechts[2], 2 * 0.6);
   EXPECT_DOUBLE_EQ(GrondResultaten.SchelpfactorStijfheidRechts[2], (1 + 2 * 0.3) * 0.6);  // 3 m of 10 to the toe
 }

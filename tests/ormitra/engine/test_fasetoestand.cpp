@@ -34,8 +34,8 @@ TEST_F(PhaseState, BeginOfASequenceStartsFromNeutralSoil) {
   KnoopAfstand[1].Vullen(3);
   T.KnoopVeer.Vullen(9);
   T.IteratieFoutVorige = 0;
-  MaxMomentAbsoluut = 12;
-  MootIndelingOpnieuw = false;
+  Run.Toestand.MaxMomentAbsoluut = 12;
+  Run.Toestand.MootIndelingOpnieuw = false;
   Rekeninvoer.Rekenopties.ProbabilistischeBerekening = false;
   FaseBeginToestand(T);
   for (int i = 0; i <= MaxKnoop; ++i) EXPECT_EQ(Run.Knoop.KnopenVorigeFase.GrondToestandRechts[i], u'-');
@@ -52,11 +52,11 @@ TEST_F(PhaseState, BeginOfASequenceStartsFromNeutralSoil) {
   EXPECT_EQ(KnoopAfstand[1][5], 3);  // the node model stays as built
   EXPECT_EQ(T.KnoopVeer[201], 0);
   EXPECT_EQ(T.IteratieFoutVorige, 1e8);
-  EXPECT_EQ(MaxMomentAbsoluut, 0);
+  EXPECT_EQ(Run.Toestand.MaxMomentAbsoluut, 0);
 
   // The probabilistic run keeps the displacements as the next start.
   Rekeninvoer.Rekenopties.ProbabilistischeBerekening = true;
-  MootIndelingOpnieuw = true;
+  Run.Toestand.MootIndelingOpnieuw = true;
   Run.Knoop.Knopen.VerplaatsingMoot.Vullen(0.01);
   FaseBeginToestand(T);
   EXPECT_EQ(Run.Knoop.Knopen.VerplaatsingMoot[100], 0.01);
@@ -79,7 +79,7 @@ TEST_F(PhaseState, SequenceStartsWithoutTheNormalForceAndCompressionZoneOfAnEarl
       Run.Knoop.VerticaleKrachtLinksMoot[p].Vullen(-30);
     }
     Run.Knoop.KrachtenVanFase(MaxBouwfasen);  // as the run's passes say of their phases
-    DiepwandResultaten.Xu.Vullen(250);
+    T.Run.Pass.Diepwand.Xu.Vullen(250);
     T.FaseNr = begin;
     FaseBeginToestand(T);
     for (int p = 1; p <= MaxBouwfasen; ++p) {
@@ -88,8 +88,8 @@ TEST_F(PhaseState, SequenceStartsWithoutTheNormalForceAndCompressionZoneOfAnEarl
       EXPECT_EQ(Run.Knoop.VerticaleKrachtRechtsMoot[p][7], blijft ? 20 : 0) << "phase " << p;
       EXPECT_EQ(Run.Knoop.VerticaleKrachtLinksMoot[p][200], blijft ? -30 : 0) << "phase " << p;
     }
-    EXPECT_EQ(DiepwandResultaten.Xu[0], 0);
-    EXPECT_EQ(DiepwandResultaten.Xu[MaxKnoop], 0);
+    EXPECT_EQ(T.Run.Pass.Diepwand.Xu[0], 0);
+    EXPECT_EQ(T.Run.Pass.Diepwand.Xu[MaxKnoop], 0);
   }
   T.FaseNr = 1;
   FaseBeginToestand(T);  // leaves no forces for the tests after this one
@@ -244,12 +244,12 @@ TEST_F(WallStiffness, DiaphragmWallTakesTheSideOfTheMomentAndStopsOnFailure) {
   Run.Knoop.MomentMoot[2] = -50;
   Rekeninvoer.AantalBouwfasen = 2;
   T.FaseNr = 2;
-  PassToestand.PassZonderFactoren = true;
+  T.Run.Pass.Toestand.PassZonderFactoren = true;
   FoutcodeMKappa = 7;  // reset on entry
   WandStijfheden(T, vlag, true);
   ASSERT_EQ(aanroepen.size(), 6u);
-  EXPECT_EQ(aanroepen[0].Mr, &DiepwandResultaten.MrLinks[1]);  // a zero moment uses the left slots
-  EXPECT_EQ(aanroepen[1].Mr, &DiepwandResultaten.MrRechts[2]);
+  EXPECT_EQ(aanroepen[0].Mr, &T.Run.Pass.Diepwand.MrLinks[1]);  // a zero moment uses the left slots
+  EXPECT_EQ(aanroepen[1].Mr, &T.Run.Pass.Diepwand.MrRechts[2]);
   EXPECT_EQ(aanroepen[3].Dikte, 3.8);
   EXPECT_TRUE(aanroepen[0].kruip);  // last phase, pass without factors
   EXPECT_EQ(aanroepen[0].kruipCoefficient, 2);

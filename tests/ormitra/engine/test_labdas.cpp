@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "Proefopzet.h"
 #include "ormitra/engine/Labdas.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Rekeninvoer.h"
 
@@ -59,10 +61,12 @@ class Lambdas : public proef::EngineTest {
     Rekeninvoer.Grondlagen.CohesieRechts[1][0] = c;
     fout = false;
     melding = "x";
-    LabdasLaag(1, 0, Z, fout, theta, melding, 1.0);
+    LabdasLaag(*Rekenrun, 1, 0, Z, fout, theta, melding, 1.0);
     return LezenLabdas(Z, 1, 0);
   }
   TZijdeGegevens Z = ZijdeGegevens(Zijde::Rechts);
+  // The run the coefficients are computed in, outside any pass.
+  const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
   bool fout = false;
   std::string melding;
 };
@@ -131,18 +135,18 @@ TEST_F(Lambdas, StraightPassivePlaneHasACoefficientOnlyBelowARightAngle) {
       g.LabdaPassief[1][0] = -7;
       EXPECT_EQ(RechtPassiefGedefinieerd(c.phi, -c.delta, 0, 0), !std::isnan(c.Kp));
       if (std::isnan(c.Kp)) {
-        LabdasLaag(1, 0, g, fout, 0, melding, 1);
+        LabdasLaag(*Rekenrun, 1, 0, g, fout, 0, melding, 1);
         EXPECT_TRUE(fout);
         EXPECT_EQ(melding, GetString(1324) + "1" + GetString(5980) + "1" + GetString(g.Links ? 5981 : 5982));
         EXPECT_EQ(g.LabdaPassief[1][0], -7);  // not written
       } else {
-        LabdasLaag(1, 0, g, fout, 0, melding, 1);
+        LabdasLaag(*Rekenrun, 1, 0, g, fout, 0, melding, 1);
         EXPECT_FALSE(fout);
         EXPECT_NEAR(g.LabdaPassief[1][0] / c.Kp, 1, 1e-7);
       }
       // Curved planes have a value at every one of these angles.
       Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken = true;
-      LabdasLaag(1, 0, g, fout, 0, melding, 1);
+      LabdasLaag(*Rekenrun, 1, 0, g, fout, 0, melding, 1);
       Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken = false;
       EXPECT_TRUE(std::isfinite(g.LabdaPassief[1][0]));
       EXPECT_GT(g.LabdaPassief[1][0], 1);
@@ -151,7 +155,7 @@ TEST_F(Lambdas, StraightPassivePlaneHasACoefficientOnlyBelowARightAngle) {
   // The run's loop over the phases (both rows are at 50/50 now): the left
   // side's line ends it.
   bool f = false;
-  LabdasAlleFasen(f);
+  LabdasAlleFasen(*Rekenrun, f);
   EXPECT_TRUE(f);
   EXPECT_EQ(opname.voortgang, std::vector<std::string>{RechtPassiefMelding(1, 0, true)});
   EXPECT_EQ(RechtPassiefMelding(3, 1, false),
@@ -217,7 +221,7 @@ TEST_F(Lambdas, NeutralCoefficientCohesionTermsAndCap) {
   Rekeninvoer.Grondlagen.MachtXRechts[1][0] = 0.5;
   Rekeninvoer.Grondlagen.PhiRechts[1][0] = 30;
   Rekeninvoer.Grondlagen.CohesieRechts[1][0] = 0;
-  LabdasLaag(1, 0, Z, fout, 0, melding, OverconsolidatieFactor(Z, 1, 0));
+  LabdasLaag(*Rekenrun, 1, 0, Z, fout, 0, melding, OverconsolidatieFactor(Z, 1, 0));
   EXPECT_NEAR(Rekeninvoer.Grondlagen.LabdaNeutraalRechts[1][0], 1.0, 1e-12);  // 4^0.5 x 0.5
 
   // The cap stores the limit but the passive cohesion term keeps the
@@ -284,7 +288,7 @@ TEST_F(Lambdas, FailureMessagesAreBuiltExactly) {
   for (double phi : {20.0, 15.0}) {  // equal to the slope, and below it
     Rekeninvoer.Grondlagen.PhiRechts[1][1] = phi;
     Rekeninvoer.Grondlagen.LabdaActiefRechts[1][1] = 0.77;
-    LabdasLaag(1, 1, Z, fout, 0, melding, 1);
+    LabdasLaag(*Rekenrun, 1, 1, Z, fout, 0, melding, 1);
     EXPECT_TRUE(fout) << phi;
     EXPECT_EQ(melding, helling);
     EXPECT_EQ(Rekeninvoer.Grondlagen.LabdaActiefRechts[1][1], 0.77);  // nothing written
@@ -325,7 +329,7 @@ TEST_F(Lambdas, AllPhasesStopAtTheFirstFailureAndReportIt) {
     }
   Rekeninvoer.Peilen.MaaiveldHellingRechts[2] = 30;  // right side of phase 2 fails; left of 2 already done
   bool f = false;
-  LabdasAlleFasen(f);
+  LabdasAlleFasen(*Rekenrun, f);
   EXPECT_TRUE(f);
   ASSERT_EQ(opname.voortgang.size(), 1u);
   EXPECT_EQ(opname.voortgang[0], GetString(1074) + "2" + GetString(1075) + GetString(806) + "1");
@@ -343,16 +347,16 @@ TEST_F(Lambdas, EffectiveVerticalStressByHand) {
   Rekeninvoer.Grondlagen.GewichtNatRechts[1][1] = 20;
   Rekeninvoer.Peilen.Grondwaterstand[2][1] = 2;
   // 2 x 17 + 2 x 19 + 2 x 20 - 4 x 9.81 = 72.76
-  EXPECT_NEAR(KorrelspanningOpDiepte(RekenkaderRun(), 1, 6, Z, false), 72.76, 1e-9);
+  EXPECT_NEAR(KorrelspanningOpDiepte(RekenkaderRun(*Rekenrun), 1, 6, Z, false), 72.76, 1e-9);
   // Water 1 m above a surface at 1: adds 9.81, and the soil below 1 is wet:
   // 9.81 + 3 x 19 + 2 x 20 - 6 x 9.81 = 47.95
   Rekeninvoer.Peilen.MaaiveldRechts[1] = 1;
   Rekeninvoer.Peilen.Grondwaterstand[2][1] = 0;
-  EXPECT_NEAR(KorrelspanningOpDiepte(RekenkaderRun(), 1, 6, Z, false), 47.95, 1e-9);
+  EXPECT_NEAR(KorrelspanningOpDiepte(RekenkaderRun(*Rekenrun), 1, 6, Z, false), 47.95, 1e-9);
   // Extra water stress of the row: 10 at its top (4) to 30 at the toe (10).
   Rekeninvoer.Grondlagen.ExtraWaterspanningBovenRechts[1][1] = 10;
   Rekeninvoer.Grondlagen.ExtraWaterspanningOnderRechts[1][1] = 30;
-  EXPECT_NEAR(KorrelspanningOpDiepte(RekenkaderRun(), 1, 7, Z, false), 9.81 + 3 * 19 + 3 * 20 - 7 * 9.81 - 20, 1e-9);
+  EXPECT_NEAR(KorrelspanningOpDiepte(RekenkaderRun(*Rekenrun), 1, 7, Z, false), 9.81 + 3 * 19 + 3 * 20 - 7 * 9.81 - 20, 1e-9);
 }
 
 TEST_F(Lambdas, EffectiveStressReachesTheLastOfTwentySixRows) {
@@ -364,7 +368,7 @@ TEST_F(Lambdas, EffectiveStressReachesTheLastOfTwentySixRows) {
   }
   Rekeninvoer.Wand.LengteWand = 30;
   Rekeninvoer.Peilen.Grondwaterstand[2][1] = 40;
-  EXPECT_NEAR(KorrelspanningOpDiepte(RekenkaderRun(), 1, 27, Z, false), 25 * 10 + 2 * 30, 1e-9);
+  EXPECT_NEAR(KorrelspanningOpDiepte(RekenkaderRun(*Rekenrun), 1, 27, Z, false), 25 * 10 + 2 * 30, 1e-9);
 }
 
 // EN 1998-5 Annex E (E.2 and E.4, beta <= phi - angle) written out here.
@@ -395,7 +399,7 @@ class EarthquakeLambdas : public Lambdas {
   }
   TLabdaWaarden Bereken(bool rapporteren = true, bool doorlatend = false) {
     fout = false;
-    LabdasLaagAardbeving(1, 0, Z, fout, 0, melding, doorlatend, Rekeninvoer.Grondlagen.PhiRechts, Rekeninvoer.Grondlagen.DeltaActiefRechts,
+    LabdasLaagAardbeving(*Rekenrun, 1, 0, Z, fout, 0, melding, doorlatend, Rekeninvoer.Grondlagen.PhiRechts, Rekeninvoer.Grondlagen.DeltaActiefRechts,
                          rapporteren, 1.0);
     return LezenLabdas(Z, 1, 0);
   }
@@ -455,7 +459,7 @@ TEST_F(EarthquakeLambdas, FailureMessages) {
   Rekeninvoer.AardbevingsBelasting.ReferentiePiekversnelling = 0;
   Rekeninvoer.Rekenopties.HellendeWandMaaiveld = true;
   Rekeninvoer.Grondlagen.DeltaActiefRechts[1][0] = 0;
-  LabdasLaagAardbeving(1, 0, Z, fout, -90, melding, false, Rekeninvoer.Grondlagen.PhiRechts, Rekeninvoer.Grondlagen.DeltaActiefRechts, true, 1);
+  LabdasLaagAardbeving(*Rekenrun, 1, 0, Z, fout, -90, melding, false, Rekeninvoer.Grondlagen.PhiRechts, Rekeninvoer.Grondlagen.DeltaActiefRechts, true, 1);
   EXPECT_TRUE(fout);
   EXPECT_EQ(melding, "Labda active under earthquake loads can not be determined!!");
 

@@ -2,6 +2,8 @@
 // Annex A recommended values that the new-problem reset stores.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/engine/PartieleFactoren.h"
@@ -22,6 +24,8 @@ class PartialFactors : public ::testing::Test {
     Rekeninvoer.AantalBouwfasen = 3;
   }
   void TearDown() override { Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true; }
+  // The factors of the run's pass.
+  const std::unique_ptr<TPassFactoren> Factoren = std::make_unique<TPassFactoren>();
 };
 
 }  // namespace
@@ -33,7 +37,7 @@ TEST_F(PartialFactors, DesignApproach1FactorsUniformLoadsByKind) {
   Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[2] = 10;  // permanent
   Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[2] = 0;  // absent on the right
   const TGrondwaterstand water = Peilen.Grondwaterstand;
-  InstellenPartieleFactorenPerFase();
+  InstellenPartieleFactorenPerFase(*Factoren);
   // Variable: gamma_Q A1 = 1.5, A2 = 1.3. Permanent: gamma_G A1 = 1.35, A2 = 1.0.
   EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][1], 1.5);
   EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][2], 1.3);
@@ -45,12 +49,12 @@ TEST_F(PartialFactors, DesignApproach1FactorsUniformLoadsByKind) {
   EXPECT_EQ(Rekeninvoer.GekniktMaaiveldLasten.FactorLijnlastRechts[3][2], 1.0);
   // Soil M1 then M2 (1.25 on tan phi and c', 1.0 on the weight); resistances
   // R1 and anchors R1 / R4; action factors A1 / A2.
-  EXPECT_EQ(PassFactoren.FactorPhiLinks[1][0][1], 1.0);
-  EXPECT_EQ(PassFactoren.FactorPhiLinks[1][0][2], 1.25);
-  EXPECT_EQ(PassFactoren.FactorCohesieRechts[3][1][2], 1.25);
-  EXPECT_EQ(PassFactoren.FactorGewichtRechts[3][1][2], 1.0);
-  EXPECT_EQ(PassFactoren.FactorAnkerPermanent[1], 1.1);
-  EXPECT_EQ(PassFactoren.FactorAnkerPermanent[2], 1.1);
+  EXPECT_EQ(Factoren->FactorPhiLinks[1][0][1], 1.0);
+  EXPECT_EQ(Factoren->FactorPhiLinks[1][0][2], 1.25);
+  EXPECT_EQ(Factoren->FactorCohesieRechts[3][1][2], 1.25);
+  EXPECT_EQ(Factoren->FactorGewichtRechts[3][1][2], 1.0);
+  EXPECT_EQ(Factoren->FactorAnkerPermanent[1], 1.1);
+  EXPECT_EQ(Factoren->FactorAnkerPermanent[2], 1.1);
   EXPECT_EQ(Rekeninvoer.Peilen.Grondwaterstand.FactorPermanent1, 1.35);
   EXPECT_EQ(Rekeninvoer.Peilen.Grondwaterstand.FactorPermanent2, 1.0);
   EXPECT_EQ(Rekeninvoer.Peilen.Grondwaterstand.FactorVariabel1, 1.5);
@@ -74,7 +78,7 @@ TEST_F(PartialFactors, PresenceRulesOfTheLoads) {
   Rekeninvoer.HorizontaleKrachten.Variabel[1] = true;
   Rekeninvoer.VlakkeBelastingen.WillekeurigeBovenbelasting.AantalLinks[2] = 2;
   Rekeninvoer.NormaalkrachtWand.Kracht[3] = -50;
-  InstellenPartieleFactorenPerFase();
+  InstellenPartieleFactorenPerFase(*Factoren);
   EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.Lijnlast.FactorLinks[1][1], 1.35) << "a load at the wall is factored";
   EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.Lijnlast.FactorRechts[1][1], 1.35);
   EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.Puntlast.FactorLinks[1][1], 1.0);
@@ -94,15 +98,15 @@ TEST_F(PartialFactors, SoilFactorsReachTheRunsLayerCountOnly) {
   // The input's count differs, as when a run gives every phase the soil of
   // the first: the run's count rules.
   Grondlagen.AantalLagenLinks[2] = 5;
-  InstellenPartieleFactorenPerFase();
+  InstellenPartieleFactorenPerFase(*Factoren);
   // DA3: M2 on rows 0..2, rows 3..25 keep 1; combination 2 untouched.
   for (int r = 0; r <= 25; ++r) {
-    EXPECT_EQ(PassFactoren.FactorPhiLinks[2][r][1], r <= 2 ? 1.25 : 1.0) << r;
-    EXPECT_EQ(PassFactoren.FactorPhiLinks[2][r][2], 1.0) << r;
+    EXPECT_EQ(Factoren->FactorPhiLinks[2][r][1], r <= 2 ? 1.25 : 1.0) << r;
+    EXPECT_EQ(Factoren->FactorPhiLinks[2][r][2], 1.0) << r;
   }
   // DA3: R3 resistances and the geotechnical actions with set A2.
-  EXPECT_EQ(PassFactoren.FactorGronddrukweerstand, 1.0);
-  EXPECT_EQ(PassFactoren.FactorAnkerTijdelijk[1], 1.0);
+  EXPECT_EQ(Factoren->FactorGronddrukweerstand, 1.0);
+  EXPECT_EQ(Factoren->FactorAnkerTijdelijk[1], 1.0);
   EXPECT_EQ(Rekeninvoer.Peilen.Grondwaterstand.FactorPermanent1, 1.0);
   EXPECT_EQ(Rekeninvoer.Peilen.Grondwaterstand.FactorVariabel1, 1.3);
 }
@@ -111,36 +115,36 @@ TEST_F(PartialFactors, DesignApproach2UsesOneCombination) {
   Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 2;
   Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[1] = 10;
   Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.VariabelRechts[1] = true;
-  InstellenPartieleFactorenPerFase();
+  InstellenPartieleFactorenPerFase(*Factoren);
   EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.FactorRechts[1][1], 1.5);
   EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.FactorRechts[1][2], 1.0);
-  EXPECT_EQ(PassFactoren.FactorPhiRechts[1][0][1], 1.0);  // M1
-  EXPECT_EQ(PassFactoren.FactorPhiRechts[1][0][2], 1.0);
+  EXPECT_EQ(Factoren->FactorPhiRechts[1][0][1], 1.0);  // M1
+  EXPECT_EQ(Factoren->FactorPhiRechts[1][0][2], 1.0);
   // R2: earth resistance 1.4, sliding 1.1, anchors 1.1.
-  EXPECT_EQ(PassFactoren.FactorGronddrukweerstand, 1.4);
-  EXPECT_EQ(PassFactoren.FactorGlijden, 1.1);
-  EXPECT_EQ(PassFactoren.FactorDraagvermogen, 1.4);
-  EXPECT_EQ(PassFactoren.FactorAnkerTijdelijk[1], 1.1);
-  EXPECT_EQ(PassFactoren.FactorAnkerTijdelijk[2], 1.0);
+  EXPECT_EQ(Factoren->FactorGronddrukweerstand, 1.4);
+  EXPECT_EQ(Factoren->FactorGlijden, 1.1);
+  EXPECT_EQ(Factoren->FactorDraagvermogen, 1.4);
+  EXPECT_EQ(Factoren->FactorAnkerTijdelijk[1], 1.1);
+  EXPECT_EQ(Factoren->FactorAnkerTijdelijk[2], 1.0);
 }
 
 TEST_F(PartialFactors, ClassicCoefficientsLeaveEveryFactorAtOne) {
   Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 1;
   Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10;
-  InstellenPartieleFactorenPerFase();  // fill with approach 1 first
+  InstellenPartieleFactorenPerFase(*Factoren);  // fill with approach 1 first
   ASSERT_EQ(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][1], 1.35);
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
-  InstellenPartieleFactorenPerFase();
+  InstellenPartieleFactorenPerFase(*Factoren);
   EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][1], 1.0);
-  EXPECT_EQ(PassFactoren.FactorPhiLinks[1][0][2], 1.0);
-  EXPECT_EQ(PassFactoren.FactorAnkerPermanent[2], 1.0);
+  EXPECT_EQ(Factoren->FactorPhiLinks[1][0][2], 1.0);
+  EXPECT_EQ(Factoren->FactorAnkerPermanent[2], 1.0);
   EXPECT_EQ(Rekeninvoer.Peilen.Grondwaterstand.FactorVariabel2, 1.0);
 }
 
 TEST_F(PartialFactors, AnUnknownApproachLeavesOnes) {
   Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 4;
   Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10;
-  InstellenPartieleFactorenPerFase();
+  InstellenPartieleFactorenPerFase(*Factoren);
   EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][1], 1.0);
-  EXPECT_EQ(PassFactoren.FactorGlijden, 1.0);
+  EXPECT_EQ(Factoren->FactorGlijden, 1.0);
 }

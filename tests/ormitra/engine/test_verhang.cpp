@@ -60,7 +60,7 @@ class Seepage : public EngineTest, public ::testing::WithParamInterface<bool> {
     // Classic factors, or EN 1997 in its pass without factors: the same
     // water pressures, through the other water routine.
     Rekeninvoer.Rekenopties.KlassiekeCoefficienten = GetParam();
-    PassToestand.PassZonderFactoren = true;
+    Rekenrun->Pass.Toestand.PassZonderFactoren = true;
     Rekeninvoer.Rekenopties.InvloedVerhang = true;
     Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen = false;
     Rekeninvoer.AantalBouwfasen = 2;
@@ -93,6 +93,8 @@ class Seepage : public EngineTest, public ::testing::WithParamInterface<bool> {
       }
     }
   }
+  // The run the phases are computed in, in its pass without factors.
+  const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
 };
 
 TEST_P(Seepage, NodesAndWedgesAgreeWithTheHandCalculation) {
@@ -130,7 +132,7 @@ TEST_P(Seepage, NodesAndWedgesAgreeWithTheHandCalculation) {
   // The wedges on the plane surface: the effective vertical stress built
   // from their unit weights, row by row, gives the same numbers.
   for (Zijde zijde : {Zijde::Rechts, Zijde::Links}) {
-    culmann::TGegevens g;
+    culmann::TGegevens g{Run};
     culmann::Laden(Run, g, 1, zijde);
     const bool rechts = zijde == Zijde::Rechts;
     const double W = rechts ? 2 : 5, S = rechts ? 0 : 4;
@@ -149,12 +151,12 @@ TEST_P(Seepage, TheFirstPhaseGetsTheCorrectionOfTheSecond) {
   // them: every node's water pressure alike, and the seepage's.
   std::vector<MOOT> water;
   TFaseStappen zonderRapport;
-  VoorbereidenRun();
+  VoorbereidenRun(Run);
   for (int p = 1; p <= 2; ++p) {
     StartenFase(Run, p);
     VerhangFaseVoorbereiden(Run, p);
     BouwfaseBerekenen(Run, p, zonderRapport);
-    ASSERT_FALSE(FaseEinde.Gestopt()) << "phase " << p;
+    ASSERT_FALSE(Run.FaseEinde.Gestopt()) << "phase " << p;
     water.push_back(Run.Knoop.WaterdrukRechtsMoot);
     water.push_back(Run.Knoop.WaterdrukLinksMoot);
   }

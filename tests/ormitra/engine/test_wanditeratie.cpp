@@ -64,13 +64,13 @@ class BeamTest : public EngineTest {
     return 0;
   }
 
-  void Rekenen() {
-    DoorrekenenFasen(Run);
-    ASSERT_FALSE(FaseEinde.Gestopt());
-  }
-
-  std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
+  // The run the phases are computed in.
+  const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
   TRekenrun& Run = *Rekenrun;
+  void Rekenen() {
+    DoorrekenenFasen(*Rekenrun);
+    ASSERT_FALSE(Rekenrun->FaseEinde.Gestopt());
+  }
 };
 
 TEST_F(BeamTest, TwoSupportsWithAForceInTheMiddle) {
@@ -188,7 +188,7 @@ TEST_F(BeamTest, BlownUpSolutionWhereAnEquilibriumExistsIsASingularSystem) {
   // is short, and never passes as converged.
   Kracht(5, 100);
   DoorrekenenFasen(Run);
-  EXPECT_TRUE(FaseEinde.Gestopt());
+  EXPECT_TRUE(FasenRun().FaseEinde.Gestopt());
   EXPECT_TRUE(UitvoerAfgesloten);
   ASSERT_EQ(rapport.regels.size(), 10u);
   EXPECT_EQ(opname.piepen.front(), platform::PiepSoort::Fout);
@@ -208,10 +208,9 @@ TEST_F(BeamTest, BlownUpInPhiCReductionIsNotStable) {
   // During the phi-c reduction a blown-up solution is a collapse: no block,
   // the wall is not stable.
   PhiCReductie = true;
-  PhiCReductieBezig = true;
   Kracht(5, 100);
-  VoorbereidenRun();
-  PhiCReductieBezig = true;
+  VoorbereidenRun(Run);
+  Run.Toestand.PhiCReductieBezig = true;
   StartenFase(Run, 1);
   EXPECT_TRUE(BouwfaseRekenen(Run, 1).Gestopt());
   EXPECT_TRUE(rapport.regels.empty());
@@ -220,7 +219,7 @@ TEST_F(BeamTest, BlownUpInPhiCReductionIsNotStable) {
 TEST_F(BeamTest, FloatingWallIsImpossible) {
   Rekeninvoer.Peilen.MaaiveldLinks[1] = 10;
   DoorrekenenFasen(Run);
-  EXPECT_TRUE(FaseEinde.Onmogelijk());
+  EXPECT_TRUE(FasenRun().FaseEinde.Onmogelijk());
   ASSERT_EQ(rapport.regels.size(), 9u);
   EXPECT_EQ(rapport.regels[1], CourierRun(14, true, KleurRood) + RapportTekst(844) + "1");
   // The sentence names the level and the toe, not a wall that is too short
@@ -243,9 +242,10 @@ TEST_F(BeamTest, SoilWithoutStrengthFailsThePhase) {
     Z.LabdaActief[1][0] = Z.LabdaNeutraal[1][0] = Z.LabdaPassief[1][0] = 0;
   }
   Kracht(5, 100);
+  TRekenrun Run;
   DoorrekenenFasen(Run);
-  EXPECT_TRUE(FaseEinde.Gestopt());
-  EXPECT_FALSE(BouwfaseGeslaagd);
+  EXPECT_TRUE(Run.FaseEinde.Gestopt());
+  EXPECT_FALSE(Run.Toestand.BouwfaseGeslaagd);
   // Nothing can hold the load: the block says no equilibrium exists and
   // that no resistance would do, not that the system is singular nor that
   // a longer wall would help.
@@ -455,7 +455,6 @@ class IterationPasses : public EngineTest {
     EngineTest::SetUp();
     PhiCReductie = false;
     Rekeninvoer.Wand.DamwandGekozen = true;
-    MoeizameConvergentie = false;
     Opnieuw();
   }
 };
@@ -479,7 +478,7 @@ TEST_F(IterationPasses, CriterionGrowsEveryTenPasses) {
     const int groei = (pas - 1) / 10;
     ASSERT_NEAR(T.AfbreekCriterium, 1e-6 * std::pow(2.5, groei), 1e-18) << "pass " << pas;
   }
-  EXPECT_TRUE(MoeizameConvergentie);  // beyond pass 30 for a sheet pile wall
+  EXPECT_TRUE(Run.Toestand.MoeizameConvergentie);  // beyond pass 30 for a sheet pile wall
 }
 
 TEST_F(IterationPasses, LimitAfterPass75Or150) {
@@ -488,12 +487,12 @@ TEST_F(IterationPasses, LimitAfterPass75Or150) {
   EXPECT_EQ(Pas(0.39), PasUitkomst::Limiet);
   // A cycle of the phi-c reduction has its own limit and is never laborious.
   Opnieuw();
-  PhiCReductie = PhiCReductieBezig = true;
-  MoeizameConvergentie = false;
+  PhiCReductie = Run.Toestand.PhiCReductieBezig = true;
+  Run.Toestand.MoeizameConvergentie = false;
   for (int pas = 1; pas <= 150; ++pas) ASSERT_EQ(Pas(0.39, IteratieLimietPhiC), PasUitkomst::Verder) << pas;
   EXPECT_EQ(Pas(0.39, IteratieLimietPhiC), PasUitkomst::Limiet);
-  EXPECT_FALSE(MoeizameConvergentie);
-  PhiCReductie = PhiCReductieBezig = false;
+  EXPECT_FALSE(Run.Toestand.MoeizameConvergentie);
+  PhiCReductie = Run.Toestand.PhiCReductieBezig = false;
 }
 
 TEST_F(IterationPasses, DivergenceOnlyFromPass26) {
@@ -506,9 +505,9 @@ TEST_F(IterationPasses, DivergenceOnlyFromPass26) {
 TEST_F(IterationPasses, DiaphragmWallIsLaboriousOnlyLater) {
   Rekeninvoer.Wand.DamwandGekozen = false;
   for (int pas = 1; pas <= 45; ++pas) Pas(0.1);
-  EXPECT_FALSE(MoeizameConvergentie);  // 0.6 x 75 = 45 passes for a diaphragm wall
+  EXPECT_FALSE(Run.Toestand.MoeizameConvergentie);  // 0.6 x 75 = 45 passes for a diaphragm wall
   Pas(0.1);
-  EXPECT_TRUE(MoeizameConvergentie);
+  EXPECT_TRUE(Run.Toestand.MoeizameConvergentie);
 }
 
 TEST_F(EngineTest, StopBlockNoStability) {
@@ -604,7 +603,7 @@ TEST_F(AnchorBehaviour, PrestressedInAProbabilisticRunAsInAnyOther) {
   const double u = Run.Knoop.Knopen.VerplaatsingMoot[Run.Knoop.AnkerKnoop[1]];
   Rekeninvoer.Rekenopties.ProbabilistischeBerekening = true;
   FaseProbabilistisch = 1;
-  MootIndelingOpnieuw = true;
+  Rekenrun->Toestand.MootIndelingOpnieuw = true;
   Nullen(Run.Knoop.Knopen.VerplaatsingMoot);
   Rekenen();
   EXPECT_DOUBLE_EQ(AnkerKrachtRechts[1], 25);
@@ -726,11 +725,12 @@ TEST(AnchorTypes, PropertiesPerPhaseFromTheType) {
   Rekeninvoer.Verankering.AnkerTypeEModulus[2] = 2e8;
   Rekeninvoer.Verankering.AnkerTypeVoorspanning[2] = 50;
   Rekeninvoer.Verankering.AnkerLengteLinks[2][2] = 12;
-  AnkerTypenToekennen(Rekeninvoer.Verankering.AantalAnkersLinks, AnkerEigenschappen.AnkerEModulusLinks, AnkerEigenschappen.AnkerOppervlakLinks, AnkerEigenschappen.AnkerVloeikrachtLinks,
-                      AnkerEigenschappen.AnkerVloeikrachtSigmaLinks, AnkerEigenschappen.AnkerVoorspanningLinks, Rekeninvoer.Verankering.AnkerLengteLinks, Rekeninvoer.Verankering.AnkerTypeNrLinks);
-  EXPECT_EQ(AnkerEigenschappen.AnkerEModulusLinks[1][1], 2e8);
-  EXPECT_EQ(AnkerEigenschappen.AnkerEModulusLinks[2][1], 1e8);
-  EXPECT_EQ(AnkerEigenschappen.AnkerVoorspanningLinks[2][2], 50);
+  const auto e = std::make_unique<TAnkerEigenschappen>();
+  AnkerTypenToekennen(Rekeninvoer.Verankering.AantalAnkersLinks, e->AnkerEModulusLinks, e->AnkerOppervlakLinks, e->AnkerVloeikrachtLinks,
+                      e->AnkerVloeikrachtSigmaLinks, e->AnkerVoorspanningLinks, Rekeninvoer.Verankering.AnkerLengteLinks, Rekeninvoer.Verankering.AnkerTypeNrLinks);
+  EXPECT_EQ(e->AnkerEModulusLinks[1][1], 2e8);
+  EXPECT_EQ(e->AnkerEModulusLinks[2][1], 1e8);
+  EXPECT_EQ(e->AnkerVoorspanningLinks[2][2], 50);
   EXPECT_EQ(Rekeninvoer.Verankering.AnkerLengteLinks[2][2], 12);  // each anchor's own input
 }
 
@@ -764,11 +764,13 @@ void MKappaConstant(double, double, double, double, double, double, double, doub
 // solves since the previous evaluation used.
 std::vector<double> GebruikteEI;
 const TKnoopstaat* GevolgdeKnopen = nullptr;
+// The section state of the run the relation is evaluated in.
+const TDiepwandResultaten* GemetenDiepwand = nullptr;
 void MKappaPerEvaluatie(double, double, double, double, double, double, double, double, double, double, double,
                         double& Mr, double&, double&, double&, double&, double&, double&, double&, double&,
                         double& EInmm2, double&, double&, std::uint8_t&, double&, bool Eind, bool&, bool, bool,
                         double) {
-  const bool knoop1 = &Mr == &DiepwandResultaten.MrLinks[1] || &Mr == &DiepwandResultaten.MrRechts[1];
+  const bool knoop1 = &Mr == &GemetenDiepwand->MrLinks[1] || &Mr == &GemetenDiepwand->MrRechts[1];
   if (knoop1 && !Eind) GebruikteEI.push_back(GevolgdeKnopen->StijfheidEIMoot[1]);
   const int evaluatie = static_cast<int>(GebruikteEI.size()) - 1;
   EInmm2 = (evaluatie % 2 ? 2 : 1) * EI * 1e9;
@@ -820,7 +822,7 @@ TEST_F(DiaphragmWall, LoopWithoutConvergenceIsLaborious) {
   int stappen = 0;
   for (const auto& r : opname.voortgang) stappen += r.rfind("dpw", 0) == 0;
   EXPECT_EQ(stappen, 51);
-  EXPECT_TRUE(MoeizameConvergentie);
+  EXPECT_TRUE(Rekenrun->Toestand.MoeizameConvergentie);
   EXPECT_EQ(MKappaEindAanroepen, AantalKnopen[1]);
 }
 
@@ -835,8 +837,8 @@ TEST_F(DiaphragmWall, OnlyTheLaboriousPhaseIsMarked) {
   KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer, Rekeninvoer.AantalBouwfasen);  // the soil is the run's
   MKappaWisselend = true;
   std::vector<bool> moeizaam;
-  DoorrekenenFasen(Run, [&](int p) {
-    moeizaam.push_back(MoeizameConvergentie);
+  DoorrekenenFasen(*Rekenrun, [&](int p) {
+    moeizaam.push_back(Rekenrun->Toestand.MoeizameConvergentie);
     MKappaWisselend = p == 2;
   });
   EXPECT_EQ(moeizaam, (std::vector<bool>{true, false, true}));
@@ -850,6 +852,7 @@ TEST_F(DiaphragmWall, OnlyTheLaboriousPhaseIsMarked) {
 // built from that table alone.
 TEST_F(DiaphragmWall, StiffnessLoopDampsByTheStepTable) {
   MKappaStijfheid = &MKappaPerEvaluatie;
+  GemetenDiepwand = &Rekenrun->Pass.Diepwand;
   GebruikteEI.clear();
   GevolgdeKnopen = &Run.Knoop;
   Rekeninvoer.Wand.EigenGewichtDiepwand = false;
@@ -871,7 +874,7 @@ TEST_F(DiaphragmWall, StiffnessLoopDampsByTheStepTable) {
   // The damped stiffness ends between the two values: 1.375 and 1.625 EI
   // are the cycle that c = 0.4 leads to.
   EXPECT_NEAR(GebruikteEI.back() / EI, 1.375, 0.01);
-  EXPECT_TRUE(MoeizameConvergentie);
+  EXPECT_TRUE(Rekenrun->Toestand.MoeizameConvergentie);
 }
 
 TEST_F(DiaphragmWall, SelfWeightGivesCompressionAndSecondOrder) {
@@ -891,9 +894,9 @@ TEST_F(DiaphragmWall, SelfWeightGivesCompressionAndSecondOrder) {
 
 TEST_F(DiaphragmWall, ErrorInTheFinalStiffnessDoesNotStopThePhase) {
   MKappaFoutBijEind = 3;
-  DoorrekenenFasen(Run);
-  EXPECT_FALSE(FaseEinde.Gestopt());
-  EXPECT_FALSE(BouwfaseGeslaagd);
+  DoorrekenenFasen(*Rekenrun);
+  EXPECT_FALSE(Rekenrun->FaseEinde.Gestopt());
+  EXPECT_FALSE(Rekenrun->Toestand.BouwfaseGeslaagd);
   // The block and the user name the moment beyond the capacity, where it
   // acts; the report has ended, so the run counts as stopped.
   // (The first message is the fixture's: it has no project file to read
@@ -907,7 +910,7 @@ TEST_F(DiaphragmWall, ErrorInTheFinalStiffnessDoesNotStopThePhase) {
       << melding;
   EXPECT_NE(std::find(rapport.regels.begin(), rapport.regels.end(), CourierRun(10, false, KleurRood) + melding),
             rapport.regels.end());
-  EXPECT_TRUE(FaseGestoptInRun);
+  EXPECT_TRUE(Rekenrun->Toestand.FaseGestoptInRun);
 }
 
 }  // namespace

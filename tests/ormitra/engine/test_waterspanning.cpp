@@ -76,23 +76,24 @@ TEST_F(Water, ActionFactorsOfThePass) {
   Rekeninvoer.Peilen.Grondwaterstand.FactorPermanent1 = 1.35, Rekeninvoer.Peilen.Grondwaterstand.FactorVariabel1 = 1.5;
   Rekeninvoer.Peilen.Grondwaterstand.FactorPermanent2 = 1.0, Rekeninvoer.Peilen.Grondwaterstand.FactorVariabel2 = 0;
   TEurocodeInstellingen& e = Rekeninvoer.EurocodeInstellingen;
-  const auto factoren = [](double g = 7, double q = 8) {
-    PartieleFactorenBelasting(g, q);
+  TPassToestand pas{};
+  const auto factoren = [&pas](double g = 7, double q = 8) {
+    PartieleFactorenBelasting(pas, g, q);
     return std::pair{g, q};
   };
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
   EXPECT_EQ(factoren(), (std::pair{7.0, 8.0}));
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
-  PassToestand.PassZonderFactoren = true;
+  pas.PassZonderFactoren = true;
   EXPECT_EQ(factoren(), (std::pair{1.0, 1.0}));
-  PassToestand.PassZonderFactoren = false;
-  e.OntwerpMethode = 1, PassToestand.Combinatie = 1;
+  pas.PassZonderFactoren = false;
+  e.OntwerpMethode = 1, pas.Combinatie = 1;
   EXPECT_EQ(factoren(), (std::pair{1.35, 1.5}));
-  PassToestand.Combinatie = 2;
+  pas.Combinatie = 2;
   EXPECT_EQ(factoren(), (std::pair{1.0, 1.0}));  // a stored 0 acts as 1
   e.OntwerpMethode = 2;
   EXPECT_EQ(factoren(), (std::pair{1.35, 1.5}));
-  e.OntwerpMethode = 1, PassToestand.Combinatie = 4;
+  e.OntwerpMethode = 1, pas.Combinatie = 4;
   EXPECT_EQ(factoren(-2, 3), (std::pair{1.0, 3.0}));
 }
 

@@ -289,23 +289,23 @@ TEST_F(ProjectWindows, ProbabilityCalculatorAgainstReferenceValues) {
   for (const auto& s : staart) {
     v->Edit1->setText(QString::number(s.beta));
     v->BitBtn2->click();
-    EXPECT_NEAR(v->Kans, s.kans, 7.5e-8) << s.beta;
+    EXPECT_NEAR(v->Kans, s.kans, 1e-14 * s.kans) << s.beta;
   }
-  EXPECT_NEAR(FaalkansUitBeta(3.6), 1.5915e-4, 5e-9);
+  EXPECT_NEAR(FaalkansUitBeta(3.6), 1.5910859015753364e-4, 1e-18);
   const struct {
     double kans, beta;
   } kwantiel[] = {{0.5, 0.0}, {0.3, 0.5244005127080409}, {0.1, 1.2815515655446004}, {0.0227, 2.0009293881015724}, {1e-4, 3.7190164854556804}, {1e-6, 4.753424308822899}, {1e-9, 5.9978070150076865}};
   for (const auto& k : kwantiel) {
     v->Edit4->setText(QString::number(k.kans));
     v->BitBtn4->click();
-    EXPECT_NEAR(v->Beta, k.beta, 4.5e-4) << k.kans;
+    EXPECT_NEAR(v->Beta, k.beta, 1e-12) << k.kans;
   }
   v->Edit4->setText("1E-6");
   v->BitBtn4->click();
   EXPECT_EQ(v->Edit3->text().toStdString(), FormaterenGetal(BetaUitFaalkans(1e-6), 9, 9, 4));
   NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;
   v->BitBtn4->click();
-  EXPECT_EQ(v->Edit3->text().trimmed(), "4.7533");
+  EXPECT_EQ(v->Edit3->text().trimmed(), "4.7534");
   EXPECT_TRUE(Meldingen().empty());
   // Each refusal shows its message only and leaves the result shown.
   const struct {

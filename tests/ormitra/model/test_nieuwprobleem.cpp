@@ -11,9 +11,7 @@
 #include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
 #include "platform/Haak.h"
 
 using namespace ormitra;
@@ -106,8 +104,6 @@ TEST(NewProblem, EveryDefaultHoldsAfterTheReset) {
   EurocodeInstellingen.AfwijkingenGeometrie.AfwijkingHoogWater[25] = 0.5;
   AardbevingsBelasting.Aanwezig = true;
   AardbevingsBelasting.DynamischDoorlatendRechts[25] = false;
-  DiepwandResultaten.GescheurdLinks[201] = true;
-  CulmannDiepteRechts[20][25][2000] = 4;
   MainForm.MenucodesChecked[7] = true;
   MainForm.GlijvlakkenCulmann1.Zichtbaar = true;
   ProfielenMap = "/elders/";
@@ -194,7 +190,6 @@ TEST(NewProblem, EveryDefaultHoldsAfterTheReset) {
       {"Grondwaterstand[6][4]", Peilen.Grondwaterstand[6][4], 0},
       {"GelijkmatigeBelasting.GrootteLinks[1]", VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1], 0},
       {"HoogWater[25]", EurocodeInstellingen.AfwijkingenGeometrie.AfwijkingHoogWater[25], 0},
-      {"CulmannDiepteRechts[20][25][2000]", CulmannDiepteRechts[20][25][2000], 0},
   };
   for (const auto& g : getallen) EXPECT_EQ(g.waarde, g.verwacht) << g.naam;
 
@@ -209,8 +204,6 @@ TEST(NewProblem, EveryDefaultHoldsAfterTheReset) {
       {"WandwrijvingActiefGelijkPassief", Rekenopties.WandwrijvingActiefGelijkPassief, true},
       {"GrondConstantAlleBouwfasen", Rekenopties.GrondConstantAlleBouwfasen, true},
       {"DamwandGekozen", Wand.DamwandGekozen, true},
-      {"EvenwichtGevonden", EvenwichtGevonden, true},
-      {"FaseRapporteren", FaseRapporteren, true},
       {"AlleFasenMetFactoren", EurocodeInstellingen.AlleFasenMetFactoren, true},
       {"PermanentAnker[10]", EurocodeInstellingen.PermanentAnker[10], true},
       {"DynamischDoorlatendRechts[25]", AardbevingsBelasting.DynamischDoorlatendRechts[25], true},
@@ -219,7 +212,6 @@ TEST(NewProblem, EveryDefaultHoldsAfterTheReset) {
       {"Aardbeving aanwezig", AardbevingsBelasting.Aanwezig, false},
       {"Lijnlast.VariabelRechts[3]", VlakkeBelastingen.Lijnlast.VariabelRechts[3], false},
       {"WillekeurigeBelastingWand.Variabel[2]", WillekeurigeBelastingWand.Variabel[2], false},
-      {"GescheurdLinks[201]", DiepwandResultaten.GescheurdLinks[201], false},
       {"MenucodesChecked[7]", MainForm.MenucodesChecked[7], false},
       {"Culmann plot command visible", MainForm.GlijvlakkenCulmann1.Zichtbaar, false},
       {"EI plot tool button enabled", MainForm.SpeedButton10.Ingeschakeld, false},
@@ -294,12 +286,6 @@ TEST(NewProblem, LeavesAloneWhatANewProblemInherits) {
        [] { return VlakkeBelastingen.TrapeziumBelasting.Spreiding45GradenLinks[4]; }},
       {"load factor tables", [] { VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[2][2] = 1.3; },
        [] { return VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[2][2] == 1.3; }},
-      {"soil factor tables", [] { PassFactoren.FactorPhiRechts[25][25][2] = 1.25; },
-       [] { return PassFactoren.FactorPhiRechts[25][25][2] == 1.25; }},
-      {"result store", [] { ResultaatMoment[2][2][21][25][201] = 12; },
-       [] { return ResultaatMoment[2][2][21][25][201] == 12; }},
-      {"result store, EI", [] { ResultaatStijfheidEI[1][1][1][1][1] = 3; },
-       [] { return ResultaatStijfheidEI[1][1][1][1][1] == 3; }},
   };
   for (const auto& r : rijen) r.zetten();
   InitialiserenInvoer();

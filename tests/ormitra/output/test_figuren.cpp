@@ -30,6 +30,8 @@
 #include "ormitra/output/EditForm.h"
 #include "ormitra/vensters/Figuren.h"
 #include "ormitra/vensters/Schaling.h"
+#include "ormitra/run/Rekenstart.h"
+#include "ormitra/run/Runuitkomst.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
 #include "tests/support/TijdelijkeMap.h"
@@ -124,6 +126,7 @@ class Figures : public ::testing::Test {
     Rekenopties.KlassiekeCoefficienten = klassiek;
     AantalBouwfasen = fasen;
     UitvoerOmvang = 1;
+    OvernemenRunresultaat();
     return TonenInEditor(frame_.get(), Golden(rapport).string());
   }
   // ExampleSimple: a sheet pile wall, four phases, classic coefficients.

@@ -2,6 +2,8 @@
 // answered with PDF files, the settings in a register of the test's own.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -33,7 +35,8 @@
 #include "ormitra/model/Registerinstellingen.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Rekenrun.h"
+#include "ormitra/run/Runuitkomst.h"
 #include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/plots/AfbeeldingAfdrukken.h"
 #include "ormitra/plots/Tekenen.h"
@@ -42,6 +45,8 @@
 #include "ormitra/vensters/TabSet.h"
 #include "ormitra/vensters/Vensterbasis.h"
 #include "ormitra/vensters/Vensterregister.h"
+#include "ormitra/run/Rekenstart.h"
+#include "ormitra/run/Runuitkomst.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
 #include "platform/qt/Toegankelijkheid.h"
@@ -202,12 +207,14 @@ TEST_F(PicturePrinting, CulmannFirstPictureFillsItsBoxAndFollowsResizes) {
 TEST_F(PicturePrinting, PrintedCulmannPlotKeepsItsTitleWholeAndItsScaleNumbersApart) {
   constexpr int N = 10;
   AantalGlijvlakkenCulmann = N;
+  const auto Rekenrun = std::make_shared<TRekenrun>();
   for (int j = 1; j <= N; ++j) {
-    CulmannGronddrukPlot[1][1][j][2] = 191.0 * j;
-    CulmannDiepteRechts[1][1][j] = 2.0 * (j - 1);
+    Rekenrun->Opslagen.CulmannGronddrukPlot[1][1][j][2] = 191.0 * j;
+    Rekenrun->Opslagen.CulmannDiepteRechts[1][1][j] = 2.0 * (j - 1);
   }
-  CulmannDiepteRechts[1][1][N + 1] = 2.0 * N;
-  CulmannWiggen[1][1][1].Rechts[0] = 1e30;  // no wedges
+  Rekenrun->Opslagen.CulmannDiepteRechts[1][1][N + 1] = 2.0 * N;
+  Rekenrun->Opslagen.CulmannWiggen[1][1][1].Rechts[0] = 1e30;  // no wedges
+  OvernemenRunresultaat(Rekenrun);
   auto* v = Culmann();
   v->KiezenPagina(1);
   v->KiezenSoort(1, 0);

@@ -44,8 +44,9 @@
 #include "tests/support/TijdelijkeMap.h"
 #include "tests/ormitra/Vensterhaken.h"
 #include "tests/ormitra/Wachten.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra::plots {
 namespace {
@@ -74,7 +75,11 @@ class PressurePlotTest : public test::PlotMapTest {
   platform::HaakBlok dienstenBlok{diensten};
 };
 
-// Extremes straight from the result store, without factors, length 1.
+// A quantity straight from the result store, without factors, length 1.
+using G = TResultaatGrootheid;
+const MOOT& Opgeslagen(G g, int Fase) { return Runresultaat().Knoopwaarden(g, 1, 1, 1, Fase); }
+
+// Extremes straight from the result store.
 struct TOpgeslagen {
   double Min = 1e300, Max = -1e300;
 };
@@ -82,8 +87,8 @@ struct TOpgeslagen {
 TOpgeslagen Opgeslagen(int Fase, bool Links, bool AlleenWater) {
   TOpgeslagen o;
   for (int j = 1; j <= AantalKnopen[1]; ++j) {
-    const double water = Links ? ResultaatWaterdrukLinks[1][1][1][Fase][j] : ResultaatWaterdrukRechts[1][1][1][Fase][j];
-    const double korrel = Links ? ResultaatKorreldrukLinks[1][1][1][Fase][j] : ResultaatKorreldrukRechts[1][1][1][Fase][j];
+    const double water = Opgeslagen(Links ? G::WaterdrukLinks : G::WaterdrukRechts, Fase)[j];
+    const double korrel = Opgeslagen(Links ? G::KorreldrukLinks : G::KorreldrukRechts, Fase)[j];
     const double v = AlleenWater ? water : water + korrel;
     o.Min = std::min(o.Min, v);
     o.Max = std::max(o.Max, v);
@@ -134,8 +139,8 @@ TEST_F(PressurePlotTest, PhaseTwoMemoMatchesTheStoredPressures) {
   const auto& verschil = v->sp_XYPlot1->Reeksen[6].Punten;
   ASSERT_EQ(verschil.size(), std::size_t(AantalKnopen[1] + 1));
   for (int j = 0; j <= AantalKnopen[1]; ++j) {
-    const double links = ResultaatKorreldrukLinks[1][1][1][2][j] + ResultaatWaterdrukLinks[1][1][1][2][j];
-    const double rechts = ResultaatKorreldrukRechts[1][1][1][2][j] + ResultaatWaterdrukRechts[1][1][1][2][j];
+    const double links = Opgeslagen(G::KorreldrukLinks, 2)[j] + Opgeslagen(G::WaterdrukLinks, 2)[j];
+    const double rechts = Opgeslagen(G::KorreldrukRechts, 2)[j] + Opgeslagen(G::WaterdrukRechts, 2)[j];
     EXPECT_NEAR(verschil[j].x(), rechts - links, 1e-9) << j;
   }
   EXPECT_EQ(v->sp_XYPlot1->Onder.Min, xmin);
@@ -149,9 +154,10 @@ TEST_F(PressurePlotTest, PhaseTwoMemoMatchesTheStoredPressures) {
 TEST_F(PressurePlotTest, PhaseWithoutResultsAndDatumLevels) {
   // A phase whose results are wiped reads as not stable (or, in a
   // probabilistic run, as not calculated).
+  TRunopslagen& O = LopendeRun().Opslagen;
   for (int j = 0; j <= MaxKnoop; ++j)
-    for (auto* t : {&ResultaatKorreldrukLinks, &ResultaatKorreldrukRechts, &ResultaatWaterdrukLinks,
-                    &ResultaatWaterdrukRechts})
+    for (auto* t : {&O.ResultaatKorreldrukLinks, &O.ResultaatKorreldrukRechts, &O.ResultaatWaterdrukLinks,
+                    &O.ResultaatWaterdrukRechts})
       (*t)[1][1][1][1][j] = 0;
   for (const bool prob : {false, true}) {
     Rekenopties.ProbabilistischeBerekening = prob;
@@ -231,17 +237,18 @@ TEST_F(PressurePlotTest, PassiveWedgeNoticeFollowsTheCoefficientKind) {
     bool Klassiek;
     const char* Tekst;
   };
+  const auto Run = std::make_shared<TRekenrun>();
   for (const Geval& g : {Geval{true, "The safety coefficient of the passive soil wedge"},
                          Geval{false, "The u.c. value of the passive soil wedge is NOT sufficient (> 1)"}}) {
     Rekenopties.KlassiekeCoefficienten = g.Klassiek;
-    NietVoldoendeGrond[AantalBouwfasen] = true;
-    OvernemenRunresultaat();
+    Run->Toestand.NietVoldoende.NietVoldoendeGrond[AantalBouwfasen] = true;
+    OvernemenRunresultaat(Run);
     auto v = Openen();
     EXPECT_FALSE(v->Label3->isHidden());
     EXPECT_TRUE(v->Label3->text().startsWith(QString::fromLatin1(g.Tekst))) << v->Label3->text().toStdString();
   }
-  NietVoldoendeGrond[AantalBouwfasen] = false;
-  OvernemenRunresultaat();
+  Run->Toestand.NietVoldoende.NietVoldoendeGrond[AantalBouwfasen] = false;
+  OvernemenRunresultaat(Run);
   auto v = Openen();
   EXPECT_TRUE(v->Label3->isHidden());
 }

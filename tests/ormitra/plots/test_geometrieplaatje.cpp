@@ -26,8 +26,9 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/plots/GeometriePlaatje.h"
 #include "ormitra/plots/PlaatjeDoelen.h"
@@ -264,9 +265,10 @@ TEST_F(GeometryDrawing, SlipPlanesOfTheAnchorWall) {
   Verankering.AnkerschotAfstandRechts = 10;
   Verankering.AnkerschotBovenkantRechts = 1;
   Verankering.AnkerschotOnderkantRechts = 4;
-  PhiAnkerschot = 30 * GraadNaarRad;
-  DwarskrachtNulpunt = 8;
-  OvernemenRunresultaat();
+  const auto Run = std::make_shared<TRekenrun>();
+  Run->Toestand.PhiAnkerschot = 30 * GraadNaarRad;
+  Run->Toestand.DwarskrachtNulpunt = 8;
+  OvernemenRunresultaat(Run);
   GlijvlakkenAnkerschotTonen = true;
   const struct {
     double a, van;  // distance of the wall, start of the active plane
@@ -340,9 +342,10 @@ TEST_F(GeometryDrawing, SmallCriticalCircleIsStillDrawn) {
   Peilen.MaaiveldLinks[1] = 0;
   Peilen.MaaiveldRechts[1] = 0;
   // A circle of 1 m radius is about 50 px across: one chord per pixel.
-  KritiekeGlijcirkel.Middelpunt[1] = {2, 0.5};
-  KritiekeGlijcirkel.Straal[1] = 1;
-  OvernemenRunresultaat();
+  const auto Run = std::make_shared<TRekenrun>();
+  Run->Toestand.KritiekeGlijcirkel.Middelpunt[1] = {2, 0.5};
+  Run->Toestand.KritiekeGlijcirkel.Straal[1] = 1;
+  OvernemenRunresultaat(Run);
   const TOpnameCanvas c = Tekenen();
   std::size_t koorden = 0;
   for (const Op& o : c.Van(Op::Lijn))
@@ -356,8 +359,10 @@ TEST_F(GeometryDrawing, CulmannDiagramOnlyWithinTheTables) {
   Peilen.GekniktMaaiveldXRechts[1][1] = 0;
   Peilen.GekniktMaaiveldXRechts[1][2] = 50;
   AantalGlijvlakkenCulmann = 4;
-  for (int j = 0; j <= 5; ++j) CulmannDiepteRechts[1][1][j] = 3.0 * j;
-  for (int e = 1; e <= 3; ++e) CulmannWiggen[1][1][e].Rechts[0] = 1e30;
+  const auto Rekenrun = std::make_shared<TRekenrun>();
+  for (int j = 0; j <= 5; ++j) Rekenrun->Opslagen.CulmannDiepteRechts[1][1][j] = 3.0 * j;
+  for (int e = 1; e <= 3; ++e) Rekenrun->Opslagen.CulmannWiggen[1][1][e].Rechts[0] = 1e30;
+  OvernemenRunresultaat(Rekenrun);
   const auto label = [](const TOpnameCanvas& c) {
     std::vector<Op> r;
     for (const Op& o : c.Van(Op::Tekst))
@@ -376,6 +381,7 @@ TEST_F(GeometryDrawing, CulmannDiagramOnlyWithinTheTables) {
   // Length number 21 or more than 80 steps: the tables hold nothing there.
   EXPECT_TRUE(label(Tekenen('R', 'A', 21)).empty());
   AantalGlijvlakkenCulmann = 81;
+  OvernemenRunresultaat(Rekenrun);
   EXPECT_TRUE(label(Tekenen('R', 'A', 1)).empty());
 }
 
@@ -586,6 +592,10 @@ TEST_F(GeometryDrawing, EveryNumberStaysWholeAndUncovered) {
     bool printer;
   };
   static const QRegularExpression getal(QStringLiteral(R"(^\s*-?\d+(\.\d+(E[+-]\d+)?)?$)"));
+  // The Culmann pictures read the stores of a run; a new problem keeps them.
+  const auto Rekenrun = std::make_shared<TRekenrun>();
+  TRunopslagen& O = Rekenrun->Opslagen;
+  OvernemenRunresultaat(Rekenrun);
   // Every example, without and with a slip circles' grid shown.
   std::vector<std::pair<TVoorbeeld, bool>> Gevallen;
   for (bool raster : {false, true})
@@ -620,11 +630,12 @@ TEST_F(GeometryDrawing, EveryNumberStaysWholeAndUncovered) {
         if (Rekenopties.GekniktMaaiveld) {
           constexpr int N = 10;
           AantalGlijvlakkenCulmann = N;
+          OvernemenRunresultaat(Rekenrun);
           for (int j = 1; j <= N + 1; ++j) {
-            for (int k = 0; k < 4; ++k) CulmannGronddrukPlot[1][fase][std::min(j, N)][k] = 20.0 * std::min(j, N);
-            CulmannDiepteLinks[1][fase][j] = CulmannDiepteRechts[1][fase][j] = 2.0 * (j - 1);
+            for (int k = 0; k < 4; ++k) O.CulmannGronddrukPlot[1][fase][std::min(j, N)][k] = 20.0 * std::min(j, N);
+            O.CulmannDiepteLinks[1][fase][j] = O.CulmannDiepteRechts[1][fase][j] = 2.0 * (j - 1);
           }
-          CulmannWiggen[1][fase][1].Links[0] = CulmannWiggen[1][fase][1].Rechts[0] = 1e30;
+          O.CulmannWiggen[1][fase][1].Links[0] = O.CulmannWiggen[1][fase][1].Rechts[0] = 1e30;
           tekeningen.insert(tekeningen.end(), {{'L', 'A'}, {'R', 'A'}, {'L', 'P'}, {'R', 'P'}});
         }
         for (const auto& [zijde, soort] : tekeningen) {

@@ -62,8 +62,9 @@
 #include "tests/ormitra/Vensterhaken.h"
 #include "tests/ormitra/Wachten.h"
 #include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra::plots {
 namespace {
@@ -151,7 +152,8 @@ TEST_F(ForcePlotTest, MomentOfPhaseTwoMeetsTheReport) {
   EXPECT_EQ(dwars.back().x(), 0);
   EXPECT_DOUBLE_EQ(dwars.back().y(), Wand.LengteWand);
   EXPECT_DOUBLE_EQ(r.Punten.back().y(), Wand.LengteWand);
-  EXPECT_DOUBLE_EQ(r.Punten.back().x(), ResultaatMoment[1][1][1][2][AantalKnopen[1]]);
+  EXPECT_DOUBLE_EQ(r.Punten.back().x(),
+                   Runresultaat().Knoopwaarden(TResultaatGrootheid::Moment, 1, 1, 1, 2)[AantalKnopen[1]]);
 
   // Every control named, and the window drawn.
   EXPECT_EQ(platform::qt::NamelozeBedieningen(v.get()), QStringList{});
@@ -246,7 +248,8 @@ TEST_F(ForcePlotTest, MemoExtremesMeetTheReportInEveryPhaseOfEveryExample) {
 // The smallest stored moment of phase p over the points of its curve.
 double KleinsteMoment(int p) {
   double m = 0;
-  for (int j = 0; j <= AantalKnopen[1]; ++j) m = std::min(m, ResultaatMoment[1][1][1][p][j]);
+  const MOOT& moment = Runresultaat().Knoopwaarden(TResultaatGrootheid::Moment, 1, 1, 1, p);
+  for (int j = 0; j <= AantalKnopen[1]; ++j) m = std::min(m, moment[j]);
   return m;
 }
 
@@ -264,7 +267,7 @@ TEST_F(ForcePlotTest, ScaleOverAllPhasesSkipsPhasesWithoutResults) {
   EXPECT_TRUE(v->SchalenOverAlleFasen);
   EXPECT_EQ(v->Kolom[0].Plot->Onder.Min, std::floor(KleinsteMoment(diepste)));
   // That phase without results (no displacement): its moments no longer count.
-  for (int j = 0; j <= MaxKnoop; ++j) ResultaatVerplaatsing[1][1][1][diepste][j] = 0;
+  for (int j = 0; j <= MaxKnoop; ++j) LopendeRun().Opslagen.ResultaatVerplaatsing[1][1][1][diepste][j] = 0;
   double verwacht = 0;
   for (int p = 1; p <= AantalBouwfasen; ++p)
     if (p != diepste) verwacht = std::min(verwacht, KleinsteMoment(p));
@@ -306,7 +309,7 @@ TEST_F(ForcePlotTest, ATabClickMovesEveryColumnAndTheGeometryWindow) {
   QWidget geometrieVenster;
   TNepGeometrie geometrie;
   RegistrerenGeometriePlot(&geometrieVenster, &geometrie);
-  NietVoldoendeDamwand[2] = true;
+  LopendeRun().Toestand.NietVoldoende.NietVoldoendeDamwand[2] = true;
   OvernemenRunresultaat();
   auto v = Openen();
   EXPECT_TRUE(v->Label8->isHidden());
@@ -332,13 +335,16 @@ TEST_F(ForcePlotTest, CombinationChoiceUnderDesignApproachOne) {
   Wand.LengteWand = 4;
   Rekenopties.KlassiekeCoefficienten = false;
   EurocodeInstellingen.OntwerpMethode = 1;
+  const auto Rekenrun = std::make_shared<TRekenrun>();
+  TRunopslagen& O = Rekenrun->Opslagen;
   for (int f = 1; f <= 2; ++f)
     for (int c = 1; c <= 2; ++c) {
-      ResultaatAantalKnopen[f][c][1][1] = 4;
-      for (int j = 0; j <= 4; ++j) ResultaatKnoopDiepte[f][c][1][1][j] = j;
-      ResultaatVerplaatsing[f][c][1][1][1] = 0.01;
-      ResultaatMoment[f][c][1][1][2] = 10 * f + c;
+      O.ResultaatAantalKnopen[f][c][1][1] = 4;
+      for (int j = 0; j <= 4; ++j) O.ResultaatKnoopDiepte[f][c][1][1][j] = j;
+      O.ResultaatVerplaatsing[f][c][1][1][1] = 0.01;
+      O.ResultaatMoment[f][c][1][1][2] = 10 * f + c;
     }
+  OvernemenRunresultaat(Rekenrun);
   test::ResultatenVanInvoer();
   auto v = Openen();
   EXPECT_FALSE(v->Panel5->isHidden());
@@ -346,11 +352,11 @@ TEST_F(ForcePlotTest, CombinationChoiceUnderDesignApproachOne) {
   EXPECT_EQ(Waarde(Regel(*v, 0, QStringLiteral("Maximum moment"))), 11);
   v->RadioButton1->click();
   EXPECT_EQ(Waarde(Regel(*v, 0, QStringLiteral("Maximum moment"))), 21);
-  const int invoer = PassToestand.Combinatie;
+  const int invoer = LopendeRun().Pass.Toestand.Combinatie;
   v->Combinatie2->click();
   EXPECT_EQ(GekozenCombinatie, 2);
   // The choice is the plots' own: the input keeps its combination.
-  EXPECT_EQ(PassToestand.Combinatie, invoer);
+  EXPECT_EQ(LopendeRun().Pass.Toestand.Combinatie, invoer);
   EXPECT_EQ(Waarde(Regel(*v, 0, QStringLiteral("Maximum moment"))), 22);
   EXPECT_EQ(v->MemoRegels(0).at(2), QStringLiteral("EC7  Design approach 1; combination 2"));
   EXPECT_EQ(v->MemoRegels(0).at(3), QStringLiteral("WITH Eurocode factors"));
@@ -368,7 +374,7 @@ TEST_F(ForcePlotTest, CombinationChoiceUnderDesignApproachOne) {
   EXPECT_TRUE(w->RadioGroup1->isHidden());
   // All-zero moments: the axis keeps a range.
   for (int f = 1; f <= 2; ++f)
-    for (int c = 1; c <= 2; ++c) ResultaatMoment[f][c][1][1][2] = 0;
+    for (int c = 1; c <= 2; ++c) O.ResultaatMoment[f][c][1][1][2] = 0;
   w->RedrawAll();
   EXPECT_LT(w->Kolom[0].Plot->ToonXMin(), w->Kolom[0].Plot->ToonXMax());
 }

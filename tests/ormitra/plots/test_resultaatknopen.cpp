@@ -16,7 +16,7 @@
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/run/Runuitkomst.h"
 #include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/plots/DrukVerdeling.h"
 #include "ormitra/plots/KrachtVerdeling.h"
@@ -93,9 +93,11 @@ TEST_F(ResultPlotNodes, EveryCurvePointIsTheNodeTheReportShows) {
       ASSERT_EQ(v->ZonderFactoren(), zonder);
       v->Kolom[0].Tabs->TabIndex(p - 1);
       ASSERT_EQ(v->BouwfaseNrPlot, (std::array<int, 3>{p, p, p}));
-      if (zonder && ResultaatAantalKnopen[1][1][1][p] != AantalKnopen[1]) verschillend = true;
+      const TRunResultaat& uitkomst = Runresultaat();
+      if (zonder && uitkomst.AantalKnopen(1, 1, 1, p) != AantalKnopen[1]) verschillend = true;
       for (int n = 1; zonder && n <= AantalKnopen[1]; ++n)
-        if (ResultaatKnoopDiepte[1][1][1][p][n] != KnoopAfstand[1][n]) verschillend = true;
+        if (uitkomst.Knoopwaarden(TResultaatGrootheid::KnoopDiepte, 1, 1, 1, p)[n] != KnoopAfstand[1][n])
+          verschillend = true;
 
       // Point 0 of the moment and the shear force is the wall top, which the
       // report has no row for; the shear force closes at the toe, the moment

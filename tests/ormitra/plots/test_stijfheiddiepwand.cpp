@@ -30,7 +30,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -65,6 +65,9 @@ class StiffnessPlotTest : public test::PlotMapTest {
   }
 
   std::unique_ptr<TEIEffDiepwand> Openen() { return test::TestVenster<TEIEffDiepwand>(900, 760); }
+  // The stores of the example's run, which the window reads through the
+  // run's result.
+  static TRunopslagen& O() { return LopendeRun().Opslagen; }
 
   platform::OpnameKoppeling haak;
   platform::HaakBlok blok{haak};
@@ -79,19 +82,19 @@ TEST_F(StiffnessPlotTest, CurvesFollowTheSignOfTheMoment) {
   v->Pagina[0].Tabs->TabIndex(fase - 1);
   EXPECT_EQ(v->Pagina[1].Tabs->TabIndex(), fase - 1);  // both pages in step
   // The nodes of the mesh the shown pass stored with its results.
-  const int f = v->ZonderFactoren() ? 1 : 2, n = ResultaatAantalKnopen[f][1][1][fase];
+  const int f = v->ZonderFactoren() ? 1 : 2, n = O().ResultaatAantalKnopen[f][1][1][fase];
   const auto& plot = *v->Pagina[0].Plot;
   ASSERT_EQ(plot.Reeksen.size(), 2u);
   EXPECT_EQ(plot.Reeksen[0].Kleur, QColor(Qt::red));
   EXPECT_EQ(plot.Reeksen[1].Kleur, QColor(Qt::blue));
   int positief = 0, negatief = 0;
   for (int k = 1; k <= n; ++k) {
-    const double m = ResultaatMoment[f][1][1][fase][k], ei = ResultaatStijfheidEI[f][1][1][fase][k];
+    const double m = O().ResultaatMoment[f][1][1][fase][k], ei = O().ResultaatStijfheidEI[f][1][1][fase][k];
     // A node's own stiffness stands on the curve of its moment's sign.
     const auto& eigen = plot.Reeksen[m >= 0 ? 0 : 1].Punten;
     ASSERT_EQ(eigen.size(), std::size_t(n + 2));
     EXPECT_DOUBLE_EQ(eigen[k].x(), ei) << k;
-    EXPECT_DOUBLE_EQ(eigen[k].y(), ResultaatKnoopDiepte[f][1][1][fase][k]) << k;
+    EXPECT_DOUBLE_EQ(eigen[k].y(), O().ResultaatKnoopDiepte[f][1][1][fase][k]) << k;
     (m >= 0 ? positief : negatief)++;
   }
   EXPECT_GT(positief, 0);
@@ -114,8 +117,8 @@ TEST_F(StiffnessPlotTest, CurvesFollowTheSignOfTheMoment) {
   const auto& spanning = v->Pagina[1].Plot->Reeksen;
   ASSERT_EQ(spanning[0].Punten.size(), std::size_t(n + 2));
   for (int k = 1; k <= n; ++k) {
-    EXPECT_DOUBLE_EQ(spanning[0].Punten[k].x(), ResultaatWapeningsspanningPositief[f][1][1][fase][k]);
-    EXPECT_DOUBLE_EQ(spanning[1].Punten[k].x(), ResultaatWapeningsspanningNegatief[f][1][1][fase][k]);
+    EXPECT_DOUBLE_EQ(spanning[0].Punten[k].x(), O().ResultaatWapeningsspanningPositief[f][1][1][fase][k]);
+    EXPECT_DOUBLE_EQ(spanning[1].Punten[k].x(), O().ResultaatWapeningsspanningNegatief[f][1][1][fase][k]);
   }
   EXPECT_EQ(v->Bijschrift(1).mid(v->Bijschrift(1).size() - 2),
             (QStringList{QStringLiteral("Red = LEFT side"), QStringLiteral("Blue = RIGHT side")}));
@@ -135,9 +138,9 @@ TEST_F(StiffnessPlotTest, NoticesForMissingResultsAndAnUncrackedWall) {
       {"never cracked", 2.5e6, QStringLiteral("Nowhere the cracking moment has been exceeded")}};
   for (const Geval& g : gevallen) {
     for (int k = 0; k <= MaxKnoop; ++k) {
-      ResultaatStijfheidEI[f][1][1][fase][k] = g.Stijfheid;
-      ResultaatWapeningsspanningPositief[f][1][1][fase][k] = 0;
-      ResultaatWapeningsspanningNegatief[f][1][1][fase][k] = 0;
+      O().ResultaatStijfheidEI[f][1][1][fase][k] = g.Stijfheid;
+      O().ResultaatWapeningsspanningPositief[f][1][1][fase][k] = 0;
+      O().ResultaatWapeningsspanningNegatief[f][1][1][fase][k] = 0;
     }
     const TStijfheidFiguur s = BerekenenStijfheid(fase, 1, Wand.LengteWand, true, false);
     EXPECT_EQ(s.Boodschap, g.Verwacht) << g.Naam;
@@ -174,14 +177,14 @@ TEST_F(StiffnessPlotTest, OpensOnceFromTheDirectory) {
 
 TEST_F(StiffnessPlotTest, ThreeDimensionalLinesFollowTheResults) {
   auto v = Openen();
-  const int fase = AantalBouwfasen, n = ResultaatAantalKnopen[1][1][1][fase];
+  const int fase = AantalBouwfasen, n = O().ResultaatAantalKnopen[1][1][1][fase];
   ASSERT_GT(n, 3);
-  const auto& diepte = ResultaatKnoopDiepte[1][1][1][fase];
+  const auto& diepte = O().ResultaatKnoopDiepte[1][1][1][fase];
   v->TabSet2->TabIndex(fase - 1);
-  const auto& moment = ResultaatMoment[1][1][1][fase];
-  const auto& ei = ResultaatStijfheidEI[1][1][1][fase];
-  const auto& pos = ResultaatWapeningsspanningPositief[1][1][1][fase];
-  const auto& neg = ResultaatWapeningsspanningNegatief[1][1][1][fase];
+  const auto& moment = O().ResultaatMoment[1][1][1][fase];
+  const auto& ei = O().ResultaatStijfheidEI[1][1][1][fase];
+  const auto& pos = O().ResultaatWapeningsspanningPositief[1][1][1][fase];
+  const auto& neg = O().ResultaatWapeningsspanningNegatief[1][1][1][fase];
   const QColor bruin(0x80, 0, 0), rood(Qt::red), blauw(Qt::blue);
   struct Geval {
     int keuze;
@@ -249,15 +252,15 @@ TEST_F(StiffnessPlotTest, ThreeDimensionalViewFollowsTheCombination) {
   Rekenopties.KlassiekeCoefficienten = false;
   EurocodeInstellingen.OntwerpMethode = 1;
   for (int c = 1; c <= 2; ++c) {
-    ResultaatAantalKnopen[2][c][1][1] = ResultaatAantalKnopen[1][1][1][1];
-    ResultaatKnoopDiepte[2][c][1][1] = ResultaatKnoopDiepte[1][1][1][1];
-    ResultaatStijfheidEI[2][c][1][1] = ResultaatStijfheidEI[1][1][1][1];
-    ResultaatMoment[2][c][1][1] = ResultaatMoment[1][1][1][1];
-    for (double& m : ResultaatMoment[2][c][1][1]) m *= c + 1;
+    O().ResultaatAantalKnopen[2][c][1][1] = O().ResultaatAantalKnopen[1][1][1][1];
+    O().ResultaatKnoopDiepte[2][c][1][1] = O().ResultaatKnoopDiepte[1][1][1][1];
+    O().ResultaatStijfheidEI[2][c][1][1] = O().ResultaatStijfheidEI[1][1][1][1];
+    O().ResultaatMoment[2][c][1][1] = O().ResultaatMoment[1][1][1][1];
+    for (double& m : O().ResultaatMoment[2][c][1][1]) m *= c + 1;
   }
-  const auto& moment = ResultaatMoment[1][1][1][1];
+  const auto& moment = O().ResultaatMoment[1][1][1][1];
   int k = 1;
-  for (int j = 1; j < ResultaatAantalKnopen[1][1][1][1]; ++j)
+  for (int j = 1; j < O().ResultaatAantalKnopen[1][1][1][1]; ++j)
     if (std::fabs(moment[j]) > std::fabs(moment[k])) k = j;
   ASSERT_GT(std::fabs(moment[k]), 1);
   auto v = Openen();
@@ -268,7 +271,7 @@ TEST_F(StiffnessPlotTest, ThreeDimensionalViewFollowsTheCombination) {
   EXPECT_DOUBLE_EQ(s[k].Naar.X, 2 * moment[k]);
   v->Combinatie2->click();
   EXPECT_DOUBLE_EQ(v->Rot3D1->Segmenten()[k].Naar.X, 3 * moment[k]);
-  for (int c = 1; c <= 2; ++c) ResultaatAantalKnopen[2][c][1][1] = 0;
+  for (int c = 1; c <= 2; ++c) O().ResultaatAantalKnopen[2][c][1][1] = 0;
 }
 
 // With datum levels the wall stands at the same heights as the nodes: from
@@ -279,12 +282,12 @@ TEST_F(StiffnessPlotTest, ThreeDimensionalWallFollowsDatumLevels) {
   auto v = Openen();
   v->TabSet2->TabIndex(1);
   const auto& s = v->Rot3D1->Segmenten();
-  const int n = ResultaatAantalKnopen[1][1][1][2];
+  const int n = O().ResultaatAantalKnopen[1][1][1][2];
   ASSERT_EQ(s.size(), std::size_t(n + 2));
   EXPECT_DOUBLE_EQ(s[0].Van.Z, 2.5);
   EXPECT_DOUBLE_EQ(s[0].Naar.Z, 2.5 - v->PlotLengteEI);
   EXPECT_DOUBLE_EQ(s[1].Van.Z, 2.5);
-  for (int k = 1; k <= n; ++k) EXPECT_DOUBLE_EQ(s[k].Naar.Z, 2.5 - ResultaatKnoopDiepte[1][1][1][2][k]) << k;
+  for (int k = 1; k <= n; ++k) EXPECT_DOUBLE_EQ(s[k].Naar.Z, 2.5 - O().ResultaatKnoopDiepte[1][1][1][2][k]) << k;
   // The toe of the line lies within the wall.
   EXPECT_GE(s[n + 1].Naar.Z, s[0].Naar.Z - 1e-9);
 }

@@ -12,7 +12,8 @@
 #include "ormitra/engine/Grondveer.h"
 #include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Passtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Rekenrun.h"
+#include "ormitra/run/Rekenstart.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/invoer/NieuwProbleem.h"
@@ -50,32 +51,25 @@ void KrabbelenOverEngine() {
                   &WandwrijvingActiefRechts, &WandwrijvingPassiefRechts, &WapeningsspanningMoot})
     Krabbelen(*m);
   K.KnopenVorigeFase.Overnemen(K.Knopen, MaxKnoop);
-  Krabbelen(PassFactoren.FactorPhiLinks);
-  Krabbelen(PassFactoren.FactorCohesieLinks);
-  Krabbelen(PassFactoren.FactorGewichtLinks);
-  Krabbelen(PassFactoren.FactorPhiRechts);
-  Krabbelen(PassFactoren.FactorCohesieRechts);
-  Krabbelen(PassFactoren.FactorGewichtRechts);
-  PassFactoren.FactorGronddrukweerstand = 7;
-  PassToestand = {2, false, true, 3};
+  TPasstaat& pas = LopendeRun().Pass;
+  Krabbelen(pas.Factoren.FactorPhiLinks);
+  Krabbelen(pas.Factoren.FactorCohesieLinks);
+  Krabbelen(pas.Factoren.FactorGewichtLinks);
+  Krabbelen(pas.Factoren.FactorPhiRechts);
+  Krabbelen(pas.Factoren.FactorCohesieRechts);
+  Krabbelen(pas.Factoren.FactorGewichtRechts);
+  pas.Factoren.FactorGronddrukweerstand = 7;
+  pas.Toestand = {2, false, true, 3};
   Krabbelen(GrondResultaten.CohesieTermActiefLinks);
   Krabbelen(GrondResultaten.CohesieTermPassiefLinks);
-  Krabbelen(DiepwandResultaten.MaxMomentLinks);
-  Krabbelen(DiepwandResultaten.MaxMomentRechts);
-  Krabbelen(DiepwandResultaten.GescheurdLinks);
-  Krabbelen(DiepwandResultaten.GescheurdRechts);
+  Krabbelen(pas.Diepwand.MaxMomentLinks);
+  Krabbelen(pas.Diepwand.MaxMomentRechts);
+  Krabbelen(pas.Diepwand.GescheurdLinks);
+  Krabbelen(pas.Diepwand.GescheurdRechts);
   Krabbelen(KnoopAfstand);
   Krabbelen(AantalKnopen);
-  for (RESULTAAT* r : {&ResultaatMoment, &ResultaatVerplaatsing, &ResultaatStijfheidEI, &ResultaatKnoopDiepte})
-    Krabbelen((*r)[1][1][1]);
-  for (TFictieveLabda* t : {&FictieveLabdaActiefLinks, &FictieveLabdaPassiefLinks, &FictieveLabdaNeutraalLinks,
-                            &FictieveLabdaActiefRechts, &FictieveLabdaPassiefRechts, &FictieveLabdaNeutraalRechts})
-    Krabbelen((*t)[1]);
   LengteVariant = 3;
-  FaseCulmann = 2;
-  MetPartieleFactoren = true;
-  PhiCReductieBezig = true;
-  ReductieFactorPhiC = 0.5;
+
   FoutcodeMKappa = 7;
   HuidigeLaagNr = 2;
   CulmannActief = true;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/run/Berekening.h"
 
@@ -76,10 +78,10 @@ std::vector<double>& Lengten() {
 void Opnemen(TRekenrun& Run, int p) {
   TStap s;
   s.Fase = p;
-  s.Zonder = PassToestand.PassZonderFactoren;
-  s.Met = MetPartieleFactoren;
-  s.Rapporteren = FaseRapporteren;
-  s.Combinatie = PassToestand.Combinatie;
+  s.Zonder = Run.Pass.Toestand.PassZonderFactoren;
+  s.Met = Run.Toestand.MetPartieleFactoren;
+  s.Rapporteren = Run.Toestand.FaseRapporteren;
+  s.Combinatie = Run.Pass.Toestand.Combinatie;
   s.WandSet = SetVan(Rekeninvoer.NormaalkrachtWand.Kracht[p], Normaalkracht, 1.2, 1.1);
   s.BovenSet = SetVan(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p], Gelijkmatig, 1.5, 1.3);
   s.Ontwerp = std::fabs(Rekeninvoer.Grondlagen.LabdaActiefLinks[p][0] - KaKarakteristiek[p]) > 1e-9;
@@ -87,7 +89,7 @@ void Opnemen(TRekenrun& Run, int p) {
                 Rekeninvoer.Peilen.Grondwaterstand[1][p] != WaterLinksVoor[p] || Rekeninvoer.Peilen.Grondwaterstand[2][p] != WaterRechtsVoor[p];
   s.Lengte = LengteVariant;
   Opname.push_back(s);
-  if (static_cast<int>(Opname.size()) == StopBijStap) FaseEinde = {TFaseReden::Stelsel};
+  if (static_cast<int>(Opname.size()) == StopBijStap) Run.FaseEinde = {TFaseReden::Stelsel};
 }
 
 enum class Soort { Klassiek,
@@ -180,7 +182,7 @@ class Calculation : public ::testing::Test {
     e.OntwerpMethode = g.soort == Soort::DA1 ? 1 : g.soort == Soort::DA2 ? 2
                                                                          : 3;
     e.AlleFasenMetFactoren = g.alleFasen;
-    PassToestand.Combinatie = 0;
+    Rekenrun->Pass.Toestand.Combinatie = 0;
     Verankering.AnkerTypeVoorspanning[1] = g.voorspanning ? 50 : 0;
     Wand.LengteKeuze = g.lengten > 1 ? 2 : 1;
     Wand.StartLengteWand = 11;
@@ -189,21 +191,21 @@ class Calculation : public ::testing::Test {
     // The run starts here: its input as the project stands, and the factors
     // the run sets in it.
     VulRekeninvoer();
-    InstellenPartieleFactorenPerFase();
+    InstellenPartieleFactorenPerFase(Rekenrun->Pass.Factoren);
     for (int p = 1; p <= MaxBouwfasen; ++p) {
       Rekeninvoer.NormaalkrachtWand.Factor[p][1] = 1.2;
       Rekeninvoer.NormaalkrachtWand.Factor[p][2] = 1.1;
       Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[p][1] = 1.5;
       Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[p][2] = 1.3;
       for (int l = 0; l <= MaxLaagRij; ++l)
-        for (GRONDFACTOR* f : {&PassFactoren.FactorPhiLinks, &PassFactoren.FactorPhiRechts}) {
+        for (GRONDFACTOR* f : {&Rekenrun->Pass.Factoren.FactorPhiLinks, &Rekenrun->Pass.Factoren.FactorPhiRechts}) {
           (*f)[p][l][1] = 1;
           (*f)[p][l][2] = 1.25;
         }
     }
     bool stop = false;
     for (int p = 1; p <= Fasen; ++p) {
-      LabdasFase(p, 0, 0, false, stop, false);
+      LabdasFase(*Rekenrun, p, 0, 0, false, stop, false);
       KaKarakteristiek[p] = Rekeninvoer.Grondlagen.LabdaActiefLinks[p][0];
       MaaiveldVoor[p] = Peilen.MaaiveldLinks[p];
       MaaiveldRechtsVoor[p] = Peilen.MaaiveldRechts[p];
@@ -219,7 +221,7 @@ class Calculation : public ::testing::Test {
 
   // The passes as a run makes them, on the input as it stands now.
   void Uitvoeren(const TGeval& g, bool& stop) {
-    TRekenrun Run;
+    TRekenrun& Run = *Rekenrun;
     // The soil and the levels as they stand now; the loads' factors stay as
     // set above.
     Rekeninvoer.Grondlagen = Grondlagen;
@@ -230,6 +232,9 @@ class Calculation : public ::testing::Test {
     else
       BerekeningEurocode(Run, stop);
   }
+
+  // The run Instellen prepares and the passes compute in.
+  const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
 
  private:
   TBouwfaseRoutine vorigeRoutine_ = BouwfaseBerekenenRoutine;
@@ -276,21 +281,21 @@ TEST_F(Calculation, PassesFollowThePassTableAndLeaveTheInputAsItWas) {
     EXPECT_EQ(ergens([](const TStap& s) { return s.BovenSet == 2; }),
               g.soort == Soort::DA1 || g.soort == Soort::DA3);
     if (g.soort == Soort::DA1) {
-      EXPECT_EQ(PassToestand.AantalCombinaties, g.voorspanning ? 3 : 2);
-      EXPECT_TRUE(PassToestand.LaatsteCombinatie);
+      EXPECT_EQ(Rekenrun->Pass.Toestand.AantalCombinaties, g.voorspanning ? 3 : 2);
+      EXPECT_TRUE(Rekenrun->Pass.Toestand.LaatsteCombinatie);
     }
     // Every load, level and length as before the run; the pass state back to
     // that of a run without factors.
     EXPECT_EQ(InvoerTekst(), voor);
-    EXPECT_FALSE(PassToestand.PassZonderFactoren);
-    EXPECT_FALSE(MetPartieleFactoren);
-    EXPECT_TRUE(FaseRapporteren);
+    EXPECT_FALSE(Rekenrun->Pass.Toestand.PassZonderFactoren);
+    EXPECT_FALSE(Rekenrun->Toestand.MetPartieleFactoren);
+    EXPECT_TRUE(Rekenrun->Toestand.FaseRapporteren);
     EXPECT_LE(LengteVariant, g.lengten);
   }
 }
 
 TEST_F(Calculation, SeriesComputesEachLengthUnderItsOwnIndex) {
-  TRekenrun Run;
+  TRekenrun& Run = *Rekenrun;
   // Start 11 m, step 0.5 m, three lengths: 11, 11.5, 12; the end test of the
   // report sees the last one at start + 2 steps.
   const TGeval g{"reeks", Soort::DA2, true, false, 3};
@@ -298,7 +303,7 @@ TEST_F(Calculation, SeriesComputesEachLengthUnderItsOwnIndex) {
   Lengten().clear();
   BouwfaseBerekenenRoutine = [](TRekenrun& R, int p) {
     Opnemen(R, p);
-    if (p == 1 && PassToestand.PassZonderFactoren) Lengten().push_back(Rekeninvoer.Wand.LengteWand);
+    if (p == 1 && R.Pass.Toestand.PassZonderFactoren) Lengten().push_back(Rekeninvoer.Wand.LengteWand);
   };
   bool stop = false;
   BerekeningEurocode(Run, stop);
@@ -307,7 +312,7 @@ TEST_F(Calculation, SeriesComputesEachLengthUnderItsOwnIndex) {
 }
 
 TEST_F(Calculation, StoppedPhaseEndsThePassesOfItsLengthAndRestoresTheInput) {
-  TRekenrun Run;
+  TRekenrun& Run = *Rekenrun;
   for (const TGeval& g : {TGeval{"da1", Soort::DA1, true, false, 1}, TGeval{"da3_fase", Soort::DA3, false, false, 1},
                           TGeval{"da1_reeks", Soort::DA1, false, false, 3}}) {
     SCOPED_TRACE(g.naam);
@@ -326,9 +331,9 @@ TEST_F(Calculation, StoppedPhaseEndsThePassesOfItsLengthAndRestoresTheInput) {
     const size_t perLengte = VerwachtePassen(g, 1).size();
     EXPECT_EQ(Opname.size(), g.lengten == 1 ? 5u : 5 + 2 * perLengte);
     EXPECT_EQ(InvoerTekst(), voor);
-    EXPECT_FALSE(PassToestand.PassZonderFactoren);
-    EXPECT_FALSE(MetPartieleFactoren);
-    EXPECT_TRUE(FaseRapporteren);
+    EXPECT_FALSE(Rekenrun->Pass.Toestand.PassZonderFactoren);
+    EXPECT_FALSE(Rekenrun->Toestand.MetPartieleFactoren);
+    EXPECT_TRUE(Rekenrun->Toestand.FaseRapporteren);
   }
 }
 
@@ -358,7 +363,7 @@ TEST_F(Calculation, CoefficientErrorStopsBothRunsAndClosesTheReport) {
 }
 
 TEST_F(Calculation, FlagsOfAStoppedRunDoNotReachTheNextClassicRun) {
-  TRekenrun Run;
+  TRekenrun& Run = *Rekenrun;
   // An EN 1997 run stopped in its pass without factors, then a classic run:
   // the classic run must report every phase (FaseRapporteren) without
   // factors, and its report end test must not see a pass without factors.

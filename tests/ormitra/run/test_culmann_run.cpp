@@ -21,8 +21,9 @@
 #include "../engine/test_culmann_proef.h"
 #include "tests/support/TijdelijkeMap.h"
 #include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
+#include "ormitra/run/Rekenstart.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
 
 namespace ormitra::proef {
 namespace {
@@ -37,9 +38,10 @@ class CulmannRunTest : public CulmannWedge {
     // The phase driver records what each call sees.
     diensten.fasen = [this](bool& Fout) {
       Fout = false;
-      aanroepen.push_back({PassToestand.PassZonderFactoren, PassToestand.Combinatie, FaseCulmann,
-                           PassToestand.LaatsteCombinatie, Rekeninvoer.Grondlagen.PhiRechts[1][0],
-                           FictieveLabdaActiefRechts[LengteVariant][1][20]});
+      const TRekenrun& run = *Rekenrun;
+      const TPassToestand& pas = run.Pass.Toestand;
+      aanroepen.push_back({pas.PassZonderFactoren, pas.Combinatie, run.Toestand.FaseCulmann, pas.LaatsteCombinatie,
+                           Rekeninvoer.Grondlagen.PhiRechts[1][0], O.FictieveLabdaActiefRechts[LengteVariant][1][20]});
     };
   }
 
@@ -58,37 +60,37 @@ TEST_F(CulmannRunTest, SeriesOfMoreThan20LengthsIsRefused) {
   Rekeninvoer.Wand.StartLengteWand = 10;
   Rekeninvoer.Wand.DeltaLengteWand = 0.5;
   Rekeninvoer.Wand.AantalLengten = 20;
-  FictieveLabdaActiefRechts[1][1][20] = -3;
-  BerekeningCulmannStarten();
+  O.FictieveLabdaActiefRechts[1][1][20] = -3;
+  BerekeningCulmannStarten(*Rekenrun, {AantalGlijvlakkenCulmann, AanpassingFictieveLabdas, KnikInGlijvlakken});
   ASSERT_EQ(opname.meldingen.size(), 1u);
   EXPECT_EQ(opname.meldingen[0].tekst,
             "The Culmann analysis keeps its results for at most 20 wall lengths; reduce the number of lengths of the "
             "series to at most 19 extra lengths.");
   EXPECT_EQ(opname.meldingen[0].soort, platform::MeldingSoort::Fout);
   EXPECT_TRUE(aanroepen.empty());
-  EXPECT_EQ(FictieveLabdaActiefRechts[1][1][20], -3);
+  EXPECT_EQ(O.FictieveLabdaActiefRechts[1][1][20], -3);
   EXPECT_TRUE(rapport.regels.empty());
 
   // 20 lengths fit: every length analysed, then the phases of the series.
   Rekeninvoer.Wand.AantalLengten = 19;
-  BerekeningCulmannStarten();
+  BerekeningCulmannStarten(*Rekenrun, {AantalGlijvlakkenCulmann, AanpassingFictieveLabdas, KnikInGlijvlakken});
   EXPECT_EQ(opname.meldingen.size(), 1u);
   ASSERT_EQ(aanroepen.size(), 1u);
-  for (int L = 1; L <= 20; ++L) EXPECT_GT(FictieveLabdaActiefRechts[L][1][20], 0) << "length " << L;
+  for (int L = 1; L <= 20; ++L) EXPECT_GT(O.FictieveLabdaActiefRechts[L][1][20], 0) << "length " << L;
   // The last length of the series was 19.5 m: its steps end at the toe.
-  EXPECT_DOUBLE_EQ(CulmannDiepteRechts[20][1][41], 19.5);
+  EXPECT_DOUBLE_EQ(O.CulmannDiepteRechts[20][1][41], 19.5);
 }
 
 TEST_F(CulmannRunTest, ClassicRunFinishesTheReport) {
   RTFUitvoer = false;
-  CulmannWiggen[1][1][1999].Links[0] = 3;
-  BerekeningCulmannStarten();
+  O.CulmannWiggen[1][1][1999].Links[0] = 3;
+  BerekeningCulmannStarten(*Rekenrun, {AantalGlijvlakkenCulmann, AanpassingFictieveLabdas, KnikInGlijvlakken});
   ASSERT_EQ(aanroepen.size(), 1u);
   EXPECT_NEAR(aanroepen[0].labda, 1.0 / 3, 1e-9);  // the analysis ran before the phases
   // Every record the analysis did not write is unset (bytes 0x45).
   double ongezet;
   std::memset(static_cast<void*>(&ongezet), 0x45, sizeof ongezet);
-  EXPECT_EQ(std::memcmp(&CulmannWiggen[1][1][1999].Links[0], &ongezet, sizeof ongezet), 0);
+  EXPECT_EQ(std::memcmp(&O.CulmannWiggen[1][1][1999].Links[0], &ongezet, sizeof ongezet), 0);
   EXPECT_TRUE(UitvoerAfgesloten);
   EXPECT_TRUE(rapport.gesloten);
   ASSERT_EQ(rapport.regels.size(), 2u);
@@ -98,7 +100,7 @@ TEST_F(CulmannRunTest, ClassicRunFinishesTheReport) {
 
 TEST_F(CulmannRunTest, AdjustingTheLambdasLeavesThePhasesToTheDialog) {
   AanpassingFictieveLabdas = true;
-  BerekeningCulmannStarten();
+  BerekeningCulmannStarten(*Rekenrun, {AantalGlijvlakkenCulmann, AanpassingFictieveLabdas, KnikInGlijvlakken});
   EXPECT_EQ(vensters.fictieveLabdasGeopend, 1);
   EXPECT_TRUE(aanroepen.empty());
   EXPECT_FALSE(UitvoerAfgesloten);
@@ -110,7 +112,7 @@ TEST_F(CulmannRunTest, WithoutTheLambdaDialogThePhasesRunOn) {
   AanpassingFictieveLabdas = true;
   TGebruikersKoppeling zonderDialoog;
   platform::HaakBlok blok(zonderDialoog);
-  BerekeningCulmannStarten();
+  BerekeningCulmannStarten(*Rekenrun, {AantalGlijvlakkenCulmann, AanpassingFictieveLabdas, KnikInGlijvlakken});
   EXPECT_EQ(aanroepen.size(), 1u);
   EXPECT_TRUE(UitvoerAfgesloten);
 }
@@ -118,7 +120,7 @@ TEST_F(CulmannRunTest, WithoutTheLambdaDialogThePhasesRunOn) {
 TEST_F(CulmannRunTest, FailedSlopeStopsTheClassicRunWithoutReportEnd) {
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) Grond(z, 1, 5, 30, 0);
   Maaiveld(Zijde::Rechts, {{0, 0}, {10, 6}});
-  BerekeningCulmannStarten();
+  BerekeningCulmannStarten(*Rekenrun, {AantalGlijvlakkenCulmann, AanpassingFictieveLabdas, KnikInGlijvlakken});
   EXPECT_TRUE(aanroepen.empty());
   EXPECT_EQ(foutlijst.size(), 1u);
   EXPECT_FALSE(UitvoerAfgesloten);
@@ -140,7 +142,7 @@ TEST_F(CulmannRunTest, Eurocode1PassesPerCombinationWithThePassStrength) {
   }
   Rekeninvoer.Peilen.Grondwaterstand[1][2] = Rekeninvoer.Peilen.Grondwaterstand[2][2] = 50;
   const auto invoer = std::make_unique<TGrondlagen>(Grondlagen);
-  BerekeningCulmannStarten();
+  BerekeningCulmannStarten(*Rekenrun, {AantalGlijvlakkenCulmann, AanpassingFictieveLabdas, KnikInGlijvlakken});
   // Without factors, then combination 1 (set M1) and 2 (set M2, phi
   // arctan(tan 30 / 1.25) = 24.79), each over both phases; the last call
   // carries the flag of the last combination.
@@ -173,7 +175,7 @@ TEST_F(CulmannRunTest, FailedSlopeInThePassWithoutFactors) {
   Rekeninvoer.EurocodeInstellingen.AlleFasenMetFactoren = true;
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) Grond(z, 1, 5, 30, 0);
   Maaiveld(Zijde::Links, {{0, 0}, {10, 6}});
-  BerekeningCulmannStarten();
+  BerekeningCulmannStarten(*Rekenrun, {AantalGlijvlakkenCulmann, AanpassingFictieveLabdas, KnikInGlijvlakken});
   EXPECT_TRUE(aanroepen.empty());
   // The stop names its phase and pass as every stop does, in the box and
   // the report; the report is finished as far as it got,
@@ -186,7 +188,7 @@ TEST_F(CulmannRunTest, FailedSlopeInThePassWithoutFactors) {
   EXPECT_TRUE(std::any_of(rapport.regels.begin(), rapport.regels.end(),
                           [&](const std::string& r) { return r.find(melding) != std::string::npos; }));
   EXPECT_TRUE(UitvoerAfgesloten);
-  EXPECT_TRUE(FaseGestoptInRun);
+  EXPECT_TRUE(Rekenrun->Toestand.FaseGestoptInRun);
 }
 
 TEST_F(CulmannRunTest, TheCulmannExampleIsAnalysed) {
@@ -206,13 +208,13 @@ TEST_F(CulmannRunTest, TheCulmannExampleIsAnalysed) {
   for (bool geknikt : {false, true}) {
     KnikInGlijvlakken = geknikt;
     bool stop = true;
-    CulmannLabdasAlleFasen(Run, stop);
+    CulmannLabdasAlleFasen(*Rekenrun, stop);
     ASSERT_FALSE(stop) << (foutlijst.empty() ? "" : foutlijst[0]);
     for (int p = 1; p <= 2; ++p) {
       for (bool links : {true, false}) {
-        const auto& a = (links ? FictieveLabdaActiefLinks : FictieveLabdaActiefRechts)[1][p];
-        const auto& n = (links ? FictieveLabdaNeutraalLinks : FictieveLabdaNeutraalRechts)[1][p];
-        const auto& k = (links ? FictieveLabdaPassiefLinks : FictieveLabdaPassiefRechts)[1][p];
+        const auto& a = (links ? O.FictieveLabdaActiefLinks : O.FictieveLabdaActiefRechts)[1][p];
+        const auto& n = (links ? O.FictieveLabdaNeutraalLinks : O.FictieveLabdaNeutraalRechts)[1][p];
+        const auto& k = (links ? O.FictieveLabdaPassiefLinks : O.FictieveLabdaPassiefRechts)[1][p];
         int onder = 0;
         for (int i = 1; i <= AantalGlijvlakkenCulmann; ++i) {
           if (k[i] == 0) continue;  // above the surface
@@ -242,10 +244,10 @@ TEST_F(CulmannRunTest, FictitiousSoilDataInTheReport) {
   Rekeninvoer.Peilen.AantalKnikpuntenLinks[1] = 0;
   Maaiveld(Zijde::Rechts, {{0, 4}, {100, 4}});
   bool stop = true;
-  CulmannLabdasAlleFasen(Run, stop);
+  CulmannLabdasAlleFasen(*Rekenrun, stop);
   ASSERT_FALSE(stop);
   rapport.regels.clear();
-  SchrijvenCulmannGrondgegevens(1);
+  SchrijvenCulmannGrondgegevens(*Rekenrun, 1);
   // Left: five steps of 2 m from the wall top, centres 1, 3, .., 9 m, with
   // Ka = 1/3, K0 = 1 - sin 30 = 0.5, Kp = 3. Right: the surface at 4 m; the
   // steps above it are left out and the step from 4 to 6 m is the first.
@@ -280,7 +282,7 @@ TEST_F(CulmannRunTest, FictitiousSoilDataInTheReport) {
   Rekeninvoer.Rekenopties.NiveausTovNAP = true;
   Rekeninvoer.Wand.BovenkantWandNAP = 2;
   rapport.regels.clear();
-  SchrijvenCulmannGrondgegevens(1);
+  SchrijvenCulmannGrondgegevens(*Rekenrun, 1);
   EXPECT_EQ(rapport.regels[10], "   1.000              0.3333      0.5000        3.0000");
   EXPECT_EQ(rapport.regels[11], "  -1.000              0.3333      0.5000        3.0000");
 }

@@ -32,6 +32,7 @@
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
 #include "ormitra/invoer/Voorbeelden.h"
+#include "ormitra/run/CulmannRun.h"
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/run/Rekentijd.h"
@@ -56,7 +57,7 @@ int Fasen = 0;
 
 void BerekenenEnToetsen(TRekenrun& Run, int p) {
   BouwfaseBerekenen(Run, p);
-  if (FaseEinde.Gestopt()) return;
+  if (Run.FaseEinde.Gestopt()) return;
   const proef::TEvenwicht e = proef::EvenwichtFase(Run, p);
   const double L = KnoopAfstand[LengteVariant][AantalKnopen[LengteVariant]];
   KrachtFout = std::max(KrachtFout, std::fabs(e.Kracht) / e.Grootste);
@@ -92,7 +93,7 @@ class CulmannExample : public ::testing::Test {
     InlezenProjectBestand(project, fout);
     EXPECT_FALSE(fout);
     testprojecten::VastleggenInstellingen();
-    KnikInGlijvlakken = geknikt;
+    VorigeCulmannOpties().KnikInGlijvlakken = geknikt;
     RTFUitvoer = rtf;
     MainForm.Databestand = project;
     KrachtFout = MomentFout = 0;
@@ -143,7 +144,7 @@ std::vector<TFaseBeeld> Beelden;
 void BerekenenEnVastleggen(TRekenrun& Run, int p) {
   BouwfaseBerekenen(Run, p);
   const int n = AantalKnopen[LengteVariant];
-  TFaseBeeld b{LengteVariant, PassToestand.Combinatie, p, PassToestand.PassZonderFactoren, {}, {}, {}};
+  TFaseBeeld b{LengteVariant, Run.Pass.Toestand.Combinatie, p, Run.Pass.Toestand.PassZonderFactoren, {}, {}, {}};
   for (int c = 1; c <= n; ++c) {
     b.knopen.push_back(KnoopAfstand[LengteVariant][c]);
     b.momenten.push_back(Run.Knoop.MomentMoot[c]);

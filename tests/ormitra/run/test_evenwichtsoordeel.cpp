@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -21,6 +23,7 @@
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Grensevenwicht.h"
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/engine/StopMelding.h"
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/invoer/Fasekopie.h"
@@ -37,6 +40,7 @@
 #include "tests/ormitra/run/KnoopTabellen.h"
 #include "tests/support/Golden.h"
 #include "tests/support/TijdelijkeMap.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
 
@@ -211,7 +215,7 @@ TEST_F(WallVerdict, ThePhiCFactorBracketsWhereThePlainRunStands) {
   // off on a near-singular system where a plain run at the same strength
   // stood, and it reported F = 1.388 where a plain run stood at 0.99/F.
   ASSERT_EQ(Rekenen([] { PhiCReductie = true; }), TRekenUitkomst::Voltooid);
-  const double r = ReductieFactorPhiC;  // 1/F
+  const double r = LopendeRun().PhiC.Factor;  // 1/F
   // The limit problem's own limit strength of phase 4 (an independent check
   // of the same limits, lumped, gives 0.7031).
   EXPECT_NEAR(r, 0.7031, 0.0006);
@@ -336,7 +340,7 @@ struct TGrensOordeel {
   double knoopafstand;
 };
 TGrensOordeel GrensOordeel() {
-  const TGrensProbleem& P = LaatsteGrensProbleem();
+  const TGrensProbleem& P = LopendeRun().GrensProbleem;
   double h = 0;
   for (const TGrensKnoop& k : P.Knopen) h = std::max(h, k.Lengte);
   return {GrensevenwichtHaalbaar(P), h};
@@ -503,7 +507,7 @@ TEST_F(WallVerdict, AnAcceptedStateBalancesTheLimitProblemsForcesAndMoments) {
   // iteration's last pass, some hundredths of a per cent of the forces in
   // play, where a wrong weight or arm would leave whole per cents.
   ASSERT_EQ(Rekenen([] {}), TRekenUitkomst::Voltooid);
-  const TGrensProbleem& P = LaatsteGrensProbleem();
+  const TGrensProbleem& P = LopendeRun().GrensProbleem;
   ASSERT_EQ(P.FaseNr, 4);
   const TKnoopstaat& K = LopendeRun().Knoop;
   double F = 0, M = 0, schaal = 0, schaalM = 0;
@@ -538,6 +542,98 @@ void ZachteWandOpStijveGrond() {
   Peilen.Grondwaterstand[1][1] = 4;
 }
 
+// The simple example under design approach 3 with eight times its
+// surcharge.
+void Ontwerp3Bovenbelasting8() {
+  Rekenopties.KlassiekeCoefficienten = false;
+  EurocodeInstellingen.OntwerpMethode = 3;
+  for (int p = 1; p <= AantalBouwfasen; ++p) {
+    VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p] *= 8;
+    VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p] *= 8;
+  }
+}
+
+// The simple example seen from its other side: its soil is the same on both
+// sides, so its levels, water, anchors, anchor wall and surcharges change
+// sides (it has no horizontal loads to negate).
+void EenvoudigGespiegeld() {
+  auto& v = Verankering;
+  auto& b = VlakkeBelastingen;
+  auto& q = b.GelijkmatigeBelasting;
+  for (int p = 1; p <= AantalBouwfasen; ++p) {
+    std::swap(Peilen.MaaiveldRechts[p], Peilen.MaaiveldLinks[p]);
+    std::swap(Peilen.Grondwaterstand[1][p], Peilen.Grondwaterstand[2][p]);
+    std::swap(v.AantalAnkersRechts[p], v.AantalAnkersLinks[p]);
+    for (int j = 1; j <= MaxAnkers; ++j) {
+      std::swap(v.AnkerTypeNrRechts[p][j], v.AnkerTypeNrLinks[p][j]);
+      std::swap(v.AnkerDiepteRechts[p][j], v.AnkerDiepteLinks[p][j]);
+      std::swap(v.AnkerHoekRechts[p][j], v.AnkerHoekLinks[p][j]);
+      std::swap(v.AnkerLengteRechts[p][j], v.AnkerLengteLinks[p][j]);
+    }
+    std::swap(b.GelijkmatigeBelastingAanwezigRechts[p], b.GelijkmatigeBelastingAanwezigLinks[p]);
+    std::swap(q.GrootteRechts[p], q.GrootteLinks[p]);
+    std::swap(q.SpreidingRechts[p], q.SpreidingLinks[p]);
+    std::swap(q.Spreiding45GradenRechts[p], q.Spreiding45GradenLinks[p]);
+    std::swap(q.BreedteRechts[p], q.BreedteLinks[p]);
+    std::swap(q.VariabelRechts[p], q.VariabelLinks[p]);
+    std::swap(q.FactorRechts[p], q.FactorLinks[p]);
+  }
+  std::swap(v.AnkerschotAanwezigRechts, v.AnkerschotAanwezigLinks);
+  std::swap(v.AnkerschotBovenkantRechts, v.AnkerschotBovenkantLinks);
+  std::swap(v.AnkerschotOnderkantRechts, v.AnkerschotOnderkantLinks);
+  std::swap(v.AnkerschotAfstandRechts, v.AnkerschotAfstandLinks);
+}
+
+// The least share of the resistance beyond the active pressure that the
+// soft wall on stiff soil of length L needs, on the continuous wall by the
+// free-earth method: the anchor force is free, so only the moment about the
+// anchor must vanish. The right soil above the anchor and the left soil
+// below it turn the wall back, each at a + mu (p - a) (Rankine, Ka 1/3, Kp
+// 3, gamma 18 above the water and 20 below it, water 9.81 kN/m3); every
+// other stress stays active. The moment is linear in mu, so mu is the
+// active moment over the resistances' moment, summed over ten thousand
+// strips.
+double VrijeGrondBenutting(double L) {
+  constexpr double za = 2, gw = 9.81;
+  const auto korrel = [](double z, double maaiveld, double water) {
+    if (z <= maaiveld) return 0.0;
+    return z <= water ? 18 * (z - maaiveld) : 18 * (water - maaiveld) + (20 - gw) * (z - water);
+  };
+  double actief = 0, weerstand = 0;
+  const int strook = 10000;
+  for (int i = 0; i < strook; ++i) {
+    const double z = (i + 0.5) * L / strook, h = L / strook, arm = z - za;
+    const double svR = korrel(z, 0, 1), svL = korrel(z, 6, 6);
+    const double water = gw * (std::max(z - 1, 0.0) - std::max(z - 4, 0.0));
+    actief += h * arm * (svR / 3 - svL / 3 + water);
+    weerstand += h * std::fabs(arm) * (arm < 0 ? 3 * svR - svR / 3 : 3 * svL - svL / 3);
+  }
+  return actief / weerstand;
+}
+
+TEST_F(WallVerdict, TheSoftWallOnStiffSoilNeedsWhatTheFreeEarthMethodSays) {
+  // At 9.81 m the wall printed a state whose sides differed by 242.59 kN/m
+  // against an anchor of 224.7 kN/m: it has no equilibrium at all. It needs
+  // 1.140 times the resistance (an LP over the stresses of the continuous
+  // wall gives the same), and stands from 10.226 m on. The run's own limit
+  // problem on its nodes says the same to a thousandth, and the run stops
+  // there naming the share, and stands beyond the limit.
+  EXPECT_NEAR(VrijeGrondBenutting(9.81), 1.1404, 1e-4);
+  for (double L : {9.81, 10.2, 10.25}) {
+    SCOPED_TRACE(L);
+    const double mu = VrijeGrondBenutting(L);
+    const TRekenUitkomst u = Rekenen([L] {
+      ZachteWandOpStijveGrond();
+      Wand.LengteWand = Wand.DamwandEig.LengteSectie[1] = L;
+    });
+    EXPECT_EQ(u, mu > 1 ? TRekenUitkomst::Gestopt : TRekenUitkomst::Voltooid) << mu;
+    if (mu <= 1) continue;
+    EXPECT_NEAR(GrensevenwichtOplossen(LopendeRun().GrensProbleem).Benutting, mu, 1e-3 * mu);
+    ASSERT_EQ(meldingen_.size(), 1u);
+    EXPECT_NE(meldingen_[0].find(TekstMet(7794, {AndersDan(mu, 1, 3)})), std::string::npos) << meldingen_[0];
+  }
+}
+
 TEST_F(WallVerdict, ThePrintedPressuresAreThoseTheWallCarries) {
   // Read back from the report alone, for every phase and pass: the
   // pressures printed at the nodes, by the trapezium rule over each element
@@ -556,14 +652,13 @@ TEST_F(WallVerdict, ThePrintedPressuresAreThoseTheWallCarries) {
     std::function<void()> maken;
   } gevallen[] = {
       {"simple example", [] {}},
-      {"simple example, design approach 3, surcharge x 8",
+      {"simple example, design approach 3, surcharge x 8", Ontwerp3Bovenbelasting8},
+      // Mirrored, its toe element printed -10.50 kN of pressure against a
+      // shear of -43.78 kN.
+      {"simple example mirrored, design approach 3, surcharge x 8",
        [] {
-         Rekenopties.KlassiekeCoefficienten = false;
-         EurocodeInstellingen.OntwerpMethode = 3;
-         for (int p = 1; p <= AantalBouwfasen; ++p) {
-           VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p] *= 8;
-           VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p] *= 8;
-         }
+         Ontwerp3Bovenbelasting8();
+         EenvoudigGespiegeld();
        }},
       {"soft wall on stiff soil", ZachteWandOpStijveGrond},
   };
@@ -670,8 +765,9 @@ TEST_F(WallVerdict, APhaseThatDoesNotStandEndsItsLength) {
     EXPECT_EQ(stops, g.stops);
   }
   // The last phase has no later ones; a phase with one after it names it.
-  EXPECT_EQ(LatereFasenNietBerekend(AantalBouwfasen), "");
-  EXPECT_EQ(LatereFasenNietBerekend(AantalBouwfasen - 1),
+  TRekenrun Run;
+  EXPECT_EQ(LatereFasenNietBerekend(Run, AantalBouwfasen), "");
+  EXPECT_EQ(LatereFasenNietBerekend(Run, AantalBouwfasen - 1),
             "Phase " + std::to_string(AantalBouwfasen) + " was not computed: it starts from the state of phase " +
                 std::to_string(AantalBouwfasen - 1) + ", which does not stand.");
 }
@@ -687,9 +783,9 @@ TEST_F(WallVerdict, ADiaphragmWallsPhiCFactorCountsItsSection) {
   const TRekenUitkomst u = Rekenen([] { PhiCReductie = true; }, "ExampleDiaphragmWall.ormjob");
   PhiCReductie = false;
   EXPECT_EQ(u, TRekenUitkomst::Voltooid);
-  const double f = ReductieFactorPhiC;
+  const double f = LopendeRun().PhiC.Factor;
   EXPECT_NEAR(1 / f, 1.66, 0.01);
-  EXPECT_TRUE(PhiCDoorsnedeBepalend);
+  EXPECT_TRUE(LopendeRun().PhiC.DoorsnedeBepalend);
   std::size_t doorsnede = 0, grond = 0;
   for (const std::string& r : Rapport()) {
     doorsnede += r.find(ResourceLocalizer::GetString(7813)) != std::string::npos;
@@ -839,11 +935,36 @@ TEST_F(WallVerdict, ASoftWallWhoseLimitProblemIsFeasibleGetsItsState) {
     for (const auto& m : meldingen_) EXPECT_EQ(m.find(ResourceLocalizer::GetString(920)), std::string::npos) << m;
     // The last phase's state is the convex solve's, and the report's line
     // says so, not the second path's.
-    EXPECT_TRUE(FaseEinde.LaterPad);
-    EXPECT_TRUE(FaseEinde.Convex);
+    EXPECT_TRUE(LopendeRun().FaseEinde.LaterPad);
+    EXPECT_TRUE(LopendeRun().FaseEinde.Convex);
   }
 }
 
+
+TEST_F(WallVerdict, TheTriLinearExampleUnderDesignApproach1StandsWhateverItsSubgrade) {
+  // The tri-linear example under design approach 1 with the partial factors
+  // in its last phase only, its three moduli times 2 to 10: every phase can
+  // stand, and from times 4.9 on the run stopped all the same, though times
+  // 2 to 4.5 completed. Every one completes.
+  VoorbeeldEenvoudigTriLineair();
+  for (double f : {2.0, 4.9, 5.0, 10.0}) {
+    SCOPED_TRACE(f);
+    EXPECT_EQ(Rekenen(
+                  [f] {
+                    Rekenopties.KlassiekeCoefficienten = false;
+                    EurocodeInstellingen.OntwerpMethode = 1;
+                    EurocodeInstellingen.AlleFasenMetFactoren = false;
+                    auto& g = Grondlagen;
+                    for (LAAG* k : {&g.K1BovenRechts, &g.K1OnderRechts, &g.K1BovenLinks, &g.K1OnderLinks, &g.K2BovenRechts,
+                                    &g.K2OnderRechts, &g.K2BovenLinks, &g.K2OnderLinks, &g.K3BovenRechts, &g.K3OnderRechts,
+                                    &g.K3BovenLinks, &g.K3OnderLinks})
+                      for (int r = 0; r <= 1; ++r) (*k)[1][r] *= f;
+                  },
+                  "ExampleSimpleTriLinear.ormjob"),
+              TRekenUitkomst::Voltooid);
+    for (const std::string& m : meldingen_) EXPECT_EQ(m.find("stopped"), std::string::npos) << m;
+  }
+}
 
 // The limit problem with its sides swapped: each node's soil, limits and
 // water moved to the other side, every load, moment and force negated and
@@ -886,7 +1007,7 @@ TEST_F(WallVerdict, ALimitProblemMirroredHasTheSameVerdictAndShare) {
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
     Rekenen(g.project);
-    const TGrensProbleem& P = LaatsteGrensProbleem();
+    const TGrensProbleem& P = LopendeRun().GrensProbleem;
     ASSERT_TRUE(P.Verzameld);
     problemen.push_back(P);
   }
@@ -975,12 +1096,12 @@ TEST_F(WallVerdict, AWallBuiltMirroredGathersTheMirroredLimitProblem) {
       Wand.LengteWand = Wand.DamwandEig.LengteSectie[1] = g.lengte;
     };
     Rekenen(wand);
-    const TGrensProbleem P = LaatsteGrensProbleem();
+    const TGrensProbleem P = LopendeRun().GrensProbleem;
     Rekenen([&] {
       wand();
       LeerboekWandGespiegeld();
     });
-    const TGrensProbleem Q = LaatsteGrensProbleem();
+    const TGrensProbleem Q = LopendeRun().GrensProbleem;
     ASSERT_TRUE(P.Verzameld && Q.Verzameld);
     ASSERT_EQ(Q.Knopen.size(), P.Knopen.size());
     ASSERT_EQ(Q.Krachten.size(), P.Krachten.size());
@@ -1008,6 +1129,125 @@ TEST_F(WallVerdict, AWallBuiltMirroredGathersTheMirroredLimitProblem) {
     if (!g.staat) {
       EXPECT_GT(mu, 1);
     }
+  }
+}
+
+// The textbook wall as a cantilever dug to 3 m, 7 m long, in phase 1, and
+// phase 2 the same wall with an anchor on the right at 1 m (or a rigid
+// support there) added and nothing else changed: the wall carries nothing
+// new, so what was added, fixed to a wall already at rest, takes no force.
+// Phase 1's table keeps the depth of an anchor or support it no longer
+// counts, as a deleted row leaves it: phase 2's at that depth is new all
+// the same (taken for phase 1's, it was fixed at the unloaded wall's
+// position, and the anchor pulled 109 kN/m).
+void NieuwInFase2(bool anker) {
+  LeerboekWand(7, 1);
+  Peilen.MaaiveldLinks[1] = 3;
+  Verankering.AantalAnkersRechts[1] = 0;
+  VasteSteunpunten.AantalVasteSteunpunten[1] = 0;
+  VasteSteunpunten.VastSteunpuntDiepte[1][1] = 1;
+  AantalBouwfasen = 2;
+  KopierenBouwfase(1, 2, true, true, true, true, true, true);
+  if (!anker) {
+    VasteSteunpunten.AantalVasteSteunpunten[2] = 1;
+    VasteSteunpunten.VastSteunpuntDiepte[2][1] = 1;
+    return;
+  }
+  Verankering.AantalAnkersRechts[2] = 1;
+  Verankering.AnkerDiepteRechts[2][1] = 1;
+  Verankering.AnkerLengteRechts[2][1] = 15;
+  Verankering.AnkerHoekRechts[2][1] = 0;
+  Verankering.AnkerTypeNrRechts[2][1] = 1;
+}
+
+TEST_F(WallVerdict, APhaseThatOnlyAddsAnAnchorKeepsTheStateOfThePhaseBefore) {
+  // Its first pass already finds the state of phase 1 in balance: the
+  // anchor's force is exactly nothing (printed in exponent notation, where
+  // the 2e-11 kN that a pass leaves would show), every node of phase 2
+  // prints what phase 1 printed, and no line says a later path found the
+  // state. The same in the passes of design approach 3, whose factors
+  // change both phases alike, and for a rigid support added.
+  for (const bool anker : {true, false})
+    for (const bool ontwerp : {false, true}) {
+      SCOPED_TRACE(testing::Message() << (anker ? "anchor, " : "rigid support, ") << (ontwerp ? "design approach 3" : "classic"));
+      ASSERT_EQ(Rekenen([=] {
+                  NieuwInFase2(anker);
+                  if (ontwerp) {
+                    Rekenopties.KlassiekeCoefficienten = false;
+                    EurocodeInstellingen.OntwerpMethode = 3;
+                  }
+                }),
+                TRekenUitkomst::Voltooid);
+      const std::vector<std::string> regels = Rapport();
+      for (const std::string& r : regels)
+        for (int later : {7790, 7816}) EXPECT_EQ(r.find(ResourceLocalizer::GetString(later)), std::string::npos) << r;
+      const test::TKnoopTabellen tabellen = test::KnoopTabellenRapport(regels);
+      const auto krachten = test::KrachtenRapport(regels);
+      int fasen2 = 0;
+      for (const auto& [sleutel, rijen] : tabellen) {
+        if (sleutel[2] != 2) continue;
+        ++fasen2;
+        SCOPED_TRACE(testing::Message() << "pass " << sleutel[0]);
+        const auto& k = krachten.at(sleutel);
+        ASSERT_EQ(k.AnkersRechts.size(), anker ? 1u : 0u);
+        if (anker) {
+          EXPECT_EQ(k.AnkersRechts[0], 0.0);
+        }
+        const auto& voor = tabellen.at({sleutel[0], sleutel[1], 1});
+        ASSERT_EQ(rijen.size(), voor.size());
+        for (std::size_t i = 0; i < rijen.size(); ++i)
+          for (std::size_t j = 0; j < rijen[i].size(); ++j) EXPECT_EQ(rijen[i][j], voor[i][j]) << "node " << i << ", column " << j;
+        // Phase 1 bends: the two tables agree on a wall that moved.
+        EXPECT_GT(std::fabs(voor.front()[1]), 1.0);
+      }
+      EXPECT_EQ(fasen2, ontwerp ? 2 : 1);
+    }
+}
+
+TEST_F(WallVerdict, TheMirroredExamplePrintsTheSameWallFromItsOtherSide) {
+  // The simple example under design approach 3 with eight times its
+  // surcharge, as it is and with its sides swapped: every phase and pass
+  // prints the same wall, its displacements, moments and shear forces
+  // negated and its two sides' pressures exchanged, and the same anchor
+  // force on the other side. (This is also what tells that the mirror
+  // above left nothing on its old side.)
+  getalformaat_ = 1;
+  std::vector<test::TKnoopTabellen> tabellen;
+  std::vector<std::map<std::array<int, 3>, test::TRapportKrachten>> krachten;
+  for (const bool gespiegeld : {false, true}) {
+    ASSERT_EQ(Rekenen([gespiegeld] {
+                Ontwerp3Bovenbelasting8();
+                if (gespiegeld) EenvoudigGespiegeld();
+              }),
+              TRekenUitkomst::Voltooid);
+    const std::vector<std::string> regels = Rapport();
+    tabellen.push_back(test::KnoopTabellenRapport(regels));
+    krachten.push_back(test::KrachtenRapport(regels));
+  }
+  ASSERT_EQ(tabellen[1].size(), tabellen[0].size());
+  ASSERT_GE(tabellen[0].size(), 8u);
+  for (const auto& [sleutel, rijen] : tabellen[0]) {
+    SCOPED_TRACE(testing::Message() << "phase " << sleutel[2] << " pass " << sleutel[0]);
+    const auto& spiegel = tabellen[1].at(sleutel);
+    ASSERT_EQ(spiegel.size(), rijen.size());
+    // Each column to its printed digits (three decimals, or four
+    // significant figures), with a thousandth of the column's largest value
+    // for the rounding of the passes' sums.
+    std::array<double, 8> schaal{};
+    for (const auto& r : rijen)
+      for (std::size_t j = 0; j < r.size(); ++j) schaal[j] = std::max(schaal[j], std::fabs(r[j]));
+    for (std::size_t i = 0; i < rijen.size(); ++i) {
+      const auto &a = rijen[i], &b = spiegel[i];
+      const std::array<double, 8> verwacht = {a[0], -a[1], -a[2], -a[3], a[6], a[7], a[4], a[5]};
+      for (std::size_t j = 0; j < a.size(); ++j)
+        EXPECT_NEAR(b[j], verwacht[j], 1e-3 * schaal[j] + 2e-3 * std::fabs(verwacht[j]) + 1e-3) << "node " << i << ", column " << j;
+    }
+    const auto &k = krachten[0].at(sleutel), &m = krachten[1].at(sleutel);
+    EXPECT_NEAR(m.TotaalLinks, k.TotaalRechts, 1e-3 * k.TotaalRechts);
+    EXPECT_NEAR(m.TotaalRechts, k.TotaalLinks, 1e-3 * k.TotaalLinks);
+    ASSERT_EQ(m.AnkersLinks.size(), k.AnkersRechts.size());
+    ASSERT_TRUE(m.AnkersRechts.empty());
+    for (std::size_t j = 0; j < k.AnkersRechts.size(); ++j) EXPECT_NEAR(m.AnkersLinks[j], k.AnkersRechts[j], 1e-3 * std::fabs(k.AnkersRechts[j]) + 1e-3);
   }
 }
 

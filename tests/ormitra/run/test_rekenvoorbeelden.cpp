@@ -43,11 +43,12 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Rekenrun.h"
 #include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/Rekenstart.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/run/Rekentijd.h"
 #include "ormitra/run/ResultaatCsv.h"
 #include "platform/Bestand.h"
@@ -73,7 +74,7 @@ int GetoetsteFasen = 0;
 
 void BerekenenEnToetsen(TRekenrun& Run, int p) {
   BouwfaseBerekenen(Run, p);
-  if (FaseEinde.Gestopt()) return;
+  if (Run.FaseEinde.Gestopt()) return;
   // Loads this check does not sum would show as imbalance: none in these
   // examples.
   ASSERT_EQ(Momenten.Aantal[p], 0);
@@ -285,6 +286,26 @@ TEST_F(WorkedExamples, TheSoilsReliabilityIndexIsTheDistanceToItsNearestFailure)
   }
 }
 
+// A subgrade spring of 1e9 kN/m3 at the foot of the right side's second
+// layer (15,000 in the example) holds the wall there until the soil reaches
+// a limit; each point of the search starts from the state of a point near
+// it, not from the means', and the convex problem of the phase has one
+// solution from any start, so the soil fails where it does in the example:
+// where the left slope reaches the third left layer's friction angle, at
+// 17 / sqrt(2.5^2 + 3^2) = 4.353, and the design point printed lies at
+// that distance.
+TEST_F(WorkedExamples, AVeryStiffSpringLeavesTheSoilsNearestFailureWhereItWas) {
+  const TVoorbeeld v{"", "ExampleAFDA.ormjob", VoorbeeldAFDA};
+  Maken(v);
+  Berekenen(v, false, TRekenUitkomst::Voltooid, [] {
+    for (int p = 1; p <= MaxBouwfasen; ++p) Grondlagen.VeerstijfheidOnderRechts[p][1] = 1e9;
+    Kansinstellingen.BezwijkMechanisme = MechanismeGrond;
+  });
+  ASSERT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
+  EXPECT_NEAR(AfdaAnalyse.Beta, 17 / std::sqrt(2.5 * 2.5 + 3.0 * 3.0), Kansinstellingen.AfbreekfoutBeta[MechanismeGrond]);
+  EXPECT_NEAR(AfstandOntwerppunt(AfdaAnalyse.Lijst), AfdaAnalyse.Beta, 1e-9);
+}
+
 // The left surface slope N(-10, sS) of the probabilistic example reaches
 // the friction angle of every left layer somewhere: for layer i the face is
 // the plane phi_i = |slope|, at a distance of (phi_i - 10) / sqrt(sS^2 +
@@ -440,18 +461,18 @@ TEST_F(WorkedExamples, TheSoilStandsJustBeforeItsBetaAndFailsJustBeyond) {
   VulRekeninvoer();
   if (Rekeninvoer.Rekenopties.NiveausTovNAP) PeilenNaarBovenzijdeWand();
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
-  WissenResultaten();
-  LengteVariant = 1;
-  auto L = std::make_unique<TStochastenLijst>();
   struct : TAfdaStappen {
     void FaseDoorrekenen(int Fase, bool& stop) override {
-      EenBouwfaseDoorrekenen(*Rekenrun, Fase);
-      stop = FaseEinde.Gestopt();
+      EenBouwfaseDoorrekenen(*Run, Fase);
+      stop = Run->FaseEinde.Gestopt();
     }
-    std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
+    const std::unique_ptr<TRekenrun> Run = std::make_unique<TRekenrun>();
   } stappen;
+  WissenResultaten(*stappen.Run);
+  LengteVariant = 1;
+  auto L = std::make_unique<TStochastenLijst>();
   bool Gestopt = false;
-  StochastenVerzamelen(*stappen.Rekenrun, *L, Gestopt);
+  StochastenVerzamelen(*stappen.Run, *L, Gestopt);
   ASSERT_FALSE(Gestopt);
   ASSERT_EQ(L->AantalStochasten, Richting.AantalStochasten);
   for (const auto& [factor, staat] : {std::pair{0.99, true}, {1.01, false}}) {
@@ -460,10 +481,9 @@ TEST_F(WorkedExamples, TheSoilStandsJustBeforeItsBetaAndFailsJustBeyond) {
       const TStochast& r = Richting.Stochast[k];
       L->Stochast[k].OntwerpWaarde = r.NormaalGemiddelde - r.Alfa * factor * Beta * r.NormaalSpreiding;
     }
-    Nullen(stappen.Rekenrun->Knoop.Knopen.VerplaatsingMoot);
-    MootIndelingOpnieuw = true;
-    EvenwichtGevonden = true;
-    const TZUitkomst u = WandBetrouwbaarheidsFunctie(*stappen.Rekenrun, MechanismeGrond, *L, stappen);
+    Nullen(stappen.Run->Knoop.Knopen.VerplaatsingMoot);
+    stappen.Run->Toestand.MootIndelingOpnieuw = true;
+    const TZUitkomst u = WandBetrouwbaarheidsFunctie(*stappen.Run, MechanismeGrond, *L, stappen);
     // Coefficients that cannot be computed there are a slope that no longer
     // stands: failure too.
     EXPECT_EQ(!u.Gestopt && u.Evenwicht && u.R - u.S > 0, staat) << u.R << " " << u.S;
@@ -674,9 +694,9 @@ TEST_F(WorkedExamples, ReportEndsOnceWithTheEndLine) {
 // laborious: that must not reach its report.
 std::vector<bool> MoeizaamGerapporteerd;
 void BerekenenEnMoeizaamNoteren(TRekenrun& Run, int p) {
-  MoeizameConvergentie = true;
+  Run.Toestand.MoeizameConvergentie = true;
   BerekenenEnToetsen(Run, p);
-  if (FaseRapporteren && !FaseEinde.Gestopt()) MoeizaamGerapporteerd.push_back(MoeizameConvergentie);
+  if (Run.Toestand.FaseRapporteren && !Run.FaseEinde.Gestopt()) MoeizaamGerapporteerd.push_back(Run.Toestand.MoeizameConvergentie);
 }
 
 TEST_F(WorkedExamples, TheLaboriousWarningStandsUnderTheLaboriousPhasesOnly) {
@@ -1233,7 +1253,7 @@ struct TFaseRun {
 std::vector<TFaseRun> FaseRuns;
 void BerekenenEnWaterNoteren(TRekenrun& Run, int p) {
   BerekenenEnToetsen(Run, p);
-  FaseRuns.push_back({p, AantalKnopen[LengteVariant], MetPartieleFactoren, FaseRapporteren, PassToestand.PassZonderFactoren,
+  FaseRuns.push_back({p, AantalKnopen[LengteVariant], Run.Toestand.MetPartieleFactoren, Run.Toestand.FaseRapporteren, Run.Pass.Toestand.PassZonderFactoren,
                       Run.Knoop.WaterdrukLinksMoot, Run.Knoop.WaterdrukRechtsMoot});
 }
 
@@ -1290,7 +1310,7 @@ TEST_F(WorkedExamples, PhaseByPhaseRunsWithoutFactorsFactorNoWater) {
     const std::string& melding = opname.meldingen.back().tekst;
     EXPECT_EQ(melding.find(ResourceLocalizer::GetString(6761)), std::string::npos) << melding;
     const std::string factoren =
-        benadering == 1 ? TekstMet(6763, {"1", std::to_string(PassToestand.Combinatie)}) : TekstMet(6762, {std::to_string(benadering)});
+        benadering == 1 ? TekstMet(6763, {"1", std::to_string(LopendeRun().Pass.Toestand.Combinatie)}) : TekstMet(6762, {std::to_string(benadering)});
     EXPECT_NE(melding.find(factoren), std::string::npos) << melding;
   }
 }
@@ -1301,7 +1321,7 @@ TEST_F(WorkedExamples, TheResultTableHoldsEveryPhaseAndNodeOfTheRun) {
   Maken(Voorbeelden().front());
   Berekenen(Voorbeelden().front(), false);
   std::ostringstream uit;
-  SchrijvenResultaatCsv(uit);
+  SchrijvenResultaatCsv(Runresultaat(), uit);
   const auto regels = Regels(uit.str());
   ASSERT_FALSE(regels.empty());
   EXPECT_EQ(std::count(regels[0].begin(), regels[0].end(), ','), 15);
@@ -1316,7 +1336,7 @@ TEST_F(WorkedExamples, TheResultTableHoldsEveryPhaseAndNodeOfTheRun) {
   EXPECT_EQ(std::stoi(v[3]), AantalBouwfasen);
   EXPECT_EQ(std::stoi(v[4]), N);
   EXPECT_EQ(std::stod(v[5]), KnoopAfstand[1][N]);
-  EXPECT_EQ(std::stod(v[7]), ResultaatMoment[1][1][1][AantalBouwfasen][N]);
+  EXPECT_EQ(std::stod(v[7]), LopendeRun().Opslagen.ResultaatMoment[1][1][1][AantalBouwfasen][N]);
 }
 
 // The rows of the result table with the wall's first length, in the units
@@ -1357,7 +1377,7 @@ TEST_F(WorkedExamples, EveryResultTableRowIsTheNodeTheReportShows) {
       EurocodeInstellingen.OntwerpMethode = benadering;
     }));
     std::ostringstream csv;
-    SchrijvenResultaatCsv(csv);
+    SchrijvenResultaatCsv(Runresultaat(), csv);
     const TKnoopTabellen rapport = KnoopTabellenRapport(regels), tabel = KnoopTabellenCsv(csv.str());
     EXPECT_EQ(rapport.size(), static_cast<std::size_t>(AantalBouwfasen * (benadering == 1 ? 3 : 2)));
     ASSERT_EQ(tabel.size(), rapport.size());
@@ -1418,7 +1438,7 @@ TEST_F(WorkedExamples, InputBeyondTheFormulasStopsTheRunNamingThePhaseAndTheValu
       EXPECT_NE(rapport.find("Surface level right side"), std::string::npos) << "the report keeps what came before";
       // Nor does the table of results the stopped run leaves.
       std::ostringstream tabel;
-      SchrijvenResultaatCsv(tabel);
+      SchrijvenResultaatCsv(Runresultaat(), tabel);
       const std::string waarden = tabel.str().substr(tabel.str().find('\n'));  // below the column names
       for (const char* woord : {"inf", "nan"}) EXPECT_EQ(waarden.find(woord), std::string::npos) << woord;
     }
@@ -1434,7 +1454,7 @@ TEST_F(WorkedExamples, AFullDiskKeepsTheEarlierReportAndTableAndNamesTheReason) 
   Maken(v);
   const std::string eerder = Berekenen(v, true);
   const std::string csv = (map_ / "results.csv").string();
-  OpslaanResultaatCsv(csv);
+  OpslaanResultaatCsv(Runresultaat(), csv);
   const std::string tabel = golden::Lezen(csv);
   const std::string rapport = UitvoerBestandsnaam;
 
@@ -1456,7 +1476,7 @@ TEST_F(WorkedExamples, AFullDiskKeepsTheEarlierReportAndTableAndNamesTheReason) 
     // The table is smaller than the report: it too misses its last byte.
     platform::VeiligSchrijvenLimiet = std::min(g.ruimte, static_cast<long long>(tabel.size()) - 1);
     try {
-      OpslaanResultaatCsv(csv);
+      OpslaanResultaatCsv(Runresultaat(), csv);
     } catch (const platform::BestandFout& e) {
       csvFout = e.what();
     }
@@ -1801,8 +1821,9 @@ TEST_F(WorkedExamples, UnderDesignApproachesPhiCFollowsThePassWithoutFactorsOnce
 std::vector<double> Labdas(int Van, int Tot) {
   std::vector<double> uit;
   if (Rekenopties.GekniktMaaiveld)
-    for (const TFictieveLabda* t : {&FictieveLabdaActiefLinks, &FictieveLabdaPassiefLinks, &FictieveLabdaNeutraalLinks,
-                                    &FictieveLabdaActiefRechts, &FictieveLabdaPassiefRechts, &FictieveLabdaNeutraalRechts})
+    for (const TRunopslagen& O = LopendeRun().Opslagen;
+         const TFictieveLabda* t : {&O.FictieveLabdaActiefLinks, &O.FictieveLabdaPassiefLinks, &O.FictieveLabdaNeutraalLinks,
+                                    &O.FictieveLabdaActiefRechts, &O.FictieveLabdaPassiefRechts, &O.FictieveLabdaNeutraalRechts})
       for (int p = Van; p <= Tot; ++p)
         for (int k = 0; k <= MaxCulmannStappen; ++k) uit.push_back((*t)[LengteVariant][p][k]);
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
@@ -1831,10 +1852,10 @@ std::vector<double> LabdasDirect(int p, bool Aardbeving, bool* Bestaan = nullptr
       std::string melding;
       const double foc = OverconsolidatieFactor(Z, p, l);
       if (Aardbeving)
-        BerekenenLabdasLaagAardbeving(RekenkaderRun(), p, l, Z, theta, Z.DynamischDoorlatend[l], Z.Phi, Z.DeltaActief, true, foc, w,
+        BerekenenLabdasLaagAardbeving(RekenkaderRun(LopendeRun()), p, l, Z, theta, Z.DynamischDoorlatend[l], Z.Phi, Z.DeltaActief, true, foc, w,
                                       fout, melding);
       else
-        BerekenenLabdasLaag(RekenkaderRun(), p, l, Z, theta, foc, w, fout, melding);
+        BerekenenLabdasLaag(RekenkaderRun(LopendeRun()), p, l, Z, theta, foc, w, fout, melding);
       if (Bestaan != nullptr)
         *Bestaan = *Bestaan && !fout;
       else
@@ -1859,7 +1880,7 @@ struct TPhiCLabdas {
 TPhiCLabdas PhiCLabdas;
 
 void BerekenenMetPhiCLabdas(TRekenrun& Run, int p) {
-  const bool phiC = PhiCNaFase(p);
+  const bool phiC = PhiCNaFase(Run, p);
   if (phiC) PhiCLabdas.voor = Labdas(1, AantalBouwfasen);
   BouwfaseBerekenen(Run, p);
   if (phiC) PhiCLabdas.na = Labdas(1, AantalBouwfasen);
@@ -1954,7 +1975,7 @@ TEST_F(WorkedExamples, PhiCCyclesAndTheRestoreGiveThePhaseTheCoefficientsOfItsOw
     EXPECT_EQ(PhiCLabdas.na, PhiCLabdas.voor);
     EXPECT_EQ(PhiCLabdas.zonderEvenwicht, 0);
     if (g.versnelling > 1) {
-      EXPECT_GT(ReductieFactorPhiC, 0.855);
+      EXPECT_GT(LopendeRun().PhiC.Factor, 0.855);
     }
   }
 }
@@ -2118,21 +2139,25 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
         staatStabiel = true;
         if (!eerste) return true;
         eerste = false;
-        const double lus = ReductieFactorPhiC;
-        ReductieFactorPhiC = proef;
+        // The trial is the computing run's: its reduction, and the phase's
+        // start it keeps.
+        TRekenrun& Run = LopendeRun();
+        const double lus = Run.PhiC.Factor;
+        Run.PhiC.Factor = proef;
         bool stop = false, fout = false;
-        GrondsterkteReduceren(p, stop);
+        GrondsterkteReduceren(Run, p, stop);
         EXPECT_TRUE(Rekenopties.LabdasDoorProgramma && !Rekenopties.GekniktMaaiveld);
-        LabdasAlleFasen(fout);
+        LabdasAlleFasen(Run, fout);
         EXPECT_FALSE(stop || fout);
         // Whether the phase stands is its limit problem's, which the
         // computation gathers (where the iteration gives up with an
         // equilibrium in reach, the phase's convex state completes it).
-        BouwfaseRekenen(LopendeRun(), p);
-        gevonden = LaatsteGrensProbleem().FaseNr == p && GrensevenwichtHaalbaar(LaatsteGrensProbleem());
-        ReductieFactorPhiC = lus;
-        GrondsterkteReduceren(p, stop);
-        LabdasAlleFasen(fout);
+        TGrensProbleem P;
+        BouwfaseRekenen(LopendeRun(), p, &P);
+        gevonden = P.FaseNr == p && GrensevenwichtHaalbaar(P);
+        Run.PhiC.Factor = lus;
+        GrondsterkteReduceren(Run, p, stop);
+        LabdasAlleFasen(Run, fout);
         return true;
       };
       Berekenen(v, false, TRekenUitkomst::Voltooid, instellen, &BouwfaseBerekenen);
@@ -2162,8 +2187,8 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
 
     Berekenen(v, false, TRekenUitkomst::Voltooid, instellen, &BouwfaseBerekenen);
     PhiCReductie = false;
-    EXPECT_EQ(ReductieFactorPhiC, verwacht);
-    EXPECT_EQ(PhiCCycli, cycli);
+    EXPECT_EQ(LopendeRun().PhiC.Factor, verwacht);
+    EXPECT_EQ(LopendeRun().PhiC.Cycli, cycli);
   }
 }
 

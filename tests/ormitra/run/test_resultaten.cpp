@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "Projecten.h"
@@ -19,8 +20,9 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Rekenrun.h"
 #include "ormitra/run/ResultatenFase.h"
 
@@ -55,7 +57,6 @@ class Results : public ::testing::Test {
     UitvoerBestand = &rapport;
     UitvoerBestandsnaam = "project.ormrep";
     UitvoerAfgesloten = false;
-    platform::Vrijgeven(ResultaatMoment);
   }
   void TearDown() override {
     UitvoerBestand = nullptr;
@@ -72,50 +73,51 @@ class Results : public ::testing::Test {
   }
 
   TGeheugenUitvoer rapport;
-  std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
+  // The run whose phase the report writes and whose stores it fills.
+  const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
   TRekenrun& Run = *Rekenrun;
 };
 
 TEST_F(Results, TheStoreKeepsEachPassInItsOwnSlot) {
   int f = 0, c = 0;
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
-  EXPECT_TRUE(ResultaatPlaats(f, c));
+  EXPECT_TRUE(ResultaatPlaats(Rekenrun->Pass.Toestand, f, c));
   EXPECT_EQ(f * 10 + c, 11);
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
   auto& e = Rekeninvoer.EurocodeInstellingen;
   e.OntwerpMethode = 1;
   // The pass without factors in slot 1, whatever combination an earlier run
   // left behind.
-  PassToestand.PassZonderFactoren = true;
-  PassToestand.Combinatie = 2;
-  EXPECT_TRUE(ResultaatPlaats(f, c));
+  Rekenrun->Pass.Toestand.PassZonderFactoren = true;
+  Rekenrun->Pass.Toestand.Combinatie = 2;
+  EXPECT_TRUE(ResultaatPlaats(Rekenrun->Pass.Toestand, f, c));
   EXPECT_EQ(f * 10 + c, 11);
-  PassToestand.PassZonderFactoren = false;
-  EXPECT_TRUE(ResultaatPlaats(f, c));
+  Rekenrun->Pass.Toestand.PassZonderFactoren = false;
+  EXPECT_TRUE(ResultaatPlaats(Rekenrun->Pass.Toestand, f, c));
   EXPECT_EQ(f * 10 + c, 22);
   // The third combination has no slot of its own: nothing is stored, so the
   // second is not overwritten.
-  PassToestand.Combinatie = 3;
-  EXPECT_FALSE(ResultaatPlaats(f, c));
-  SchrijvenResultatenFase(Run, 1, false);
-  for (int cc = 1; cc <= 2; ++cc) EXPECT_EQ(ResultaatMoment[2][cc][1][1][2], 0);
-  PassToestand.Combinatie = 2;
-  SchrijvenResultatenFase(Run, 1, false);
-  EXPECT_EQ(ResultaatMoment[2][2][1][1][2], 20);
-  EXPECT_EQ(ResultaatMoment[1][1][1][1][2], 0) << "the pass without factors keeps its own slot";
+  Rekenrun->Pass.Toestand.Combinatie = 3;
+  EXPECT_FALSE(ResultaatPlaats(Rekenrun->Pass.Toestand, f, c));
+  SchrijvenResultatenFase(*Rekenrun, 1, false);
+  for (int cc = 1; cc <= 2; ++cc) EXPECT_EQ(Rekenrun->Opslagen.ResultaatMoment[2][cc][1][1][2], 0);
+  Rekenrun->Pass.Toestand.Combinatie = 2;
+  SchrijvenResultatenFase(*Rekenrun, 1, false);
+  EXPECT_EQ(Rekenrun->Opslagen.ResultaatMoment[2][2][1][1][2], 20);
+  EXPECT_EQ(Rekenrun->Opslagen.ResultaatMoment[1][1][1][1][2], 0) << "the pass without factors keeps its own slot";
 }
 
 TEST_F(Results, AFinishedReportGetsNothingMore) {
-  NietVoldoendeAnker[1] = true;
+  Rekenrun->Toestand.NietVoldoende.NietVoldoendeAnker[1] = true;
   Run.Knoop.VerticaleKrachtLinksMoot[1][2] = 7;
   UitvoerAfgesloten = true;
   Run.Knoop.MomentMoot[2] = 99;
-  SchrijvenResultatenFase(Run, 1, false);
-  SchrijvenResultatenPhiC(0.8);
+  SchrijvenResultatenFase(*Rekenrun, 1, false);
+  SchrijvenResultatenPhiC(*Rekenrun, 0.8);
   EXPECT_TRUE(rapport.regels.empty());
-  EXPECT_EQ(ResultaatMoment[1][1][1][1][2], 0);
+  EXPECT_EQ(Rekenrun->Opslagen.ResultaatMoment[1][1][1][1][2], 0);
   // The phase's flags are cleared and its vertical forces set all the same.
-  EXPECT_FALSE(NietVoldoendeAnker[1]);
+  EXPECT_FALSE(Rekenrun->Toestand.NietVoldoende.NietVoldoendeAnker[1]);
   EXPECT_EQ(Run.Knoop.VerticaleKrachtLinks, 7);
 }
 
@@ -124,14 +126,14 @@ TEST_F(Results, AFailedPhaseWritesItsLengthAndStoresNothing) {
   Rekeninvoer.Wand.LengteWand = 12.5;
   NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;
   UitlijnTeken = "";
-  SchrijvenResultatenFase(Run, 1, true);
+  SchrijvenResultatenFase(*Rekenrun, 1, true);
   EXPECT_TRUE(Bevat(ResourceLocalizer::GetString(845) + "   12.500 [m]."));
-  EXPECT_EQ(ResultaatMoment[1][1][1][1][2], 0);
+  EXPECT_EQ(Rekenrun->Opslagen.ResultaatMoment[1][1][1][1][2], 0);
   EXPECT_FALSE(UitvoerAfgesloten);
   // Inside the phi-c reduction only the heading.
   rapport.regels.clear();
   PhiCReductie = true;
-  SchrijvenResultatenFase(Run, 1, true);
+  SchrijvenResultatenFase(*Rekenrun, 1, true);
   ASSERT_EQ(rapport.regels.size(), 2u);
   EXPECT_EQ(rapport.regels[1], ResourceLocalizer::GetString(844) + "1");
 }
@@ -146,12 +148,12 @@ TEST_F(Results, ASeriesEndsTheReportAtItsLastLengthOnly) {
   const std::string einde = ResourceLocalizer::GetString(823);
   for (double lengte : {10.0, 10.5}) {
     Rekeninvoer.Wand.LengteWand = lengte;
-    SchrijvenResultatenFase(Run, 1, false);
+    SchrijvenResultatenFase(*Rekenrun, 1, false);
   }
   EXPECT_FALSE(UitvoerAfgesloten);
   EXPECT_FALSE(Bevat(einde));
   Rekeninvoer.Wand.LengteWand = 11 * (1 - 5e-9);
-  SchrijvenResultatenFase(Run, 1, false);
+  SchrijvenResultatenFase(*Rekenrun, 1, false);
   EXPECT_TRUE(UitvoerAfgesloten);
   EXPECT_TRUE(rapport.gesloten);
   EXPECT_EQ(Tel(einde), 1);
@@ -164,23 +166,23 @@ TEST_F(Results, AUnityCheckOfExactlyOnePassesAndJustAboveFails) {
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
   auto& e = Rekeninvoer.EurocodeInstellingen;
   e.OntwerpMethode = 2;
-  PassToestand.PassZonderFactoren = false;
+  Rekenrun->Pass.Toestand.PassZonderFactoren = false;
   e.PartieleFactoren[pf::StaalMateriaal] = 1;
   Rekeninvoer.Wand.DamwandEig.KlasseGegevensCompleet[1] = false;
   Rekeninvoer.Wand.DamwandGekozen = true;
   Run.Knoop.MomentMoot[2] = 100000;
-  MaxUCWand = -1e30;
+  Rekenrun->Toestand.MaxUCWand = -1e30;
   const std::string groen = "\\plain\\f3\\fs18\\cf2\\b ", rood = "\\plain\\f3\\fs18\\cf1\\b ";
-  SchrijvenResultatenFase(Run, 1, false);
+  SchrijvenResultatenFase(*Rekenrun, 1, false);
   EXPECT_TRUE(Bevat(groen + " 1.00E+00"));
-  EXPECT_FALSE(NietVoldoendeDamwand[1]);
-  EXPECT_EQ(MaxUCWand, 1);
+  EXPECT_FALSE(Rekenrun->Toestand.NietVoldoende.NietVoldoendeDamwand[1]);
+  EXPECT_EQ(Rekenrun->Toestand.MaxUCWand, 1);
   rapport.regels.clear();
   UitvoerAfgesloten = false;
   Run.Knoop.MomentMoot[2] = 100010;  // u.c. 1.0001
-  SchrijvenResultatenFase(Run, 1, false);
+  SchrijvenResultatenFase(*Rekenrun, 1, false);
   EXPECT_TRUE(Bevat(rood + " 1.00E+00"));
-  EXPECT_TRUE(NietVoldoendeDamwand[1]);
+  EXPECT_TRUE(Rekenrun->Toestand.NietVoldoende.NietVoldoendeDamwand[1]);
 }
 
 // The earth resistance factor of the approach's resistance set is where the
@@ -198,10 +200,10 @@ TEST_F(Results, TheEarthResistanceFactorOfTheApproachMultipliesThePassiveSoilChe
     Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
     auto& e = Rekeninvoer.EurocodeInstellingen;
     e.OntwerpMethode = static_cast<std::uint8_t>(g.benadering);
-    PassToestand.Combinatie = 1;
-    PassToestand.PassZonderFactoren = false;
+    Rekenrun->Pass.Toestand.Combinatie = 1;
+    Rekenrun->Pass.Toestand.PassZonderFactoren = false;
     ASSERT_EQ(e.PartieleFactoren[pf::GronddrukweerstandR2], 1.4);
-    InstellenPartieleFactorenPerFase();
+    InstellenPartieleFactorenPerFase(Rekenrun->Pass.Factoren);
     Run.Knoop.MaxActieveKrachtLinks = 100;
     Run.Knoop.MaxNeutraleKrachtLinks = 200;
     Run.Knoop.MaxPassieveKrachtLinks = 1000;
@@ -209,7 +211,7 @@ TEST_F(Results, TheEarthResistanceFactorOfTheApproachMultipliesThePassiveSoilChe
     Run.Knoop.MaxNeutraleKrachtRechts = Run.Knoop.MaxPassieveKrachtRechts = Run.Knoop.GemobiliseerdeKrachtRechts = 0;
     rapport.regels.clear();
     UitvoerAfgesloten = false;
-    SchrijvenResultatenFase(Run, 1, false);
+    SchrijvenResultatenFase(*Rekenrun, 1, false);
     EXPECT_EQ(Tel(ResourceLocalizer::GetString(1783)), 1);
     EXPECT_TRUE(Bevat("\\plain\\f3\\fs18\\cf2\\b " + std::string(g.uc)));
   }
@@ -221,12 +223,12 @@ TEST_F(Results, PhiCSectionGivesTheSafetyAndEveryLayerRow) {
   RTFUitvoer = false;
   NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;
   UitlijnTeken = "";
-  BouwfaseGeslaagd = true;
+  Rekenrun->Toestand.BouwfaseGeslaagd = true;
   Rekeninvoer.Wand.LengteKeuze = 1;
   Rekeninvoer.Grondlagen.AantalLagenLinks[1] = 1;
   Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 0;
   Rekeninvoer.Grondlagen.PhiLinks[1][1] = 24;
-  SchrijvenResultatenPhiC(0.8);
+  SchrijvenResultatenPhiC(*Rekenrun, 0.8);
   EXPECT_TRUE(Bevat(ResourceLocalizer::GetString(911) + "  1.2500"));
   EXPECT_TRUE(Bevat(
       "  2      "

@@ -18,7 +18,7 @@
 #include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/shell/ShellGlobalen.h"
@@ -36,6 +36,9 @@ namespace ormitra::test {
 namespace {
 
 std::string F(double x) { return FormaterenGetal(x, 9, 9, 3); }
+
+// The stores of the run the dialog waits in, or of the run it finished.
+TRunopslagen& O() { return LopendeRun().Opslagen; }
 
 // The program's own windows, but the report that a run shows is only noted.
 struct UitvoerOpname : TGebruikersKoppeling {
@@ -67,8 +70,6 @@ class FictitiousLambdas : public WindowTest {
     opnameBlok = std::make_unique<platform::HaakBlok>(opname);
     StandaardDirectory = map_.path().toStdString();
     venster->VoorbeeldOpenen(VoorbeeldCulmann, Pad("Voorbeelden").toStdString());
-    AantalGlijvlakkenCulmann = 10;
-    KnikInGlijvlakken = false;
   }
   void TearDown() override {
     if (VluchtigeInformatie) VluchtigeInformatie->close();
@@ -83,6 +84,8 @@ class FictitiousLambdas : public WindowTest {
   QString Rekenen(bool aanpassen, std::function<void(TVelstoAanpassenLabdasFictief1*)> antwoord = nullptr) {
     dialogen.BijOpenen<TVelstoBesturingBovendam1>([aanpassen](TVelstoBesturingBovendam1* d) {
       d->CheckBox1->setChecked(aanpassen);
+      d->CheckBox2->setChecked(false);
+      d->Edit1->setText("10");
       d->BitBtn1->click();
     });
     dialogen.BijOpenen(std::move(antwoord));
@@ -119,7 +122,7 @@ TEST_F(FictitiousLambdas, OKWithoutChangeGivesTheReportWithoutTheOption) {
     EXPECT_EQ(d->StringGrid2->RowCount(), n + 2);
     EXPECT_EQ(d->windowTitle(), "Calculated fictive soil properties");
     // The middle of slip-plane layer 1 from the boundary depths of phase 1.
-    const double midden = (CulmannDiepteLinks[1][1][1] + CulmannDiepteLinks[1][1][2]) / 2;
+    const double midden = (O().CulmannDiepteLinks[1][1][1] + O().CulmannDiepteLinks[1][1][2]) / 2;
     EXPECT_EQ(d->StringGrid1->Cells(1, 2), F(Rekenopties.NiveausTovNAP ? Wand.BovenkantWandNAP - midden : midden));
     EXPECT_EQ(d->StringGrid1->Cells(0, 2), "       1");
     EXPECT_EQ(platform::qt::NamelozeBedieningen(d), QStringList{});
@@ -164,17 +167,17 @@ TEST_F(FictitiousLambdas, CancelLeavesTheRunsCoefficientsAndFinishesTheReport) {
   const QString zonder = Rekenen(false);
   double rechtsVoor = 0, rechtsNa = -1;
   const QString geannuleerd = Rekenen(true, [&](TVelstoAanpassenLabdasFictief1* d) {
-    rechtsVoor = FictieveLabdaPassiefRechts[1][1][1];
+    rechtsVoor = O().FictieveLabdaPassiefRechts[1][1][1];
     d->TabbedNotebook1->TabIndex(1);
     d->StringGrid2->Cells(4, 2, "99");
     d->TabbedNotebook1->TabIndex(0);  // leaving the page stores it
     rechtsNa = d->Invoer.PassiefRechts[1][1][1];
     // The dialog edits its own table: the run's stays as computed.
-    EXPECT_EQ(FictieveLabdaPassiefRechts[1][1][1], rechtsVoor);
+    EXPECT_EQ(O().FictieveLabdaPassiefRechts[1][1][1], rechtsVoor);
     d->BitBtn2->click();
   });
   EXPECT_EQ(rechtsNa, 99);
-  EXPECT_EQ(FictieveLabdaPassiefRechts[1][1][1], rechtsVoor);
+  EXPECT_EQ(O().FictieveLabdaPassiefRechts[1][1][1], rechtsVoor);
   EXPECT_EQ(geannuleerd, zonder);
 }
 
@@ -185,19 +188,19 @@ TEST_F(FictitiousLambdas, ValuesSetByHandAreMarkedInTheReport) {
   std::string gezet;
   double v = 0, tijdensBewerken = 0;
   const QString met = Rekenen(true, [&](TVelstoAanpassenLabdasFictief1* d) {
-    const double a = FictieveLabdaActiefLinks[1][1][5], n = FictieveLabdaNeutraalLinks[1][1][5];
+    const double a = O().FictieveLabdaActiefLinks[1][1][5], n = O().FictieveLabdaNeutraalLinks[1][1][5];
     v = std::round((a + n) / 2 * 1000) / 1000;
     gezet = FormaterenGetal(v, 8, 8, 4);
     d->StringGrid1->Cells(2, 6, F(v));
     d->TabSet1->TabIndex(1);  // leaving the phase stores its grid
     d->TabSet1->TabIndex(0);
     EXPECT_EQ(d->Invoer.ActiefLinks[1][1][5], v);
-    tijdensBewerken = FictieveLabdaActiefLinks[1][1][5];
+    tijdensBewerken = O().FictieveLabdaActiefLinks[1][1][5];
     d->BitBtn1->click();
   });
   ASSERT_TRUE(met.contains("End of the calculation"));
   EXPECT_NE(tijdensBewerken, v);
-  EXPECT_EQ(FictieveLabdaActiefLinks[1][1][5], v);
+  EXPECT_EQ(O().FictieveLabdaActiefLinks[1][1][5], v);
   const QString voetnoot = QString::fromStdString(ResourceLocalizer::GetString(6841));
   const QStringList regels = met.split('\n');
   // Phase 1 prints the marked value and the note once; phase 2, whose
@@ -214,12 +217,12 @@ TEST_F(FictitiousLambdas, ValuesSetByHandAreMarkedInTheReport) {
 TEST_F(FictitiousLambdas, ClosingEndsTheRunWithoutPhases) {
   double voor = 0;
   const QString gesloten = Rekenen(true, [&](TVelstoAanpassenLabdasFictief1* d) {
-    voor = FictieveLabdaActiefLinks[1][1][1];
+    voor = O().FictieveLabdaActiefLinks[1][1][1];
     d->StringGrid1->Cells(2, 2, "0.001");
     d->TabSet1->TabIndex(1);
     d->close();
   });
-  EXPECT_EQ(FictieveLabdaActiefLinks[1][1][1], voor);
+  EXPECT_EQ(O().FictieveLabdaActiefLinks[1][1][1], voor);
   EXPECT_FALSE(gesloten.isEmpty());
   EXPECT_FALSE(gesloten.contains("End of the calculation"));
   EXPECT_TRUE(getoond.empty());

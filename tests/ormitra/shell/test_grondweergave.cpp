@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <memory>
 #include <vector>
 
 #include "ShellTestHulp.h"
@@ -21,6 +22,7 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/engine/Labdas.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/invoer/Fasekopie.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -144,7 +146,8 @@ TEST_F(SoilDisplayInProgram, CalculatedCoefficientsUnderASlopeAreTheRunsForEvery
     VulRekeninvoer();
     bool fout = true;
     std::string melding;
-    LabdasAlleFasen(fout, &melding);
+    const auto Run = std::make_unique<TRekenrun>();
+    LabdasAlleFasen(*Run, fout, &melding);
     ASSERT_FALSE(fout) << melding;
     TVelstoInvoerScherm1_1* grond = OpenenVenster<TVelstoInvoerScherm1_1>(1);
     ASSERT_NE(grond, nullptr);

@@ -797,7 +797,7 @@ TEST_F(CulmannTest, OKCalculatesWithTheChosenOptions) {
     EXPECT_TRUE(RekenenBezig);
     d->Edit1->setText("3x0");  // digits only: 30
     d->CheckBox2->setChecked(true);
-    aantalBijOK = AantalGlijvlakkenCulmann;
+    aantalBijOK = d->Opties().AantalGlijvlakken;
     d->BitBtn1->click();
   });
   QWidget* dialoog = Rekenen();
@@ -810,6 +810,9 @@ TEST_F(CulmannTest, OKCalculatesWithTheChosenOptions) {
   EXPECT_EQ(aantalBijOK, 30);
   EXPECT_EQ(AantalGlijvlakkenCulmann, 30);
   EXPECT_TRUE(KnikInGlijvlakken);
+  // The next run's dialog opens with them.
+  EXPECT_EQ(VorigeCulmannOpties().AantalGlijvlakken, 30);
+  EXPECT_TRUE(VorigeCulmannOpties().KnikInGlijvlakken);
   EXPECT_TRUE(Lezen(Pad("Voorbeelden/ExampleCullmann.ormrep")).contains("End of the calculation"));
   EXPECT_EQ(getoond.size(), 1u);
   EXPECT_TRUE(VelstoBesturingBovendam1.isNull());
@@ -849,6 +852,8 @@ TEST_F(CulmannTest, CancelRestoresTheOptionsAndDoesNotCalculate) {
   Opruimen();
   EXPECT_EQ(AantalGlijvlakkenCulmann, 40);
   EXPECT_FALSE(AanpassingFictieveLabdas);
+  EXPECT_EQ(VorigeCulmannOpties().AantalGlijvlakken, 40);
+  EXPECT_FALSE(VorigeCulmannOpties().AanpassingFictieveLabdas);
   // No results: the report holds the echo only and is not shown; the levels
   // are as they were.
   const QString rapport = Lezen(Pad("Voorbeelden/ExampleCullmann.ormrep"));
@@ -861,12 +866,17 @@ TEST_F(CulmannTest, CancelRestoresTheOptionsAndDoesNotCalculate) {
 }
 
 TEST_F(CulmannTest, TheNumberOfSlipPlanes) {
-  PhiCReductie = true;
+  const TStartOpties vorige = VorigeStartOpties();
+  Rekenopties.KlassiekeCoefficienten = true;
+  VorigeStartOpties().PhiCReductie = true;
+  {
+    TVelstoBesturingBovendam1 metPhiC;
+    // With phi-c reduction the adjusting of the coefficients is off.
+    EXPECT_FALSE(metPhiC.CheckBox1->isChecked());
+    EXPECT_FALSE(metPhiC.CheckBox1->isEnabled());
+  }
+  VorigeStartOpties() = vorige;
   TVelstoBesturingBovendam1 d;
-  // With phi-c reduction the adjusting of the coefficients is off.
-  EXPECT_FALSE(d.CheckBox1->isChecked());
-  EXPECT_FALSE(d.CheckBox1->isEnabled());
-  PhiCReductie = false;
   struct Geval {
     const char* tekst;
     const char* schoon;  // the edit after removing all but digits and blanks
@@ -876,18 +886,19 @@ TEST_F(CulmannTest, TheNumberOfSlipPlanes) {
                          Geval{"99", "99", 80}, Geval{"1 2", "1 2", 5}, Geval{" 7 ", " 7 ", 7}}) {
     d.Edit1->setText(g.tekst);
     EXPECT_EQ(d.Edit1->text(), g.schoon) << g.tekst;
-    EXPECT_EQ(AantalGlijvlakkenCulmann, g.aantal) << g.tekst;
+    EXPECT_EQ(d.Opties().AantalGlijvlakken, g.aantal) << g.tekst;
   }
   d.Edit1->setText("80");
   d.SpinButton2UpClick();
-  EXPECT_EQ(AantalGlijvlakkenCulmann, 80);
+  EXPECT_EQ(d.Opties().AantalGlijvlakken, 80);
   d.Edit1->setText("5");
   d.SpinButton2DownClick();
-  EXPECT_EQ(AantalGlijvlakkenCulmann, 5);
+  EXPECT_EQ(d.Opties().AantalGlijvlakken, 5);
   d.SpinButton2UpClick();
   EXPECT_EQ(d.Edit1->text(), "6");
-  // Closing the window counts as Cancel: the count it opened with.
+  // Closing the window counts as Cancel: nothing is taken.
   d.reject();
+  EXPECT_EQ(VorigeCulmannOpties().AantalGlijvlakken, 40);
   EXPECT_EQ(AantalGlijvlakkenCulmann, 40);
 }
 

@@ -12,7 +12,8 @@
 #include "ormitra/model/ResultatenRun.h"
 #include "ormitra/vensterkern/ResultaatKrommen.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Rekenrun.h"
+#include "ormitra/run/Runuitkomst.h"
 
 namespace ormitra {
 namespace {
@@ -28,25 +29,29 @@ class ResultCurveTest : public ::testing::Test {
     Maas(1, 5, 2.0);
     Rekenopties.KlassiekeCoefficienten = true;
     krommen = std::make_unique<TResultaatKrommen>();
+    OvernemenRunresultaat(Rekenrun);
   }
   // Nodes 0..n, Stap apart, stored for wall length L with the results of
   // every pass, combination and phase, as a run stores its mesh.
-  static void Maas(int L, int n, double Stap) {
+  void Maas(int L, int n, double Stap) {
     for (int f = 1; f <= 2; ++f)
       for (int c = 1; c <= 2; ++c)
         for (int p = 1; p <= MaxBouwfasen; ++p) {
-          ResultaatAantalKnopen[f][c][L][p] = n;
-          for (int j = 0; j <= n; ++j) ResultaatKnoopDiepte[f][c][L][p][j] = Stap * j;
+          O.ResultaatAantalKnopen[f][c][L][p] = n;
+          for (int j = 0; j <= n; ++j) O.ResultaatKnoopDiepte[f][c][L][p][j] = Stap * j;
         }
   }
   std::unique_ptr<TResultaatKrommen> krommen;
+  // The run whose result the curves read, and its stores.
+  std::shared_ptr<TRekenrun> Rekenrun = std::make_shared<TRekenrun>();
+  TRunopslagen& O = Rekenrun->Opslagen;
 };
 
 TEST_F(ResultCurveTest, SignsUnitsAndClosingPoint) {
-  ResultaatVerplaatsing[1][1][1][2][1] = 0.0125;
-  ResultaatMoment[1][1][1][2][2] = 40;
-  ResultaatDwarskracht[1][1][1][2][3] = -7;
-  ResultaatVerplaatsing[1][1][1][2][5] = 0.004;  // the toe node
+  O.ResultaatVerplaatsing[1][1][1][2][1] = 0.0125;
+  O.ResultaatMoment[1][1][1][2][2] = 40;
+  O.ResultaatDwarskracht[1][1][1][2][3] = -7;
+  O.ResultaatVerplaatsing[1][1][1][2][5] = 0.004;  // the toe node
   struct Geval {
     void (*ophalen)(int, TResultaatKrommen&, bool&, int, bool);
     int j;
@@ -76,17 +81,17 @@ TEST_F(ResultCurveTest, SignsUnitsAndClosingPoint) {
 
 TEST_F(ResultCurveTest, WithoutResultsTheTableIsLeftAsItWas) {
   // Moments but no displacement: the phase was not calculated.
-  ResultaatMoment[1][1][1][3][2] = 40;
+  O.ResultaatMoment[1][1][1][3][2] = 40;
   (*krommen)[1][1] = {5, 6};
   bool geen = false;
   OphalenMomentKromme(3, *krommen, geen, 1, true);
   EXPECT_TRUE(geen);
   EXPECT_EQ((*krommen)[1][1].X, 5);
   // Pressures: a running value that ends at or below zero is no result.
-  ResultaatKorreldrukLinks[1][1][1][3][1] = -4;
+  O.ResultaatKorreldrukLinks[1][1][1][3][1] = -4;
   OphalenDrukKrommeLinks(3, *krommen, geen, 1, true);
   EXPECT_TRUE(geen);
-  ResultaatWaterdrukLinks[1][1][1][3][2] = 6;
+  O.ResultaatWaterdrukLinks[1][1][1][3][2] = 6;
   OphalenDrukKrommeLinks(3, *krommen, geen, 1, true);
   EXPECT_FALSE(geen);
   EXPECT_EQ((*krommen)[3][1].X, -4);
@@ -94,7 +99,7 @@ TEST_F(ResultCurveTest, WithoutResultsTheTableIsLeftAsItWas) {
 }
 
 TEST_F(ResultCurveTest, ToeAsDatumLevelAndInASeries) {
-  ResultaatVerplaatsing[1][1][3][1][1] = 0.001;
+  O.ResultaatVerplaatsing[1][1][3][1][1] = 0.001;
   Maas(3, 5, 2.5);
   struct Geval {
     int keuze;
@@ -126,8 +131,8 @@ TEST_F(ResultCurveTest, ToeAsDatumLevelAndInASeries) {
 TEST_F(ResultCurveTest, CombinationOfDesignApproachOneOnly) {
   // Combination 2 holds other moments than combination 1.
   for (int c = 1; c <= 2; ++c) {
-    ResultaatVerplaatsing[2][c][1][1][1] = 0.01;
-    ResultaatMoment[2][c][1][1][1] = 10 * c;
+    O.ResultaatVerplaatsing[2][c][1][1][1] = 0.01;
+    O.ResultaatMoment[2][c][1][1][1] = 10 * c;
   }
   GekozenCombinatie = 2;
   struct Geval {
@@ -155,15 +160,15 @@ TEST_F(ResultCurveTest, EachPassAndPhaseStandsOnTheNodeMeshItStored) {
   Rekenopties.KlassiekeCoefficienten = false;
   EurocodeInstellingen.OntwerpMethode = 3;
   AantalKnopen[1] = 4;
-  for (int j = 0; j <= 4; ++j) KnoopAfstand[1][j] = ResultaatKnoopDiepte[2][1][1][1][j] = 2.5 * j;
-  ResultaatAantalKnopen[2][1][1][1] = 4;
-  ResultaatAantalKnopen[1][1][1][2] = 3;
-  for (int j = 0; j <= 3; ++j) ResultaatKnoopDiepte[1][1][1][2][j] = 3.0 * j;
+  for (int j = 0; j <= 4; ++j) KnoopAfstand[1][j] = O.ResultaatKnoopDiepte[2][1][1][1][j] = 2.5 * j;
+  O.ResultaatAantalKnopen[2][1][1][1] = 4;
+  O.ResultaatAantalKnopen[1][1][1][2] = 3;
+  for (int j = 0; j <= 3; ++j) O.ResultaatKnoopDiepte[1][1][1][2][j] = 3.0 * j;
   for (int f = 1; f <= 2; ++f)
     for (int p = 1; p <= 2; ++p)
       for (int j = 1; j <= 5; ++j) {
-        ResultaatVerplaatsing[f][1][1][p][j] = 0.001 * j;
-        ResultaatWaterdrukRechts[f][1][1][p][j] = 10.0 * j;
+        O.ResultaatVerplaatsing[f][1][1][p][j] = 0.001 * j;
+        O.ResultaatWaterdrukRechts[f][1][1][p][j] = 10.0 * j;
       }
   struct Geval {
     int fase;
@@ -186,7 +191,7 @@ TEST_F(ResultCurveTest, EachPassAndPhaseStandsOnTheNodeMeshItStored) {
   }
   // A phase the pass did not store (it stopped before) has no points and
   // no curve.
-  ResultaatAantalKnopen[2][1][1][2] = 0;
+  O.ResultaatAantalKnopen[2][1][1][2] = 0;
   EXPECT_EQ(AantalKrommePunten(2, 1, false), 0);
   bool geen = false;
   OphalenMomentKromme(2, *krommen, geen, 1, false);
@@ -196,9 +201,9 @@ TEST_F(ResultCurveTest, EachPassAndPhaseStandsOnTheNodeMeshItStored) {
 TEST_F(ResultCurveTest, AWallOf201NodesKeepsItsClosingPoint) {
   Maas(1, MaxKnoop, 0.05);
   ResultatenRun.Wand.LengteWand = 0.05 * MaxKnoop;
-  ResultaatVerplaatsing[1][1][1][1][200] = 0.002;
-  ResultaatDwarskracht[1][1][1][1][200] = 3;
-  ResultaatDwarskracht[1][1][1][1][201] = 1;
+  O.ResultaatVerplaatsing[1][1][1][1][200] = 0.002;
+  O.ResultaatDwarskracht[1][1][1][1][200] = 3;
+  O.ResultaatDwarskracht[1][1][1][1][201] = 1;
   bool geen = true;
   OphalenDwarskrachtKromme(1, *krommen, geen, 1, true);
   ASSERT_FALSE(geen);
