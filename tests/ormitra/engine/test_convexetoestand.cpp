@@ -190,7 +190,6 @@ TEST_F(ConvexState, TheVerdictOfAWallAnchoredHighIsItsLimitsWhateverItsStiffness
 // elements 1 kNm over their length out of balance, is far outside it.
 TEST_F(ConvexState, AStateThatDoesNotBalanceIsRefused) {
   Zetten({.Lengte = 12.5, .Anker = false});
-  TRekenrun Run;
   VoorbereidenRun(Run);
   StartenFase(Run, 1);
   FaseRekenToestand T{Run};
@@ -392,9 +391,9 @@ TEST_F(ConvexState, AnAcceptedStateIsTheConvergedStateOfItsModel) {
     const TLeerboekWand w{.Lengte = g.Lengte, .Modulus = g.Modulus, .IFactor = g.IFactor, .AnkerDiepte = 2};
     Zetten(w);
     Verankering.AnkerTypeOppervlak[1] = 0.0015;  // E A / L = 31,500 kN/m per m
-    DoorrekenenFasen();
+    DoorrekenenFasen(Run);
     SCOPED_TRACE(Naam(w));
-    ASSERT_TRUE(FasenRun().FaseEinde.Stabiel());
+    ASSERT_TRUE(Run.FaseEinde.Stabiel());
     const TEigenBalk b =
         EigenBalk(Knoopdiepten(), 2.1e8 * 5.551e-4 * g.IFactor, g.Modulus, 31500, 2, 6, TBelasting::Elementgemiddelde);
     ASSERT_TRUE(b.Geconvergeerd);
@@ -422,8 +421,8 @@ TEST_F(ConvexState, TheTopDisplacementIsTheWallsOnItsNodes) {
   const TLeerboekWand w{.Lengte = 8.02, .Modulus = 50000, .IFactor = 0.05, .AnkerDiepte = 2};
   Zetten(w);
   Verankering.AnkerTypeOppervlak[1] = 0.0015;
-  DoorrekenenFasen();
-  ASSERT_TRUE(FasenRun().FaseEinde.Stabiel());
+  DoorrekenenFasen(Run);
+  ASSERT_TRUE(Run.FaseEinde.Stabiel());
   const TUitkomst u = Uitkomst();
   const double EI = 2.1e8 * 5.551e-4 * 0.05;
   const auto balk = [&](int delen, TBelasting wet) {

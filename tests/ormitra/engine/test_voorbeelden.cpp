@@ -129,7 +129,7 @@ TEST_P(ExampleRun, EveryPhaseInEquilibrium) {
     EXPECT_LT(std::fabs(Run.Knoop.DwarskrachtMoot[n - 1]), 0.05 * e.Grootste) << "phase " << p;
   });
   EXPECT_EQ(berekend, Rekeninvoer.AantalBouwfasen);
-  EXPECT_FALSE(FasenRun().FaseEinde.Gestopt());
+  EXPECT_FALSE(Run.FaseEinde.Gestopt());
   EXPECT_TRUE(rapport.regels.empty());  // no stop block or failure
 }
 
@@ -190,7 +190,7 @@ TEST_F(ExampleRun, DiaphragmWallStrutForceDoesNotHangOnTheLastDigitsOfTheIterati
   });
   MKappaStijfheid = &BepalenMKappaStijfheid;
   ASSERT_EQ(Rekeninvoer.AantalBouwfasen, 10);
-  EXPECT_FALSE(FasenRun().FaseEinde.Gestopt());
+  EXPECT_FALSE(Run.FaseEinde.Gestopt());
   EXPECT_NEAR(strut2, 29.38, 0.01);
 }
 
@@ -241,7 +241,7 @@ TEST_P(ExampleRun, AStateWithinItsLimitsProvesThePhaseCanStand) {
   VulRekeninvoer();
   int bewezen = 0, fasen = 0;
   DoorrekenenFasen(Run, [&](int p) {
-    const TGrensProbleem& P = FasenRun().GrensProbleem;
+    const TGrensProbleem& P = Run.GrensProbleem;
     ASSERT_EQ(P.FaseNr, p);
     const bool vrij = std::all_of(P.Krachten.begin(), P.Krachten.end(),
                                   [](const TGrensKracht& k) { return k.Soort == TGrensKracht::TSoort::Anker; });

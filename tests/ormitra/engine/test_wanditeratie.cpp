@@ -188,7 +188,7 @@ TEST_F(BeamTest, BlownUpSolutionWhereAnEquilibriumExistsIsASingularSystem) {
   // is short, and never passes as converged.
   Kracht(5, 100);
   DoorrekenenFasen(Run);
-  EXPECT_TRUE(FasenRun().FaseEinde.Gestopt());
+  EXPECT_TRUE(Run.FaseEinde.Gestopt());
   EXPECT_TRUE(UitvoerAfgesloten);
   ASSERT_EQ(rapport.regels.size(), 10u);
   EXPECT_EQ(opname.piepen.front(), platform::PiepSoort::Fout);
@@ -219,7 +219,7 @@ TEST_F(BeamTest, BlownUpInPhiCReductionIsNotStable) {
 TEST_F(BeamTest, FloatingWallIsImpossible) {
   Rekeninvoer.Peilen.MaaiveldLinks[1] = 10;
   DoorrekenenFasen(Run);
-  EXPECT_TRUE(FasenRun().FaseEinde.Onmogelijk());
+  EXPECT_TRUE(Run.FaseEinde.Onmogelijk());
   ASSERT_EQ(rapport.regels.size(), 9u);
   EXPECT_EQ(rapport.regels[1], CourierRun(14, true, KleurRood) + RapportTekst(844) + "1");
   // The sentence names the level and the toe, not a wall that is too short
@@ -242,7 +242,6 @@ TEST_F(BeamTest, SoilWithoutStrengthFailsThePhase) {
     Z.LabdaActief[1][0] = Z.LabdaNeutraal[1][0] = Z.LabdaPassief[1][0] = 0;
   }
   Kracht(5, 100);
-  TRekenrun Run;
   DoorrekenenFasen(Run);
   EXPECT_TRUE(Run.FaseEinde.Gestopt());
   EXPECT_FALSE(Run.Toestand.BouwfaseGeslaagd);
