@@ -128,7 +128,9 @@ TPhiCProef PhiCProef(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen, const TF
     // equilibrium.
     return TPhiCProef::Grond;
   }
-  const auto start = [&] {
+  const auto start = [&
+
+  ] {
     if (Run.FaseStartNr == FaseNr)
       Run.FaseStart.Terugzetten(Run);
     else
@@ -164,7 +166,8 @@ void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
   // the state the reduction leaves behind.
   TFaseEindToestand begin;
   begin.Bewaren(Run, FaseNr);
-  const TPhiCAfloop afloop{Run, begin};
+  const TPhiCAfloop afloop{Run,
+                           begin};
   Run.Toestand.PhiCReductieBezig = true;
   int cycli = 0;
   double staat = 1.0, valt = 0.0;
@@ -268,7 +271,7 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   // Where the wall carries the moment of its normal force on its displaced
   // axis, which the problem leaves out, a state the passes settled is the
   // only proof there is that the phase stands, and a sound one.
-  if (eerste.Stabiel() && (P.TweedeOrde || HaalbaarDoorToestand(P))) return eerste;
+  if (eerste.Stabiel() && (P.TweedeOrde || HaalbaarDoorToestand(Run, P))) return eerste;
   if (!GrensevenwichtHaalbaar(P)) return GrensStop(Run, FaseNr, P);
   // A phase the passes settle keeps their numbers.
   if (eerste.Stabiel()) return eerste;
@@ -313,7 +316,7 @@ TFaseEinde BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) 
     return einde;
   }
   if (prob) Run.Toestand.BouwfaseGeslaagd = true;
-  FaseToestandBewaren();
+  FaseToestandBewaren(Run);
   if (!prob && Run.Toestand.FaseRapporteren) {
     Stappen.SchrijvenResultatenFase(FaseNr, false);
     ControleNaFase(Run);

@@ -241,7 +241,7 @@ namespace {
 // tangent of its wall-friction angle, between them linear in the stress
 // down to nothing at the neutral stress. A phase that takes the friction of
 // the phase before over carries that friction whatever its stresses.
-void WrijvingsmomentenVerzamelen(TGrensProbleem& P, int n) {
+void WrijvingsmomentenVerzamelen(const TKnoopstaat& K, TGrensProbleem& P, int n) {
   P.TweedeOrde = DiepwandMomenten();
   if (!P.TweedeOrde || !Rekeninvoer.Rekenopties.LabdasDoorProgramma) return;
   const int p = P.FaseNr;
@@ -251,15 +251,15 @@ void WrijvingsmomentenVerzamelen(TGrensProbleem& P, int n) {
     const double halveDikte = Rekeninvoer.Wand.DiepwandEig.Dikte[sectie.Stap(z[i])] / 2;
     const int c = i + 1;
     TGrensKnoop& k = P.Knopen[c];
-    if (FaseOngewijzigd) {
-      const auto& VR = VerticaleKrachtRechtsMoot[p];
-      const auto& VL = VerticaleKrachtLinksMoot[p];
+    if (K.FaseOngewijzigd) {
+      const auto& VR = K.VerticaleKrachtRechtsMoot[p];
+      const auto& VL = K.VerticaleKrachtLinksMoot[p];
       P.Moment += ((VR[i] - VR[c]) - (VL[i] - VL[c])) * halveDikte;
       continue;
     }
     const double arm = k.Lengte * halveDikte;
-    k.NeutraalRechts = Knopen.NeutraleSpanningRechts[c];
-    k.NeutraalLinks = Knopen.NeutraleSpanningLinks[c];
+    k.NeutraalRechts = K.Knopen.NeutraleSpanningRechts[c];
+    k.NeutraalLinks = K.Knopen.NeutraleSpanningLinks[c];
     // Friction down the wall on the right turns it one way, on the left the
     // other.
     if (k.GrondRechts) {
@@ -276,6 +276,7 @@ void WrijvingsmomentenVerzamelen(TGrensProbleem& P, int n) {
 }  // namespace
 
 void GrensProbleemVerzamelen(FaseRekenToestand& T, int n) {
+  TKnoopstaat& K = T.Run.Knoop;
   TGrensProbleem& P = T.GrensProbleem;
   const int p = T.FaseNr;
   P.FaseNr = p;
@@ -291,26 +292,26 @@ void GrensProbleemVerzamelen(FaseRekenToestand& T, int n) {
     if (i > 0) z += h[i];
     k.Diepte = z;
     k.Lengte = i > 0 ? h[i] : 0;
-    k.Breedte = i > 0 && paal ? WerkendeBreedteMoot[i] : 1.0;
+    k.Breedte = i > 0 && paal ? K.WerkendeBreedteMoot[i] : 1.0;
     k.Tributair = (k.Lengte + (i < n ? h[i + 1] : 0)) / 2;
-    k.GrondRechts = i > 0 && Knopen.GrondAanwezigRechts[i];
-    k.GrondLinks = i > 0 && Knopen.GrondAanwezigLinks[i];
-    k.ActiefRechts = Knopen.ActieveSpanningRechts[i];
-    k.PassiefRechts = Knopen.PassieveSpanningRechts[i];
-    k.ActiefLinks = Knopen.ActieveSpanningLinks[i];
-    k.PassiefLinks = Knopen.PassieveSpanningLinks[i];
-    k.WaterRechts = i > 0 ? WaterdrukRechtsMoot[i] : 0;
-    k.WaterLinks = i > 0 ? WaterdrukLinksMoot[i] : 0;
+    k.GrondRechts = i > 0 && K.Knopen.GrondAanwezigRechts[i];
+    k.GrondLinks = i > 0 && K.Knopen.GrondAanwezigLinks[i];
+    k.ActiefRechts = K.Knopen.ActieveSpanningRechts[i];
+    k.PassiefRechts = K.Knopen.PassieveSpanningRechts[i];
+    k.ActiefLinks = K.Knopen.ActieveSpanningLinks[i];
+    k.PassiefLinks = K.Knopen.PassieveSpanningLinks[i];
+    k.WaterRechts = i > 0 ? K.WaterdrukRechtsMoot[i] : 0;
+    k.WaterLinks = i > 0 ? K.WaterdrukLinksMoot[i] : 0;
   }
   GrensGewichtenZetten(P);
-  WrijvingsmomentenVerzamelen(P, n);
+  WrijvingsmomentenVerzamelen(K, P, n);
   for (int j = 1; j <= Aantal(Rekeninvoer.HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j) {
     const int i = std::clamp(T.HorizontaleKrachtKnoop[j], 0, n);
-    P.Knopen[i].Last += Rekeninvoer.HorizontaleKrachten.Grootte[p][j] * WerkendeBreedte(i);
+    P.Knopen[i].Last += Rekeninvoer.HorizontaleKrachten.Grootte[p][j] * WerkendeBreedte(K, i);
   }
-  for (int i = 0; i < n; ++i) P.Knopen[i].Last += T.WandlastKnoop[i] * WerkendeBreedte(i);
+  for (int i = 0; i < n; ++i) P.Knopen[i].Last += T.WandlastKnoop[i] * WerkendeBreedte(K, i);
   for (int j = 1; j <= Aantal(Rekeninvoer.Momenten.Aantal[p], MaxMomenten); ++j)
-    P.Moment += Rekeninvoer.Momenten.Grootte[p][j] * WerkendeBreedte(std::clamp(T.MomentKnoop[j], 0, n));
+    P.Moment += Rekeninvoer.Momenten.Grootte[p][j] * WerkendeBreedte(K, std::clamp(T.MomentKnoop[j], 0, n));
 
   using TSoort = TGrensKracht::TSoort;
   const int nR = Aantal(Rekeninvoer.Verankering.AantalAnkersRechts[p], MaxAnkers);
@@ -320,7 +321,7 @@ void GrensProbleemVerzamelen(FaseRekenToestand& T, int n) {
     k.Soort = TSoort::Anker;
     k.Links = a > nR;
     k.Nummer = k.Links ? a - nR : a;
-    k.Knoop = AnkerKnoop[a];
+    k.Knoop = K.AnkerKnoop[a];
     AnkerBereik(T.Run, p, a, k.Onder, k.Boven, k.Vloeibereik);
     P.Krachten.push_back(k);
   }
@@ -332,18 +333,18 @@ void GrensProbleemVerzamelen(FaseRekenToestand& T, int n) {
     P.Krachten.push_back(k);
   };
   for (int j = 1; j <= Aantal(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j)
-    vrij(TSoort::VerendSteunpunt, j, VerendSteunpuntKnoop[j]);
+    vrij(TSoort::VerendSteunpunt, j, K.VerendSteunpuntKnoop[j]);
   for (int j = 1; j <= Aantal(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j)
-    vrij(TSoort::VastSteunpunt, j, VastSteunpuntKnoop[j]);
+    vrij(TSoort::VastSteunpunt, j, K.VastSteunpuntKnoop[j]);
   // A fixity holds two nodes: a force and a moment, both free.
   for (int j = 1; j <= Aantal(Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j) {
-    vrij(TSoort::Inklemming, j, InklemmingKnoop[j]);
-    vrij(TSoort::Inklemming, j, InklemmingKnoop[j] + 1);
+    vrij(TSoort::Inklemming, j, K.InklemmingKnoop[j]);
+    vrij(TSoort::Inklemming, j, K.InklemmingKnoop[j] + 1);
   }
   // The floor only pushes, each end towards the side it lies on.
   const int zijde = Rekeninvoer.OnderwaterbetonZijde[p];
   if (zijde == 1 || zijde == 2)
-    for (int knoop : {OnderwaterbetonKnoopBoven[p], OnderwaterbetonKnoopOnder[p]}) {
+    for (int knoop : {K.OnderwaterbetonKnoopBoven[p], K.OnderwaterbetonKnoopOnder[p]}) {
       vrij(TSoort::Vloer, 0, knoop);
       P.Krachten.back().Links = zijde == 2;
       (zijde == 1 ? P.Krachten.back().Onder : P.Krachten.back().Boven) = 0;
@@ -486,7 +487,7 @@ bool GrensevenwichtHaalbaar(const TGrensProbleem& P) {
   return BalansBinnenGrenzen(Opstellen(P));
 }
 
-bool HaalbaarDoorToestand(const TGrensProbleem& P) {
+bool HaalbaarDoorToestand(TRekenrun& Run, const TGrensProbleem& P) {
   // The wall friction's moment makes the balance of a state's stresses
   // another than the one below.
   if (!P.Verzameld || P.Knopen.size() < 2 || P.TweedeOrde) return false;
@@ -507,7 +508,7 @@ bool HaalbaarDoorToestand(const TGrensProbleem& P) {
       if (!(links ? k.GrondLinks : k.GrondRechts)) continue;
       const double a = links ? k.ActiefLinks : k.ActiefRechts;
       const double p = std::max(a, links ? k.PassiefLinks : k.PassiefRechts);
-      const double x = links ? KorreldrukLinksMoot[i] : KorreldrukRechtsMoot[i];
+      const double x = links ? Run.Knoop.KorreldrukLinksMoot[i] : Run.Knoop.KorreldrukRechtsMoot[i];
       if (!(x >= a && x <= p)) return false;
       const double teken = links ? -1 : 1;
       F += teken * k.Krachtgewicht * x;

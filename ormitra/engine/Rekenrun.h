@@ -8,6 +8,7 @@
 #include "ormitra/engine/FaseEindToestand.h"
 #include "ormitra/engine/FaseEinde.h"
 #include "ormitra/engine/GrensProbleem.h"
+#include "ormitra/engine/Knoopstaat.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/PhiCReductie.h"
 #include "ormitra/engine/Runtoestand.h"
@@ -37,6 +38,8 @@ struct TRekenrun {
   TPasstaat Pass;
   // Its flags, verdicts and extremes, the node positions per length.
   TRuntoestand Toestand;
+  // The nodes' state, handed from phase to phase.
+  TKnoopstaat Knoop;
 };
 
 }  // namespace ormitra
