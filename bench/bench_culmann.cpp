@@ -17,6 +17,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
 

@@ -12,6 +12,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 
 namespace {
@@ -68,10 +69,11 @@ void BM_GlijcirkelsGrootsteRaster(benchmark::State& state) {
   Weggooien rapport;
   UitvoerBestand = &rapport;
   UitvoerAfgesloten = false;
+  TRekenrun Run;
   for (auto _ : state) {
     rapport.regels = 0;
-    GlijcirkelsBerekenen(1);
-    benchmark::DoNotOptimize(KritiekeGlijcirkel.Straal[1]);
+    GlijcirkelsBerekenen(Run, 1);
+    benchmark::DoNotOptimize(Run.Toestand.KritiekeGlijcirkel.Straal[1]);
   }
   UitvoerBestand = nullptr;
   state.counters["cirkels"] = 7500;

@@ -16,7 +16,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "platform/Rekenfout.h"
-#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra {
 
@@ -624,23 +624,23 @@ void TGlijcirkelAnalyse::RasterDoorlopen() {
   }
 }
 
-void TGlijcirkelAnalyse::Afronden() {
+void TGlijcirkelAnalyse::Afronden(TKritiekeGlijcirkel& Kritiek) {
   TGlijcirkelWerk& w = *w_;
   const int p = w.Fase;
   if (w.Fmin < GeenMinimum) {
-    KritiekeGlijcirkel.Middelpunt[p] = {w.Minimum.Afstand, w.Minimum.Niveau};
-    KritiekeGlijcirkel.Straal[p] = w.Minimum.Straal;
-    KritiekeGlijcirkel.StraalNummer[p] = w.MinimumStraalNr;
+    Kritiek.Middelpunt[p] = {w.Minimum.Afstand, w.Minimum.Niveau};
+    Kritiek.Straal[p] = w.Minimum.Straal;
+    Kritiek.StraalNummer[p] = w.MinimumStraalNr;
   } else {
     // No circle: nothing for the plot to draw.
-    KritiekeGlijcirkel.Middelpunt[p] = {0, 0};
-    KritiekeGlijcirkel.Straal[p] = 0;
-    KritiekeGlijcirkel.StraalNummer[p] = 0;
+    Kritiek.Middelpunt[p] = {0, 0};
+    Kritiek.Straal[p] = 0;
+    Kritiek.StraalNummer[p] = 0;
   }
   w.Rapport();
 }
 
-void GlijcirkelsBerekenen(int FaseNr) {
+void GlijcirkelsBerekenen(TRekenrun& Run, int FaseNr) {
   TGlijcirkelAnalyse a;
   switch (a.Voorbereiden(FaseNr)) {
     case TGlijcirkelAnalyse::Start::TeVeelKnikpunten:
@@ -657,7 +657,7 @@ void GlijcirkelsBerekenen(int FaseNr) {
       break;
   }
   a.RasterDoorlopen();
-  a.Afronden();
+  a.Afronden(Run.Toestand.KritiekeGlijcirkel);
 }
 
 }  // namespace ormitra

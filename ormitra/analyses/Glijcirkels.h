@@ -14,9 +14,12 @@
 
 #include <memory>
 
+#include "ormitra/engine/Runtoestand.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
+
+struct TRekenrun;
 
 // Own message: the analysis does not handle a bent surface or an inclined wall.
 inline constexpr int MeldingGlijcirkelsOverslagen = 5001;
@@ -32,8 +35,9 @@ inline constexpr int MaxGlijcirkelGrenzen = 61;     // slice boundaries of one c
 inline constexpr int MaxGlijcirkelLamellen = 120;   // slices of one circle
 inline constexpr int MaxGlijcirkelLagen = MaxLaagRij + 1;
 
-// The whole analysis of one phase with its report section.
-void GlijcirkelsBerekenen(int FaseNr);
+// The whole analysis of one phase with its report section; the critical
+// circle goes to the run.
+void GlijcirkelsBerekenen(TRekenrun& Run, int FaseNr);
 
 // Why a circle has no factor.
 enum class TGlijcirkelOverslag {
@@ -91,8 +95,9 @@ class TGlijcirkelAnalyse {
   TGlijcirkelUitkomst Stabiliteit(double Xc, double Yc, double R);
   // Walks the grid, fills the result rows and the minimum.
   void RasterDoorlopen();
-  // Stores the critical circle of the phase and writes the report section.
-  void Afronden();
+  // Stores the critical circle of the phase in Kritiek and writes the
+  // report section.
+  void Afronden(TKritiekeGlijcirkel& Kritiek);
 
   // Position of the wall in the coordinates of the analysis.
   double Xw() const;

@@ -12,7 +12,7 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Passtoestand.h"
-#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra {
@@ -93,19 +93,19 @@ int SprongenTussen(int p, double boven, double onder) {
 
 // Zero-shear depth, inclination of the deep slip plane and the friction angle
 // at the anchor-wall bottom.
-void KranzBerekening(int p, bool rechts) {
-  DwarskrachtNulpuntBepalen(p);
+void KranzBerekening(TRekenrun& Run, int p, bool rechts) {
+  DwarskrachtNulpuntBepalen(Run, p);
   const double onderkant = rechts ? Rekeninvoer.Verankering.AnkerschotOnderkantRechts : Rekeninvoer.Verankering.AnkerschotOnderkantLinks;
   const double afstand = rechts ? Rekeninvoer.Verankering.AnkerschotAfstandRechts : Rekeninvoer.Verankering.AnkerschotAfstandLinks;
   // Without a distance to the wall there is no slip plane to check.
-  if (afstand <= 0 || (DwarskrachtNulpunt - onderkant) / afstand <= 0) {
-    KranzMislukt = true;
+  if (afstand <= 0 || (Run.Toestand.DwarskrachtNulpunt - onderkant) / afstand <= 0) {
+    Run.Toestand.KranzMislukt = true;
     KranzMisluktMelding(p);
     return;
   }
   const int rij = LaagOpDiepte(p, rechts, onderkant);
   const double phi = rechts ? Rekeninvoer.Grondlagen.PhiRechts[p][rij] : Rekeninvoer.Grondlagen.PhiLinks[p][rij];
-  PhiAnkerschot = phi * GraadNaarRad;
+  Run.Toestand.PhiAnkerschot = phi * GraadNaarRad;
 }
 
 bool LaatsteFase(TRekenrun& Run, int p) {
@@ -126,7 +126,7 @@ int LaagOpDiepte(int FaseNr, bool Rechts, double x) {
   return rij;
 }
 
-void DwarskrachtNulpuntBepalen(int FaseNr) {
+void DwarskrachtNulpuntBepalen(TRekenrun& Run, int FaseNr) {
   double Min, Max;
   MomentExtremen(Min, Max);
   const double Mext = std::abs(Min) > std::abs(Max) ? Min : Max;
@@ -135,7 +135,7 @@ void DwarskrachtNulpuntBepalen(int FaseNr) {
   int teller = 0;
   for (int n = 2; n <= K - 1; ++n) {
     if ((DwarskrachtMoot[n] >= 0) == (DwarskrachtMoot[n + 1] >= 0)) continue;
-    DwarskrachtNulpunt = (z[n] + z[n + 1]) / 2;
+    Run.Toestand.DwarskrachtNulpunt = (z[n] + z[n + 1]) / 2;
     // The first sign change in the span is the field moment; the zero point
     // is a later one where the moment has dropped below 95 % of the largest.
     teller += 1 - SprongenTussen(FaseNr, z[n], z[n + 1]);
@@ -145,7 +145,7 @@ void DwarskrachtNulpuntBepalen(int FaseNr) {
 
 void AnkerschotKranz(TRekenrun& Run, int FaseNr, bool& Fout) {
   const int p = FaseNr;
-  KranzMislukt = false;
+  Run.Toestand.KranzMislukt = false;
   const bool rechts = Rekeninvoer.Verankering.AnkerschotAanwezigRechts;
 
   const bool andereBelasting = rechts ? (Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p] || Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigRechts[p] ||
@@ -160,9 +160,9 @@ void AnkerschotKranz(TRekenrun& Run, int FaseNr, bool& Fout) {
   if (std::abs(maaiveld - bovenkant) > std::abs(bovenkant - onderkant)) KranzDiepAnkerschotMelding(p);
   if (gelijkmatig != 0) KranzBelastingMelding(p, rechts, 1059, 1064);
 
-  KranzBerekening(p, rechts);
+  KranzBerekening(Run, p, rechts);
   Regel(RTFNieuweAlinea());
-  Fout = KranzMislukt;
+  Fout = Run.Toestand.KranzMislukt;
 
   if (!LaatsteFase(Run, p)) return;
   if (!PhiCNaFase(Run, p) && LaatsteLengte() && !UitvoerAfgesloten) {

@@ -18,7 +18,7 @@ void AnkerschotKranz(TRekenrun& Run, int FaseNr, bool& Fout);
 
 // The zero-shear depth of the phase just calculated, into DwarskrachtNulpunt
 // (kept when the shear force never changes sign).
-void DwarskrachtNulpuntBepalen(int FaseNr);
+void DwarskrachtNulpuntBepalen(TRekenrun& Run, int FaseNr);
 
 // The layer row of the anchor wall's side in phase FaseNr whose top is the
 // last one at or above depth x; the top row for a depth above every row.

@@ -24,8 +24,9 @@
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/StopMelding.h"
 #include "platform/Koppeling.h"
-#include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
+#include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra {
@@ -112,7 +113,6 @@ bool TAfdaAnalyse::Overslaan(int k) const {
 void TAfdaAnalyse::Evalueren(bool& Gestopt) {
   ++Lijst.AantalEvaluaties;
   ++TotaalEvaluaties;
-  EvenwichtGevonden = true;
   // The phase at the mean values starts from the unloaded wall, as a run's
   // phase does. Every other point starts from the state found at the means
   // or from that of the last point that found equilibrium, whichever lies
@@ -554,6 +554,9 @@ double TAfdaStappen::SomAnkerkrachten(int) { throw std::logic_error("the anchor 
 
 TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TStochastenLijst& L, TAfdaStappen& Stappen) {
   TZUitkomst u;
+  // Each point is an evaluation of its own: the phase clears it where it
+  // finds no equilibrium.
+  Run.Toestand.EvenwichtGevonden = true;
   const int p = FaseProbabilistisch;
   TWandSterkte Wand;
   bool Gestopt = false;
@@ -579,7 +582,7 @@ TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TSt
   if (!Gestopt && Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     CulmannLabdasAlleFasen(Run, Gestopt);
     // Only the first evaluation keeps the wedge geometry for the plots.
-    CulmannGeometrieBewaren = false;
+    Run.Toestand.CulmannGeometrieBewaren = false;
   }
   if (Gestopt) {
     u.Gestopt = true;
@@ -618,7 +621,7 @@ TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TSt
       u.R = L.SpreidingAnkerCapaciteit > 0 && L.AnkerStochastNr > 0 ? L.Stochast[L.AnkerStochastNr].OntwerpWaarde
                                                                     : L.AnkerCapaciteit;
   }
-  u.Evenwicht = EvenwichtGevonden && !FaseGestopt;
+  u.Evenwicht = Run.Toestand.EvenwichtGevonden && !FaseGestopt;
   return u;
 }
 
@@ -651,14 +654,14 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
   A.TotaalEvaluaties = 0;
   AantalEvaluatiesNietMogelijk = 0;
   AfdaStopMeldingWissen();
-  MootIndelingOpnieuw = true;
+  Run.Toestand.MootIndelingOpnieuw = true;
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     platform::Vrijgeven(Run.Opslagen.CulmannGronddruk);
     // Every byte 69: an unset wedge reads as a value above 1e20.
     platform::Vrijgeven(Run.Opslagen.CulmannWiggen, 69);
   }
   A.KopGeschreven = false;
-  CulmannGeometrieBewaren = true;
+  Run.Toestand.CulmannGeometrieBewaren = true;
   A.Faalkansen.Vullen(1e-300);
   const int Keuze = Rekeninvoer.Kansinstellingen.BezwijkMechanisme;
   const bool Alle = Keuze < 1 || Keuze > 3;

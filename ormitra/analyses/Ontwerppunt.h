@@ -206,8 +206,8 @@ inline constinit TAfdaAnalyse AfdaAnalyse;
 class TAfdaStappen {
  public:
   virtual ~TAfdaStappen() = default;
-  // The calculation of phase Fase alone; clears EvenwichtGevonden when it
-  // finds no equilibrium. Gestopt when the phase could not be calculated.
+  // The calculation of phase Fase alone; clears the run's EvenwichtGevonden
+  // when it finds no equilibrium. Gestopt when the phase could not be calculated.
   virtual void FaseDoorrekenen(int Fase, bool& Gestopt);
   // Sum of the absolute horizontal anchor forces of phase Fase.
   virtual double SomAnkerkrachten(int Fase);

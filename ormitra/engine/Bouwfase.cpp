@@ -57,7 +57,7 @@ struct TPhiCAfloop {
   const TFaseEindToestand& fase;
   ~TPhiCAfloop() {
     fase.Terugzetten(Run);
-    PhiCReductieBezig = false;
+    Run.Toestand.PhiCReductieBezig = false;
   }
 };
 
@@ -90,7 +90,7 @@ struct TPadEinde {
 TPadEinde PadRekenen(TRekenrun& Run, int FaseNr, FaseRekenToestand::TPad Pad, bool AlleenBeginPas = false) {
   // The laborious-convergence remark belongs to the phase whose iteration
   // earned it: a phase that converges easily after a hard one is clean.
-  MoeizameConvergentie = false;
+  Run.Toestand.MoeizameConvergentie = false;
   // A stop message kept from an earlier phase that no one was told of (a
   // probabilistic evaluation, the phi-c reduction) is not this phase's.
   VergetenStopMelding();
@@ -165,7 +165,7 @@ void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
   TFaseEindToestand begin;
   begin.Bewaren(Run, FaseNr);
   const TPhiCAfloop afloop{Run, begin};
-  PhiCReductieBezig = true;
+  Run.Toestand.PhiCReductieBezig = true;
   int cycli = 0;
   double staat = 1.0, valt = 0.0;
   // What gave way at the strength just below the factor: the section of a
@@ -227,9 +227,9 @@ std::string ZonderPhiC(TRekenrun& Run) {
 // way.
 TFaseEinde GrensStop(TRekenrun& Run, int FaseNr, const TGrensProbleem& P) {
   const TFaseEinde einde{TFaseReden::GeenGrensevenwicht};
-  if (PhiCReductieBezig) return einde;
+  if (Run.Toestand.PhiCReductieBezig) return einde;
   if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
-    EvenwichtGevonden = false;
+    Run.Toestand.EvenwichtGevonden = false;
     return einde;
   }
   std::string oorzaak = OorzaakGrensevenwicht(GrensevenwichtOplossen(P));
@@ -250,7 +250,7 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   // The start is kept for a later path. A trial of the phi-c reduction
   // starts where the phase started in the run, which stays kept (unless the
   // run kept no start of this phase).
-  if (!PhiCReductieBezig || Run.FaseStartNr != FaseNr) {
+  if (!Run.Toestand.PhiCReductieBezig || Run.FaseStartNr != FaseNr) {
     Run.FaseStart.BewarenVoorHerberekening(Run, FaseNr);
     Run.FaseStartNr = FaseNr;
   }
@@ -279,9 +279,9 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   // An equilibrium exists, yet no method found the state: the stop says so,
   // and why the last one gave up.
   const TFaseEinde einde{TFaseReden::Stelsel};
-  if (PhiCReductieBezig) return einde;
+  if (Run.Toestand.PhiCReductieBezig) return einde;
   if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
-    EvenwichtGevonden = false;
+    Run.Toestand.EvenwichtGevonden = false;
   } else if (const std::string anker = OorzaakVoorspanning(Run, FaseNr); !anker.empty()) {
     BouwfaseMisluktOorzaak(Run, FaseNr, anker + ZonderPhiC(Run));
   } else {
@@ -299,7 +299,7 @@ TFaseEinde BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) 
   if (einde.Gestopt()) {
     // A probabilistic run meets failing phases on its way to the design
     // point and judges them itself.
-    if (!prob) FaseGestoptInRun = true;
+    if (!prob) Run.Toestand.FaseGestoptInRun = true;
     // A probabilistic run meets such evaluations on its way and goes on:
     // the run tells their count once at its end, so that no dialog in the
     // middle reads as the end of the calculation.
@@ -307,9 +307,9 @@ TFaseEinde BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) 
     if (prob) ++AantalEvaluatiesNietMogelijk;
     return einde;
   }
-  if (prob) BouwfaseGeslaagd = true;
+  if (prob) Run.Toestand.BouwfaseGeslaagd = true;
   FaseToestandBewaren();
-  if (!prob && FaseRapporteren) {
+  if (!prob && Run.Toestand.FaseRapporteren) {
     Stappen.SchrijvenResultatenFase(FaseNr, false);
     ControleNaFase(Run);
   }
@@ -319,13 +319,13 @@ TFaseEinde BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) 
     Stappen.AnkerschotKranz(FaseNr, fout);
   }
 
-  if (PhiCNaFase(Run, FaseNr) && BouwfaseGeslaagd) PhiCReductieUitvoeren(Run, FaseNr, Stappen);
+  if (PhiCNaFase(Run, FaseNr) && Run.Toestand.BouwfaseGeslaagd) PhiCReductieUitvoeren(Run, FaseNr, Stappen);
   return einde;
 }
 
 bool PhiCNaFase(TRekenrun& Run, int FaseNr) {
   if (FaseNr != Rekeninvoer.AantalBouwfasen || !PhiCReductie || Rekeninvoer.Rekenopties.ProbabilistischeBerekening) return false;
-  return Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (Run.Pass.Toestand.PassZonderFactoren && FaseRapporteren);
+  return Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (Run.Pass.Toestand.PassZonderFactoren && Run.Toestand.FaseRapporteren);
 }
 
 bool PhiCSluitRapport(TRekenrun& Run) { return LaatsteLengte() && !Run.Pass.Toestand.PassZonderFactoren; }
@@ -334,7 +334,7 @@ bool AnkerschotKranzNaFase(TRekenrun& Run, int FaseNr, const TFaseStappen& Stapp
   const bool ankers = Rekeninvoer.Verankering.AantalAnkersLinks[FaseNr] > 0 || Rekeninvoer.Verankering.AantalAnkersRechts[FaseNr] > 0;
   const bool ankerschot = Rekeninvoer.Verankering.AnkerschotAanwezigRechts || Rekeninvoer.Verankering.AnkerschotAanwezigLinks;
   if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.InvloedVerhang || !ankers || !ankerschot || !AnkerschotBerekenen) return false;
-  const bool kranz = Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (!Run.Pass.Toestand.PassZonderFactoren && FaseRapporteren);
+  const bool kranz = Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (!Run.Pass.Toestand.PassZonderFactoren && Run.Toestand.FaseRapporteren);
   return kranz && Stappen.AnkerschotKranzAanwezig();
 }
 

@@ -63,7 +63,7 @@ inline int AantalEvaluatiesNietMogelijk = 0;
 // could be computed, with the caller's steps. Returns how the phase ended,
 // which the run keeps as well (Run.FaseEinde, read by the phase's report),
 // with the phase's limit problem (Run.GrensProbleem); whether the run goes
-// on after it is in BouwfaseGeslaagd.
+// on after it is in the run's BouwfaseGeslaagd.
 TFaseEinde BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen);
 
 // The phase solver: resets the node state at the start of a sequence of

@@ -11,7 +11,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "platform/Koppeling.h"
 
 namespace ormitra {
@@ -43,7 +43,7 @@ void SchrijvenStopBlok(TRekenrun& Run, StopBlok Blok, int FaseNr) {
   } else {
     oorzaak = OorzaakVoorspanning(Run, FaseNr);
     if (oorzaak.empty())
-      oorzaak = TekstMet(6780, {std::to_string(PhiCReductieBezig ? IteratieLimietPhiC : IteratieLimiet)});
+      oorzaak = TekstMet(6780, {std::to_string(Run.Toestand.PhiCReductieBezig ? IteratieLimietPhiC : IteratieLimiet)});
   }
   SchrijvenStopBlokMelding(Run, FaseNr, oorzaak);
 }
@@ -65,9 +65,9 @@ void BouwfaseMislukt(TRekenrun& Run, int FaseNr, TFaseReden Reden) {
   BouwfaseMisluktOorzaak(Run, FaseNr, oorzaak);
 }
 
-std::string LatereFasenNietBerekend(int FaseNr) {
+std::string LatereFasenNietBerekend(TRekenrun& Run, int FaseNr) {
   const int laatste = std::clamp(Rekeninvoer.AantalBouwfasen, 0, MaxBouwfasen);
-  if (FaseNr < 1 || FaseNr >= laatste || Rekeninvoer.Rekenopties.ProbabilistischeBerekening || PhiCReductieBezig) return {};
+  if (FaseNr < 1 || FaseNr >= laatste || Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Run.Toestand.PhiCReductieBezig) return {};
   const std::string fase = std::to_string(FaseNr), volgende = std::to_string(FaseNr + 1);
   if (FaseNr + 1 == laatste) return TekstMet(7811, {volgende, fase});
   return TekstMet(7810, {volgende, std::to_string(laatste), fase});
@@ -78,12 +78,12 @@ void BouwfaseMisluktOorzaak(TRekenrun& Run, int FaseNr, const std::string& Oorza
   // ends here, and its one message says so.
   std::string oorzaak = Oorzaak;
   while (!oorzaak.empty() && oorzaak.back() == ' ') oorzaak.pop_back();
-  if (const std::string later = LatereFasenNietBerekend(FaseNr); !later.empty()) {
+  if (const std::string later = LatereFasenNietBerekend(Run, FaseNr); !later.empty()) {
     if (!oorzaak.empty() && oorzaak.back() != '.' && oorzaak.back() != '!') oorzaak += '.';
     oorzaak += " " + later;
   }
   if (UitvoerAfgesloten) return SchrijvenStopMelding(Run, FaseNr, oorzaak);
-  BouwfaseGeslaagd = false;
+  Run.Toestand.BouwfaseGeslaagd = false;
   const std::string alinea = RTFNieuweAlinea();
   Regel(alinea);
   Regel(CourierRun(14, true, KleurRood) + RapportTekst(844) + std::to_string(FaseNr));
@@ -98,18 +98,19 @@ void BouwfaseMisluktOorzaak(TRekenrun& Run, int FaseNr, const std::string& Oorza
 }
 
 void ControleNaFase(TRekenrun& Run) {
+  TNietVoldoende& nv = Run.Toestand.NietVoldoende;
   const bool klassiek = Rekeninvoer.Rekenopties.KlassiekeCoefficienten;
   const struct {
     const FaseVlag& vlag;
     int klassiek, eurocode;
-  } controles[] = {{NietVoldoendeAnker, 2509, 2513},
-                   {NietVoldoendeGrond, 2510, 2514},
-                   {NietVoldoendeDamwand, 2511, 2515},
-                   {NietVoldoendeDiepwand, 2512, 2516}};
+  } controles[] = {{nv.NietVoldoendeAnker, 2509, 2513},
+                   {nv.NietVoldoendeGrond, 2510, 2514},
+                   {nv.NietVoldoendeDamwand, 2511, 2515},
+                   {nv.NietVoldoendeDiepwand, 2512, 2516}};
   // The user who asked to stop them asked it for the whole run: an EN 1997
   // run reports its phases once per pass and would otherwise ask again in
   // every pass.
-  if (WaarschuwingenGestopt) return;
+  if (nv.WaarschuwingenGestopt) return;
   // Without a window no one answers: every warning is told, none asks.
   const bool vragen = platform::Haak().VragenMogelijk();
   for (int i = 1; i <= std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen); ++i)
@@ -119,7 +120,7 @@ void ControleNaFase(TRekenrun& Run) {
       // The same phase comes back in every pass and every length of a
       // series: the warning says which one it is.
       const std::string tekst = ResourceLocalizer::GetString(klassiek ? c.klassiek : c.eurocode) + " " +
-                                ResourceLocalizer::GetString(1043) + std::to_string(i) + LengteTekst() + PasTekst(Run);
+                                ResourceLocalizer::GetString(1043) + std::to_string(i) + LengteTekst(Run) + PasTekst(Run);
       if (!vragen) {
         TonenMelding(tekst, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
         continue;
@@ -127,7 +128,7 @@ void ControleNaFase(TRekenrun& Run) {
       const int antwoord = TonenMelding(tekst + ResourceLocalizer::GetString(2517), platform::MeldingSoort::Waarschuwing,
                                         platform::Knop::Ja | platform::Knop::Nee);
       if (antwoord == platform::Resultaat::Ja) {
-        WaarschuwingenGestopt = true;
+        nv.WaarschuwingenGestopt = true;
         return;
       }
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ormitra/engine/FaseEinde.h"
+#include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra {
 
@@ -37,7 +38,7 @@ void BouwfaseMisluktOorzaak(TRekenrun& Run, int FaseNr, const std::string& Oorza
 // A phase that does not stand ends its length: the sentence that says the
 // later phases were not computed and why; empty for the last phase, a
 // probabilistic evaluation and a trial of the phi-c reduction.
-std::string LatereFasenNietBerekend(int FaseNr);
+std::string LatereFasenNietBerekend(TRekenrun& Run, int FaseNr);
 
 // Warns, phase by phase, about anchors, soil wedge and wall that do not
 // suffice; the user may stop the warnings (Yes) at every question. Where no

@@ -189,7 +189,7 @@ TFaseReden ConvexePassen(FaseRekenToestand& T, int n, int normaalKnoop, int Pass
 }
 
 TFaseReden ConvexeToestandRekenen(TRekenrun& Run, int FaseNr) {
-  MoeizameConvergentie = false;
+  Run.Toestand.MoeizameConvergentie = false;
   VergetenStopMelding();
   FaseRekenToestand T(Run);
   T.FaseNr = FaseNr;

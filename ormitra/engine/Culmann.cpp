@@ -747,7 +747,7 @@ std::string TaludMelding(int Laag, Zijde zijde) {
 }
 
 void CulmannRecht(TRekenrun& Run, int p, Zijde zijde, bool& Geslaagd) {
-  TGegevens g{Run.Opslagen};
+  TGegevens g{Run};
   if (!VoorbereidenZijde(g, p, zijde, Geslaagd)) return;
   CulmannActief = true;
   ZoekenGlijvlakken(g, true);
@@ -756,7 +756,7 @@ void CulmannRecht(TRekenrun& Run, int p, Zijde zijde, bool& Geslaagd) {
 }
 
 void CulmannGeknikt(TRekenrun& Run, int p, Zijde zijde, bool& Geslaagd) {
-  TGegevens g{Run.Opslagen};
+  TGegevens g{Run};
   if (!VoorbereidenZijde(g, p, zijde, Geslaagd)) return;
   CulmannActief = true;
   CulmannDoorgang(g, true);

@@ -7,7 +7,7 @@
 #include "ormitra/engine/Waterspanning.h"  // WaarschuwingDrijfzand
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/Rekeninvoer.h"
-#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runopslagen.h"
 #include "ormitra/engine/Knoopstaat.h"
 
@@ -223,9 +223,9 @@ double SchijfKracht(bool Actief, const THoek& hoek, double tanPhi, double sinDel
 }
 
 void WigOpslaan(const TGegevens& g, bool Actief, double x1, double y1, double x2, double y2) {
-  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening && !CulmannGeometrieBewaren) return;
+  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening && !g.Run.Toestand.CulmannGeometrieBewaren) return;
   if (CulmannWigAantal < MaxCulmannWiggen) ++CulmannWigAantal;
-  TCulmannWig& wig = g.Opslagen.CulmannWiggen[LengteVariant][g.p][CulmannWigAantal];
+  TCulmannWig& wig = g.Run.Opslagen.CulmannWiggen[LengteVariant][g.p][CulmannWigAantal];
   Reeks<double, 0, 7>& helft = g.Links ? wig.Links : wig.Rechts;
   const int o = Actief ? 0 : 4;
   helft[o] = x1;
@@ -242,7 +242,7 @@ void KrachtenGladmaken(Reeks<double, 0, MaxCulmannGrenzen>& F, int N) {
 void GronddrukVerdelen(const TGegevens& g, const Reeks<double, 0, MaxCulmannGrenzen>& F, bool Actief) {
   const int LV = LengteVariant, p = g.p, N = g.N;
   const double L = g.L, M = g.Y[1];
-  TRunopslagen& O = g.Opslagen;
+  TRunopslagen& O = g.Run.Opslagen;
   auto& CD = (g.Links ? O.CulmannDiepteLinks : O.CulmannDiepteRechts)[LV][p];
   auto& druk = O.CulmannGronddruk[LV][p];
   const int soort = Actief ? (g.Links ? 0 : 2) : (g.Links ? 1 : 3);
@@ -268,7 +268,7 @@ void GronddrukVerdelen(const TGegevens& g, const Reeks<double, 0, MaxCulmannGren
     const double som = druk[i - 1][soort] + druk[i + 1][soort];
     if (som > 0 && druk[i][soort] > som) druk[i][soort] = som * 0.5;
   }
-  if (CulmannGeometrieBewaren)
+  if (g.Run.Toestand.CulmannGeometrieBewaren)
     for (int i = 1; i <= N; ++i) O.CulmannGronddrukPlot[LV][p][i] = druk[i];
 
   // Effective vertical stress at the middle of each step.

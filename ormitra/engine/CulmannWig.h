@@ -11,6 +11,10 @@
 #include "ormitra/engine/Culmann.h"
 #include "ormitra/engine/Runopslagen.h"
 
+namespace ormitra {
+struct TRekenrun;
+}
+
 namespace ormitra::culmann {
 
 inline constexpr double Oneindig = 1e20;      // a slice without passive equilibrium
@@ -23,7 +27,8 @@ inline constexpr int MaxRij = MaxLaagRij + 1;
 // One side of one phase, as the analyses read it, and the run's stores
 // that they write.
 struct TGegevens {
-  TRunopslagen& Opslagen;
+  // The run the analyses are part of, whose state they read and write.
+  TRekenrun& Run;
   int p = 1;
   bool Links = false;
   double L = 0;  // wall length

@@ -88,7 +88,7 @@ void FaseBeginToestand(FaseRekenToestand& T) {
   Vullen(KnopenVorigeFase.GrondAanwezigRechts, 0, laatste, false);
   Vullen(KnopenVorigeFase.GrondAanwezigLinks, 0, laatste, false);
   for (MOOT* m : GewistBijBegin()) Vullen(*m, 0, laatste, 0.0);
-  if (MootIndelingOpnieuw) Vullen(KnoopAfstand[LengteVariant], 0, laatste, 0.0);
+  if (T.Run.Toestand.MootIndelingOpnieuw) Vullen(KnoopAfstand[LengteVariant], 0, laatste, 0.0);
   // The probabilistic run starts each evaluation from the displacements of
   // the one before.
   if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) Vullen(Knopen.VerplaatsingMoot, 0, laatste, 0.0);
@@ -109,8 +109,8 @@ void FaseBeginToestand(FaseRekenToestand& T) {
   OnderwaterbetonVerplaatsingBoven = 0;
   OnderwaterbetonVerplaatsingOnder = 0;
 
-  MaxMomentAbsoluut = 0;
-  MaxVerplaatsingAbsoluut = 0;
+  T.Run.Toestand.MaxMomentAbsoluut = 0;
+  T.Run.Toestand.MaxVerplaatsingAbsoluut = 0;
   // The seepage gradients are left as the phase's preparation set them: the
   // first phase gets the same correction as every other one.
 
@@ -216,16 +216,16 @@ std::array<TKnoopReeks, 3> FaseReeksen(int p) {
 // Whether the phase equals the one before is among them: a diaphragm wall's
 // first pass takes the wall friction over on the flag as the phase before
 // left it, before the pass decides it for this phase.
-auto OverigeToestand() {
+auto OverigeToestand(TRekenrun& Run) {
   return std::tie(HoogsteFaseMetKrachten, AnkerBeginVerplaatsingRechts, AnkerBeginVerplaatsingLinks,
                   AnkerOngewijzigdRechts, AnkerOngewijzigdLinks, AnkerVastgezetRechts, AnkerVastgezetLinks,
                   VerendSteunpuntBeginVerplaatsing, VastSteunpuntBeginVerplaatsing, InklemmingBeginVerplaatsing,
-                  OnderwaterbetonVerplaatsingBoven, OnderwaterbetonVerplaatsingOnder, MaxMomentAbsoluut,
-                  MaxVerplaatsingAbsoluut, GemobiliseerdeKrachtRechts, GemobiliseerdeKrachtLinks,
+                  OnderwaterbetonVerplaatsingBoven, OnderwaterbetonVerplaatsingOnder, Run.Toestand.MaxMomentAbsoluut,
+                  Run.Toestand.MaxVerplaatsingAbsoluut, GemobiliseerdeKrachtRechts, GemobiliseerdeKrachtLinks,
                   VerticaleKrachtRechts, VerticaleKrachtLinks, MaxNeutraleKrachtRechts, MaxNeutraleKrachtLinks,
                   MaxActieveKrachtRechts, MaxActieveKrachtLinks, MaxPassieveKrachtRechts, MaxPassieveKrachtLinks,
                   WaterkrachtRechts, WaterkrachtLinks, AnkerKrachtRechts, AnkerKrachtLinks, VerendSteunpuntKracht,
-                  VastSteunpuntKracht, InklemmingKracht, EindcriteriumFase, MoeizameConvergentie,
+                  VastSteunpuntKracht, InklemmingKracht, EindcriteriumFase, Run.Toestand.MoeizameConvergentie,
                   FoutcodeMKappa, FaseOngewijzigd);
 }
 auto FaseGetallen(int p) { return std::tie(OnderwaterbetonKrachtBoven[p], OnderwaterbetonKrachtOnder[p]); }
@@ -246,7 +246,9 @@ std::size_t KnoopRuimte() {
 }  // namespace
 
 struct TFaseEindToestand::TInhoud {
-  std::remove_cvref_t<decltype(std::apply([](auto&... x) { return std::make_tuple(x...); }, OverigeToestand()))> Overige;
+  std::remove_cvref_t<decltype(std::apply([](auto&... x) { return std::make_tuple(x...); },
+                                          OverigeToestand(std::declval<TRekenrun&>())))>
+      Overige;
   std::remove_cvref_t<decltype(std::apply([](auto&... x) { return std::make_tuple(x...); }, FaseGetallen(1)))> Fase;
   std::vector<std::byte> Knopen = std::vector<std::byte>(KnoopRuimte());
 };
@@ -282,19 +284,20 @@ void TFaseEindToestand::BewarenVoorHerberekening(TRekenrun& Run, int FaseNr) {
   Nemen(Run, FaseNr, n, begin, !Rekeninvoer.Wand.DamwandGekozen, false);
 }
 
-void TFaseEindToestand::Nemen(TRekenrun& Run, int FaseNr, int AantalKnopenFase, bool Sequentie, bool Diepwand, bool Alles) {
+void TFaseEindToestand::Nemen(TRekenrun& Run, int FaseNr, int AantalKnopenFase, bool Sequentie, bool Diepwand,
+                              bool Alles) {
   fase_ = std::clamp(FaseNr, 1, MaxBouwfasen);
   knopen_ = AantalKnopenFase;
   sequentie_ = Sequentie;
   diepwand_ = Diepwand;
   alles_ = Alles;
-  inhoud_->Overige = OverigeToestand();
+  inhoud_->Overige = OverigeToestand(Run);
   inhoud_->Fase = FaseGetallen(fase_);
   Knoopreeksen(Run, true);
 }
 
 void TFaseEindToestand::Terugzetten(TRekenrun& Run) const {
-  OverigeToestand() = inhoud_->Overige;
+  OverigeToestand(Run) = inhoud_->Overige;
   FaseGetallen(fase_) = inhoud_->Fase;
   Knoopreeksen(Run, false);
 }

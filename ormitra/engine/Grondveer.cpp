@@ -104,8 +104,8 @@ double Schelpfactor(MOOT& f, int knoop) {
 }
 
 // The groundwater level of the phase in which the floor was placed.
-double GrondwaterOnderwaterbeton(const TZijdeGegevens& Z, int p) {
-  const int f = BouwfaseOnderwaterbeton >= 1 && BouwfaseOnderwaterbeton <= MaxBouwfasen ? BouwfaseOnderwaterbeton : p;
+double GrondwaterOnderwaterbeton(const TRuntoestand& R, const TZijdeGegevens& Z, int p) {
+  const int f = R.BouwfaseOnderwaterbeton >= 1 && R.BouwfaseOnderwaterbeton <= MaxBouwfasen ? R.BouwfaseOnderwaterbeton : p;
   return Z.Grondwater[f];
 }
 
@@ -135,7 +135,7 @@ void WaterMetGrond(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeTo
     const bool onder = d >= k.vloerOnder;
     if (!klassiek) {
       if (onder) {
-        k.u = (d - GrondwaterOnderwaterbeton(Z, p)) * gamma * b;
+        k.u = (d - GrondwaterOnderwaterbeton(T.Run.Toestand, Z, p)) * gamma * b;
         T.VerticaleSpanning = k.u;
       } else {
         k.u = water(d) * b;
@@ -143,7 +143,7 @@ void WaterMetGrond(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeTo
     } else if (d <= gw || d >= k.vloerBoven) {
       k.u = 0;
       if (onder) {
-        k.u = (d - GrondwaterOnderwaterbeton(Z, p)) * gamma * b;
+        k.u = (d - GrondwaterOnderwaterbeton(T.Run.Toestand, Z, p)) * gamma * b;
         T.VerticaleSpanning = k.u;
       }
     } else {
@@ -830,7 +830,7 @@ TGrondveerPas GrondveerPasBegin(const FaseRekenToestand& T) {
   // diaphragm wall: its trial computes the phase's state, whose normal force,
   // and with it the section's stiffness and capacity, takes the friction as
   // the phase in the run does.
-  const bool wrijvingInProef = !PhiCReductieBezig || !Rekeninvoer.Wand.DamwandGekozen;
+  const bool wrijvingInProef = !T.Run.Toestand.PhiCReductieBezig || !Rekeninvoer.Wand.DamwandGekozen;
   pas.wrijving = pas.totalen && wrijvingInProef && Rekeninvoer.Rekenopties.LabdasDoorProgramma;
   return pas;
 }

@@ -10,6 +10,7 @@
 #include "ormitra/engine/GrensProbleem.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/PhiCReductie.h"
+#include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Runopslagen.h"
 
 namespace ormitra {
@@ -34,6 +35,8 @@ struct TRekenrun {
   // The pass the run is in: its combination and factors, the anchors'
   // properties and the diaphragm wall's M-kappa values and cracking.
   TPasstaat Pass;
+  // Its flags, verdicts and extremes, the node positions per length.
+  TRuntoestand Toestand;
 };
 
 }  // namespace ormitra

@@ -7,13 +7,7 @@
 namespace ormitra {
 
 void WissenResultaten(TRekenrun& Run) {
-  for (int p = 1; p <= MaxBouwfasen; ++p) {
-    NietVoldoendeGrond[p] = false;
-    NietVoldoendeAnker[p] = false;
-    NietVoldoendeDamwand[p] = false;
-    NietVoldoendeDiepwand[p] = false;
-  }
-  WaarschuwingenGestopt = false;
+  Run.Toestand.NietVoldoende = {};
   Nullen(KnoopAfstand);
   Run.Opslagen.WissenResultaten();
 }

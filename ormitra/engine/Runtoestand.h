@@ -8,21 +8,6 @@
 
 namespace ormitra {
 
-// Some phase of the run stopped. How the last phase ended is kept apart
-// (ormitra/engine/FaseEinde.h), and a later phase may change it.
-inline bool FaseGestoptInRun = false;
-inline bool BouwfaseGeslaagd = true;
-inline bool EvenwichtGevonden = false;
-inline bool MoeizameConvergentie = false;
-inline bool MetPartieleFactoren = false;
-inline bool FaseRapporteren = true;
-inline bool MootIndelingOpnieuw = true;
-inline bool CulmannGeometrieBewaren = true;
-inline bool KranzMislukt = false;
-inline bool PhiCReductieBezig = false;
-inline bool UitvoerAfgesloten = false;
-inline bool VloeiSpanningOverschreden = false;
-
 // Per phase: what did not suffice (unity check above 1), in one block, and
 // whether the user answered the warnings about it with "stop": none is then
 // shown again in this run.
@@ -33,30 +18,6 @@ struct TNietVoldoende {
   FaseVlag NietVoldoendeDiepwand;
   bool WaarschuwingenGestopt;
 };
-inline TNietVoldoende NietVoldoende{};
-inline FaseVlag& NietVoldoendeGrond = NietVoldoende.NietVoldoendeGrond;
-inline FaseVlag& NietVoldoendeAnker = NietVoldoende.NietVoldoendeAnker;
-inline FaseVlag& NietVoldoendeDamwand = NietVoldoende.NietVoldoendeDamwand;
-inline FaseVlag& NietVoldoendeDiepwand = NietVoldoende.NietVoldoendeDiepwand;
-inline bool& WaarschuwingenGestopt = NietVoldoende.WaarschuwingenGestopt;
-
-inline int LengteVariant = 1;
-inline int FaseCulmann = 1;
-inline int BouwfaseOnderwaterbeton = 0;
-inline int FoutcodeMKappa = 0;
-// The largest unity checks of the wall and of the anchors over the passes of
-// one wall length, which its summary gives: each length of a series has its
-// own, so they are cleared when a length's passes start.
-inline double MaxUCWand = 0, MaxUCAnkers = 0;
-inline void MaximaLengteWissen() {
-  MaxUCWand = -1e30;
-  MaxUCAnkers = -1e30;
-}
-inline double MaxMomentAbsoluut = 0, MaxVerplaatsingAbsoluut = 0;
-
-// Node positions per length of a series: last node n, depths of nodes 0..n.
-inline Reeks<int, 1, MaxLengten> AantalKnopen{};
-inline Reeks<MOOT, 1, MaxLengten> KnoopAfstand{};
 
 // The critical deep slip circle per phase.
 struct TGlijcirkelMiddelpunt {
@@ -68,25 +29,66 @@ struct TKritiekeGlijcirkel {
   FaseGetal Straal;
   FaseAantal StraalNummer;
 };
-inline TKritiekeGlijcirkel KritiekeGlijcirkel{};
 
-// The anchor-wall check of the last phase that set them, for the geometry
-// plot: depth of the zero point of the shear force (m below the wall top) and
-// friction angle at the anchor-wall bottom (radians).
-inline double DwarskrachtNulpunt = 0;
-inline double PhiAnkerschot = 0;
+// The flags, verdicts and extremes of one run (TRekenrun::Toestand). A new
+// run starts with every phase reported and no equilibrium that failed.
+struct TRuntoestand {
+  // Some phase of the run stopped. How the last phase ended is kept apart
+  // (ormitra/engine/FaseEinde.h), and a later phase may change it.
+  bool FaseGestoptInRun = false;
+  bool BouwfaseGeslaagd = true;
+  bool EvenwichtGevonden = true;
+  bool MoeizameConvergentie = false;
+  bool MetPartieleFactoren = false;
+  bool FaseRapporteren = true;
+  bool MootIndelingOpnieuw = true;
+  bool CulmannGeometrieBewaren = true;
+  bool KranzMislukt = false;
+  bool PhiCReductieBezig = false;
+  bool VloeiSpanningOverschreden = false;
+
+  TNietVoldoende NietVoldoende{};
+
+  int FaseCulmann = 1;
+  int BouwfaseOnderwaterbeton = 0;
+  // The largest unity checks of the wall and of the anchors over the passes
+  // of one wall length, which its summary gives: each length of a series has
+  // its own, so they are cleared when a length's passes start.
+  double MaxUCWand = 0, MaxUCAnkers = 0;
+  void MaximaLengteWissen() {
+    MaxUCWand = -1e30;
+    MaxUCAnkers = -1e30;
+  }
+  double MaxMomentAbsoluut = 0, MaxVerplaatsingAbsoluut = 0;
+
+  // The critical deep slip circle per phase.
+  TKritiekeGlijcirkel KritiekeGlijcirkel{};
+
+  // The anchor-wall check of the last phase that set them, for the geometry
+  // plot: depth of the zero point of the shear force (m below the wall top)
+  // and friction angle at the anchor-wall bottom (radians).
+  double DwarskrachtNulpunt = 0;
+  double PhiAnkerschot = 0;
+};
+
+// Whether the report is finished, the length of a series being computed and
+// the status of the last section computed: the report sink, the input check
+// and the section routine read them as well as the run.
+inline bool UitvoerAfgesloten = false;
+
+inline int LengteVariant = 1;
+inline int FoutcodeMKappa = 0;
+
+// Node positions per length of a series: last node n, depths of nodes 0..n.
+inline Reeks<int, 1, MaxLengten> AantalKnopen{};
+inline Reeks<MOOT, 1, MaxLengten> KnoopAfstand{};
 
 // True when some placed anchor of some phase 1..AantalBouwfasen of the run's
 // input is of a type with a positive prestress.
 bool AanwezigVoorspankracht();
 
-// A new problem has no report open, reports every phase and has found no
-// equilibrium that failed.
-inline void WissenRuntoestandNieuwProbleem() {
-  EvenwichtGevonden = true;
-  FaseRapporteren = true;
-  UitvoerAfgesloten = false;
-}
+// A new problem has no report open.
+inline void WissenRuntoestandNieuwProbleem() { UitvoerAfgesloten = false; }
 inline const bool RuntoestandAangemeld = AanmeldenRuntoestandWisser(&WissenRuntoestandNieuwProbleem);
 
 }  // namespace ormitra

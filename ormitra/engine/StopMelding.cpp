@@ -56,7 +56,7 @@ double GerekendeReeksLengte() {
 std::string PasTekst(TRekenrun& Run) {
   if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten || Rekeninvoer.Rekenopties.ProbabilistischeBerekening) return {};
   const auto& e = Rekeninvoer.EurocodeInstellingen;
-  if (Run.Pass.Toestand.PassZonderFactoren || !MetPartieleFactoren) return GetString(6761);
+  if (Run.Pass.Toestand.PassZonderFactoren || !Run.Toestand.MetPartieleFactoren) return GetString(6761);
   const std::string a = std::to_string(e.OntwerpMethode);
   if (e.OntwerpMethode == 1) return TekstMet(6763, {a, std::to_string(Run.Pass.Toestand.Combinatie)});
   return TekstMet(6762, {a});
@@ -97,10 +97,10 @@ std::string StopMelding(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) 
   while (!zin.empty() && zin.back() == ' ') zin.pop_back();
   if (!zin.empty() && zin.back() != '.' && zin.back() != '!') zin += '.';
   if (FaseNr < 1) return Rekeninvoer.Wand.LengteKeuze == 2 ? TekstMet(6871, {Meters(GerekendeReeksLengte()), zin}) : TekstMet(6786, {zin});
-  return TekstMet(6760, {std::to_string(FaseNr) + LengteTekst(), PasTekst(Run), zin});
+  return TekstMet(6760, {std::to_string(FaseNr) + LengteTekst(Run), PasTekst(Run), zin});
 }
 
-std::string LengteTekst() {
+std::string LengteTekst([[maybe_unused]] TRekenrun& Run) {
   // A series goes on after a length that stopped, so the phase alone would
   // not say which one it was.
   return Rekeninvoer.Wand.LengteKeuze == 2 ? TekstMet(6870, {Meters(GerekendeReeksLengte())}) : std::string();

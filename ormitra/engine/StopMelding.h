@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "ormitra/engine/Rekenrun.h"
+
 namespace ormitra {
 
 struct TRekenrun;
@@ -39,7 +41,7 @@ std::string PasTekst(TRekenrun& Run);
 
 // In a series of wall lengths, the length being computed as the messages
 // put it after the phase (" at wall length 16.00 m"); empty for one length.
-std::string LengteTekst();
+std::string LengteTekst(TRekenrun& Run);
 
 // The side of the wall as the causes name it ("at the LEFT side").
 std::string ZijdeNaam(bool Links);

@@ -270,12 +270,12 @@ void VoortgangPas(const char* voor, int nummer, int blanco, double fout, double 
   platform::Haak().VoortgangRegel(regel);
 }
 
-void KopRegels(int p) {
+void KopRegels(const FaseRekenToestand& T, int p) {
   auto& haak = platform::Haak();
   if (!haak.VoortgangGetoond()) return;
   haak.VoortgangRegel(ResourceLocalizer::GetString(1002) + FormaterenGetal(Rekeninvoer.Wand.LengteWand, 9, 9, 3));
   haak.VoortgangRegel(ResourceLocalizer::GetString(844) + std::to_string(p));
-  if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten) haak.VoortgangRegel(ResourceLocalizer::GetString(MetPartieleFactoren ? 1996 : 1995));
+  if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten) haak.VoortgangRegel(ResourceLocalizer::GetString(T.Run.Toestand.MetPartieleFactoren ? 1996 : 1995));
   haak.VoortgangRegel(ResourceLocalizer::GetString(1003));
 }
 
@@ -287,7 +287,7 @@ void KopRegels(int p) {
 bool StilEinde(FaseRekenToestand& T, TFaseReden Reden) {
   T.Einde = Reden;
   T.Gestopt = true;
-  return T.Pad != FaseRekenToestand::TPad::Gewoon || PhiCReductieBezig;
+  return T.Pad != FaseRekenToestand::TPad::Gewoon || T.Run.Toestand.PhiCReductieBezig;
 }
 
 // A singular system, a residual too large, or a wall gone further than its
@@ -297,7 +297,7 @@ void GeenEvenwicht(FaseRekenToestand& T, TFaseReden Reden) {
   if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening)
     BouwfaseMislukt(T.Run, T.FaseNr, Reden);
   else
-    EvenwichtGevonden = false;
+    T.Run.Toestand.EvenwichtGevonden = false;
 }
 
 // A phase that diverged (Blok Divergentie) or ran out of passes
@@ -329,9 +329,9 @@ PasUitkomst BeoordelenPas(FaseRekenToestand& T, int Limiet, double Fout) {
   T.IteratieFout = Fout;
   if (std::fabs(T.IteratieFout) > Rekeninvoer.Wand.LengteWand / 25 && T.IteratieNummer > 25) return PasUitkomst::Divergentie;
   if (T.IteratieNummer > Limiet) return PasUitkomst::Limiet;
-  if (!PhiCReductieBezig && T.IteratieNummer > std::nearbyint(0.4 * Limiet) &&
+  if (!T.Run.Toestand.PhiCReductieBezig && T.IteratieNummer > std::nearbyint(0.4 * Limiet) &&
       (Rekeninvoer.Wand.DamwandGekozen || T.IteratieNummer > std::nearbyint(0.6 * Limiet)))
-    MoeizameConvergentie = true;
+    T.Run.Toestand.MoeizameConvergentie = true;
   if (T.CriteriumTeller > 10) {
     T.AfbreekCriterium *= 2.5;
     T.CriteriumTeller = 1;
@@ -531,7 +531,7 @@ int FaseBegin(FaseRekenToestand& T, int& normaalKnoop) {
     return -1;
   }
   Gestopt = false;
-  KopRegels(p);
+  KopRegels(T, p);
   T.AfbreekCriterium = Rekeninvoer.Rekenopties.ProbabilistischeBerekening ? 1e-5 : 1e-6;
 
   // The deepest layer ends at the toe; a side using all 26 rows has no spare
@@ -542,14 +542,14 @@ int FaseBegin(FaseRekenToestand& T, int& normaalKnoop) {
   T.CriteriumTeller = 0;
   T.IteratieNummer = 0;
 
-  if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) MootIndelingOpnieuw = true;
-  if ((p == FaseProbabilistisch && MootIndelingOpnieuw) || Rekeninvoer.Wand.LengteKeuze == 2) {
+  if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) T.Run.Toestand.MootIndelingOpnieuw = true;
+  if ((p == FaseProbabilistisch && T.Run.Toestand.MootIndelingOpnieuw) || Rekeninvoer.Wand.LengteKeuze == 2) {
     bool onmogelijk = false;
     MootIndeling(T, Gestopt, onmogelijk);
     if (onmogelijk) T.Einde = TFaseReden::Onmogelijk;
     if (Gestopt) return -1;
   }
-  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) MootIndelingOpnieuw = false;
+  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) T.Run.Toestand.MootIndelingOpnieuw = false;
   const int n = AantalKnopen[LengteVariant];
 
   if (Rekeninvoer.WillekeurigeBelastingWand.Aantal[p] > 0) {
@@ -566,7 +566,7 @@ int FaseBegin(FaseRekenToestand& T, int& normaalKnoop) {
   }
   if (!Rekeninvoer.Wand.DamwandGekozen && FoutcodeMKappa > 0) {
     T.Einde = TFaseReden::DoorsnedeVooraf;
-    if (!PhiCReductieBezig) BouwfaseMislukt(T.Run, p, T.Einde);
+    if (!T.Run.Toestand.PhiCReductieBezig) BouwfaseMislukt(T.Run, p, T.Einde);
     Gestopt = true;
     return -1;
   }
@@ -613,7 +613,7 @@ StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, co
   // mechanism it looks for: the trial is told by the reason, not by a stop.
   if (FoutcodeMKappa > 0) {
     T.Einde = TFaseReden::DoorsnedeInLus;
-    if (!PhiCReductieBezig) BouwfaseMislukt(T.Run, p, T.Einde);
+    if (!T.Run.Toestand.PhiCReductieBezig) BouwfaseMislukt(T.Run, p, T.Einde);
     T.Gestopt = true;
     return StijfheidsStap::Gestopt;
   }
@@ -634,10 +634,10 @@ StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, co
   // of a millimetre apart) the loop runs out of steps; its state is kept only
   // where it balances, and the report says the convergence was laborious.
   if (!Afronden()) return StijfheidsStap::Afgewezen;
-  if (!geconvergeerd) MoeizameConvergentie = true;
+  if (!geconvergeerd) T.Run.Toestand.MoeizameConvergentie = true;
   {
     WandStijfheden(T, vlag, true);
-    if (FoutcodeMKappa > 0 && PhiCReductieBezig) {
+    if (FoutcodeMKappa > 0 && T.Run.Toestand.PhiCReductieBezig) {
       T.Einde = TFaseReden::DoorsnedeNaLus;
     } else if (FoutcodeMKappa > 0 && !UitvoerAfgesloten) {
       // The phase keeps its result, but its report ends at the stop block:
@@ -645,7 +645,7 @@ StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, co
       T.Einde = TFaseReden::DoorsnedeNaLus;
       BouwfaseMislukt(T.Run, p, T.Einde);
       if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
-        FaseGestoptInRun = true;
+        T.Run.Toestand.FaseGestoptInRun = true;
         MeldenStop(T.Run, p);
       }
     }
@@ -669,7 +669,7 @@ void Passen(FaseRekenToestand& T) {
   // run with the reduction ticked is judged, and reported, as without it.
   // The second path has twice the passes.
   const bool tweede = T.Pad == FaseRekenToestand::TPad::Tweede;
-  const int limiet = (PhiCReductieBezig ? IteratieLimietPhiC : IteratieLimiet) * (tweede ? 2 : 1);
+  const int limiet = (T.Run.Toestand.PhiCReductieBezig ? IteratieLimietPhiC : IteratieLimiet) * (tweede ? 2 : 1);
   // The second path holds a node at a limit from the initial pass on.
   T.Raaklijn = {};
   if (tweede) T.Raaklijn.HoudenNaPas = -1;
@@ -709,7 +709,7 @@ void Passen(FaseRekenToestand& T) {
         return GeenEvenwicht(T, TFaseReden::Stelsel);
       }
       Gestopt = false;
-      if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) EvenwichtGevonden = true;
+      if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) T.Run.Toestand.EvenwichtGevonden = true;
 
       bool opgeblazen = false;
       for (int i = 0; i <= n; ++i) {

@@ -38,7 +38,7 @@ void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind) {
     // unreported runs of phase by phase hand on the short-term state that the
     // factored run after them starts from.
     const bool kruip = T.FaseNr == Rekeninvoer.AantalBouwfasen && dw.KruipAktief[s] && dw.KruipCoefficient[s] > 0 &&
-                       T.Run.Pass.Toestand.PassZonderFactoren && FaseRapporteren;
+                       T.Run.Pass.Toestand.PassZonderFactoren && T.Run.Toestand.FaseRapporteren;
     const double kruipCoefficient = kruip ? dw.KruipCoefficient[s] : 0;
     if (MKappaStijfheid == nullptr) throw std::logic_error("the diaphragm-wall stiffness is not installed");
     const double M = MomentMoot[i], N = NormaalkrachtMoot[T.FaseNr][i];
@@ -48,7 +48,7 @@ void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind) {
                       dw.AsWapRechts[s], dw.fck[s], dw.fcm[s], dw.fs[s], dw.Ec[s], r.MrLinks[i], r.MeLinks[i],
                       r.MplLinks[i], r.MuLinks[i], r.KrLinks[i], r.KeLinks[i], r.KplLinks[i], r.KuLinks[i],
                       r.EpsSU[i], EI, WapeningsspanningMoot[i], r.Xu[i], r.KappaLijnLinks[i],
-                      r.MaxMomentLinks[i], Eind, r.GescheurdLinks[i], MetPartieleFactoren, kruip,
+                      r.MaxMomentLinks[i], Eind, r.GescheurdLinks[i], T.Run.Toestand.MetPartieleFactoren, kruip,
                       kruipCoefficient);
     else
       MKappaStijfheid(M, N, dw.Dikte[s], dw.DekkingLinks[s], dw.AsWapLinks[s], dw.DekkingRechts[s],
@@ -56,7 +56,7 @@ void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind) {
                       r.MeRechts[i], r.MplRechts[i], r.MuRechts[i], r.KrRechts[i], r.KeRechts[i],
                       r.KplRechts[i], r.KuRechts[i], r.EpsSU[i], EI, WapeningsspanningMoot[i], r.Xu[i],
                       r.KappaLijnRechts[i], r.MaxMomentRechts[i], Eind, r.GescheurdRechts[i],
-                      MetPartieleFactoren, kruip, kruipCoefficient);
+                      T.Run.Toestand.MetPartieleFactoren, kruip, kruipCoefficient);
     StijfheidEIMoot[i] = EI * 1e-9;  // N mm2 to kN m2
     if (FoutcodeMKappa != 0) return;
   }

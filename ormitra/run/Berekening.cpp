@@ -150,10 +150,10 @@ class TEurocodePassen {
  private:
   bool Passen() {
     auto& e = Rekeninvoer.EurocodeInstellingen;
-    MaximaLengteWissen();
-    KranzMislukt = false;
-    FaseRapporteren = true;
-    MetPartieleFactoren = false;
+    Run_.Toestand.MaximaLengteWissen();
+    Run_.Toestand.KranzMislukt = false;
+    Run_.Toestand.FaseRapporteren = true;
+    Run_.Toestand.MetPartieleFactoren = false;
     Run_.Pass.Toestand.PassZonderFactoren = true;
     if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run_.Pass.Diepwand);
     BewarenPeilen(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen);
@@ -181,7 +181,7 @@ class TEurocodePassen {
   // One phase inside a pass; false when it could not be computed.
   bool Fase(int i) {
     stop_ = false;
-    BouwfaseGeslaagd = true;
+    Run_.Toestand.BouwfaseGeslaagd = true;
     EenBouwfaseDoorrekenen(Run_, i);
     return !Run_.FaseEinde.EindigtLengte();
   }
@@ -193,8 +193,8 @@ class TEurocodePassen {
     ToepassenAfwijkingGeometrie(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen, Rekeninvoer.EurocodeInstellingen,
                                 Rekeninvoer.Wand.BovenkantWandNAP, false);
     Run_.Pass.Toestand.PassZonderFactoren = false;
-    MetPartieleFactoren = true;
-    FaseRapporteren = true;
+    Run_.Toestand.MetPartieleFactoren = true;
+    Run_.Toestand.FaseRapporteren = true;
     const int n = Fasen();
     if (e.OntwerpMethode == 1) {
       Run_.Pass.Toestand.LaatsteCombinatie = false;
@@ -227,14 +227,14 @@ class TEurocodePassen {
   // again and a phase's own run before its factored one hand their state on
   // as the service state, so they factor nothing, the water included.
   void ZonderFactoren() {
-    FaseRapporteren = false;
-    MetPartieleFactoren = false;
+    Run_.Toestand.FaseRapporteren = false;
+    Run_.Toestand.MetPartieleFactoren = false;
     Run_.Pass.Toestand.PassZonderFactoren = true;
   }
   void MetFactoren() {
     Run_.Pass.Toestand.PassZonderFactoren = false;
-    MetPartieleFactoren = true;
-    FaseRapporteren = true;
+    Run_.Toestand.MetPartieleFactoren = true;
+    Run_.Toestand.FaseRapporteren = true;
   }
 
   bool FaseVoorFase() {
@@ -375,7 +375,7 @@ void KlassiekeCoefficientenStap(TRekenrun& Run, bool& Fout) {
 
 void BouwfasenUitvoeren(TRekenrun& Run, bool& Stop) {
   Stop = false;
-  BouwfaseGeslaagd = true;
+  Run.Toestand.BouwfaseGeslaagd = true;
   BouwfasenDoorrekenen(Run);
 }
 
@@ -406,7 +406,7 @@ void BouwfasenDoorrekenen(TRekenrun& Run) {
   CulmannGeslaagd = true;
   Run.FaseEinde = {};
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld && !Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
-    BouwfaseStarten(Run, std::clamp(FaseCulmann, 1, MaxBouwfasen));
+    BouwfaseStarten(Run, std::clamp(Run.Toestand.FaseCulmann, 1, MaxBouwfasen));
   } else if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
     BouwfaseStarten(Run, std::clamp(FaseProbabilistisch, 1, MaxBouwfasen));
   } else {
@@ -484,8 +484,8 @@ void BerekeningEurocode(TRekenrun& Run, bool& Stop) {
   AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
   // The run's own state goes back also when a phase throws.
   const auto herstellen = [&] {
-    MetPartieleFactoren = false;
-    FaseRapporteren = true;
+    Run.Toestand.MetPartieleFactoren = false;
+    Run.Toestand.FaseRapporteren = true;
     Run.Pass.Toestand.PassZonderFactoren = false;
   };
   try {
@@ -540,8 +540,8 @@ void BerekeningKlassiek(TRekenrun& Run, bool& Stop) {
   }
   // What an EN 1997 run leaves in the pass state must not act here.
   Run.Pass.Toestand.PassZonderFactoren = false;
-  MetPartieleFactoren = false;
-  FaseRapporteren = true;
+  Run.Toestand.MetPartieleFactoren = false;
+  Run.Toestand.FaseRapporteren = true;
   AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
   const auto stap = [&]() {
     bool fout = false;

@@ -24,6 +24,7 @@
 #include "ormitra/run/Rekentijd.h"
 #include "platform/Koppeling.h"
 #include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
 
@@ -33,8 +34,8 @@ namespace {
 
 // One phase of the pass; false where it does not stand, which ends the
 // length: the later phases would start from its failed state.
-bool FaseBerekenen(int Fase) {
-  FaseCulmann = Fase;
+bool FaseBerekenen(TRekenrun& Run, int Fase) {
+  Run.Toestand.FaseCulmann = Fase;
   RekenDiensten().BerekeningKlassiek(InvoerFout);
   return !LopendeRun().FaseEinde.EindigtLengte();
 }
@@ -62,7 +63,7 @@ void BelastingenMetFactoren(TRekenrun& Run, int Fase) {
 // phase or length. The stop is told as every stop is, with its phase, its
 // length in a series and its pass, in the report, the log and the box.
 bool WiggenMislukt(TRekenrun& Run, int Fase) {
-  FaseGestoptInRun = true;
+  Run.Toestand.FaseGestoptInRun = true;
   StoppenMetMelding(Run, Fase, ResourceLocalizer::GetString(2411));
   return false;
 }
@@ -172,10 +173,10 @@ void BerekeningCulmannKlassiek(TRekenrun& Run) {
 
 bool BouwfasenCulmannEurocode(TRekenrun& Run, const TGrondlagen& bewaard) {
   const TEurocodeInstellingen& e = Rekeninvoer.EurocodeInstellingen;
-  MaximaLengteWissen();
-  KranzMislukt = false;
-  FaseRapporteren = true;
-  MetPartieleFactoren = false;
+  Run.Toestand.MaximaLengteWissen();
+  Run.Toestand.KranzMislukt = false;
+  Run.Toestand.FaseRapporteren = true;
+  Run.Toestand.MetPartieleFactoren = false;
   Run.Pass.Toestand.PassZonderFactoren = true;
   GescheurdVoorDiepwand(Run);
   MaaiveldenBijWand();
@@ -186,7 +187,7 @@ bool BouwfasenCulmannEurocode(TRekenrun& Run, const TGrondlagen& bewaard) {
     BelastingenKarakteristiek(i);
     CulmannLabdasFase(Run, i, false, fout, bewaard);
     if (fout) return WiggenMislukt(Run, i);
-    if (!FaseBerekenen(i)) return LengteGeeindigd();
+    if (!FaseBerekenen(Run, i)) return LengteGeeindigd();
   }
   if (!e.AlleFasenMetFactoren) {
     HerstellenPeilen(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen);
@@ -196,8 +197,8 @@ bool BouwfasenCulmannEurocode(TRekenrun& Run, const TGrondlagen& bewaard) {
   ToepassenAfwijkingGeometrie(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen, Rekeninvoer.EurocodeInstellingen,
                               Rekeninvoer.Wand.BovenkantWandNAP, false);
   Run.Pass.Toestand.PassZonderFactoren = false;
-  MetPartieleFactoren = true;
-  FaseRapporteren = true;
+  Run.Toestand.MetPartieleFactoren = true;
+  Run.Toestand.FaseRapporteren = true;
   if (e.OntwerpMethode == 1) {
     Run.Pass.Toestand.LaatsteCombinatie = false;
     Run.Pass.Toestand.AantalCombinaties = AanwezigVoorspankracht() ? 3 : 2;
@@ -210,7 +211,7 @@ bool BouwfasenCulmannEurocode(TRekenrun& Run, const TGrondlagen& bewaard) {
         CulmannLabdasFase(Run, i, true, fout, bewaard);
         if (fout) return WiggenMislukt(Run, i);
         if (i == Rekeninvoer.AantalBouwfasen && c == Run.Pass.Toestand.AantalCombinaties) Run.Pass.Toestand.LaatsteCombinatie = true;
-        if (!FaseBerekenen(i)) return LengteGeeindigd();
+        if (!FaseBerekenen(Run, i)) return LengteGeeindigd();
       }
     }
   } else if (e.OntwerpMethode == 2 || e.OntwerpMethode == 3) {
@@ -220,7 +221,7 @@ bool BouwfasenCulmannEurocode(TRekenrun& Run, const TGrondlagen& bewaard) {
       BelastingenMetFactoren(Run, j);
       CulmannLabdasFase(Run, j, true, fout, bewaard);
       if (fout) return WiggenMislukt(Run, j);
-      if (!FaseBerekenen(j)) return LengteGeeindigd();
+      if (!FaseBerekenen(Run, j)) return LengteGeeindigd();
     }
   } else {
     return true;

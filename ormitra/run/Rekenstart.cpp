@@ -169,7 +169,7 @@ bool TRunDiensten::SchrijvenDiepwandStijfheid(int FaseNr) {
   return UitvoerBestand != nullptr && ormitra::SchrijvenDiepwandStijfheid(LopendeRun().Pass.Diepwand, *UitvoerBestand, FaseNr);
 }
 
-void TRunDiensten::GlijcirkelsBerekenen(int FaseNr) { ormitra::GlijcirkelsBerekenen(FaseNr); }
+void TRunDiensten::GlijcirkelsBerekenen(int FaseNr) { ormitra::GlijcirkelsBerekenen(LopendeRun(), FaseNr); }
 
 // The input check judges each diaphragm-wall section with the section
 // routine itself, silently; the status code is its verdict.
@@ -224,7 +224,7 @@ std::string RekenfoutMelding(const platform::RekenFout& Fout, int Fase) {
     wat = ResourceLocalizer::GetString(6304);
   else
     wat = ResourceLocalizer::GetString(6305);
-  const std::string fase = std::to_string(Fase) + LengteTekst();
+  const std::string fase = std::to_string(Fase) + LengteTekst(LopendeRun());
   return (Fase > 0 ? TekstMet(6300, {fase, wat}) : TekstMet(6301, {wat})) + " " + ResourceLocalizer::GetString(6306);
 }
 
@@ -254,8 +254,6 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
   InstallerenRekenHaken();
   GlijvlakFeiten = {};
   ResultatenActueel = false;
-  FaseGestoptInRun = false;
-  MoeizameConvergentie = false;
   UitvoerBestandsnaam = BepalenUitvoerBestandsnaam(Opties.Projectbestand);
   // Without its echo the report cannot be written: nothing is calculated.
   // The echo stays under a temporary name until the run closes the report,
@@ -290,10 +288,9 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
   LengteVariant = 1;
   for (int p = 1; p <= std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen); ++p)
     if (Rekeninvoer.OnderwaterbetonZijde[p] == 1 || Rekeninvoer.OnderwaterbetonZijde[p] == 2) {
-      BouwfaseOnderwaterbeton = p;
+      Run.Toestand.BouwfaseOnderwaterbeton = p;
       break;
     }
-  PhiCReductieBezig = false;
   ResultatenActueel = true;
 
   bool stop = false;
@@ -376,7 +373,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
   }
   // Any phase that stopped stops the run, also when later phases could be
   // computed again.
-  if (!stop && afgerond && !Run.FaseEinde.Gestopt() && !FaseGestoptInRun) return TRekenUitkomst::Voltooid;
+  if (!stop && afgerond && !Run.FaseEinde.Gestopt() && !Run.Toestand.FaseGestoptInRun) return TRekenUitkomst::Voltooid;
   platform::Haak().VoortgangRegel(ResourceLocalizer::GetString(954));
   return TRekenUitkomst::Gestopt;
 }

@@ -13,7 +13,7 @@
 #include "ormitra/run/ResultatenFase.h"
 #include "platform/Rekenfout.h"
 #include "ormitra/engine/Passtoestand.h"
-#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra::resultaten {
@@ -104,9 +104,9 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
   const TExtremen u = Extremen(Knopen.VerplaatsingMoot, N);
   r.Regel(Run(CN, 10) + M(857) + G(u.Max * 1000, 9, 9, 3) + M(858) + X(u.NMax) + " " + M(2316));
   r.Regel(Par() + M(859) + G(u.Min * 1000, 9, 9, 3) + M(858) + X(u.NMin) + " " + M(2316));
-  MaxVerplaatsingAbsoluut = std::max({MaxVerplaatsingAbsoluut, std::fabs(u.Max), std::fabs(u.Min)});
+  b.Run_.Toestand.MaxVerplaatsingAbsoluut = std::max({b.Run_.Toestand.MaxVerplaatsingAbsoluut, std::fabs(u.Max), std::fabs(u.Min)});
   const int L = std::clamp(LengteVariant, 1, MaxLengten);
-  if (N >= 1 && MaxVerplaatsingAbsoluut > std::fabs(KnoopAfstand[L][N] - KnoopAfstand[L][1]) / 10)
+  if (N >= 1 && b.Run_.Toestand.MaxVerplaatsingAbsoluut > std::fabs(KnoopAfstand[L][N] - KnoopAfstand[L][1]) / 10)
     r.Regel(Run(CN, 12, KleurRood, Vet) + M(2526));
 
   const MOOT& spanning = Rekeninvoer.Wand.DamwandGekozen ? b.Buigspanning : WapeningsspanningMoot;
@@ -121,11 +121,11 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
 
   bool vloeiGemeld = false;
   double veiligheid = 1e50;
-  VloeiSpanningOverschreden = false;
+  b.Run_.Toestand.VloeiSpanningOverschreden = false;
   for (int n = 1; n <= N; ++n) {
     const double sigma = spanning[n], fy = VloeispanningMoot[n];
     if (klassiek && std::fabs(sigma) >= fy) {
-      VloeiSpanningOverschreden = true;
+      b.Run_.Toestand.VloeiSpanningOverschreden = true;
       if (!vloeiGemeld) {
         vloeiGemeld = true;
         r.Regel(Run(CN, 9, KleurRood, Vet | Cursief) + M(Rekeninvoer.Wand.DamwandGekozen ? 862 : 1980) + G(fy, 9, 9, 3) + " " +
@@ -139,7 +139,7 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
   }
 
   if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
-    FaseVlag& vlag = Rekeninvoer.Wand.DamwandGekozen ? NietVoldoendeDamwand : NietVoldoendeDiepwand;
+    FaseVlag& vlag = Rekeninvoer.Wand.DamwandGekozen ? b.Run_.Toestand.NietVoldoende.NietVoldoendeDamwand : b.Run_.Toestand.NietVoldoende.NietVoldoendeDiepwand;
     if (klassiek) {
       const double eis = Rekeninvoer.Wand.DamwandGekozen ? Rekeninvoer.Rekenopties.CentraleVeiligheidDamwand : Rekeninvoer.Wand.DiepwandEig.GammaBuigingKlassiek;
       if (eis > veiligheid) {
@@ -152,7 +152,7 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
       r.Regel(Run(CN, 9, KleurZwart, Cursief) + M(!Rekeninvoer.Wand.DamwandGekozen ? 1982 : schuif ? 1778
                                                                                                    : 1834));
       if (UCWaarde(r, b.MaxUCWandFase)) vlag[b.FaseNr] = true;
-      MaxUCWand = std::max(MaxUCWand, b.MaxUCWandFase);
+      b.Run_.Toestand.MaxUCWand = std::max(b.Run_.Toestand.MaxUCWand, b.MaxUCWandFase);
     }
   }
 
@@ -160,7 +160,7 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
   const std::string momentEenheid = M(b.Breedte ? 2494 : 866);
   r.Regel(Run(CN, 10) + M(865) + G(m.Max, 9, 9, 3) + momentEenheid + X(m.NMax) + " " + M(2316));
   r.Regel(Par() + M(867) + G(m.Min, 9, 9, 3) + momentEenheid + X(m.NMin) + " " + M(2316));
-  MaxMomentAbsoluut = std::max({MaxMomentAbsoluut, std::fabs(m.Max), std::fabs(m.Min)});
+  b.Run_.Toestand.MaxMomentAbsoluut = std::max({b.Run_.Toestand.MaxMomentAbsoluut, std::fabs(m.Max), std::fabs(m.Min)});
   const TExtremen v = Extremen(DwarskrachtMoot, N);
   const std::string krachtEenheid = M(b.Breedte ? 2495 : 869);
   r.Regel(Par() + M(868) + G(v.Max, 9, 9, 3) + krachtEenheid + X(v.NMax) + " " + M(2316));
@@ -209,7 +209,7 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
       if (F == 0) return;
       const double s = Delen(Fy, Fd), eis = Rekeninvoer.Rekenopties.CentraleVeiligheidAnker;
       if (eis > s) {
-        NietVoldoendeAnker[p] = true;
+        b.Run_.Toestand.NietVoldoende.NietVoldoendeAnker[p] = true;
         r.Regel(Run(CN, 10, KleurRood, Vet) + M(1719) + G(s, 9, 9, 3) + M(1718) + G(eis, 9, 9, 3));
       } else if (links) {
         r.Regel(Run(CN, 10) + M(1720));
@@ -224,7 +224,7 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
       const double uc = F == 0 ? 0 : Delen(gamma * Fd, Fy);
       b.MaxUCAnkerFase = std::max(b.MaxUCAnkerFase, uc);
       r.Regel(Run(CN, 9, KleurZwart, Cursief) + M(1780));
-      if (UCWaarde(r, uc)) NietVoldoendeAnker[p] = true;
+      if (UCWaarde(r, uc)) b.Run_.Toestand.NietVoldoende.NietVoldoendeAnker[p] = true;
     }
   };
   for (int k = 1; k <= nL; ++k) anker(true, k, k == 1);
@@ -233,9 +233,9 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
   if (b.MaxUCAnkerFase > 0) {
     if (nL + nR > 1) {
       r.Regel(Run(CN, 9, KleurZwart, Cursief) + M(1781));
-      if (UCWaarde(r, b.MaxUCAnkerFase)) NietVoldoendeAnker[p] = true;
+      if (UCWaarde(r, b.MaxUCAnkerFase)) b.Run_.Toestand.NietVoldoende.NietVoldoendeAnker[p] = true;
     }
-    MaxUCAnkers = std::max(MaxUCAnkers, b.MaxUCAnkerFase);
+    b.Run_.Toestand.MaxUCAnkers = std::max(b.Run_.Toestand.MaxUCAnkers, b.MaxUCAnkerFase);
   }
   for (int i = 1; i <= std::clamp(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], 0, MaxSteunpunten); ++i)
     r.Regel(Run(CN, 9) + M(880) + I(i, 2) + " :" + G(VerendSteunpuntKracht[i], 11, 11, 3) + M(875) +
@@ -294,7 +294,7 @@ void SchrijvenGrondstabiliteit(echo::TRegels& r, TFaseBlok& b) {
     if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
       const double s = Delen(P, m), eis = Rekeninvoer.Rekenopties.CentraleVeiligheidGrond;
       if (eis > s) {
-        NietVoldoendeGrond[b.FaseNr] = true;
+        b.Run_.Toestand.NietVoldoende.NietVoldoendeGrond[b.FaseNr] = true;
         r.Regel(Run(CN, 10, KleurRood, Vet) + M(1719) + G(s, 9, 9, 3) + M(1718) + G(eis, 9, 9, 3));
       } else {
         r.Regel(Run(CN, 10) + M(5130) + G(s, 9, 9, 3));
@@ -304,7 +304,7 @@ void SchrijvenGrondstabiliteit(echo::TRegels& r, TFaseBlok& b) {
       double& grootste = links ? b.MaxUCGrondLinks : b.MaxUCGrondRechts;
       grootste = std::max(grootste, u);
       r.Regel(Run(CN, 9, KleurZwart, Cursief) + M(1783));
-      if (UCWaarde(r, u)) NietVoldoendeGrond[b.FaseNr] = true;
+      if (UCWaarde(r, u)) b.Run_.Toestand.NietVoldoende.NietVoldoendeGrond[b.FaseNr] = true;
     }
     r.Regel(Par());
   }
@@ -347,16 +347,16 @@ void SchrijvenVerticaalEvenwicht(echo::TRegels& r, TFaseBlok& b) {
   if (p == Rekeninvoer.AantalBouwfasen && Rekeninvoer.AantalBouwfasen > 1) {
     r.Regel(Par());
     r.Regel(Run(CN, 13, KleurBlauw, Vet) + M(907));
-    r.Regel(Run(CN, 10) + M(908) + G(MaxVerplaatsingAbsoluut * 1000, 9, 9, 3) + " " + M(2317));
-    r.Regel(Par() + M(909) + G(MaxMomentAbsoluut, 9, 9, 3) + " " + M(b.Breedte ? 2310 : 2318));
+    r.Regel(Run(CN, 10) + M(908) + G(b.Run_.Toestand.MaxVerplaatsingAbsoluut * 1000, 9, 9, 3) + " " + M(2317));
+    r.Regel(Par() + M(909) + G(b.Run_.Toestand.MaxMomentAbsoluut, 9, 9, 3) + " " + M(b.Breedte ? 2310 : 2318));
   }
-  if (MoeizameConvergentie && !PhiCReductieBezig) {
+  if (b.Run_.Toestand.MoeizameConvergentie && !b.Run_.Toestand.PhiCReductieBezig) {
     r.Regel(Par());
     r.Regel(Run(CN, 10, KleurRood, Vet) + M(2159));
   }
   // How the phase ended, as the run keeps it for the phase's report.
   const TFaseEinde& einde = b.Run_.FaseEinde;
-  if (einde.LaterPad && !PhiCReductieBezig) {
+  if (einde.LaterPad && !b.Run_.Toestand.PhiCReductieBezig) {
     r.Regel(Par());
     r.Regel(Run(CN, 10) + M(einde.Convex ? 7816 : 7790));
   }
@@ -370,12 +370,12 @@ void SchrijvenSamenvatting(echo::TRegels& r, TFaseBlok& b) {
     if (UCWaarde(r, waarde)) vlag[p] = true;
   };
   if (Rekeninvoer.Wand.DamwandGekozen)
-    regel(1779, MaxUCWand, NietVoldoendeDamwand);
+    regel(1779, b.Run_.Toestand.MaxUCWand, b.Run_.Toestand.NietVoldoende.NietVoldoendeDamwand);
   else
-    regel(1983, MaxUCWand, NietVoldoendeDiepwand);
-  if (MaxUCAnkers > 0) regel(1782, MaxUCAnkers, NietVoldoendeAnker);
-  if (b.MaxUCGrondLinks > 0) regel(1784, b.MaxUCGrondLinks, NietVoldoendeGrond);
-  if (b.MaxUCGrondRechts > 0) regel(1785, b.MaxUCGrondRechts, NietVoldoendeGrond);
+    regel(1983, b.Run_.Toestand.MaxUCWand, b.Run_.Toestand.NietVoldoende.NietVoldoendeDiepwand);
+  if (b.Run_.Toestand.MaxUCAnkers > 0) regel(1782, b.Run_.Toestand.MaxUCAnkers, b.Run_.Toestand.NietVoldoende.NietVoldoendeAnker);
+  if (b.MaxUCGrondLinks > 0) regel(1784, b.MaxUCGrondLinks, b.Run_.Toestand.NietVoldoende.NietVoldoendeGrond);
+  if (b.MaxUCGrondRechts > 0) regel(1785, b.MaxUCGrondRechts, b.Run_.Toestand.NietVoldoende.NietVoldoendeGrond);
 }
 
 }  // namespace ormitra::resultaten

@@ -23,6 +23,7 @@
 #include "ormitra/run/Uitvoerbestand.h"
 #include "platform/Rekenfout.h"
 #include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Knoopstaat.h"
@@ -317,8 +318,9 @@ void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
   TFaseBlok b{Run};
   b.FaseNr = FaseNr;
   b.N = std::clamp(AantalKnopen[std::clamp(LengteVariant, 1, MaxLengten)], 0, MaxKnoop);
-  NietVoldoendeGrond[FaseNr] = NietVoldoendeAnker[FaseNr] = false;
-  NietVoldoendeDamwand[FaseNr] = NietVoldoendeDiepwand[FaseNr] = false;
+  TNietVoldoende& nv = Run.Toestand.NietVoldoende;
+  nv.NietVoldoendeGrond[FaseNr] = nv.NietVoldoendeAnker[FaseNr] = false;
+  nv.NietVoldoendeDamwand[FaseNr] = nv.NietVoldoendeDiepwand[FaseNr] = false;
   VerticaleKrachtLinks = VerticaleKrachtLinksMoot[FaseNr][b.N];
   VerticaleKrachtRechts = VerticaleKrachtRechtsMoot[FaseNr][b.N];
   if (UitvoerAfgesloten) return;
@@ -347,7 +349,7 @@ void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
   const bool compleet = UitvoerOmvang == 1;
   if (compleet && Rekeninvoer.Rekenopties.GekniktMaaiveld) RekenDiensten().SchrijvenCulmannGrond(FaseNr);
 
-  if (!(PhiCReductie && !BouwfaseGeslaagd)) {
+  if (!(PhiCReductie && !Run.Toestand.BouwfaseGeslaagd)) {
     r.Regel(echo::Run(TNR, 12, KleurBlauw, Vet));
     r.Regel(Par() + M(852));
     if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening) SchrijvenPassKop(Run, FaseNr);
@@ -393,7 +395,7 @@ void SchrijvenResultatenPhiC(TRekenrun& Run, double Veiligheid) {
   echo::TRegels r(Uitvoer());
   const int P = std::clamp(Rekeninvoer.AantalBouwfasen, 1, MaxBouwfasen);
   const auto& g = Rekeninvoer.Grondlagen;
-  if (BouwfaseGeslaagd) {
+  if (Run.Toestand.BouwfaseGeslaagd) {
     r.Regel(Par());
     r.Regel(echo::Run(CN, 11, KleurBlauw, Vet) + M(910));
     r.Regel(echo::Run(CN, 10, KleurRood, Vet) + M(641) + std::to_string(P));

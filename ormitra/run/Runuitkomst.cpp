@@ -5,6 +5,7 @@
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/Rekenrun.h"
+#include "ormitra/engine/Runopslagen.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/model/Runtoestandwissen.h"
 
@@ -71,20 +72,21 @@ const TCulmannWigZijde& TRunResultaat::CulmannWig(bool Links, int L, int p, int 
 const TRunResultaat& Runresultaat() { return Resultaat; }
 
 void OvernemenRunresultaat(std::shared_ptr<const TRekenrun> Run) {
-  const TRunopslagen* opslagen = &Run->Opslagen;
-  Resultaat.Opslagen = std::shared_ptr<const TRunopslagen>(std::move(Run), opslagen);
-  Resultaat.NietVoldoendeGrond = NietVoldoendeGrond;
-  Resultaat.NietVoldoendeAnker = NietVoldoendeAnker;
-  Resultaat.NietVoldoendeDamwand = NietVoldoendeDamwand;
-  Resultaat.NietVoldoendeDiepwand = NietVoldoendeDiepwand;
-  for (int p = 1; p <= MaxBouwfasen; ++p)
-    Resultaat.KritiekeGlijcirkel[p] = {KritiekeGlijcirkel.Middelpunt[p].X, KritiekeGlijcirkel.Middelpunt[p].Y,
-                                       KritiekeGlijcirkel.Straal[p]};
-  Resultaat.DwarskrachtNulpunt = DwarskrachtNulpunt;
-  Resultaat.PhiAnkerschot = PhiAnkerschot;
+  const TRuntoestand& R = Run->Toestand;
+  Resultaat.NietVoldoendeGrond = R.NietVoldoende.NietVoldoendeGrond;
+  Resultaat.NietVoldoendeAnker = R.NietVoldoende.NietVoldoendeAnker;
+  Resultaat.NietVoldoendeDamwand = R.NietVoldoende.NietVoldoendeDamwand;
+  Resultaat.NietVoldoendeDiepwand = R.NietVoldoende.NietVoldoendeDiepwand;
+  const TKritiekeGlijcirkel& k = R.KritiekeGlijcirkel;
+  for (int p = 1; p <= MaxBouwfasen; ++p) Resultaat.KritiekeGlijcirkel[p] = {k.Middelpunt[p].X, k.Middelpunt[p].Y, k.Straal[p]};
+  Resultaat.DwarskrachtNulpunt = R.DwarskrachtNulpunt;
+  Resultaat.PhiAnkerschot = R.PhiAnkerschot;
   Resultaat.UitvoerOmvang = UitvoerOmvang;
   Resultaat.FaseProbabilistisch = FaseProbabilistisch;
   Resultaat.AantalGlijvlakkenCulmann = AantalGlijvlakkenCulmann;
+  // Last: the result keeps the run alive for its stores.
+  const TRunopslagen* opslagen = &Run->Opslagen;
+  Resultaat.Opslagen = std::shared_ptr<const TRunopslagen>(std::move(Run), opslagen);
 }
 
 void HerstellenRunresultaat(const TRunResultaat& Eerder) { Resultaat = Eerder; }

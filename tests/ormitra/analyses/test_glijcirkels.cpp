@@ -4,6 +4,7 @@
 // its golden files.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "test_glijcirkel_proef.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 
 namespace ormitra {
@@ -113,7 +115,12 @@ double BishopReferentie(const TProfiel& p, double d, double Yc, double R, double
   return F;
 }
 
-class SlipCircles : public proef::AnalyseProef {};
+class SlipCircles : public proef::AnalyseProef {
+ protected:
+  // The run whose critical circles the analysis stores.
+  std::unique_ptr<TRekenrun> rekenrun = std::make_unique<TRekenrun>();
+  TKritiekeGlijcirkel& KritiekeGlijcirkel = rekenrun->Toestand.KritiekeGlijcirkel;
+};
 
 // Profiles: left surface at the wall top, right surface 4 m or 7 m lower;
 // dry (water 50 m deep) or with water (1 m free water above the 4 m
@@ -267,7 +274,7 @@ TEST_F(SlipCircles, AnUntypedLargestDistanceIsHalfOfEachLengthComputed) {
 
 TEST_F(SlipCircles, CriticalCircleIsTheSmallestAndTheFirstOfEqualFactors) {
   Instellen(NatCohesie);
-  GlijcirkelsBerekenen(1);
+  GlijcirkelsBerekenen(*rekenrun, 1);
   {
     TGlijcirkelAnalyse a;
     a.Voorbereiden(1);
@@ -288,7 +295,7 @@ TEST_F(SlipCircles, CriticalCircleIsTheSmallestAndTheFirstOfEqualFactors) {
   // at level Y1, first radius) is the critical one.
   Instellen({0, 4, 50, 50, 0, 0, 0, 10});
   rapport.regels.clear();
-  GlijcirkelsBerekenen(1);
+  GlijcirkelsBerekenen(*rekenrun, 1);
   EXPECT_DOUBLE_EQ(KritiekeGlijcirkel.Middelpunt[1].X, 1);
   EXPECT_DOUBLE_EQ(KritiekeGlijcirkel.Middelpunt[1].Y, 1);
   EXPECT_EQ(KritiekeGlijcirkel.StraalNummer[1], 1);
@@ -311,7 +318,7 @@ TEST_F(SlipCircles, CirclesWithoutTwoCrossingsOrResistanceGiveNoRow) {
   Instellen({0, 4, 50, 50, 17, 20, 0, 0});
   KritiekeGlijcirkel.Straal[1] = 5;
   KritiekeGlijcirkel.StraalNummer[1] = 2;
-  GlijcirkelsBerekenen(1);
+  GlijcirkelsBerekenen(*rekenrun, 1);
   EXPECT_EQ(KritiekeGlijcirkel.StraalNummer[1], 0);
   EXPECT_EQ(KritiekeGlijcirkel.Straal[1], 0);
   EXPECT_TRUE(Bevat(2168));
@@ -364,7 +371,7 @@ TEST_F(SlipCircles, LowGridReportsACriticalCircleBelowTheToeAndTheSkippedCount) 
   Rekeninvoer.GlijvlakRasterY1 = -14;
   Rekeninvoer.GlijvlakRasterY2 = 2;
   Rekeninvoer.GlijvlakAantalY = 9;
-  GlijcirkelsBerekenen(1);
+  GlijcirkelsBerekenen(*rekenrun, 1);
   TGlijcirkelAnalyse a;
   ASSERT_EQ(a.Voorbereiden(1), TGlijcirkelAnalyse::Start::Gereed);
   a.RasterDoorlopen();
@@ -424,7 +431,7 @@ TEST_F(SlipCircles, OtherGeometriesAreSkippedWithAReportLine) {
     rapport.regels.clear();
     opname.meldingen.clear();
     KritiekeGlijcirkel.StraalNummer[1] = 7;
-    GlijcirkelsBerekenen(1);
+    GlijcirkelsBerekenen(*rekenrun, 1);
     EXPECT_TRUE(Bevat(MeldingGlijcirkelsOverslagen));
     EXPECT_FALSE(Bevat(2169));
     EXPECT_EQ(KritiekeGlijcirkel.StraalNummer[1], 7);  // nothing stored
@@ -451,7 +458,7 @@ TEST_F(SlipCircles, GridLimitsAndTheDefaultLargestDistance) {
   // More centres or radii than the tables hold: a report line, no walk.
   Rekeninvoer.GlijvlakAantalX = 20;
   Rekeninvoer.GlijvlakAantalY = 16;
-  GlijcirkelsBerekenen(1);
+  GlijcirkelsBerekenen(*rekenrun, 1);
   EXPECT_TRUE(Bevat(2183));
   EXPECT_FALSE(Bevat(2169));
 }
@@ -463,7 +470,7 @@ TEST_F(SlipCircles, ReportSectionMatchesItsGoldenFiles) {
     Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10;
     RTFUitvoer = rtf;
     rapport.regels.clear();
-    GlijcirkelsBerekenen(1);
+    GlijcirkelsBerekenen(*rekenrun, 1);
     proef::VergelijkenMetGolden(rapport.regels, rtf ? "glijcirkels.rtf" : "glijcirkels.txt");
   }
 }

@@ -155,17 +155,17 @@ TEST_F(Kranz, ZeroShearDepthOnHandMadeShearLines) {
   for (const auto& g : gevallen) {
     SetUp();
     g.instellen();
-    DwarskrachtNulpunt = -1;
-    DwarskrachtNulpuntBepalen(1);
-    EXPECT_DOUBLE_EQ(DwarskrachtNulpunt, g.verwacht) << g.wat;
+    Rekenrun->Toestand.DwarskrachtNulpunt = -1;
+    DwarskrachtNulpuntBepalen(*Rekenrun, 1);
+    EXPECT_DOUBLE_EQ(Rekenrun->Toestand.DwarskrachtNulpunt, g.verwacht) << g.wat;
   }
 
   // No sign change at all keeps the value of an earlier phase.
   SetUp();
   ZettenLijnen([](double z) { return 1 + z; });
-  DwarskrachtNulpunt = 4.5;
-  DwarskrachtNulpuntBepalen(1);
-  EXPECT_EQ(DwarskrachtNulpunt, 4.5);
+  Rekenrun->Toestand.DwarskrachtNulpunt = 4.5;
+  DwarskrachtNulpuntBepalen(*Rekenrun, 1);
+  EXPECT_EQ(Rekenrun->Toestand.DwarskrachtNulpunt, 4.5);
 }
 
 TEST_F(Kranz, WarningsAppearExactlyUnderTheirConditions) {
@@ -235,15 +235,15 @@ TEST_F(Kranz, InclinationTestAndFrictionAngle) {
   // bottom lies in row 1 (top 2.5 m): 32 degrees.
   AnkerschotKranz(*Rekenrun, 1, fout);
   EXPECT_FALSE(fout);
-  EXPECT_FALSE(KranzMislukt);
-  EXPECT_DOUBLE_EQ(PhiAnkerschot, 32 * GraadNaarRad);
+  EXPECT_FALSE(Rekenrun->Toestand.KranzMislukt);
+  EXPECT_DOUBLE_EQ(Rekenrun->Toestand.PhiAnkerschot, 32 * GraadNaarRad);
   EXPECT_FALSE(Bevat(915));
 
   // A bottom above the first row's top (0.5 m) takes the top row.
   Rekeninvoer.Verankering.AnkerschotBovenkantRechts = 0;
   Rekeninvoer.Verankering.AnkerschotOnderkantRechts = 0.2;
   AnkerschotKranz(*Rekenrun, 1, fout);
-  EXPECT_DOUBLE_EQ(PhiAnkerschot, 25 * GraadNaarRad);
+  EXPECT_DOUBLE_EQ(Rekenrun->Toestand.PhiAnkerschot, 25 * GraadNaarRad);
   EXPECT_EQ(LaagOpDiepte(1, true, 0.2), 0);
   EXPECT_EQ(LaagOpDiepte(1, true, 2.5), 1);
   EXPECT_EQ(LaagOpDiepte(1, true, 50), 1);
@@ -254,8 +254,8 @@ TEST_F(Kranz, InclinationTestAndFrictionAngle) {
     Rekeninvoer.Verankering.AnkerschotOnderkantRechts = onderkant;
     AnkerschotKranz(*Rekenrun, 1, fout);
     EXPECT_TRUE(fout) << onderkant;
-    EXPECT_TRUE(KranzMislukt);
-    EXPECT_DOUBLE_EQ(PhiAnkerschot, 25 * GraadNaarRad);
+    EXPECT_TRUE(Rekenrun->Toestand.KranzMislukt);
+    EXPECT_DOUBLE_EQ(Rekenrun->Toestand.PhiAnkerschot, 25 * GraadNaarRad);
     EXPECT_TRUE(Bevat(915) && Bevat(1009) && Bevat(1012) && Bevat(1013));
   }
 

@@ -242,7 +242,7 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
     LengteVariant = 1;
     AantalKnopen[1] = 3;
     MomentMoot[1] = 10, MomentMoot[2] = -25, MomentMoot[3] = 20;
-    EvenwichtGevonden = fase.Evenwicht;
+    Run->Toestand.EvenwichtGevonden = fase.Evenwicht;
   };
   L->Stochast[1].OntwerpWaarde = 29;
   // Soil: the left side is the passive one only when it mobilises more than
@@ -307,7 +307,6 @@ TEST(RandomVariables, BendingWithTheYieldStressInNPerMm2GivesTheClosedForm) {
       LengteVariant = 1;
       AantalKnopen[1] = 2;
       MomentMoot[1] = -600, MomentMoot[2] = 150;
-      EvenwichtGevonden = true;
     }
   } diensten;
   auto A = std::make_unique<TAfdaAnalyse>();
@@ -855,7 +854,6 @@ TEST_F(ReliabilityRun, DesignPointsStandInTheRunInputOnly) {
       GemobiliseerdeKrachtLinks = 0, MaxNeutraleKrachtLinks = 1, MaxPassieveKrachtLinks = 0;
       MaxPassieveKrachtRechts = 300;
       GemobiliseerdeKrachtRechts = 100 + 20 * u;
-      EvenwichtGevonden = true;
     }
   };
   for (const int FoutBij : {0, 6}) {

@@ -104,11 +104,9 @@ inline void VoorbereidenRun(TRekenrun& Run) {
   }
   for (int p = 1; p <= Rekeninvoer.AantalBouwfasen; ++p)
     if (Rekeninvoer.OnderwaterbetonZijde[p] == 1 || Rekeninvoer.OnderwaterbetonZijde[p] == 2) {
-      BouwfaseOnderwaterbeton = p;
+      Run.Toestand.BouwfaseOnderwaterbeton = p;
       break;
     }
-  PhiCReductieBezig = false;
-  BouwfaseGeslaagd = true;
 }
 
 // Copies phase Van into phase Naar as the phase window does, every group of

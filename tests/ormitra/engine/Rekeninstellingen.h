@@ -22,10 +22,7 @@ inline void GewoneRekeninstellingen() {
   Rekeninvoer.Rekenopties.InvloedVerhang = false;
   Rekeninvoer.Rekenopties.ProbabilistischeBerekening = false;
   FaseProbabilistisch = 1;
-  FaseRapporteren = true;
   PhiCReductie = false;
-  PhiCReductieBezig = false;
-  MoeizameConvergentie = false;
   for (MOOT* m : {&GrondResultaten.SchelpfactorSterkteLinks, &GrondResultaten.SchelpfactorSterkteRechts,
                   &GrondResultaten.SchelpfactorCohesieLinks, &GrondResultaten.SchelpfactorCohesieRechts,
                   &GrondResultaten.SchelpfactorStijfheidLinks, &GrondResultaten.SchelpfactorStijfheidRechts})

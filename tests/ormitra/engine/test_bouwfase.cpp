@@ -14,6 +14,7 @@
 #include "Proefopzet.h"
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/BouwfaseMislukt.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/KrachtenPerIteratie.h"
 #include "ormitra/engine/StopMelding.h"
 #include "ormitra/model/Bouwfasen.h"
@@ -47,19 +48,21 @@ class PhiCReduction : public EngineTest {
     void SchrijvenResultatenPhiC(double f) override { proef->gemeldeFactor = f; }
     bool PhiCStabiliteitsToets(int p, bool& stabiel) override {
       if (cyclus) {
-        proef->factoren.push_back(FasenRun().PhiC.Factor);
+        proef->factoren.push_back(proef->rekenrun->PhiC.Factor);
         cyclus(p, stabiel);
         return true;
       }
       if (!toets) return false;
-      proef->factoren.push_back(FasenRun().PhiC.Factor);
+      proef->factoren.push_back(proef->rekenrun->PhiC.Factor);
       proef->phiInCyclus.push_back(Rekeninvoer.Grondlagen.PhiLinks[1][0]);
-      stabiel = FasenRun().PhiC.Factor > grens;
+      stabiel = proef->rekenrun->PhiC.Factor > grens;
       return true;
     }
   } diensten;
+  // The run the phases and the reduction are computed in.
+  std::unique_ptr<TRekenrun> rekenrun = std::make_unique<TRekenrun>();
 
-  void DoorrekenenFasen() { proef::DoorrekenenFasen({}, &diensten); }
+  void DoorrekenenFasen() { proef::DoorrekenenFasen(*rekenrun, {}, &diensten); }
 
   void SetUp() override {
     EngineTest::SetUp();
@@ -100,7 +103,7 @@ TEST_F(PhiCReduction, AlwaysStableDoesNotFail) {
   EXPECT_EQ(gemeldeFactor, -1);
   // The reduction is over: the next length of a series computes with wall
   // friction again, and the strength is back.
-  EXPECT_FALSE(PhiCReductieBezig);
+  EXPECT_FALSE(rekenrun->Toestand.PhiCReductieBezig);
   EXPECT_EQ(Rekeninvoer.Grondlagen.PhiLinks[1][0], 30);
   EXPECT_EQ(Rekeninvoer.Grondlagen.PhiRechts[1][0], 20);
   EXPECT_EQ(Rekeninvoer.Grondlagen.CohesieLinks[1][0], 4);
@@ -127,7 +130,7 @@ TEST_F(PhiCReduction, FailsAt0Point80) {
   EXPECT_LE(factoren.size(), 20u);
   ASSERT_EQ(phiInCyclus.size(), factoren.size());
   for (std::size_t i = 0; i < factoren.size(); ++i) EXPECT_NEAR(phiInCyclus[i], factoren[i] * 30, 1e-9);
-  EXPECT_EQ(FasenRun().PhiC.Cycli, static_cast<int>(factoren.size()));
+  EXPECT_EQ(rekenrun->PhiC.Cycli, static_cast<int>(factoren.size()));
   EXPECT_EQ(Rekeninvoer.Grondlagen.PhiLinks[1][0], 30);
 }
 
@@ -135,13 +138,13 @@ TEST_F(PhiCReduction, RealPhaseInTheTrialStaysStable) {
   // Without the stub every trial asks the phase's limit problem; the
   // supports hold the wall however weak the soil, so it does not fail.
   DoorrekenenFasen();
-  EXPECT_EQ(FasenRun().PhiC.Cycli, 2);
+  EXPECT_EQ(rekenrun->PhiC.Cycli, 2);
   EXPECT_EQ(gemeldeFactor, -1);
-  EXPECT_FALSE(FasenRun().FaseEinde.Gestopt());
+  EXPECT_FALSE(rekenrun->FaseEinde.Gestopt());
 }
 
 TEST_F(PhiCReduction, ATrialTheStepsComputeDecidesItself) {
-  TRekenrun& Run = FasenRun();
+  TRekenrun& Run = *rekenrun;
   // Below 0.9 the steps compute the phase for real with soil that holds
   // nothing and without the supports: the wall floats. Above 0.9 the phase
   // stands as computed. The factor closes in on 0.9.
@@ -208,10 +211,9 @@ class PhaseFailure : public EngineTest {
     Rekeninvoer.Wand.LengteKeuze = 1;
     Rekeninvoer.Wand.DamwandGekozen = true;
     Rekeninvoer.Rekenopties.HellendeWandMaaiveld = false;
-    BouwfaseGeslaagd = true;
     UitvoerBestandsnaam.clear();  // no project file to read back
   }
-  const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
+  std::unique_ptr<TRekenrun> rekenrun = std::make_unique<TRekenrun>();
 };
 
 TEST_F(PhaseFailure, BlockNamesTheCauseInOneMessage) {
@@ -219,8 +221,8 @@ TEST_F(PhaseFailure, BlockNamesTheCauseInOneMessage) {
   // The block says so once, in the sentence the user is told as well; no
   // internal code and no second explanation.
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
-  BouwfaseMislukt(*Rekenrun, 3, TFaseReden::Verloren);
-  EXPECT_FALSE(BouwfaseGeslaagd);
+  BouwfaseMislukt(*rekenrun, 3, TFaseReden::Verloren);
+  EXPECT_FALSE(rekenrun->Toestand.BouwfaseGeslaagd);
   const std::string melding =
       "The calculation stopped in construction phase 3. The soil cannot hold the wall in equilibrium; the wall "
       "is too short probably.";
@@ -239,14 +241,14 @@ TEST_F(PhaseFailure, BlockNamesTheCauseInOneMessage) {
   EXPECT_TRUE(UitvoerAfgesloten);
   ASSERT_EQ(opname.piepen.size(), 1u);
   // The phase driver tells the user the same sentence, in the log too.
-  MeldenStop(*Rekenrun, 3);
+  MeldenStop(*rekenrun, 3);
   ASSERT_EQ(opname.meldingen.size(), 1u);
   EXPECT_EQ(opname.meldingen[0].tekst, melding);
   EXPECT_EQ(opname.voortgang.back(), melding);
   // A second failure in the same run changes nothing.
-  BouwfaseGeslaagd = true;
-  BouwfaseMislukt(*Rekenrun, 4, TFaseReden::Stelsel);
-  EXPECT_TRUE(BouwfaseGeslaagd);
+  rekenrun->Toestand.BouwfaseGeslaagd = true;
+  BouwfaseMislukt(*rekenrun, 4, TFaseReden::Stelsel);
+  EXPECT_TRUE(rekenrun->Toestand.BouwfaseGeslaagd);
   EXPECT_EQ(rapport.regels.size(), verwacht.size());
 }
 
@@ -266,23 +268,22 @@ TEST_F(EngineTest, StopMessageNamesThePass) {
       {false, false, 3, 1, "construction phase 2 (pass with the partial factors of design approach 3). ",
        "bouwfase 2 (doorgang met de partiële factoren van ontwerpbenadering 3). "},
   };
-  const auto Run = std::make_unique<TRekenrun>();
+  TRekenrun Run;
   for (const Geval& g : gevallen) {
     Rekeninvoer.Rekenopties.KlassiekeCoefficienten = g.klassiek;
-    Run->Pass.Toestand.PassZonderFactoren = g.zonderFactoren;
-    MetPartieleFactoren = !g.zonderFactoren;
+    Run.Pass.Toestand.PassZonderFactoren = g.zonderFactoren;
+    Run.Toestand.MetPartieleFactoren = !g.zonderFactoren;
     Rekeninvoer.EurocodeInstellingen.OntwerpMethode = static_cast<std::uint8_t>(g.benadering);
-    Run->Pass.Toestand.Combinatie = static_cast<std::uint8_t>(g.combinatie);
+    Run.Pass.Toestand.Combinatie = static_cast<std::uint8_t>(g.combinatie);
     for (int taal : {2, 1}) {
       TaalNummer = taal;
       TaalKeuze();
-      const std::string melding = StopMelding(*Run, 2, "Cause");
+      const std::string melding = StopMelding(Run, 2, "Cause");
       const std::string verwacht = std::string(taal == 2 ? "The calculation stopped in " : "De berekening is gestopt in ") +
                                    (taal == 2 ? g.engels : g.nederlands) + "Cause.";
       EXPECT_EQ(melding, verwacht);
     }
   }
-  MetPartieleFactoren = false;
   TaalNummer = 2;
   TaalKeuze();
 }
@@ -291,7 +292,7 @@ TEST_F(PhaseFailure, DiaphragmWallWithBrittleFailure) {
   Rekeninvoer.Wand.DamwandGekozen = false;
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
   FoutcodeMKappa = 8;
-  BouwfaseMislukt(*Rekenrun, 1, TFaseReden::DoorsnedeVooraf);
+  BouwfaseMislukt(*rekenrun, 1, TFaseReden::DoorsnedeVooraf);
   FoutcodeMKappa = 0;
   ASSERT_GE(rapport.regels.size(), 7u);
   EXPECT_EQ(rapport.regels[4], CourierRun(10, false, KleurRood) + RapportTekst(2050));
@@ -307,11 +308,11 @@ TEST_F(PhaseFailure, SeriesOfLengthsLeavesTheReportOpen) {
   Rekeninvoer.Wand.DeltaLengteWand = 1;
   Rekeninvoer.Wand.AantalLengten = 4;
   Rekeninvoer.Wand.LengteWand = 10;  // not yet the last length, 12
-  BouwfaseMislukt(*Rekenrun, 1, TFaseReden::Stelsel);
+  BouwfaseMislukt(*rekenrun, 1, TFaseReden::Stelsel);
   EXPECT_FALSE(UitvoerAfgesloten);
   EXPECT_NE(rapport.regels.back().find(ResourceLocalizer::GetString(920)), std::string::npos);
   Rekeninvoer.Wand.LengteWand = 12;
-  BouwfaseMislukt(*Rekenrun, 1, TFaseReden::Stelsel);
+  BouwfaseMislukt(*rekenrun, 1, TFaseReden::Stelsel);
   EXPECT_TRUE(UitvoerAfgesloten);
 }
 
@@ -327,7 +328,7 @@ TEST_F(PhaseFailure, TheInputIsLeftToTheRunNotReadFromTheProjectFile) {
   ASSERT_FALSE(fout);
   Rekeninvoer.Wand.LengteWand = 3;
   UitvoerBestandsnaam = (map / "project.ormrep").string();
-  BouwfaseMislukt(*Rekenrun, 1, TFaseReden::Stelsel);
+  BouwfaseMislukt(*rekenrun, 1, TFaseReden::Stelsel);
   EXPECT_EQ(Rekeninvoer.Wand.LengteWand, 3);
   EXPECT_TRUE(UitvoerAfgesloten);  // the report of the run is finished
 }
@@ -340,17 +341,17 @@ class CheckAfterPhase : public EngineTest {
     EngineTest::SetUp();
     Rekeninvoer.AantalBouwfasen = 3;
     Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
-    Nullen(NietVoldoende);
-    NietVoldoendeAnker[2] = true;
-    NietVoldoendeDamwand[2] = true;
-    NietVoldoendeGrond[3] = true;
+    TNietVoldoende& nv = rekenrun->Toestand.NietVoldoende;
+    nv.NietVoldoendeAnker[2] = true;
+    nv.NietVoldoendeDamwand[2] = true;
+    nv.NietVoldoendeGrond[3] = true;
   }
-  const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
+  std::unique_ptr<TRekenrun> rekenrun = std::make_unique<TRekenrun>();
 };
 
 TEST_F(CheckAfterPhase, AsksPerFlag) {
   opname.antwoorden = {platform::Resultaat::Nee, platform::Resultaat::Ja};
-  ControleNaFase(*Rekenrun);
+  ControleNaFase(*rekenrun);
   // The third warning is not shown: the user stopped at the second.
   ASSERT_EQ(opname.meldingen.size(), 2u);
   EXPECT_EQ(opname.meldingen[0].tekst, ResourceLocalizer::GetString(2513) + " " + ResourceLocalizer::GetString(1043) +
@@ -362,8 +363,8 @@ TEST_F(CheckAfterPhase, AsksPerFlag) {
   EXPECT_EQ(opname.meldingen[0].knoppen, platform::Knop::Ja | platform::Knop::Nee);
   EXPECT_EQ(opname.piepen, std::vector<platform::PiepSoort>(2, platform::PiepSoort::Uitroep));
   // No flag: no question and no beep.
-  Nullen(NietVoldoende);
-  ControleNaFase(*Rekenrun);
+  rekenrun->Toestand.NietVoldoende = {};
+  ControleNaFase(*rekenrun);
   EXPECT_EQ(opname.meldingen.size(), 2u);
 }
 
@@ -373,33 +374,35 @@ TEST_F(CheckAfterPhase, AsksPerFlag) {
 // nothing and do not beep. The next run asks again.
 TEST_F(CheckAfterPhase, AStopEndsTheWarningsForTheRunAndEachNamesItsPass) {
   Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 1;
-  MetPartieleFactoren = true;
-  Rekenrun->Pass.Toestand.PassZonderFactoren = false;
+  rekenrun->Toestand.MetPartieleFactoren = true;
+  rekenrun->Pass.Toestand.PassZonderFactoren = false;
   const auto pas = [](int combinatie) {
     return " (pass with the partial factors of design approach 1, combination " + std::to_string(combinatie) + ")";
   };
-  Rekenrun->Pass.Toestand.Combinatie = 1;
+  rekenrun->Pass.Toestand.Combinatie = 1;
   opname.antwoorden = {platform::Resultaat::Nee, platform::Resultaat::Nee, platform::Resultaat::Nee};
-  ControleNaFase(*Rekenrun);
+  ControleNaFase(*rekenrun);
   ASSERT_EQ(opname.meldingen.size(), 3u);
   for (const auto& m : opname.meldingen)
     EXPECT_NE(m.tekst.find(pas(1) + ResourceLocalizer::GetString(2517)), std::string::npos) << m.tekst;
-  Rekenrun->Pass.Toestand.Combinatie = 2;
+  rekenrun->Pass.Toestand.Combinatie = 2;
   opname.antwoorden = {platform::Resultaat::Ja};
-  ControleNaFase(*Rekenrun);
+  ControleNaFase(*rekenrun);
   ASSERT_EQ(opname.meldingen.size(), 4u);
   EXPECT_NE(opname.meldingen[3].tekst.find("phase no.: 2" + pas(2)), std::string::npos) << opname.meldingen[3].tekst;
   for (int combinatie : {2, 3}) {
-    Rekenrun->Pass.Toestand.Combinatie = static_cast<std::uint8_t>(combinatie);
-    ControleNaFase(*Rekenrun);
+    rekenrun->Pass.Toestand.Combinatie = static_cast<std::uint8_t>(combinatie);
+    ControleNaFase(*rekenrun);
   }
   EXPECT_EQ(opname.meldingen.size(), 4u);
   EXPECT_EQ(opname.piepen.size(), 4u);
   // A new run starts with its flags cleared, and asks again.
-  WissenResultaten(*Rekenrun);
-  NietVoldoendeGrond[3] = true;
+  rekenrun = std::make_unique<TRekenrun>();
+  rekenrun->Toestand.MetPartieleFactoren = true;
+  rekenrun->Pass.Toestand.Combinatie = 3;
+  rekenrun->Toestand.NietVoldoende.NietVoldoendeGrond[3] = true;
   opname.antwoorden = {platform::Resultaat::Nee};
-  ControleNaFase(*Rekenrun);
+  ControleNaFase(*rekenrun);
   ASSERT_EQ(opname.meldingen.size(), 5u);
   EXPECT_NE(opname.meldingen[4].tekst.find("phase no.: 3" + pas(3)), std::string::npos) << opname.meldingen[4].tekst;
 }
@@ -413,7 +416,7 @@ TEST_F(CheckAfterPhase, WithoutWindowTellsEveryWarningAndAsksNothing) {
     TaalNummer = taal;
     TaalKeuze();
     opname.meldingen.clear();
-    ControleNaFase(*Rekenrun);
+    ControleNaFase(*rekenrun);
     ASSERT_EQ(opname.meldingen.size(), 3u);
     EXPECT_EQ(opname.meldingen[0].tekst, ResourceLocalizer::GetString(2513) + " " +
                                              ResourceLocalizer::GetString(1043) + "2" +

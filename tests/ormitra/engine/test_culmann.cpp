@@ -303,7 +303,7 @@ class CulmannKinkedThroughASoftLayer : public CulmannWedge {
 
 TEST_F(CulmannKinkedThroughASoftLayer, ThrustKeepsRisingThroughTheFrictionalLayerBelow) {
   Analyseren(true);
-  culmann::TGegevens g{O};
+  culmann::TGegevens g{*Rekenrun};
   culmann::Laden(g, 1, Zijde::Links);
   ASSERT_TRUE(culmann::TaludControleren(g));
   ASSERT_EQ(g.n, 2);
@@ -536,8 +536,8 @@ TEST_F(CulmannWedge, LineLoadOnAStripBoundaryCountsInTheNextStrip) {
 }
 
 TEST(CulmannLoad, LimitsOfLineAndBlockLoads) {
-  TRunopslagen O;
-  culmann::TGegevens g{O};
+  TRekenrun Run;
+  culmann::TGegevens g{Run};
   g.nl = 1;
   g.LijnX[1] = 2;
   g.LijnQ[1] = 10;

@@ -4,6 +4,7 @@
 // surface at the wall top on both sides, no loads; and Coulomb's closed form.
 
 #include <cmath>
+#include <memory>
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,7 +50,6 @@ class CulmannWedge : public EngineTest {
     Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
     Rekeninvoer.Rekenopties.InvloedVerhang = false;
     Rekeninvoer.Rekenopties.ProbabilistischeBerekening = false;
-    CulmannGeometrieBewaren = true;
     Rekeninvoer.Grondlagen.OCRAanwezigLinks = Rekeninvoer.Grondlagen.OCRAanwezigRechts = false;
     for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
       Grond(z, 0, 0, 30, 0);

@@ -34,8 +34,8 @@ TEST_F(PhaseState, BeginOfASequenceStartsFromNeutralSoil) {
   KnoopAfstand[1].Vullen(3);
   T.KnoopVeer.Vullen(9);
   T.IteratieFoutVorige = 0;
-  MaxMomentAbsoluut = 12;
-  MootIndelingOpnieuw = false;
+  Run.Toestand.MaxMomentAbsoluut = 12;
+  Run.Toestand.MootIndelingOpnieuw = false;
   Rekeninvoer.Rekenopties.ProbabilistischeBerekening = false;
   FaseBeginToestand(T);
   for (int i = 0; i <= MaxKnoop; ++i) EXPECT_EQ(KnopenVorigeFase.GrondToestandRechts[i], u'-');
@@ -52,11 +52,11 @@ TEST_F(PhaseState, BeginOfASequenceStartsFromNeutralSoil) {
   EXPECT_EQ(KnoopAfstand[1][5], 3);  // the node model stays as built
   EXPECT_EQ(T.KnoopVeer[201], 0);
   EXPECT_EQ(T.IteratieFoutVorige, 1e8);
-  EXPECT_EQ(MaxMomentAbsoluut, 0);
+  EXPECT_EQ(Run.Toestand.MaxMomentAbsoluut, 0);
 
   // The probabilistic run keeps the displacements as the next start.
   Rekeninvoer.Rekenopties.ProbabilistischeBerekening = true;
-  MootIndelingOpnieuw = true;
+  Run.Toestand.MootIndelingOpnieuw = true;
   Knopen.VerplaatsingMoot.Vullen(0.01);
   FaseBeginToestand(T);
   EXPECT_EQ(Knopen.VerplaatsingMoot[100], 0.01);

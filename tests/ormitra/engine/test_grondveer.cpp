@@ -410,7 +410,7 @@ TEST_F(SoilSpring, BelowAFloorWithoutEffectiveStressTheSoilCarriesNothing) {
   Rekeninvoer.OnderwaterbetonZijde[1] = 1;
   Rekeninvoer.OnderwaterbetonBovenkant[1] = 5;
   Rekeninvoer.OnderwaterbetonOnderkant[1] = 6;
-  BouwfaseOnderwaterbeton = 1;
+  Run.Toestand.BouwfaseOnderwaterbeton = 1;
   Rekeninvoer.Rekenopties.ExtraWaterspanningen = true;
   const TZijdeGegevens Z = ZijdeGegevens(Zijde::Rechts);
   Z.ExtraWaterspanningBoven[1][1] = Z.ExtraWaterspanningOnder[1][1] = 1000;

@@ -42,9 +42,14 @@ TEST(Declarations, PassFactorsHoldTheCombinationFastest) {
 }
 
 TEST(Declarations, RunStartValuesBeforeAnyReset) {
-  EXPECT_TRUE(BouwfaseGeslaagd && FaseRapporteren && MootIndelingOpnieuw && CulmannGeometrieBewaren);
+  // What a new run starts with: every phase reported and none that failed.
+  const TRuntoestand R;
+  EXPECT_TRUE(R.BouwfaseGeslaagd && R.FaseRapporteren && R.MootIndelingOpnieuw && R.CulmannGeometrieBewaren &&
+              R.EvenwichtGevonden);
+  EXPECT_FALSE(R.FaseGestoptInRun || R.PhiCReductieBezig || R.MoeizameConvergentie || R.MetPartieleFactoren);
+  EXPECT_FALSE(R.NietVoldoende.WaarschuwingenGestopt || R.NietVoldoende.NietVoldoendeGrond[1]);
   EXPECT_EQ(LengteVariant, 1);
-  EXPECT_EQ(FaseCulmann, 1);
+  EXPECT_EQ(R.FaseCulmann, 1);
 }
 
 TEST(Declarations, RunStoreKeepsAPassAndLengthAsOneBlock) {
@@ -143,16 +148,16 @@ TEST(RunState, ClearingResultsLeavesTheDiaphragmWallArrays) {
   O.ResultaatMoment[2][2][21][25][201] = 1;
   O.ResultaatWaterdrukRechts[1][1][1][1][0] = 1;
   KnoopAfstand[21][201] = 1;
-  NietVoldoendeDiepwand[25] = true;
-  NietVoldoendeGrond[1] = true;
+  Run->Toestand.NietVoldoende.NietVoldoendeDiepwand[25] = true;
+  Run->Toestand.NietVoldoende.NietVoldoendeGrond[1] = true;
   O.ResultaatStijfheidEI[2][2][21][25][201] = 7;
   O.ResultaatWapeningsspanningPositief[1][1][1][1][1] = 7;
   WissenResultaten(*Run);
   EXPECT_EQ(O.ResultaatMoment[2][2][21][25][201], 0);
   EXPECT_EQ(O.ResultaatWaterdrukRechts[1][1][1][1][0], 0);
+  EXPECT_FALSE(Run->Toestand.NietVoldoende.NietVoldoendeDiepwand[25]);
+  EXPECT_FALSE(Run->Toestand.NietVoldoende.NietVoldoendeGrond[1]);
   EXPECT_EQ(KnoopAfstand[21][201], 0);
-  EXPECT_FALSE(NietVoldoendeDiepwand[25]);
-  EXPECT_FALSE(NietVoldoendeGrond[1]);
   // Every diaphragm-wall run writes these for every phase it reports.
   EXPECT_EQ(O.ResultaatStijfheidEI[2][2][21][25][201], 7);
   EXPECT_EQ(O.ResultaatWapeningsspanningPositief[1][1][1][1][1], 7);

@@ -131,7 +131,7 @@ TEST_P(Seepage, NodesAndWedgesAgreeWithTheHandCalculation) {
   // The wedges on the plane surface: the effective vertical stress built
   // from their unit weights, row by row, gives the same numbers.
   for (Zijde zijde : {Zijde::Rechts, Zijde::Links}) {
-    culmann::TGegevens g{Run.Opslagen};
+    culmann::TGegevens g{Run};
     culmann::Laden(g, 1, zijde);
     const bool rechts = zijde == Zijde::Rechts;
     const double W = rechts ? 2 : 5, S = rechts ? 0 : 4;

@@ -208,10 +208,9 @@ TEST_F(BeamTest, BlownUpInPhiCReductionIsNotStable) {
   // During the phi-c reduction a blown-up solution is a collapse: no block,
   // the wall is not stable.
   PhiCReductie = true;
-  PhiCReductieBezig = true;
   Kracht(5, 100);
   VoorbereidenRun(Run);
-  PhiCReductieBezig = true;
+  Run.Toestand.PhiCReductieBezig = true;
   StartenFase(1);
   EXPECT_TRUE(BouwfaseRekenen(Run, 1).Gestopt());
   EXPECT_TRUE(rapport.regels.empty());
@@ -243,9 +242,10 @@ TEST_F(BeamTest, SoilWithoutStrengthFailsThePhase) {
     Z.LabdaActief[1][0] = Z.LabdaNeutraal[1][0] = Z.LabdaPassief[1][0] = 0;
   }
   Kracht(5, 100);
-  DoorrekenenFasen();
-  EXPECT_TRUE(FasenRun().FaseEinde.Gestopt());
-  EXPECT_FALSE(BouwfaseGeslaagd);
+  TRekenrun Run;
+  DoorrekenenFasen(Run);
+  EXPECT_TRUE(Run.FaseEinde.Gestopt());
+  EXPECT_FALSE(Run.Toestand.BouwfaseGeslaagd);
   // Nothing can hold the load: the block says no equilibrium exists and
   // that no resistance would do, not that the system is singular nor that
   // a longer wall would help.
@@ -456,7 +456,6 @@ class IterationPasses : public EngineTest {
     EngineTest::SetUp();
     PhiCReductie = false;
     Rekeninvoer.Wand.DamwandGekozen = true;
-    MoeizameConvergentie = false;
     Opnieuw();
   }
 };
@@ -480,7 +479,7 @@ TEST_F(IterationPasses, CriterionGrowsEveryTenPasses) {
     const int groei = (pas - 1) / 10;
     ASSERT_NEAR(T.AfbreekCriterium, 1e-6 * std::pow(2.5, groei), 1e-18) << "pass " << pas;
   }
-  EXPECT_TRUE(MoeizameConvergentie);  // beyond pass 30 for a sheet pile wall
+  EXPECT_TRUE(Run.Toestand.MoeizameConvergentie);  // beyond pass 30 for a sheet pile wall
 }
 
 TEST_F(IterationPasses, LimitAfterPass75Or150) {
@@ -489,12 +488,12 @@ TEST_F(IterationPasses, LimitAfterPass75Or150) {
   EXPECT_EQ(Pas(0.39), PasUitkomst::Limiet);
   // A cycle of the phi-c reduction has its own limit and is never laborious.
   Opnieuw();
-  PhiCReductie = PhiCReductieBezig = true;
-  MoeizameConvergentie = false;
+  PhiCReductie = Run.Toestand.PhiCReductieBezig = true;
+  Run.Toestand.MoeizameConvergentie = false;
   for (int pas = 1; pas <= 150; ++pas) ASSERT_EQ(Pas(0.39, IteratieLimietPhiC), PasUitkomst::Verder) << pas;
   EXPECT_EQ(Pas(0.39, IteratieLimietPhiC), PasUitkomst::Limiet);
-  EXPECT_FALSE(MoeizameConvergentie);
-  PhiCReductie = PhiCReductieBezig = false;
+  EXPECT_FALSE(Run.Toestand.MoeizameConvergentie);
+  PhiCReductie = Run.Toestand.PhiCReductieBezig = false;
 }
 
 TEST_F(IterationPasses, DivergenceOnlyFromPass26) {
@@ -507,9 +506,9 @@ TEST_F(IterationPasses, DivergenceOnlyFromPass26) {
 TEST_F(IterationPasses, DiaphragmWallIsLaboriousOnlyLater) {
   Rekeninvoer.Wand.DamwandGekozen = false;
   for (int pas = 1; pas <= 45; ++pas) Pas(0.1);
-  EXPECT_FALSE(MoeizameConvergentie);  // 0.6 x 75 = 45 passes for a diaphragm wall
+  EXPECT_FALSE(Run.Toestand.MoeizameConvergentie);  // 0.6 x 75 = 45 passes for a diaphragm wall
   Pas(0.1);
-  EXPECT_TRUE(MoeizameConvergentie);
+  EXPECT_TRUE(Run.Toestand.MoeizameConvergentie);
 }
 
 TEST_F(EngineTest, StopBlockNoStability) {
@@ -605,7 +604,7 @@ TEST_F(AnchorBehaviour, PrestressedInAProbabilisticRunAsInAnyOther) {
   const double u = Knopen.VerplaatsingMoot[AnkerKnoop[1]];
   Rekeninvoer.Rekenopties.ProbabilistischeBerekening = true;
   FaseProbabilistisch = 1;
-  MootIndelingOpnieuw = true;
+  Rekenrun->Toestand.MootIndelingOpnieuw = true;
   Nullen(Knopen.VerplaatsingMoot);
   Rekenen();
   EXPECT_DOUBLE_EQ(AnkerKrachtRechts[1], 25);
@@ -823,7 +822,7 @@ TEST_F(DiaphragmWall, LoopWithoutConvergenceIsLaborious) {
   int stappen = 0;
   for (const auto& r : opname.voortgang) stappen += r.rfind("dpw", 0) == 0;
   EXPECT_EQ(stappen, 51);
-  EXPECT_TRUE(MoeizameConvergentie);
+  EXPECT_TRUE(Rekenrun->Toestand.MoeizameConvergentie);
   EXPECT_EQ(MKappaEindAanroepen, AantalKnopen[1]);
 }
 
@@ -838,8 +837,8 @@ TEST_F(DiaphragmWall, OnlyTheLaboriousPhaseIsMarked) {
   KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer, Rekeninvoer.AantalBouwfasen);  // the soil is the run's
   MKappaWisselend = true;
   std::vector<bool> moeizaam;
-  DoorrekenenFasen([&](int p) {
-    moeizaam.push_back(MoeizameConvergentie);
+  DoorrekenenFasen(*Rekenrun, [&](int p) {
+    moeizaam.push_back(Rekenrun->Toestand.MoeizameConvergentie);
     MKappaWisselend = p == 2;
   });
   EXPECT_EQ(moeizaam, (std::vector<bool>{true, false, true}));
@@ -874,7 +873,7 @@ TEST_F(DiaphragmWall, StiffnessLoopDampsByTheStepTable) {
   // The damped stiffness ends between the two values: 1.375 and 1.625 EI
   // are the cycle that c = 0.4 leads to.
   EXPECT_NEAR(GebruikteEI.back() / EI, 1.375, 0.01);
-  EXPECT_TRUE(MoeizameConvergentie);
+  EXPECT_TRUE(Rekenrun->Toestand.MoeizameConvergentie);
 }
 
 TEST_F(DiaphragmWall, SelfWeightGivesCompressionAndSecondOrder) {
@@ -894,9 +893,9 @@ TEST_F(DiaphragmWall, SelfWeightGivesCompressionAndSecondOrder) {
 
 TEST_F(DiaphragmWall, ErrorInTheFinalStiffnessDoesNotStopThePhase) {
   MKappaFoutBijEind = 3;
-  DoorrekenenFasen();
-  EXPECT_FALSE(FasenRun().FaseEinde.Gestopt());
-  EXPECT_FALSE(BouwfaseGeslaagd);
+  DoorrekenenFasen(*Rekenrun);
+  EXPECT_FALSE(Rekenrun->FaseEinde.Gestopt());
+  EXPECT_FALSE(Rekenrun->Toestand.BouwfaseGeslaagd);
   // The block and the user name the moment beyond the capacity, where it
   // acts; the report has ended, so the run counts as stopped.
   // (The first message is the fixture's: it has no project file to read
@@ -910,7 +909,7 @@ TEST_F(DiaphragmWall, ErrorInTheFinalStiffnessDoesNotStopThePhase) {
       << melding;
   EXPECT_NE(std::find(rapport.regels.begin(), rapport.regels.end(), CourierRun(10, false, KleurRood) + melding),
             rapport.regels.end());
-  EXPECT_TRUE(FaseGestoptInRun);
+  EXPECT_TRUE(Rekenrun->Toestand.FaseGestoptInRun);
 }
 
 }  // namespace

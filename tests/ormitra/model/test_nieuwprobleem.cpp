@@ -204,8 +204,6 @@ TEST(NewProblem, EveryDefaultHoldsAfterTheReset) {
       {"WandwrijvingActiefGelijkPassief", Rekenopties.WandwrijvingActiefGelijkPassief, true},
       {"GrondConstantAlleBouwfasen", Rekenopties.GrondConstantAlleBouwfasen, true},
       {"DamwandGekozen", Wand.DamwandGekozen, true},
-      {"EvenwichtGevonden", EvenwichtGevonden, true},
-      {"FaseRapporteren", FaseRapporteren, true},
       {"AlleFasenMetFactoren", EurocodeInstellingen.AlleFasenMetFactoren, true},
       {"PermanentAnker[10]", EurocodeInstellingen.PermanentAnker[10], true},
       {"DynamischDoorlatendRechts[25]", AardbevingsBelasting.DynamischDoorlatendRechts[25], true},

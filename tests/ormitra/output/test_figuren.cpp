@@ -30,6 +30,7 @@
 #include "ormitra/output/EditForm.h"
 #include "ormitra/vensters/Figuren.h"
 #include "ormitra/vensters/Schaling.h"
+#include "ormitra/run/Rekenstart.h"
 #include "ormitra/run/Runuitkomst.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"

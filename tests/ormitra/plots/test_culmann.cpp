@@ -45,6 +45,7 @@
 #include "ormitra/vensters/TabSet.h"
 #include "ormitra/vensters/Vensterbasis.h"
 #include "ormitra/vensters/Vensterregister.h"
+#include "ormitra/run/Rekenstart.h"
 #include "ormitra/run/Runuitkomst.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"

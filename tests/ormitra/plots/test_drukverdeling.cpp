@@ -44,6 +44,7 @@
 #include "tests/support/TijdelijkeMap.h"
 #include "tests/ormitra/Vensterhaken.h"
 #include "tests/ormitra/Wachten.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
 
@@ -236,17 +237,18 @@ TEST_F(PressurePlotTest, PassiveWedgeNoticeFollowsTheCoefficientKind) {
     bool Klassiek;
     const char* Tekst;
   };
+  const auto Run = std::make_shared<TRekenrun>();
   for (const Geval& g : {Geval{true, "The safety coefficient of the passive soil wedge"},
                          Geval{false, "The u.c. value of the passive soil wedge is NOT sufficient (> 1)"}}) {
     Rekenopties.KlassiekeCoefficienten = g.Klassiek;
-    NietVoldoendeGrond[AantalBouwfasen] = true;
-    OvernemenRunresultaat();
+    Run->Toestand.NietVoldoende.NietVoldoendeGrond[AantalBouwfasen] = true;
+    OvernemenRunresultaat(Run);
     auto v = Openen();
     EXPECT_FALSE(v->Label3->isHidden());
     EXPECT_TRUE(v->Label3->text().startsWith(QString::fromLatin1(g.Tekst))) << v->Label3->text().toStdString();
   }
-  NietVoldoendeGrond[AantalBouwfasen] = false;
-  OvernemenRunresultaat();
+  Run->Toestand.NietVoldoende.NietVoldoendeGrond[AantalBouwfasen] = false;
+  OvernemenRunresultaat(Run);
   auto v = Openen();
   EXPECT_TRUE(v->Label3->isHidden());
 }

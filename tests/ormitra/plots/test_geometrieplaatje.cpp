@@ -26,6 +26,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
 #include "ormitra/invoer/Voorbeelden.h"
@@ -264,9 +265,10 @@ TEST_F(GeometryDrawing, SlipPlanesOfTheAnchorWall) {
   Verankering.AnkerschotAfstandRechts = 10;
   Verankering.AnkerschotBovenkantRechts = 1;
   Verankering.AnkerschotOnderkantRechts = 4;
-  PhiAnkerschot = 30 * GraadNaarRad;
-  DwarskrachtNulpunt = 8;
-  OvernemenRunresultaat();
+  const auto Run = std::make_shared<TRekenrun>();
+  Run->Toestand.PhiAnkerschot = 30 * GraadNaarRad;
+  Run->Toestand.DwarskrachtNulpunt = 8;
+  OvernemenRunresultaat(Run);
   GlijvlakkenAnkerschotTonen = true;
   const struct {
     double a, van;  // distance of the wall, start of the active plane
@@ -340,9 +342,10 @@ TEST_F(GeometryDrawing, SmallCriticalCircleIsStillDrawn) {
   Peilen.MaaiveldLinks[1] = 0;
   Peilen.MaaiveldRechts[1] = 0;
   // A circle of 1 m radius is about 50 px across: one chord per pixel.
-  KritiekeGlijcirkel.Middelpunt[1] = {2, 0.5};
-  KritiekeGlijcirkel.Straal[1] = 1;
-  OvernemenRunresultaat();
+  const auto Run = std::make_shared<TRekenrun>();
+  Run->Toestand.KritiekeGlijcirkel.Middelpunt[1] = {2, 0.5};
+  Run->Toestand.KritiekeGlijcirkel.Straal[1] = 1;
+  OvernemenRunresultaat(Run);
   const TOpnameCanvas c = Tekenen();
   std::size_t koorden = 0;
   for (const Op& o : c.Van(Op::Lijn))

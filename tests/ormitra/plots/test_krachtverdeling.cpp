@@ -309,7 +309,7 @@ TEST_F(ForcePlotTest, ATabClickMovesEveryColumnAndTheGeometryWindow) {
   QWidget geometrieVenster;
   TNepGeometrie geometrie;
   RegistrerenGeometriePlot(&geometrieVenster, &geometrie);
-  NietVoldoendeDamwand[2] = true;
+  LopendeRun().Toestand.NietVoldoende.NietVoldoendeDamwand[2] = true;
   OvernemenRunresultaat();
   auto v = Openen();
   EXPECT_TRUE(v->Label8->isHidden());

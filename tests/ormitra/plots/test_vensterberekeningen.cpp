@@ -67,9 +67,7 @@ void KrabbelenOverEngine() {
   Krabbelen(KnoopAfstand);
   Krabbelen(AantalKnopen);
   LengteVariant = 3;
-  FaseCulmann = 2;
-  MetPartieleFactoren = true;
-  PhiCReductieBezig = true;
+
   FoutcodeMKappa = 7;
   HuidigeLaagNr = 2;
   CulmannActief = true;

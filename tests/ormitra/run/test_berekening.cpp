@@ -25,6 +25,7 @@
 #include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/run/Berekening.h"
 
@@ -78,8 +79,8 @@ void Opnemen(TRekenrun& Run, int p) {
   TStap s;
   s.Fase = p;
   s.Zonder = Run.Pass.Toestand.PassZonderFactoren;
-  s.Met = MetPartieleFactoren;
-  s.Rapporteren = FaseRapporteren;
+  s.Met = Run.Toestand.MetPartieleFactoren;
+  s.Rapporteren = Run.Toestand.FaseRapporteren;
   s.Combinatie = Run.Pass.Toestand.Combinatie;
   s.WandSet = SetVan(Rekeninvoer.NormaalkrachtWand.Kracht[p], Normaalkracht, 1.2, 1.1);
   s.BovenSet = SetVan(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p], Gelijkmatig, 1.5, 1.3);
@@ -287,8 +288,8 @@ TEST_F(Calculation, PassesFollowThePassTableAndLeaveTheInputAsItWas) {
     // that of a run without factors.
     EXPECT_EQ(InvoerTekst(), voor);
     EXPECT_FALSE(Rekenrun->Pass.Toestand.PassZonderFactoren);
-    EXPECT_FALSE(MetPartieleFactoren);
-    EXPECT_TRUE(FaseRapporteren);
+    EXPECT_FALSE(Rekenrun->Toestand.MetPartieleFactoren);
+    EXPECT_TRUE(Rekenrun->Toestand.FaseRapporteren);
     EXPECT_LE(LengteVariant, g.lengten);
   }
 }
@@ -331,8 +332,8 @@ TEST_F(Calculation, StoppedPhaseEndsThePassesOfItsLengthAndRestoresTheInput) {
     EXPECT_EQ(Opname.size(), g.lengten == 1 ? 5u : 5 + 2 * perLengte);
     EXPECT_EQ(InvoerTekst(), voor);
     EXPECT_FALSE(Rekenrun->Pass.Toestand.PassZonderFactoren);
-    EXPECT_FALSE(MetPartieleFactoren);
-    EXPECT_TRUE(FaseRapporteren);
+    EXPECT_FALSE(Rekenrun->Toestand.MetPartieleFactoren);
+    EXPECT_TRUE(Rekenrun->Toestand.FaseRapporteren);
   }
 }
 

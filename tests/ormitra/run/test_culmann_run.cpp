@@ -38,9 +38,10 @@ class CulmannRunTest : public CulmannWedge {
     // The phase driver records what each call sees.
     diensten.fasen = [this](bool& Fout) {
       Fout = false;
-      const TPassToestand& pas = Rekenrun->Pass.Toestand;
-      aanroepen.push_back({pas.PassZonderFactoren, pas.Combinatie, FaseCulmann, pas.LaatsteCombinatie, Rekeninvoer.Grondlagen.PhiRechts[1][0],
-                           O.FictieveLabdaActiefRechts[LengteVariant][1][20]});
+      const TRekenrun& run = *Rekenrun;
+      const TPassToestand& pas = run.Pass.Toestand;
+      aanroepen.push_back({pas.PassZonderFactoren, pas.Combinatie, run.Toestand.FaseCulmann, pas.LaatsteCombinatie,
+                           Rekeninvoer.Grondlagen.PhiRechts[1][0], O.FictieveLabdaActiefRechts[LengteVariant][1][20]});
     };
   }
 
@@ -187,7 +188,7 @@ TEST_F(CulmannRunTest, FailedSlopeInThePassWithoutFactors) {
   EXPECT_TRUE(std::any_of(rapport.regels.begin(), rapport.regels.end(),
                           [&](const std::string& r) { return r.find(melding) != std::string::npos; }));
   EXPECT_TRUE(UitvoerAfgesloten);
-  EXPECT_TRUE(FaseGestoptInRun);
+  EXPECT_TRUE(Rekenrun->Toestand.FaseGestoptInRun);
 }
 
 TEST_F(CulmannRunTest, TheCulmannExampleIsAnalysed) {

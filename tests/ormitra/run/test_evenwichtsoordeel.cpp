@@ -40,6 +40,7 @@
 #include "tests/ormitra/run/KnoopTabellen.h"
 #include "tests/support/Golden.h"
 #include "tests/support/TijdelijkeMap.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Knoopstaat.h"
 
@@ -762,8 +763,9 @@ TEST_F(WallVerdict, APhaseThatDoesNotStandEndsItsLength) {
     EXPECT_EQ(stops, g.stops);
   }
   // The last phase has no later ones; a phase with one after it names it.
-  EXPECT_EQ(LatereFasenNietBerekend(AantalBouwfasen), "");
-  EXPECT_EQ(LatereFasenNietBerekend(AantalBouwfasen - 1),
+  TRekenrun Run;
+  EXPECT_EQ(LatereFasenNietBerekend(Run, AantalBouwfasen), "");
+  EXPECT_EQ(LatereFasenNietBerekend(Run, AantalBouwfasen - 1),
             "Phase " + std::to_string(AantalBouwfasen) + " was not computed: it starts from the state of phase " +
                 std::to_string(AantalBouwfasen - 1) + ", which does not stand.");
 }

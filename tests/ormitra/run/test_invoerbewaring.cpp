@@ -39,6 +39,7 @@
 #include "ormitra/invoer/SafetyStore.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/run/Berekening.h"
@@ -57,8 +58,8 @@ namespace fs = std::filesystem;
 // the combination, and whether its results are reported.
 using TPass = std::tuple<bool, bool, int, bool>;
 TPass HuidigePass(const TRekenrun& Run) {
-  return {Run.Pass.Toestand.PassZonderFactoren, MetPartieleFactoren, Run.Pass.Toestand.Combinatie,
-          FaseRapporteren};
+  return {Run.Pass.Toestand.PassZonderFactoren, Run.Toestand.MetPartieleFactoren, Run.Pass.Toestand.Combinatie,
+          Run.Toestand.FaseRapporteren};
 }
 
 // The bytes of the input records of the loads, the supports and the anchors:
@@ -122,7 +123,7 @@ TOnderbreking Onderbreking;
 // the typed ones converted. The run moves its own surface and water levels
 // in a factored pass (the geometric deviations), onto the bend points of a
 // kinked surface and onto each design point, so those are not compared.
-void PeilenVergelijken() {
+void PeilenVergelijken(const TRekenrun& Run) {
   TOnderbreking& o = Onderbreking;
   const TPeilen& g = *o.Getypt;
   const auto rijen = [](const TPeilen& P) {
@@ -132,7 +133,7 @@ void PeilenVergelijken() {
   bool anders = false;
   for (std::size_t r = 0; r < invoer.size(); ++r) anders = anders || *invoer[r] != *getypt[r];
   o.InvoerAnders += anders;
-  if (MetPartieleFactoren || Rekenopties.GekniktMaaiveld || Rekenopties.ProbabilistischeBerekening) return;
+  if (Run.Toestand.MetPartieleFactoren || Rekenopties.GekniktMaaiveld || Rekenopties.ProbabilistischeBerekening) return;
   ++o.RunVergeleken;
   const double T = Wand.BovenkantWandNAP;
   anders = false;
@@ -148,12 +149,12 @@ void OnderbrekenOfBerekenen(TRekenrun& Run, int p) {
   ++o.Aanroepen;
   o.LaatsteVanPass[HuidigePass(Run)] = o.Aanroepen;
   if (!o.Grond.Ongewijzigd()) o.GrondGewijzigdBij.push_back(o.Aanroepen);
-  PeilenVergelijken();
+  PeilenVergelijken(Run);
   if (LastenInvoer() != o.GetyptLasten) o.LastenGewijzigd.push_back(o.Aanroepen);
   if (o.Aanroepen != o.StopBij) return BouwfaseBerekenen(Run, p);
   if (o.Gooien) throw std::runtime_error("phase interrupted by the test");
   Run.FaseEinde = {TFaseReden::DoorsnedeVooraf};
-  FaseGestoptInRun = true;
+  Run.Toestand.FaseGestoptInRun = true;
   BouwfaseMislukt(Run, p, Run.FaseEinde.Reden);
 }
 
@@ -508,7 +509,7 @@ struct TGezien {
 std::vector<TGezien> Gezien;
 void FaseZien(TRekenrun& Run, int p) {
   if (p == 3 || p == 4) {
-    const bool gefactord = MetPartieleFactoren && !Run.Pass.Toestand.PassZonderFactoren;
+    const bool gefactord = Run.Toestand.MetPartieleFactoren && !Run.Pass.Toestand.PassZonderFactoren;
     const int methode = EurocodeInstellingen.OntwerpMethode;
     const int setH = methode == 1 && Run.Pass.Toestand.Combinatie >= 2 ? 2 : 1;
     const int setQ = methode == 3 ? 2 : setH;
@@ -738,7 +739,7 @@ TEST_F(RunKeepsInput, TheSoilFactorsReachEveryLayerTheRunGivesAPhase) {
   static std::vector<std::pair<int, double>> factoren;  // row, factor on phi
   factoren.clear();
   BouwfaseBerekenenRoutine = [](TRekenrun& Run, int p) {
-    if (p == 2 && MetPartieleFactoren)  // approach 3 has one combination
+    if (p == 2 && Run.Toestand.MetPartieleFactoren)  // approach 3 has one combination
       for (int r = 0; r <= Rekeninvoer.Grondlagen.AantalLagenLinks[2]; ++r)
         factoren.emplace_back(r, Run.Pass.Factoren.FactorPhiLinks[2][r][1]);
     BouwfaseBerekenen(Run, p);

@@ -581,8 +581,7 @@ TEST_F(WorkedExamples, TheSoilStandsJustBeforeItsBetaAndFailsJustBeyond) {
       L->Stochast[k].OntwerpWaarde = r.NormaalGemiddelde - r.Alfa * factor * Beta * r.NormaalSpreiding;
     }
     Nullen(Knopen.VerplaatsingMoot);
-    MootIndelingOpnieuw = true;
-    EvenwichtGevonden = true;
+    stappen.Run->Toestand.MootIndelingOpnieuw = true;
     const TZUitkomst u = WandBetrouwbaarheidsFunctie(*stappen.Run, MechanismeGrond, *L, stappen);
     // Coefficients that cannot be computed there are a slope that no longer
     // stands: failure too.
@@ -794,9 +793,9 @@ TEST_F(WorkedExamples, ReportEndsOnceWithTheEndLine) {
 // laborious: that must not reach its report.
 std::vector<bool> MoeizaamGerapporteerd;
 void BerekenenEnMoeizaamNoteren(TRekenrun& Run, int p) {
-  MoeizameConvergentie = true;
+  Run.Toestand.MoeizameConvergentie = true;
   BerekenenEnToetsen(Run, p);
-  if (FaseRapporteren && !Run.FaseEinde.Gestopt()) MoeizaamGerapporteerd.push_back(MoeizameConvergentie);
+  if (Run.Toestand.FaseRapporteren && !Run.FaseEinde.Gestopt()) MoeizaamGerapporteerd.push_back(Run.Toestand.MoeizameConvergentie);
 }
 
 TEST_F(WorkedExamples, TheLaboriousWarningStandsUnderTheLaboriousPhasesOnly) {
@@ -1353,7 +1352,7 @@ struct TFaseRun {
 std::vector<TFaseRun> FaseRuns;
 void BerekenenEnWaterNoteren(TRekenrun& Run, int p) {
   BerekenenEnToetsen(Run, p);
-  FaseRuns.push_back({p, AantalKnopen[LengteVariant], MetPartieleFactoren, FaseRapporteren, Run.Pass.Toestand.PassZonderFactoren,
+  FaseRuns.push_back({p, AantalKnopen[LengteVariant], Run.Toestand.MetPartieleFactoren, Run.Toestand.FaseRapporteren, Run.Pass.Toestand.PassZonderFactoren,
                       WaterdrukLinksMoot, WaterdrukRechtsMoot});
 }
 

@@ -20,6 +20,7 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Knoopstaat.h"
@@ -106,7 +107,7 @@ TEST_F(Results, TheStoreKeepsEachPassInItsOwnSlot) {
 }
 
 TEST_F(Results, AFinishedReportGetsNothingMore) {
-  NietVoldoendeAnker[1] = true;
+  Rekenrun->Toestand.NietVoldoende.NietVoldoendeAnker[1] = true;
   VerticaleKrachtLinksMoot[1][2] = 7;
   UitvoerAfgesloten = true;
   MomentMoot[2] = 99;
@@ -115,7 +116,7 @@ TEST_F(Results, AFinishedReportGetsNothingMore) {
   EXPECT_TRUE(rapport.regels.empty());
   EXPECT_EQ(Rekenrun->Opslagen.ResultaatMoment[1][1][1][1][2], 0);
   // The phase's flags are cleared and its vertical forces set all the same.
-  EXPECT_FALSE(NietVoldoendeAnker[1]);
+  EXPECT_FALSE(Rekenrun->Toestand.NietVoldoende.NietVoldoendeAnker[1]);
   EXPECT_EQ(VerticaleKrachtLinks, 7);
 }
 
@@ -169,18 +170,18 @@ TEST_F(Results, AUnityCheckOfExactlyOnePassesAndJustAboveFails) {
   Rekeninvoer.Wand.DamwandEig.KlasseGegevensCompleet[1] = false;
   Rekeninvoer.Wand.DamwandGekozen = true;
   MomentMoot[2] = 100000;
-  MaxUCWand = -1e30;
+  Rekenrun->Toestand.MaxUCWand = -1e30;
   const std::string groen = "\\plain\\f3\\fs18\\cf2\\b ", rood = "\\plain\\f3\\fs18\\cf1\\b ";
   SchrijvenResultatenFase(*Rekenrun, 1, false);
   EXPECT_TRUE(Bevat(groen + " 1.00E+00"));
-  EXPECT_FALSE(NietVoldoendeDamwand[1]);
-  EXPECT_EQ(MaxUCWand, 1);
+  EXPECT_FALSE(Rekenrun->Toestand.NietVoldoende.NietVoldoendeDamwand[1]);
+  EXPECT_EQ(Rekenrun->Toestand.MaxUCWand, 1);
   rapport.regels.clear();
   UitvoerAfgesloten = false;
   MomentMoot[2] = 100010;  // u.c. 1.0001
   SchrijvenResultatenFase(*Rekenrun, 1, false);
   EXPECT_TRUE(Bevat(rood + " 1.00E+00"));
-  EXPECT_TRUE(NietVoldoendeDamwand[1]);
+  EXPECT_TRUE(Rekenrun->Toestand.NietVoldoende.NietVoldoendeDamwand[1]);
 }
 
 // The earth resistance factor of the approach's resistance set is where the
@@ -221,7 +222,7 @@ TEST_F(Results, PhiCSectionGivesTheSafetyAndEveryLayerRow) {
   RTFUitvoer = false;
   NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;
   UitlijnTeken = "";
-  BouwfaseGeslaagd = true;
+  Rekenrun->Toestand.BouwfaseGeslaagd = true;
   Rekeninvoer.Wand.LengteKeuze = 1;
   Rekeninvoer.Grondlagen.AantalLagenLinks[1] = 1;
   Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 0;
