@@ -191,6 +191,20 @@ void VoorbeeldAFDAStijveVeer(benchmark::State& state) {
 }
 BENCHMARK(VoorbeeldAFDAStijveVeer)->Unit(benchmark::kMillisecond);
 
+// All three mechanisms with the spread of the left surface level raised
+// from 0.25 m to the argument: 1 m, the costliest spread of that level (the
+// soil's search then meets points where the phase's passes run out), and
+// 250 km, where every step the analysis takes with it would leave the wall
+// unless kept between the top and the toe. The analysis may cost at most
+// ten times the example for either.
+void VoorbeeldAFDAWijdMaaiveld(benchmark::State& state) {
+  const double sigma = static_cast<double>(state.range(0));
+  AFDAMetWand(state, "ormitra-bench-afda-maaiveld", 4, [sigma] {
+    for (int p = 1; p <= MaxBouwfasen; ++p) Peilen.MaaiveldLinksSigma[p] = sigma;
+  });
+}
+BENCHMARK(VoorbeeldAFDAWijdMaaiveld)->Arg(1)->Arg(250000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -54,6 +54,20 @@ void CoefficientenFoutPlaats(TRekenrun& Run, int p, TZUitkomst& u) {
   }
 }
 
+// The step of a stochast's derivative from x: Grootte times its spread. A
+// spread far wider than the range the calculation takes, or than the wall a
+// level acts on (a surface level of 250 km spread on a wall of 30 m), would
+// put the step, and so the derivative, where the wall never is: the step is
+// then that share of the range instead, and taken backward where forward
+// would leave it.
+double Differentiestap(const TStochast& s, double x, double Grootte) {
+  double h = s.NormaalSpreiding == 0 ? Grootte : Grootte * s.NormaalSpreiding;
+  const TDrager d = Bereik(s);
+  const double breedte = std::min(d.Boven, s.TeenDiepte) - d.Onder;
+  if (std::isfinite(breedte) && Grootte * breedte < h) h = Grootte * breedte;
+  return d.Bevat(x) && !d.Bevat(x + h) && d.Bevat(x - h) ? -h : h;
+}
+
 }  // namespace
 
 void TAfdaAnalyse::MechanismeBeginnen(int m) {
@@ -210,8 +224,8 @@ void TAfdaAnalyse::AfgeleidenBepalen(bool& Gestopt) {
       if (OpGrens[k]) s.Afgeleide = 0;
       if (Overslaan(k) || OpGrens[k]) continue;
       if (Rekeninvoer.Kansinstellingen.DifferentieGrootteAlfa < 1e-8) Rekeninvoer.Kansinstellingen.DifferentieGrootteAlfa = 0.05;
-      const double h = s.NormaalSpreiding == 0 ? Rekeninvoer.Kansinstellingen.DifferentieGrootteAlfa : Rekeninvoer.Kansinstellingen.DifferentieGrootteAlfa * s.NormaalSpreiding;
       const double x = s.OntwerpWaarde;
+      const double h = Differentiestap(s, x, Rekeninvoer.Kansinstellingen.DifferentieGrootteAlfa);
       s.OntwerpWaarde = x + h;
       Evalueren(Gestopt);
       if (!Gestopt && Evenwicht) {
@@ -286,11 +300,10 @@ bool TAfdaAnalyse::StapBinnenDragers() {
       continue;
     }
     const TDrager d = Bereik(s), Steun = Drager(s);
-    const double Spreiding = s.NormaalSpreiding > 0 ? s.NormaalSpreiding : 1.0;
     if (s.OntwerpWaarde <= d.Onder && d.Onder > Steun.Onder && s.VorigeWaarde >= d.Onder) {
-      GrensWaarde[k] = d.Onder + (s.Positief ? 1e-9 * Spreiding : 0.0);
+      GrensWaarde[k] = GrensWaardeBereik(s, true);
     } else if (s.OntwerpWaarde >= d.Boven && d.Boven < Steun.Boven && s.VorigeWaarde <= d.Boven) {
-      GrensWaarde[k] = d.Boven;
+      GrensWaarde[k] = GrensWaardeBereik(s, false);
     } else {
       continue;
     }

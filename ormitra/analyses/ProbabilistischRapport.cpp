@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/Rapport.h"
@@ -141,6 +142,29 @@ std::string CoefficientenZin(const TAfdaAnalyse& A) {
 
 }  // namespace
 
+std::vector<std::string> OpGrensZinnen(const TAfdaAnalyse& A) {
+  // Only a stochast the analysis moved there: one whose mean lies on the
+  // bound (a surface at the top of the wall) shows it in its row.
+  std::vector<std::string> Zinnen;
+  const auto Op = [](double x, double Grens) { return std::fabs(x - Grens) <= 1e-6 * std::max(1.0, std::fabs(Grens)); };
+  for (int k = 1; k <= A.Lijst.AantalStochasten; ++k) {
+    const TStochast& s = A.Lijst.Stochast[k];
+    const double x = s.OntwerpWaarde;
+    if (Op(x, s.Gemiddelde)) continue;
+    const TDrager d = Bereik(s), Steun = Drager(s);
+    const std::string Naam(s.Naam);
+    if (s.BovenTeen && d.Boven == s.TeenDiepte && Op(x, d.Boven))
+      Zinnen.push_back(TekstMet(6919, {Naam, FormatFloat("0.000", d.Boven)}));
+    else if (s.DiepteOnderTop && d.Onder == 0 && Op(x, 0))
+      Zinnen.push_back(TekstMet(6921, {Naam}));
+    else if (d.Onder > Steun.Onder && Op(x, d.Onder))
+      Zinnen.push_back(TekstMet(6920, {Naam, FormatFloat("0.000", d.Onder)}));
+    else if (d.Boven < Steun.Boven && Op(x, d.Boven))
+      Zinnen.push_back(TekstMet(6920, {Naam, FormatFloat("0.000", d.Boven)}));
+  }
+  return Zinnen;
+}
+
 std::string GeenBetaReden(const TAfdaAnalyse& A) {
   using ResourceLocalizer::GetString;
   const int m = A.Mechanisme;
@@ -257,6 +281,7 @@ void SchrijvenAfdaMechanisme(const TAfdaAnalyse& A, double Pf, int p) {
     Regel(CN(10, KleurGroen, true) + RTFUnicodeTekst(CoefficientenZin(A)));
   else
     Regel(CN(10, KleurGroen, true) + M(6907));
+  for (const std::string& Zin : OpGrensZinnen(A)) Regel(CN(10) + Par() + RTFUnicodeTekst(Zin));
 }
 
 void SchrijvenMeestKritiekMechanisme(int m, double P, const Reeks<bool, 1, 3>& ZonderBeta) {

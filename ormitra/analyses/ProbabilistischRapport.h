@@ -3,7 +3,9 @@
 // of each mechanism with the stochast tables, the most critical mechanism,
 // the end) and its stop reports, written through the engine's report sink.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "ormitra/analyses/Ontwerppunt.h"
 
@@ -41,6 +43,11 @@ void SchrijvenStabiliteitMelding();
 void SchrijvenMechanismeZonderBeta(const TAfdaAnalyse& A, bool Anderen);
 // That sentence, in the user's language.
 std::string GeenBetaReden(const TAfdaAnalyse& A);
+// For each stochast that the analysis took to a bound of the values the
+// calculation takes (a surface level to just above the toe of the wall, a
+// level to its top), one sentence that says so and what it means for Beta;
+// the report writes them below the mechanism's tables.
+std::vector<std::string> OpGrensZinnen(const TAfdaAnalyse& A);
 // The message of the stop report last written, for the user when the run
 // has ended; empty when none was written.
 std::string AfdaStopMelding();

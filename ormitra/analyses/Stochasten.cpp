@@ -91,6 +91,8 @@ struct TVerzamelaar {
     s.Soort = Soort;
     s.Doel = &Waarde[p];
     s.DiepteOnderTop = Grootheid == TGrootheid::Peil;
+    if (s.DiepteOnderTop) s.TeenDiepte = Rekeninvoer.Wand.LengteWand;
+    s.BovenTeen = s.DiepteOnderTop;
     Toevoegen(s);
   }
 
@@ -110,6 +112,7 @@ struct TVerzamelaar {
     s.Soort = StochastSoort::Grondwater;
     s.Grootheid = TGrootheid::Peil;
     s.DiepteOnderTop = true;
+    s.TeenDiepte = Rekeninvoer.Wand.LengteWand;
     s.Doel = &Stand[p];
     Toevoegen(s);
   }
@@ -294,11 +297,18 @@ TDrager Drager(const TStochast& s) {
 TDrager Bereik(const TStochast& s) {
   TDrager d = Drager(s);
   if (s.Positief || s.DiepteOnderTop) d.Onder = std::max(d.Onder, 0.0);
+  if (s.BovenTeen) d.Boven = std::min(d.Boven, s.TeenDiepte);
   if (s.Grootheid == TGrootheid::Getal) return d;
   const TBereik b = BereikVan(s.Grootheid);
   if (!s.Wrijvingshoek) d.Onder = std::max(d.Onder, b.Min);
   d.Boven = std::min(d.Boven, b.Max);
   return d;
+}
+
+double GrensWaardeBereik(const TStochast& s, bool Onder) {
+  const TDrager d = Bereik(s);
+  if (Onder) return d.Onder + (s.Positief ? 1e-9 * (s.NormaalSpreiding > 0 ? s.NormaalSpreiding : 1.0) : 0.0);
+  return s.BovenTeen && d.Boven == s.TeenDiepte ? d.Boven - 1e-9 * std::max(std::fabs(d.Boven), 1.0) : d.Boven;
 }
 
 namespace {

@@ -9,6 +9,7 @@
 // typed are only read.
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -72,6 +73,13 @@ struct TStochast {
   // A level the run takes as a depth below the top of the wall: the input
   // check refuses one above the top, and so the analysis keeps it below.
   bool DiepteOnderTop = false;
+  // A level: the depth of the wall's toe, the reach of the wall along it.
+  // A surface level stays above it (BovenTeen): the input check refuses a
+  // surface at or below the toe, where the wall would hover with no soil on
+  // that side, and every surface deeper down gives that same wall, so the
+  // analysis takes none of them. A water level may lie below the toe.
+  double TeenDiepte = std::numeric_limits<double>::infinity();
+  bool BovenTeen = false;
   int Rij = 0;                 // soil: the layer row
   Zijde Kant = Zijde::Rechts;  // soil: the side of the row
   int Sectie = 0;              // wall: the section
@@ -117,9 +125,14 @@ struct TDrager {
 TDrager Drager(const TStochast& s);
 // The support cut to the stochast's physical range (above 0 for a size
 // that is positive by nature, within the valid range of its quantity, a
-// surface or water level not above the top of the wall): where the
-// analysis takes its values.
+// surface or water level not above the top of the wall, a surface level
+// above its toe): where the analysis takes its values.
 TDrager Bereik(const TStochast& s);
+// The value a stochast is held at where the analysis would take it beyond a
+// bound of its physical range (Onder true: the lower bound): the bound
+// itself where the input check takes it, a sliver inside where it does not
+// (a size positive by nature at 0, a surface level at the toe).
+double GrensWaardeBereik(const TStochast& s, bool Onder);
 
 // The standard normal value u with Phi(u) = F(x) of a stochast at x (the
 // point moved into the support first), to the precision of a double: the

@@ -154,6 +154,15 @@ TFaseReden ConvexePassen(FaseRekenToestand& T, int n, int normaalKnoop, int Pass
     StelselOpbouwen(T, n, normaalKnoop);
     return TFaseReden::Evenwicht;
   };
+  // A wall that runs off: beyond its own length it moves further every pass
+  // while its out-of-balance forces stay what they are, every spring it
+  // moves held at its limit, so that the energy falls along the step
+  // without a minimum in reach (only the vanishing tangents would bring
+  // one, kilometres away). So many passes in a row settle that the state
+  // is not there: the passes left would only carry it further.
+  constexpr int wegLopend = 20;
+  int lopend = 0;
+  double vorigResidu = HUGE_VAL, vorigeVerplaatsing = 0;
   // From a state the passes reached, its out-of-balance forces under these
   // springs first: it may balance already.
   if (!VanBegin && Onbalans(T, n, normaalKnoop, g) <= 1) return aanvaard();
@@ -169,9 +178,15 @@ TFaseReden ConvexePassen(FaseRekenToestand& T, int n, int normaalKnoop, int Pass
     // derivative is not yet its out-of-balance forces.
     const double residu = Stap(T, n, normaalKnoop, g, VanBegin && pas == 1);
     if (T.Gestopt) return TFaseReden::Onderbroken;
-    if (!(GrootsteVerplaatsing(T.Run.Knoop, n) <= wegGelopen)) return TFaseReden::Verloren;
+    const double verplaatsing = GrootsteVerplaatsing(T.Run.Knoop, n);
+    if (!(verplaatsing <= wegGelopen)) return TFaseReden::Verloren;
     // An anchor yields from the second pass on, as in the iteration.
     if ((pas > 1 || !VanBegin) && residu <= 1) return aanvaard();
+    const bool verder = verplaatsing > vorigeVerplaatsing && verplaatsing > Rekeninvoer.Wand.LengteWand;
+    lopend = verder && std::fabs(residu - vorigResidu) <= 1e-6 * residu ? lopend + 1 : 0;
+    if (lopend >= wegLopend) return TFaseReden::Verloren;
+    vorigResidu = residu;
+    vorigeVerplaatsing = verplaatsing;
   }
   return TFaseReden::PassenOp;
 }

@@ -187,6 +187,16 @@ class WorkedExamples : public ::testing::Test {
     return golden::LezenRapport(UitvoerBestandsnaam, map_);
   }
 
+  // The lines of the plain report of the reliability example with all
+  // mechanisms, Wijzigen applied to the input it read.
+  std::vector<std::string> AlleMechanismen(const TVoorbeeld& v, const std::function<void()>& Wijzigen) {
+    Maken(v);
+    return Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [&] {
+      Wijzigen();
+      Kansinstellingen.BezwijkMechanisme = 4;
+    }));
+  }
+
   ormitra::test::TijdelijkeMap map_{"ormitra-berekening"};
   fs::path vorige_;
 };
@@ -421,29 +431,118 @@ TEST_F(WorkedExamples, AFrictionAngleDownToZeroIsAFailurePointNotAStop) {
   EXPECT_NEAR(AfdaAnalyse.Beta, 17.0 / 3, Kansinstellingen.AfbreekfoutBeta[MechanismeGrond]);
 }
 
+// The design value of the named level in each mechanism's table, in the
+// order of the report; the lines that hold Zin.
+std::vector<double> OntwerpPeilen(const std::vector<std::string>& regels, const std::string& Naam) {
+  std::vector<double> peilen;
+  for (const std::string& r : regels) {
+    std::istringstream in(r);
+    std::string naam;
+    double ontwerp = 0;
+    if (in >> naam >> ontwerp && naam == Naam) peilen.push_back(ontwerp);
+  }
+  return peilen;
+}
+
+long Telling(const std::vector<std::string>& regels, const std::string& Zin) {
+  return std::count_if(regels.begin(), regels.end(), [&](const std::string& r) { return r.find(Zin) != std::string::npos; });
+}
+
 // A level above the top of the wall is one the input check refuses: with
 // the right water level's spread at 1 m, its design level in every
 // mechanism stays at or below the top (a depth of 0 or more), where the
 // bending and anchor iterations hold it at the top, and every mechanism
 // still has its Beta.
 TEST_F(WorkedExamples, DesignLevelsStayBelowTheTopOfTheWall) {
+  const auto regels = AlleMechanismen({"", "ExampleAFDA.ormjob", VoorbeeldAFDA}, [] {
+    for (int p = 1; p <= MaxBouwfasen; ++p) Peilen.GrondwaterstandRechtsSigma[p] = 1;
+  });
+  const std::vector<double> water = OntwerpPeilen(regels, "WaterLevelRight");
+  const std::vector<double> maaiveld = OntwerpPeilen(regels, "SurfaceLvlRight");
+  EXPECT_EQ(water.size() + maaiveld.size(), 6U);
+  for (const double x : water) EXPECT_GE(x, 0);
+  for (const double x : maaiveld) EXPECT_GE(x, 0);
+  for (int m = 1; m <= 3; ++m) EXPECT_GT(AfdaAnalyse.Faalkansen[m], 1e-300) << m;
+  // Each design water level the analysis took to the top has the sentence
+  // that says so; the right surface, whose mean lies at the top already,
+  // has none.
+  const auto opTop = std::count(water.begin(), water.end(), 0.0);
+  EXPECT_GT(opTop, 0);
+  EXPECT_EQ(Telling(regels, TekstMet(6921, {"WaterLevelRight"})), opTop);
+  EXPECT_EQ(Telling(regels, TekstMet(6921, {"SurfaceLvlRight"})), 0);
+}
+
+// A surface level's spread of 250 km on the example's wall of 33 m: a step
+// of the analysis in it would reach kilometres beyond the wall, where the
+// input check refuses a surface (above the top, or at or below the toe,
+// where the wall hovers). The analysis keeps a surface level between the
+// top and the toe. The left surface at 19 m is the excavation: going down
+// it takes the passive soil away, and at 30 m the phase alone cannot stand,
+// so the soil fails before that surface reaches the toe, at most
+// (33 - 19) / 2.5e5 = 5.6e-5 from the means, and so do bending and the
+// anchors; each design level lies between the top and the toe, and one
+// taken to the toe has the sentence that says so. The right surface at the
+// top is the retained side: going down it only takes load away, so the
+// soil's nearest failure stays where the example's is, the left slope
+// against the third left layer's friction angle at 17 / sqrt(2.5^2 + 3^2)
+// = 4.353 (a surface far below the toe had made it 0.016).
+TEST_F(WorkedExamples, ASurfaceLevelOfAnySpreadStaysBetweenTheTopAndTheToe) {
+  const TVoorbeeld v{"", "ExampleAFDA.ormjob", VoorbeeldAFDA};
+  const auto regels = AlleMechanismen(v, [] {
+    for (int p = 1; p <= MaxBouwfasen; ++p) Peilen.MaaiveldLinksSigma[p] = 2.5e5;
+  });
+  for (int m = 1; m <= 3; ++m) {
+    SCOPED_TRACE("mechanism " + std::to_string(m));
+    ASSERT_GT(AfdaAnalyse.Faalkansen[m], 1e-300) << "no reliability index";
+    EXPECT_GE(AfdaAnalyse.Faalkansen[m], FaalKans((33.0 - 19) / 2.5e5) * (1 - 1e-12));
+    EXPECT_LT(AfdaAnalyse.Faalkansen[m], 0.5);
+  }
+  const std::vector<double> peilen = OntwerpPeilen(regels, "SurfaceLvlLeft");
+  ASSERT_EQ(peilen.size(), 3U);
+  int opTeen = 0;
+  for (const double x : peilen) {
+    EXPECT_GE(x, 19) << "the surface went up";
+    EXPECT_LE(x, 33) << "below the toe";
+    opTeen += x > 33 - 1e-4;
+  }
+  EXPECT_EQ(Telling(regels, TekstMet(6919, {"SurfaceLvlLeft", "33.000"})), opTeen);
+  EXPECT_NEAR(AfstandOntwerppunt(AfdaAnalyse.Lijst), AfdaAnalyse.Beta, 1e-12);
+
+  Berekenen(v, false, TRekenUitkomst::Voltooid, [] {
+    for (int p = 1; p <= MaxBouwfasen; ++p) Peilen.MaaiveldRechtsSigma[p] = 2.5e5;
+    Kansinstellingen.BezwijkMechanisme = MechanismeGrond;
+  });
+  ASSERT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
+  EXPECT_NEAR(AfdaAnalyse.Beta, 17 / std::sqrt(2.5 * 2.5 + 3.0 * 3.0), Kansinstellingen.AfbreekfoutBeta[MechanismeGrond]);
+}
+
+// A water level's spread far wider than the wall: the derivative of Z in it
+// is taken over a step of a tenth of the wall (the example's step is a
+// tenth of the spread, which would reach 25 km below the water), so that
+// the iteration finds where bending fails as the left water level (3 m)
+// goes down, the others at their means. That level is the wall's, whatever
+// the spread: with a spread of 1, 10 or 250 km, the same design level, at
+// a Beta that is its own distance (level - 3) / spread alone. A step of a
+// tenth of the spread left bending without a Beta from a spread of 1 km on.
+TEST_F(WorkedExamples, AWaterLevelSpreadFarWiderThanTheWallFailsAtTheSameLevel) {
   const TVoorbeeld v{"", "ExampleAFDA.ormjob", VoorbeeldAFDA};
   Maken(v);
-  const auto regels = Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [] {
-    for (int p = 1; p <= MaxBouwfasen; ++p) Peilen.GrondwaterstandRechtsSigma[p] = 1;
-    Kansinstellingen.BezwijkMechanisme = 4;
-  }));
-  int peilen = 0;
-  for (const std::string& r : regels) {
-    std::istringstream in(r);
-    std::string naam;
-    double ontwerp = 0;
-    if (!(in >> naam >> ontwerp) || (naam != "WaterLevelRight" && naam != "SurfaceLvlRight")) continue;
-    ++peilen;
-    EXPECT_GE(ontwerp, 0) << r;
+  std::vector<double> niveaus;
+  for (const double sigma : {1e3, 1e4, 2.5e5}) {
+    SCOPED_TRACE("deviation " + std::to_string(sigma));
+    const auto regels = Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [sigma] {
+      for (int p = 1; p <= MaxBouwfasen; ++p) Peilen.GrondwaterstandLinksSigma[p] = sigma;
+      Kansinstellingen.BezwijkMechanisme = MechanismeBuiging;
+    }));
+    ASSERT_GT(AfdaAnalyse.Faalkansen[MechanismeBuiging], 1e-300) << "no reliability index";
+    const std::vector<double> peilen = OntwerpPeilen(regels, "WaterLevelLeft");
+    ASSERT_EQ(peilen.size(), 1U);
+    EXPECT_GT(peilen[0], 3);
+    EXPECT_LT(peilen[0], 33);
+    EXPECT_NEAR(AfdaAnalyse.Beta, (peilen[0] - 3) / sigma, 1e-3 * AfdaAnalyse.Beta);
+    niveaus.push_back(peilen[0]);
   }
-  EXPECT_EQ(peilen, 6);
-  for (int m = 1; m <= 3; ++m) EXPECT_GT(AfdaAnalyse.Faalkansen[m], 1e-300) << m;
+  for (const double x : niveaus) EXPECT_NEAR(x, niveaus.front(), 0.01);
 }
 
 // The soil mechanism's Beta is where the soil fails along the printed
