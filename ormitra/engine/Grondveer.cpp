@@ -733,8 +733,16 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
   // The effective stiffness is the modulus, which carries the shell factor.
   S.Aanwezig[knoop] = true;
 
+  // Where a node's passive stress falls below its active stress (which is
+  // held at no less than zero; the passive may be negative), the soil can
+  // give the wall no stress beyond the active one. Its spring then stays at
+  // the active stress: a law whose stress fell from the active to the
+  // passive stress as the wall pressed on would not be monotone, and no
+  // state of the springs would be the limit equilibrium's, which holds such
+  // a node at its active stress.
+  const double spWet = std::max(sp, sa);
   const double uGedempt = GedempteVerplaatsing(T, S, knoop, u);
-  const TVeerUitkomst r = SpanningOpVeerlijn(T, S, knoop, V, kMod, uGedempt, sa, sp, k);
+  const TVeerUitkomst r = SpanningOpVeerlijn(T, S, knoop, V, kMod, uGedempt, sa, spWet, k);
   (T.*S.VeerlijnSpanning)[knoop] = r.lijn;
   (T.*S.BegrensdeSpanning)[knoop] = r.sigma;
   S.Toestand[knoop] = r.toestand;
@@ -753,7 +761,7 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
   VeerWet(T, S.Links, knoop) = {.V = V,
                                 .k = kMod,
                                 .Min = r.vrijeLijn ? -HUGE_VAL : sa,
-                                .Max = r.vrijeLijn ? HUGE_VAL : sp,
+                                .Max = r.vrijeLijn ? HUGE_VAL : spWet,
                                 .Water = k.u + e};
   KnoopResultaat(T, S, knoop, T.VeerSnijpunt + k.u + e, r.keff);
 }

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <filesystem>
 #include <vector>
@@ -253,6 +255,42 @@ TEST_P(ExampleRun, AStateWithinItsLimitsProvesThePhaseCanStand) {
     }
   });
   EXPECT_EQ(bewezen, fasen);
+}
+
+// The reliability example computed at its mean values with its left surface
+// raised from 19 m to 0, 8, 10.7 and 12 m: over some metres below 21 m the
+// left soil's passive stress is negative (to -430 kPa), below its active
+// stress (held at 0), and the limit equilibrium holds such a node at its
+// active stress. A spring there whose stress dropped to the
+// passive stress as the wall pressed on had no state that balanced near the
+// limit (every path gave phase 1 up, the wall running off by kilometres),
+// and where phase 1 completed (12 m) its report printed the stress made
+// positive, 1,133 kN/m out of balance. Phase 1 stands at every level and
+// balances; a later phase either balances or stops where no equilibrium
+// within the limits exists, as the limit problem solved apart says.
+TEST_F(ExampleRun, TheReliabilityExampleWithItsLeftSurfaceRaisedStandsWhereItsLimitsAllow) {
+  for (const double maaiveld : {0.0, 8.0, 10.7, 12.0}) {
+    SCOPED_TRACE("left surface " + std::to_string(maaiveld) + " m");
+    VoorbeeldAFDA();
+    VulRekeninvoer();
+    Rekeninvoer.Rekenopties.ProbabilistischeBerekening = false;
+    for (int p = 1; p <= Rekeninvoer.AantalBouwfasen; ++p) Rekeninvoer.Peilen.MaaiveldLinks[p] = maaiveld;
+    Run = TRekenrun{};
+    int berekend = 0;
+    DoorrekenenFasen(Run, [&](int p) {
+      ++berekend;
+      const TEvenwicht e = EvenwichtFase(Run, p);
+      EXPECT_LE(std::fabs(e.Kracht), 1e-4 * e.Grootste) << "phase " << p;
+      EXPECT_LE(std::fabs(e.Moment), 1e-4 * e.Grootste * Rekeninvoer.Wand.LengteWand) << "phase " << p;
+    });
+    EXPECT_GE(berekend, 1);
+    if (Run.FaseEinde.Gestopt()) {
+      EXPECT_EQ(Run.FaseEinde.Reden, TFaseReden::GeenGrensevenwicht);
+      EXPECT_FALSE(GrensevenwichtHaalbaarLP(Run.GrensProbleem));
+    } else {
+      EXPECT_EQ(berekend, Rekeninvoer.AantalBouwfasen);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleRun,
