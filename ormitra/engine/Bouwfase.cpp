@@ -265,7 +265,7 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   // that cannot stand does not, however its passes ended, and one that can
   // always does. A state the passes found that lies within the limits is
   // itself a point of the problem: then the exact test has nothing to add.
-  if (eerste.Stabiel() && HaalbaarDoorToestand(P)) return eerste;
+  if (eerste.Stabiel() && HaalbaarDoorToestand(Run, P)) return eerste;
   if (!GrensevenwichtHaalbaar(P)) return GrensStop(Run, FaseNr, P);
   // A phase the passes settle keeps their numbers.
   if (eerste.Stabiel()) return eerste;

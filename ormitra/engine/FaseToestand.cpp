@@ -224,11 +224,14 @@ auto OverigeToestand(TRekenrun& Run) {
                   Run.Toestand.MaxVerplaatsingAbsoluut, GemobiliseerdeKrachtRechts, GemobiliseerdeKrachtLinks,
                   VerticaleKrachtRechts, VerticaleKrachtLinks, MaxNeutraleKrachtRechts, MaxNeutraleKrachtLinks,
                   MaxActieveKrachtRechts, MaxActieveKrachtLinks, MaxPassieveKrachtRechts, MaxPassieveKrachtLinks,
-                  WaterkrachtRechts, WaterkrachtLinks, AnkerKrachtRechts, AnkerKrachtLinks, VerendSteunpuntKracht,
-                  VastSteunpuntKracht, InklemmingKracht, EindcriteriumFase, Run.Toestand.MoeizameConvergentie,
+                  WaterkrachtRechts, WaterkrachtLinks, Run.Krachten.AnkerKrachtRechts, Run.Krachten.AnkerKrachtLinks,
+                  Run.Krachten.VerendSteunpuntKracht, Run.Krachten.VastSteunpuntKracht, Run.Krachten.InklemmingKracht,
+                  EindcriteriumFase, Run.Toestand.MoeizameConvergentie,
                   FoutcodeMKappa, FaseOngewijzigd);
 }
-auto FaseGetallen(int p) { return std::tie(OnderwaterbetonKrachtBoven[p], OnderwaterbetonKrachtOnder[p]); }
+auto FaseGetallen(TRekenrun& Run, int p) {
+  return std::tie(Run.Krachten.OnderwaterbetonKrachtBoven[p], Run.Krachten.OnderwaterbetonKrachtOnder[p]);
+}
 
 // Room for every node array at every node.
 std::size_t KnoopRuimte() {
@@ -249,7 +252,7 @@ struct TFaseEindToestand::TInhoud {
   std::remove_cvref_t<decltype(std::apply([](auto&... x) { return std::make_tuple(x...); },
                                           OverigeToestand(std::declval<TRekenrun&>())))>
       Overige;
-  std::remove_cvref_t<decltype(std::apply([](auto&... x) { return std::make_tuple(x...); }, FaseGetallen(1)))> Fase;
+  std::remove_cvref_t<decltype(std::apply([](auto&... x) { return std::make_tuple(x...); }, FaseGetallen(std::declval<TRekenrun&>(), 1)))> Fase;
   std::vector<std::byte> Knopen = std::vector<std::byte>(KnoopRuimte());
 };
 
@@ -292,13 +295,13 @@ void TFaseEindToestand::Nemen(TRekenrun& Run, int FaseNr, int AantalKnopenFase, 
   diepwand_ = Diepwand;
   alles_ = Alles;
   inhoud_->Overige = OverigeToestand(Run);
-  inhoud_->Fase = FaseGetallen(fase_);
+  inhoud_->Fase = FaseGetallen(Run, fase_);
   Knoopreeksen(Run, true);
 }
 
 void TFaseEindToestand::Terugzetten(TRekenrun& Run) const {
   OverigeToestand(Run) = inhoud_->Overige;
-  FaseGetallen(fase_) = inhoud_->Fase;
+  FaseGetallen(Run, fase_) = inhoud_->Fase;
   Knoopreeksen(Run, false);
 }
 

@@ -409,7 +409,7 @@ bool GrensevenwichtHaalbaar(const TGrensProbleem& P) {
   return BalansBinnenGrenzen(Opstellen(P));
 }
 
-bool HaalbaarDoorToestand(const TGrensProbleem& P) {
+bool HaalbaarDoorToestand(TRekenrun& Run, const TGrensProbleem& P) {
   if (!P.Verzameld || P.Knopen.size() < 2) return false;
   const double z0 = P.Knopen.front().Diepte, midden = (z0 + P.Knopen.back().Diepte) / 2;
   double F = 0, M = P.Moment;
@@ -441,7 +441,7 @@ bool HaalbaarDoorToestand(const TGrensProbleem& P) {
   }
   for (const TGrensKracht& k : P.Krachten) {
     if (k.Soort != TGrensKracht::TSoort::Anker) return false;
-    const double T = -(k.Links ? AnkerKrachtLinks[k.Nummer] : AnkerKrachtRechts[k.Nummer]);
+    const double T = -(k.Links ? Run.Krachten.AnkerKrachtLinks[k.Nummer] : Run.Krachten.AnkerKrachtRechts[k.Nummer]);
     if (!(T >= k.Onder && T <= k.Boven)) return false;
     F += T;
     M += T * (P.Knopen[std::clamp(k.Knoop, 0, static_cast<int>(P.Knopen.size()) - 1)].Diepte - z0);

@@ -7,6 +7,7 @@
 
 #include "ormitra/engine/FaseEindToestand.h"
 #include "ormitra/engine/FaseEinde.h"
+#include "ormitra/engine/FaseKrachten.h"
 #include "ormitra/engine/GrensProbleem.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/PhiCReductie.h"
@@ -37,6 +38,10 @@ struct TRekenrun {
   TPasstaat Pass;
   // Its flags, verdicts and extremes, the node positions per length.
   TRuntoestand Toestand;
+  // What the phase just computed leaves beside its nodes: the forces of its
+  // anchors and supports, its wall friction angles and section properties,
+  // and the criterion its passes ended with.
+  TFaseKrachten Krachten;
 };
 
 }  // namespace ormitra

@@ -130,8 +130,8 @@ class TRunAfdaStappen : public TAfdaStappen {
   }
   double SomAnkerkrachten(int Fase) override {
     double som = 0;
-    for (int k = 1; k <= std::clamp(Rekeninvoer.Verankering.AantalAnkersLinks[Fase], 0, MaxAnkers); ++k) som += std::fabs(AnkerKrachtLinks[k]);
-    for (int j = 1; j <= std::clamp(Rekeninvoer.Verankering.AantalAnkersRechts[Fase], 0, MaxAnkers); ++j) som += std::fabs(AnkerKrachtRechts[j]);
+    for (int k = 1; k <= std::clamp(Rekeninvoer.Verankering.AantalAnkersLinks[Fase], 0, MaxAnkers); ++k) som += std::fabs(Run_.Krachten.AnkerKrachtLinks[k]);
+    for (int j = 1; j <= std::clamp(Rekeninvoer.Verankering.AantalAnkersRechts[Fase], 0, MaxAnkers); ++j) som += std::fabs(Run_.Krachten.AnkerKrachtRechts[j]);
     return som;
   }
   void SchrijvenResultatenFase(int FaseNr, bool Bezweken) override {

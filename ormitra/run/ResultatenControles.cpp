@@ -179,7 +179,7 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
   const int set = e.OntwerpMethode == 1 && b.Run_.Pass.Toestand.Combinatie == 3 ? 2 : 1;
 
   const auto anker = [&](bool links, int k, bool eerste) {
-    const double F = links ? AnkerKrachtLinks[k] : AnkerKrachtRechts[k];
+    const double F = links ? b.Run_.Krachten.AnkerKrachtLinks[k] : b.Run_.Krachten.AnkerKrachtRechts[k];
     const double hoek = links ? Rekeninvoer.Verankering.AnkerHoekLinks[p][k] : Rekeninvoer.Verankering.AnkerHoekRechts[p][k];
     const int t = links ? Rekeninvoer.Verankering.AnkerTypeNrLinks[p][k] : Rekeninvoer.Verankering.AnkerTypeNrRechts[p][k];
     const bool typeBekend = t >= 1 && t <= MaxAnkerTypes;
@@ -238,11 +238,11 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
     b.Run_.Toestand.MaxUCAnkers = std::max(b.Run_.Toestand.MaxUCAnkers, b.MaxUCAnkerFase);
   }
   for (int i = 1; i <= std::clamp(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], 0, MaxSteunpunten); ++i)
-    r.Regel(Run(CN, 9) + M(880) + I(i, 2) + " :" + G(VerendSteunpuntKracht[i], 11, 11, 3) + M(875) +
+    r.Regel(Run(CN, 9) + M(880) + I(i, 2) + " :" + G(b.Run_.Krachten.VerendSteunpuntKracht[i], 11, 11, 3) + M(875) +
             X(VerendSteunpuntKnoop[i]) + " " + M(2316));
   r.Regel(Par());
   for (int i = 1; i <= std::clamp(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], 0, MaxSteunpunten); ++i)
-    r.Regel(Run(CN, 9) + M(881) + I(i, 2) + " :" + G(VastSteunpuntKracht[i], 11, 11, 3) + M(869) +
+    r.Regel(Run(CN, 9) + M(881) + I(i, 2) + " :" + G(b.Run_.Krachten.VastSteunpuntKracht[i], 11, 11, 3) + M(869) +
             X(VastSteunpuntKnoop[i]) + " " + M(2316));
 }
 
@@ -250,7 +250,7 @@ void SchrijvenOnderwaterbeton(echo::TRegels& r, TFaseBlok& b) {
   const int p = b.FaseNr;
   const int zijde = Rekeninvoer.OnderwaterbetonZijde[p];
   if (zijde != 1 && zijde != 2) return;
-  const double Ft = OnderwaterbetonKrachtBoven[p], Fb = OnderwaterbetonKrachtOnder[p];
+  const double Ft = b.Run_.Krachten.OnderwaterbetonKrachtBoven[p], Fb = b.Run_.Krachten.OnderwaterbetonKrachtOnder[p];
   r.Regel(Par());
   r.Regel(Run(CN, 11, KleurBlauw, Vet) + M(zijde == 1 ? 882 : 883));
   r.Regel(Run(CN, 10) + M(884) + G(PositieVanDiepte(Rekeninvoer.OnderwaterbetonBovenkant[p]), 9, 9, 3) + " " + M(2316));

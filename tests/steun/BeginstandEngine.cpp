@@ -20,9 +20,7 @@ const Aanmelding engineDeel([](Beginstand& b) {
               WapeningsspanningMoot, WandwrijvingActiefRechts, WandwrijvingPassiefRechts,
               WandwrijvingActiefLinks, WandwrijvingPassiefLinks,
               MKappaStijfheid, CulmannGeslaagd, HuidigeLaagNr, CulmannActief, CulmannWigAantal,
-              CulmannKrachten, AnkerKrachtRechts, AnkerKrachtLinks,
-              VerendSteunpuntKracht, VastSteunpuntKracht, InklemmingKracht,
-              OnderwaterbetonKrachtBoven, OnderwaterbetonKrachtOnder, UitvoerBestand,
+              CulmannKrachten, UitvoerBestand,
               UitvoerBestandsnaam, AantalEvaluatiesNietMogelijk, EindcriteriumFase, AantalFoutmeldingen, FoutlijstOpen,
               Foutmeldingen, GlijvlakFeiten);
   // The run's state and the node state the phases hand on.

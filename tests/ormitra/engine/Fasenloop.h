@@ -146,7 +146,7 @@ inline void DoorrekenenFasen(const std::function<void(int)>& Na = {}, TFaseStapp
   DoorrekenenFasen(Run, Na, Stappen);
 }
 
-// Resultant of all horizontal forces on the wall (positive to the left) and
+// Resultant of all horizontal forces on the wall of run Run (positive to the left) and
 // their moment about the toe, and the largest single force taking part.
 //
 // Soil and water are summed from the node stresses of the report, linear
@@ -162,7 +162,8 @@ struct TEvenwicht {
   double Kracht = 0, Moment = 0, Grootste = 0;
 };
 
-inline TEvenwicht EvenwichtFase(int p) {
+inline TEvenwicht EvenwichtFase(TRekenrun& Run, int p) {
+  const TFaseKrachten& Kr = Run.Krachten;
   TEvenwicht e;
   const int n = AantalKnopen[LengteVariant];
   const auto& z = KnoopAfstand[LengteVariant];
@@ -202,18 +203,18 @@ inline TEvenwicht EvenwichtFase(int p) {
   // The elements hold the forces of the wall on them.
   const int nR = Rekeninvoer.Verankering.AantalAnkersRechts[p];
   for (int a = 1; a <= nR + Rekeninvoer.Verankering.AantalAnkersLinks[p]; ++a)
-    puntkracht(-(a > nR ? AnkerKrachtLinks[a - nR] : AnkerKrachtRechts[a]), z[AnkerKnoop[a]]);
+    puntkracht(-(a > nR ? Kr.AnkerKrachtLinks[a - nR] : Kr.AnkerKrachtRechts[a]), z[AnkerKnoop[a]]);
   for (int j = 1; j <= Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p]; ++j)
-    puntkracht(-VerendSteunpuntKracht[j], z[VerendSteunpuntKnoop[j]]);
-  for (int j = 1; j <= Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p]; ++j) puntkracht(-VastSteunpuntKracht[j], z[VastSteunpuntKnoop[j]]);
+    puntkracht(-Kr.VerendSteunpuntKracht[j], z[VerendSteunpuntKnoop[j]]);
+  for (int j = 1; j <= Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p]; ++j) puntkracht(-Kr.VastSteunpuntKracht[j], z[VastSteunpuntKnoop[j]]);
   for (int j = 1; j <= Rekeninvoer.Inklemmingen.AantalInklemmingen[p]; ++j) {
     const int m = InklemmingKnoop[j];
-    puntkracht(-InklemmingKracht[j][1], z[m]);
-    puntkracht(-InklemmingKracht[j][2], z[std::min(m + 1, n)]);
+    puntkracht(-Kr.InklemmingKracht[j][1], z[m]);
+    puntkracht(-Kr.InklemmingKracht[j][2], z[std::min(m + 1, n)]);
   }
   if (Rekeninvoer.OnderwaterbetonZijde[p] == 1 || Rekeninvoer.OnderwaterbetonZijde[p] == 2) {
-    puntkracht(-OnderwaterbetonKrachtBoven[p], z[OnderwaterbetonKnoopBoven[p]]);
-    puntkracht(-OnderwaterbetonKrachtOnder[p], z[OnderwaterbetonKnoopOnder[p]]);
+    puntkracht(-Kr.OnderwaterbetonKrachtBoven[p], z[OnderwaterbetonKnoopBoven[p]]);
+    puntkracht(-Kr.OnderwaterbetonKrachtOnder[p], z[OnderwaterbetonKnoopOnder[p]]);
   }
   for (int j = 1; j <= Rekeninvoer.HorizontaleKrachten.Aantal[p]; ++j)
     puntkracht(Rekeninvoer.HorizontaleKrachten.Grootte[p][j], Rekeninvoer.HorizontaleKrachten.Plaats[p][j]);

@@ -77,8 +77,8 @@ class ConvexState : public EngineTest {
   // anchor and the supports leave no force and no moment about the toe
   // beyond the millionth of the largest force that the acceptance allows
   // (with room for the sums' rounding).
-  static void Evenwicht(const std::string& wat) {
-    const TEvenwicht e = EvenwichtFase(1);
+  void Evenwicht(const std::string& wat) const {
+    const TEvenwicht e = EvenwichtFase(*Rekenrun, 1);
     const double L = Rekeninvoer.Wand.LengteWand;
     EXPECT_LE(std::fabs(e.Kracht), 1e-4 * e.Grootste) << wat;
     EXPECT_LE(std::fabs(e.Moment), 1e-4 * e.Grootste * L) << wat;
@@ -88,11 +88,11 @@ class ConvexState : public EngineTest {
   struct TUitkomst {
     double Anker, Kop, Moment;
   };
-  static TUitkomst Uitkomst() {
+  TUitkomst Uitkomst() const {
     const int n = AantalKnopen[LengteVariant];
     double m = 0;
     for (int i = 0; i <= n; ++i) m = std::max(m, std::fabs(MomentMoot[i]));
-    return {AnkerKrachtRechts[1], Knopen.VerplaatsingMoot[0], m};
+    return {Rekenrun->Krachten.AnkerKrachtRechts[1], Knopen.VerplaatsingMoot[0], m};
   }
 };
 
@@ -115,7 +115,7 @@ TEST_F(ConvexState, TheAnchoredTextbookWallCompletesAtEveryLengthAndStiffness) {
       const TLeerboekWand w{.Lengte = 6.05 + 0.05 * stap, .Modulus = 25000 * kFactor, .IFactor = iFactor};
       ASSERT_TRUE(Rekenen(w)) << Naam(w);
       Evenwicht(Naam(w));
-      EXPECT_GT(AnkerKrachtRechts[1], 0) << Naam(w);
+      EXPECT_GT(Run.Krachten.AnkerKrachtRechts[1], 0) << Naam(w);
       if (Run.FaseEinde.LaterPad) {
         ++convex;
         continue;
@@ -392,9 +392,9 @@ TEST_F(ConvexState, AnAcceptedStateIsTheConvergedStateOfItsModel) {
     const TLeerboekWand w{.Lengte = g.Lengte, .Modulus = g.Modulus, .IFactor = g.IFactor, .AnkerDiepte = 2};
     Zetten(w);
     Verankering.AnkerTypeOppervlak[1] = 0.0015;  // E A / L = 31,500 kN/m per m
-    DoorrekenenFasen();
+    DoorrekenenFasen(*Rekenrun);
     SCOPED_TRACE(Naam(w));
-    ASSERT_TRUE(FasenRun().FaseEinde.Stabiel());
+    ASSERT_TRUE(Rekenrun->FaseEinde.Stabiel());
     const TEigenBalk b =
         EigenBalk(Knoopdiepten(), 2.1e8 * 5.551e-4 * g.IFactor, g.Modulus, 31500, 2, 6, TBelasting::Elementgemiddelde);
     ASSERT_TRUE(b.Geconvergeerd);
@@ -422,8 +422,8 @@ TEST_F(ConvexState, TheTopDisplacementIsTheWallsOnItsNodes) {
   const TLeerboekWand w{.Lengte = 8.02, .Modulus = 50000, .IFactor = 0.05, .AnkerDiepte = 2};
   Zetten(w);
   Verankering.AnkerTypeOppervlak[1] = 0.0015;
-  DoorrekenenFasen();
-  ASSERT_TRUE(FasenRun().FaseEinde.Stabiel());
+  DoorrekenenFasen(*Rekenrun);
+  ASSERT_TRUE(Rekenrun->FaseEinde.Stabiel());
   const TUitkomst u = Uitkomst();
   const double EI = 2.1e8 * 5.551e-4 * 0.05;
   const auto balk = [&](int delen, TBelasting wet) {

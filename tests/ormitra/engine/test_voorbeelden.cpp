@@ -98,9 +98,10 @@ TEST_P(ExampleRun, EveryPhaseInEquilibrium) {
   GetParam()();
   VulRekeninvoer();
   int berekend = 0;
+  TRekenrun& Run = FasenRun();
   DoorrekenenFasen([&](int p) {
     ++berekend;
-    const TEvenwicht e = EvenwichtFase(p);
+    const TEvenwicht e = EvenwichtFase(Run, p);
     const double criterium = LaatsteCriterium(opname.voortgang);
     ASSERT_GT(criterium, 0);
     // Every phase within 1e-3 of its largest force, the floor phases too.
@@ -120,8 +121,8 @@ TEST_P(ExampleRun, EveryPhaseInEquilibrium) {
     // less. A pass that settled on a pulling end would leave one here.
     if (OnderwaterbetonZijde[p] == 1 || OnderwaterbetonZijde[p] == 2) {
       const double teken = OnderwaterbetonZijde[p] == 2 ? 1.0 : -1.0;
-      EXPECT_GE(teken * OnderwaterbetonKrachtBoven[p], 0) << "phase " << p;
-      EXPECT_GE(teken * OnderwaterbetonKrachtOnder[p], 0) << "phase " << p;
+      EXPECT_GE(teken * Run.Krachten.OnderwaterbetonKrachtBoven[p], 0) << "phase " << p;
+      EXPECT_GE(teken * Run.Krachten.OnderwaterbetonKrachtOnder[p], 0) << "phase " << p;
     }
     // Shear force from the top down to the last node but one: what remains
     // at the toe is the last element's share.
@@ -186,7 +187,7 @@ TEST_F(ExampleRun, DiaphragmWallStrutForceDoesNotHangOnTheLastDigitsOfTheIterati
   Rekeninvoer.Wand.ExcentriteitSchuifkrachtenGrond = false;
   double strut2 = 0;
   DoorrekenenFasen([&](int p) {
-    if (p == 7) strut2 = VerendSteunpuntKracht[2];
+    if (p == 7) strut2 = FasenRun().Krachten.VerendSteunpuntKracht[2];
   });
   MKappaStijfheid = &BepalenMKappaStijfheid;
   ASSERT_EQ(Rekeninvoer.AantalBouwfasen, 10);
@@ -215,9 +216,10 @@ TEST_F(ExampleRun, APhaseComputedAgainFromItsStartCopyGivesItsNumbersToTheBit) {
       ASSERT_FALSE(BouwfaseRekenen(Run, p).Gestopt());
       const TKnoopToestand knopen = Knopen;
       const MOOT M = MomentMoot, V = DwarskrachtMoot, EI = StijfheidEIMoot;
-      const auto ankers = AnkerKrachtRechts;
-      const auto steunen = VerendSteunpuntKracht;
-      const auto vloer = std::pair{OnderwaterbetonKrachtBoven[p], OnderwaterbetonKrachtOnder[p]};
+      const TFaseKrachten& Kr = Run.Krachten;
+      const auto ankers = Kr.AnkerKrachtRechts;
+      const auto steunen = Kr.VerendSteunpuntKracht;
+      const auto vloer = std::pair{Kr.OnderwaterbetonKrachtBoven[p], Kr.OnderwaterbetonKrachtOnder[p]};
       begin.Terugzetten(Run);
       ASSERT_FALSE(BouwfaseRekenen(Run, p).Gestopt());
       const auto gelijk = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
@@ -225,9 +227,9 @@ TEST_F(ExampleRun, APhaseComputedAgainFromItsStartCopyGivesItsNumbersToTheBit) {
       EXPECT_TRUE(gelijk(MomentMoot, M));
       EXPECT_TRUE(gelijk(DwarskrachtMoot, V));
       EXPECT_TRUE(gelijk(StijfheidEIMoot, EI));
-      EXPECT_TRUE(gelijk(AnkerKrachtRechts, ankers));
-      EXPECT_TRUE(gelijk(VerendSteunpuntKracht, steunen));
-      EXPECT_TRUE(gelijk(std::pair{OnderwaterbetonKrachtBoven[p], OnderwaterbetonKrachtOnder[p]}, vloer));
+      EXPECT_TRUE(gelijk(Kr.AnkerKrachtRechts, ankers));
+      EXPECT_TRUE(gelijk(Kr.VerendSteunpuntKracht, steunen));
+      EXPECT_TRUE(gelijk(std::pair{Kr.OnderwaterbetonKrachtBoven[p], Kr.OnderwaterbetonKrachtOnder[p]}, vloer));
       FaseToestandBewaren();
     }
   }
@@ -247,7 +249,7 @@ TEST_P(ExampleRun, AStateWithinItsLimitsProvesThePhaseCanStand) {
     const bool vrij = std::all_of(P.Krachten.begin(), P.Krachten.end(),
                                   [](const TGrensKracht& k) { return k.Soort == TGrensKracht::TSoort::Anker; });
     fasen += vrij;
-    if (HaalbaarDoorToestand(P)) {
+    if (HaalbaarDoorToestand(FasenRun(), P)) {
       ++bewezen;
       EXPECT_TRUE(GrensevenwichtHaalbaar(P)) << "phase " << p;
       EXPECT_TRUE(GrensevenwichtHaalbaarLP(P)) << "phase " << p;

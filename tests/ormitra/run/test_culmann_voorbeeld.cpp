@@ -58,7 +58,7 @@ int Fasen = 0;
 void BerekenenEnToetsen(TRekenrun& Run, int p) {
   BouwfaseBerekenen(Run, p);
   if (Run.FaseEinde.Gestopt()) return;
-  const proef::TEvenwicht e = proef::EvenwichtFase(p);
+  const proef::TEvenwicht e = proef::EvenwichtFase(Run, p);
   const double L = KnoopAfstand[LengteVariant][AantalKnopen[LengteVariant]];
   KrachtFout = std::max(KrachtFout, std::fabs(e.Kracht) / e.Grootste);
   MomentFout = std::max(MomentFout, std::fabs(e.Moment) / (e.Grootste * L));

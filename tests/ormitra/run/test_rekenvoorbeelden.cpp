@@ -87,7 +87,7 @@ void BerekenenEnToetsen(TRekenrun& Run, int p) {
   // between its last two passes (at most 9.8e-5 m times their 7.1e5 kN/m).
   // Forces against the larger soil-and-water force of one side, moments
   // about the toe against that force times the wall length.
-  const proef::TEvenwicht e = proef::EvenwichtFase(p);
+  const proef::TEvenwicht e = proef::EvenwichtFase(Run, p);
   const double L = KnoopAfstand[LengteVariant][AantalKnopen[LengteVariant]];
   GrootsteKrachtFout = std::max(GrootsteKrachtFout, std::fabs(e.Kracht) / e.Grootste);
   GrootsteMomentFout = std::max(GrootsteMomentFout, std::fabs(e.Moment) / (e.Grootste * L));
