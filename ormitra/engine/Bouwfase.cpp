@@ -102,7 +102,7 @@ TPadEinde PadRekenen(TRekenrun& Run, int FaseNr, FaseRekenToestand::TPad Pad, bo
   T.AlleenBeginPas = AlleenBeginPas;
   if (FaseNr == FaseProbabilistisch || FaseNr == 1) FaseBeginToestand(T);
   const TFaseReden einde = WandIteratie(T);
-  EindcriteriumFase = T.AfbreekCriterium;
+  Run.Krachten.EindcriteriumFase = T.AfbreekCriterium;
   return {einde, std::move(T.GrensProbleem)};
 }
 
@@ -308,7 +308,7 @@ TFaseEinde BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) 
     return einde;
   }
   if (prob) Run.Toestand.BouwfaseGeslaagd = true;
-  FaseToestandBewaren();
+  FaseToestandBewaren(Run);
   if (!prob && Run.Toestand.FaseRapporteren) {
     Stappen.SchrijvenResultatenFase(FaseNr, false);
     ControleNaFase(Run);

@@ -19,6 +19,24 @@ struct TFaseKrachten {
   // [fixity, 1 its node / 2 the node below]
   Reeks<Reeks<double, 1, 2>, 1, MaxSteunpunten> InklemmingKracht{};
   FaseGetal OnderwaterbetonKrachtBoven{}, OnderwaterbetonKrachtOnder{};
+
+  // Wall-friction angles (degrees) of the active and the passive state per
+  // node and side, from the node's layer row (the spring routine's initial
+  // pass).
+  MOOT WandwrijvingActiefRechts{}, WandwrijvingPassiefRechts{};
+  MOOT WandwrijvingActiefLinks{}, WandwrijvingPassiefLinks{};
+
+  // Section properties per node (WandStijfheden): elastic and plastic section
+  // modulus times width and interlock factor, yield stress (steel) or
+  // reinforcement strength (concrete), reinforcement stress (concrete).
+  MOOT WeerstandsmomentMoot{}, PlastischWeerstandsmomentMoot{};
+  MOOT VloeispanningMoot{}, WapeningsspanningMoot{};
+
+  // The break-off criterion (m) with which the last phase calculation ended
+  // its passes: how far the displacements, and so the springs' stresses
+  // through their moduli, may still be from where further passes would take
+  // them.
+  double EindcriteriumFase = 0;
 };
 
 }  // namespace ormitra

@@ -45,13 +45,14 @@ const std::array<MOOT*, 25>& GewistBijBegin() {
 }
 
 // The nodes 1..n of one side with soil that are not held at a limit but
-// ended within the iteration's tolerance of one get that limit's code; node
+// ended within the iteration's tolerance of one (their modulus times the
+// break-off criterion Criterium) get that limit's code; node
 // 0, which the springs never visit, follows node 1 as it does in a pass.
 void GrensBinnenTolerantie(MootC& Toestand, const MootB& Aanwezig, const MOOT& Spanning, const MOOT& Actief,
-                           const MOOT& Passief, const MOOT& Modulus, int n) {
+                           const MOOT& Passief, const MOOT& Modulus, int n, double Criterium) {
   for (int i = 1; i <= n; ++i) {
     if (!Aanwezig[i] || Toestand[i] == u'A' || Toestand[i] == u'P') continue;
-    const double tolerantie = std::fabs(Modulus[i]) * EindcriteriumFase;
+    const double tolerantie = std::fabs(Modulus[i]) * Criterium;
     if (std::fabs(Spanning[i] - Actief[i]) < tolerantie)
       Toestand[i] = u'A';
     else if (std::fabs(Passief[i] - Spanning[i]) < tolerantie)
@@ -130,15 +131,16 @@ void FaseBeginToestand(FaseRekenToestand& T) {
   HoogsteFaseMetKrachten = eerste - 1;
 }
 
-void FaseToestandBewaren() {
+void FaseToestandBewaren(TRekenrun& Run) {
+  const double criterium = Run.Krachten.EindcriteriumFase;
   const int n = std::min(AantalKnopen[LengteVariant], MaxKnoop);
   if (n < 0) return;
   KnopenVorigeFase.Overnemen(Knopen, n);
   TKnoopToestand& v = KnopenVorigeFase;
   GrensBinnenTolerantie(v.GrondToestandRechts, v.GrondAanwezigRechts, KorreldrukRechtsMoot, v.ActieveSpanningRechts,
-                        v.PassieveSpanningRechts, v.BeddingsmodulusRechts, n);
+                        v.PassieveSpanningRechts, v.BeddingsmodulusRechts, n, criterium);
   GrensBinnenTolerantie(v.GrondToestandLinks, v.GrondAanwezigLinks, KorreldrukLinksMoot, v.ActieveSpanningLinks,
-                        v.PassieveSpanningLinks, v.BeddingsmodulusLinks, n);
+                        v.PassieveSpanningLinks, v.BeddingsmodulusLinks, n, criterium);
 }
 
 namespace {
@@ -183,24 +185,30 @@ const TKnoopGroepen& KnoopGroepen() {
     for (MOOT* m : {&MomentMoot, &DwarskrachtMoot, &KorreldrukRechtsMoot, &KorreldrukLinksMoot, &WaterdrukRechtsMoot,
                     &WaterdrukLinksMoot, &VeerNulspanningRechts, &VeerNulspanningLinks, &VeerVerschuivingRechts,
                     &VeerVerschuivingLinks, &StijfheidEIMoot, &WerkendeBreedteMoot, &VerplaatsingVorigeIteratie,
-                    &VerplaatsingVorigeStap, &WeerstandsmomentMoot, &PlastischWeerstandsmomentMoot,
-                    &VloeispanningMoot})
+                    &VerplaatsingVorigeStap})
       if (!gewist(m)) g.overige.push_back(Knoopreeks(*m));
     return g;
   }();
   return groepen;
 }
 
+// The section properties per node of the run Kr belongs to.
+std::array<TKnoopReeks, 3> SectieReeksen(TFaseKrachten& Kr) {
+  return {Knoopreeks(Kr.WeerstandsmomentMoot), Knoopreeks(Kr.PlastischWeerstandsmomentMoot),
+          Knoopreeks(Kr.VloeispanningMoot)};
+}
+
 // The node arrays written for a diaphragm wall only: the section state and
-// cracking history of the run d belongs to, and the reinforcement stress.
-std::array<TKnoopReeks, 25> DiepwandReeksen(TDiepwandResultaten& d) {
+// cracking history of the run d and Kr belong to, and its reinforcement
+// stress.
+std::array<TKnoopReeks, 25> DiepwandReeksen(TDiepwandResultaten& d, TFaseKrachten& Kr) {
   return {Knoopreeks(d.MrLinks), Knoopreeks(d.MeLinks), Knoopreeks(d.MplLinks),
           Knoopreeks(d.MuLinks), Knoopreeks(d.KrLinks), Knoopreeks(d.KeLinks),
           Knoopreeks(d.KplLinks), Knoopreeks(d.KuLinks), Knoopreeks(d.MrRechts),
           Knoopreeks(d.MeRechts), Knoopreeks(d.MplRechts), Knoopreeks(d.MuRechts),
           Knoopreeks(d.KrRechts), Knoopreeks(d.KeRechts), Knoopreeks(d.KplRechts),
           Knoopreeks(d.KuRechts), Knoopreeks(d.MaxMomentLinks), Knoopreeks(d.MaxMomentRechts),
-          Knoopreeks(d.Xu), Knoopreeks(d.EpsSU), Knoopreeks(WapeningsspanningMoot),
+          Knoopreeks(d.Xu), Knoopreeks(d.EpsSU), Knoopreeks(Kr.WapeningsspanningMoot),
           Knoopreeks(d.KappaLijnLinks), Knoopreeks(d.KappaLijnRechts), Knoopreeks(d.GescheurdLinks),
           Knoopreeks(d.GescheurdRechts)};
 }
@@ -226,7 +234,7 @@ auto OverigeToestand(TRekenrun& Run) {
                   MaxActieveKrachtRechts, MaxActieveKrachtLinks, MaxPassieveKrachtRechts, MaxPassieveKrachtLinks,
                   WaterkrachtRechts, WaterkrachtLinks, Run.Krachten.AnkerKrachtRechts, Run.Krachten.AnkerKrachtLinks,
                   Run.Krachten.VerendSteunpuntKracht, Run.Krachten.VastSteunpuntKracht, Run.Krachten.InklemmingKracht,
-                  EindcriteriumFase, Run.Toestand.MoeizameConvergentie,
+                  Run.Krachten.EindcriteriumFase, Run.Toestand.MoeizameConvergentie,
                   FoutcodeMKappa, FaseOngewijzigd);
 }
 auto FaseGetallen(TRekenrun& Run, int p) {
@@ -241,7 +249,9 @@ std::size_t KnoopRuimte() {
     for (const TKnoopReeks& k : *groep) r += k.grootte * (MaxKnoop + 1);
   // The sizes only, which any run's arrays have.
   const auto diepwand = std::make_unique<TDiepwandResultaten>();
-  for (const TKnoopReeks& k : DiepwandReeksen(*diepwand)) r += k.grootte * (MaxKnoop + 1);
+  const auto krachten = std::make_unique<TFaseKrachten>();
+  for (const TKnoopReeks& k : SectieReeksen(*krachten)) r += k.grootte * (MaxKnoop + 1);
+  for (const TKnoopReeks& k : DiepwandReeksen(*diepwand, *krachten)) r += k.grootte * (MaxKnoop + 1);
   for (const TKnoopReeks& k : FaseReeksen(1)) r += k.grootte * (MaxKnoop + 1);
   return r;
 }
@@ -270,7 +280,8 @@ void TFaseEindToestand::ElkeKnoopreeks(TRekenrun& Run, F f) const {
   // An empty range is written as tot = -1.
   groep(g.overige, 0, knopen_);
   groep(g.gewist, 0, sequentie_ ? -1 : knopen_);
-  for (const TKnoopReeks& k : DiepwandReeksen(Run.Pass.Diepwand)) f(k, 0, diepwand_ ? knopen_ : -1);
+  for (const TKnoopReeks& k : SectieReeksen(Run.Krachten)) f(k, 0, knopen_);
+  for (const TKnoopReeks& k : DiepwandReeksen(Run.Pass.Diepwand, Run.Krachten)) f(k, 0, diepwand_ ? knopen_ : -1);
   groep(g.kladblok, 0, alles_ ? knopen_ : -1);
   for (const TKnoopReeks& k : FaseReeksen(fase_)) f(k, 0, knopen_);
 }

@@ -39,7 +39,8 @@ TExtremen Extremen(const MOOT& a, int N) {
 // Bending and shear unity checks of node n in a factored pass.
 void UnityChecks(TRekenrun& Run, int n, double& ucM, double& ucV, bool& schuif) {
   const TDiepwandResultaten& dw = Run.Pass.Diepwand;
-  const double M = MomentMoot[n], V = DwarskrachtMoot[n], fy = VloeispanningMoot[n];
+  const TFaseKrachten& Kr = Run.Krachten;
+  const double M = MomentMoot[n], V = DwarskrachtMoot[n], fy = Kr.VloeispanningMoot[n];
   const double gamma = Rekeninvoer.EurocodeInstellingen.PartieleFactoren[pf::StaalMateriaal];
   ucM = ucV = 0;
   auto& d = Rekeninvoer.Wand.DamwandEig;
@@ -52,7 +53,7 @@ void UnityChecks(TRekenrun& Run, int n, double& ucM, double& ucV, bool& schuif) 
   }
   if (d.KlasseGegevensCompleet[1]) {
     if (d.Doorsnedeklasse[1] < 1 || d.Doorsnedeklasse[1] > 4) d.Doorsnedeklasse[1] = 3;
-    const double W = PlastischeSpanningstoets() ? PlastischWeerstandsmomentMoot[n] : WeerstandsmomentMoot[n];
+    const double W = PlastischeSpanningstoets() ? Kr.PlastischWeerstandsmomentMoot[n] : Kr.WeerstandsmomentMoot[n];
     ucM = std::fabs(Delen(M, W * fy * 1000 / gamma));
     const double Av = d.DikteLijf[1] * 1e6 * (d.Hoogte[1] - d.DikteFlens[1]);
     if (Av > 0) {
@@ -62,7 +63,7 @@ void UnityChecks(TRekenrun& Run, int n, double& ucM, double& ucV, bool& schuif) 
     }
     return;
   }
-  const double W = PlastischeSpanningstoets() ? PlastischWeerstandsmomentMoot[n] : WeerstandsmomentMoot[n];
+  const double W = PlastischeSpanningstoets() ? Kr.PlastischWeerstandsmomentMoot[n] : Kr.WeerstandsmomentMoot[n];
   ucM = std::fabs(Delen(M, W * fy * 1000 / gamma));
 }
 
@@ -109,7 +110,7 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
   if (N >= 1 && b.Run_.Toestand.MaxVerplaatsingAbsoluut > std::fabs(KnoopAfstand[L][N] - KnoopAfstand[L][1]) / 10)
     r.Regel(Run(CN, 12, KleurRood, Vet) + M(2526));
 
-  const MOOT& spanning = Rekeninvoer.Wand.DamwandGekozen ? b.Buigspanning : WapeningsspanningMoot;
+  const MOOT& spanning = Rekeninvoer.Wand.DamwandGekozen ? b.Buigspanning : b.Run_.Krachten.WapeningsspanningMoot;
   const TExtremen s = Extremen(spanning, N);
   r.Regel(Run(CN, 10) + M(Rekeninvoer.Wand.DamwandGekozen ? 860 : 1979) + G(s.Max, 9, 9, 3) + M(861) + X(s.NMax) + " " + M(2316));
 
@@ -123,7 +124,7 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
   double veiligheid = 1e50;
   b.Run_.Toestand.VloeiSpanningOverschreden = false;
   for (int n = 1; n <= N; ++n) {
-    const double sigma = spanning[n], fy = VloeispanningMoot[n];
+    const double sigma = spanning[n], fy = b.Run_.Krachten.VloeispanningMoot[n];
     if (klassiek && std::fabs(sigma) >= fy) {
       b.Run_.Toestand.VloeiSpanningOverschreden = true;
       if (!vloeiGemeld) {

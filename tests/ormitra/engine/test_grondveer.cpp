@@ -105,10 +105,10 @@ TEST_F(SoilSpring, StressesOfANodeInTheSecondLayer) {
 TEST_F(SoilSpring, LayerBoundaryBelongsToTheLayerBelow) {
   Tot(4);
   EXPECT_EQ(T.HuidigeLaag, 1);
-  EXPECT_EQ(WandwrijvingActiefRechts[4], 20);
-  EXPECT_EQ(WandwrijvingPassiefLinks[4], -20);
+  EXPECT_EQ(T.Run.Krachten.WandwrijvingActiefRechts[4], 20);
+  EXPECT_EQ(T.Run.Krachten.WandwrijvingPassiefLinks[4], -20);
   EXPECT_EQ(Knopen.BeddingsmodulusRechts[4], 2000);
-  EXPECT_EQ(WandwrijvingActiefRechts[3], 10);
+  EXPECT_EQ(T.Run.Krachten.WandwrijvingActiefRechts[3], 10);
 }
 
 TEST_F(SoilSpring, NodeAtTheSurfaceHasOnlyWater) {
@@ -156,7 +156,7 @@ TEST_F(SoilSpring, UnloadingFromThePassiveLimitOfThePreviousPhase) {
   Tot(6);
   ASSERT_EQ(Knopen.GrondToestandRechts[6], u'P');
   const double sp = Knopen.PassieveSpanningRechts[6];
-  FaseToestandBewaren();
+  FaseToestandBewaren(Run);
   TRekenrun RunT2;
   FaseRekenToestand T2{RunT2};
   T2.FaseNr = 2;
@@ -194,7 +194,7 @@ TEST_F(SoilSpring, FurtherPastARaisedLimitFromTheReachedStress) {
     ASSERT_EQ(Knopen.GrondToestandLinks[6], u'P');
     const double sp = Knopen.PassieveSpanningLinks[6];
     ASSERT_NEAR(sp, 3 * 68.76 + 5, 1e-9);
-    FaseToestandBewaren();
+    FaseToestandBewaren(Run);
     TRekenrun RunT2;
     FaseRekenToestand T2{RunT2};
     T2.FaseNr = 2;
@@ -366,7 +366,7 @@ TEST_F(SoilSpring, NewSoilPassesThroughTheNeutralStress) {
   Knopen.VerplaatsingMoot[6] = 0.02;
   Tot(6);
   ASSERT_FALSE(Knopen.GrondAanwezigLinks[6]);
-  FaseToestandBewaren();
+  FaseToestandBewaren(Run);
   TRekenrun RunT2;
   FaseRekenToestand T2{RunT2};
   T2.FaseNr = 2;

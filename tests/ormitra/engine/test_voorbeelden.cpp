@@ -230,7 +230,7 @@ TEST_F(ExampleRun, APhaseComputedAgainFromItsStartCopyGivesItsNumbersToTheBit) {
       EXPECT_TRUE(gelijk(Kr.AnkerKrachtRechts, ankers));
       EXPECT_TRUE(gelijk(Kr.VerendSteunpuntKracht, steunen));
       EXPECT_TRUE(gelijk(std::pair{Kr.OnderwaterbetonKrachtBoven[p], Kr.OnderwaterbetonKrachtOnder[p]}, vloer));
-      FaseToestandBewaren();
+      FaseToestandBewaren(Run);
     }
   }
 }

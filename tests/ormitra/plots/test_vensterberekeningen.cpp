@@ -45,8 +45,12 @@ void KrabbelenOverEngine() {
                   &Knopen.PassieveSpanningRechts, &Knopen.NeutraleSpanningRechts, &Knopen.BeddingsmodulusRechts,
                   &MomentMoot, &DwarskrachtMoot, &KorreldrukLinksMoot, &KorreldrukRechtsMoot, &WaterdrukLinksMoot,
                   &WaterdrukRechtsMoot, &VeerNulspanningLinks, &VeerNulspanningRechts, &StijfheidEIMoot,
-                  &WerkendeBreedteMoot, &WandwrijvingActiefLinks, &WandwrijvingPassiefLinks,
-                  &WandwrijvingActiefRechts, &WandwrijvingPassiefRechts, &WapeningsspanningMoot})
+                  &WerkendeBreedteMoot})
+    Krabbelen(*m);
+  TFaseKrachten& krachten = LopendeRun().Krachten;
+  for (MOOT* m : {&krachten.WandwrijvingActiefLinks, &krachten.WandwrijvingPassiefLinks,
+                  &krachten.WandwrijvingActiefRechts, &krachten.WandwrijvingPassiefRechts,
+                  &krachten.WapeningsspanningMoot})
     Krabbelen(*m);
   KnopenVorigeFase.Overnemen(Knopen, MaxKnoop);
   TPasstaat& pas = LopendeRun().Pass;

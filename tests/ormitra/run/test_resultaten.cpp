@@ -50,8 +50,8 @@ class Results : public ::testing::Test {
       Knopen.VerplaatsingMoot[n] = 0.001 * n;
       MomentMoot[n] = 10.0 * n;
       DwarskrachtMoot[n] = 1;
-      WeerstandsmomentMoot[n] = PlastischWeerstandsmomentMoot[n] = 0.5;
-      VloeispanningMoot[n] = 200;
+      Rekenrun->Krachten.WeerstandsmomentMoot[n] = Rekenrun->Krachten.PlastischWeerstandsmomentMoot[n] = 0.5;
+      Rekenrun->Krachten.VloeispanningMoot[n] = 200;
       Knopen.GrondToestandLinks[n] = Knopen.GrondToestandRechts[n] = u'-';
     }
     UitvoerBestand = &rapport;
