@@ -57,6 +57,10 @@ void CoefficientenFoutPlaats(TRekenrun& Run, int p, TZUitkomst& u) {
 
 }  // namespace
 
+int TAfdaAnalyse::EvaluatiesNietMogelijk() const {
+  return Run_ != nullptr ? Run_->Toestand.AantalEvaluatiesNietMogelijk : 0;
+}
+
 void TAfdaAnalyse::MechanismeBeginnen(int m) {
   Mechanisme = m;
   ZWaarde = ZBasis = Beta = VorigeBeta = SigmaZ = 0;
@@ -148,7 +152,7 @@ void TAfdaAnalyse::Evalueren(bool& Gestopt) {
   if (u.Gestopt && u.CoefficientenFout && !BijGemiddelden) {
     Evenwicht = false;
     CoefficientenFout = u.CoefficientenFout;
-    ++AantalEvaluatiesNietMogelijk;
+    if (Run_ != nullptr) ++Run_->Toestand.AantalEvaluatiesNietMogelijk;
     return;
   }
   Gestopt = u.Gestopt;
@@ -235,7 +239,7 @@ void TAfdaAnalyse::AfgeleidenBepalen(bool& Gestopt) {
         v.Mechanisme = Tekst(958) + Tekst(954 + Mechanisme);
         v.Methode = Tekst(EersteLinearisatie ? 959 : 960);
         v.TotaalEvaluaties = TotaalEvaluaties;
-        v.EvaluatiesNietMogelijk = AantalEvaluatiesNietMogelijk;
+        v.EvaluatiesNietMogelijk = EvaluatiesNietMogelijk();
         Gebruiker().AfdaVoortgang(v);
       }
     }
@@ -378,7 +382,7 @@ void TAfdaAnalyse::OntwerppuntBepalen(double AfbreekfoutBeta, bool& Gestopt) {
   const int n = Lijst.AantalStochasten;
   EersteLinearisatie = true;
   for (;;) {
-    VerdelingenTransformeren(Lijst, Gestopt);
+    VerdelingenTransformeren(Lijst, EvaluatiesNietMogelijk(), Gestopt);
     if (Gestopt) return;
     for (;;) {
       AfgeleidenBepalen(Gestopt);
@@ -400,7 +404,7 @@ void TAfdaAnalyse::OntwerppuntBepalen(double AfbreekfoutBeta, bool& Gestopt) {
         // The equivalent normal variables belong to the point the step
         // started from; at the new point they are taken afresh before the
         // next linearisation.
-        VerdelingenTransformeren(Lijst, Gestopt);
+        VerdelingenTransformeren(Lijst, EvaluatiesNietMogelijk(), Gestopt);
         if (Gestopt) return;
         continue;
       }
@@ -617,6 +621,12 @@ namespace {
 void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFunctie Functie) {
   TAfdaAnalyse& A = AfdaAnalyse;
   A.Functie = std::move(Functie);
+  // The analysis evaluates in this run only while it lasts.
+  struct TRunVrij {
+    TAfdaAnalyse& A;
+    ~TRunVrij() { A.Run_ = nullptr; }
+  } runVrij{A};
+  A.Run_ = &Run;
   Gestopt = false;
   // The wall function writes each design point into the run's input: every
   // mechanism starts again from that record as the analysis found it, and
@@ -626,20 +636,21 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
   // A stop ends a report that is still open; an error leaves the report to
   // the run's error handling.
   struct TAfsluiten {
+    const TRekenrun& Run;
     bool Klaar = false;
     const int Fouten = std::uncaught_exceptions();
     ~TAfsluiten() {
       if (Klaar || std::uncaught_exceptions() != Fouten) return;
       try {
-        AfdaRapportAfsluiten();
+        AfdaRapportAfsluiten(Run.Toestand.AantalEvaluatiesNietMogelijk);
       } catch (...) {
         // The report has told the user; the stop stands.
       }
     }
-  } Afsluiten;
+  } Afsluiten{Run};
 
   A.TotaalEvaluaties = 0;
-  AantalEvaluatiesNietMogelijk = 0;
+  Run.Toestand.AantalEvaluatiesNietMogelijk = 0;
   AfdaStopMeldingWissen();
   Run.Toestand.MootIndelingOpnieuw = true;
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
@@ -671,7 +682,7 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
       if (UitvoerAfgesloten)
         MeldenStop(Run, p);
       else
-        SchrijvenStabiliteitMelding();
+        SchrijvenStabiliteitMelding(Run.Toestand.AantalEvaluatiesNietMogelijk);
       Gestopt = true;
       Gebruiker().AfdaVoortgangSluiten();
       return;
@@ -732,7 +743,7 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
       if (!ZonderBeta[k] && (Kritiek == 0 || A.Faalkansen[k] > A.Faalkansen[Kritiek])) Kritiek = k;
     SchrijvenMeestKritiekMechanisme(Kritiek, Kritiek > 0 ? A.Faalkansen[Kritiek] : 0, ZonderBeta);
   }
-  SchrijvenAfdaEinde();
+  SchrijvenAfdaEinde(Run.Toestand.AantalEvaluatiesNietMogelijk);
   Afsluiten.Klaar = true;
   Invoer.Terugzetten();
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld) GlijvlakFeiten.Culmann = true;

@@ -304,7 +304,7 @@ TFaseEinde BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) 
     // the run tells their count once at its end, so that no dialog in the
     // middle reads as the end of the calculation.
     if (!prob) MeldenStop(Run, FaseNr);
-    if (prob) ++AantalEvaluatiesNietMogelijk;
+    if (prob) ++Run.Toestand.AantalEvaluatiesNietMogelijk;
     return einde;
   }
   if (prob) Run.Toestand.BouwfaseGeslaagd = true;

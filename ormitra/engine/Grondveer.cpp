@@ -32,6 +32,7 @@ struct TZijdeToestand {
   MootC& Toestand;
   MootB& Aanwezig;
   MOOT &Korreldruk, &Waterdruk;
+  // The side's wall-friction angles among what the run keeps of the phase.
   MOOT TFaseKrachten::*WrijvingActief;
   MOOT TFaseKrachten::*WrijvingPassief;
   const MOOT &ActiefVorig, &PassiefVorig, &NeutraalVorig, &ModulusVorig, &TriSpanningVorig, &MaxTriVorig;

@@ -312,8 +312,8 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
       if (!stop) Run.FaseEinde = {};
       if (stop && !AfdaStopMelding().empty())
         TonenMelding(AfdaStopMelding(), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
-      else if (!stop && AantalEvaluatiesNietMogelijk > 0)
-        TonenMelding(TekstMet(6314, {std::to_string(AantalEvaluatiesNietMogelijk), std::to_string(AfdaAnalyse.TotaalEvaluaties)}),
+      else if (!stop && Run.Toestand.AantalEvaluatiesNietMogelijk > 0)
+        TonenMelding(TekstMet(6314, {std::to_string(Run.Toestand.AantalEvaluatiesNietMogelijk), std::to_string(AfdaAnalyse.TotaalEvaluaties)}),
                      platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
     } else {
       if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run.Pass.Diepwand);
