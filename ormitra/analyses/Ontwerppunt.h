@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "ormitra/analyses/Stochasten.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/model/GebruikersKoppeling.h"
 
 namespace ormitra {
@@ -145,8 +145,9 @@ class TAfdaAnalyse {
   // whichever of the two lies nearer it.
   std::optional<TKnoopToestand> BeginToestand, VorigeToestand;
   std::vector<double> BeginPunt, VorigPunt;
-  // The run whose phase the wall function computes, which counts the
-  // evaluations that could not be made; none outside an analysis.
+  // The run whose phase the wall function computes, whose node state each
+  // evaluation starts from and which counts the evaluations that could not
+  // be made; none outside an analysis.
   TRekenrun* Run_ = nullptr;
   int Linearisaties = 0;  // of the current mechanism
   int LinearisatieGrens = MaxLinearisaties;

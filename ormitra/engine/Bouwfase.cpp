@@ -128,7 +128,9 @@ TPhiCProef PhiCProef(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen, const TF
     // equilibrium.
     return TPhiCProef::Grond;
   }
-  const auto start = [&] {
+  const auto start = [&
+
+  ] {
     if (Run.FaseStartNr == FaseNr)
       Run.FaseStart.Terugzetten(Run);
     else
@@ -164,7 +166,8 @@ void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
   // the state the reduction leaves behind.
   TFaseEindToestand begin;
   begin.Bewaren(Run, FaseNr);
-  const TPhiCAfloop afloop{Run, begin};
+  const TPhiCAfloop afloop{Run,
+                           begin};
   Run.Toestand.PhiCReductieBezig = true;
   int cycli = 0;
   double staat = 1.0, valt = 0.0;

@@ -9,6 +9,7 @@
 #include "ormitra/engine/FaseEinde.h"
 #include "ormitra/engine/FaseKrachten.h"
 #include "ormitra/engine/GrensProbleem.h"
+#include "ormitra/engine/Knoopstaat.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/PhiCReductie.h"
 #include "ormitra/engine/Runtoestand.h"
@@ -38,6 +39,8 @@ struct TRekenrun {
   TPasstaat Pass;
   // Its flags, verdicts and extremes, the node positions per length.
   TRuntoestand Toestand;
+  // The nodes' state, handed from phase to phase.
+  TKnoopstaat Knoop;
   // What the phase just computed leaves beside its nodes: the forces of its
   // anchors and supports, its wall friction angles and section properties,
   // and the criterion its passes ended with.

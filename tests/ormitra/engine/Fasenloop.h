@@ -133,7 +133,7 @@ inline void DoorrekenenFasen(TRekenrun& Run, const std::function<void(int)>& Na 
   TFaseStappen geen;
   VoorbereidenRun(Run);
   for (int p = 1; p <= Rekeninvoer.AantalBouwfasen; ++p) {
-    StartenFase(p);
+    StartenFase(Run, p);
     BouwfaseBerekenen(Run, p, Stappen != nullptr ? *Stappen : geen);
     if (Run.FaseEinde.Gestopt()) return;
     if (Na) Na(p);
@@ -146,7 +146,7 @@ inline void DoorrekenenFasen(const std::function<void(int)>& Na = {}, TFaseStapp
   DoorrekenenFasen(Run, Na, Stappen);
 }
 
-// Resultant of all horizontal forces on the wall of run Run (positive to the left) and
+// Resultant of all horizontal forces on the wall (positive to the left) and
 // their moment about the toe, and the largest single force taking part.
 //
 // Soil and water are summed from the node stresses of the report, linear
@@ -163,7 +163,7 @@ struct TEvenwicht {
 };
 
 inline TEvenwicht EvenwichtFase(TRekenrun& Run, int p) {
-  const TFaseKrachten& Kr = Run.Krachten;
+  const TKnoopstaat& K = Run.Knoop;
   TEvenwicht e;
   const int n = AantalKnopen[LengteVariant];
   const auto& z = KnoopAfstand[LengteVariant];
@@ -177,44 +177,44 @@ inline TEvenwicht EvenwichtFase(TRekenrun& Run, int p) {
   double rechts = 0, links = 0;
   for (int i = 1; i <= n; ++i) {
     const double h = z[i] - z[i - 1];
-    const double p0 = WaterdrukRechtsMoot[i - 1] + KorreldrukRechtsMoot[i - 1] - WaterdrukLinksMoot[i - 1] -
-                      KorreldrukLinksMoot[i - 1];
-    const double p1 = WaterdrukRechtsMoot[i] + KorreldrukRechtsMoot[i] - WaterdrukLinksMoot[i] - KorreldrukLinksMoot[i];
+    const double p0 = K.WaterdrukRechtsMoot[i - 1] + K.KorreldrukRechtsMoot[i - 1] - K.WaterdrukLinksMoot[i - 1] -
+                      K.KorreldrukLinksMoot[i - 1];
+    const double p1 = K.WaterdrukRechtsMoot[i] + K.KorreldrukRechtsMoot[i] - K.WaterdrukLinksMoot[i] - K.KorreldrukLinksMoot[i];
     e.Kracht += (p0 + p1) / 2 * h;
     e.Moment += h / 6 * (p0 * (2 * (L - z[i - 1]) + (L - z[i])) + p1 * ((L - z[i - 1]) + 2 * (L - z[i])));
-    rechts += (WaterdrukRechtsMoot[i - 1] + KorreldrukRechtsMoot[i - 1] + WaterdrukRechtsMoot[i] + KorreldrukRechtsMoot[i]) / 2 * h;
-    links += (WaterdrukLinksMoot[i - 1] + KorreldrukLinksMoot[i - 1] + WaterdrukLinksMoot[i] + KorreldrukLinksMoot[i]) / 2 * h;
+    rechts += (K.WaterdrukRechtsMoot[i - 1] + K.KorreldrukRechtsMoot[i - 1] + K.WaterdrukRechtsMoot[i] + K.KorreldrukRechtsMoot[i]) / 2 * h;
+    links += (K.WaterdrukLinksMoot[i - 1] + K.KorreldrukLinksMoot[i - 1] + K.WaterdrukLinksMoot[i] + K.KorreldrukLinksMoot[i]) / 2 * h;
   }
   e.Grootste = std::max({e.Grootste, rechts, links});
-  const MOOT& u = Knopen.VerplaatsingMoot;
+  const MOOT& u = K.Knopen.VerplaatsingMoot;
   if (!Rekeninvoer.Wand.DamwandGekozen && Rekeninvoer.Wand.NormaalkrachtInStijfheid && Rekeninvoer.Wand.ExcentriteitSchuifkrachtenGrond) {
-    const auto& VR = VerticaleKrachtRechtsMoot[p];
-    const auto& VL = VerticaleKrachtLinksMoot[p];
+    const auto& VR = K.VerticaleKrachtRechtsMoot[p];
+    const auto& VL = K.VerticaleKrachtLinksMoot[p];
     // The section of a node: walking down the section lengths, a node lies
     // in the next section once it is deeper than the lengths so far.
     int s = 1;
     double grens = Rekeninvoer.Wand.DamwandEig.LengteSectie[1];
     for (int i = 1; i <= n - 2; ++i) {
       if (z[i] > grens * 1.000000001 && Rekeninvoer.Wand.AantalSecties > 1 && s < Rekeninvoer.Wand.AantalSecties) grens += Rekeninvoer.Wand.DamwandEig.LengteSectie[++s];
-      e.Moment -= (u[i] - u[i + 1]) * NormaalkrachtMoot[p][i] +
+      e.Moment -= (u[i] - u[i + 1]) * K.NormaalkrachtMoot[p][i] +
                   ((VR[i] - VR[i + 1]) - (VL[i] - VL[i + 1])) * 0.5 * Rekeninvoer.Wand.DiepwandEig.Dikte[s];
     }
   }
   // The elements hold the forces of the wall on them.
   const int nR = Rekeninvoer.Verankering.AantalAnkersRechts[p];
   for (int a = 1; a <= nR + Rekeninvoer.Verankering.AantalAnkersLinks[p]; ++a)
-    puntkracht(-(a > nR ? Kr.AnkerKrachtLinks[a - nR] : Kr.AnkerKrachtRechts[a]), z[AnkerKnoop[a]]);
+    puntkracht(-(a > nR ? Run.Krachten.AnkerKrachtLinks[a - nR] : Run.Krachten.AnkerKrachtRechts[a]), z[K.AnkerKnoop[a]]);
   for (int j = 1; j <= Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p]; ++j)
-    puntkracht(-Kr.VerendSteunpuntKracht[j], z[VerendSteunpuntKnoop[j]]);
-  for (int j = 1; j <= Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p]; ++j) puntkracht(-Kr.VastSteunpuntKracht[j], z[VastSteunpuntKnoop[j]]);
+    puntkracht(-Run.Krachten.VerendSteunpuntKracht[j], z[K.VerendSteunpuntKnoop[j]]);
+  for (int j = 1; j <= Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p]; ++j) puntkracht(-Run.Krachten.VastSteunpuntKracht[j], z[K.VastSteunpuntKnoop[j]]);
   for (int j = 1; j <= Rekeninvoer.Inklemmingen.AantalInklemmingen[p]; ++j) {
-    const int m = InklemmingKnoop[j];
-    puntkracht(-Kr.InklemmingKracht[j][1], z[m]);
-    puntkracht(-Kr.InklemmingKracht[j][2], z[std::min(m + 1, n)]);
+    const int m = K.InklemmingKnoop[j];
+    puntkracht(-Run.Krachten.InklemmingKracht[j][1], z[m]);
+    puntkracht(-Run.Krachten.InklemmingKracht[j][2], z[std::min(m + 1, n)]);
   }
   if (Rekeninvoer.OnderwaterbetonZijde[p] == 1 || Rekeninvoer.OnderwaterbetonZijde[p] == 2) {
-    puntkracht(-Kr.OnderwaterbetonKrachtBoven[p], z[OnderwaterbetonKnoopBoven[p]]);
-    puntkracht(-Kr.OnderwaterbetonKrachtOnder[p], z[OnderwaterbetonKnoopOnder[p]]);
+    puntkracht(-Run.Krachten.OnderwaterbetonKrachtBoven[p], z[K.OnderwaterbetonKnoopBoven[p]]);
+    puntkracht(-Run.Krachten.OnderwaterbetonKrachtOnder[p], z[K.OnderwaterbetonKnoopOnder[p]]);
   }
   for (int j = 1; j <= Rekeninvoer.HorizontaleKrachten.Aantal[p]; ++j)
     puntkracht(Rekeninvoer.HorizontaleKrachten.Grootte[p][j], Rekeninvoer.HorizontaleKrachten.Plaats[p][j]);
