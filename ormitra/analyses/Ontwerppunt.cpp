@@ -70,6 +70,10 @@ double Differentiestap(const TStochast& s, double x, double Grootte) {
 
 }  // namespace
 
+int TAfdaAnalyse::EvaluatiesNietMogelijk() const {
+  return Run_ != nullptr ? Run_->Toestand.AantalEvaluatiesNietMogelijk : 0;
+}
+
 void TAfdaAnalyse::MechanismeBeginnen(int m) {
   Mechanisme = m;
   ZWaarde = ZBasis = Beta = VorigeBeta = SigmaZ = 0;
@@ -161,7 +165,7 @@ void TAfdaAnalyse::Evalueren(bool& Gestopt) {
   if (u.Gestopt && u.CoefficientenFout && !BijGemiddelden) {
     Evenwicht = false;
     CoefficientenFout = u.CoefficientenFout;
-    ++AantalEvaluatiesNietMogelijk;
+    if (Run_ != nullptr) ++Run_->Toestand.AantalEvaluatiesNietMogelijk;
     return;
   }
   Gestopt = u.Gestopt;
@@ -248,7 +252,7 @@ void TAfdaAnalyse::AfgeleidenBepalen(bool& Gestopt) {
         v.Mechanisme = Tekst(958) + Tekst(954 + Mechanisme);
         v.Methode = Tekst(EersteLinearisatie ? 959 : 960);
         v.TotaalEvaluaties = TotaalEvaluaties;
-        v.EvaluatiesNietMogelijk = AantalEvaluatiesNietMogelijk;
+        v.EvaluatiesNietMogelijk = EvaluatiesNietMogelijk();
         Gebruiker().AfdaVoortgang(v);
       }
     }
@@ -390,7 +394,7 @@ void TAfdaAnalyse::OntwerppuntBepalen(double AfbreekfoutBeta, bool& Gestopt) {
   const int n = Lijst.AantalStochasten;
   EersteLinearisatie = true;
   for (;;) {
-    VerdelingenTransformeren(Lijst, Gestopt);
+    VerdelingenTransformeren(Lijst, EvaluatiesNietMogelijk(), Gestopt);
     if (Gestopt) return;
     for (;;) {
       AfgeleidenBepalen(Gestopt);
@@ -412,7 +416,7 @@ void TAfdaAnalyse::OntwerppuntBepalen(double AfbreekfoutBeta, bool& Gestopt) {
         // The equivalent normal variables belong to the point the step
         // started from; at the new point they are taken afresh before the
         // next linearisation.
-        VerdelingenTransformeren(Lijst, Gestopt);
+        VerdelingenTransformeren(Lijst, EvaluatiesNietMogelijk(), Gestopt);
         if (Gestopt) return;
         continue;
       }
@@ -645,20 +649,21 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
   // A stop ends a report that is still open; an error leaves the report to
   // the run's error handling.
   struct TAfsluiten {
+    const TRekenrun& Run;
     bool Klaar = false;
     const int Fouten = std::uncaught_exceptions();
     ~TAfsluiten() {
       if (Klaar || std::uncaught_exceptions() != Fouten) return;
       try {
-        AfdaRapportAfsluiten();
+        AfdaRapportAfsluiten(Run.Toestand.AantalEvaluatiesNietMogelijk);
       } catch (...) {
         // The report has told the user; the stop stands.
       }
     }
-  } Afsluiten;
+  } Afsluiten{Run};
 
   A.TotaalEvaluaties = 0;
-  AantalEvaluatiesNietMogelijk = 0;
+  Run.Toestand.AantalEvaluatiesNietMogelijk = 0;
   AfdaStopMeldingWissen();
   Run.Toestand.MootIndelingOpnieuw = true;
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
@@ -690,7 +695,7 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
       if (UitvoerAfgesloten)
         MeldenStop(Run, p);
       else
-        SchrijvenStabiliteitMelding();
+        SchrijvenStabiliteitMelding(Run.Toestand.AantalEvaluatiesNietMogelijk);
       Gestopt = true;
       Gebruiker().AfdaVoortgangSluiten();
       return;
@@ -751,7 +756,7 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
       if (!ZonderBeta[k] && (Kritiek == 0 || A.Faalkansen[k] > A.Faalkansen[Kritiek])) Kritiek = k;
     SchrijvenMeestKritiekMechanisme(Kritiek, Kritiek > 0 ? A.Faalkansen[Kritiek] : 0, ZonderBeta);
   }
-  SchrijvenAfdaEinde();
+  SchrijvenAfdaEinde(Run.Toestand.AantalEvaluatiesNietMogelijk);
   Afsluiten.Klaar = true;
   Invoer.Terugzetten();
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld) GlijvlakFeiten.Culmann = true;

@@ -146,11 +146,14 @@ class TAfdaAnalyse {
   std::optional<TKnoopToestand> BeginToestand, VorigeToestand;
   std::vector<double> BeginPunt, VorigPunt;
   // The run whose phase the wall function computes, whose node state each
-  // evaluation starts from; none for a closed form.
+  // evaluation starts from and which counts the evaluations that could not
+  // be made; none outside an analysis.
   TRekenrun* Run_ = nullptr;
   int Linearisaties = 0;  // of the current mechanism
   int LinearisatieGrens = MaxLinearisaties;
   int TotaalEvaluaties = 0;  // of the whole run
+  // The evaluations of the run that could not be made so far.
+  int EvaluatiesNietMogelijk() const;
 
   // The state of a new mechanism: Beta values, counters and derivatives to
   // zero. The list keeps its stochasts.

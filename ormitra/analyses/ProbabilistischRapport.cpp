@@ -43,19 +43,19 @@ std::string Geheel(int n, std::size_t w) { return Rechts(std::to_string(n), w); 
 int MechanismeTekst(int m) { return 973 + m; }
 
 // How many evaluations of the run could not be calculated (no equilibrium,
-// no earth-pressure coefficients at that point).
-void SchrijvenNietMogelijk() {
-  if (AantalEvaluatiesNietMogelijk == 0) return;
+// no earth-pressure coefficients at that point): NietMogelijk.
+void SchrijvenNietMogelijk(int NietMogelijk) {
+  if (NietMogelijk == 0) return;
   Regel(Par());
-  Regel(CN(10, KleurRood, true) + M(5021) + std::to_string(AantalEvaluatiesNietMogelijk));
+  Regel(CN(10, KleurRood, true) + M(5021) + std::to_string(NietMogelijk));
 }
 
 // What the last stop report said, for the user once the run has ended.
 std::string StopTekst;
 
 // The closing lines of every stop report, then the report is finished.
-void Afsluiten() {
-  SchrijvenNietMogelijk();
+void Afsluiten(int NietMogelijk) {
+  SchrijvenNietMogelijk(NietMogelijk);
   Regel(Par());
   Regel(CN(11, KleurZwart, true) + M(823));
   if (RTFUitvoer) Regel("\\par }");
@@ -305,19 +305,19 @@ void SchrijvenMeestKritiekMechanisme(int m, double P, const Reeks<bool, 1, 3>& Z
   Regel(CN(10, KleurZwart, true) + std::string(72, '*'));
 }
 
-void SchrijvenAfdaEinde() {
-  SchrijvenNietMogelijk();
+void SchrijvenAfdaEinde(int NietMogelijk) {
+  SchrijvenNietMogelijk(NietMogelijk);
   Regel(CN(10, KleurZwart, true));
   Regel(Par() + M(823));
   if (RTFUitvoer) Regel("\\par }");
   SluitenEnTonenUitvoer();
 }
 
-void AfdaRapportAfsluiten() {
-  if (RapportOpen()) Afsluiten();
+void AfdaRapportAfsluiten(int NietMogelijk) {
+  if (RapportOpen()) Afsluiten(NietMogelijk);
 }
 
-void SchrijvenLimietMelding() {
+void SchrijvenLimietMelding(int NietMogelijk) {
   if (!RapportOpen()) return;
   Regel(Par());
   Regel(CN(12, KleurRood, true) + M(915));
@@ -326,10 +326,10 @@ void SchrijvenLimietMelding() {
   StopTekst = ResourceLocalizer::GetString(961) + std::to_string(MaxStochasten) + ResourceLocalizer::GetString(962) +
               " " + ResourceLocalizer::GetString(963);
   Regel(Par());
-  Afsluiten();
+  Afsluiten(NietMogelijk);
 }
 
-void MeldenNegatievePhi(int Rij, Zijde Kant) {
+void MeldenNegatievePhi(int Rij, Zijde Kant, int NietMogelijk) {
   if (!RapportOpen()) return;
   platform::Haak().Piepen(platform::PiepSoort::Fout);
   Regel(CN(12, KleurRood, true) + M(915));
@@ -340,10 +340,10 @@ void MeldenNegatievePhi(int Rij, Zijde Kant) {
   StopTekst = ResourceLocalizer::GetString(949) + std::to_string(Rij + 1) + ResourceLocalizer::GetString(950) +
               ResourceLocalizer::GetString(Kant == Zijde::Rechts ? 528 : 527) + ResourceLocalizer::GetString(951) + " " +
               ResourceLocalizer::GetString(954);
-  Afsluiten();
+  Afsluiten(NietMogelijk);
 }
 
-void SchrijvenVerdelingMelding(bool Domein, int Code, std::string_view Naam, double x) {
+void SchrijvenVerdelingMelding(bool Domein, int Code, std::string_view Naam, double x, int NietMogelijk) {
   if (!RapportOpen()) return;
   platform::Haak().Piepen(platform::PiepSoort::Fout);
   Regel(CN(11, KleurRood, true) + M(915));
@@ -358,10 +358,10 @@ void SchrijvenVerdelingMelding(bool Domein, int Code, std::string_view Naam, dou
   const std::string stochast = ("Stochast: " + std::string(Naam)).substr(0, 30);
   Regel(Par() + stochast + M(946) + FormaterenGetal(x, 10, 10, 4));
   Regel(CN(10, KleurZwart, true));
-  Afsluiten();
+  Afsluiten(NietMogelijk);
 }
 
-void SchrijvenStabiliteitMelding() {
+void SchrijvenStabiliteitMelding(int NietMogelijk) {
   if (!RapportOpen()) return;
   platform::Haak().Piepen(platform::PiepSoort::Fout);
   Regel(Par());
@@ -370,7 +370,7 @@ void SchrijvenStabiliteitMelding() {
   Regel(Par() + M(966));
   StopTekst = ResourceLocalizer::GetString(964) + " " + ResourceLocalizer::GetString(966);
   Regel(CN(10, KleurZwart, true));
-  Afsluiten();
+  Afsluiten(NietMogelijk);
 }
 
 void SchrijvenMechanismeZonderBeta(const TAfdaAnalyse& A, bool Anderen) {

@@ -21,22 +21,24 @@ void StochastenTabellen(const TAfdaAnalyse& A, int p);
 // The most critical of all mechanisms (m, 0 when none has a Beta) and its
 // probability, and the mechanisms without a Beta.
 void SchrijvenMeestKritiekMechanisme(int m, double P, const Reeks<bool, 1, 3>& ZonderBeta);
-// The end line; closes and shows the report.
-void SchrijvenAfdaEinde();
+// The end line; closes and shows the report. Every report that ends the
+// analysis names the NietMogelijk evaluations of the run that could not be
+// made, if any.
+void SchrijvenAfdaEinde(int NietMogelijk);
 
 // Ends a report that a stop left open (the phase calculation may stop
 // without ending it): the end line, and the report closed and shown.
-void AfdaRapportAfsluiten();
+void AfdaRapportAfsluiten(int NietMogelijk);
 
 // Stop reports. Each is written only while the report is open, beeps first
 // (the limit report excepted) and ends the report.
-void SchrijvenLimietMelding();
-void MeldenNegatievePhi(int Rij, Zijde Kant);
+void SchrijvenLimietMelding(int NietMogelijk);
+void MeldenNegatievePhi(int Rij, Zijde Kant, int NietMogelijk);
 // A distribution refused its parameters (Domein false) or the point lies
 // outside its support (Domein true); x the point it was evaluated at.
-void SchrijvenVerdelingMelding(bool Domein, int Code, std::string_view Naam, double x);
+void SchrijvenVerdelingMelding(bool Domein, int Code, std::string_view Naam, double x, int NietMogelijk);
 // No equilibrium at the mean values.
-void SchrijvenStabiliteitMelding();
+void SchrijvenStabiliteitMelding(int NietMogelijk);
 // The section of mechanism A.Mechanisme without a Beta: why, in one
 // sentence, and (Anderen) that the other mechanisms' results stand. The
 // report stays open.

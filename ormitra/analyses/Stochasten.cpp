@@ -25,10 +25,17 @@ int Rijen(const FaseAantal& Aantal, int p) { return std::clamp(Aantal[p], 0, Max
 struct TVerzamelaar {
   TStochastenLijst& L;
   int p;
+  // The evaluations of the run that could not be made, which a stop report
+  // names.
+  int NietMogelijk = 0;
   bool Gestopt = false;
 
+  // A full list stops the collection; the report is written only while it
+  // is open.
   void Toevoegen(const TStochast& s) {
-    if (!Gestopt && !L.Toevoegen(s)) Gestopt = true;
+    if (Gestopt || L.Toevoegen(s)) return;
+    SchrijvenLimietMelding(NietMogelijk);
+    Gestopt = true;
   }
 
   // A soil property of row i with its deviation; Waarde is the collected
@@ -65,7 +72,7 @@ struct TVerzamelaar {
       Grond(Namen[0], Droog, Droog, DroogSigma, i, Z, TAard::Positief, TGrootheid::Volumegewicht);
       Grond(Namen[1], Nat, Nat, NatSigma, i, Z, TAard::Positief, TGrootheid::Volumegewicht);
       if (Phi[p][i] <= 0) {
-        MeldenNegatievePhi(i, Z);
+        MeldenNegatievePhi(i, Z, NietMogelijk);
         Gestopt = true;
         return false;
       }
@@ -151,12 +158,7 @@ void TStochastenLijst::Leegmaken() {
 }
 
 bool TStochastenLijst::Toevoegen(const TStochast& s) {
-  // A full list always stops the collection; the report is written only
-  // while it is open.
-  if (AantalStochasten >= MaxStochasten) {
-    SchrijvenLimietMelding();
-    return false;
-  }
+  if (AantalStochasten >= MaxStochasten) return false;
   TStochast& t = Stochast[++AantalStochasten];
   t = s;
   t.Naam = s.Naam.substr(0, 20);
@@ -178,7 +180,7 @@ void StochastenInitialiseren(TRekenrun& Run, TStochastenLijst& L) {
 void StochastenVerzamelen(TRekenrun& Run, TStochastenLijst& L, bool& Gestopt) {
   StochastenInitialiseren(Run, L);
   const int p = FaseProbabilistisch;
-  TVerzamelaar V{L, p};
+  TVerzamelaar V{L, p, Run.Toestand.AantalEvaluatiesNietMogelijk};
   auto& g = Rekeninvoer.Grondlagen;
   V.ZijdeVerzamelen(Zijde::Rechts, Rijen(g.AantalLagenRechts, p), g.GewichtDroogRechts, g.GewichtDroogSigmaRechts, g.GewichtNatRechts,
                     g.GewichtNatSigmaRechts, g.PhiRechts, g.PhiSigmaRechts, g.DeltaActiefRechts, g.DeltaPassiefRechts,
@@ -334,7 +336,7 @@ double WaardeBijStandaardNormaal(const TStochast& s, double u) {
   return WaardeBijKans(v, u);
 }
 
-void VerdelingenTransformeren(TStochastenLijst& L, bool& Gestopt) {
+void VerdelingenTransformeren(TStochastenLijst& L, int NietMogelijk, bool& Gestopt) {
   Gestopt = false;
   for (int k = 1; k <= L.AantalStochasten; ++k) {
     TStochast& s = L.Stochast[k];
@@ -345,7 +347,7 @@ void VerdelingenTransformeren(TStochastenLijst& L, bool& Gestopt) {
     const bool Geldig = GeldigeParameters(v);
     const TKansen w = Geldig ? Kansen(v, xp) : TKansen{};
     if (!Geldig || !w.Binnen) {
-      SchrijvenVerdelingMelding(Geldig, s.Verdeling, s.Naam, xp);
+      SchrijvenVerdelingMelding(Geldig, s.Verdeling, s.Naam, xp, NietMogelijk);
       Gestopt = true;
       return;
     }

@@ -102,7 +102,7 @@ TPadEinde PadRekenen(TRekenrun& Run, int FaseNr, FaseRekenToestand::TPad Pad, bo
   T.AlleenBeginPas = AlleenBeginPas;
   if (FaseNr == FaseProbabilistisch || FaseNr == 1) FaseBeginToestand(T);
   const TFaseReden einde = WandIteratie(T);
-  EindcriteriumFase = T.AfbreekCriterium;
+  Run.Krachten.EindcriteriumFase = T.AfbreekCriterium;
   return {einde, std::move(T.GrensProbleem)};
 }
 
@@ -312,7 +312,7 @@ TFaseEinde BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) 
     // the run tells their count once at its end, so that no dialog in the
     // middle reads as the end of the calculation.
     if (!prob) MeldenStop(Run, FaseNr);
-    if (prob) ++AantalEvaluatiesNietMogelijk;
+    if (prob) ++Run.Toestand.AantalEvaluatiesNietMogelijk;
     return einde;
   }
   if (prob) Run.Toestand.BouwfaseGeslaagd = true;

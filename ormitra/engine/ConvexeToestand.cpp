@@ -209,7 +209,7 @@ TFaseReden ConvexeToestandRekenen(TRekenrun& Run, int FaseNr) {
   int normaalKnoop = 0;
   const int n = FaseBegin(T, normaalKnoop);
   if (n < 1 || T.Gestopt) return TFaseReden::Onderbroken;
-  EindcriteriumFase = 0;
+  T.Run.Krachten.EindcriteriumFase = 0;
   int stijfheidsStap = 0;
   for (;;) {
     const TFaseReden uit = ConvexePassen(T, n, normaalKnoop, MaxPassen, true);

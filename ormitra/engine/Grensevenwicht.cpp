@@ -521,7 +521,7 @@ bool HaalbaarDoorToestand(TRekenrun& Run, const TGrensProbleem& P) {
   }
   for (const TGrensKracht& k : P.Krachten) {
     if (k.Soort != TGrensKracht::TSoort::Anker) return false;
-    const double T = -(k.Links ? AnkerKrachtLinks[k.Nummer] : AnkerKrachtRechts[k.Nummer]);
+    const double T = -(k.Links ? Run.Krachten.AnkerKrachtLinks[k.Nummer] : Run.Krachten.AnkerKrachtRechts[k.Nummer]);
     if (!(T >= k.Onder && T <= k.Boven)) return false;
     F += T;
     M += T * (P.Knopen[std::clamp(k.Knoop, 0, static_cast<int>(P.Knopen.size()) - 1)].Diepte - z0);

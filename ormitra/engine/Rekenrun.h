@@ -7,6 +7,7 @@
 
 #include "ormitra/engine/FaseEindToestand.h"
 #include "ormitra/engine/FaseEinde.h"
+#include "ormitra/engine/FaseKrachten.h"
 #include "ormitra/engine/GrensProbleem.h"
 #include "ormitra/engine/Knoopstaat.h"
 #include "ormitra/engine/Passtoestand.h"
@@ -40,6 +41,10 @@ struct TRekenrun {
   TRuntoestand Toestand;
   // The nodes' state, handed from phase to phase.
   TKnoopstaat Knoop;
+  // What the phase just computed leaves beside its nodes: the forces of its
+  // anchors and supports, its wall friction angles and section properties,
+  // and the criterion its passes ended with.
+  TFaseKrachten Krachten;
 };
 
 }  // namespace ormitra

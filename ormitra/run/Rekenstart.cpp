@@ -130,8 +130,8 @@ class TRunAfdaStappen : public TAfdaStappen {
   }
   double SomAnkerkrachten(int Fase) override {
     double som = 0;
-    for (int k = 1; k <= std::clamp(Rekeninvoer.Verankering.AantalAnkersLinks[Fase], 0, MaxAnkers); ++k) som += std::fabs(AnkerKrachtLinks[k]);
-    for (int j = 1; j <= std::clamp(Rekeninvoer.Verankering.AantalAnkersRechts[Fase], 0, MaxAnkers); ++j) som += std::fabs(AnkerKrachtRechts[j]);
+    for (int k = 1; k <= std::clamp(Rekeninvoer.Verankering.AantalAnkersLinks[Fase], 0, MaxAnkers); ++k) som += std::fabs(Run_.Krachten.AnkerKrachtLinks[k]);
+    for (int j = 1; j <= std::clamp(Rekeninvoer.Verankering.AantalAnkersRechts[Fase], 0, MaxAnkers); ++j) som += std::fabs(Run_.Krachten.AnkerKrachtRechts[j]);
     return som;
   }
   void SchrijvenResultatenFase(int FaseNr, bool Bezweken) override {
@@ -315,8 +315,8 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
       if (!stop) Run.FaseEinde = {};
       if (stop && !AfdaStopMelding().empty())
         TonenMelding(AfdaStopMelding(), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
-      else if (!stop && AantalEvaluatiesNietMogelijk > 0)
-        TonenMelding(TekstMet(6314, {std::to_string(AantalEvaluatiesNietMogelijk), std::to_string(AfdaAnalyse.TotaalEvaluaties)}),
+      else if (!stop && Run.Toestand.AantalEvaluatiesNietMogelijk > 0)
+        TonenMelding(TekstMet(6314, {std::to_string(Run.Toestand.AantalEvaluatiesNietMogelijk), std::to_string(AfdaAnalyse.TotaalEvaluaties)}),
                      platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
     } else {
       if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run.Pass.Diepwand);

@@ -84,6 +84,7 @@ void OvernemenRunresultaat(std::shared_ptr<const TRekenrun> Run) {
   Resultaat.UitvoerOmvang = UitvoerOmvang;
   Resultaat.FaseProbabilistisch = FaseProbabilistisch;
   Resultaat.AantalGlijvlakkenCulmann = AantalGlijvlakkenCulmann;
+  Resultaat.EvaluatiesNietMogelijk = R.AantalEvaluatiesNietMogelijk;
   // Last: the result keeps the run alive for its stores.
   const TRunopslagen* opslagen = &Run->Opslagen;
   Resultaat.Opslagen = std::shared_ptr<const TRunopslagen>(std::move(Run), opslagen);
@@ -91,7 +92,7 @@ void OvernemenRunresultaat(std::shared_ptr<const TRekenrun> Run) {
 
 void HerstellenRunresultaat(const TRunResultaat& Eerder) { Resultaat = Eerder; }
 
-int EvaluatiesNietMogelijk() { return AantalEvaluatiesNietMogelijk; }
+int EvaluatiesNietMogelijk() { return Resultaat.EvaluatiesNietMogelijk; }
 
 const std::string& RapportnaamRun() { return UitvoerBestandsnaam; }
 

@@ -73,6 +73,9 @@ struct TRunResultaat {
   int UitvoerOmvang = 1;
   int FaseProbabilistisch = 1;
   int AantalGlijvlakkenCulmann = 40;
+  // The evaluations of a reliability analysis that found no equilibrium on
+  // the way to its design point.
+  int EvaluatiesNietMogelijk = 0;
 
   // The node values of quantity g for pass f (1 without, 2 with partial
   // factors), combination c, wall length L and phase p, and the last node
@@ -101,7 +104,7 @@ void OvernemenRunresultaat();
 // Puts an earlier result back (the start state a test begins from).
 void HerstellenRunresultaat(const TRunResultaat& Eerder);
 
-// The evaluations of the last reliability analysis that found no
+// The evaluations of the last run's reliability analysis that found no
 // equilibrium on the way to its design point.
 int EvaluatiesNietMogelijk();
 

@@ -15,14 +15,9 @@ namespace ormitra::teststeun {
 namespace {
 
 const Aanmelding engineDeel([](Beginstand& b) {
-  b.Onthouden(WeerstandsmomentMoot, PlastischWeerstandsmomentMoot, VloeispanningMoot,
-              WapeningsspanningMoot, WandwrijvingActiefRechts, WandwrijvingPassiefRechts,
-              WandwrijvingActiefLinks, WandwrijvingPassiefLinks,
-              MKappaStijfheid, CulmannGeslaagd, HuidigeLaagNr, CulmannActief, CulmannWigAantal,
-              CulmannKrachten, AnkerKrachtRechts, AnkerKrachtLinks,
-              VerendSteunpuntKracht, VastSteunpuntKracht, InklemmingKracht,
-              OnderwaterbetonKrachtBoven, OnderwaterbetonKrachtOnder, UitvoerBestand,
-              UitvoerBestandsnaam, AantalEvaluatiesNietMogelijk, EindcriteriumFase, AantalFoutmeldingen, FoutlijstOpen,
+  b.Onthouden(MKappaStijfheid, CulmannGeslaagd, HuidigeLaagNr, CulmannActief, CulmannWigAantal,
+              CulmannKrachten, UitvoerBestand,
+              UitvoerBestandsnaam, AantalFoutmeldingen, FoutlijstOpen,
               Foutmeldingen, GlijvlakFeiten);
   // The run's state.
   b.Onthouden(UitvoerAfgesloten, LengteVariant, FoutcodeMKappa, AantalKnopen, KnoopAfstand);

@@ -522,7 +522,7 @@ TEST(RandomVariables, TransformOfANonNormalVariable) {
   ASSERT_TRUE(L->Toevoegen(s));
   L->Stochast[1].OntwerpWaarde = 1.3;
   bool Gestopt = true;
-  VerdelingenTransformeren(*L, Gestopt);
+  VerdelingenTransformeren(*L, 0, Gestopt);
   ASSERT_FALSE(Gestopt);
   // The equivalent normal has the distribution's exceedance and density at
   // x: Q = exp(-(1.3 / 2)^1.5) and f = (1.5 / 2) (1.3 / 2)^0.5 Q.
@@ -533,14 +533,14 @@ TEST(RandomVariables, TransformOfANonNormalVariable) {
   EXPECT_NEAR(StandaardNormaleDichtheid(z) / t.NormaalSpreiding, f, 1e-14);
 
   L->Stochast[1].OntwerpWaarde = -0.5;
-  VerdelingenTransformeren(*L, Gestopt);
+  VerdelingenTransformeren(*L, 0, Gestopt);
   EXPECT_FALSE(Gestopt);
 
   // A uniform level with a >= b: the parameter report names it.
   ProefRapport r;
   L->Stochast[1].Verdeling = 8;
   L->Stochast[1].A = 2, L->Stochast[1].B = 2;
-  VerdelingenTransformeren(*L, Gestopt);
+  VerdelingenTransformeren(*L, 0, Gestopt);
   EXPECT_TRUE(Gestopt);
   EXPECT_EQ(r.Aantal(935), 1);
   EXPECT_EQ(r.Aantal(943), 1);

@@ -522,7 +522,7 @@ TEST_F(WallVerdict, AnAcceptedStateBalancesTheLimitProblemsForcesAndMoments) {
   }
   for (const TGrensKracht& k : P.Krachten) {
     ASSERT_EQ(k.Soort, TGrensKracht::TSoort::Anker);
-    const double T = k.Links ? -AnkerKrachtLinks[k.Nummer] : -AnkerKrachtRechts[k.Nummer];
+    const double T = k.Links ? -LopendeRun().Krachten.AnkerKrachtLinks[k.Nummer] : -LopendeRun().Krachten.AnkerKrachtRechts[k.Nummer];
     F += T;
     M += T * (P.Knopen[k.Knoop].Diepte - P.Knopen[0].Diepte);
   }

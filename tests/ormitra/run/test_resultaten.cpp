@@ -50,8 +50,8 @@ class Results : public ::testing::Test {
       Run.Knoop.Knopen.VerplaatsingMoot[n] = 0.001 * n;
       Run.Knoop.MomentMoot[n] = 10.0 * n;
       Run.Knoop.DwarskrachtMoot[n] = 1;
-      WeerstandsmomentMoot[n] = PlastischWeerstandsmomentMoot[n] = 0.5;
-      VloeispanningMoot[n] = 200;
+      Run.Krachten.WeerstandsmomentMoot[n] = Run.Krachten.PlastischWeerstandsmomentMoot[n] = 0.5;
+      Run.Krachten.VloeispanningMoot[n] = 200;
       Run.Knoop.Knopen.GrondToestandLinks[n] = Run.Knoop.Knopen.GrondToestandRechts[n] = u'-';
     }
     UitvoerBestand = &rapport;

@@ -56,6 +56,7 @@
 #include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/engine/Foutlijst.h"
 #include "ormitra/run/Rekenstart.h"
+#include "ormitra/run/Runuitkomst.h"
 #include "ormitra/shell/Foutlijstvenster.h"
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/Uitvoertonen.h"
@@ -914,14 +915,18 @@ TEST_F(CalculationWindowTest, TheProbabilisticProgress) {
     EXPECT_TRUE(VelstoVoortgangAfda1->findChild<QLabel*>("LabelWandTeKort")->isHidden());
     v.AantalEvaluaties = 5;
     v.TotaalEvaluaties = 9;
-    v.EvaluatiesNietMogelijk = AantalEvaluatiesNietMogelijk = 3;
+    v.EvaluatiesNietMogelijk = 3;
     Gebruiker().AfdaVoortgang(v);
+    // The run leaves its count in its result, which the window reads once
+    // the run has returned.
+    TRunResultaat resultaat = Runresultaat();
+    resultaat.EvaluatiesNietMogelijk = 3;
+    HerstellenRunresultaat(resultaat);
     return true;
   };
   Kind<QPushButton>(dialoog, "BitBtn1")->click();
   Opruimen();
   Rekenopties.ProbabilistischeBerekening = false;
-  AantalEvaluatiesNietMogelijk = 0;
   ASSERT_FALSE(VelstoVoortgangAfda1.isNull());
   TVelstoVoortgangAfda1* w = VelstoVoortgangAfda1;
   EXPECT_EQ(w->windowTitle(), "Probabilistic calculation");
@@ -981,13 +986,14 @@ TEST_F(CalculationWindowTest, TheProbabilisticExampleThroughTheStartDialog) {
   // and the report name how many there were.
   const auto meldingen = Meldingen();
   EXPECT_EQ(std::count(meldingen.begin(), meldingen.end(), ResourceLocalizer::GetString(2449)), 0);
-  ASSERT_GT(AantalEvaluatiesNietMogelijk, 1);
-  const std::string teKort = "The calculation was not possible in " + std::to_string(AantalEvaluatiesNietMogelijk) + " of " +
+  const int nietMogelijk = EvaluatiesNietMogelijk();
+  ASSERT_GT(nietMogelijk, 1);
+  const std::string teKort = "The calculation was not possible in " + std::to_string(nietMogelijk) + " of " +
                              std::to_string(AfdaAnalyse.TotaalEvaluaties) +
                              " evaluations of the reliability function (no equilibrium or no earth-pressure "
                              "coefficients at those points). The report counts them; the analysis went on past them.";
   EXPECT_EQ(std::count(meldingen.begin(), meldingen.end(), teKort), 1);
-  const QString aantal = QString::fromStdString(ResourceLocalizer::GetString(5021)) + QString::number(AantalEvaluatiesNietMogelijk);
+  const QString aantal = QString::fromStdString(ResourceLocalizer::GetString(5021)) + QString::number(nietMogelijk);
   const QLabel* label = VelstoVoortgangAfda1->findChild<QLabel*>("LabelWandTeKort");
   EXPECT_FALSE(label->isHidden());
   EXPECT_EQ(label->text(), aantal);
