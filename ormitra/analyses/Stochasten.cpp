@@ -174,7 +174,7 @@ void StochastenInitialiseren(TRekenrun& Run, TStochastenLijst& L) {
 
 void StochastenVerzamelen(TRekenrun& Run, TStochastenLijst& L, bool& Gestopt) {
   StochastenInitialiseren(Run, L);
-  const int p = FaseProbabilistisch;
+  const int p = Run.Opties.FaseProbabilistisch;
   TVerzamelaar V{L, p};
   auto& g = Rekeninvoer.Grondlagen;
   V.ZijdeVerzamelen(Zijde::Rechts, Rijen(g.AantalLagenRechts, p), g.GewichtDroogRechts, g.GewichtDroogSigmaRechts, g.GewichtNatRechts,

@@ -26,7 +26,7 @@ void MaaiveldBijWand(int p, bool links) {
 
 void ZijdeAnalyseren(TRekenrun& Run, int p, Zijde zijde) {
   MaaiveldBijWand(p, zijde == Zijde::Links);
-  if (KnikInGlijvlakken)
+  if (Run.Opties.Culmann.KnikInGlijvlakken)
     CulmannGeknikt(Run, p, zijde, CulmannGeslaagd);
   else
     CulmannRecht(Run, p, zijde, CulmannGeslaagd);

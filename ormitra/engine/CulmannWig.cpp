@@ -28,7 +28,7 @@ void Laden(TGegevens& g, int p, Zijde zijde) {
   g.p = p;
   g.Links = links;
   g.L = Rekeninvoer.Wand.LengteWand;
-  g.N = std::clamp(AantalGlijvlakkenCulmann, 5, MaxCulmannStappen);
+  g.N = std::clamp(g.Run.Opties.Culmann.AantalGlijvlakken, 5, MaxCulmannStappen);
 
   g.n = std::clamp(Z.AantalLagen[p], 0, MaxLaagRij);
   for (int r = 0; r <= g.n; ++r) g.D[r] = Z.LaagDiepte[p][r];

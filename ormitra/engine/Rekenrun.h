@@ -10,12 +10,16 @@
 #include "ormitra/engine/GrensProbleem.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/PhiCReductie.h"
+#include "ormitra/engine/Runopties.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Runopslagen.h"
 
 namespace ormitra {
 
 struct TRekenrun {
+  // The options the run was started with: what the phases, the analyses and
+  // the report read of the start dialog's and the Culmann dialog's choices.
+  TRunOpties Opties;
   // How the last phase the run computed ended: what the run's loops, the
   // phase's report and the run's outcome read. The phase driver writes it
   // with what the phase computation returned.

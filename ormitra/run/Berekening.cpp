@@ -408,7 +408,7 @@ void BouwfasenDoorrekenen(TRekenrun& Run) {
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld && !Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
     BouwfaseStarten(Run, std::clamp(Run.Toestand.FaseCulmann, 1, MaxBouwfasen));
   } else if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
-    BouwfaseStarten(Run, std::clamp(FaseProbabilistisch, 1, MaxBouwfasen));
+    BouwfaseStarten(Run, std::clamp(Run.Opties.FaseProbabilistisch, 1, MaxBouwfasen));
   } else {
     // A phase that does not stand ends the length: every later phase would
     // start from its failed state (after an impossible situation there is

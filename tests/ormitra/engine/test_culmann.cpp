@@ -664,7 +664,7 @@ TEST_F(CulmannWedge, SideWithoutKinkPointsKeepsItsSurface) {
 
 TEST_F(CulmannWedge, TheWedgeSearchAllocatesNothing) {
   // Several rows, a bent surface and loads on both sides, 80 steps.
-  AantalGlijvlakkenCulmann = 80;
+  Rekenrun->Opties.Culmann.AantalGlijvlakken = 80;
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
     Grond(z, 0, -3, 28, 18);
     for (int r = 1; r <= 5; ++r) Grond(z, r, 2.5 * r, 28 + r, 10);
@@ -677,7 +677,7 @@ TEST_F(CulmannWedge, TheWedgeSearchAllocatesNothing) {
   Rekeninvoer.GekniktMaaiveldLasten.BlokEindLinks[1][1] = 6;
   Rekeninvoer.GekniktMaaiveldLasten.BlokGrootteLinks[1][1] = 10;
   for (bool geknikt : {false, true}) {
-    KnikInGlijvlakken = geknikt;
+    Rekenrun->Opties.Culmann.KnikInGlijvlakken = geknikt;
     bool stop = true;
     const long voor = toewijzingen;
     CulmannLabdasAlleFasen(*Rekenrun, stop);
