@@ -85,9 +85,9 @@ void Meten(benchmark::State& state, void (*opzet)()) {
   bool stop = false;
   int wiggen = 0;
   for (auto _ : state) {
-    CulmannGeslaagd = true;
+    Run->Culmann.Geslaagd = true;
     CulmannFaseAnalyseren(*Run, 1, stop);
-    wiggen = CulmannWigAantal;
+    wiggen = Run->Culmann.WigAantal;
     benchmark::DoNotOptimize(Run->Opslagen.FictieveLabdaActiefRechts[1][1][40]);
   }
   if (stop) state.SkipWithError("the analysis refused the phase");

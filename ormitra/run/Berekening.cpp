@@ -397,13 +397,13 @@ void BouwfaseStarten(TRekenrun& Run, int p) {
 }
 
 void EenBouwfaseDoorrekenen(TRekenrun& Run, int p) {
-  CulmannGeslaagd = true;
+  Run.Culmann.Geslaagd = true;
   Run.FaseEinde = {};
   BouwfaseStarten(Run, p);
 }
 
 void BouwfasenDoorrekenen(TRekenrun& Run) {
-  CulmannGeslaagd = true;
+  Run.Culmann.Geslaagd = true;
   Run.FaseEinde = {};
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld && !Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
     BouwfaseStarten(Run, std::clamp(Run.Toestand.FaseCulmann, 1, MaxBouwfasen));
