@@ -7,10 +7,12 @@
 #include <memory>
 
 #include <filesystem>
+#include <memory>
 
 #include "ormitra/engine/Culmann.h"
 #include "ormitra/engine/CulmannFasen.h"
 #include "ormitra/engine/Peilen.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/invoer/NieuwProbleem.h"

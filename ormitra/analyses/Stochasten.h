@@ -95,8 +95,8 @@ struct TStochastenLijst {
 };
 
 // Empties the list and prepares the data of the phase the run analyses: the
-// wall displacements to zero, datum levels to depths, the anchor types'
-// properties into the anchors.
+// run's wall displacements to zero, datum levels to depths, the anchor
+// types' properties into the anchors.
 void StochastenInitialiseren(TRekenrun& Run, TStochastenLijst& L);
 
 // Builds the list of the phase the run analyses from its input. Gestopt

@@ -232,7 +232,7 @@ void Verfijnen(bool Actief, const TGraadKrachten& Egraad, const TKnikHoeken& kni
   }
 }
 
-bool VoorbereidenZijde(TGegevens& g, int p, Zijde zijde, bool& Geslaagd) {
+bool VoorbereidenZijde(TRekenrun& Run, TGegevens& g, int p, Zijde zijde, bool& Geslaagd) {
   Geslaagd = true;
   g.Run.Culmann.Krachten.Vullen(0);
   if (p < 1 || p > MaxBouwfasen || LengteVariant < 1 || LengteVariant > MaxLengtenCulmann) {
@@ -240,7 +240,7 @@ bool VoorbereidenZijde(TGegevens& g, int p, Zijde zijde, bool& Geslaagd) {
     CulmannFoutmelding(CulmannLengteMelding());
     return false;
   }
-  Laden(g, p, zijde);
+  Laden(Run, g, p, zijde);
   if (!TaludControleren(g)) {
     Geslaagd = false;
     CulmannFoutmelding(TaludMelding(g.h, zijde));
@@ -750,7 +750,7 @@ std::string TaludMelding(int Laag, Zijde zijde) {
 
 void CulmannRecht(TRekenrun& Run, int p, Zijde zijde, bool& Geslaagd) {
   TGegevens g{Run};
-  if (!VoorbereidenZijde(g, p, zijde, Geslaagd)) return;
+  if (!VoorbereidenZijde(Run, g, p, zijde, Geslaagd)) return;
   Run.Culmann.Actief = true;
   ZoekenGlijvlakken(g, true);
   Run.Culmann.Actief = false;
@@ -759,7 +759,7 @@ void CulmannRecht(TRekenrun& Run, int p, Zijde zijde, bool& Geslaagd) {
 
 void CulmannGeknikt(TRekenrun& Run, int p, Zijde zijde, bool& Geslaagd) {
   TGegevens g{Run};
-  if (!VoorbereidenZijde(g, p, zijde, Geslaagd)) return;
+  if (!VoorbereidenZijde(Run, g, p, zijde, Geslaagd)) return;
   Run.Culmann.Actief = true;
   CulmannDoorgang(g, true);
   Run.Culmann.Actief = false;

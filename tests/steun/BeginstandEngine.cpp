@@ -6,7 +6,6 @@
 #include "ormitra/engine/Glijvlakfeiten.h"
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/Grondveer.h"
-#include "ormitra/engine/Knoopstaat.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/WandStijfheden.h"
@@ -24,8 +23,8 @@ const Aanmelding engineDeel([](Beginstand& b) {
               OnderwaterbetonKrachtBoven, OnderwaterbetonKrachtOnder, UitvoerBestand,
               UitvoerBestandsnaam, AantalEvaluatiesNietMogelijk, EindcriteriumFase, AantalFoutmeldingen, FoutlijstOpen,
               Foutmeldingen, GlijvlakFeiten);
-  // The run's state and the node state the phases hand on.
-  b.Onthouden(UitvoerAfgesloten, LengteVariant, FoutcodeMKappa, AantalKnopen, KnoopAfstand, Knopen, KnopenVorigeFase, MomentMoot, DwarskrachtMoot, KorreldrukRechtsMoot, KorreldrukLinksMoot, WaterdrukRechtsMoot, WaterdrukLinksMoot, VeerNulspanningRechts, VeerNulspanningLinks, VeerVerschuivingRechts, VeerVerschuivingLinks, StijfheidEIMoot, WerkendeBreedteMoot, NormaalkrachtMoot, VerticaleKrachtRechtsMoot, VerticaleKrachtLinksMoot, VerplaatsingVorigeIteratie, VerplaatsingVorigeStap, StijfheidEIVorigeStap, AnkerBeginVerplaatsingRechts, AnkerBeginVerplaatsingLinks, AnkerOngewijzigdRechts, AnkerOngewijzigdLinks, AnkerVastgezetRechts, AnkerVastgezetLinks, VerendSteunpuntBeginVerplaatsing, VastSteunpuntBeginVerplaatsing, InklemmingBeginVerplaatsing, OnderwaterbetonVerplaatsingBoven, OnderwaterbetonVerplaatsingOnder, AnkerKnoop, VerendSteunpuntKnoop, VastSteunpuntKnoop, InklemmingKnoop, OnderwaterbetonKnoopBoven, OnderwaterbetonKnoopOnder, FaseOngewijzigd, VerhangRechts, VerhangLinks, VolumegewichtVerhangRechts, VolumegewichtVerhangLinks, WaterkrachtVerhangRechts, WaterkrachtVerhangLinks, GemobiliseerdeKrachtRechts, GemobiliseerdeKrachtLinks, VerticaleKrachtRechts, VerticaleKrachtLinks, MaxNeutraleKrachtRechts, MaxNeutraleKrachtLinks, MaxActieveKrachtRechts, MaxActieveKrachtLinks, MaxPassieveKrachtRechts, MaxPassieveKrachtLinks, WaterkrachtRechts, WaterkrachtLinks);
+  // The run's state.
+  b.Onthouden(UitvoerAfgesloten, LengteVariant, FoutcodeMKappa, AantalKnopen, KnoopAfstand);
 });
 
 }  // namespace
