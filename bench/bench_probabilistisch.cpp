@@ -106,14 +106,14 @@ void VoorbeeldAFDARekenen(benchmark::State& state) {
   MainForm.Databestand = (map / "ExampleAFDA.ormjob").string();
   bool Fout = false;
   InlezenProjectBestand(MainForm.Databestand, Fout);
-  FaseProbabilistisch = 1;
   VulRekeninvoer();  // the analysis works on the run input, as in a run
+  const auto Run = std::make_unique<TRekenrun>();
   int evaluaties = 0;
-  const TBetrouwbaarheidsFunctie Z = [&evaluaties](int, const TStochastenLijst& L) {
+  const TBetrouwbaarheidsFunctie Z = [&evaluaties, &Run](int, const TStochastenLijst& L) {
     ++evaluaties;
     TZUitkomst u;
     TWandSterkte Wand;
-    u.Gestopt = OntwerpWaardenToekennen(L, FaseProbabilistisch, Wand).has_value();
+    u.Gestopt = OntwerpWaardenToekennen(L, Run->Opties.FaseProbabilistisch, Wand).has_value();
     u.R = 3;
     for (int k = 1; k <= L.AantalStochasten; ++k) {
       const auto& s = L.Stochast[k];
@@ -121,7 +121,6 @@ void VoorbeeldAFDARekenen(benchmark::State& state) {
     }
     return u;
   };
-  const auto Run = std::make_unique<TRekenrun>();
   int perRun = 0;
   for (auto _ : state) {
     evaluaties = 0;

@@ -561,7 +561,7 @@ TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TSt
   // Each point is an evaluation of its own: the phase clears it where it
   // finds no equilibrium.
   Run.Toestand.EvenwichtGevonden = true;
-  const int p = FaseProbabilistisch;
+  const int p = Run.Opties.FaseProbabilistisch;
   TWandSterkte Wand;
   bool Gestopt = false;
   // A friction angle drawn down to 0 leaves its soil no strength: the soil
@@ -678,7 +678,8 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
   const bool Alle = Keuze < 1 || Keuze > 3;
   int m = Keuze == 2 ? MechanismeBuiging : Keuze == 3 ? MechanismeAnkers
                                                       : MechanismeGrond;
-  const int p = FaseProbabilistisch;
+  const int p = Run.Opties.FaseProbabilistisch;
+  A.Fase = p;
   Reeks<bool, 1, 3> ZonderBeta{};
 
   for (;;) {
@@ -743,7 +744,7 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
     } else {
       const double Pf = FaalKans(A.Beta);
       A.Faalkansen[m] = Pf;
-      SchrijvenAfdaMechanisme(A, Pf, p);
+      SchrijvenAfdaMechanisme(Run.Opties, A, Pf, p);
     }
     ++m;
     if (!Alle || m > 3) break;

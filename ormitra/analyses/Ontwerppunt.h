@@ -100,6 +100,8 @@ class TAfdaAnalyse {
   TFunctieHouder Functie;
 
   int Mechanisme = MechanismeGrond;
+  // The phase analysed.
+  int Fase = 1;
   double ZWaarde = 0;
   double ZBasis = 0;
   double ZBijGemiddelden = 0;  // Z at the mean values
@@ -221,13 +223,13 @@ class TAfdaStappen {
 };
 
 // R and S of the wall: writes the design point into the run's input of
-// phase FaseProbabilistisch, computes the earth-pressure coefficients when
+// the phase the run analyses, computes the earth-pressure coefficients when
 // the program computes them, calculates the phase with the run's steps and
 // takes R and S of the mechanism from its results; a bent surface's wedges
 // go to the run's stores.
 TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TStochastenLijst& L, TAfdaStappen& Stappen);
 
-// The whole probabilistic run of phase FaseProbabilistisch with the wall
+// The whole probabilistic run of the phase the run analyses with the wall
 // function and the run's steps. Gestopt when it ended with a stop report.
 // Every mechanism starts from the run's input as the analysis found it, and
 // every way out, a stop or an error included, leaves it so. A completed run

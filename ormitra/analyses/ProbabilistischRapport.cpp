@@ -180,7 +180,7 @@ std::string GeenBetaReden(const TAfdaAnalyse& A) {
     case TGeenBeta::GeenEvenwicht: return TekstMet(6896, {std::to_string(A.LinearisatieGrens)});
     case TGeenBeta::Coefficienten: return CoefficientenZin(A);
     case TGeenBeta::GeenInvloed: return GetString(6899);
-    case TGeenBeta::GeenAnkers: return TekstMet(6900, {std::to_string(FaseProbabilistisch)});
+    case TGeenBeta::GeenAnkers: return TekstMet(6900, {std::to_string(A.Fase)});
     case TGeenBeta::Diepwand: return GetString(6901);
     case TGeenBeta::GeenBezwijken: return TekstMet(6902, {FormatFloat("0.00", A.Beta)});
     case TGeenBeta::Geen: break;
@@ -209,7 +209,7 @@ void SchrijvenAfdaKop() {
 }
 
 void StochastenTabellen(const TAfdaAnalyse& A, int p) {
-  (void)p;  // the tables follow FaseProbabilistisch, the phase analysed
+  (void)p;  // the tables follow A.Fase, the phase analysed
   TTabellen T{A};
   Regel(CN(10, KleurZwart, true) + M(927));
   Regel(Par());
@@ -251,9 +251,9 @@ void StochastenTabellen(const TAfdaAnalyse& A, int p) {
   }
 }
 
-void SchrijvenAfdaMechanisme(const TAfdaAnalyse& A, double Pf, int p) {
+void SchrijvenAfdaMechanisme(const TRunOpties& Opties, const TAfdaAnalyse& A, double Pf, int p) {
   const int m = A.Mechanisme;
-  if (!CompleteUitvoer) {
+  if (!Opties.CompleteUitvoer()) {
     Regel(CN(12, KleurRood, true));
     Regel(Par() + std::string(67, '*'));
     Regel(CN(12, KleurRood, true) + M(MechanismeTekst(m)));

@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "ormitra/analyses/Ontwerppunt.h"
+#include "ormitra/engine/Runopties.h"
 
 namespace ormitra {
 
 // Header, once per run.
 void SchrijvenAfdaKop();
 // The result of mechanism A.Mechanisme with failure probability Pf and the
-// stochast tables of phase p.
-void SchrijvenAfdaMechanisme(const TAfdaAnalyse& A, double Pf, int p);
+// stochast tables of phase p, to the extent the run's options ask.
+void SchrijvenAfdaMechanisme(const TRunOpties& Opties, const TAfdaAnalyse& A, double Pf, int p);
 // The stochast tables alone.
 void StochastenTabellen(const TAfdaAnalyse& A, int p);
 // The most critical of all mechanisms (m, 0 when none has a Beta) and its

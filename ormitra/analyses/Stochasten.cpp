@@ -179,7 +179,7 @@ void StochastenInitialiseren(TRekenrun& Run, TStochastenLijst& L) {
 
 void StochastenVerzamelen(TRekenrun& Run, TStochastenLijst& L, bool& Gestopt) {
   StochastenInitialiseren(Run, L);
-  const int p = FaseProbabilistisch;
+  const int p = Run.Opties.FaseProbabilistisch;
   TVerzamelaar V{L, p, Run.Toestand.AantalEvaluatiesNietMogelijk};
   auto& g = Rekeninvoer.Grondlagen;
   V.ZijdeVerzamelen(Zijde::Rechts, Rijen(g.AantalLagenRechts, p), g.GewichtDroogRechts, g.GewichtDroogSigmaRechts, g.GewichtNatRechts,

@@ -102,12 +102,12 @@ struct TStochastenLijst {
   bool Toevoegen(const TStochast& s);
 };
 
-// Empties the list and prepares the data of phase FaseProbabilistisch: the
+// Empties the list and prepares the data of the phase the run analyses: the
 // run's wall displacements to zero, datum levels to depths, the anchor
 // types' properties into the anchors.
 void StochastenInitialiseren(TRekenrun& Run, TStochastenLijst& L);
 
-// Builds the list of phase FaseProbabilistisch from the run's input. Gestopt
+// Builds the list of the phase the run analyses from its input. Gestopt
 // is true when a stop report was written (a friction angle that is not
 // positive, or a full list).
 void StochastenVerzamelen(TRekenrun& Run, TStochastenLijst& L, bool& Gestopt);

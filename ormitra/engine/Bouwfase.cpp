@@ -100,7 +100,7 @@ TPadEinde PadRekenen(TRekenrun& Run, int FaseNr, FaseRekenToestand::TPad Pad, bo
   T.TriLineairActief = false;
   T.Pad = Pad;
   T.AlleenBeginPas = AlleenBeginPas;
-  if (FaseNr == FaseProbabilistisch || FaseNr == 1) FaseBeginToestand(T);
+  if (FaseNr == Run.Opties.FaseProbabilistisch || FaseNr == 1) FaseBeginToestand(T);
   const TFaseReden einde = WandIteratie(T);
   Run.Krachten.EindcriteriumFase = T.AfbreekCriterium;
   return {einde, std::move(T.GrensProbleem)};
@@ -223,7 +223,7 @@ void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
 std::string ZonderPhiC(TRekenrun& Run) {
   const auto& o = Rekeninvoer.Rekenopties;
   const bool ervoor = o.KlassiekeCoefficienten || Run.Pass.Toestand.PassZonderFactoren;
-  return PhiCReductie && ervoor && !o.ProbabilistischeBerekening ? std::string(" ").append(GetString(7797)) : std::string();
+  return Run.Opties.PhiCReductie && ervoor && !o.ProbabilistischeBerekening ? std::string(" ").append(GetString(7797)) : std::string();
 }
 
 // The phase cannot stand on its limit problem P: the stop, with what gave
@@ -332,7 +332,7 @@ TFaseEinde BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) 
 }
 
 bool PhiCNaFase(TRekenrun& Run, int FaseNr) {
-  if (FaseNr != Rekeninvoer.AantalBouwfasen || !PhiCReductie || Rekeninvoer.Rekenopties.ProbabilistischeBerekening) return false;
+  if (FaseNr != Rekeninvoer.AantalBouwfasen || !Run.Opties.PhiCReductie || Rekeninvoer.Rekenopties.ProbabilistischeBerekening) return false;
   return Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (Run.Pass.Toestand.PassZonderFactoren && Run.Toestand.FaseRapporteren);
 }
 
@@ -341,7 +341,7 @@ bool PhiCSluitRapport(TRekenrun& Run) { return LaatsteLengte() && !Run.Pass.Toes
 bool AnkerschotKranzNaFase(TRekenrun& Run, int FaseNr, const TFaseStappen& Stappen) {
   const bool ankers = Rekeninvoer.Verankering.AantalAnkersLinks[FaseNr] > 0 || Rekeninvoer.Verankering.AantalAnkersRechts[FaseNr] > 0;
   const bool ankerschot = Rekeninvoer.Verankering.AnkerschotAanwezigRechts || Rekeninvoer.Verankering.AnkerschotAanwezigLinks;
-  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.InvloedVerhang || !ankers || !ankerschot || !AnkerschotBerekenen) return false;
+  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.InvloedVerhang || !ankers || !ankerschot || !Run.Opties.AnkerschotBerekenen) return false;
   const bool kranz = Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (!Run.Pass.Toestand.PassZonderFactoren && Run.Toestand.FaseRapporteren);
   return kranz && Stappen.AnkerschotKranzAanwezig();
 }

@@ -199,7 +199,7 @@ TFaseReden ConvexeToestandRekenen(TRekenrun& Run, int FaseNr) {
   T.TriLineairActief = false;
   T.Pad = FaseRekenToestand::TPad::Convex;
   T.Raaklijn = ConvexBeleid();
-  if (FaseNr == FaseProbabilistisch || FaseNr == 1) FaseBeginToestand(T);
+  if (FaseNr == Run.Opties.FaseProbabilistisch || FaseNr == 1) FaseBeginToestand(T);
   // The soil totals of the last spring update are summed however the phase
   // ends, as the iteration's.
   struct TTotalenBijEinde {

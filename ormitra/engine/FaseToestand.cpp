@@ -285,7 +285,7 @@ void TFaseEindToestand::BewarenVoorHerberekening(TRekenrun& Run, int FaseNr) {
   // The start of a sequence, and in a series every phase, builds the node
   // model again, perhaps with more nodes than it has now.
   const int p = std::clamp(FaseNr, 1, MaxBouwfasen);
-  const bool begin = p == 1 || p == FaseProbabilistisch;
+  const bool begin = p == 1 || p == Run.Opties.FaseProbabilistisch;
   const bool nieuwModel = begin || Rekeninvoer.Wand.LengteKeuze == 2;
   const int n = nieuwModel ? MaxKnoop : std::clamp(AantalKnopen[std::clamp(LengteVariant, 1, MaxLengten)], 0, MaxKnoop);
   Nemen(Run, FaseNr, n, begin, !Rekeninvoer.Wand.DamwandGekozen, false);

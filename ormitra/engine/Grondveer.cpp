@@ -236,7 +236,7 @@ void ReferentieSpanningen(FaseRekenToestand& T, const TZijdeGegevens& Z, const T
   double sa, s0, sp;
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     const int v = std::min(LengteVariant, MaxLengtenCulmann);
-    const int m = std::clamp(AantalGlijvlakkenCulmann, 1, MaxCulmannStappen);
+    const int m = std::clamp(T.Run.Opties.Culmann.AantalGlijvlakken, 1, MaxCulmannStappen);
     const TRunopslagen& O = T.Run.Opslagen;
     const auto& D = (O.*S.CulmannDiepte)[v][p];
     int j = m;

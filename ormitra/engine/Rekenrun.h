@@ -5,6 +5,7 @@
 // (FaseRekenToestand::Run). Two runs hold two of them and share nothing, so
 // nothing a run computes is found again in another run or a window.
 
+#include "ormitra/engine/Culmann.h"
 #include "ormitra/engine/FaseEindToestand.h"
 #include "ormitra/engine/FaseEinde.h"
 #include "ormitra/engine/FaseKrachten.h"
@@ -12,12 +13,18 @@
 #include "ormitra/engine/Knoopstaat.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/PhiCReductie.h"
+#include "ormitra/engine/Runopties.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Runopslagen.h"
 
 namespace ormitra {
 
 struct TRekenrun {
+  // The options the run was started with: what the phases, the analyses and
+  // the report read of the start dialog's and the Culmann dialog's choices.
+  TRunOpties Opties;
+  // The state of its Culmann analyses.
+  TCulmannToestand Culmann;
   // How the last phase the run computed ended: what the run's loops, the
   // phase's report and the run's outcome read. The phase driver writes it
   // with what the phase computation returned.

@@ -397,18 +397,18 @@ void BouwfaseStarten(TRekenrun& Run, int p) {
 }
 
 void EenBouwfaseDoorrekenen(TRekenrun& Run, int p) {
-  CulmannGeslaagd = true;
+  Run.Culmann.Geslaagd = true;
   Run.FaseEinde = {};
   BouwfaseStarten(Run, p);
 }
 
 void BouwfasenDoorrekenen(TRekenrun& Run) {
-  CulmannGeslaagd = true;
+  Run.Culmann.Geslaagd = true;
   Run.FaseEinde = {};
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld && !Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
     BouwfaseStarten(Run, std::clamp(Run.Toestand.FaseCulmann, 1, MaxBouwfasen));
   } else if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
-    BouwfaseStarten(Run, std::clamp(FaseProbabilistisch, 1, MaxBouwfasen));
+    BouwfaseStarten(Run, std::clamp(Run.Opties.FaseProbabilistisch, 1, MaxBouwfasen));
   } else {
     // A phase that does not stand ends the length: every later phase would
     // start from its failed state (after an impossible situation there is

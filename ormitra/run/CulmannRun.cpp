@@ -75,12 +75,14 @@ void GescheurdVoorDiepwand(TRekenrun& Run) {
 }  // namespace
 
 // The facts hold without windows too (a run from a tool, a test): the slip
-// planes exist now, the anchor-wall planes when they were checked.
-void TonenCulmannGlijvlakken() {
-  GlijvlakFeiten.Ankerschot = AnkerschotBerekenen;
+// planes exist now, the anchor-wall planes when the run checked them.
+void TonenCulmannGlijvlakken(const TRekenrun& Run) {
+  GlijvlakFeiten.Ankerschot = Run.Opties.AnkerschotBerekenen;
   GlijvlakFeiten.Culmann = true;
   Gebruiker().TonenGlijvlakken();
 }
+
+void TonenCulmannGlijvlakken() { TonenCulmannGlijvlakken(LopendeRun()); }
 
 int BegrensdAantalGlijvlakken(int Aantal) { return std::clamp(Aantal, 5, MaxCulmannStappen); }
 
@@ -109,9 +111,7 @@ void BerekeningCulmannStarten(TRekenrun& Run, const TCulmannOpties& Opties) {
   VorigeOpties = Opties;
   VorigeOpties.AantalGlijvlakken = BegrensdAantalGlijvlakken(Opties.AantalGlijvlakken);
   // The wedge analyses and the report read them for the whole run.
-  AantalGlijvlakkenCulmann = VorigeOpties.AantalGlijvlakken;
-  AanpassingFictieveLabdas = VorigeOpties.AanpassingFictieveLabdas;
-  KnikInGlijvlakken = VorigeOpties.KnikInGlijvlakken;
+  Run.Opties.Culmann = VorigeOpties;
   if (!CulmannRunToegestaan()) return;
   if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten)
     BerekeningCulmannKlassiek(Run);
@@ -165,10 +165,10 @@ void BerekeningCulmannKlassiek(TRekenrun& Run) {
   if (fout) return;
   Gebruiker().SluitenFictieveLabdas();
   // The dialog, when the program has one, takes the phases over.
-  if (AanpassingFictieveLabdas && Gebruiker().OpenenFictieveLabdas()) return;
+  if (Run.Opties.Culmann.AanpassingFictieveLabdas && Gebruiker().OpenenFictieveLabdas()) return;
   RekenDiensten().BerekeningKlassiek(InvoerFout);
   AfrondenCulmannUitvoer();
-  TonenCulmannGlijvlakken();
+  TonenCulmannGlijvlakken(Run);
 }
 
 bool BouwfasenCulmannEurocode(TRekenrun& Run, const TGrondlagen& bewaard) {
@@ -260,7 +260,7 @@ void BerekeningCulmannEurocode(TRekenrun& Run) {
   }
   Gebruiker().SluitenFictieveLabdas();
   AfrondenCulmannUitvoer();
-  TonenCulmannGlijvlakken();
+  TonenCulmannGlijvlakken(Run);
 }
 
 TFictieveLabdaTabel& TFictieveLabdas::Tabel(int Zijde, int Soort) {

@@ -67,18 +67,20 @@ void SchrijvenStopEinde(const std::string& Melding) {
 int CulmannKopFase = 1;
 void CulmannPassKop() { SchrijvenPassKop(LopendeRun(), CulmannKopFase); }
 
-// The start options as far as the run's input offers them, where the engine
-// and the report writers read them for the whole run. A probabilistic run
-// analyses the phase it was given and never reduces phi-c; a deterministic
-// run starts at phase 1 and reduces phi-c only where the input offers it.
+// The start options as far as the run's input offers them, which the run
+// keeps for the engine and the report writers. A probabilistic run analyses
+// the phase it was given and never reduces phi-c; a deterministic run starts
+// at phase 1 and reduces phi-c only where the input offers it. The
+// anchor-bulkhead check, too, is the run's only where the input offers it:
+// a box the dialog does not show leaves nothing of an earlier run in force.
 void LezenStartOpties(TRekenrun& Run, const TStartOpties& Opties) {
   const TRekeninvoer& r = Rekeninvoer;
-  FaseProbabilistisch = r.Rekenopties.ProbabilistischeBerekening ? Opties.FaseProbabilistisch : 1;
-  PhiCReductie = Opties.PhiCReductie && PhiCReductieAangeboden(r.Rekenopties);
-  UitvoerOmvang = Opties.UitvoerOmvang;
-  CompleteUitvoer = UitvoerOmvang == 1;
+  TRunOpties& o = Run.Opties;
+  o.FaseProbabilistisch = r.Rekenopties.ProbabilistischeBerekening ? Opties.FaseProbabilistisch : 1;
+  o.PhiCReductie = Opties.PhiCReductie && PhiCReductieAangeboden(r.Rekenopties);
+  o.UitvoerOmvang = Opties.UitvoerOmvang;
   if (AnkerschotAangeboden(r.Rekenopties, r.AantalBouwfasen, r.Verankering, r.VasteSteunpunten, r.VerendeSteunpunten)) {
-    AnkerschotBerekenen = Opties.Ankerschot;
+    o.AnkerschotBerekenen = Opties.Ankerschot;
     MainForm.Glijvlakkenankerschot11.Zichtbaar = false;
   }
   UitvoerAfgesloten = false;

@@ -92,7 +92,7 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
   const TKnoopstaat& K = b.Run_.Knoop;
   const int N = b.N;
   const bool klassiek = Rekeninvoer.Rekenopties.KlassiekeCoefficienten;
-  if (UitvoerOmvang == 2) {
+  if (b.Run_.Opties.UitvoerOmvang == 2) {
     r.Regel(Run(CN, 11, KleurBlauw, Vet) + M(856));
     if (Rekeninvoer.Wand.LengteKeuze == 2) r.Regel(Run(CN, 12, KleurBlauw, Vet) + M(855) + WandlengteTekst(9, 9));
   }
@@ -191,7 +191,7 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
     const int nummer = links ? nR + k : k;
     const double tanHoek = std::tan(hoek * GraadNaarRad);
     if (links) {
-      if (!PhiCReductie && Rekeninvoer.Rekenopties.LabdasDoorProgramma) K.VerticaleKrachtLinks += tanHoek * F;
+      if (!b.Run_.Opties.PhiCReductie && Rekeninvoer.Rekenopties.LabdasDoorProgramma) K.VerticaleKrachtLinks += tanHoek * F;
     } else {
       K.VerticaleKrachtRechts += tanHoek * F;
     }
@@ -274,7 +274,7 @@ void SchrijvenGrondstabiliteit(echo::TRegels& r, TFaseBlok& b) {
       breedte = breedte || Rekeninvoer.Wand.DamwandEig.BreedteSectie[i] != 1;
   b.Breedte = breedte;
   const std::string eenheid = Eenheid(breedte);
-  const bool compleet = UitvoerOmvang == 1;
+  const bool compleet = b.Run_.Opties.CompleteUitvoer();
   for (bool links : {true, false}) {
     const double a = links ? K.MaxActieveKrachtLinks : K.MaxActieveKrachtRechts;
     const double n = links ? K.MaxNeutraleKrachtLinks : K.MaxNeutraleKrachtRechts;
@@ -319,7 +319,7 @@ void SchrijvenVerticaalEvenwicht(echo::TRegels& r, TFaseBlok& b) {
   TKnoopstaat& K = b.Run_.Knoop;
   const std::string eenheid = Eenheid(b.Breedte);
   const int p = b.FaseNr;
-  if (Rekeninvoer.Rekenopties.LabdasDoorProgramma && UitvoerOmvang == 1) {
+  if (Rekeninvoer.Rekenopties.LabdasDoorProgramma && b.Run_.Opties.CompleteUitvoer()) {
     const bool damwand = Rekeninvoer.Wand.DamwandGekozen;
     r.Regel(Par());
     r.Regel(Run(CN, 11, KleurBlauw, Vet) + M(damwand ? 902 : 1984));

@@ -338,7 +338,7 @@ void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
   r.Regel(echo::Run(CN, 16, KleurRood, Vet) + M(844) + std::to_string(FaseNr) + achtervoegsel);
 
   if (Bezweken) {
-    if (PhiCReductie) return;
+    if (Run.Opties.PhiCReductie) return;
     r.Regel(echo::Run(CN, 10, KleurRood, Vet));
     r.Regel(Par() + M(845) + WandlengteTekst(9, 9) + " " + M(2316) + ".");
     r.Regel(Par());
@@ -350,10 +350,10 @@ void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
   MainForm.StijfheidEIdiepwand1.Zichtbaar = !Rekeninvoer.Wand.DamwandGekozen;
   OpslaanResultaten(Run.Opslagen, b);
 
-  const bool compleet = UitvoerOmvang == 1;
+  const bool compleet = Run.Opties.CompleteUitvoer();
   if (compleet && Rekeninvoer.Rekenopties.GekniktMaaiveld) RekenDiensten().SchrijvenCulmannGrond(FaseNr);
 
-  if (!(PhiCReductie && !Run.Toestand.BouwfaseGeslaagd)) {
+  if (!(Run.Opties.PhiCReductie && !Run.Toestand.BouwfaseGeslaagd)) {
     r.Regel(echo::Run(TNR, 12, KleurBlauw, Vet));
     r.Regel(Par() + M(852));
     if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening) SchrijvenPassKop(Run, FaseNr);

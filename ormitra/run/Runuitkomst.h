@@ -15,6 +15,7 @@
 
 #include "ormitra/engine/Foutlijst.h"
 #include "ormitra/engine/Glijvlakfeiten.h"
+#include "ormitra/engine/Runopties.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
@@ -70,9 +71,10 @@ struct TRunResultaat {
   // analysis computed and the number of Culmann depth steps. A window that
   // shows the report or its figures asks the run, not the options as they
   // stand now.
-  int UitvoerOmvang = 1;
-  int FaseProbabilistisch = 1;
-  int AantalGlijvlakkenCulmann = 40;
+  // A result no run left reads as a run with the options a new problem has.
+  int UitvoerOmvang = TRunOpties{}.UitvoerOmvang;
+  int FaseProbabilistisch = TRunOpties{}.FaseProbabilistisch;
+  int AantalGlijvlakkenCulmann = TRunOpties{}.Culmann.AantalGlijvlakken;
   // The evaluations of a reliability analysis that found no equilibrium on
   // the way to its design point.
   int EvaluatiesNietMogelijk = 0;

@@ -15,9 +15,7 @@ namespace ormitra::teststeun {
 namespace {
 
 const Aanmelding engineDeel([](Beginstand& b) {
-  b.Onthouden(MKappaStijfheid, CulmannGeslaagd, HuidigeLaagNr, CulmannActief, CulmannWigAantal,
-              CulmannKrachten, UitvoerBestand,
-              UitvoerBestandsnaam, AantalFoutmeldingen, FoutlijstOpen,
+  b.Onthouden(MKappaStijfheid, UitvoerBestand, UitvoerBestandsnaam, AantalFoutmeldingen, FoutlijstOpen,
               Foutmeldingen, GlijvlakFeiten);
   // The run's state.
   b.Onthouden(UitvoerAfgesloten, LengteVariant, FoutcodeMKappa, AantalKnopen, KnoopAfstand);

@@ -50,7 +50,6 @@ namespace fs = std::filesystem;
 // two right anchors of one type.
 void KleinProject() {
   InitialiserenInvoer();
-  FaseProbabilistisch = 1;
   auto& g = Grondlagen;
   g.AantalLagenRechts[1] = 1;
   g.AantalLagenLinks[1] = 0;
@@ -294,7 +293,6 @@ TEST(RandomVariables, BendingWithTheYieldStressInNPerMm2GivesTheClosedForm) {
   TRekenrun& Run = *Rekenrun;
   InitialiserenInvoer();
   VulRekeninvoer();
-  FaseProbabilistisch = 1;
   Rekeninvoer.Grondlagen.AantalLagenRechts[1] = Rekeninvoer.Grondlagen.AantalLagenLinks[1] = 0;
   Rekeninvoer.Grondlagen.PhiRechts[1][0] = Rekeninvoer.Grondlagen.PhiLinks[1][0] = 30;
   Rekenopties.LabdasDoorProgramma = Rekenopties.GekniktMaaiveld = Rekenopties.HellendeWandMaaiveld = false;
@@ -350,7 +348,6 @@ std::unique_ptr<TAfdaAnalyse> Verzameld(TRekenrun& Run) {
 TEST(RandomVariables, TablesOfTheMechanism) {
   InitialiserenInvoer();
   VulRekeninvoer();
-  FaseProbabilistisch = 1;
   auto& g = Rekeninvoer.Grondlagen;
   g.AantalLagenRechts[1] = 2;
   for (int i = 0; i <= 2; ++i) g.PhiRechts[1][i] = 30, g.PhiLinks[1][i] = 30;
@@ -425,7 +422,6 @@ TEST(RandomVariables, EachSoilRowUnderItsOwnLayer) {
     SCOPED_TRACE(g.naam);
     InitialiserenInvoer();
     VulRekeninvoer();
-    FaseProbabilistisch = 1;
     auto& lagen = Rekeninvoer.Grondlagen;
     lagen.AantalLagenRechts[1] = lagen.AantalLagenLinks[1] = 3;
     for (int i = 0; i <= 3; ++i) lagen.PhiRechts[1][i] = 30, lagen.PhiLinks[1][i] = 30;
@@ -617,7 +613,8 @@ TBetrouwbaarheidsFunctie LineaireZ(int& Evaluaties, int StopBij = 0, bool Gooien
     TWandSterkte Wand;
     // A friction angle down to 0 is a point where the soil fails, as the
     // wall function has it.
-    if ((u.CoefficientenFout = OntwerpWaardenToekennen(L, FaseProbabilistisch, Wand))) {
+    // Phase 1: the phase the runs of these tests analyse.
+    if ((u.CoefficientenFout = OntwerpWaardenToekennen(L, 1, Wand))) {
       u.Gestopt = true;
       return u;
     }
@@ -652,7 +649,6 @@ class ReliabilityRun : public ::testing::Test {
     InlezenProjectBestand(MainForm.Databestand, Fout);
     ASSERT_FALSE(Fout);
     bestandTekst = ProjectbestandTekst();
-    FaseProbabilistisch = 1;
     VulRekeninvoer();
   }
   void TearDown() override {
@@ -716,7 +712,7 @@ TEST_F(ReliabilityRun, AllMechanismsWithReportAndRestoredInput) {
   EXPECT_EQ(r.uit.regels.back(), ResourceLocalizer::GetString(823));
   EXPECT_TRUE(r.uit.gesloten);
   ZoalsGevonden();
-  EXPECT_EQ(FaseProbabilistisch, 1);
+  EXPECT_EQ(Rekenrun->Opties.FaseProbabilistisch, 1);
   EXPECT_TRUE(UitvoerAfgesloten);
 }
 

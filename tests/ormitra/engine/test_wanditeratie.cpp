@@ -207,7 +207,7 @@ TEST_F(BeamTest, BlownUpSolutionWhereAnEquilibriumExistsIsASingularSystem) {
 TEST_F(BeamTest, BlownUpInPhiCReductionIsNotStable) {
   // During the phi-c reduction a blown-up solution is a collapse: no block,
   // the wall is not stable.
-  PhiCReductie = true;
+  Run.Opties.PhiCReductie = true;
   Kracht(5, 100);
   VoorbereidenRun(Run);
   Run.Toestand.PhiCReductieBezig = true;
@@ -452,7 +452,7 @@ class IterationPasses : public EngineTest {
   }
   void SetUp() override {
     EngineTest::SetUp();
-    PhiCReductie = false;
+    Run.Opties.PhiCReductie = false;
     Rekeninvoer.Wand.DamwandGekozen = true;
     Opnieuw();
   }
@@ -486,12 +486,12 @@ TEST_F(IterationPasses, LimitAfterPass75Or150) {
   EXPECT_EQ(Pas(0.39), PasUitkomst::Limiet);
   // A cycle of the phi-c reduction has its own limit and is never laborious.
   Opnieuw();
-  PhiCReductie = Run.Toestand.PhiCReductieBezig = true;
+  Run.Opties.PhiCReductie = Run.Toestand.PhiCReductieBezig = true;
   Run.Toestand.MoeizameConvergentie = false;
   for (int pas = 1; pas <= 150; ++pas) ASSERT_EQ(Pas(0.39, IteratieLimietPhiC), PasUitkomst::Verder) << pas;
   EXPECT_EQ(Pas(0.39, IteratieLimietPhiC), PasUitkomst::Limiet);
   EXPECT_FALSE(Run.Toestand.MoeizameConvergentie);
-  PhiCReductie = Run.Toestand.PhiCReductieBezig = false;
+  Run.Opties.PhiCReductie = Run.Toestand.PhiCReductieBezig = false;
 }
 
 TEST_F(IterationPasses, DivergenceOnlyFromPass26) {
@@ -601,7 +601,7 @@ TEST_F(AnchorBehaviour, PrestressedInAProbabilisticRunAsInAnyOther) {
   Rekenen();
   const double u = Run.Knoop.Knopen.VerplaatsingMoot[Run.Knoop.AnkerKnoop[1]];
   Rekeninvoer.Rekenopties.ProbabilistischeBerekening = true;
-  FaseProbabilistisch = 1;
+  Rekenrun->Opties.FaseProbabilistisch = 1;
   Rekenrun->Toestand.MootIndelingOpnieuw = true;
   Nullen(Run.Knoop.Knopen.VerplaatsingMoot);
   Rekenen();

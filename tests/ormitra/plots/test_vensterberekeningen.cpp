@@ -75,8 +75,8 @@ void KrabbelenOverEngine() {
   LengteVariant = 3;
 
   FoutcodeMKappa = 7;
-  HuidigeLaagNr = 2;
-  CulmannActief = true;
+  LopendeRun().Culmann.HuidigeLaagNr = 2;
+  LopendeRun().Culmann.Actief = true;
   // The run's copy of the input, too: the windows compute with the input.
   Krabbelen(Rekeninvoer.Grondlagen.PhiLinks);
   Krabbelen(Rekeninvoer.Grondlagen.DeltaActiefLinks);

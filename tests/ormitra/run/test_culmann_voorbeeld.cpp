@@ -18,6 +18,7 @@
 #include "../engine/Fasenloop.h"
 #include "tests/support/Golden.h"
 #include "Projecten.h"
+#include "VoorbeeldMap.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Bouwfase.h"
@@ -65,24 +66,13 @@ void BerekenenEnToetsen(TRekenrun& Run, int p) {
   ++Fasen;
 }
 
-class CulmannExample : public ::testing::Test {
+class CulmannExample : public testprojecten::TVoorbeeldMapProef {
  protected:
-  void SetUp() override {
-    vorige_ = fs::current_path();
-    fs::current_path(map_);
-    testprojecten::ProefDiensten().Klok = [] { return TTijdstip{10, 0, 0, 0}; };
-    testprojecten::VastleggenInstellingen();
-    testprojecten::Basisproject();
-    testprojecten::VastleggenInstellingen();
-    VoorbeeldCulmann();
-  }
+  CulmannExample() : TVoorbeeldMapProef("ormitra-culmann", VoorbeeldCulmann) {}
   void TearDown() override {
-    fs::current_path(vorige_);
-    testprojecten::ProefDiensten().Klok = nullptr;
     BouwfaseBerekenenRoutine = &BouwfaseBerekenen;
-    UitvoerBestand = nullptr;
-    KnikInGlijvlakken = false;
-    testprojecten::VastleggenInstellingen();
+    VorigeCulmannOpties().KnikInGlijvlakken = false;
+    TVoorbeeldMapProef::TearDown();
   }
 
   // Reads the example's project file with the pinned settings and runs it;
@@ -103,8 +93,6 @@ class CulmannExample : public ::testing::Test {
     return golden::LezenRapport(UitvoerBestandsnaam, map_);
   }
 
-  ormitra::test::TijdelijkeMap map_{"ormitra-culmann"};
-  fs::path vorige_;
   platform::OpnameKoppeling opname;
   platform::HaakBlok haak{opname};
 };

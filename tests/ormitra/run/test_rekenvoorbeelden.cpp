@@ -163,7 +163,7 @@ class WorkedExamples : public ::testing::Test {
 
   // Reads the example's project file with the pinned settings and runs it.
   // NaLezen sets the run options of the start dialog, which the project file
-  // does not hold; the run is handed the phi-c it ticked (PhiCReductie).
+  // does not hold; the run is handed the phi-c it ticked (phiC_).
   std::string Berekenen(const TVoorbeeld& v, bool rtf, TRekenUitkomst verwacht = TRekenUitkomst::Voltooid,
                         const std::function<void()>& NaLezen = {},
                         TBouwfaseRoutine Routine = &BerekenenEnToetsen) {
@@ -182,7 +182,7 @@ class WorkedExamples : public ::testing::Test {
     GrootsteKrachtFout = GrootsteMomentFout = 0;
     GetoetsteFasen = 0;
     BouwfaseBerekenenRoutine = Routine;
-    EXPECT_EQ(StartenBerekening(InvoerRecords, {MainForm.Databestand, PhiCReductie}), verwacht);
+    EXPECT_EQ(StartenBerekening(InvoerRecords, {MainForm.Databestand, phiC_}), verwacht);
     EXPECT_EQ(ProjectbestandTekst(), invoer) << "the run changed the input";
     return golden::LezenRapport(UitvoerBestandsnaam, map_);
   }
@@ -197,6 +197,8 @@ class WorkedExamples : public ::testing::Test {
     }));
   }
 
+  // The phi-c reduction the start dialog hands the next run.
+  bool phiC_ = false;
   ormitra::test::TijdelijkeMap map_{"ormitra-berekening"};
   fs::path vorige_;
 };
@@ -1287,11 +1289,11 @@ TEST_F(WorkedExamples, TheWaterForceOfEveryPhaseIsTheSumOfItsPrintedWaterPressur
 TEST_F(WorkedExamples, ReportEndsWhenTheAnchorWallCheckIsOnButHasNoWallToCheck) {
   // The anchor-wall check ends the report itself on the last phase; when it
   // does not run there (the project has no anchor wall), the phase report
-  // must end it.
+  // must end it. The run is handed the check, as a run without the dialog
+  // is.
   TVoorbeeld v = Voorbeelden().front();
   Maken(v);
   const auto regels = Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [] {
-    AnkerschotBerekenen = true;
     Verankering.AnkerschotAanwezigLinks = Verankering.AnkerschotAanwezigRechts = false;
   }));
   const std::string einde = ResourceLocalizer::GetString(823);
@@ -1722,9 +1724,9 @@ TEST_F(WorkedExamples, PhiCReductionOverASeriesLeavesEveryLengthItsWallFriction)
     const auto krachten = [&](bool phiC) {
       const auto regels = Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [&] {
         AlsReeks(Rekenopties.GekniktMaaiveld ? 24 : Wand.LengteWand, 2, 2);
-        PhiCReductie = phiC;
+        phiC_ = phiC;
       }));
-      PhiCReductie = false;
+      phiC_ = false;
       std::vector<std::string> k = RegelsMet(regels, 903);
       const auto rechts = RegelsMet(regels, 904);
       k.insert(k.end(), rechts.begin(), rechts.end());
@@ -1759,8 +1761,8 @@ TEST_F(WorkedExamples, APhaseThatFailsWithPhiCTickedStopsTheRunAsWithoutIt) {
     platform::HaakBlok blok(opname);
     const std::string rapport =
         Berekenen(
-            v, false, TRekenUitkomst::Gestopt, [phiC] { PhiCReductie = phiC; }, &BouwfaseBerekenen);
-    PhiCReductie = false;
+            v, false, TRekenUitkomst::Gestopt, [this, phiC] { phiC_ = phiC; }, &BouwfaseBerekenen);
+    phiC_ = false;
     ASSERT_EQ(opname.meldingen.size(), 1u);
     const std::string& melding = opname.meldingen[0].tekst;
     EXPECT_EQ(melding.rfind("The calculation stopped in construction phase ", 0), 0u) << melding;
@@ -1791,9 +1793,9 @@ TEST_F(WorkedExamples, APhiCReductionThatFindsNoFailureIsOneLengthsResult) {
     auto regels = ZonderCR(Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [&] {
       lengte = Wand.LengteWand;
       AlsReeks(lengte, 2, 2);
-      PhiCReductie = phiC;
+      phiC_ = phiC;
     })));
-    PhiCReductie = false;
+    phiC_ = false;
     return regels;
   };
   int nagegeven = 0;
@@ -1864,11 +1866,11 @@ TEST_F(WorkedExamples, UnderDesignApproachesPhiCFollowsThePassWithoutFactorsOnce
     MetPartieleFactoren(v, g.benadering, g.alleFasen);
     if (HasFatalFailure()) return;
     const auto bereken = [&](bool phiC) {
-      auto regels = ZonderCR(Regels(Berekenen(v, false, g.uitkomst, [&g, phiC] {
+      auto regels = ZonderCR(Regels(Berekenen(v, false, g.uitkomst, [this, &g, phiC] {
         if (g.lengten > 1) AlsReeks(Wand.LengteWand, 2, g.lengten - 1);
-        PhiCReductie = phiC;
+        phiC_ = phiC;
       })));
-      PhiCReductie = false;
+      phiC_ = false;
       return regels;
     };
     const auto met = bereken(true), zonder = bereken(false);
@@ -2051,13 +2053,13 @@ TEST_F(WorkedExamples, PhiCCyclesAndTheRestoreGiveThePhaseTheCoefficientsOfItsOw
     if (HasFatalFailure()) return;
     Berekenen(
         g.voorbeeld, false, g.uitkomst,
-        [&g] {
-          PhiCReductie = true;
+        [this, &g] {
+          phiC_ = true;
           if (AardbevingsBelasting.Aanwezig) AardbevingsBelasting.ReferentiePiekversnelling = g.versnelling;
           if (g.lengte > 0) Wand.LengteWand = Wand.DamwandEig.LengteSectie[1] = g.lengte;
         },
         &BerekenenMetPhiCLabdas);
-    PhiCReductie = false;
+    phiC_ = false;
     testprojecten::ProefDiensten().PhiCToets = nullptr;
 
     ASSERT_FALSE(PhiCLabdas.cyclus.empty()) << "no reduction ran";
@@ -2226,9 +2228,9 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
   Maken(v);
   for (double lengte : {20.0, 22.0}) {
     SCOPED_TRACE(lengte);
-    const auto instellen = [lengte] {
+    const auto instellen = [this, lengte] {
       Wand.LengteWand = lengte;
-      PhiCReductie = true;
+      phiC_ = true;
     };
     std::map<double, bool> staat;
     const auto stabiel = [&](double proef) {
@@ -2261,7 +2263,7 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
       };
       Berekenen(v, false, TRekenUitkomst::Voltooid, instellen, &BouwfaseBerekenen);
       testprojecten::ProefDiensten().PhiCToets = nullptr;
-      PhiCReductie = false;
+      phiC_ = false;
       EXPECT_FALSE(eerste);
       return staat[proef] = gevonden;
     };
@@ -2285,7 +2287,7 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
     ASSERT_LT(verwacht, 0.95);
 
     Berekenen(v, false, TRekenUitkomst::Voltooid, instellen, &BouwfaseBerekenen);
-    PhiCReductie = false;
+    phiC_ = false;
     EXPECT_EQ(LopendeRun().PhiC.Factor, verwacht);
     EXPECT_EQ(LopendeRun().PhiC.Cycli, cycli);
   }

@@ -41,9 +41,6 @@ class Results : public ::testing::Test {
     KnoopAfstand[1][0] = 0;
     KnoopAfstand[1][1] = 1;
     KnoopAfstand[1][2] = 2;
-    UitvoerOmvang = 1;
-    AnkerschotBerekenen = false;
-    PhiCReductie = false;
     Rekeninvoer.BepalingGlijvlakken = false;
     Rekeninvoer.Rekenopties.ProbabilistischeBerekening = false;
     for (int n = 0; n <= 2; ++n) {
@@ -132,7 +129,7 @@ TEST_F(Results, AFailedPhaseWritesItsLengthAndStoresNothing) {
   EXPECT_FALSE(UitvoerAfgesloten);
   // Inside the phi-c reduction only the heading.
   rapport.regels.clear();
-  PhiCReductie = true;
+  Rekenrun->Opties.PhiCReductie = true;
   SchrijvenResultatenFase(*Rekenrun, 1, true);
   ASSERT_EQ(rapport.regels.size(), 2u);
   EXPECT_EQ(rapport.regels[1], ResourceLocalizer::GetString(844) + "1");

@@ -43,6 +43,7 @@
 #include "ormitra/engine/Glijvlakfeiten.h"
 #include "ormitra/engine/Peilen.h"
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/invoer/Projectbestand.h"
@@ -732,7 +733,7 @@ TEST_F(CalculationWindowTest, TheSlipPlanesOfAReliabilityRunAreOffered) {
 TEST_F(CalculationWindowTest, AnUncheckedAnchorWallCheckIsNotCalculated) {
   Voorbeeld(VoorbeeldEenvoudig);
   Verankering.AnkerschotAanwezigRechts = true;
-  AnkerschotBerekenen = true;
+  VorigeStartOpties().Ankerschot = true;  // the last run checked it
   MainForm.Glijvlakkenankerschot11.Zichtbaar = true;
   QWidget* dialoog = Rekenen();
   ASSERT_NE(dialoog, nullptr);
@@ -742,7 +743,7 @@ TEST_F(CalculationWindowTest, AnUncheckedAnchorWallCheckIsNotCalculated) {
   Kind<QPushButton>(dialoog, "BitBtn1")->click();
   Opruimen();
   Verankering.AnkerschotAanwezigRechts = false;
-  EXPECT_FALSE(AnkerschotBerekenen);
+  EXPECT_FALSE(LopendeRun().Opties.AnkerschotBerekenen);
   EXPECT_FALSE(MainForm.Glijvlakkenankerschot11.Zichtbaar);
   EXPECT_TRUE(Lezen(Pad("Voorbeelden/ExampleSimple.ormrep")).contains("End of the calculation"));
 }
@@ -777,13 +778,10 @@ class CulmannTest : public CalculationWindowTest {
   void SetUp() override {
     CalculationWindowTest::SetUp();
     Voorbeeld(VoorbeeldCulmann);
-    AantalGlijvlakkenCulmann = 40;
-    KnikInGlijvlakken = false;
-    AanpassingFictieveLabdas = false;
+    VorigeCulmannOpties() = {};
   }
   void TearDown() override {
-    AantalGlijvlakkenCulmann = 40;
-    KnikInGlijvlakken = false;
+    VorigeCulmannOpties() = {};
     CalculationWindowTest::TearDown();
   }
 };
@@ -809,8 +807,8 @@ TEST_F(CulmannTest, OKCalculatesWithTheChosenOptions) {
   // The main window went to output mode before the dialog asked anything.
   EXPECT_EQ(modusTijdensWachten, QString::fromUtf8("Output mode \u2191"));
   EXPECT_EQ(aantalBijOK, 30);
-  EXPECT_EQ(AantalGlijvlakkenCulmann, 30);
-  EXPECT_TRUE(KnikInGlijvlakken);
+  EXPECT_EQ(Runresultaat().AantalGlijvlakkenCulmann, 30);
+  EXPECT_TRUE(LopendeRun().Opties.Culmann.KnikInGlijvlakken);
   // The next run's dialog opens with them.
   EXPECT_EQ(VorigeCulmannOpties().AantalGlijvlakken, 30);
   EXPECT_TRUE(VorigeCulmannOpties().KnikInGlijvlakken);
@@ -827,7 +825,7 @@ TEST_F(CulmannTest, OKCalculatesWithTheChosenOptions) {
   EXPECT_FALSE(plot->isHidden());
   EXPECT_TRUE(Opdracht("GlijvlakkenCulmann1")->isVisible());
   EXPECT_TRUE(Opdracht("GlijvlakkenCulmann1")->isEnabled());
-  EXPECT_EQ(Opdracht("Glijvlakkenankerschot11")->isVisible(), AnkerschotBerekenen);
+  EXPECT_EQ(Opdracht("Glijvlakkenankerschot11")->isVisible(), LopendeRun().Opties.AnkerschotBerekenen);
   auto* boom = venster->findChild<QTreeWidget*>("TreeView1");
   ASSERT_NE(boom, nullptr);
   const auto knopen = boom->findItems("Slide planes Culmann", Qt::MatchExactly | Qt::MatchRecursive);
@@ -851,8 +849,8 @@ TEST_F(CulmannTest, CancelRestoresTheOptionsAndDoesNotCalculate) {
   ASSERT_NE(dialoog, nullptr);
   Kind<QPushButton>(dialoog, "BitBtn1")->click();
   Opruimen();
-  EXPECT_EQ(AantalGlijvlakkenCulmann, 40);
-  EXPECT_FALSE(AanpassingFictieveLabdas);
+  EXPECT_EQ(Runresultaat().AantalGlijvlakkenCulmann, 40);
+  EXPECT_FALSE(LopendeRun().Opties.Culmann.AanpassingFictieveLabdas);
   EXPECT_EQ(VorigeCulmannOpties().AantalGlijvlakken, 40);
   EXPECT_FALSE(VorigeCulmannOpties().AanpassingFictieveLabdas);
   // No results: the report holds the echo only and is not shown; the levels
@@ -900,7 +898,7 @@ TEST_F(CulmannTest, TheNumberOfSlipPlanes) {
   // Closing the window counts as Cancel: nothing is taken.
   d.reject();
   EXPECT_EQ(VorigeCulmannOpties().AantalGlijvlakken, 40);
-  EXPECT_EQ(AantalGlijvlakkenCulmann, 40);
+  EXPECT_EQ(LopendeRun().Opties.Culmann.AantalGlijvlakken, 40);
 }
 
 TEST_F(CalculationWindowTest, TheProbabilisticProgress) {
