@@ -539,6 +539,11 @@ void TAfdaAnalyse::GrondBezwijkpuntZoeken(double AfbreekfoutBeta, bool& Gestopt)
 void TAfdaStappen::FaseDoorrekenen(int, bool&) { throw std::logic_error("the phase calculation is not installed"); }
 double TAfdaStappen::SomAnkerkrachten(int) { throw std::logic_error("the anchor forces are not installed"); }
 
+TAfdaAnalyse& AfdaAnalyse(TRekenrun& Run) {
+  if (!Run.Afda) Run.Afda = std::make_shared<TAfdaAnalyse>();
+  return *Run.Afda;
+}
+
 TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TStochastenLijst& L, TAfdaStappen& Stappen) {
   TZUitkomst u;
   // Each point is an evaluation of its own: the phase clears it where it
@@ -563,7 +568,7 @@ TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TSt
     LabdasAlleFasen(Run, Gestopt, &melding);
     if (Gestopt) {
       CoefficientenFoutPlaats(Run, p, u);
-      if (AfdaAnalyse.BijGemiddelden) Voortgang(melding);
+      if (AfdaAnalyse(Run).BijGemiddelden) Voortgang(melding);
     }
   }
   if (!Gestopt && Rekeninvoer.Rekenopties.GekniktMaaiveld) {
@@ -615,7 +620,7 @@ TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TSt
 namespace {
 
 void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFunctie Functie) {
-  TAfdaAnalyse& A = AfdaAnalyse;
+  TAfdaAnalyse& A = AfdaAnalyse(Run);
   A.Functie = std::move(Functie);
   Gestopt = false;
   // The wall function writes each design point into the run's input: every
@@ -640,7 +645,7 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
 
   A.TotaalEvaluaties = 0;
   AantalEvaluatiesNietMogelijk = 0;
-  AfdaStopMeldingWissen();
+  A.StopMelding.clear();
   Run.Toestand.MootIndelingOpnieuw = true;
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     platform::Vrijgeven(Run.Opslagen.CulmannGronddruk);
@@ -671,7 +676,7 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
       if (UitvoerAfgesloten)
         MeldenStop(Run, p);
       else
-        SchrijvenStabiliteitMelding();
+        SchrijvenStabiliteitMelding(Run);
       Gestopt = true;
       Gebruiker().AfdaVoortgangSluiten();
       return;
@@ -735,7 +740,7 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
   SchrijvenAfdaEinde();
   Afsluiten.Klaar = true;
   Invoer.Terugzetten();
-  if (Rekeninvoer.Rekenopties.GekniktMaaiveld) GlijvlakFeiten.Culmann = true;
+  if (Rekeninvoer.Rekenopties.GekniktMaaiveld) Run.Glijvlakken.Culmann = true;
 }
 
 }  // namespace

@@ -49,9 +49,6 @@ void SchrijvenNietMogelijk() {
   Regel(CN(10, KleurRood, true) + M(5021) + std::to_string(AantalEvaluatiesNietMogelijk));
 }
 
-// What the last stop report said, for the user once the run has ended.
-std::string StopTekst;
-
 // The closing lines of every stop report, then the report is finished.
 void Afsluiten() {
   SchrijvenNietMogelijk();
@@ -125,8 +122,6 @@ std::string ReeelNaarTekst(double x) {
   return x < 0 || std::signbit(x) ? t : " " + t;
 }
 
-std::string AfdaStopMelding() { return StopTekst; }
-void AfdaStopMeldingWissen() { StopTekst.clear(); }
 
 namespace {
 
@@ -292,19 +287,19 @@ void AfdaRapportAfsluiten() {
   if (RapportOpen()) Afsluiten();
 }
 
-void SchrijvenLimietMelding() {
+void SchrijvenLimietMelding(TRekenrun& Run) {
   if (!RapportOpen()) return;
   Regel(Par());
   Regel(CN(12, KleurRood, true) + M(915));
   Regel(CN(10, KleurRood) + M(961) + std::to_string(MaxStochasten) + M(962));
   Regel(Par() + M(963));
-  StopTekst = ResourceLocalizer::GetString(961) + std::to_string(MaxStochasten) + ResourceLocalizer::GetString(962) +
-              " " + ResourceLocalizer::GetString(963);
+  AfdaAnalyse(Run).StopMelding = ResourceLocalizer::GetString(961) + std::to_string(MaxStochasten) + ResourceLocalizer::GetString(962) +
+                                 " " + ResourceLocalizer::GetString(963);
   Regel(Par());
   Afsluiten();
 }
 
-void MeldenNegatievePhi(int Rij, Zijde Kant) {
+void MeldenNegatievePhi(TRekenrun& Run, int Rij, Zijde Kant) {
   if (!RapportOpen()) return;
   platform::Haak().Piepen(platform::PiepSoort::Fout);
   Regel(CN(12, KleurRood, true) + M(915));
@@ -312,9 +307,9 @@ void MeldenNegatievePhi(int Rij, Zijde Kant) {
   Regel(Par() + M(952));
   Regel(Par() + M(953));
   Regel(Par() + M(954));
-  StopTekst = ResourceLocalizer::GetString(949) + std::to_string(Rij + 1) + ResourceLocalizer::GetString(950) +
-              ResourceLocalizer::GetString(Kant == Zijde::Rechts ? 528 : 527) + ResourceLocalizer::GetString(951) + " " +
-              ResourceLocalizer::GetString(954);
+  AfdaAnalyse(Run).StopMelding = ResourceLocalizer::GetString(949) + std::to_string(Rij + 1) + ResourceLocalizer::GetString(950) +
+                                 ResourceLocalizer::GetString(Kant == Zijde::Rechts ? 528 : 527) + ResourceLocalizer::GetString(951) + " " +
+                                 ResourceLocalizer::GetString(954);
   Afsluiten();
 }
 
@@ -336,14 +331,14 @@ void SchrijvenVerdelingMelding(bool Domein, int Code, std::string_view Naam, dou
   Afsluiten();
 }
 
-void SchrijvenStabiliteitMelding() {
+void SchrijvenStabiliteitMelding(TRekenrun& Run) {
   if (!RapportOpen()) return;
   platform::Haak().Piepen(platform::PiepSoort::Fout);
   Regel(Par());
   Regel(CN(12, KleurRood, true) + M(915));
   Regel(CN(10, KleurRood) + M(964));
   Regel(Par() + M(966));
-  StopTekst = ResourceLocalizer::GetString(964) + " " + ResourceLocalizer::GetString(966);
+  AfdaAnalyse(Run).StopMelding = ResourceLocalizer::GetString(964) + " " + ResourceLocalizer::GetString(966);
   Regel(CN(10, KleurZwart, true));
   Afsluiten();
 }

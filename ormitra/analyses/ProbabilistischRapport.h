@@ -28,23 +28,21 @@ void AfdaRapportAfsluiten();
 
 // Stop reports. Each is written only while the report is open, beeps first
 // (the limit report excepted) and ends the report.
-void SchrijvenLimietMelding();
-void MeldenNegatievePhi(int Rij, Zijde Kant);
+// The message of each goes to the run's analysis (TAfdaAnalyse::StopMelding),
+// for the user when the run has ended.
+void SchrijvenLimietMelding(TRekenrun& Run);
+void MeldenNegatievePhi(TRekenrun& Run, int Rij, Zijde Kant);
 // A distribution refused its parameters (Domein false) or the point lies
 // outside its support (Domein true); x the point it was evaluated at.
 void SchrijvenVerdelingMelding(bool Domein, int Code, std::string_view Naam, double x);
 // No equilibrium at the mean values.
-void SchrijvenStabiliteitMelding();
+void SchrijvenStabiliteitMelding(TRekenrun& Run);
 // The section of mechanism A.Mechanisme without a Beta: why, in one
 // sentence, and (Anderen) that the other mechanisms' results stand. The
 // report stays open.
 void SchrijvenMechanismeZonderBeta(const TAfdaAnalyse& A, bool Anderen);
 // That sentence, in the user's language.
 std::string GeenBetaReden(const TAfdaAnalyse& A);
-// The message of the stop report last written, for the user when the run
-// has ended; empty when none was written.
-std::string AfdaStopMelding();
-void AfdaStopMeldingWissen();
 
 // The real number as the progress lines write it: a blank or a minus sign,
 // 15 significant digits, "E", the exponent's sign and four digits.

@@ -23,12 +23,17 @@ int Rijen(const FaseAantal& Aantal, int p) { return std::clamp(Aantal[p], 0, Max
 
 // The collection of one phase: adds a stochast unless the list is full.
 struct TVerzamelaar {
+  TRekenrun& Run;
   TStochastenLijst& L;
   int p;
   bool Gestopt = false;
 
+  // A full list always stops the collection; the report is written only
+  // while it is open.
   void Toevoegen(const TStochast& s) {
-    if (!Gestopt && !L.Toevoegen(s)) Gestopt = true;
+    if (Gestopt || L.Toevoegen(s)) return;
+    SchrijvenLimietMelding(Run);
+    Gestopt = true;
   }
 
   // A soil property of row i with its deviation; Waarde is the collected
@@ -65,7 +70,7 @@ struct TVerzamelaar {
       Grond(Namen[0], Droog, Droog, DroogSigma, i, Z, TAard::Positief, TGrootheid::Volumegewicht);
       Grond(Namen[1], Nat, Nat, NatSigma, i, Z, TAard::Positief, TGrootheid::Volumegewicht);
       if (Phi[p][i] <= 0) {
-        MeldenNegatievePhi(i, Z);
+        MeldenNegatievePhi(Run, i, Z);
         Gestopt = true;
         return false;
       }
@@ -148,12 +153,7 @@ void TStochastenLijst::Leegmaken() {
 }
 
 bool TStochastenLijst::Toevoegen(const TStochast& s) {
-  // A full list always stops the collection; the report is written only
-  // while it is open.
-  if (AantalStochasten >= MaxStochasten) {
-    SchrijvenLimietMelding();
-    return false;
-  }
+  if (AantalStochasten >= MaxStochasten) return false;
   TStochast& t = Stochast[++AantalStochasten];
   t = s;
   t.Naam = s.Naam.substr(0, 20);
@@ -175,7 +175,7 @@ void StochastenInitialiseren(TRekenrun& Run, TStochastenLijst& L) {
 void StochastenVerzamelen(TRekenrun& Run, TStochastenLijst& L, bool& Gestopt) {
   StochastenInitialiseren(Run, L);
   const int p = FaseProbabilistisch;
-  TVerzamelaar V{L, p};
+  TVerzamelaar V{Run, L, p};
   auto& g = Rekeninvoer.Grondlagen;
   V.ZijdeVerzamelen(Zijde::Rechts, Rijen(g.AantalLagenRechts, p), g.GewichtDroogRechts, g.GewichtDroogSigmaRechts, g.GewichtNatRechts,
                     g.GewichtNatSigmaRechts, g.PhiRechts, g.PhiSigmaRechts, g.DeltaActiefRechts, g.DeltaPassiefRechts,

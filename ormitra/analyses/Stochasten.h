@@ -89,8 +89,7 @@ struct TStochastenLijst {
   // Empties the list (every position back to its start values).
   void Leegmaken();
   // Adds s with its collected mean and deviation as the normal values and
-  // the mean as previous design point. False (and the limit report
-  // written) when the list is full.
+  // the mean as previous design point. False when the list is full.
   bool Toevoegen(const TStochast& s);
 };
 

@@ -232,18 +232,18 @@ void Verfijnen(bool Actief, const TGraadKrachten& Egraad, const TKnikHoeken& kni
   }
 }
 
-bool VoorbereidenZijde(TGegevens& g, int p, Zijde zijde, bool& Geslaagd) {
+bool VoorbereidenZijde(TRekenrun& Run, TGegevens& g, int p, Zijde zijde, bool& Geslaagd) {
   Geslaagd = true;
   CulmannKrachten.Vullen(0);
   if (p < 1 || p > MaxBouwfasen || LengteVariant < 1 || LengteVariant > MaxLengtenCulmann) {
     Geslaagd = false;
-    CulmannFoutmelding(CulmannLengteMelding());
+    CulmannFoutmelding(Run, CulmannLengteMelding());
     return false;
   }
   Laden(g, p, zijde);
   if (!TaludControleren(g)) {
     Geslaagd = false;
-    CulmannFoutmelding(TaludMelding(g.h, zijde));
+    CulmannFoutmelding(Run, TaludMelding(g.h, zijde));
     return false;
   }
   HuidigeLaagNr = g.h;
@@ -737,7 +737,7 @@ void CulmannDoorgang(TGegevens& g, bool Actief) {
 
 // A surface the wedge analysis refuses is an input error like those of the
 // input check: a line of the same error list.
-void CulmannFoutmelding(const std::string& Melding) { ToevoegenFoutmelding(Melding); }
+void CulmannFoutmelding(TRekenrun& Run, const std::string& Melding) { ToevoegenFoutmelding(Run.Foutlijst, Melding); }
 
 std::string CulmannLengteMelding() { return ResourceLocalizer::GetString(5002); }
 
@@ -748,7 +748,7 @@ std::string TaludMelding(int Laag, Zijde zijde) {
 
 void CulmannRecht(TRekenrun& Run, int p, Zijde zijde, bool& Geslaagd) {
   TGegevens g{Run};
-  if (!VoorbereidenZijde(g, p, zijde, Geslaagd)) return;
+  if (!VoorbereidenZijde(Run, g, p, zijde, Geslaagd)) return;
   CulmannActief = true;
   ZoekenGlijvlakken(g, true);
   CulmannActief = false;
@@ -757,7 +757,7 @@ void CulmannRecht(TRekenrun& Run, int p, Zijde zijde, bool& Geslaagd) {
 
 void CulmannGeknikt(TRekenrun& Run, int p, Zijde zijde, bool& Geslaagd) {
   TGegevens g{Run};
-  if (!VoorbereidenZijde(g, p, zijde, Geslaagd)) return;
+  if (!VoorbereidenZijde(Run, g, p, zijde, Geslaagd)) return;
   CulmannActief = true;
   CulmannDoorgang(g, true);
   CulmannActief = false;

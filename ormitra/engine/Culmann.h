@@ -30,7 +30,7 @@ inline int CulmannWigAantal = 0;     // wedge records written in the current pas
 inline Reeks<double, 0, MaxCulmannGrenzen> CulmannKrachten{};
 
 // A surface the wedge analysis refuses: a line of the run's error list.
-void CulmannFoutmelding(const std::string& Melding);
+void CulmannFoutmelding(TRekenrun& Run, const std::string& Melding);
 
 // The straight and the kinked analysis of side zijde in phase p. Geslaagd is
 // set true, and false when the side cannot be analysed (a bend point below

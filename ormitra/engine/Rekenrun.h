@@ -7,13 +7,22 @@
 
 #include "ormitra/engine/FaseEindToestand.h"
 #include "ormitra/engine/FaseEinde.h"
+#include "ormitra/engine/Foutlijst.h"
+#include <memory>
+
+#include "ormitra/engine/Glijvlakfeiten.h"
 #include "ormitra/engine/GrensProbleem.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/PhiCReductie.h"
+#include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/ZijdeGegevens.h"
+#include "ormitra/model/RekenDiensten.h"
 
 namespace ormitra {
+
+class TAfdaAnalyse;
 
 struct TRekenrun {
   // How the last phase the run computed ended: what the run's loops, the
@@ -37,6 +46,24 @@ struct TRekenrun {
   TPasstaat Pass;
   // Its flags, verdicts and extremes, the node positions per length.
   TRuntoestand Toestand;
+  // What the run keeps of its report.
+  TRapportstaat Rapport;
+  // The slip-plane plots the run made meaningful; its result hands them on.
+  TGlijvlakFeiten Glijvlakken;
+  // The design values of the soil of the phase whose coefficients are
+  // computed with partial material factors.
+  TOntwerpTabellen OntwerpTabellen;
+  // The reliability analysis of a probabilistic run (AfdaAnalyse(Run) makes
+  // it): its results stay with the run. Held by a pointer that hides its type
+  // here, which lies above the engine.
+  std::shared_ptr<TAfdaAnalyse> Afda;
+  // The moments the run's start and end were noted, for its duration.
+  TTijdstip BeginTijd{}, EindTijd{};
+  // The error list that the input check and the Culmann analyses add to. It
+  // lives as long as the window that shows it, longer than a run: a new run
+  // takes it over from the run before it, so that its lines number on from
+  // the input check's until the window closes it.
+  TFoutlijst Foutlijst;
 };
 
 }  // namespace ormitra

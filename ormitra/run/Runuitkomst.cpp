@@ -84,6 +84,7 @@ void OvernemenRunresultaat(std::shared_ptr<const TRekenrun> Run) {
   Resultaat.UitvoerOmvang = UitvoerOmvang;
   Resultaat.FaseProbabilistisch = FaseProbabilistisch;
   Resultaat.AantalGlijvlakkenCulmann = AantalGlijvlakkenCulmann;
+  Resultaat.GlijvlakFeiten = Run->Glijvlakken;
   // Last: the result keeps the run alive for its stores.
   const TRunopslagen* opslagen = &Run->Opslagen;
   Resultaat.Opslagen = std::shared_ptr<const TRunopslagen>(std::move(Run), opslagen);

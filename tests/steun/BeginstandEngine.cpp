@@ -2,8 +2,6 @@
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/Culmann.h"
-#include "ormitra/engine/Foutlijst.h"
-#include "ormitra/engine/Glijvlakfeiten.h"
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/Grondveer.h"
 #include "ormitra/engine/Knoopstaat.h"
@@ -23,8 +21,7 @@ const Aanmelding engineDeel([](Beginstand& b) {
               CulmannKrachten, AnkerKrachtRechts, AnkerKrachtLinks,
               VerendSteunpuntKracht, VastSteunpuntKracht, InklemmingKracht,
               OnderwaterbetonKrachtBoven, OnderwaterbetonKrachtOnder, UitvoerBestand,
-              UitvoerBestandsnaam, AantalEvaluatiesNietMogelijk, EindcriteriumFase, AantalFoutmeldingen, FoutlijstOpen,
-              Foutmeldingen, GlijvlakFeiten);
+              UitvoerBestandsnaam, AantalEvaluatiesNietMogelijk, EindcriteriumFase);
   // The run's state and the node state the phases hand on.
   b.Onthouden(UitvoerAfgesloten, LengteVariant, FoutcodeMKappa, AantalKnopen, KnoopAfstand, Knopen, KnopenVorigeFase, MomentMoot, DwarskrachtMoot, KorreldrukRechtsMoot, KorreldrukLinksMoot, WaterdrukRechtsMoot, WaterdrukLinksMoot, VeerNulspanningRechts, VeerNulspanningLinks, VeerVerschuivingRechts, VeerVerschuivingLinks, StijfheidEIMoot, WerkendeBreedteMoot, NormaalkrachtMoot, VerticaleKrachtRechtsMoot, VerticaleKrachtLinksMoot, VerplaatsingVorigeIteratie, VerplaatsingVorigeStap, StijfheidEIVorigeStap, AnkerBeginVerplaatsingRechts, AnkerBeginVerplaatsingLinks, AnkerOngewijzigdRechts, AnkerOngewijzigdLinks, AnkerVastgezetRechts, AnkerVastgezetLinks, VerendSteunpuntBeginVerplaatsing, VastSteunpuntBeginVerplaatsing, InklemmingBeginVerplaatsing, OnderwaterbetonVerplaatsingBoven, OnderwaterbetonVerplaatsingOnder, AnkerKnoop, VerendSteunpuntKnoop, VastSteunpuntKnoop, InklemmingKnoop, OnderwaterbetonKnoopBoven, OnderwaterbetonKnoopOnder, FaseOngewijzigd, VerhangRechts, VerhangLinks, VolumegewichtVerhangRechts, VolumegewichtVerhangLinks, WaterkrachtVerhangRechts, WaterkrachtVerhangLinks, GemobiliseerdeKrachtRechts, GemobiliseerdeKrachtLinks, VerticaleKrachtRechts, VerticaleKrachtLinks, MaxNeutraleKrachtRechts, MaxNeutraleKrachtLinks, MaxActieveKrachtRechts, MaxActieveKrachtLinks, MaxPassieveKrachtRechts, MaxPassieveKrachtLinks, WaterkrachtRechts, WaterkrachtLinks);
 });

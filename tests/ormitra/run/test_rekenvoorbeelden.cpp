@@ -239,10 +239,10 @@ TEST_F(WorkedExamples, ReliabilityIndexDoesNotRiseAsTheSpreadOfASoilStochastGrow
         Grondlagen.PhiSigmaLinks[1][0] = sigma;
         Kansinstellingen.BezwijkMechanisme = m;
       });
-      ASSERT_GT(AfdaAnalyse.Faalkansen[m], 1e-300) << "no reliability index";
-      EXPECT_NEAR(AfdaAnalyse.Faalkansen[m], FaalKans(AfdaAnalyse.Beta), 1e-15);
-      EXPECT_LE(AfdaAnalyse.Beta, vorige + Kansinstellingen.AfbreekfoutBeta[m]);
-      vorige = AfdaAnalyse.Beta;
+      ASSERT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[m], 1e-300) << "no reliability index";
+      EXPECT_NEAR(AfdaAnalyse(LopendeRun()).Faalkansen[m], FaalKans(AfdaAnalyse(LopendeRun()).Beta), 1e-15);
+      EXPECT_LE(AfdaAnalyse(LopendeRun()).Beta, vorige + Kansinstellingen.AfbreekfoutBeta[m]);
+      vorige = AfdaAnalyse(LopendeRun()).Beta;
     }
   }
 }
@@ -281,8 +281,8 @@ TEST_F(WorkedExamples, TheSoilsReliabilityIndexIsTheDistanceToItsNearestFailure)
       Grondlagen.PhiSigmaLinks[1][0] = sigma;
       Kansinstellingen.BezwijkMechanisme = MechanismeGrond;
     });
-    ASSERT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
-    EXPECT_NEAR(AfdaAnalyse.Beta, 17 / std::sqrt(2.5 * 2.5 + 3.0 * 3.0), Fout);
+    ASSERT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
+    EXPECT_NEAR(AfdaAnalyse(LopendeRun()).Beta, 17 / std::sqrt(2.5 * 2.5 + 3.0 * 3.0), Fout);
   }
 }
 
@@ -301,9 +301,9 @@ TEST_F(WorkedExamples, AVeryStiffSpringLeavesTheSoilsNearestFailureWhereItWas) {
     for (int p = 1; p <= MaxBouwfasen; ++p) Grondlagen.VeerstijfheidOnderRechts[p][1] = 1e9;
     Kansinstellingen.BezwijkMechanisme = MechanismeGrond;
   });
-  ASSERT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
-  EXPECT_NEAR(AfdaAnalyse.Beta, 17 / std::sqrt(2.5 * 2.5 + 3.0 * 3.0), Kansinstellingen.AfbreekfoutBeta[MechanismeGrond]);
-  EXPECT_NEAR(AfstandOntwerppunt(AfdaAnalyse.Lijst), AfdaAnalyse.Beta, 1e-9);
+  ASSERT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
+  EXPECT_NEAR(AfdaAnalyse(LopendeRun()).Beta, 17 / std::sqrt(2.5 * 2.5 + 3.0 * 3.0), Kansinstellingen.AfbreekfoutBeta[MechanismeGrond]);
+  EXPECT_NEAR(AfstandOntwerppunt(AfdaAnalyse(LopendeRun()).Lijst), AfdaAnalyse(LopendeRun()).Beta, 1e-9);
 }
 
 // The left surface slope N(-10, sS) of the probabilistic example reaches
@@ -338,9 +338,9 @@ TEST_F(WorkedExamples, TheSoilsReliabilityIndexIsItsNearestFaceWhateverTheSpread
       Grondlagen.PhiSigmaLinks[1][2] = g.sPhi3;
       Kansinstellingen.BezwijkMechanisme = MechanismeGrond;
     });
-    ASSERT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
-    EXPECT_NEAR(AfdaAnalyse.Beta, g.Beta, Fout);
-    const TStochastenLijst& L = AfdaAnalyse.Lijst;
+    ASSERT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
+    EXPECT_NEAR(AfdaAnalyse(LopendeRun()).Beta, g.Beta, Fout);
+    const TStochastenLijst& L = AfdaAnalyse(LopendeRun()).Lijst;
     double helling = 0, phi = 0;
     for (int k = 1; k <= L.AantalStochasten; ++k) {
       const TStochast& s = L.Stochast[k];
@@ -348,7 +348,7 @@ TEST_F(WorkedExamples, TheSoilsReliabilityIndexIsItsNearestFaceWhateverTheSpread
       if (s.Naam == "PhiLeft" && s.Rij == g.laag - 1) phi = s.OntwerpWaarde;
     }
     EXPECT_NEAR(std::fabs(helling), phi, Fout * 3);
-    EXPECT_NEAR(AfstandOntwerppunt(L), AfdaAnalyse.Beta, 1e-9);
+    EXPECT_NEAR(AfstandOntwerppunt(L), AfdaAnalyse(LopendeRun()).Beta, 1e-9);
   }
 }
 
@@ -374,9 +374,9 @@ TEST_F(WorkedExamples, LognormalSoilsReliabilityIndexIsItsDistanceInStandardNorm
       Grondlagen.PhiSigmaRechts[1][7] = 0;
       Kansinstellingen.BezwijkMechanisme = MechanismeGrond;
     });
-    ASSERT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
-    EXPECT_NEAR(AfdaAnalyse.Beta, Beta, Fout);
-    EXPECT_NEAR(AfstandOntwerppunt(AfdaAnalyse.Lijst), AfdaAnalyse.Beta, 1e-9);
+    ASSERT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
+    EXPECT_NEAR(AfdaAnalyse(LopendeRun()).Beta, Beta, Fout);
+    EXPECT_NEAR(AfstandOntwerppunt(AfdaAnalyse(LopendeRun()).Lijst), AfdaAnalyse(LopendeRun()).Beta, 1e-9);
   }
   for (const int m : {MechanismeBuiging, MechanismeAnkers}) {
     SCOPED_TRACE("mechanism " + std::to_string(m));
@@ -386,8 +386,8 @@ TEST_F(WorkedExamples, LognormalSoilsReliabilityIndexIsItsDistanceInStandardNorm
       for (int p = 1; p <= MaxBouwfasen; ++p) Peilen.GrondwaterstandRechtsAfknotting[p] = 1;
       Kansinstellingen.BezwijkMechanisme = m;
     });
-    ASSERT_GT(AfdaAnalyse.Faalkansen[m], 1e-300) << "no reliability index";
-    EXPECT_NEAR(AfstandOntwerppunt(AfdaAnalyse.Lijst), AfdaAnalyse.Beta, 1e-9);
+    ASSERT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[m], 1e-300) << "no reliability index";
+    EXPECT_NEAR(AfstandOntwerppunt(AfdaAnalyse(LopendeRun()).Lijst), AfdaAnalyse(LopendeRun()).Beta, 1e-9);
   }
 }
 
@@ -411,14 +411,14 @@ TEST_F(WorkedExamples, AFrictionAngleDownToZeroIsAFailurePointNotAStop) {
   EXPECT_EQ(bevat(GetString(949)), 0);
   EXPECT_EQ(bevat(GetString(6892)), 0);
   EXPECT_NE(regels.back().find(GetString(823)), std::string::npos);
-  EXPECT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300);
-  EXPECT_GT(AfdaAnalyse.Faalkansen[MechanismeBuiging], 1e-300);
-  EXPECT_GT(AfdaAnalyse.Faalkansen[MechanismeAnkers], 1e-300);
+  EXPECT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[MechanismeGrond], 1e-300);
+  EXPECT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[MechanismeBuiging], 1e-300);
+  EXPECT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[MechanismeAnkers], 1e-300);
   Berekenen(v, false, TRekenUitkomst::Voltooid, [] {
     for (int p = 1; p <= MaxBouwfasen; ++p) Peilen.MaaiveldHellingLinksSigma[p] = 0;
     Kansinstellingen.BezwijkMechanisme = MechanismeGrond;
   });
-  EXPECT_NEAR(AfdaAnalyse.Beta, 17.0 / 3, Kansinstellingen.AfbreekfoutBeta[MechanismeGrond]);
+  EXPECT_NEAR(AfdaAnalyse(LopendeRun()).Beta, 17.0 / 3, Kansinstellingen.AfbreekfoutBeta[MechanismeGrond]);
 }
 
 // A level above the top of the wall is one the input check refuses: with
@@ -443,7 +443,7 @@ TEST_F(WorkedExamples, DesignLevelsStayBelowTheTopOfTheWall) {
     EXPECT_GE(ontwerp, 0) << r;
   }
   EXPECT_EQ(peilen, 6);
-  for (int m = 1; m <= 3; ++m) EXPECT_GT(AfdaAnalyse.Faalkansen[m], 1e-300) << m;
+  for (int m = 1; m <= 3; ++m) EXPECT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[m], 1e-300) << m;
 }
 
 // The soil mechanism's Beta is where the soil fails along the printed
@@ -454,9 +454,9 @@ TEST_F(WorkedExamples, TheSoilStandsJustBeforeItsBetaAndFailsJustBeyond) {
   const TVoorbeeld v{"berekening_afda", "ExampleAFDA.ormjob", VoorbeeldAFDA};
   Maken(v);
   Berekenen(v, false, TRekenUitkomst::Voltooid, [] { Kansinstellingen.BezwijkMechanisme = MechanismeGrond; });
-  ASSERT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300);
-  const double Beta = AfdaAnalyse.Beta;
-  const TStochastenLijst Richting = AfdaAnalyse.Lijst;
+  ASSERT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[MechanismeGrond], 1e-300);
+  const double Beta = AfdaAnalyse(LopendeRun()).Beta;
+  const TStochastenLijst Richting = AfdaAnalyse(LopendeRun()).Lijst;
   // The run's input as the analysis prepares it, then the list it builds.
   VulRekeninvoer();
   if (Rekeninvoer.Rekenopties.NiveausTovNAP) PeilenNaarBovenzijdeWand();
@@ -570,7 +570,7 @@ TEST_F(WorkedExamples, EveryMechanismEndsWithABetaOrItsReason) {
       mechanismen = {g.mechanisme};
     int zonder = 0;
     for (int m : mechanismen) {
-      const bool heeftBeta = AfdaAnalyse.Faalkansen[m] > 1e-300;
+      const bool heeftBeta = AfdaAnalyse(LopendeRun()).Faalkansen[m] > 1e-300;
       if (const auto r = g.redenen.find(m); r != g.redenen.end()) {
         EXPECT_FALSE(heeftBeta) << m;
         EXPECT_EQ(bevat(r->second == 6900 ? TekstMet(6900, {"1"}) : GetString(r->second)), 1) << m;
