@@ -188,7 +188,7 @@ TEST_F(CulmannRunTest, FailedSlopeInThePassWithoutFactors) {
   EXPECT_TRUE(std::any_of(rapport.regels.begin(), rapport.regels.end(),
                           [&](const std::string& r) { return r.find(melding) != std::string::npos; }));
   EXPECT_TRUE(UitvoerAfgesloten);
-  EXPECT_TRUE(LopendeRun().Toestand.FaseGestoptInRun);
+  EXPECT_TRUE(Rekenrun->Toestand.FaseGestoptInRun);
 }
 
 TEST_F(CulmannRunTest, TheCulmannExampleIsAnalysed) {
