@@ -7,10 +7,12 @@
 #include <memory>
 
 #include <filesystem>
+#include <memory>
 
 #include "ormitra/engine/Culmann.h"
 #include "ormitra/engine/CulmannFasen.h"
 #include "ormitra/engine/Peilen.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/invoer/NieuwProbleem.h"
@@ -81,6 +83,7 @@ void Meten(benchmark::State& state, void (*opzet)()) {
   LengteVariant = 1;
   AantalGlijvlakkenCulmann = MaxCulmannStappen;
   KnikInGlijvlakken = state.range(0) != 0;
+  const auto Rekenrun = std::make_unique<TRekenrun>();
   bool stop = false;
   int wiggen = 0;
   const auto Run = std::make_unique<TRekenrun>();

@@ -23,7 +23,7 @@
 #include "ormitra/invoer/Voorbeelden.h"
 #include "tests/ormitra/engine/Fasenloop.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 
 using namespace ormitra;
 using namespace ormitra::stelsel;
@@ -46,13 +46,14 @@ void VoorbeeldLaden(TRekenrun& Run) {
 }
 
 void BM_FaseEenvoudig(benchmark::State& state) {
-  TRekenrun Run;
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
   VoorbeeldLaden(Run);
-  proef::StartenFase(1);
+  proef::StartenFase(Run, 1);
   bool gestopt = false;
   for (auto _ : state) {
     gestopt = BouwfaseRekenen(Run, 1).Gestopt();
-    benchmark::DoNotOptimize(Knopen.VerplaatsingMoot[0]);
+    benchmark::DoNotOptimize(Run.Knoop.Knopen.VerplaatsingMoot[0]);
   }
   if (gestopt) state.SkipWithError("the phase stopped");
   state.counters["knopen"] = AantalKnopen[1];
@@ -65,9 +66,10 @@ BENCHMARK(BM_FaseEenvoudig)->Unit(benchmark::kMicrosecond);
 // verdict adds to a phase the iteration solves).
 // The limit problem of the simple example's first phase, computed.
 TGrensProbleem EersteFaseGrensProbleem() {
-  TRekenrun Run;
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
   VoorbeeldLaden(Run);
-  proef::StartenFase(1);
+  proef::StartenFase(Run, 1);
   TGrensProbleem P;
   BouwfaseRekenen(Run, 1, &P);
   return P;
@@ -100,7 +102,7 @@ BENCHMARK(BM_GrensevenwichtOorzaak)->Unit(benchmark::kMicrosecond);
 // benchmarks of its parts start from.
 void EersteFaseGeconvergeerd(FaseRekenToestand& T) {
   VoorbeeldLaden(T.Run);
-  proef::StartenFase(1);
+  proef::StartenFase(T.Run, 1);
   T.FaseNr = 1;
   FaseBeginToestand(T);
   WandIteratie(T);
@@ -119,7 +121,8 @@ double Mediaan(std::vector<double> t) {
 // medians over the rounds of the phase and of one assembly and solve (µs),
 // and the phase's median over that many assemblies and solves.
 void BM_FaseStelsel(benchmark::State& state) {
-  TRekenrun Run;
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
   FaseRekenToestand T{Run};
   EersteFaseGeconvergeerd(T);
   bool gestopt = T.Gestopt;
@@ -137,7 +140,7 @@ void BM_FaseStelsel(benchmark::State& state) {
   for (auto _ : state) {
     const auto begin = Klok::now();
     gestopt = BouwfaseRekenen(Run, 1).Gestopt();
-    benchmark::DoNotOptimize(Knopen.VerplaatsingMoot[0]);
+    benchmark::DoNotOptimize(Run.Knoop.Knopen.VerplaatsingMoot[0]);
     const auto midden = Klok::now();
     for (int i = 0; i < passen; ++i) oplossen();
     const auto eind = Klok::now();
@@ -256,7 +259,8 @@ double Residu(const Stelsel& S, int n) {
 // that a load on the machine meets all alike; the counters are the minima
 // over the rounds (µs) and the phase's minimum over four independent solves.
 void BM_FaseTegenLDLT(benchmark::State& state) {
-  TRekenrun Run;
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
   FaseRekenToestand T{Run};
   EersteFaseGeconvergeerd(T);
   bool gestopt = T.Gestopt;
@@ -271,7 +275,7 @@ void BM_FaseTegenLDLT(benchmark::State& state) {
     F[i] = T.KnoopBelasting[i];
   }
   ldlt::Stelsel L(n);
-  ldlt::Opbouwen(L, n, &T.ElementLengteMoot[0], &StijfheidEIMoot[0], k.data(), F.data());
+  ldlt::Opbouwen(L, n, &T.ElementLengteMoot[0], &Run.Knoop.StijfheidEIMoot[0], k.data(), F.data());
   ldlt::FactorOplossen(L, n);
   if (!(ldlt::Residu(L, n) < 1e-9)) return state.SkipWithError("the independent solve is wrong");
 
@@ -281,10 +285,10 @@ void BM_FaseTegenLDLT(benchmark::State& state) {
   for (auto _ : state) {
     const auto t0 = Klok::now();
     gestopt = BouwfaseRekenen(Run, 1).Gestopt();
-    benchmark::DoNotOptimize(Knopen.VerplaatsingMoot[0]);
+    benchmark::DoNotOptimize(Run.Knoop.Knopen.VerplaatsingMoot[0]);
     const auto t1 = Klok::now();
     for (int r = 0; r < 4; ++r) {
-      ldlt::Opbouwen(L, n, &T.ElementLengteMoot[0], &StijfheidEIMoot[0], k.data(), F.data());
+      ldlt::Opbouwen(L, n, &T.ElementLengteMoot[0], &Run.Knoop.StijfheidEIMoot[0], k.data(), F.data());
       ldlt::FactorOplossen(L, n);
       benchmark::DoNotOptimize(L.xu[0]);
     }
@@ -314,7 +318,7 @@ void BM_RunEenvoudig(benchmark::State& state) {
   for (auto _ : state) {
     fasen = 0;
     proef::DoorrekenenFasen(*Run, [&](int) { ++fasen; });
-    benchmark::DoNotOptimize(Knopen.VerplaatsingMoot[0]);
+    benchmark::DoNotOptimize(Run->Knoop.Knopen.VerplaatsingMoot[0]);
   }
   if (fasen != AantalBouwfasen) state.SkipWithError("a phase stopped");
   state.counters["fasen"] = fasen;
@@ -374,7 +378,8 @@ BENCHMARK(BM_StelselKopie)->Unit(benchmark::kMicrosecond);
 // springs and the residual of every equation. Its share of a phase is
 // BM_Evenwichtscontrole over BM_FaseEenvoudig.
 void BM_Evenwichtscontrole(benchmark::State& state) {
-  TRekenrun Run;
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
   FaseRekenToestand T{Run};
   EersteFaseGeconvergeerd(T);
   const int n = AantalKnopen[1];
@@ -393,7 +398,8 @@ BENCHMARK(BM_Evenwichtscontrole)->Unit(benchmark::kMicrosecond);
 // (BM_GrensevenwichtFase) and the equilibrium check (BM_Evenwichtscontrole)
 // what the verdict adds to a phase the iteration solves (BM_FaseEenvoudig).
 void BM_GrensProbleemVerzamelen(benchmark::State& state) {
-  TRekenrun Run;
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
   FaseRekenToestand T{Run};
   EersteFaseGeconvergeerd(T);
   const int n = AantalKnopen[1];
@@ -407,13 +413,14 @@ BENCHMARK(BM_GrensProbleemVerzamelen)->Unit(benchmark::kMicrosecond);
 // The same phase as the convex elastic-plastic state from its start, as a
 // phase the iteration gives up on costs on top of the iteration.
 void BM_ConvexeToestand(benchmark::State& state) {
-  TRekenrun Run;
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
   VoorbeeldLaden(Run);
-  proef::StartenFase(1);
+  proef::StartenFase(Run, 1);
   bool gelukt = true;
   for (auto _ : state) {
     gelukt = ConvexeToestandRekenen(Run, 1) == TFaseReden::Evenwicht && gelukt;
-    benchmark::DoNotOptimize(Knopen.VerplaatsingMoot[0]);
+    benchmark::DoNotOptimize(Run.Knoop.Knopen.VerplaatsingMoot[0]);
   }
   if (!gelukt) state.SkipWithError("no convex state");
 }
@@ -424,7 +431,8 @@ BENCHMARK(BM_ConvexeToestand)->Unit(benchmark::kMicrosecond);
 // stress, limits and spring line, and a later pass (1), which only moves
 // the springs along their lines.
 void BM_VeerPas(benchmark::State& state) {
-  TRekenrun Run;
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
   FaseRekenToestand T{Run};
   EersteFaseGeconvergeerd(T);
   const int nr = T.IteratieNummer;

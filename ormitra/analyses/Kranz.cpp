@@ -13,7 +13,7 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra {
 
@@ -63,7 +63,7 @@ void KranzMisluktMelding(int p) {
 
 // The smallest and the largest moment over the nodes of the current length,
 // first occurrence.
-void MomentExtremen(double& Min, double& Max) {
+void MomentExtremen(const MOOT& MomentMoot, double& Min, double& Max) {
   Min = 1e30;
   Max = -1e30;
   const int K = std::clamp(AantalKnopen[LengteVariant], 0, MaxKnoop);
@@ -127,8 +127,9 @@ int LaagOpDiepte(int FaseNr, bool Rechts, double x) {
 }
 
 void DwarskrachtNulpuntBepalen(TRekenrun& Run, int FaseNr) {
+  const MOOT &MomentMoot = Run.Knoop.MomentMoot, &DwarskrachtMoot = Run.Knoop.DwarskrachtMoot;
   double Min, Max;
-  MomentExtremen(Min, Max);
+  MomentExtremen(MomentMoot, Min, Max);
   const double Mext = std::abs(Min) > std::abs(Max) ? Min : Max;
   const int K = std::clamp(AantalKnopen[LengteVariant], 0, MaxKnoop);
   const MOOT& z = KnoopAfstand[LengteVariant];

@@ -10,7 +10,7 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra {
 namespace {
@@ -27,8 +27,9 @@ std::string G(double x, int soort = 9, int breedte = 9, int decimalen = 3) {
 // The text after the numbers of a node: the level of the diagram the moment
 // stays under, the side in tension, and whether the node unloads from an
 // earlier, larger moment.
-std::string Niveau(const TDiepwandResultaten& d, int FaseNr, int n) {
-  const double M = MomentMoot[n];
+std::string Niveau(const TRekenrun& Run, int FaseNr, int n) {
+  const TDiepwandResultaten& d = Run.Pass.Diepwand;
+  const double M = Run.Knoop.MomentMoot[n];
   const bool links = M >= 0;
   const double Mr = (links ? d.MrLinks[n] : d.MrRechts[n]) / 1e6;
   const double Me = (links ? d.MeLinks[n] : d.MeRechts[n]) / 1e6;
@@ -65,39 +66,41 @@ std::string Niveau(const TDiepwandResultaten& d, int FaseNr, int n) {
 
 }  // namespace
 
-bool SchrijvenDiepwandStijfheid(const TDiepwandResultaten& Diepwand, TUitvoerBestand& uit, int FaseNr) {
+bool SchrijvenDiepwandStijfheid(const TRekenrun& Run, TUitvoerBestand& uit, int FaseNr) {
+  const TKnoopstaat& K = Run.Knoop;
+  const TDiepwandResultaten& Diepwand = Run.Pass.Diepwand;
   uit.SchrijvenRegel(RTFNieuweAlinea());
   // One point above the node table's type: 8 points with the normal-force
   // column, else 9.
   const int grootte = (Rekeninvoer.Wand.NormaalkrachtInStijfheid ? 8 : 9) + 1;
   const double Nwand = Rekeninvoer.NormaalkrachtWand.Kracht[FaseNr];
   if (FoutcodeMKappa == 4 || FoutcodeMKappa == 5) {
-    uit.SchrijvenRegel(Run(grootte, KleurRood, false, true) + RapportTekst(2241));
+    uit.SchrijvenRegel(ormitra::Run(grootte, KleurRood, false, true) + RapportTekst(2241));
     const int melding = FoutcodeMKappa == 4 ? (Nwand < 0 ? 2242 : 2245) : (Nwand > 0 ? 2244 : 2246);
     uit.SchrijvenRegel(RTFNieuweAlinea() + RapportTekst(melding));
     uit.SchrijvenRegel(RTFNieuweAlinea() + RapportTekst(2243));
     return true;
   }
 
-  uit.SchrijvenRegel(Run(12, KleurBlauw, true) + RapportTekst(1937));
-  uit.SchrijvenRegel(RTFNieuweAlinea() + Run(9, KleurZwart, true) + RapportTekst(1938));
+  uit.SchrijvenRegel(ormitra::Run(12, KleurBlauw, true) + RapportTekst(1937));
+  uit.SchrijvenRegel(RTFNieuweAlinea() + ormitra::Run(9, KleurZwart, true) + RapportTekst(1938));
   const bool derdeTaal = TaalNummer == 3;
   uit.SchrijvenRegel(RTFNieuweAlinea() + "  " + RapportTekst(2316) + std::string(derdeTaal ? 8 : 7, ' ') +
                      RapportTekst(2310) + std::string(derdeTaal ? 7 : 5, ' ') + RapportTekst(2319) +
                      std::string(4, ' ') + RapportTekst(2316) + std::string(derdeTaal ? 38 : 34, ' ') +
                      RapportTekst(2310));
-  uit.SchrijvenRegel(Run(9, KleurZwart, false) + std::string(90, '-'));
+  uit.SchrijvenRegel(ormitra::Run(9, KleurZwart, false) + std::string(90, '-'));
 
   const int N = AantalKnopen[LengteVariant];
   const MOOT& z = KnoopAfstand[LengteVariant];
   for (int n = 1; n <= N; ++n) {
     const double X = Rekeninvoer.Rekenopties.NiveausTovNAP ? Rekeninvoer.Wand.BovenkantWandNAP - z[n] : z[n];
-    const double EI = StijfheidEIMoot[n];
+    const double EI = K.StijfheidEIMoot[n];
     // A node without stiffness (never computed) prints a zero curvature
     // rather than an infinite one.
-    const double kappa = EI == 0 ? 0 : MomentMoot[n] * 0.001 / EI;
+    const double kappa = EI == 0 ? 0 : K.MomentMoot[n] * 0.001 / EI;
     uit.SchrijvenRegel(RTFNieuweAlinea() + G(X) + G(EI, 12, 12, 0) + "  " + G(kappa) + " " +
-                       G(Diepwand.Xu[n] / 1000) + Niveau(Diepwand, FaseNr, n));
+                       G(Diepwand.Xu[n] / 1000) + Niveau(Run, FaseNr, n));
   }
   return false;
 }

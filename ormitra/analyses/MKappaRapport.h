@@ -9,11 +9,13 @@
 
 namespace ormitra {
 
+struct TRekenrun;
+
 // Writes the block of phase FaseNr for the current wall length to uit, with
 // the section state the run left in Diepwand.
 // Returns true when the cross-section analysis failed with code 4 (fully
 // cracked) or 5 (compression too large): the warning is written and the
 // phase block ends there.
-bool SchrijvenDiepwandStijfheid(const TDiepwandResultaten& Diepwand, TUitvoerBestand& uit, int FaseNr);
+bool SchrijvenDiepwandStijfheid(const TRekenrun& Run, TUitvoerBestand& uit, int FaseNr);
 
 }  // namespace ormitra

@@ -27,7 +27,6 @@
 #include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runopslagen.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra {
 
@@ -117,12 +116,12 @@ void TAfdaAnalyse::Evalueren(bool& Gestopt) {
     if (BeginToestand) NaarGemiddelden += (Punt[k] - BeginPunt[k]) * (Punt[k] - BeginPunt[k]);
     if (VorigeToestand) NaarVorig += (Punt[k] - VorigPunt[k]) * (Punt[k] - VorigPunt[k]);
   }
-  if (BijGemiddelden || !BeginToestand)
-    Nullen(Knopen.VerplaatsingMoot);
-  else if (VorigeToestand && NaarVorig < NaarGemiddelden)
-    Knopen = *VorigeToestand;
-  else
-    Knopen = *BeginToestand;
+  if (Run_ && (BijGemiddelden || !BeginToestand))
+    Nullen(Run_->Knoop.Knopen.VerplaatsingMoot);
+  else if (Run_ && VorigeToestand && NaarVorig < NaarGemiddelden)
+    Run_->Knoop.Knopen = *VorigeToestand;
+  else if (Run_)
+    Run_->Knoop.Knopen = *BeginToestand;
   TZUitkomst u;
   {
     // Away from the mean values a phase without equilibrium is a point the
@@ -153,12 +152,12 @@ void TAfdaAnalyse::Evalueren(bool& Gestopt) {
   }
   Gestopt = u.Gestopt;
   if (Gestopt) return;
-  if (BijGemiddelden && u.Evenwicht) {
-    BeginToestand = Knopen;
+  if (Run_ && BijGemiddelden && u.Evenwicht) {
+    BeginToestand = Run_->Knoop.Knopen;
     BeginPunt = Punt;
   }
   if (u.Evenwicht && !BijGemiddelden && BeginToestand) {
-    VorigeToestand = Knopen;
+    VorigeToestand = Run_->Knoop.Knopen;
     VorigPunt = std::move(Punt);
   }
   Weerstand = u.R;
@@ -545,6 +544,7 @@ TAfdaAnalyse& AfdaAnalyse(TRekenrun& Run) {
 }
 
 TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TStochastenLijst& L, TAfdaStappen& Stappen) {
+  const TKnoopstaat& K = Run.Knoop;
   TZUitkomst u;
   // Each point is an evaluation of its own: the phase clears it where it
   // finds no equilibrium.
@@ -590,19 +590,19 @@ TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TSt
     case MechanismeGrond:
       // The left soil is the passive side when it mobilises more than its
       // neutral force and no more than its passive force.
-      if (GemobiliseerdeKrachtLinks > MaxNeutraleKrachtLinks && MaxPassieveKrachtLinks >= GemobiliseerdeKrachtLinks) {
-        u.R = MaxPassieveKrachtLinks;
-        u.S = GemobiliseerdeKrachtLinks;
+      if (K.GemobiliseerdeKrachtLinks > K.MaxNeutraleKrachtLinks && K.MaxPassieveKrachtLinks >= K.GemobiliseerdeKrachtLinks) {
+        u.R = K.MaxPassieveKrachtLinks;
+        u.S = K.GemobiliseerdeKrachtLinks;
       } else {
-        u.R = MaxPassieveKrachtRechts;
-        u.S = GemobiliseerdeKrachtRechts;
+        u.R = K.MaxPassieveKrachtRechts;
+        u.S = K.GemobiliseerdeKrachtRechts;
       }
       break;
     case MechanismeBuiging: {
       double Min = 1e30, Max = -1e30;
       for (int i = 1; i <= std::clamp(AantalKnopen[LengteVariant], 0, MaxKnoop); ++i) {
-        Min = std::min(Min, MomentMoot[i]);
-        Max = std::max(Max, MomentMoot[i]);
+        Min = std::min(Min, K.MomentMoot[i]);
+        Max = std::max(Max, K.MomentMoot[i]);
       }
       u.S = std::fabs(Max) > std::fabs(Min) ? std::fabs(Max) : std::fabs(Min);
       u.R = WeerstandBuigingBepalen(Wand);
@@ -622,6 +622,12 @@ namespace {
 void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFunctie Functie) {
   TAfdaAnalyse& A = AfdaAnalyse(Run);
   A.Functie = std::move(Functie);
+  // The analysis evaluates in this run only while it lasts.
+  struct TRunVrij {
+    TAfdaAnalyse& A;
+    ~TRunVrij() { A.Run_ = nullptr; }
+  } runVrij{A};
+  A.Run_ = &Run;
   Gestopt = false;
   // The wall function writes each design point into the run's input: every
   // mechanism starts again from that record as the analysis found it, and

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "ormitra/analyses/Stochasten.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/model/GebruikersKoppeling.h"
 
 namespace ormitra {
@@ -143,6 +143,9 @@ class TAfdaAnalyse {
   // whichever of the two lies nearer it.
   std::optional<TKnoopToestand> BeginToestand, VorigeToestand;
   std::vector<double> BeginPunt, VorigPunt;
+  // The run whose phase the wall function computes, whose node state each
+  // evaluation starts from; none for a closed form.
+  TRekenrun* Run_ = nullptr;
   int Linearisaties = 0;  // of the current mechanism
   int LinearisatieGrens = MaxLinearisaties;
   int TotaalEvaluaties = 0;  // of the whole run

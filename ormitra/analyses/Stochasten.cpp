@@ -166,7 +166,7 @@ bool TStochastenLijst::Toevoegen(const TStochast& s) {
 
 void StochastenInitialiseren(TRekenrun& Run, TStochastenLijst& L) {
   L.Leegmaken();
-  Nullen(Knopen.VerplaatsingMoot);
+  Nullen(Run.Knoop.Knopen.VerplaatsingMoot);
   // Every placed anchor carries the properties of its type, as the phase
   // calculation and the anchor capacity read them.
   AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);

@@ -94,8 +94,8 @@ struct TStochastenLijst {
 };
 
 // Empties the list and prepares the data of phase FaseProbabilistisch: the
-// wall displacements to zero, datum levels to depths, the anchor types'
-// properties into the anchors.
+// run's wall displacements to zero, datum levels to depths, the anchor
+// types' properties into the anchors.
 void StochastenInitialiseren(TRekenrun& Run, TStochastenLijst& L);
 
 // Builds the list of phase FaseProbabilistisch from the run's input. Gestopt

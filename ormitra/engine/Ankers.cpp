@@ -33,6 +33,7 @@ struct TAnker {
 };
 
 TAnker Anker(TRekenrun& Run, int p, int nR, int a) {
+  TKnoopstaat& K = Run.Knoop;
   const TAnkerEigenschappen& e = Run.Pass.Ankers;
   const bool links = a > nR;
   const int j = links ? a - nR : a;
@@ -46,8 +47,8 @@ TAnker Anker(TRekenrun& Run, int p, int nR, int a) {
           (links ? Rekeninvoer.Verankering.AnkerLengteLinks : Rekeninvoer.Verankering.AnkerLengteRechts)[p][j],
           (links ? e.AnkerEModulusLinks : e.AnkerEModulusRechts)[p][j],
           (links ? e.AnkerOppervlakLinks : e.AnkerOppervlakRechts)[p][j],
-          (links ? AnkerBeginVerplaatsingLinks : AnkerBeginVerplaatsingRechts)[j],
-          (links ? AnkerVastgezetLinks : AnkerVastgezetRechts)[j]};
+          (links ? K.AnkerBeginVerplaatsingLinks : K.AnkerBeginVerplaatsingRechts)[j],
+          (links ? K.AnkerVastgezetLinks : K.AnkerVastgezetRechts)[j]};
 }
 
 // Horizontal spring of an anchor inclined alpha, fixed at its far end: a
@@ -128,6 +129,7 @@ void OnderwaterbetonKnopen(const FaseRekenToestand& T, FaseAantal& KnoopBoven, F
 }
 
 int PlaatsenOpKnopen(FaseRekenToestand& T) {
+  TKnoopstaat& K = T.Run.Knoop;
   const int p = T.FaseNr;
   int nR = 0;
   const int nA = AantalAnkers(p, nR);
@@ -140,16 +142,16 @@ int PlaatsenOpKnopen(FaseRekenToestand& T) {
 
   for (int a = 1; a <= nA; ++a) {
     auto& diepte = a > nR ? Rekeninvoer.Verankering.AnkerDiepteLinks[p][a - nR] : Rekeninvoer.Verankering.AnkerDiepteRechts[p][a];
-    AnkerKnoop[a] = KnoopVanDiepte(diepte, tol);
+    K.AnkerKnoop[a] = KnoopVanDiepte(diepte, tol);
   }
   for (int j = 1; j <= Aantal(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j)
-    VerendSteunpuntKnoop[j] = KnoopVanDiepte(Rekeninvoer.VerendeSteunpunten.VerendSteunpuntDiepte[p][j], tol);
+    K.VerendSteunpuntKnoop[j] = KnoopVanDiepte(Rekeninvoer.VerendeSteunpunten.VerendSteunpuntDiepte[p][j], tol);
   for (int j = 1; j <= Aantal(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j)
-    VastSteunpuntKnoop[j] = KnoopVanDiepte(Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte[p][j], tol);
+    K.VastSteunpuntKnoop[j] = KnoopVanDiepte(Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte[p][j], tol);
   for (int j = 1; j <= Aantal(Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j)
-    InklemmingKnoop[j] = KnoopVanDiepte(Rekeninvoer.Inklemmingen.InklemmingDiepte[p][j], tol);
+    K.InklemmingKnoop[j] = KnoopVanDiepte(Rekeninvoer.Inklemmingen.InklemmingDiepte[p][j], tol);
   if (Rekeninvoer.OnderwaterbetonZijde[p] == 1 || Rekeninvoer.OnderwaterbetonZijde[p] == 2)
-    OnderwaterbetonKnopen(T, OnderwaterbetonKnoopBoven, OnderwaterbetonKnoopOnder, Rekeninvoer.OnderwaterbetonBovenkant,
+    OnderwaterbetonKnopen(T, K.OnderwaterbetonKnoopBoven, K.OnderwaterbetonKnoopOnder, Rekeninvoer.OnderwaterbetonBovenkant,
                           Rekeninvoer.OnderwaterbetonOnderkant);
   for (int j = 1; j <= Aantal(Rekeninvoer.HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j)
     T.HorizontaleKrachtKnoop[j] = KnoopVanDiepte(Rekeninvoer.HorizontaleKrachten.Plaats[p][j], tol);
@@ -166,8 +168,8 @@ int PlaatsenOpKnopen(FaseRekenToestand& T) {
   // evaluation's iteration from the displacements of the one before: an
   // anchor placed there takes the phase's start (zero), so that Z at a
   // point does not depend on the point evaluated before it.
-  const MOOT& u = Rekeninvoer.Rekenopties.ProbabilistischeBerekening ? KnopenVorigeFase.VerplaatsingMoot : Knopen.VerplaatsingMoot;
-  const MOOT& uv = KnopenVorigeFase.VerplaatsingMoot;
+  const MOOT& u = Rekeninvoer.Rekenopties.ProbabilistischeBerekening ? K.KnopenVorigeFase.VerplaatsingMoot : K.Knopen.VerplaatsingMoot;
+  const MOOT& uv = K.KnopenVorigeFase.VerplaatsingMoot;
   const int n = LaatsteKnoop();
   // An item is the previous phase's only where that phase had it: a row
   // deleted from a phase keeps its depth in the tables, and an item added
@@ -179,19 +181,19 @@ int PlaatsenOpKnopen(FaseRekenToestand& T) {
     const int j = links ? a - nR : a;
     const auto& diepte = links ? Rekeninvoer.Verankering.AnkerDiepteLinks : Rekeninvoer.Verankering.AnkerDiepteRechts;
     const double P = (links ? T.Run.Pass.Ankers.AnkerVoorspanningLinks : T.Run.Pass.Ankers.AnkerVoorspanningRechts)[p][j];
-    auto& ongewijzigd = (links ? AnkerOngewijzigdLinks : AnkerOngewijzigdRechts)[j];
-    auto& vastgezet = (links ? AnkerVastgezetLinks : AnkerVastgezetRechts)[j];
-    auto& begin = (links ? AnkerBeginVerplaatsingLinks : AnkerBeginVerplaatsingRechts)[j];
+    auto& ongewijzigd = (links ? K.AnkerOngewijzigdLinks : K.AnkerOngewijzigdRechts)[j];
+    auto& vastgezet = (links ? K.AnkerVastgezetLinks : K.AnkerVastgezetRechts)[j];
+    auto& begin = (links ? K.AnkerBeginVerplaatsingLinks : K.AnkerBeginVerplaatsingRechts)[j];
     const bool zelfde = bestond(links ? Rekeninvoer.Verankering.AantalAnkersLinks : Rekeninvoer.Verankering.AantalAnkersRechts, j) &&
                         diepte[p][j] == diepte[p - 1][j];
     ongewijzigd = zelfde && P == 0;
-    if (P == 0 && !ongewijzigd) begin = u[AnkerKnoop[a]];
-    if (P > 0 && !vastgezet) begin = u[AnkerKnoop[a]];
+    if (P == 0 && !ongewijzigd) begin = u[K.AnkerKnoop[a]];
+    if (P > 0 && !vastgezet) begin = u[K.AnkerKnoop[a]];
     vastgezet = zelfde && P > 0;
   }
   for (int j = 1; j <= Aantal(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j) {
-    auto& b = VerendSteunpuntBeginVerplaatsing[j];
-    const int c = VerendSteunpuntKnoop[j];
+    auto& b = K.VerendSteunpuntBeginVerplaatsing[j];
+    const int c = K.VerendSteunpuntKnoop[j];
     if (!bestond(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten, j) ||
         Rekeninvoer.VerendeSteunpunten.VerendSteunpuntDiepte[p][j] != Rekeninvoer.VerendeSteunpunten.VerendSteunpuntDiepte[p - 1][j] || b[2] == 0) {
       if (c > 0) b[1] = uv[c - 1];
@@ -202,23 +204,24 @@ int PlaatsenOpKnopen(FaseRekenToestand& T) {
   for (int j = 1; j <= Aantal(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j)
     if (!bestond(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten, j) ||
         Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte[p][j] != Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte[p - 1][j])
-      VastSteunpuntBeginVerplaatsing[j] = uv[VastSteunpuntKnoop[j]];
+      K.VastSteunpuntBeginVerplaatsing[j] = uv[K.VastSteunpuntKnoop[j]];
   for (int j = 1; j <= Aantal(Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j)
     if (!bestond(Rekeninvoer.Inklemmingen.AantalInklemmingen, j) ||
         Rekeninvoer.Inklemmingen.InklemmingDiepte[p][j] != Rekeninvoer.Inklemmingen.InklemmingDiepte[p - 1][j]) {
-      const int c = InklemmingKnoop[j];
-      InklemmingBeginVerplaatsing[j][1] = uv[c];
-      InklemmingBeginVerplaatsing[j][2] = uv[std::min(c + 1, n)];
+      const int c = K.InklemmingKnoop[j];
+      K.InklemmingBeginVerplaatsing[j][1] = uv[c];
+      K.InklemmingBeginVerplaatsing[j][2] = uv[std::min(c + 1, n)];
     }
   const auto vloer = [](int q) { return Rekeninvoer.OnderwaterbetonZijde[q] == 1 || Rekeninvoer.OnderwaterbetonZijde[q] == 2; };
   if (vloer(p) && !vloer(p - 1)) {
-    OnderwaterbetonVerplaatsingBoven = uv[OnderwaterbetonKnoopBoven[p]];
-    OnderwaterbetonVerplaatsingOnder = uv[OnderwaterbetonKnoopOnder[p]];
+    K.OnderwaterbetonVerplaatsingBoven = uv[K.OnderwaterbetonKnoopBoven[p]];
+    K.OnderwaterbetonVerplaatsingOnder = uv[K.OnderwaterbetonKnoopOnder[p]];
   }
   return normaalKnoop;
 }
 
 void AnkerTermen(FaseRekenToestand& T) {
+  TKnoopstaat& K = T.Run.Knoop;
   const int p = T.FaseNr;
   int nR = 0;
   const int nA = AantalAnkers(p, nR);
@@ -227,7 +230,7 @@ void AnkerTermen(FaseRekenToestand& T) {
     const TAnker k = Anker(T.Run, p, nR, a);
     const double teken = k.links ? 1.0 : -1.0;  // direction of the pull on the wall
     const double Pc = k.P * k.cosA, Fc = k.Fy * k.cosA, ks = T.AnkerStijfheid[a];
-    const double u = Knopen.VerplaatsingMoot[AnkerKnoop[a]];
+    const double u = K.Knopen.VerplaatsingMoot[K.AnkerKnoop[a]];
     const double rek = k.links ? k.u0 - u : u - k.u0;
     // Prestressing: a constant force, in a probabilistic run too. There it
     // once acted as a spring with the prestress added, so that the phase at
@@ -257,27 +260,29 @@ void AnkerTermen(FaseRekenToestand& T) {
 }
 
 void SteunpuntTermen(FaseRekenToestand& T) {
+  TKnoopstaat& K = T.Run.Knoop;
   const int p = T.FaseNr;
   for (int j = 1; j <= Aantal(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j) {
     T.VerendSteunpuntVeer[j] = Rekeninvoer.VerendeSteunpunten.VerendSteunpuntStijfheid[p][j];
-    T.VerendSteunpuntVeerKracht[j] = Rekeninvoer.VerendeSteunpunten.VerendSteunpuntStijfheid[p][j] * VerendSteunpuntBeginVerplaatsing[j][2];
+    T.VerendSteunpuntVeerKracht[j] = Rekeninvoer.VerendeSteunpunten.VerendSteunpuntStijfheid[p][j] * K.VerendSteunpuntBeginVerplaatsing[j][2];
   }
   for (int j = 1; j <= Aantal(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j) {
     T.VastSteunpuntVeer[j] = StijveVeer;
-    T.VastSteunpuntVeerKracht[j] = VastSteunpuntBeginVerplaatsing[j] * StijveVeer;
+    T.VastSteunpuntVeerKracht[j] = K.VastSteunpuntBeginVerplaatsing[j] * StijveVeer;
   }
   for (int j = 1; j <= Aantal(Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j) {
     T.InklemmingVeer[j] = StijveVeer;
-    T.InklemmingVeerKracht[j][1] = InklemmingBeginVerplaatsing[j][1] * StijveVeer;
-    T.InklemmingVeerKracht[j][2] = InklemmingBeginVerplaatsing[j][2] * StijveVeer;
+    T.InklemmingVeerKracht[j][1] = K.InklemmingBeginVerplaatsing[j][1] * StijveVeer;
+    T.InklemmingVeerKracht[j][2] = K.InklemmingBeginVerplaatsing[j][2] * StijveVeer;
   }
 }
 
 void AnkerBereik(TRekenrun& Run, int FaseNr, int a, double& Onder, double& Boven, bool& Vloei) {
+  TKnoopstaat& K = Run.Knoop;
   int nR = 0;
   AantalAnkers(FaseNr, nR);
   const TAnker k = Anker(Run, FaseNr, nR, a);
-  const double b = WerkendeBreedte(AnkerKnoop[a]);
+  const double b = WerkendeBreedte(K, K.AnkerKnoop[a]);
   // The force of the anchor on the wall pulls towards its own side.
   const double teken = k.links ? 1.0 : -1.0;
   double kracht = k.Fy * k.cosA * b;
@@ -294,18 +299,19 @@ void AnkerBereik(TRekenrun& Run, int FaseNr, int a, double& Onder, double& Boven
 }
 
 void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers) {
+  TKnoopstaat& K = T.Run.Knoop;
   const int p = T.FaseNr;
   int nR = 0;
   const int nA = AantalAnkers(p, nR);
   const bool prob = Rekeninvoer.Rekenopties.ProbabilistischeBerekening;
-  const MOOT& u = Knopen.VerplaatsingMoot;
+  const MOOT& u = K.Knopen.VerplaatsingMoot;
   // Force of the wall on each element, by node, for the shear force.
   MOOT opKnoop{};
 
   for (int a = 1; a <= nA; ++a) {
     const TAnker k = Anker(T.Run, p, nR, a);
-    const int c = AnkerKnoop[a];
-    const double b = WerkendeBreedte(c);
+    const int c = K.AnkerKnoop[a];
+    const double b = WerkendeBreedte(K, c);
     const double Pc = k.P * k.cosA, Fc = k.Fy * k.cosA, ks = T.AnkerStijfheid[a];
     const double rek = k.links ? k.u0 - u[c] : u[c] - k.u0;
     double F = 0;
@@ -321,21 +327,21 @@ void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers) {
   if (AlleenAnkers) return;
 
   for (int j = 1; j <= Aantal(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j) {
-    const int c = VerendSteunpuntKnoop[j];
+    const int c = K.VerendSteunpuntKnoop[j];
     VerendSteunpuntKracht[j] =
-        Rekeninvoer.VerendeSteunpunten.VerendSteunpuntStijfheid[p][j] * (u[c] - VerendSteunpuntBeginVerplaatsing[j][2]) * WerkendeBreedte(c);
+        Rekeninvoer.VerendeSteunpunten.VerendSteunpuntStijfheid[p][j] * (u[c] - K.VerendSteunpuntBeginVerplaatsing[j][2]) * WerkendeBreedte(K, c);
     opKnoop[c] += VerendSteunpuntKracht[j];
   }
   for (int j = 1; j <= Aantal(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j) {
-    const int c = VastSteunpuntKnoop[j];
-    VastSteunpuntKracht[j] = StijveVeer * (u[c] - VastSteunpuntBeginVerplaatsing[j]) * WerkendeBreedte(c);
+    const int c = K.VastSteunpuntKnoop[j];
+    VastSteunpuntKracht[j] = StijveVeer * (u[c] - K.VastSteunpuntBeginVerplaatsing[j]) * WerkendeBreedte(K, c);
     opKnoop[c] += VastSteunpuntKracht[j];
   }
   const int n = LaatsteKnoop();
   for (int j = 1; j <= Aantal(Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j) {
-    const int c = InklemmingKnoop[j], c2 = std::min(c + 1, n);
-    InklemmingKracht[j][1] = StijveVeer * (u[c] - InklemmingBeginVerplaatsing[j][1]) * WerkendeBreedte(c);
-    InklemmingKracht[j][2] = StijveVeer * (u[c2] - InklemmingBeginVerplaatsing[j][2]) * WerkendeBreedte(c2);
+    const int c = K.InklemmingKnoop[j], c2 = std::min(c + 1, n);
+    InklemmingKracht[j][1] = StijveVeer * (u[c] - K.InklemmingBeginVerplaatsing[j][1]) * WerkendeBreedte(K, c);
+    InklemmingKracht[j][2] = StijveVeer * (u[c2] - K.InklemmingBeginVerplaatsing[j][2]) * WerkendeBreedte(K, c2);
     opKnoop[c] += InklemmingKracht[j][1];
     opKnoop[c2] += InklemmingKracht[j][2];
   }
@@ -347,34 +353,34 @@ void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers) {
     // the displacements before that solve, and near the contact a change
     // within the break-off criterion times the penalty is a large force.
     const auto vloer = [&](int c, double u0, bool contact) {
-      return contact ? StijveVeer * (u[c] - u0) * WerkendeBreedte(c) : 0.0;
+      return contact ? StijveVeer * (u[c] - u0) * WerkendeBreedte(K, c) : 0.0;
     };
-    const int cb = OnderwaterbetonKnoopBoven[p], co = OnderwaterbetonKnoopOnder[p];
-    OnderwaterbetonKrachtBoven[p] = vloer(cb, OnderwaterbetonVerplaatsingBoven, T.VloerContactBoven);
-    OnderwaterbetonKrachtOnder[p] = vloer(co, OnderwaterbetonVerplaatsingOnder, T.VloerContactOnder);
+    const int cb = K.OnderwaterbetonKnoopBoven[p], co = K.OnderwaterbetonKnoopOnder[p];
+    OnderwaterbetonKrachtBoven[p] = vloer(cb, K.OnderwaterbetonVerplaatsingBoven, T.VloerContactBoven);
+    OnderwaterbetonKrachtOnder[p] = vloer(co, K.OnderwaterbetonVerplaatsingOnder, T.VloerContactOnder);
     opKnoop[cb] += OnderwaterbetonKrachtBoven[p];
     opKnoop[co] += OnderwaterbetonKrachtOnder[p];
   }
   for (int j = 1; j <= Aantal(Rekeninvoer.HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j) {
     const int c = T.HorizontaleKrachtKnoop[j];
-    opKnoop[c] -= Rekeninvoer.HorizontaleKrachten.Grootte[p][j] * WerkendeBreedte(c);
+    opKnoop[c] -= Rekeninvoer.HorizontaleKrachten.Grootte[p][j] * WerkendeBreedte(K, c);
   }
   if (Rekeninvoer.WillekeurigeBelastingWand.Aantal[p] > 0)
-    for (int c = 0; c < n; ++c) opKnoop[c] -= T.WandlastKnoop[c] * WerkendeBreedte(c);
+    for (int c = 0; c < n; ++c) opKnoop[c] -= T.WandlastKnoop[c] * WerkendeBreedte(K, c);
 
   const MOOT& z = KnoopAfstand[LengteVariant];
-  DwarskrachtMoot.Vullen(0);
+  K.DwarskrachtMoot.Vullen(0);
   double Q = opKnoop[0];
-  DwarskrachtMoot[0] = Q;
+  K.DwarskrachtMoot[0] = Q;
   // Down to the toe, whose shear is what the printed pressures and forces
   // leave out of balance: nothing, where the state balances.
   for (int i = 1; i <= n; ++i) {
-    const double druk = WaterdrukRechtsMoot[i] + KorreldrukRechtsMoot[i] + WaterdrukRechtsMoot[i - 1] +
-                        KorreldrukRechtsMoot[i - 1] - WaterdrukLinksMoot[i] - KorreldrukLinksMoot[i] -
-                        WaterdrukLinksMoot[i - 1] - KorreldrukLinksMoot[i - 1];
-    Q -= 0.5 * druk * (z[i] - z[i - 1]) * WerkendeBreedte(i);
+    const double druk = K.WaterdrukRechtsMoot[i] + K.KorreldrukRechtsMoot[i] + K.WaterdrukRechtsMoot[i - 1] +
+                        K.KorreldrukRechtsMoot[i - 1] - K.WaterdrukLinksMoot[i] - K.KorreldrukLinksMoot[i] -
+                        K.WaterdrukLinksMoot[i - 1] - K.KorreldrukLinksMoot[i - 1];
+    Q -= 0.5 * druk * (z[i] - z[i - 1]) * WerkendeBreedte(K, i);
     Q += opKnoop[i];
-    DwarskrachtMoot[i] = Q;
+    K.DwarskrachtMoot[i] = Q;
   }
 }
 

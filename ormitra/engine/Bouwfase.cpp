@@ -128,7 +128,9 @@ TPhiCProef PhiCProef(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen, const TF
     // equilibrium.
     return TPhiCProef::Grond;
   }
-  const auto start = [&] {
+  const auto start = [&
+
+  ] {
     if (Run.FaseStartNr == FaseNr)
       Run.FaseStart.Terugzetten(Run);
     else
@@ -164,7 +166,8 @@ void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
   // the state the reduction leaves behind.
   TFaseEindToestand begin;
   begin.Bewaren(Run, FaseNr);
-  const TPhiCAfloop afloop{Run, begin};
+  const TPhiCAfloop afloop{Run,
+                           begin};
   Run.Toestand.PhiCReductieBezig = true;
   int cycli = 0;
   double staat = 1.0, valt = 0.0;
@@ -265,7 +268,7 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   // that cannot stand does not, however its passes ended, and one that can
   // always does. A state the passes found that lies within the limits is
   // itself a point of the problem: then the exact test has nothing to add.
-  if (eerste.Stabiel() && HaalbaarDoorToestand(P)) return eerste;
+  if (eerste.Stabiel() && HaalbaarDoorToestand(Run, P)) return eerste;
   if (!GrensevenwichtHaalbaar(P)) return GrensStop(Run, FaseNr, P);
   // A phase the passes settle keeps their numbers.
   if (eerste.Stabiel()) return eerste;
@@ -308,7 +311,7 @@ TFaseEinde BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) 
     return einde;
   }
   if (prob) Run.Toestand.BouwfaseGeslaagd = true;
-  FaseToestandBewaren();
+  FaseToestandBewaren(Run);
   if (!prob && Run.Toestand.FaseRapporteren) {
     Stappen.SchrijvenResultatenFase(FaseNr, false);
     ControleNaFase(Run);

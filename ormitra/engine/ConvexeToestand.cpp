@@ -54,10 +54,11 @@ double Onbalans(FaseRekenToestand& T, int n, int normaalKnoop, MOOT& g) {
 }
 
 // The state x + a d into the node arrays.
-void Zetten(int n, const MOOT& uBegin, const MOOT& mBegin, const MOOT& du, const MOOT& dm, double a) {
+void Zetten(TKnoopstaat& K, int n, const MOOT& uBegin, const MOOT& mBegin, const MOOT& du, const MOOT& dm,
+            double a) {
   for (int i = 0; i <= n; ++i) {
-    Knopen.VerplaatsingMoot[i] = uBegin[i] + a * du[i];
-    MomentMoot[i] = mBegin[i] + a * dm[i];
+    K.Knopen.VerplaatsingMoot[i] = uBegin[i] + a * du[i];
+    K.MomentMoot[i] = mBegin[i] + a * dm[i];
   }
 }
 
@@ -78,10 +79,12 @@ double Inproduct(int n, const MOOT& a, const MOOT& b) {
 // spring may reach its limit metres away on a soft wall); the next pass
 // goes on from the minimum found.
 double Stap(FaseRekenToestand& T, int n, int normaalKnoop, MOOT& g, bool volleStap) {
+  TKnoopstaat& K = T.Run.Knoop;
+
   MOOT uBegin, mBegin, du, dm;
   for (int i = 0; i <= n; ++i) {
-    uBegin[i] = Knopen.VerplaatsingMoot[i];
-    mBegin[i] = MomentMoot[i];
+    uBegin[i] = K.Knopen.VerplaatsingMoot[i];
+    mBegin[i] = K.MomentMoot[i];
     du[i] = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Verplaatsing)) - uBegin[i];
     dm[i] = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Moment)) - mBegin[i];
   }
@@ -91,7 +94,7 @@ double Stap(FaseRekenToestand& T, int n, int normaalKnoop, MOOT& g, bool volleSt
   const double f0 = Inproduct(n, g, du);
   const double grens = volleStap || !(f0 < 0) ? 1 : LaatsteGrensOpStap(T, n, du);
   const double aMax = grens > 0 && grens < 1 ? grens : 1;
-  Zetten(n, uBegin, mBegin, du, dm, aMax);
+  Zetten(K, n, uBegin, mBegin, du, dm, aMax);
   double r = Onbalans(T, n, normaalKnoop, g);
   if (volleStap || !(f0 < 0) || T.Gestopt) return r;
   double f1 = Inproduct(n, g, du);
@@ -103,7 +106,7 @@ double Stap(FaseRekenToestand& T, int n, int normaalKnoop, MOOT& g, bool volleSt
   int kant = 0;
   for (int k = 0; k < MaxZoekStappen; ++k) {
     const double a = (a0 * fa1 - a1 * fa0) / (fa1 - fa0);
-    Zetten(n, uBegin, mBegin, du, dm, a);
+    Zetten(K, n, uBegin, mBegin, du, dm, a);
     r = Onbalans(T, n, normaalKnoop, g);
     if (T.Gestopt) return r;
     const double f = Inproduct(n, g, du);
@@ -166,7 +169,7 @@ TFaseReden ConvexePassen(FaseRekenToestand& T, int n, int normaalKnoop, int Pass
     // derivative is not yet its out-of-balance forces.
     const double residu = Stap(T, n, normaalKnoop, g, VanBegin && pas == 1);
     if (T.Gestopt) return TFaseReden::Onderbroken;
-    if (!(GrootsteVerplaatsing(n) <= wegGelopen)) return TFaseReden::Verloren;
+    if (!(GrootsteVerplaatsing(T.Run.Knoop, n) <= wegGelopen)) return TFaseReden::Verloren;
     // An anchor yields from the second pass on, as in the iteration.
     if ((pas > 1 || !VanBegin) && residu <= 1) return aanvaard();
   }

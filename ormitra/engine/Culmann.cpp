@@ -240,7 +240,7 @@ bool VoorbereidenZijde(TRekenrun& Run, TGegevens& g, int p, Zijde zijde, bool& G
     CulmannFoutmelding(Run, CulmannLengteMelding());
     return false;
   }
-  Laden(g, p, zijde);
+  Laden(Run, g, p, zijde);
   if (!TaludControleren(g)) {
     Geslaagd = false;
     CulmannFoutmelding(Run, TaludMelding(g.h, zijde));

@@ -98,9 +98,9 @@ void MaaiveldenBijWand() {
 }
 
 void CulmannFaseAnalyseren(TRekenrun& Run, int p, bool& Stop) {
-  VerticaleKrachtLinks = 0;
-  VerticaleKrachtRechts = 0;
-  VerhangFaseVoorbereiden(p);
+  Run.Knoop.VerticaleKrachtLinks = 0;
+  Run.Knoop.VerticaleKrachtRechts = 0;
+  VerhangFaseVoorbereiden(Run, p);
   ZijdeAnalyseren(Run, p, Zijde::Rechts);
   if (!CulmannGeslaagd) {
     Stop = true;

@@ -9,7 +9,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runopslagen.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra::culmann {
 
@@ -22,7 +22,7 @@ void KopierenRijen(std::array<double, MaxRij + 1>& naar, const Tabel& van, int n
 
 }  // namespace
 
-void Laden(TGegevens& g, int p, Zijde zijde) {
+void Laden(TRekenrun& Run, TGegevens& g, int p, Zijde zijde) {
   const bool links = zijde == Zijde::Links;
   const TZijdeGegevens Z = ZijdeGegevens(zijde);
   g.p = p;
@@ -34,7 +34,7 @@ void Laden(TGegevens& g, int p, Zijde zijde) {
   for (int r = 0; r <= g.n; ++r) g.D[r] = Z.LaagDiepte[p][r];
   g.D[g.n + 1] = Zeer;
   KopierenRijen(g.GewichtDroog, Z.GewichtDroog[p], g.n);
-  KopierenRijen(g.GewichtNat, links ? VolumegewichtVerhangLinks : VolumegewichtVerhangRechts, g.n);
+  KopierenRijen(g.GewichtNat, links ? Run.Knoop.VolumegewichtVerhangLinks : Run.Knoop.VolumegewichtVerhangRechts, g.n);
   KopierenRijen(g.Phi, Z.Phi[p], g.n);
   KopierenRijen(g.Delta, Z.DeltaActief[p], g.n);
   KopierenRijen(g.DeltaPassief, Z.DeltaPassief[p], g.n);

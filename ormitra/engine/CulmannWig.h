@@ -57,7 +57,7 @@ struct TGegevens {
 // Copies the side's data of phase p (the wall-friction angles of the active
 // pass in Delta). Bend point 0 is also written into the problem data, as the
 // plot reads it. A side without bend points gets one at its surface level.
-void Laden(TGegevens& g, int p, Zijde zijde);
+void Laden(TRekenrun& Run, TGegevens& g, int p, Zijde zijde);
 
 // HuidigeLaagNr and the slope check: false when a bend point lies deeper than
 // the bottom of the surface row (only with a row below it).

@@ -17,6 +17,7 @@ double TEvenwichtsToets::TOordeel::Maat() const { return std::max({Knoop, Kracht
 
 TEvenwichtsToets::TOordeel TEvenwichtsToets::Beoordelen(FaseRekenToestand& T, int n, int normaalKnoop,
                                                         MOOT* Onbalans) const {
+  TKnoopstaat& K = T.Run.Knoop;
   // The system rebuilt with the springs of the last update; which floor end
   // pressed in the system that was solved stays as it was.
   const bool boven = T.VloerContactBoven, onder = T.VloerContactOnder;
@@ -30,7 +31,7 @@ TEvenwichtsToets::TOordeel TEvenwichtsToets::Beoordelen(FaseRekenToestand& T, in
   // element's difference goes half to either node, as the system shares the
   // element's force.
   MOOT verschil;
-  const MOOT& u = Knopen.VerplaatsingMoot;
+  const MOOT& u = K.Knopen.VerplaatsingMoot;
   // A node's load is also what the soil of either side puts on it, however
   // much the other side's takes away: the soil's forces are the scale of
   // what their springs leave out of balance.
@@ -61,9 +62,9 @@ TEvenwichtsToets::TOordeel TEvenwichtsToets::Beoordelen(FaseRekenToestand& T, in
     double balk = 0, last = -r.Rechterlid(e);
     const auto term = [&](double a, int knoop, int o) {
       if (o == Moment)
-        balk += a * MomentMoot[knoop];
+        balk += a * K.MomentMoot[knoop];
       else
-        last += a * Knopen.VerplaatsingMoot[knoop];
+        last += a * K.Knopen.VerplaatsingMoot[knoop];
     };
     for (int o : {Moment, Verplaatsing}) {
       term(r.Eigen(e, o), i, o);

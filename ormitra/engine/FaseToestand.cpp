@@ -30,18 +30,16 @@ void Vullen(A& a, int van, int tot, T w) {
 // that node is cleared too; left from an earlier run, its displacement and
 // stresses would be the toe's start.
 constexpr int LaatsteGewisteKnoop = MaxKnoop;
-const std::array<MOOT*, 25>& GewistBijBegin() {
-  TKnoopToestand& k = Knopen;
-  TKnoopToestand& v = KnopenVorigeFase;
-  static const std::array<MOOT*, 25> reeksen = {
-      &v.VerplaatsingMoot, &v.BeddingsmodulusRechts, &v.BeddingsmodulusLinks, &k.NeutraleSpanningRechts,
-      &k.NeutraleSpanningLinks, &k.PassieveSpanningRechts, &k.PassieveSpanningLinks, &k.ActieveSpanningRechts,
-      &k.ActieveSpanningLinks, &k.TriLineaireSpanningRechts, &k.TriLineaireSpanningLinks,
-      &k.MaxTriLineaireSpanningRechts, &k.MaxTriLineaireSpanningLinks, &v.MaxTriLineaireSpanningRechts,
-      &v.MaxTriLineaireSpanningLinks, &VeerVerschuivingRechts, &VeerVerschuivingLinks, &WerkendeBreedteMoot,
-      &MomentMoot, &DwarskrachtMoot, &KorreldrukRechtsMoot, &KorreldrukLinksMoot, &WaterdrukRechtsMoot,
-      &WaterdrukLinksMoot, &VerplaatsingVorigeIteratie};
-  return reeksen;
+std::array<MOOT*, 25> GewistBijBegin(TKnoopstaat& K) {
+  TKnoopToestand& k = K.Knopen;
+  TKnoopToestand& v = K.KnopenVorigeFase;
+  return {&v.VerplaatsingMoot, &v.BeddingsmodulusRechts, &v.BeddingsmodulusLinks, &k.NeutraleSpanningRechts,
+          &k.NeutraleSpanningLinks, &k.PassieveSpanningRechts, &k.PassieveSpanningLinks, &k.ActieveSpanningRechts,
+          &k.ActieveSpanningLinks, &k.TriLineaireSpanningRechts, &k.TriLineaireSpanningLinks,
+          &k.MaxTriLineaireSpanningRechts, &k.MaxTriLineaireSpanningLinks, &v.MaxTriLineaireSpanningRechts,
+          &v.MaxTriLineaireSpanningLinks, &K.VeerVerschuivingRechts, &K.VeerVerschuivingLinks, &K.WerkendeBreedteMoot,
+          &K.MomentMoot, &K.DwarskrachtMoot, &K.KorreldrukRechtsMoot, &K.KorreldrukLinksMoot, &K.WaterdrukRechtsMoot,
+          &K.WaterdrukLinksMoot, &K.VerplaatsingVorigeIteratie};
 }
 
 // The nodes 1..n of one side with soil that are not held at a limit but
@@ -65,33 +63,34 @@ void GrensBinnenTolerantie(MootC& Toestand, const MootB& Aanwezig, const MOOT& S
 }  // namespace
 
 void FaseBeginToestand(FaseRekenToestand& T) {
+  TKnoopstaat& K = T.Run.Knoop;
   T.KnoopVeer.Vullen(0);
   T.KnoopVeerScheef.Vullen(0);
   T.ElementLengteMoot.Vullen(0);
   T.KnoopBelasting.Vullen(0);
   // Node 0 is never visited by the spring routine and keeps this code.
-  Knopen.GrondToestandRechts[0] = u'-';
-  Knopen.GrondToestandLinks[0] = u'-';
-  KnopenVorigeFase.GrondToestandRechts.Vullen(u'-');
-  KnopenVorigeFase.GrondToestandLinks.Vullen(u'-');
+  K.Knopen.GrondToestandRechts[0] = u'-';
+  K.Knopen.GrondToestandLinks[0] = u'-';
+  K.KnopenVorigeFase.GrondToestandRechts.Vullen(u'-');
+  K.KnopenVorigeFase.GrondToestandLinks.Vullen(u'-');
   T.EffectieveVeerRechts.Vullen(0);
   T.EffectieveVeerLinks.Vullen(0);
-  AnkerOngewijzigdRechts.Vullen(false);
-  AnkerOngewijzigdLinks.Vullen(false);
+  K.AnkerOngewijzigdRechts.Vullen(false);
+  K.AnkerOngewijzigdLinks.Vullen(false);
   T.TotaleSpanningRechtsVorige = 0;
   T.TotaleSpanningLinksVorige = 0;
   T.IteratieFoutVorige = 1e8;
-  AnkerBeginVerplaatsingRechts.Vullen(0);
-  AnkerBeginVerplaatsingLinks.Vullen(0);
+  K.AnkerBeginVerplaatsingRechts.Vullen(0);
+  K.AnkerBeginVerplaatsingLinks.Vullen(0);
 
   constexpr int laatste = LaatsteGewisteKnoop;
-  Vullen(KnopenVorigeFase.GrondAanwezigRechts, 0, laatste, false);
-  Vullen(KnopenVorigeFase.GrondAanwezigLinks, 0, laatste, false);
-  for (MOOT* m : GewistBijBegin()) Vullen(*m, 0, laatste, 0.0);
+  Vullen(K.KnopenVorigeFase.GrondAanwezigRechts, 0, laatste, false);
+  Vullen(K.KnopenVorigeFase.GrondAanwezigLinks, 0, laatste, false);
+  for (MOOT* m : GewistBijBegin(K)) Vullen(*m, 0, laatste, 0.0);
   if (T.Run.Toestand.MootIndelingOpnieuw) Vullen(KnoopAfstand[LengteVariant], 0, laatste, 0.0);
   // The probabilistic run starts each evaluation from the displacements of
   // the one before.
-  if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) Vullen(Knopen.VerplaatsingMoot, 0, laatste, 0.0);
+  if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) Vullen(K.Knopen.VerplaatsingMoot, 0, laatste, 0.0);
   if (!Rekeninvoer.Wand.DamwandGekozen) {
     Vullen(T.Run.Pass.Diepwand.GescheurdLinks, 0, laatste, false);
     Vullen(T.Run.Pass.Diepwand.GescheurdRechts, 0, laatste, false);
@@ -101,13 +100,13 @@ void FaseBeginToestand(FaseRekenToestand& T) {
     Vullen(T.Run.Pass.Diepwand.Xu, 0, laatste, 0.0);
   }
 
-  AnkerVastgezetRechts.Vullen(false);
-  AnkerVastgezetLinks.Vullen(false);
-  Nullen(VastSteunpuntBeginVerplaatsing);
-  Nullen(VerendSteunpuntBeginVerplaatsing);
-  Nullen(InklemmingBeginVerplaatsing);
-  OnderwaterbetonVerplaatsingBoven = 0;
-  OnderwaterbetonVerplaatsingOnder = 0;
+  K.AnkerVastgezetRechts.Vullen(false);
+  K.AnkerVastgezetLinks.Vullen(false);
+  Nullen(K.VastSteunpuntBeginVerplaatsing);
+  Nullen(K.VerendSteunpuntBeginVerplaatsing);
+  Nullen(K.InklemmingBeginVerplaatsing);
+  K.OnderwaterbetonVerplaatsingBoven = 0;
+  K.OnderwaterbetonVerplaatsingOnder = 0;
 
   T.Run.Toestand.MaxMomentAbsoluut = 0;
   T.Run.Toestand.MaxVerplaatsingAbsoluut = 0;
@@ -122,22 +121,23 @@ void FaseBeginToestand(FaseRekenToestand& T) {
   // phase takes them over.
   // The phases above the highest one written hold zeros already.
   const int eerste = std::clamp(T.FaseNr, 1, MaxBouwfasen);
-  for (int p = eerste; p <= std::clamp(HoogsteFaseMetKrachten, eerste, MaxBouwfasen); ++p) {
-    NormaalkrachtMoot[p].Vullen(0);
-    VerticaleKrachtRechtsMoot[p].Vullen(0);
-    VerticaleKrachtLinksMoot[p].Vullen(0);
+  for (int p = eerste; p <= std::clamp(K.HoogsteFaseMetKrachten, eerste, MaxBouwfasen); ++p) {
+    K.NormaalkrachtMoot[p].Vullen(0);
+    K.VerticaleKrachtRechtsMoot[p].Vullen(0);
+    K.VerticaleKrachtLinksMoot[p].Vullen(0);
   }
-  HoogsteFaseMetKrachten = eerste - 1;
+  K.HoogsteFaseMetKrachten = eerste - 1;
 }
 
-void FaseToestandBewaren() {
+void FaseToestandBewaren(TRekenrun& Run) {
+  TKnoopstaat& K = Run.Knoop;
   const int n = std::min(AantalKnopen[LengteVariant], MaxKnoop);
   if (n < 0) return;
-  KnopenVorigeFase.Overnemen(Knopen, n);
-  TKnoopToestand& v = KnopenVorigeFase;
-  GrensBinnenTolerantie(v.GrondToestandRechts, v.GrondAanwezigRechts, KorreldrukRechtsMoot, v.ActieveSpanningRechts,
+  K.KnopenVorigeFase.Overnemen(K.Knopen, n);
+  TKnoopToestand& v = K.KnopenVorigeFase;
+  GrensBinnenTolerantie(v.GrondToestandRechts, v.GrondAanwezigRechts, K.KorreldrukRechtsMoot, v.ActieveSpanningRechts,
                         v.PassieveSpanningRechts, v.BeddingsmodulusRechts, n);
-  GrensBinnenTolerantie(v.GrondToestandLinks, v.GrondAanwezigLinks, KorreldrukLinksMoot, v.ActieveSpanningLinks,
+  GrensBinnenTolerantie(v.GrondToestandLinks, v.GrondAanwezigLinks, K.KorreldrukLinksMoot, v.ActieveSpanningLinks,
                         v.PassieveSpanningLinks, v.BeddingsmodulusLinks, n);
 }
 
@@ -154,61 +154,53 @@ TKnoopReeks Knoopreeks(Reeks<T, 0, MaxKnoop>& r) {
 }
 
 // The engine's node arrays a phase calculation starts from or leaves, in
-// groups by what a new calculation of the phase does with them; those of the
-// diaphragm wall's section are the run's (DiepwandReeksen).
+// groups by what a new calculation of the phase does with them.
 struct TKnoopGroepen {
   std::vector<TKnoopReeks> gewist;    // cleared by the start of a sequence
+  std::vector<TKnoopReeks> diepwand;  // written for a diaphragm wall only
   std::vector<TKnoopReeks> kladblok;  // written before read in a stiffness step
   std::vector<TKnoopReeks> overige;
 };
-const TKnoopGroepen& KnoopGroepen() {
-  static const TKnoopGroepen groepen = [] {
-    TKnoopGroepen g;
-    for (MOOT* m : GewistBijBegin()) g.gewist.push_back(Knoopreeks(*m));
-    g.kladblok.push_back(Knoopreeks(StijfheidEIVorigeStap));
-    const auto gewist = [](const MOOT* m) {
-      const auto& l = GewistBijBegin();
-      return std::find(l.begin(), l.end(), m) != l.end();
-    };
-    for (TKnoopToestand* k : {&Knopen, &KnopenVorigeFase}) {
-      for (MOOT* m : {&k->VerplaatsingMoot, &k->ActieveSpanningRechts, &k->ActieveSpanningLinks,
-                      &k->PassieveSpanningRechts, &k->PassieveSpanningLinks, &k->NeutraleSpanningRechts,
-                      &k->NeutraleSpanningLinks, &k->BeddingsmodulusRechts, &k->BeddingsmodulusLinks,
-                      &k->TriLineaireSpanningRechts, &k->TriLineaireSpanningLinks, &k->MaxTriLineaireSpanningRechts,
-                      &k->MaxTriLineaireSpanningLinks})
-        if (!gewist(m)) g.overige.push_back(Knoopreeks(*m));
-      for (MootC* m : {&k->GrondToestandRechts, &k->GrondToestandLinks}) g.overige.push_back(Knoopreeks(*m));
-      for (MootB* m : {&k->GrondAanwezigRechts, &k->GrondAanwezigLinks}) g.overige.push_back(Knoopreeks(*m));
-    }
-    for (MOOT* m : {&MomentMoot, &DwarskrachtMoot, &KorreldrukRechtsMoot, &KorreldrukLinksMoot, &WaterdrukRechtsMoot,
-                    &WaterdrukLinksMoot, &VeerNulspanningRechts, &VeerNulspanningLinks, &VeerVerschuivingRechts,
-                    &VeerVerschuivingLinks, &StijfheidEIMoot, &WerkendeBreedteMoot, &VerplaatsingVorigeIteratie,
-                    &VerplaatsingVorigeStap, &WeerstandsmomentMoot, &PlastischWeerstandsmomentMoot,
-                    &VloeispanningMoot})
+// The groups of the node arrays of run Run.
+TKnoopGroepen KnoopGroepen(TRekenrun& Run) {
+  TKnoopstaat& K = Run.Knoop;
+  TKnoopGroepen g;
+  const std::array<MOOT*, 25> gewistBijBegin = GewistBijBegin(K);
+  for (MOOT* m : gewistBijBegin) g.gewist.push_back(Knoopreeks(*m));
+  TDiepwandResultaten& d = Run.Pass.Diepwand;
+  for (MOOT* m : {&d.MrLinks, &d.MeLinks, &d.MplLinks, &d.MuLinks, &d.KrLinks, &d.KeLinks, &d.KplLinks, &d.KuLinks,
+                  &d.MrRechts, &d.MeRechts, &d.MplRechts, &d.MuRechts, &d.KrRechts, &d.KeRechts, &d.KplRechts,
+                  &d.KuRechts, &d.MaxMomentLinks, &d.MaxMomentRechts, &d.Xu, &d.EpsSU, &WapeningsspanningMoot})
+    g.diepwand.push_back(Knoopreeks(*m));
+  for (MootI* m : {&d.KappaLijnLinks, &d.KappaLijnRechts}) g.diepwand.push_back(Knoopreeks(*m));
+  for (MootB* m : {&d.GescheurdLinks, &d.GescheurdRechts}) g.diepwand.push_back(Knoopreeks(*m));
+  g.kladblok.push_back(Knoopreeks(K.StijfheidEIVorigeStap));
+  const auto gewist = [&gewistBijBegin](const MOOT* m) {
+    return std::find(gewistBijBegin.begin(), gewistBijBegin.end(), m) != gewistBijBegin.end();
+  };
+  for (TKnoopToestand* k : {&K.Knopen, &K.KnopenVorigeFase}) {
+    for (MOOT* m : {&k->VerplaatsingMoot, &k->ActieveSpanningRechts, &k->ActieveSpanningLinks,
+                    &k->PassieveSpanningRechts, &k->PassieveSpanningLinks, &k->NeutraleSpanningRechts,
+                    &k->NeutraleSpanningLinks, &k->BeddingsmodulusRechts, &k->BeddingsmodulusLinks,
+                    &k->TriLineaireSpanningRechts, &k->TriLineaireSpanningLinks, &k->MaxTriLineaireSpanningRechts,
+                    &k->MaxTriLineaireSpanningLinks})
       if (!gewist(m)) g.overige.push_back(Knoopreeks(*m));
-    return g;
-  }();
-  return groepen;
-}
-
-// The node arrays written for a diaphragm wall only: the section state and
-// cracking history of the run d belongs to, and the reinforcement stress.
-std::array<TKnoopReeks, 25> DiepwandReeksen(TDiepwandResultaten& d) {
-  return {Knoopreeks(d.MrLinks), Knoopreeks(d.MeLinks), Knoopreeks(d.MplLinks),
-          Knoopreeks(d.MuLinks), Knoopreeks(d.KrLinks), Knoopreeks(d.KeLinks),
-          Knoopreeks(d.KplLinks), Knoopreeks(d.KuLinks), Knoopreeks(d.MrRechts),
-          Knoopreeks(d.MeRechts), Knoopreeks(d.MplRechts), Knoopreeks(d.MuRechts),
-          Knoopreeks(d.KrRechts), Knoopreeks(d.KeRechts), Knoopreeks(d.KplRechts),
-          Knoopreeks(d.KuRechts), Knoopreeks(d.MaxMomentLinks), Knoopreeks(d.MaxMomentRechts),
-          Knoopreeks(d.Xu), Knoopreeks(d.EpsSU), Knoopreeks(WapeningsspanningMoot),
-          Knoopreeks(d.KappaLijnLinks), Knoopreeks(d.KappaLijnRechts), Knoopreeks(d.GescheurdLinks),
-          Knoopreeks(d.GescheurdRechts)};
+    for (MootC* m : {&k->GrondToestandRechts, &k->GrondToestandLinks}) g.overige.push_back(Knoopreeks(*m));
+    for (MootB* m : {&k->GrondAanwezigRechts, &k->GrondAanwezigLinks}) g.overige.push_back(Knoopreeks(*m));
+  }
+  for (MOOT* m : {&K.MomentMoot, &K.DwarskrachtMoot, &K.KorreldrukRechtsMoot, &K.KorreldrukLinksMoot,
+                  &K.WaterdrukRechtsMoot, &K.WaterdrukLinksMoot, &K.VeerNulspanningRechts, &K.VeerNulspanningLinks,
+                  &K.VeerVerschuivingRechts, &K.VeerVerschuivingLinks, &K.StijfheidEIMoot, &K.WerkendeBreedteMoot,
+                  &K.VerplaatsingVorigeIteratie, &K.VerplaatsingVorigeStap, &WeerstandsmomentMoot,
+                  &PlastischWeerstandsmomentMoot, &VloeispanningMoot})
+    if (!gewist(m)) g.overige.push_back(Knoopreeks(*m));
+  return g;
 }
 
 // The phase's own node arrays of the per-phase tables.
-std::array<TKnoopReeks, 3> FaseReeksen(int p) {
-  return {Knoopreeks(NormaalkrachtMoot[p]), Knoopreeks(VerticaleKrachtRechtsMoot[p]),
-          Knoopreeks(VerticaleKrachtLinksMoot[p])};
+std::array<TKnoopReeks, 3> FaseReeksen(TKnoopstaat& K, int p) {
+  return {Knoopreeks(K.NormaalkrachtMoot[p]), Knoopreeks(K.VerticaleKrachtRechtsMoot[p]),
+          Knoopreeks(K.VerticaleKrachtLinksMoot[p])};
 }
 
 // The rest of the engine's state, each item as a reference to the live
@@ -217,29 +209,26 @@ std::array<TKnoopReeks, 3> FaseReeksen(int p) {
 // first pass takes the wall friction over on the flag as the phase before
 // left it, before the pass decides it for this phase.
 auto OverigeToestand(TRekenrun& Run) {
-  return std::tie(HoogsteFaseMetKrachten, AnkerBeginVerplaatsingRechts, AnkerBeginVerplaatsingLinks,
-                  AnkerOngewijzigdRechts, AnkerOngewijzigdLinks, AnkerVastgezetRechts, AnkerVastgezetLinks,
-                  VerendSteunpuntBeginVerplaatsing, VastSteunpuntBeginVerplaatsing, InklemmingBeginVerplaatsing,
-                  OnderwaterbetonVerplaatsingBoven, OnderwaterbetonVerplaatsingOnder, Run.Toestand.MaxMomentAbsoluut,
-                  Run.Toestand.MaxVerplaatsingAbsoluut, GemobiliseerdeKrachtRechts, GemobiliseerdeKrachtLinks,
-                  VerticaleKrachtRechts, VerticaleKrachtLinks, MaxNeutraleKrachtRechts, MaxNeutraleKrachtLinks,
-                  MaxActieveKrachtRechts, MaxActieveKrachtLinks, MaxPassieveKrachtRechts, MaxPassieveKrachtLinks,
-                  WaterkrachtRechts, WaterkrachtLinks, AnkerKrachtRechts, AnkerKrachtLinks, VerendSteunpuntKracht,
+  TKnoopstaat& K = Run.Knoop;
+  return std::tie(K.HoogsteFaseMetKrachten, K.AnkerBeginVerplaatsingRechts, K.AnkerBeginVerplaatsingLinks,
+                  K.AnkerOngewijzigdRechts, K.AnkerOngewijzigdLinks, K.AnkerVastgezetRechts, K.AnkerVastgezetLinks,
+                  K.VerendSteunpuntBeginVerplaatsing, K.VastSteunpuntBeginVerplaatsing, K.InklemmingBeginVerplaatsing,
+                  K.OnderwaterbetonVerplaatsingBoven, K.OnderwaterbetonVerplaatsingOnder, Run.Toestand.MaxMomentAbsoluut,
+                  Run.Toestand.MaxVerplaatsingAbsoluut, K.GemobiliseerdeKrachtRechts, K.GemobiliseerdeKrachtLinks,
+                  K.VerticaleKrachtRechts, K.VerticaleKrachtLinks, K.MaxNeutraleKrachtRechts, K.MaxNeutraleKrachtLinks,
+                  K.MaxActieveKrachtRechts, K.MaxActieveKrachtLinks, K.MaxPassieveKrachtRechts, K.MaxPassieveKrachtLinks,
+                  K.WaterkrachtRechts, K.WaterkrachtLinks, AnkerKrachtRechts, AnkerKrachtLinks, VerendSteunpuntKracht,
                   VastSteunpuntKracht, InklemmingKracht, EindcriteriumFase, Run.Toestand.MoeizameConvergentie,
-                  FoutcodeMKappa, FaseOngewijzigd);
+                  FoutcodeMKappa, K.FaseOngewijzigd);
 }
 auto FaseGetallen(int p) { return std::tie(OnderwaterbetonKrachtBoven[p], OnderwaterbetonKrachtOnder[p]); }
 
 // Room for every node array at every node.
-std::size_t KnoopRuimte() {
+std::size_t KnoopRuimte(TRekenrun& Run, const TKnoopGroepen& g) {
   std::size_t r = 0;
-  const TKnoopGroepen& g = KnoopGroepen();
-  for (const auto* groep : {&g.gewist, &g.kladblok, &g.overige})
+  for (const auto* groep : {&g.gewist, &g.diepwand, &g.kladblok, &g.overige})
     for (const TKnoopReeks& k : *groep) r += k.grootte * (MaxKnoop + 1);
-  // The sizes only, which any run's arrays have.
-  const auto diepwand = std::make_unique<TDiepwandResultaten>();
-  for (const TKnoopReeks& k : DiepwandReeksen(*diepwand)) r += k.grootte * (MaxKnoop + 1);
-  for (const TKnoopReeks& k : FaseReeksen(1)) r += k.grootte * (MaxKnoop + 1);
+  for (const TKnoopReeks& k : FaseReeksen(Run.Knoop, 1)) r += k.grootte * (MaxKnoop + 1);
   return r;
 }
 
@@ -250,7 +239,19 @@ struct TFaseEindToestand::TInhoud {
                                           OverigeToestand(std::declval<TRekenrun&>())))>
       Overige;
   std::remove_cvref_t<decltype(std::apply([](auto&... x) { return std::make_tuple(x...); }, FaseGetallen(1)))> Fase;
-  std::vector<std::byte> Knopen = std::vector<std::byte>(KnoopRuimte());
+  std::vector<std::byte> Knopen;
+  // The node arrays of the run the copy was last taken of or put back into,
+  // found once per run.
+  const TRekenrun* groepenVan = nullptr;
+  TKnoopGroepen groepen;
+  const TKnoopGroepen& Groepen(TRekenrun& Run) {
+    if (groepenVan != &Run) {
+      groepen = KnoopGroepen(Run);
+      groepenVan = &Run;
+      if (Knopen.empty()) Knopen.resize(KnoopRuimte(Run, groepen));
+    }
+    return groepen;
+  }
 };
 
 TFaseEindToestand::TFaseEindToestand() : inhoud_(std::make_unique<TInhoud>()) {}
@@ -260,16 +261,16 @@ TFaseEindToestand& TFaseEindToestand::operator=(TFaseEindToestand&&) noexcept = 
 
 template <class F>
 void TFaseEindToestand::ElkeKnoopreeks(TRekenrun& Run, F f) const {
-  const TKnoopGroepen& g = KnoopGroepen();
+  const TKnoopGroepen& g = inhoud_->Groepen(Run);
   const auto groep = [&](const std::vector<TKnoopReeks>& reeksen, int van, int tot) {
     for (const TKnoopReeks& k : reeksen) f(k, van, tot);
   };
   // An empty range is written as tot = -1.
   groep(g.overige, 0, knopen_);
   groep(g.gewist, 0, sequentie_ ? -1 : knopen_);
-  for (const TKnoopReeks& k : DiepwandReeksen(Run.Pass.Diepwand)) f(k, 0, diepwand_ ? knopen_ : -1);
+  groep(g.diepwand, 0, diepwand_ ? knopen_ : -1);
   groep(g.kladblok, 0, alles_ ? knopen_ : -1);
-  for (const TKnoopReeks& k : FaseReeksen(fase_)) f(k, 0, knopen_);
+  for (const TKnoopReeks& k : FaseReeksen(Run.Knoop, fase_)) f(k, 0, knopen_);
 }
 
 void TFaseEindToestand::Bewaren(TRekenrun& Run, int FaseNr) { Nemen(Run, FaseNr, MaxKnoop, false, true, true); }
@@ -303,6 +304,8 @@ void TFaseEindToestand::Terugzetten(TRekenrun& Run) const {
 }
 
 void TFaseEindToestand::Knoopreeksen(TRekenrun& Run, bool NaarKopie) const {
+  // The room of the copy is made as the run's arrays are first found.
+  inhoud_->Groepen(Run);
   std::byte* kopie = inhoud_->Knopen.data();
   ElkeKnoopreeks(Run, [&](const TKnoopReeks& k, int van, int tot) {
     if (tot < van) return;

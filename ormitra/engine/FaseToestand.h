@@ -2,7 +2,8 @@
 // The work state of one phase calculation and the per-node results of the
 // engine that the problem data do not already hold. The node arrays that
 // outlive a phase (the state of the phase, the copies for the next phase,
-// the installation state of anchors and supports) are in VelstoDeclaraties.h.
+// the installation state of anchors and supports) are the run's
+// (Knoopstaat.h).
 
 #include <limits>
 #include <memory>
@@ -255,8 +256,6 @@ inline double EindcriteriumFase = 0;
 //   Rekenstart.cpp     CulmannKopFase: set to the phase before its head is written.
 //   CulmannWig.cpp     HoekInGraden's table: sin, cos and tan of 1..89 degrees,
 //                      taken once.
-//   Grondveer.cpp      Zijden(), the views of both sides: references to the
-//                      tables, which live for the program.
 //   ResultatenFase.cpp the report sink without a report file: writes nothing.
 //   Uitvoerbestand.cpp the report file of the run, opened and closed by it.
 // The equation system, the wall-friction tangents and the layer row of the
@@ -269,6 +268,7 @@ void FaseBeginToestand(FaseRekenToestand& T);
 // tell it from one, and the next phase's history rule, which treats a node
 // at a limit otherwise than a free one, must not hang on the last digits of
 // the passes.
-void FaseToestandBewaren();
+void FaseToestandBewaren(TRekenrun& Run);
+
 
 }  // namespace ormitra

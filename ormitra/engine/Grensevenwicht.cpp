@@ -202,6 +202,7 @@ void GrensGewichtenZetten(TGrensProbleem& P) {
 }
 
 void GrensProbleemVerzamelen(FaseRekenToestand& T, int n) {
+  TKnoopstaat& K = T.Run.Knoop;
   TGrensProbleem& P = T.GrensProbleem;
   const int p = T.FaseNr;
   P.FaseNr = p;
@@ -217,25 +218,25 @@ void GrensProbleemVerzamelen(FaseRekenToestand& T, int n) {
     if (i > 0) z += h[i];
     k.Diepte = z;
     k.Lengte = i > 0 ? h[i] : 0;
-    k.Breedte = i > 0 && paal ? WerkendeBreedteMoot[i] : 1.0;
+    k.Breedte = i > 0 && paal ? K.WerkendeBreedteMoot[i] : 1.0;
     k.Tributair = (k.Lengte + (i < n ? h[i + 1] : 0)) / 2;
-    k.GrondRechts = i > 0 && Knopen.GrondAanwezigRechts[i];
-    k.GrondLinks = i > 0 && Knopen.GrondAanwezigLinks[i];
-    k.ActiefRechts = Knopen.ActieveSpanningRechts[i];
-    k.PassiefRechts = Knopen.PassieveSpanningRechts[i];
-    k.ActiefLinks = Knopen.ActieveSpanningLinks[i];
-    k.PassiefLinks = Knopen.PassieveSpanningLinks[i];
-    k.WaterRechts = i > 0 ? WaterdrukRechtsMoot[i] : 0;
-    k.WaterLinks = i > 0 ? WaterdrukLinksMoot[i] : 0;
+    k.GrondRechts = i > 0 && K.Knopen.GrondAanwezigRechts[i];
+    k.GrondLinks = i > 0 && K.Knopen.GrondAanwezigLinks[i];
+    k.ActiefRechts = K.Knopen.ActieveSpanningRechts[i];
+    k.PassiefRechts = K.Knopen.PassieveSpanningRechts[i];
+    k.ActiefLinks = K.Knopen.ActieveSpanningLinks[i];
+    k.PassiefLinks = K.Knopen.PassieveSpanningLinks[i];
+    k.WaterRechts = i > 0 ? K.WaterdrukRechtsMoot[i] : 0;
+    k.WaterLinks = i > 0 ? K.WaterdrukLinksMoot[i] : 0;
   }
   GrensGewichtenZetten(P);
   for (int j = 1; j <= Aantal(Rekeninvoer.HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j) {
     const int i = std::clamp(T.HorizontaleKrachtKnoop[j], 0, n);
-    P.Knopen[i].Last += Rekeninvoer.HorizontaleKrachten.Grootte[p][j] * WerkendeBreedte(i);
+    P.Knopen[i].Last += Rekeninvoer.HorizontaleKrachten.Grootte[p][j] * WerkendeBreedte(K, i);
   }
-  for (int i = 0; i < n; ++i) P.Knopen[i].Last += T.WandlastKnoop[i] * WerkendeBreedte(i);
+  for (int i = 0; i < n; ++i) P.Knopen[i].Last += T.WandlastKnoop[i] * WerkendeBreedte(K, i);
   for (int j = 1; j <= Aantal(Rekeninvoer.Momenten.Aantal[p], MaxMomenten); ++j)
-    P.Moment += Rekeninvoer.Momenten.Grootte[p][j] * WerkendeBreedte(std::clamp(T.MomentKnoop[j], 0, n));
+    P.Moment += Rekeninvoer.Momenten.Grootte[p][j] * WerkendeBreedte(K, std::clamp(T.MomentKnoop[j], 0, n));
 
   using TSoort = TGrensKracht::TSoort;
   const int nR = Aantal(Rekeninvoer.Verankering.AantalAnkersRechts[p], MaxAnkers);
@@ -245,7 +246,7 @@ void GrensProbleemVerzamelen(FaseRekenToestand& T, int n) {
     k.Soort = TSoort::Anker;
     k.Links = a > nR;
     k.Nummer = k.Links ? a - nR : a;
-    k.Knoop = AnkerKnoop[a];
+    k.Knoop = K.AnkerKnoop[a];
     AnkerBereik(T.Run, p, a, k.Onder, k.Boven, k.Vloeibereik);
     P.Krachten.push_back(k);
   }
@@ -257,18 +258,18 @@ void GrensProbleemVerzamelen(FaseRekenToestand& T, int n) {
     P.Krachten.push_back(k);
   };
   for (int j = 1; j <= Aantal(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j)
-    vrij(TSoort::VerendSteunpunt, j, VerendSteunpuntKnoop[j]);
+    vrij(TSoort::VerendSteunpunt, j, K.VerendSteunpuntKnoop[j]);
   for (int j = 1; j <= Aantal(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j)
-    vrij(TSoort::VastSteunpunt, j, VastSteunpuntKnoop[j]);
+    vrij(TSoort::VastSteunpunt, j, K.VastSteunpuntKnoop[j]);
   // A fixity holds two nodes: a force and a moment, both free.
   for (int j = 1; j <= Aantal(Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j) {
-    vrij(TSoort::Inklemming, j, InklemmingKnoop[j]);
-    vrij(TSoort::Inklemming, j, InklemmingKnoop[j] + 1);
+    vrij(TSoort::Inklemming, j, K.InklemmingKnoop[j]);
+    vrij(TSoort::Inklemming, j, K.InklemmingKnoop[j] + 1);
   }
   // The floor only pushes, each end towards the side it lies on.
   const int zijde = Rekeninvoer.OnderwaterbetonZijde[p];
   if (zijde == 1 || zijde == 2)
-    for (int knoop : {OnderwaterbetonKnoopBoven[p], OnderwaterbetonKnoopOnder[p]}) {
+    for (int knoop : {K.OnderwaterbetonKnoopBoven[p], K.OnderwaterbetonKnoopOnder[p]}) {
       vrij(TSoort::Vloer, 0, knoop);
       P.Krachten.back().Links = zijde == 2;
       (zijde == 1 ? P.Krachten.back().Onder : P.Krachten.back().Boven) = 0;
@@ -409,7 +410,7 @@ bool GrensevenwichtHaalbaar(const TGrensProbleem& P) {
   return BalansBinnenGrenzen(Opstellen(P));
 }
 
-bool HaalbaarDoorToestand(const TGrensProbleem& P) {
+bool HaalbaarDoorToestand(TRekenrun& Run, const TGrensProbleem& P) {
   if (!P.Verzameld || P.Knopen.size() < 2) return false;
   const double z0 = P.Knopen.front().Diepte, midden = (z0 + P.Knopen.back().Diepte) / 2;
   double F = 0, M = P.Moment;
@@ -428,7 +429,7 @@ bool HaalbaarDoorToestand(const TGrensProbleem& P) {
       if (!(links ? k.GrondLinks : k.GrondRechts)) continue;
       const double a = links ? k.ActiefLinks : k.ActiefRechts;
       const double p = std::max(a, links ? k.PassiefLinks : k.PassiefRechts);
-      const double x = links ? KorreldrukLinksMoot[i] : KorreldrukRechtsMoot[i];
+      const double x = links ? Run.Knoop.KorreldrukLinksMoot[i] : Run.Knoop.KorreldrukRechtsMoot[i];
       if (!(x >= a && x <= p)) return false;
       const double teken = links ? -1 : 1;
       F += teken * k.Krachtgewicht * x;

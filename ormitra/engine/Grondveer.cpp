@@ -20,8 +20,8 @@ using platform::Delen;
 namespace {
 
 // The per-node state of one side: the arrays of the phase, the copies of the
-// previous phase and the side's running totals. The tables live for the
-// program, so each side's references are gathered once; the side's fields of
+// previous phase and the side's running totals. Each pass gathers the
+// references to the run's tables once for all its nodes; the side's fields of
 // the phase's work state, which the caller passes, are member pointers.
 struct TZijdeToestand {
   bool Links;
@@ -61,18 +61,18 @@ struct TZijdeToestand {
 #define ORMITRA_ZIJDETOESTAND(S, links, teken, vloerCode)                                                                   \
   TZijdeToestand {                                                                                                          \
     .Links = links, .Teken = teken, .FloorCode = vloerCode,                                                                 \
-    .Actief = Knopen.ActieveSpanning##S, .Passief = Knopen.PassieveSpanning##S,                                             \
-    .Neutraal = Knopen.NeutraleSpanning##S, .Modulus = Knopen.Beddingsmodulus##S,                                           \
-    .Nulspanning = VeerNulspanning##S, .Verschuiving = VeerVerschuiving##S,                                                 \
-    .TriSpanning = Knopen.TriLineaireSpanning##S, .MaxTriSpanning = Knopen.MaxTriLineaireSpanning##S,                       \
-    .Toestand = Knopen.GrondToestand##S, .Aanwezig = Knopen.GrondAanwezig##S,                                               \
-    .Korreldruk = Korreldruk##S##Moot, .Waterdruk = Waterdruk##S##Moot,                                                     \
+    .Actief = K.Knopen.ActieveSpanning##S, .Passief = K.Knopen.PassieveSpanning##S,                                         \
+    .Neutraal = K.Knopen.NeutraleSpanning##S, .Modulus = K.Knopen.Beddingsmodulus##S,                                       \
+    .Nulspanning = K.VeerNulspanning##S, .Verschuiving = K.VeerVerschuiving##S,                                             \
+    .TriSpanning = K.Knopen.TriLineaireSpanning##S, .MaxTriSpanning = K.Knopen.MaxTriLineaireSpanning##S,                   \
+    .Toestand = K.Knopen.GrondToestand##S, .Aanwezig = K.Knopen.GrondAanwezig##S,                                           \
+    .Korreldruk = K.Korreldruk##S##Moot, .Waterdruk = K.Waterdruk##S##Moot,                                                 \
     .WrijvingActief = WandwrijvingActief##S, .WrijvingPassief = WandwrijvingPassief##S,                                     \
-    .ActiefVorig = KnopenVorigeFase.ActieveSpanning##S, .PassiefVorig = KnopenVorigeFase.PassieveSpanning##S,               \
-    .NeutraalVorig = KnopenVorigeFase.NeutraleSpanning##S, .ModulusVorig = KnopenVorigeFase.Beddingsmodulus##S,             \
-    .TriSpanningVorig = KnopenVorigeFase.TriLineaireSpanning##S,                                                            \
-    .MaxTriVorig = KnopenVorigeFase.MaxTriLineaireSpanning##S,                                                              \
-    .ToestandVorig = KnopenVorigeFase.GrondToestand##S, .AanwezigVorig = KnopenVorigeFase.GrondAanwezig##S,                 \
+    .ActiefVorig = K.KnopenVorigeFase.ActieveSpanning##S, .PassiefVorig = K.KnopenVorigeFase.PassieveSpanning##S,           \
+    .NeutraalVorig = K.KnopenVorigeFase.NeutraleSpanning##S, .ModulusVorig = K.KnopenVorigeFase.Beddingsmodulus##S,         \
+    .TriSpanningVorig = K.KnopenVorigeFase.TriLineaireSpanning##S,                                                          \
+    .MaxTriVorig = K.KnopenVorigeFase.MaxTriLineaireSpanning##S,                                                            \
+    .ToestandVorig = K.KnopenVorigeFase.GrondToestand##S, .AanwezigVorig = K.KnopenVorigeFase.GrondAanwezig##S,             \
     .EffectieveVeer = &FaseRekenToestand::EffectieveVeer##S,                                                                \
     .VeerlijnSpanning = &FaseRekenToestand::VeerlijnSpanning##S,                                                            \
     .BegrensdeSpanning = &FaseRekenToestand::BegrensdeSpanning##S,                                                          \
@@ -80,17 +80,20 @@ struct TZijdeToestand {
     .ExtraWater = &FaseRekenToestand::ExtraWaterspanning##S,                                                                \
     .ExtraWaterkracht = &FaseRekenToestand::ExtraWaterkracht##S,                                                            \
     .TotaleSpanningVorige = &FaseRekenToestand::TotaleSpanning##S##Vorige, .Vast = &FaseRekenToestand::Vast##S,             \
-    .MaxActieveKracht = MaxActieveKracht##S, .MaxPassieveKracht = MaxPassieveKracht##S,                                     \
-    .MaxNeutraleKracht = MaxNeutraleKracht##S, .GemobiliseerdeKracht = GemobiliseerdeKracht##S,                             \
-    .Waterkracht = Waterkracht##S, .VerticaleKracht = VerticaleKracht##S,                                                   \
-    .VerticaleKrachtMoot = VerticaleKracht##S##Moot, .SchelpSterkte = GrondResultaten.SchelpfactorSterkte##S,               \
+    .MaxActieveKracht = K.MaxActieveKracht##S, .MaxPassieveKracht = K.MaxPassieveKracht##S,                                 \
+    .MaxNeutraleKracht = K.MaxNeutraleKracht##S, .GemobiliseerdeKracht = K.GemobiliseerdeKracht##S,                         \
+    .Waterkracht = K.Waterkracht##S, .VerticaleKracht = K.VerticaleKracht##S,                                               \
+    .VerticaleKrachtMoot = K.VerticaleKracht##S##Moot, .SchelpSterkte = GrondResultaten.SchelpfactorSterkte##S,             \
     .SchelpCohesie = GrondResultaten.SchelpfactorCohesie##S, .Handmatig = Rekeninvoer.Grondlagen.HandmatigeSchelpfactor##S, \
-    .Gradient = Verhang##S, .FictiefActief = &TRunopslagen::FictieveLabdaActief##S,                                         \
+    .Gradient = K.Verhang##S, .FictiefActief = &TRunopslagen::FictieveLabdaActief##S,                                       \
+                                                                                                                            \
+                                                                                                                            \
     .FictiefNeutraal = &TRunopslagen::FictieveLabdaNeutraal##S, .FictiefPassief = &TRunopslagen::FictieveLabdaPassief##S,   \
     .CulmannDiepte = &TRunopslagen::CulmannDiepte##S                                                                        \
   }
 
-TZijdeToestand ZijdeToestand(bool links) {
+TZijdeToestand ZijdeToestand(TRekenrun& Run, bool links) {
+  TKnoopstaat& K = Run.Knoop;
   if (links) return ORMITRA_ZIJDETOESTAND(Links, true, 1.0, 2);
   return ORMITRA_ZIJDETOESTAND(Rechts, false, -1.0, 1);
 }
@@ -299,8 +302,10 @@ double SpanningVanWet(const FaseRekenToestand& T, bool links, int knoop, double 
 
 }  // namespace
 
-double ElementGrondkracht(const FaseRekenToestand& T, int c, double* GrootsteZijde) {
-  const MOOT& u = Knopen.VerplaatsingMoot;
+double ElementGrondkracht(
+    const FaseRekenToestand& T, int c, double* GrootsteZijde) {
+  const TKnoopstaat& K = T.Run.Knoop;
+  const MOOT& u = K.Knopen.VerplaatsingMoot;
   const double h = KnoopAfstand[LengteVariant][c] - KnoopAfstand[LengteVariant][c - 1];
   double kracht = 0, zijde = 0;
   for (const bool links : {false, true}) {
@@ -311,13 +316,14 @@ double ElementGrondkracht(const FaseRekenToestand& T, int c, double* GrootsteZij
     kracht += (links ? -s : s) * h;
     zijde = std::max(zijde, std::fabs(s * h));
   }
-  const double breedte = Rekeninvoer.Rekenopties.EnkelePaal ? WerkendeBreedteMoot[c] : 1.0;
+  const double breedte = Rekeninvoer.Rekenopties.EnkelePaal ? K.WerkendeBreedteMoot[c] : 1.0;
   if (GrootsteZijde) *GrootsteZijde = zijde * breedte;
   return kracht * breedte;
 }
 
-double LaatsteGrensOpStap(const FaseRekenToestand& T, int n, const MOOT& du) {
-  const MOOT& u = Knopen.VerplaatsingMoot;
+double LaatsteGrensOpStap(
+    const FaseRekenToestand& T, int n, const MOOT& du) {
+  const MOOT& u = T.Run.Knoop.Knopen.VerplaatsingMoot;
   double laatste = 0;
   // Every reading of a node's law: each node at its own displacement, and
   // node 1 also at the first element's mean.
@@ -517,7 +523,7 @@ double GedempteVerplaatsing(FaseRekenToestand& T, const TZijdeToestand& S, int k
   }
   const int N = T.DempingTeller;
   const bool demping = T.DempingActief && N >= 1 && T.Raaklijn.Demping;
-  return demping ? (N * VerplaatsingVorigeIteratie[knoop] + u) / (N + 1) : u;
+  return demping ? (N * T.Run.Knoop.VerplaatsingVorigeIteratie[knoop] + u) / (N + 1) : u;
 }
 
 // The spring's stress on its line and its state after clipping to the
@@ -581,7 +587,7 @@ template <bool AlleenWrijving = false>
 void ZijdeTotalen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToestand& S,
                   const FaseRekenToestand::TOpenTotalen& pas) {
   const int p = T.FaseNr, n = pas.Knopen;
-  KrachtenVanFase(p);
+  T.Run.Knoop.KrachtenVanFase(p);
   const TZijdeFaseVast& vast = T.*S.Vast;
   const MOOT& h = T.ElementLengteMoot;
   const MOOT& lijn = T.*S.VeerlijnSpanning;
@@ -640,7 +646,7 @@ void ZijdeTotalen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToe
     // The earthquake phase's pressures hold the seepage too, which the report
     // adds to the force once more.
     if (aardbevingsfase && Rekeninvoer.Rekenopties.InvloedVerhang)
-      water -= S.Links ? WaterkrachtVerhangLinks : WaterkrachtVerhangRechts;
+      water -= S.Links ? T.Run.Knoop.WaterkrachtVerhangLinks : T.Run.Knoop.WaterkrachtVerhangRechts;
     S.Waterkracht = water;
   } else if (geteld && gw <= Rekeninvoer.Wand.LengteWand) {
     S.Waterkracht = extraWaterkracht + (Rekeninvoer.Wand.LengteWand - gw) * (Rekeninvoer.Wand.LengteWand - gw) / 2 * Rekeninvoer.Peilen.VolumegewichtWater;
@@ -707,7 +713,7 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
   if (initieel) BeginspanningenGrond(T, Z, S, knoop, g1, g2, k);
 
   const double sa = S.Actief[knoop], s0 = S.Neutraal[knoop], sp = S.Passief[knoop];
-  const double u = Knopen.VerplaatsingMoot[knoop], uVorig = KnopenVorigeFase.VerplaatsingMoot[knoop];
+  const double u = T.Run.Knoop.Knopen.VerplaatsingMoot[knoop], uVorig = T.Run.Knoop.KnopenVorigeFase.VerplaatsingMoot[knoop];
   double kMod = VeerlijnBepalen(T, Z, S, knoop, initieel, sa, s0, sp, uVorig);
   OntlastenVanafVorigeFase(S, knoop, p, kMod, u, uVorig);
   const double V = S.Nulspanning[knoop];
@@ -752,16 +758,14 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
   KnoopResultaat(T, S, knoop, T.VeerSnijpunt + k.u + e, r.keff);
 }
 
-// Both sides' views, gathered once: every node of every pass reads the same
-// tables.
+// Both sides' views of the run's tables, gathered once for every node of a
+// pass.
 struct TZijden {
   TZijdeToestand rechts, links;
   TZijdeGegevens Zrechts, Zlinks;
 };
-const TZijden& Zijden() {
-  static const TZijden z{ZijdeToestand(false), ZijdeToestand(true), ZijdeGegevens(Zijde::Rechts),
-                         ZijdeGegevens(Zijde::Links)};
-  return z;
+TZijden Zijden(TRekenrun& Run) {
+  return {ZijdeToestand(Run, false), ZijdeToestand(Run, true), ZijdeGegevens(Zijde::Rechts), ZijdeGegevens(Zijde::Links)};
 }
 
 // Soil and water of a node on the right and then the left side.
@@ -769,9 +773,9 @@ void BeideZijden(FaseRekenToestand& T, const TZijden& z, int Knoop, const TGrond
   ZijdeBerekenen(T, z.Zrechts, z.rechts, Knoop, pas);
   ZijdeBerekenen(T, z.Zlinks, z.links, Knoop, pas);
   if (Rekeninvoer.Rekenopties.EnkelePaal) {
-    T.KnoopBelasting[Knoop] *= WerkendeBreedteMoot[Knoop];
-    T.KnoopVeer[Knoop] *= WerkendeBreedteMoot[Knoop];
-    T.KnoopVeerScheef[Knoop] *= WerkendeBreedteMoot[Knoop];
+    T.KnoopBelasting[Knoop] *= T.Run.Knoop.WerkendeBreedteMoot[Knoop];
+    T.KnoopVeer[Knoop] *= T.Run.Knoop.WerkendeBreedteMoot[Knoop];
+    T.KnoopVeerScheef[Knoop] *= T.Run.Knoop.WerkendeBreedteMoot[Knoop];
   }
 }
 
@@ -798,13 +802,13 @@ void GrondveerTotalenUitstellen(FaseRekenToestand& T, int n, const TGrondveerPas
                    .Knopen = n,
                    .G1 = pas.g1,
                    .Wrijving = pas.wrijving,
-                   .Overnemen = FaseOngewijzigd && T.FaseNr > 1};
+                   .Overnemen = T.Run.Knoop.FaseOngewijzigd && T.FaseNr > 1};
 }
 
 void OpenTotalenSommeren(FaseRekenToestand& T) {
   if (!T.OpenTotalen.Open) return;
   T.OpenTotalen.Open = false;
-  const TZijden& z = Zijden();
+  const TZijden z = Zijden(T.Run);
   ZijdeTotalen(T, z.Zrechts, z.rechts, T.OpenTotalen);
   ZijdeTotalen(T, z.Zlinks, z.links, T.OpenTotalen);
 }
@@ -812,7 +816,7 @@ void OpenTotalenSommeren(FaseRekenToestand& T) {
 void OpenWrijvingSommeren(FaseRekenToestand& T) {
   if (!T.OpenTotalen.Open) return;
   T.OpenTotalen.Open = false;
-  const TZijden& z = Zijden();
+  const TZijden z = Zijden(T.Run);
   ZijdeTotalen<true>(T, z.Zrechts, z.rechts, T.OpenTotalen);
   ZijdeTotalen<true>(T, z.Zlinks, z.links, T.OpenTotalen);
 }
@@ -841,17 +845,17 @@ int GrondveerKnopen(FaseRekenToestand& T, int n, const TGrondveerPas& pas) {
   // Here rather than in the caller, so that each node's soil is not a call
   // of its own.
   const int p = T.FaseNr;
-  const TZijden& z = Zijden();
+  const TZijden z = Zijden(T.Run);
   for (int c = 1; c <= n; ++c) {
     ElementLengtePerKnoop(T, c);
     if (T.Gestopt) return c - 1;
     BeideZijden(T, z, c, pas);
-    NormaalkrachtMoot[p][c] = 0;
+    T.Run.Knoop.NormaalkrachtMoot[p][c] = 0;
     if (T.Gestopt) return c;
   }
   return n;
 }
 
-void GrondveerMoot(FaseRekenToestand& T, int Knoop, const TGrondveerPas& pas) { BeideZijden(T, Zijden(), Knoop, pas); }
+void GrondveerMoot(FaseRekenToestand& T, int Knoop, const TGrondveerPas& pas) { BeideZijden(T, Zijden(T.Run), Knoop, pas); }
 
 }  // namespace ormitra

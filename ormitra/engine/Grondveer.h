@@ -56,13 +56,15 @@ void OpenWrijvingSommeren(FaseRekenToestand& T);
 // what the system applies and the report prints, whichever way the passes
 // linearised the springs.
 // GrootsteZijde: the larger of the two sides' forces on the element.
-double ElementGrondkracht(const FaseRekenToestand& T, int c, double* GrootsteZijde = nullptr);
+double ElementGrondkracht(
+    const FaseRekenToestand& T, int c, double* GrootsteZijde = nullptr);
 
 // Along the step du from the state in the node arrays, the largest step
 // fraction at which a node's spring line, as ElementGrondkracht reads it,
 // reaches or leaves one of its limits (0 where none does): beyond it only
 // the tangents at the limits act.
-double LaatsteGrensOpStap(const FaseRekenToestand& T, int n, const MOOT& du);
+double LaatsteGrensOpStap(
+    const FaseRekenToestand& T, int n, const MOOT& du);
 
 // A pass whose soil totals (limit, mobilised and wall-friction forces) are
 // summed: the error of the previous pass is near the criterion, the pass is

@@ -4,7 +4,6 @@
 // the memories of the iteration, the installation state of anchors and
 // supports and the phase totals.
 
-#include "ormitra/model/Runtoestandwissen.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
@@ -50,61 +49,55 @@ struct TKnoopToestand {
     kopie(GrondAanwezigLinks, k.GrondAanwezigLinks);
   }
 };
-inline TKnoopToestand Knopen{}, KnopenVorigeFase{};
+// The node state of one run (TRekenrun::Knoop). A new run starts with every
+// array and total at zero.
+struct TKnoopstaat {
+  TKnoopToestand Knopen{}, KnopenVorigeFase{};
 
-inline MOOT MomentMoot{}, DwarskrachtMoot{};
-inline MOOT KorreldrukRechtsMoot{}, KorreldrukLinksMoot{};
-inline MOOT WaterdrukRechtsMoot{}, WaterdrukLinksMoot{};
-inline MOOT VeerNulspanningRechts{}, VeerNulspanningLinks{};
-inline MOOT VeerVerschuivingRechts{}, VeerVerschuivingLinks{};
-inline MOOT StijfheidEIMoot{}, WerkendeBreedteMoot{};
-inline Reeks<MOOT, 1, MaxBouwfasen> NormaalkrachtMoot{};
-inline Reeks<MOOT, 1, MaxBouwfasen> VerticaleKrachtRechtsMoot{}, VerticaleKrachtLinksMoot{};
-// The highest phase whose normal force or wall friction above may hold
-// anything but zeros; every phase above it holds zeros. The start of a
-// sequence clears the phases it computes, and most of those were never
-// reached by a run: this spares reading or writing their tables again.
-// Whatever writes into a phase's tables says so first.
-inline int HoogsteFaseMetKrachten = 0;
-inline void KrachtenVanFase(int p) {
-  if (p > HoogsteFaseMetKrachten) HoogsteFaseMetKrachten = p;
-}
+  MOOT MomentMoot{}, DwarskrachtMoot{};
+  MOOT KorreldrukRechtsMoot{}, KorreldrukLinksMoot{};
+  MOOT WaterdrukRechtsMoot{}, WaterdrukLinksMoot{};
+  MOOT VeerNulspanningRechts{}, VeerNulspanningLinks{};
+  MOOT VeerVerschuivingRechts{}, VeerVerschuivingLinks{};
+  MOOT StijfheidEIMoot{}, WerkendeBreedteMoot{};
+  Reeks<MOOT, 1, MaxBouwfasen> NormaalkrachtMoot{};
+  Reeks<MOOT, 1, MaxBouwfasen> VerticaleKrachtRechtsMoot{}, VerticaleKrachtLinksMoot{};
+  // The highest phase whose normal force or wall friction above may hold
+  // anything but zeros; every phase above it holds zeros. The start of a
+  // sequence clears the phases it computes, and most of those were never
+  // reached by a run: this spares reading or writing their tables again.
+  // Whatever writes into a phase's tables says so first.
+  int HoogsteFaseMetKrachten = 0;
+  void KrachtenVanFase(int p) {
+    if (p > HoogsteFaseMetKrachten) HoogsteFaseMetKrachten = p;
+  }
 
-inline MOOT VerplaatsingVorigeIteratie{}, VerplaatsingVorigeStap{}, StijfheidEIVorigeStap{};
+  MOOT VerplaatsingVorigeIteratie{}, VerplaatsingVorigeStap{}, StijfheidEIVorigeStap{};
 
-inline Reeks<double, 0, MaxAnkers> AnkerBeginVerplaatsingRechts{}, AnkerBeginVerplaatsingLinks{};
-inline Reeks<bool, 1, MaxAnkers> AnkerOngewijzigdRechts{}, AnkerOngewijzigdLinks{};
-inline Reeks<bool, 1, MaxAnkers> AnkerVastgezetRechts{}, AnkerVastgezetLinks{};
-inline Reeks<Reeks<double, 1, 3>, 1, MaxSteunpunten> VerendSteunpuntBeginVerplaatsing{};
-inline Reeks<double, 1, MaxSteunpunten> VastSteunpuntBeginVerplaatsing{};
-inline Reeks<Reeks<double, 1, 2>, 1, MaxSteunpunten> InklemmingBeginVerplaatsing{};
-inline double OnderwaterbetonVerplaatsingBoven = 0, OnderwaterbetonVerplaatsingOnder = 0;
+  Reeks<double, 0, MaxAnkers> AnkerBeginVerplaatsingRechts{}, AnkerBeginVerplaatsingLinks{};
+  Reeks<bool, 1, MaxAnkers> AnkerOngewijzigdRechts{}, AnkerOngewijzigdLinks{};
+  Reeks<bool, 1, MaxAnkers> AnkerVastgezetRechts{}, AnkerVastgezetLinks{};
+  Reeks<Reeks<double, 1, 3>, 1, MaxSteunpunten> VerendSteunpuntBeginVerplaatsing{};
+  Reeks<double, 1, MaxSteunpunten> VastSteunpuntBeginVerplaatsing{};
+  Reeks<Reeks<double, 1, 2>, 1, MaxSteunpunten> InklemmingBeginVerplaatsing{};
+  double OnderwaterbetonVerplaatsingBoven = 0, OnderwaterbetonVerplaatsingOnder = 0;
 
-inline Reeks<int, 1, MaxAnkersFase> AnkerKnoop{};  // right anchors first, then left
-inline Reeks<int, 1, MaxSteunpunten> VerendSteunpuntKnoop{}, VastSteunpuntKnoop{}, InklemmingKnoop{};
-inline FaseAantal OnderwaterbetonKnoopBoven{}, OnderwaterbetonKnoopOnder{};
+  Reeks<int, 1, MaxAnkersFase> AnkerKnoop{};  // right anchors first, then left
+  Reeks<int, 1, MaxSteunpunten> VerendSteunpuntKnoop{}, VastSteunpuntKnoop{}, InklemmingKnoop{};
+  FaseAantal OnderwaterbetonKnoopBoven{}, OnderwaterbetonKnoopOnder{};
 
-inline bool FaseOngewijzigd = false;
-inline double VerhangRechts = 0, VerhangLinks = 0;
-inline Reeks<double, 0, MaxLaagRij> VolumegewichtVerhangRechts{}, VolumegewichtVerhangLinks{};
-inline double WaterkrachtVerhangRechts = 0, WaterkrachtVerhangLinks = 0;  // extra water force of the seepage
+  bool FaseOngewijzigd = false;
+  double VerhangRechts = 0, VerhangLinks = 0;
+  Reeks<double, 0, MaxLaagRij> VolumegewichtVerhangRechts{}, VolumegewichtVerhangLinks{};
+  double WaterkrachtVerhangRechts = 0, WaterkrachtVerhangLinks = 0;  // extra water force of the seepage
 
-// Phase totals summed by the soil springs.
-inline double GemobiliseerdeKrachtRechts = 0, GemobiliseerdeKrachtLinks = 0;
-inline double VerticaleKrachtRechts = 0, VerticaleKrachtLinks = 0;
-inline double MaxNeutraleKrachtRechts = 0, MaxNeutraleKrachtLinks = 0;
-inline double MaxActieveKrachtRechts = 0, MaxActieveKrachtLinks = 0;
-inline double MaxPassieveKrachtRechts = 0, MaxPassieveKrachtLinks = 0;
-inline double WaterkrachtRechts = 0, WaterkrachtLinks = 0;
-
-// The arrays a phase hands on to the next, and the underwater concrete's
-// displacements, start a new problem at zero.
-inline void WissenKnoopstaatNieuwProbleem() {
-  NullenSamen(VeerNulspanningRechts, VeerNulspanningLinks, KorreldrukRechtsMoot, KorreldrukLinksMoot,
-              WaterdrukRechtsMoot, WaterdrukLinksMoot, Knopen.VerplaatsingMoot);
-  OnderwaterbetonVerplaatsingBoven = 0;
-  OnderwaterbetonVerplaatsingOnder = 0;
-}
-inline const bool KnoopstaatAangemeld = AanmeldenRuntoestandWisser(&WissenKnoopstaatNieuwProbleem);
+  // Phase totals summed by the soil springs.
+  double GemobiliseerdeKrachtRechts = 0, GemobiliseerdeKrachtLinks = 0;
+  double VerticaleKrachtRechts = 0, VerticaleKrachtLinks = 0;
+  double MaxNeutraleKrachtRechts = 0, MaxNeutraleKrachtLinks = 0;
+  double MaxActieveKrachtRechts = 0, MaxActieveKrachtLinks = 0;
+  double MaxPassieveKrachtRechts = 0, MaxPassieveKrachtLinks = 0;
+  double WaterkrachtRechts = 0, WaterkrachtLinks = 0;
+};
 
 }  // namespace ormitra

@@ -103,6 +103,7 @@ void BovenbelastingVergelijken(TVergelijking& v, bool links) {
 // Normal force of each node of a diaphragm wall from the wall friction, its
 // own weight and the applied normal force.
 void NormaalkrachtDiepwand(FaseRekenToestand& T) {
+  TKnoopstaat& K = T.Run.Knoop;
   const int p = T.FaseNr, n = AantalKnopen[LengteVariant];
   const MOOT& z = KnoopAfstand[LengteVariant];
   // Which side's friction sets the sign is read from the soil totals, which
@@ -112,27 +113,28 @@ void NormaalkrachtDiepwand(FaseRekenToestand& T) {
   // stiffness and second-order moments, from pass to pass.
   if (TellendePas(T))
     T.NormaalkrachtLinksBepalend =
-        GemobiliseerdeKrachtLinks > MaxNeutraleKrachtLinks && GemobiliseerdeKrachtLinks <= MaxPassieveKrachtLinks;
+        K.GemobiliseerdeKrachtLinks > K.MaxNeutraleKrachtLinks && K.GemobiliseerdeKrachtLinks <= K.MaxPassieveKrachtLinks;
   TSectieLoper sectie;
   for (int c = 1; c <= n; ++c) {
     const int s = sectie.Stap(z[c]);
-    if (FaseOngewijzigd) {
-      NormaalkrachtMoot[p][c] = NormaalkrachtMoot[p - 1][c];
-      VerticaleKrachtRechtsMoot[p][c] = VerticaleKrachtRechtsMoot[p - 1][c];
-      VerticaleKrachtLinksMoot[p][c] = VerticaleKrachtLinksMoot[p - 1][c];
+    if (K.FaseOngewijzigd) {
+      K.NormaalkrachtMoot[p][c] = K.NormaalkrachtMoot[p - 1][c];
+      K.VerticaleKrachtRechtsMoot[p][c] = K.VerticaleKrachtRechtsMoot[p - 1][c];
+      K.VerticaleKrachtLinksMoot[p][c] = K.VerticaleKrachtLinksMoot[p - 1][c];
       continue;
     }
-    const double VL = VerticaleKrachtLinksMoot[p][c], VR = VerticaleKrachtRechtsMoot[p][c];
+    const double VL = K.VerticaleKrachtLinksMoot[p][c], VR = K.VerticaleKrachtRechtsMoot[p][c];
     double N = T.NormaalkrachtLinksBepalend ? VL - VR : VR - VL;
     if (Rekeninvoer.Wand.EigenGewichtDiepwand) N -= z[c] * Rekeninvoer.Wand.DiepwandEig.Dikte[s] * Rekeninvoer.Wand.SoortelijkGewichtDiepwand;
     const double F = Rekeninvoer.NormaalkrachtWand.Kracht[p];
     if (F != 0 && z[c] >= Rekeninvoer.NormaalkrachtWand.Plaats[p]) N -= Rekeninvoer.Rekenopties.EnkelePaal ? F * Rekeninvoer.Wand.DamwandEig.BreedteSectie[s] : F;
-    NormaalkrachtMoot[p][c] = N;
+    K.NormaalkrachtMoot[p][c] = N;
   }
 }
 
 // The vertical component of the inclined anchors at and above each node.
 void NormaalkrachtAnkers(FaseRekenToestand& T, bool Links) {
+  TKnoopstaat& K = T.Run.Knoop;
   const int p = T.FaseNr, n = AantalKnopen[LengteVariant];
   const int nA = Aantal((Links ? Rekeninvoer.Verankering.AantalAnkersLinks : Rekeninvoer.Verankering.AantalAnkersRechts)[p], MaxAnkers);
   const auto& diepte = Links ? Rekeninvoer.Verankering.AnkerDiepteLinks : Rekeninvoer.Verankering.AnkerDiepteRechts;
@@ -142,10 +144,10 @@ void NormaalkrachtAnkers(FaseRekenToestand& T, bool Links) {
     T.KnoopDiepte = KnoopAfstand[LengteVariant][c];
     for (int j = 1; j <= nA; ++j) {
       if (diepte[p][j] > T.KnoopDiepte) continue;
-      if (FaseOngewijzigd)
-        NormaalkrachtMoot[p][c] = NormaalkrachtMoot[p - 1][c];
+      if (K.FaseOngewijzigd)
+        K.NormaalkrachtMoot[p][c] = K.NormaalkrachtMoot[p - 1][c];
       else
-        NormaalkrachtMoot[p][c] -= std::tan(hoek[p][j] * GraadNaarRad) * kracht[j];
+        K.NormaalkrachtMoot[p][c] -= std::tan(hoek[p][j] * GraadNaarRad) * kracht[j];
     }
   }
 }
@@ -205,8 +207,9 @@ void FasenGelijk(int a, int b, bool& Gelijk) {
 }
 
 void KrachtenPerIteratie(FaseRekenToestand& T, bool TotalenUitstellen) {
+  TKnoopstaat& K = T.Run.Knoop;
   const int p = T.FaseNr, n = AantalKnopen[LengteVariant];
-  KrachtenVanFase(p);
+  K.KrachtenVanFase(p);
   const bool diepwandN = !Rekeninvoer.Wand.DamwandGekozen && Rekeninvoer.Wand.NormaalkrachtInStijfheid;
   // Open totals of the pass before: a counting pass sums anew over the same
   // nodes; a pass that does not count keeps the per-node friction forces of
@@ -219,10 +222,10 @@ void KrachtenPerIteratie(FaseRekenToestand& T, bool TotalenUitstellen) {
     OpenWrijvingSommeren(T);
   T.TotaleSpanningRechtsVorige = 0;
   T.TotaleSpanningLinksVorige = 0;
-  for (double* x : {&GemobiliseerdeKrachtRechts, &GemobiliseerdeKrachtLinks, &VerticaleKrachtRechts,
-                    &VerticaleKrachtLinks, &MaxNeutraleKrachtRechts, &MaxNeutraleKrachtLinks,
-                    &MaxActieveKrachtRechts, &MaxActieveKrachtLinks, &MaxPassieveKrachtRechts,
-                    &MaxPassieveKrachtLinks, &WaterkrachtRechts, &WaterkrachtLinks})
+  for (double* x : {&K.GemobiliseerdeKrachtRechts, &K.GemobiliseerdeKrachtLinks, &K.VerticaleKrachtRechts,
+                    &K.VerticaleKrachtLinks, &K.MaxNeutraleKrachtRechts, &K.MaxNeutraleKrachtLinks,
+                    &K.MaxActieveKrachtRechts, &K.MaxActieveKrachtLinks, &K.MaxPassieveKrachtRechts,
+                    &K.MaxPassieveKrachtLinks, &K.WaterkrachtRechts, &K.WaterkrachtLinks})
     *x = 0;
   T.ExtraWaterkrachtRechts = 0;
   T.ExtraWaterkrachtLinks = 0;
@@ -244,19 +247,19 @@ void KrachtenPerIteratie(FaseRekenToestand& T, bool TotalenUitstellen) {
   else
     GrondveerTotalen(T, n, pas);
 
-  FaseOngewijzigd = false;
+  K.FaseOngewijzigd = false;
   if (!diepwandN) {
-    if (p > 1 && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening) FasenGelijk(p - 1, p, FaseOngewijzigd);
-    if (FaseOngewijzigd) {
+    if (p > 1 && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening) FasenGelijk(p - 1, p, K.FaseOngewijzigd);
+    if (K.FaseOngewijzigd) {
       for (int c = 1; c <= n; ++c) {
-        VerticaleKrachtRechtsMoot[p][c] = VerticaleKrachtRechtsMoot[p - 1][c];
-        VerticaleKrachtLinksMoot[p][c] = VerticaleKrachtLinksMoot[p - 1][c];
+        K.VerticaleKrachtRechtsMoot[p][c] = K.VerticaleKrachtRechtsMoot[p - 1][c];
+        K.VerticaleKrachtLinksMoot[p][c] = K.VerticaleKrachtLinksMoot[p - 1][c];
       }
       // Totals left open sum after this copy, so they take it over too.
       T.OpenTotalen.Overnemen = true;
     }
   } else {
-    if (p > 1) FasenGelijk(p - 1, p, FaseOngewijzigd);
+    if (p > 1) FasenGelijk(p - 1, p, K.FaseOngewijzigd);
     NormaalkrachtDiepwand(T);
   }
 

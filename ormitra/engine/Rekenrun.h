@@ -5,13 +5,14 @@
 // (FaseRekenToestand::Run). Two runs hold two of them and share nothing, so
 // nothing a run computes is found again in another run or a window.
 
+#include <memory>
+
 #include "ormitra/engine/FaseEindToestand.h"
 #include "ormitra/engine/FaseEinde.h"
 #include "ormitra/engine/Foutlijst.h"
-#include <memory>
-
 #include "ormitra/engine/Glijvlakfeiten.h"
 #include "ormitra/engine/GrensProbleem.h"
+#include "ormitra/engine/Knoopstaat.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/PhiCReductie.h"
 #include "ormitra/engine/Rapport.h"
@@ -46,6 +47,8 @@ struct TRekenrun {
   TPasstaat Pass;
   // Its flags, verdicts and extremes, the node positions per length.
   TRuntoestand Toestand;
+  // The nodes' state, handed from phase to phase.
+  TKnoopstaat Knoop;
   // What the run keeps of its report.
   TRapportstaat Rapport;
   // The slip-plane plots the run made meaningful; its result hands them on.

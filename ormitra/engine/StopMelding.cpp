@@ -15,7 +15,7 @@
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "platform/Koppeling.h"
 
 namespace ormitra {
@@ -29,6 +29,7 @@ using ResourceLocalizer::GetString;
 // of its node and, where the section routine gave it, the capacity there on
 // the side in tension (kept in N mm per metre).
 std::string OorzaakMoment(TRekenrun& Run) {
+  const MOOT& MomentMoot = Run.Knoop.MomentMoot;
   const int n = std::clamp(AantalKnopen[LengteVariant], 0, MaxKnoop);
   int k = 0;
   for (int i = 1; i <= n; ++i)
@@ -111,7 +112,7 @@ std::string OorzaakVoorspanning(TRekenrun& Run, int FaseNr) {
     for (int j = 1; j <= aantal; ++j) {
       const double P = (links ? Run.Pass.Ankers.AnkerVoorspanningLinks : Run.Pass.Ankers.AnkerVoorspanningRechts)[p][j];
       // A prestressed anchor fixed in an earlier phase is a support here.
-      if (!(P > 0) || (links ? AnkerVastgezetLinks : AnkerVastgezetRechts)[j]) continue;
+      if (!(P > 0) || (links ? Run.Knoop.AnkerVastgezetLinks : Run.Knoop.AnkerVastgezetRechts)[j]) continue;
       const double diepte = (links ? v.AnkerDiepteLinks : v.AnkerDiepteRechts)[p][j];
       bool eronder = false;
       for (const FaseGetal* maaiveld : {&Rekeninvoer.Peilen.MaaiveldLinks, &Rekeninvoer.Peilen.MaaiveldRechts})

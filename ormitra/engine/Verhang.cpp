@@ -5,7 +5,7 @@
 
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra {
 
@@ -18,29 +18,32 @@ double MaaiveldAanWand(int p, bool links) {
   return (links ? Rekeninvoer.Peilen.MaaiveldLinks : Rekeninvoer.Peilen.MaaiveldRechts)[p];
 }
 
-void GewichtenCorrigeren(int p) {
+void GewichtenCorrigeren(TRekenrun& Run, int p) {
+  TKnoopstaat& K = Run.Knoop;
   const int nR = std::clamp(Rekeninvoer.Grondlagen.AantalLagenRechts[p], 0, MaxLaagRij);
   const int nL = std::clamp(Rekeninvoer.Grondlagen.AantalLagenLinks[p], 0, MaxLaagRij);
   for (int l = 0; l <= nR; ++l)
-    VolumegewichtVerhangRechts[l] = Rekeninvoer.Grondlagen.GewichtNatRechts[p][l] - VerhangRechts * Rekeninvoer.Peilen.VolumegewichtWater;
+    K.VolumegewichtVerhangRechts[l] = Rekeninvoer.Grondlagen.GewichtNatRechts[p][l] - K.VerhangRechts * Rekeninvoer.Peilen.VolumegewichtWater;
   for (int l = 0; l <= nL; ++l)
-    VolumegewichtVerhangLinks[l] = Rekeninvoer.Grondlagen.GewichtNatLinks[p][l] - VerhangLinks * Rekeninvoer.Peilen.VolumegewichtWater;
+    K.VolumegewichtVerhangLinks[l] = Rekeninvoer.Grondlagen.GewichtNatLinks[p][l] - K.VerhangLinks * Rekeninvoer.Peilen.VolumegewichtWater;
 }
 
 }  // namespace
 
-void VerhangWeglaten(int p) {
-  VerhangRechts = 0;
-  VerhangLinks = 0;
-  GewichtenCorrigeren(p);
-  WaterkrachtVerhangRechts = 0;
-  WaterkrachtVerhangLinks = 0;
+void VerhangWeglaten(TRekenrun& Run, int p) {
+  TKnoopstaat& K = Run.Knoop;
+  K.VerhangRechts = 0;
+  K.VerhangLinks = 0;
+  GewichtenCorrigeren(Run, p);
+  K.WaterkrachtVerhangRechts = 0;
+  K.WaterkrachtVerhangLinks = 0;
 }
 
-void VerhangCorrectie(int p) {
+void VerhangCorrectie(TRekenrun& Run, int p) {
+  TKnoopstaat& K = Run.Knoop;
   const double WR = Rekeninvoer.Peilen.Grondwaterstand[2][p], WL = Rekeninvoer.Peilen.Grondwaterstand[1][p];
   const double dW = WR - WL;
-  if (dW == 0) return VerhangWeglaten(p);
+  if (dW == 0) return VerhangWeglaten(Run, p);
 
   // The high side has the smaller groundwater depth.
   const bool linksHoog = dW > 0;
@@ -52,24 +55,24 @@ void VerhangCorrectie(int p) {
   const double m = std::sqrt(hH * hO);
   const double iH = hH + m > 0 ? -0.7 * std::fabs(dW) / (hH + m) : 0;
   const double iO = hO + m > 0 ? 0.7 * std::fabs(dW) / (hO + m) : 0;
-  VerhangLinks = linksHoog ? iH : iO;
-  VerhangRechts = linksHoog ? iO : iH;
-  GewichtenCorrigeren(p);
+  K.VerhangLinks = linksHoog ? iH : iO;
+  K.VerhangRechts = linksHoog ? iO : iH;
+  GewichtenCorrigeren(Run, p);
   // The force of the extra pore pressure along each side's own flow path, as
   // the wall's nodes carry it (gradient times gamma_w per metre of the path).
   // The nodes add that pressure without the action factor of a pass with
   // factors, so the force takes none either: the report adds it to the water
   // force of the nodes' other pressures, and the sum is what the wall carries.
   const double hL = linksHoog ? hH : hO, hR = linksHoog ? hO : hH;
-  WaterkrachtVerhangRechts = VerhangRechts * hR * hR * 0.5 * gw;
-  WaterkrachtVerhangLinks = VerhangLinks * hL * hL * 0.5 * gw;
+  K.WaterkrachtVerhangRechts = K.VerhangRechts * hR * hR * 0.5 * gw;
+  K.WaterkrachtVerhangLinks = K.VerhangLinks * hL * hL * 0.5 * gw;
 }
 
-void VerhangFaseVoorbereiden(int p) {
+void VerhangFaseVoorbereiden(TRekenrun& Run, int p) {
   if (Rekeninvoer.Rekenopties.InvloedVerhang && Rekeninvoer.OnderwaterbetonZijde[p] != 1 && Rekeninvoer.OnderwaterbetonZijde[p] != 2)
-    VerhangCorrectie(p);
+    VerhangCorrectie(Run, p);
   else
-    VerhangWeglaten(p);
+    VerhangWeglaten(Run, p);
 }
 
 }  // namespace ormitra

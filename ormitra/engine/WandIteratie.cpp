@@ -46,8 +46,8 @@ int Aantal(int n, int max) { return std::clamp(n, 0, max); }
 // A spring of stiffness k and force term F on node i: the inner form, or
 // the boundary form at the top and at the toe, whose equation 2 is the
 // shear balance of the half element times 2/h.
-void Veer(TWandStelsel& S, int n, int i, double k, double F) {
-  const double b = WerkendeBreedte(i);
+void Veer(const TKnoopstaat& K, TWandStelsel& S, int n, int i, double k, double F) {
+  const double b = WerkendeBreedte(K, i);
   TStelselRij& r = S.Rij[i];
   if (i == 0 || i == n) {
     r.Eigen(Kromming, Verplaatsing) += 2 * k * b;
@@ -62,16 +62,17 @@ void Veer(TWandStelsel& S, int n, int i, double k, double F) {
 // it: a spring of stiffness k and force term F on node c.
 template <class F>
 void ElkeSteun(const FaseRekenToestand& T, int n, F f) {
+  TKnoopstaat& K = T.Run.Knoop;
   const int p = T.FaseNr;
   const int nR = Aantal(Rekeninvoer.Verankering.AantalAnkersRechts[p], MaxAnkers);
   const int nA = nR + Aantal(Rekeninvoer.Verankering.AantalAnkersLinks[p], MaxAnkers);
-  for (int a = 1; a <= nA; ++a) f(AnkerKnoop[a], T.AnkerVeer[a], T.AnkerVeerKracht[a]);
+  for (int a = 1; a <= nA; ++a) f(K.AnkerKnoop[a], T.AnkerVeer[a], T.AnkerVeerKracht[a]);
   for (int j = 1; j <= Aantal(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j)
-    f(VerendSteunpuntKnoop[j], T.VerendSteunpuntVeer[j], T.VerendSteunpuntVeerKracht[j]);
+    f(K.VerendSteunpuntKnoop[j], T.VerendSteunpuntVeer[j], T.VerendSteunpuntVeerKracht[j]);
   for (int j = 1; j <= Aantal(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j)
-    f(VastSteunpuntKnoop[j], T.VastSteunpuntVeer[j], T.VastSteunpuntVeerKracht[j]);
+    f(K.VastSteunpuntKnoop[j], T.VastSteunpuntVeer[j], T.VastSteunpuntVeerKracht[j]);
   for (int j = 1; j <= Aantal(Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j) {
-    const int m = InklemmingKnoop[j];
+    const int m = K.InklemmingKnoop[j];
     f(m, T.InklemmingVeer[j], T.InklemmingVeerKracht[j][1]);
     if (m + 1 <= n) f(m + 1, T.InklemmingVeer[j], T.InklemmingVeerKracht[j][2]);
   }
@@ -81,10 +82,11 @@ void ElkeSteun(const FaseRekenToestand& T, int n, F f) {
 // stiffnesses. The values are compared bit for bit: equal bits give equal
 // coefficients.
 bool BalkDeelGeldig(const FaseRekenToestand& T, int n) {
+  TKnoopstaat& K = T.Run.Knoop;
   const FaseRekenToestand::TBalkDeel& B = T.Balk;
   const std::size_t grootte = static_cast<std::size_t>(n + 1) * sizeof(double);
   return B.Knopen == n && std::memcmp(&B.Lengte[0], &T.ElementLengteMoot[0], grootte) == 0 &&
-         std::memcmp(&B.EI[0], &StijfheidEIMoot[0], grootte) == 0;
+         std::memcmp(&B.EI[0], &K.StijfheidEIMoot[0], grootte) == 0;
 }
 
 // Builds the beam's part of the system of nodes 0..n into T.Balk: per inner
@@ -92,10 +94,11 @@ bool BalkDeelGeldig(const FaseRekenToestand& T, int n) {
 // toe no moment and the shear balance of the half element. A zero element
 // length stops the phase and leaves no part kept.
 void BalkDeelOpbouwen(FaseRekenToestand& T, int n) {
+  TKnoopstaat& K = T.Run.Knoop;
   FaseRekenToestand::TBalkDeel& B = T.Balk;
   TWandStelsel& S = B.Rijen;
   const MOOT& h = T.ElementLengteMoot;
-  const MOOT& EI = StijfheidEIMoot;
+  const MOOT& EI = K.StijfheidEIMoot;
   B.Knopen = -1;
   // One clearing of the rows in use, not a library call per row.
   static_assert(std::is_trivially_copyable_v<TStelselRij> && sizeof(TStelselRij) == 16 * sizeof(double));
@@ -144,10 +147,11 @@ void BalkDeelOpbouwen(FaseRekenToestand& T, int n) {
 }  // namespace
 
 void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
+  TKnoopstaat& K = T.Run.Knoop;
   TWandStelsel& S = T.Stelsel;
   const int p = T.FaseNr;
   const MOOT& h = T.ElementLengteMoot;
-  const MOOT& u = Knopen.VerplaatsingMoot;
+  const MOOT& u = K.Knopen.VerplaatsingMoot;
   const MOOT& kv = T.KnoopVeer;
   const MOOT& ks = T.KnoopVeerScheef;
   const MOOT& kb = T.KnoopBelasting;
@@ -181,7 +185,7 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
   rand(n, n);
 
   // Anchors, supports, fixities, floor.
-  ElkeSteun(T, n, [&](int c, double k, double F) { Veer(S, n, c, k, F); });
+  ElkeSteun(T, n, [&](int c, double k, double F) { Veer(K, S, n, c, k, F); });
   const int zijde = Rekeninvoer.OnderwaterbetonZijde[p];
   if (zijde == 1 || zijde == 2) {
     // The floor acts only while the wall presses against it.
@@ -189,25 +193,25 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
       const bool contact = zijde == 1 ? u0 >= u[c] : (boven ? u0 <= u[c] : u[c] >= u0);
       (boven ? T.VloerContactBoven : T.VloerContactOnder) = contact;
       if (!contact) return;
-      const double b = WerkendeBreedte(c);
+      const double b = WerkendeBreedte(K, c);
       S.Rij[c].Eigen(Evenwicht, Verplaatsing) -= StijveVeer * b;
       S.Rij[c].Rechterlid(Evenwicht) -= StijveVeer * u0 * b;
     };
-    vloer(OnderwaterbetonKnoopBoven[p], OnderwaterbetonVerplaatsingBoven, true);
-    vloer(OnderwaterbetonKnoopOnder[p], OnderwaterbetonVerplaatsingOnder, false);
+    vloer(K.OnderwaterbetonKnoopBoven[p], K.OnderwaterbetonVerplaatsingBoven, true);
+    vloer(K.OnderwaterbetonKnoopOnder[p], K.OnderwaterbetonVerplaatsingOnder, false);
   }
 
   // Point forces, the wall load and point moments.
   for (int j = 1; j <= Aantal(Rekeninvoer.HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j) {
     const int i = T.HorizontaleKrachtKnoop[j];
-    const double P = Rekeninvoer.HorizontaleKrachten.Grootte[p][j] * WerkendeBreedte(i);
+    const double P = Rekeninvoer.HorizontaleKrachten.Grootte[p][j] * WerkendeBreedte(K, i);
     if (i == 0 || i == n)
       S.Rij[i].Rechterlid(Kromming) += 2 * P;
     else
       S.Rij[i].Rechterlid(Evenwicht) -= P;
   }
   for (int i = 0; i < n; ++i) {
-    const double w = T.WandlastKnoop[i] * WerkendeBreedte(i);
+    const double w = T.WandlastKnoop[i] * WerkendeBreedte(K, i);
     if (i == 0)
       S.Rij[0].Rechterlid(Kromming) += 2 * w;
     else
@@ -215,7 +219,7 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
   }
   for (int j = 1; j <= Aantal(Rekeninvoer.Momenten.Aantal[p], MaxMomenten); ++j) {
     const int i = T.MomentKnoop[j];
-    const double Mp = Rekeninvoer.Momenten.Grootte[p][j] * WerkendeBreedte(i);
+    const double Mp = Rekeninvoer.Momenten.Grootte[p][j] * WerkendeBreedte(K, i);
     if (i == 0) {
       S.Rij[0].Rechterlid(Evenwicht) += Mp;  // the top moment itself
     } else if (i == n) {
@@ -241,10 +245,10 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
         d = -(u[i] - u[i + 1]) * N / h[i + 1];
         if (Rekeninvoer.Rekenopties.EnkelePaal) d *= Rekeninvoer.Wand.DamwandEig.BreedteSectie[s];
       } else {
-        const auto& VR = VerticaleKrachtRechtsMoot[p];
-        const auto& VL = VerticaleKrachtLinksMoot[p];
+        const auto& VR = K.VerticaleKrachtRechtsMoot[p];
+        const auto& VL = K.VerticaleKrachtLinksMoot[p];
         const double t = Rekeninvoer.Wand.DiepwandEig.Dikte[s];
-        d = (u[i] - u[i + 1]) * NormaalkrachtMoot[p][i] / h[i + 1] +
+        d = (u[i] - u[i + 1]) * K.NormaalkrachtMoot[p][i] / h[i + 1] +
             ((VR[i] - VR[i + 1]) - (VL[i] - VL[i + 1])) * 0.5 * t / h[i + 1];
       }
       S.Rij[i].Rechterlid(Evenwicht) += d;
@@ -310,16 +314,17 @@ void Opgeven(FaseRekenToestand& T, StopBlok Blok) {
 }  // namespace
 
 double GrootsteSteunKracht(const FaseRekenToestand& T, int n) {
-  const MOOT& u = Knopen.VerplaatsingMoot;
+  TKnoopstaat& K = T.Run.Knoop;
+  const MOOT& u = K.Knopen.VerplaatsingMoot;
   double grootste = 0;
-  ElkeSteun(T, n, [&](int c, double k, double F) { grootste = std::max(grootste, std::fabs((k * u[c] - F) * WerkendeBreedte(c))); });
+  ElkeSteun(T, n, [&](int c, double k, double F) { grootste = std::max(grootste, std::fabs((k * u[c] - F) * WerkendeBreedte(K, c))); });
   const int p = T.FaseNr, zijde = Rekeninvoer.OnderwaterbetonZijde[p];
   if (zijde == 1 || zijde == 2) {
     const auto vloer = [&](bool contact, int c, double u0) {
-      if (contact) grootste = std::max(grootste, std::fabs(StijveVeer * (u[c] - u0) * WerkendeBreedte(c)));
+      if (contact) grootste = std::max(grootste, std::fabs(StijveVeer * (u[c] - u0) * WerkendeBreedte(K, c)));
     };
-    vloer(T.VloerContactBoven, OnderwaterbetonKnoopBoven[p], OnderwaterbetonVerplaatsingBoven);
-    vloer(T.VloerContactOnder, OnderwaterbetonKnoopOnder[p], OnderwaterbetonVerplaatsingOnder);
+    vloer(T.VloerContactBoven, K.OnderwaterbetonKnoopBoven[p], K.OnderwaterbetonVerplaatsingBoven);
+    vloer(T.VloerContactOnder, K.OnderwaterbetonKnoopOnder[p], K.OnderwaterbetonVerplaatsingOnder);
   }
   return grootste;
 }
@@ -342,7 +347,7 @@ PasUitkomst BeoordelenPas(FaseRekenToestand& T, int Limiet, double Fout) {
   return PasUitkomst::Verder;
 }
 
-double GrootsteVerschil(MOOT& geheugen, int n) {
+double GrootsteVerschil(const TKnoopstaat& Knoop, MOOT& geheugen, int n) {
   // The size of the largest change is found first, in four lanes that do not
   // wait for each other (the largest of a set does not depend on the order),
   // and then the first node that reaches it: the node and sign a scan gives
@@ -350,7 +355,7 @@ double GrootsteVerschil(MOOT& geheugen, int n) {
   // chain of selections through every node.
   if (n < 1) return 0;
   // The last node is taken by its index, which the test build checks.
-  const double* u = &Knopen.VerplaatsingMoot[n] - n;
+  const double* u = &Knoop.Knopen.VerplaatsingMoot[n] - n;
   double* g = &geheugen[n] - n;
   double m[4] = {0, 0, 0, 0};
   int i = 1;
@@ -377,9 +382,9 @@ double GrootsteVerschil(MOOT& geheugen, int n) {
   return fout;
 }
 
-double GrootsteVerplaatsing(int n) {
+double GrootsteVerplaatsing(const TKnoopstaat& Knoop, int n) {
   double grootste = 0;
-  for (int i = 0; i <= n; ++i) grootste = std::max(grootste, std::fabs(Knopen.VerplaatsingMoot[i]));
+  for (int i = 0; i <= n; ++i) grootste = std::max(grootste, std::fabs(Knoop.Knopen.VerplaatsingMoot[i]));
   return grootste;
 }
 
@@ -520,6 +525,7 @@ bool StelselOplossenMetRijwissel(TWandStelsel& S, int n) {
 }
 
 int FaseBegin(FaseRekenToestand& T, int& normaalKnoop) {
+  TKnoopstaat& K = T.Run.Knoop;
   const int p = T.FaseNr;
   bool& Gestopt = T.Gestopt;
   T.DempingActief = false;
@@ -572,16 +578,16 @@ int FaseBegin(FaseRekenToestand& T, int& normaalKnoop) {
   }
 
   for (int i = 0; i < MaxKnoop; ++i) {
-    Knopen.ActieveSpanningRechts[i] = 0;
-    Knopen.PassieveSpanningRechts[i] = 0;
-    Knopen.ActieveSpanningLinks[i] = 0;
-    Knopen.PassieveSpanningLinks[i] = 0;
+    K.Knopen.ActieveSpanningRechts[i] = 0;
+    K.Knopen.PassieveSpanningRechts[i] = 0;
+    K.Knopen.ActieveSpanningLinks[i] = 0;
+    K.Knopen.PassieveSpanningLinks[i] = 0;
   }
   KrachtenPerIteratie(T, true);
   if (Gestopt) return -1;
   GrensProbleemVerzamelen(T, n);
   if (T.AlleenBeginPas) return -1;
-  VerplaatsingVorigeStap.Vullen(0);
+  K.VerplaatsingVorigeStap.Vullen(0);
   return n;
 }
 
@@ -600,13 +606,14 @@ bool Afronden(FaseRekenToestand& T, int n, int normaalKnoop) {
 }
 
 StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, const std::function<bool()>& Afronden) {
+  TKnoopstaat& K = T.Run.Knoop;
   const int p = T.FaseNr;
   // Diaphragm wall: the stiffness follows the moments until the
   // displacements of two steps agree.
   T.IteratieNummer = 0;
   T.CriteriumTeller = 0;
-  T.StijfheidsFout = GrootsteVerschil(VerplaatsingVorigeStap, n);
-  for (int i = 1; i <= n; ++i) StijfheidEIVorigeStap[i] = StijfheidEIMoot[i];
+  T.StijfheidsFout = GrootsteVerschil(K, K.VerplaatsingVorigeStap, n);
+  for (int i = 1; i <= n; ++i) K.StijfheidEIVorigeStap[i] = K.StijfheidEIMoot[i];
   bool vlag = false;
   WandStijfheden(T, vlag, false);
   // In a trial of the phi-c reduction a section that gives way is the
@@ -623,7 +630,7 @@ StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, co
                                   : stap >= 6    ? 0.8
                                                  : 1.0;
   if (c < 1)
-    for (int i = 1; i <= n; ++i) StijfheidEIMoot[i] = c * StijfheidEIMoot[i] + (1 - c) * StijfheidEIVorigeStap[i];
+    for (int i = 1; i <= n; ++i) K.StijfheidEIMoot[i] = c * K.StijfheidEIMoot[i] + (1 - c) * K.StijfheidEIVorigeStap[i];
   ++stap;
   VoortgangPas("dpw", stap, 13, T.StijfheidsFout, T.AfbreekCriterium);
   const bool geconvergeerd = std::fabs(T.StijfheidsFout) < T.AfbreekCriterium;
@@ -657,6 +664,7 @@ StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, co
 namespace {
 
 void Passen(FaseRekenToestand& T) {
+  TKnoopstaat& K = T.Run.Knoop;
   const int p = T.FaseNr;
   bool& Gestopt = T.Gestopt;
   // The passes leave the soil totals open (only the last pass's are read);
@@ -716,14 +724,14 @@ void Passen(FaseRekenToestand& T) {
         const double M = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Moment));
         const double u = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Verplaatsing));
         if (std::fabs(u) > MaxVerplaatsing) opgeblazen = true;
-        Knopen.VerplaatsingMoot[i] = u;
-        MomentMoot[i] = M;
+        K.Knopen.VerplaatsingMoot[i] = u;
+        K.MomentMoot[i] = M;
       }
       if (opgeblazen) return Opgeven(T, StopBlok::Divergentie);
       for (int j = 1; j <= Aantal(Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j)
-        if (InklemmingKnoop[j] == 1 && Rekeninvoer.Inklemmingen.InklemmingDiepte[p][j] == 0.025 && n >= 3) {
+        if (K.InklemmingKnoop[j] == 1 && Rekeninvoer.Inklemmingen.InklemmingDiepte[p][j] == 0.025 && n >= 3) {
           const MOOT& h = T.ElementLengteMoot;
-          MomentMoot[1] = MomentMoot[2] + h[1] / h[2] * (MomentMoot[2] - MomentMoot[3]);
+          K.MomentMoot[1] = K.MomentMoot[2] + h[1] / h[2] * (K.MomentMoot[2] - K.MomentMoot[3]);
         }
 
       ++T.CriteriumTeller;
@@ -732,8 +740,8 @@ void Passen(FaseRekenToestand& T) {
       if (Gestopt) return;
 
       Gestopt = false;
-      const PasUitkomst uitkomst = BeoordelenPas(T, limiet, GrootsteVerschil(VerplaatsingVorigeIteratie, n));
-      VerplaatsingVorigeIteratie[0] = Knopen.VerplaatsingMoot[0];
+      const PasUitkomst uitkomst = BeoordelenPas(T, limiet, GrootsteVerschil(K, K.VerplaatsingVorigeIteratie, n));
+      K.VerplaatsingVorigeIteratie[0] = K.Knopen.VerplaatsingMoot[0];
       if (uitkomst == PasUitkomst::Divergentie) return Opgeven(T, StopBlok::Divergentie);
       if (uitkomst == PasUitkomst::Limiet) return Opgeven(T, StopBlok::GeenStabiliteit);
       VoortgangPas("  ", T.IteratieNummer, 18, T.IteratieFout, T.AfbreekCriterium);
@@ -746,7 +754,7 @@ void Passen(FaseRekenToestand& T) {
     // displacement (kilometres) rather than blow up.
     // It fails as a singular system does, so that a series goes on with its
     // next length, but for the reason the input gives.
-    if (GrootsteVerplaatsing(n) > Rekeninvoer.Wand.LengteWand) return GeenEvenwicht(T, TFaseReden::Verloren);
+    if (GrootsteVerplaatsing(K, n) > Rekeninvoer.Wand.LengteWand) return GeenEvenwicht(T, TFaseReden::Verloren);
     // Settled is not balanced: the break-off criterion bounds the last
     // pass's change, not the forces the state leaves out of balance, and
     // the criterion is loosened where the passes are slow. Where the state

@@ -31,10 +31,10 @@ enum class PasUitkomst { Verder,
                          Limiet };
 PasUitkomst BeoordelenPas(FaseRekenToestand& T, int Limiet, double Fout);
 
-// Signed largest change between the displacements (Knopen.VerplaatsingMoot)
+// Signed largest change between the run's displacements (Knopen.VerplaatsingMoot)
 // and a memory of them, over nodes 1..n: of equal sizes the first node's,
 // and 0 without a change; the memory takes the new values.
-double GrootsteVerschil(MOOT& geheugen, int n);
+double GrootsteVerschil(const TKnoopstaat& Knoop, MOOT& geheugen, int n);
 
 // Assembles the system of nodes 0..n of the pass in T.Stelsel: the beam, the
 // soil springs and loads of the last spring update, anchors, supports, the
@@ -43,7 +43,7 @@ double GrootsteVerschil(MOOT& geheugen, int n);
 void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop);
 
 // The largest displacement of nodes 0..n.
-double GrootsteVerplaatsing(int n);
+double GrootsteVerplaatsing(const TKnoopstaat& Knoop, int n);
 
 // Solves the system of nodes 0..n (n >= 1) in place by block elimination from
 // node n up to node 0 without row exchange; the solution pair of node c is

@@ -10,6 +10,7 @@
 namespace ormitra {
 
 void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind) {
+  TKnoopstaat& K = T.Run.Knoop;
   Vlag = true;
   FoutcodeMKappa = 0;
   const int n = AantalKnopen[LengteVariant];
@@ -17,15 +18,15 @@ void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind) {
   const TDamwandEig& d = Rekeninvoer.Wand.DamwandEig;
   const TDiepwandEig& dw = Rekeninvoer.Wand.DiepwandEig;
   TDiepwandResultaten& r = T.Run.Pass.Diepwand;
-  WerkendeBreedteMoot[0] = d.BreedteSectie[1];
+  K.WerkendeBreedteMoot[0] = d.BreedteSectie[1];
 
   TSectieLoper sectie;
   for (int i = 1; i <= n; ++i) {
     const int s = sectie.Stap(z[i]);
     if (Rekeninvoer.Wand.DamwandGekozen) {
       const double B = d.BreedteSectie[s], f = d.Slotfactor[s];
-      WerkendeBreedteMoot[i] = B;
-      StijfheidEIMoot[i] = B * Rekeninvoer.Wand.EModulusWand * d.Traagheidsmoment[s] * f;
+      K.WerkendeBreedteMoot[i] = B;
+      K.StijfheidEIMoot[i] = B * Rekeninvoer.Wand.EModulusWand * d.Traagheidsmoment[s] * f;
       WeerstandsmomentMoot[i] = B * d.WeerstandsmomentElastisch[s] * f;
       PlastischWeerstandsmomentMoot[i] = B * d.WeerstandsmomentPlastisch[s] * f;
       VloeispanningMoot[i] = d.Vloeispanning[s];
@@ -33,7 +34,7 @@ void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind) {
     }
 
     VloeispanningMoot[i] = dw.fs[s];
-    WerkendeBreedteMoot[i] = 1;
+    K.WerkendeBreedteMoot[i] = 1;
     // Creep is the long-term state of the reported pass without factors; the
     // unreported runs of phase by phase hand on the short-term state that the
     // factored run after them starts from.
@@ -41,7 +42,7 @@ void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind) {
                        T.Run.Pass.Toestand.PassZonderFactoren && T.Run.Toestand.FaseRapporteren;
     const double kruipCoefficient = kruip ? dw.KruipCoefficient[s] : 0;
     if (MKappaStijfheid == nullptr) throw std::logic_error("the diaphragm-wall stiffness is not installed");
-    const double M = MomentMoot[i], N = NormaalkrachtMoot[T.FaseNr][i];
+    const double M = K.MomentMoot[i], N = K.NormaalkrachtMoot[T.FaseNr][i];
     double EI = 0;
     if (M >= 0)
       MKappaStijfheid(M, N, dw.Dikte[s], dw.DekkingLinks[s], dw.AsWapLinks[s], dw.DekkingRechts[s],
@@ -57,7 +58,7 @@ void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind) {
                       r.KplRechts[i], r.KuRechts[i], r.EpsSU[i], EI, WapeningsspanningMoot[i], r.Xu[i],
                       r.KappaLijnRechts[i], r.MaxMomentRechts[i], Eind, r.GescheurdRechts[i],
                       T.Run.Toestand.MetPartieleFactoren, kruip, kruipCoefficient);
-    StijfheidEIMoot[i] = EI * 1e-9;  // N mm2 to kN m2
+    K.StijfheidEIMoot[i] = EI * 1e-9;  // N mm2 to kN m2
     if (FoutcodeMKappa != 0) return;
   }
 }

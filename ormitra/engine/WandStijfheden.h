@@ -52,7 +52,9 @@ class TSectieLoper {
 
 // The width an item at node c acts on: the node's acting width for a single
 // pile, the metre run of the wall otherwise.
-inline double WerkendeBreedte(int c) { return Rekeninvoer.Rekenopties.EnkelePaal ? WerkendeBreedteMoot[c] : 1.0; }
+inline double WerkendeBreedte(const TKnoopstaat& K, int c) {
+  return Rekeninvoer.Rekenopties.EnkelePaal ? K.WerkendeBreedteMoot[c] : 1.0;
+}
 
 // Fills WerkendeBreedteMoot, StijfheidEIMoot and the section properties of
 // nodes 1..n (node 0 gets the width of section 1). Vlag comes back true;

@@ -376,9 +376,9 @@ void ToepassenFactorenBovenbelasting(int Fase, int a, int c) { BovenbelastingZet
 
 void BouwfaseStarten(TRekenrun& Run, int p) {
   RapportFase = p;
-  VerticaleKrachtLinks = 0;
-  VerticaleKrachtRechts = 0;
-  VerhangFaseVoorbereiden(p);
+  Run.Knoop.VerticaleKrachtLinks = 0;
+  Run.Knoop.VerticaleKrachtRechts = 0;
+  VerhangFaseVoorbereiden(Run, p);
   if (BouwfaseBerekenenRoutine != nullptr) BouwfaseBerekenenRoutine(Run, p);
 }
 

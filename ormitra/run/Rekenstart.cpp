@@ -174,7 +174,10 @@ void TRunDiensten::SchrijvenCulmannGrond(int FaseNr) {
 }
 
 bool TRunDiensten::SchrijvenDiepwandStijfheid(int FaseNr) {
-  return UitvoerBestand != nullptr && ormitra::SchrijvenDiepwandStijfheid(LopendeRun().Pass.Diepwand, *UitvoerBestand, FaseNr);
+  return UitvoerBestand != nullptr && ormitra::SchrijvenDiepwandStijfheid(LopendeRun()
+
+                                                                              ,
+                                                                          *UitvoerBestand, FaseNr);
 }
 
 void TRunDiensten::GlijcirkelsBerekenen(int FaseNr) { ormitra::GlijcirkelsBerekenen(LopendeRun(), FaseNr); }

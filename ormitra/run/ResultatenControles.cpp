@@ -14,7 +14,7 @@
 #include "platform/Rekenfout.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra::resultaten {
 namespace {
@@ -38,8 +38,9 @@ TExtremen Extremen(const MOOT& a, int N) {
 
 // Bending and shear unity checks of node n in a factored pass.
 void UnityChecks(TRekenrun& Run, int n, double& ucM, double& ucV, bool& schuif) {
+  const TKnoopstaat& K = Run.Knoop;
   const TDiepwandResultaten& dw = Run.Pass.Diepwand;
-  const double M = MomentMoot[n], V = DwarskrachtMoot[n], fy = VloeispanningMoot[n];
+  const double M = K.MomentMoot[n], V = K.DwarskrachtMoot[n], fy = VloeispanningMoot[n];
   const double gamma = Rekeninvoer.EurocodeInstellingen.PartieleFactoren[pf::StaalMateriaal];
   ucM = ucV = 0;
   auto& d = Rekeninvoer.Wand.DamwandEig;
@@ -87,6 +88,7 @@ double EigenGewichtDiepwand() {
 }  // namespace
 
 void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
+  const TKnoopstaat& K = b.Run_.Knoop;
   const int N = b.N;
   const bool klassiek = Rekeninvoer.Rekenopties.KlassiekeCoefficienten;
   if (UitvoerOmvang == 2) {
@@ -101,7 +103,7 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
   else
     r.Regel(Par() + M(1990));
 
-  const TExtremen u = Extremen(Knopen.VerplaatsingMoot, N);
+  const TExtremen u = Extremen(K.Knopen.VerplaatsingMoot, N);
   r.Regel(Run(CN, 10) + M(857) + G(u.Max * 1000, 9, 9, 3) + M(858) + X(u.NMax) + " " + M(2316));
   r.Regel(Par() + M(859) + G(u.Min * 1000, 9, 9, 3) + M(858) + X(u.NMin) + " " + M(2316));
   b.Run_.Toestand.MaxVerplaatsingAbsoluut = std::max({b.Run_.Toestand.MaxVerplaatsingAbsoluut, std::fabs(u.Max), std::fabs(u.Min)});
@@ -156,12 +158,12 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
     }
   }
 
-  const TExtremen m = Extremen(MomentMoot, N);
+  const TExtremen m = Extremen(K.MomentMoot, N);
   const std::string momentEenheid = M(b.Breedte ? 2494 : 866);
   r.Regel(Run(CN, 10) + M(865) + G(m.Max, 9, 9, 3) + momentEenheid + X(m.NMax) + " " + M(2316));
   r.Regel(Par() + M(867) + G(m.Min, 9, 9, 3) + momentEenheid + X(m.NMin) + " " + M(2316));
   b.Run_.Toestand.MaxMomentAbsoluut = std::max({b.Run_.Toestand.MaxMomentAbsoluut, std::fabs(m.Max), std::fabs(m.Min)});
-  const TExtremen v = Extremen(DwarskrachtMoot, N);
+  const TExtremen v = Extremen(K.DwarskrachtMoot, N);
   const std::string krachtEenheid = M(b.Breedte ? 2495 : 869);
   r.Regel(Par() + M(868) + G(v.Max, 9, 9, 3) + krachtEenheid + X(v.NMax) + " " + M(2316));
   r.Regel(Par() + M(870) + G(v.Min, 9, 9, 3) + krachtEenheid + X(v.NMin) + " " + M(2316));
@@ -169,6 +171,7 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
 }
 
 void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
+  TKnoopstaat& K = b.Run_.Knoop;
   const int p = b.FaseNr;
   const int nL = std::clamp(Rekeninvoer.Verankering.AantalAnkersLinks[p], 0, MaxAnkers);
   const int nR = std::clamp(Rekeninvoer.Verankering.AantalAnkersRechts[p], 0, MaxAnkers);
@@ -187,19 +190,19 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
     const int nummer = links ? nR + k : k;
     const double tanHoek = std::tan(hoek * GraadNaarRad);
     if (links) {
-      if (!PhiCReductie && Rekeninvoer.Rekenopties.LabdasDoorProgramma) VerticaleKrachtLinks += tanHoek * F;
+      if (!PhiCReductie && Rekeninvoer.Rekenopties.LabdasDoorProgramma) K.VerticaleKrachtLinks += tanHoek * F;
     } else {
-      VerticaleKrachtRechts += tanHoek * F;
+      K.VerticaleKrachtRechts += tanHoek * F;
     }
     if (eerste) {
       r.Regel(Run(CN, 11, KleurBlauw, Vet) + M(links ? 871 : 877));
-      if (WerkendeBreedteMoot[0] < 1)
-        r.Regel(Run(CN, 9, KleurRood, Vet) + M(872) + G(WerkendeBreedteMoot[0], 9, 9, 3) + M(873));
+      if (K.WerkendeBreedteMoot[0] < 1)
+        r.Regel(Run(CN, 9, KleurRood, Vet) + M(872) + G(K.WerkendeBreedteMoot[0], 9, 9, 3) + M(873));
     }
     const bool schuin = hoek != 0;
     const double Fd = schuin ? std::fabs(F) / std::cos(hoek * GraadNaarRad) : std::fabs(F);
     r.Regel(Run(CN, 10) + M(schuin ? 876 : 874) + I(nummer, 2) + " :" + G(Fd, 10, 10, 3) + M(875) +
-            X(AnkerKnoop[nummer]) + " " + M(2316));
+            X(K.AnkerKnoop[nummer]) + " " + M(2316));
     if (schuin && Fd >= Fy) {
       r.Regel(Run(CN, 10, KleurRood, Vet) + M(879));
       return;
@@ -239,11 +242,11 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
   }
   for (int i = 1; i <= std::clamp(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], 0, MaxSteunpunten); ++i)
     r.Regel(Run(CN, 9) + M(880) + I(i, 2) + " :" + G(VerendSteunpuntKracht[i], 11, 11, 3) + M(875) +
-            X(VerendSteunpuntKnoop[i]) + " " + M(2316));
+            X(K.VerendSteunpuntKnoop[i]) + " " + M(2316));
   r.Regel(Par());
   for (int i = 1; i <= std::clamp(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], 0, MaxSteunpunten); ++i)
     r.Regel(Run(CN, 9) + M(881) + I(i, 2) + " :" + G(VastSteunpuntKracht[i], 11, 11, 3) + M(869) +
-            X(VastSteunpuntKnoop[i]) + " " + M(2316));
+            X(K.VastSteunpuntKnoop[i]) + " " + M(2316));
 }
 
 void SchrijvenOnderwaterbeton(echo::TRegels& r, TFaseBlok& b) {
@@ -263,6 +266,7 @@ void SchrijvenOnderwaterbeton(echo::TRegels& r, TFaseBlok& b) {
 }
 
 void SchrijvenGrondstabiliteit(echo::TRegels& r, TFaseBlok& b) {
+  TKnoopstaat& K = b.Run_.Knoop;
   bool breedte = false;
   if (Rekeninvoer.Rekenopties.EnkelePaal)
     for (int i = 1; i <= std::clamp(Rekeninvoer.Wand.AantalSecties, 0, MaxSecties); ++i)
@@ -271,12 +275,12 @@ void SchrijvenGrondstabiliteit(echo::TRegels& r, TFaseBlok& b) {
   const std::string eenheid = Eenheid(breedte);
   const bool compleet = UitvoerOmvang == 1;
   for (bool links : {true, false}) {
-    const double a = links ? MaxActieveKrachtLinks : MaxActieveKrachtRechts;
-    const double n = links ? MaxNeutraleKrachtLinks : MaxNeutraleKrachtRechts;
-    const double P = links ? MaxPassieveKrachtLinks : MaxPassieveKrachtRechts;
-    const double m = links ? GemobiliseerdeKrachtLinks : GemobiliseerdeKrachtRechts;
-    double& w = links ? WaterkrachtLinks : WaterkrachtRechts;
-    if (Rekeninvoer.Rekenopties.InvloedVerhang) w += links ? WaterkrachtVerhangLinks : WaterkrachtVerhangRechts;
+    const double a = links ? K.MaxActieveKrachtLinks : K.MaxActieveKrachtRechts;
+    const double n = links ? K.MaxNeutraleKrachtLinks : K.MaxNeutraleKrachtRechts;
+    const double P = links ? K.MaxPassieveKrachtLinks : K.MaxPassieveKrachtRechts;
+    const double m = links ? K.GemobiliseerdeKrachtLinks : K.GemobiliseerdeKrachtRechts;
+    double& w = links ? K.WaterkrachtLinks : K.WaterkrachtRechts;
+    if (Rekeninvoer.Rekenopties.InvloedVerhang) w += links ? K.WaterkrachtVerhangLinks : K.WaterkrachtVerhangRechts;
     if (compleet) {
       if (links) r.Regel(Run(CN, 10, KleurBlauw, Vet) + M(890));
       r.Regel(Run(CN, 10, KleurBlauw, Vet) + M(links ? 891 : 900));
@@ -311,14 +315,15 @@ void SchrijvenGrondstabiliteit(echo::TRegels& r, TFaseBlok& b) {
 }
 
 void SchrijvenVerticaalEvenwicht(echo::TRegels& r, TFaseBlok& b) {
+  TKnoopstaat& K = b.Run_.Knoop;
   const std::string eenheid = Eenheid(b.Breedte);
   const int p = b.FaseNr;
   if (Rekeninvoer.Rekenopties.LabdasDoorProgramma && UitvoerOmvang == 1) {
     const bool damwand = Rekeninvoer.Wand.DamwandGekozen;
     r.Regel(Par());
     r.Regel(Run(CN, 11, KleurBlauw, Vet) + M(damwand ? 902 : 1984));
-    r.Regel(Run(CN, 10) + M(damwand ? 903 : 1992) + G(VerticaleKrachtLinks, 13, 13, 3) + " " + eenheid);
-    r.Regel(Par() + M(damwand ? 904 : 1993) + G(VerticaleKrachtRechts, 13, 13, 3) + " " + eenheid);
+    r.Regel(Run(CN, 10) + M(damwand ? 903 : 1992) + G(K.VerticaleKrachtLinks, 13, 13, 3) + " " + eenheid);
+    r.Regel(Par() + M(damwand ? 904 : 1993) + G(K.VerticaleKrachtRechts, 13, 13, 3) + " " + eenheid);
     const double Ne = Rekeninvoer.NormaalkrachtWand.Kracht[p];
     if (Ne != 0)
       r.Regel(Par() + M(!damwand ? 2250 : Rekeninvoer.Rekenopties.EnkelePaal ? 2283
@@ -329,7 +334,7 @@ void SchrijvenVerticaalEvenwicht(echo::TRegels& r, TFaseBlok& b) {
       eigenGewicht = EigenGewichtDiepwand();
       r.Regel(Par() + M(2248) + G(eigenGewicht, 9, 9, 3) + " " + eenheid);
     }
-    const double T = VerticaleKrachtLinks + VerticaleKrachtRechts + Ne + eigenGewicht;
+    const double T = K.VerticaleKrachtLinks + K.VerticaleKrachtRechts + Ne + eigenGewicht;
     if (T > 0) {
       r.Regel(Par() + Sp(58) + Streep(15));
       r.Regel(Par() + M(damwand ? 905 : 1994) + G(T, 13, 13, 3) + " " + eenheid);

@@ -26,7 +26,7 @@
 #include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra {
 namespace resultaten {
@@ -77,6 +77,7 @@ bool BreedteAfwijkend() {
 
 // The result store and the bending stress of every node.
 void OpslaanResultaten(TRunopslagen& O, TFaseBlok& b) {
+  const TKnoopstaat& K = b.Run_.Knoop;
   // A section modulus all but zero gives a stress beyond every number: the
   // run stops naming the stress and the section's input, where the table's
   // row alone would tell only its depth and displacement.
@@ -85,7 +86,7 @@ void OpslaanResultaten(TRunopslagen& O, TFaseBlok& b) {
   for (int n = 1; n <= b.N; ++n) {
     const int s = sectie.Stap(z[n]);
     const double w = WeerstandsmomentMoot[n];
-    const double spanning = w == 0 ? 0 : std::fabs(MomentMoot[n] * 0.001 / w);
+    const double spanning = w == 0 ? 0 : std::fabs(K.MomentMoot[n] * 0.001 / w);
     if (!std::isfinite(spanning))
       throw TNietEindigeUitkomst(
           b.FaseNr, TekstMet(6788, {Meters(z[n])}),
@@ -99,16 +100,16 @@ void OpslaanResultaten(TRunopslagen& O, TFaseBlok& b) {
   O.ResultaatAantalKnopen[f][c][L][p] = b.N;
   for (int n = 0; n <= b.N; ++n) O.ResultaatKnoopDiepte[f][c][L][p][n] = KnoopAfstand[L][n];
   for (int n = 1; n <= b.N; ++n) {
-    O.ResultaatVerplaatsing[f][c][L][p][n] = Knopen.VerplaatsingMoot[n];
-    O.ResultaatMoment[f][c][L][p][n] = MomentMoot[n];
-    O.ResultaatDwarskracht[f][c][L][p][n] = DwarskrachtMoot[n];
-    O.ResultaatKorreldrukLinks[f][c][L][p][n] = KorreldrukLinksMoot[n];
-    O.ResultaatWaterdrukLinks[f][c][L][p][n] = WaterdrukLinksMoot[n];
-    O.ResultaatKorreldrukRechts[f][c][L][p][n] = KorreldrukRechtsMoot[n];
-    O.ResultaatWaterdrukRechts[f][c][L][p][n] = WaterdrukRechtsMoot[n];
+    O.ResultaatVerplaatsing[f][c][L][p][n] = K.Knopen.VerplaatsingMoot[n];
+    O.ResultaatMoment[f][c][L][p][n] = K.MomentMoot[n];
+    O.ResultaatDwarskracht[f][c][L][p][n] = K.DwarskrachtMoot[n];
+    O.ResultaatKorreldrukLinks[f][c][L][p][n] = K.KorreldrukLinksMoot[n];
+    O.ResultaatWaterdrukLinks[f][c][L][p][n] = K.WaterdrukLinksMoot[n];
+    O.ResultaatKorreldrukRechts[f][c][L][p][n] = K.KorreldrukRechtsMoot[n];
+    O.ResultaatWaterdrukRechts[f][c][L][p][n] = K.WaterdrukRechtsMoot[n];
     if (!Rekeninvoer.Wand.DamwandGekozen) {
-      O.ResultaatStijfheidEI[f][c][L][p][n] = StijfheidEIMoot[n];
-      const bool positief = MomentMoot[n] >= 0;
+      O.ResultaatStijfheidEI[f][c][L][p][n] = K.StijfheidEIMoot[n];
+      const bool positief = K.MomentMoot[n] >= 0;
       O.ResultaatWapeningsspanningPositief[f][c][L][p][n] = positief ? WapeningsspanningMoot[n] : 0;
       O.ResultaatWapeningsspanningNegatief[f][c][L][p][n] = positief ? 0 : WapeningsspanningMoot[n];
     }
@@ -118,6 +119,7 @@ void OpslaanResultaten(TRunopslagen& O, TFaseBlok& b) {
 }  // namespace
 
 void SchrijvenKnoopTabel(echo::TRegels& r, TFaseBlok& b) {
+  const TKnoopstaat& K = b.Run_.Knoop;
   const bool normaalkracht = !Rekeninvoer.Wand.DamwandGekozen && Rekeninvoer.Wand.NormaalkrachtInStijfheid;
   const int s = normaalkracht ? 8 : 9;
   if (b.Breedte) {
@@ -151,30 +153,30 @@ void SchrijvenKnoopTabel(echo::TRegels& r, TFaseBlok& b) {
     const auto toestand = [&regel](char c) { regel += echo::T(std::string_view(&c, 1)); };
     regel += X(n);
     regel += ' ';
-    getal(Knopen.VerplaatsingMoot[n] * 1000);
+    getal(K.Knopen.VerplaatsingMoot[n] * 1000);
     regel += ' ';
     regel += RunZelfde(CN, s, vloei ? KleurRood : KleurZwart, vloei ? Vet : Gewoon);
     getal(sigma);
     regel += RunZelfde(CN, s, KleurZwart, Gewoon);
     regel += ' ';
-    getal(MomentMoot[n]);
+    getal(K.MomentMoot[n]);
     regel += ' ';
-    getal(DwarskrachtMoot[n]);
+    getal(K.DwarskrachtMoot[n]);
     regel += ' ';
-    getal(KorreldrukLinksMoot[n]);
+    getal(K.KorreldrukLinksMoot[n]);
     regel += "  ";
-    toestand(static_cast<char>(Knopen.GrondToestandLinks[n]));
+    toestand(static_cast<char>(K.Knopen.GrondToestandLinks[n]));
     regel += "  ";
-    getal(WaterdrukLinksMoot[n]);
+    getal(K.WaterdrukLinksMoot[n]);
     regel += ' ';
-    getal(KorreldrukRechtsMoot[n]);
+    getal(K.KorreldrukRechtsMoot[n]);
     regel += "  ";
-    toestand(static_cast<char>(Knopen.GrondToestandRechts[n]));
+    toestand(static_cast<char>(K.Knopen.GrondToestandRechts[n]));
     regel += ' ';
-    getal(WaterdrukRechtsMoot[n]);
+    getal(K.WaterdrukRechtsMoot[n]);
     if (normaalkracht) {
       regel += "    ";
-      getal(NormaalkrachtMoot[b.FaseNr][n]);
+      getal(K.NormaalkrachtMoot[b.FaseNr][n]);
     }
     r.Regel(regel);
     if (secties > 1 && sectie <= secties && KnoopAfstand[L][n] >= einde * 0.9999999999) {
@@ -321,8 +323,9 @@ void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
   TNietVoldoende& nv = Run.Toestand.NietVoldoende;
   nv.NietVoldoendeGrond[FaseNr] = nv.NietVoldoendeAnker[FaseNr] = false;
   nv.NietVoldoendeDamwand[FaseNr] = nv.NietVoldoendeDiepwand[FaseNr] = false;
-  VerticaleKrachtLinks = VerticaleKrachtLinksMoot[FaseNr][b.N];
-  VerticaleKrachtRechts = VerticaleKrachtRechtsMoot[FaseNr][b.N];
+  TKnoopstaat& K = Run.Knoop;
+  K.VerticaleKrachtLinks = K.VerticaleKrachtLinksMoot[FaseNr][b.N];
+  K.VerticaleKrachtRechts = K.VerticaleKrachtRechtsMoot[FaseNr][b.N];
   if (UitvoerAfgesloten) return;
 
   echo::TRegels r(Uitvoer());

@@ -14,7 +14,7 @@
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra {
 namespace {
@@ -22,10 +22,10 @@ namespace {
 // Nodes 1..K at depths 0.25, 0.75, ... (node 0 at the wall top), so a
 // shear zero at a whole metre lies midway between two nodes. The moment is
 // the integral of the shear force from the top, summed in fine steps.
-void ZettenLijnen(const std::function<double(double)>& V, int K = 30) {
+void ZettenLijnen(TKnoopstaat& Knoop, const std::function<double(double)>& V, int K = 30) {
   AantalKnopen[1] = K;
   KnoopAfstand[1][0] = 0;
-  MomentMoot[0] = DwarskrachtMoot[0] = 0;
+  Knoop.MomentMoot[0] = Knoop.DwarskrachtMoot[0] = 0;
   double M = 0, z = 0;
   for (int n = 1; n <= K; ++n) {
     const double doel = 0.25 + 0.5 * (n - 1);
@@ -34,8 +34,8 @@ void ZettenLijnen(const std::function<double(double)>& V, int K = 30) {
     for (int s = 0; s < stappen; ++s) M += V(z + (s + 0.5) * h) * h;
     z = doel;
     KnoopAfstand[1][n] = z;
-    MomentMoot[n] = M;
-    DwarskrachtMoot[n] = V(z);
+    Knoop.MomentMoot[n] = M;
+    Knoop.DwarskrachtMoot[n] = V(z);
   }
 }
 
@@ -92,11 +92,12 @@ class Kranz : public proef::AnalyseProef {
     Rekeninvoer.Grondlagen.LaagDiepteRechts[1][1] = 2.5;
     Rekeninvoer.Grondlagen.PhiRechts[1][0] = 25;
     Rekeninvoer.Grondlagen.PhiRechts[1][1] = 32;
-    ZettenLijnen(Verankerd);
+    ZettenLijnen(Run.Knoop, Verankerd);
     Rekenrun->Glijvlakken = {};
   }
   // The run the check is made in, outside any pass.
   const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
 };
 
 TEST_F(Kranz, ZeroShearDepthOnHandMadeShearLines) {
@@ -112,10 +113,10 @@ TEST_F(Kranz, ZeroShearDepthOnHandMadeShearLines) {
       // A rigid support at 9 m makes that change a jump too; the next change
       // (at 11 m, 50 kNm, below 95 % of 60) is it.
       {"support at 9 m",
-       [] {
+       [this] {
          Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[1] = 1;
          Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte[1][1] = 9;
-         ZettenLijnen(TweeKeer);
+         ZettenLijnen(Run.Knoop, TweeKeer);
        },
        11},
       // Without the anchor listed its jump counts: the field zero at 6 m has
@@ -123,18 +124,18 @@ TEST_F(Kranz, ZeroShearDepthOnHandMadeShearLines) {
       {"anchor not listed", [] { Rekeninvoer.Verankering.AantalAnkersRechts[1] = 0; }, 9},
       // Underwater concrete edges and horizontal point forces are jumps too.
       {"floor edge at 9 m",
-       [] {
+       [this] {
          Rekeninvoer.OnderwaterbetonZijde[1] = 1;
          Rekeninvoer.OnderwaterbetonBovenkant[1] = 9;
          Rekeninvoer.OnderwaterbetonOnderkant[1] = 11.6;
-         ZettenLijnen(TweeKeer);
+         ZettenLijnen(Run.Knoop, TweeKeer);
        },
        11},
       {"point force at 9 m",
-       [] {
+       [this] {
          Rekeninvoer.HorizontaleKrachten.Aantal[1] = 1;
          Rekeninvoer.HorizontaleKrachten.Plaats[1][1] = 9;
-         ZettenLijnen(TweeKeer);
+         ZettenLijnen(Run.Knoop, TweeKeer);
        },
        11},
       // A zero whose moment is not below 95 % of the largest is passed over:
@@ -142,8 +143,8 @@ TEST_F(Kranz, ZeroShearDepthOnHandMadeShearLines) {
       // at the largest moment (-300 kNm), then turns again at 13 m and passes
       // zero at 14 m with -240 kNm, below 285.
       {"large fixing moment",
-       [] {
-         ZettenLijnen([](double z) {
+       [this] {
+         ZettenLijnen(Run.Knoop, [](double z) {
            if (z < 6) return Verankerd(z);
            if (z < 10) return -30 * (z - 6);
            if (z < 13) return -120 + 60 * (z - 10);
@@ -156,15 +157,15 @@ TEST_F(Kranz, ZeroShearDepthOnHandMadeShearLines) {
     SetUp();
     g.instellen();
     Rekenrun->Toestand.DwarskrachtNulpunt = -1;
-    DwarskrachtNulpuntBepalen(*Rekenrun, 1);
+    DwarskrachtNulpuntBepalen(Run, 1);
     EXPECT_DOUBLE_EQ(Rekenrun->Toestand.DwarskrachtNulpunt, g.verwacht) << g.wat;
   }
 
   // No sign change at all keeps the value of an earlier phase.
   SetUp();
-  ZettenLijnen([](double z) { return 1 + z; });
+  ZettenLijnen(Run.Knoop, [](double z) { return 1 + z; });
   Rekenrun->Toestand.DwarskrachtNulpunt = 4.5;
-  DwarskrachtNulpuntBepalen(*Rekenrun, 1);
+  DwarskrachtNulpuntBepalen(Run, 1);
   EXPECT_EQ(Rekenrun->Toestand.DwarskrachtNulpunt, 4.5);
 }
 
@@ -202,7 +203,7 @@ TEST_F(Kranz, WarningsAppearExactlyUnderTheirConditions) {
     SetUp();
     g.instellen();
     bool fout = true;
-    AnkerschotKranz(*Rekenrun, 1, fout);
+    AnkerschotKranz(Run, 1, fout);
     EXPECT_FALSE(fout) << g.wat;
     EXPECT_EQ(Bevat(1051), g.andere) << g.wat;
     EXPECT_EQ(Bevat(1044), g.diep) << g.wat;
@@ -218,14 +219,14 @@ TEST_F(Kranz, WarningsAppearExactlyUnderTheirConditions) {
   Rekeninvoer.Verankering.AnkerschotAfstandLinks = 12;
   Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigLinks[1] = true;
   bool fout;
-  AnkerschotKranz(*Rekenrun, 1, fout);
+  AnkerschotKranz(Run, 1, fout);
   EXPECT_TRUE(Bevat(1791));
   EXPECT_FALSE(Bevat(1792));
 
   // A finished report takes nothing.
   rapport.regels.clear();
   UitvoerAfgesloten = true;
-  AnkerschotKranz(*Rekenrun, 1, fout);
+  AnkerschotKranz(Run, 1, fout);
   EXPECT_TRUE(rapport.regels.empty());
 }
 
@@ -233,7 +234,7 @@ TEST_F(Kranz, InclinationTestAndFrictionAngle) {
   bool fout = false;
   // Zero point at 9 m, 6 m below the bottom at 3 m: the plane descends. The
   // bottom lies in row 1 (top 2.5 m): 32 degrees.
-  AnkerschotKranz(*Rekenrun, 1, fout);
+  AnkerschotKranz(Run, 1, fout);
   EXPECT_FALSE(fout);
   EXPECT_FALSE(Rekenrun->Toestand.KranzMislukt);
   EXPECT_DOUBLE_EQ(Rekenrun->Toestand.PhiAnkerschot, 32 * GraadNaarRad);
@@ -242,7 +243,7 @@ TEST_F(Kranz, InclinationTestAndFrictionAngle) {
   // A bottom above the first row's top (0.5 m) takes the top row.
   Rekeninvoer.Verankering.AnkerschotBovenkantRechts = 0;
   Rekeninvoer.Verankering.AnkerschotOnderkantRechts = 0.2;
-  AnkerschotKranz(*Rekenrun, 1, fout);
+  AnkerschotKranz(Run, 1, fout);
   EXPECT_DOUBLE_EQ(Rekenrun->Toestand.PhiAnkerschot, 25 * GraadNaarRad);
   EXPECT_EQ(LaagOpDiepte(1, true, 0.2), 0);
   EXPECT_EQ(LaagOpDiepte(1, true, 2.5), 1);
@@ -252,7 +253,7 @@ TEST_F(Kranz, InclinationTestAndFrictionAngle) {
   for (double onderkant : {9.0, 10.0}) {
     rapport.regels.clear();
     Rekeninvoer.Verankering.AnkerschotOnderkantRechts = onderkant;
-    AnkerschotKranz(*Rekenrun, 1, fout);
+    AnkerschotKranz(Run, 1, fout);
     EXPECT_TRUE(fout) << onderkant;
     EXPECT_TRUE(Rekenrun->Toestand.KranzMislukt);
     EXPECT_DOUBLE_EQ(Rekenrun->Toestand.PhiAnkerschot, 25 * GraadNaarRad);
@@ -262,7 +263,7 @@ TEST_F(Kranz, InclinationTestAndFrictionAngle) {
   // No distance to the wall: no plane to check.
   Rekeninvoer.Verankering.AnkerschotOnderkantRechts = 3;
   Rekeninvoer.Verankering.AnkerschotAfstandRechts = 0;
-  AnkerschotKranz(*Rekenrun, 1, fout);
+  AnkerschotKranz(Run, 1, fout);
   EXPECT_TRUE(fout);
 }
 
@@ -310,7 +311,7 @@ TEST_F(Kranz, LastPhaseEndsTheReportWhenNoPhiCReductionFollows) {
     Rekeninvoer.Verankering.AantalAnkersRechts[2] = 1;
     Rekeninvoer.Verankering.AnkerDiepteRechts[2][1] = 2;
     bool fout;
-    AnkerschotKranz(*Rekenrun, 2, fout);
+    AnkerschotKranz(Run, 2, fout);
     EXPECT_EQ(UitvoerAfgesloten, g.einde) << g.wat;
     EXPECT_EQ(rapport.gesloten, g.einde) << g.wat;
     EXPECT_EQ(getoond.size(), g.einde ? 1u : 0u) << g.wat;
@@ -336,7 +337,7 @@ TEST_F(Kranz, ReportLinesMatchTheirGoldenFiles) {
     Rekeninvoer.Verankering.AantalAnkersRechts[2] = 1;
     Rekeninvoer.Verankering.AnkerDiepteRechts[2][1] = 2;
     bool fout;
-    AnkerschotKranz(*Rekenrun, 2, fout);
+    AnkerschotKranz(Run, 2, fout);
     proef::VergelijkenMetGolden(rapport.regels, rtf ? "kranz.rtf" : "kranz.txt");
   }
 }

@@ -15,9 +15,8 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Passtoestand.h"
-#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "test_mkappa_proef.h"
 
 namespace ormitra {
@@ -39,7 +38,7 @@ class MKappaReport : public ::testing::Test {
     auto& d = Rekenrun->Pass.Diepwand;
     for (int n = 1; n <= 4; ++n) {
       KnoopAfstand[1][n] = n;
-      StijfheidEIMoot[n] = 250000;
+      Run.Knoop.StijfheidEIMoot[n] = 250000;
       d.Xu[n] = 250;
       d.MrLinks[n] = d.MrRechts[n] = 300e6;
       d.MeLinks[n] = d.MeRechts[n] = 700e6;
@@ -49,11 +48,11 @@ class MKappaReport : public ::testing::Test {
       d.GescheurdLinks[n] = d.GescheurdRechts[n] = false;
       d.MaxMomentLinks[n] = d.MaxMomentRechts[n] = 0;
     }
-    MomentMoot[1] = 100;     // below cracking
-    MomentMoot[2] = 700;     // exactly the yield moment
-    MomentMoot[3] = -710;    // right face, between yield and plastic
-    MomentMoot[4] = 800;     // beyond the ultimate moment
-    StijfheidEIMoot[3] = 2;  // a curvature that shows in three decimals
+    Run.Knoop.MomentMoot[1] = 100;     // below cracking
+    Run.Knoop.MomentMoot[2] = 700;     // exactly the yield moment
+    Run.Knoop.MomentMoot[3] = -710;    // right face, between yield and plastic
+    Run.Knoop.MomentMoot[4] = 800;     // beyond the ultimate moment
+    Run.Knoop.StijfheidEIMoot[3] = 2;  // a curvature that shows in three decimals
   }
   void TearDown() override {
     proef::HerstellenMKappaOpties();
@@ -64,6 +63,7 @@ class MKappaReport : public ::testing::Test {
   }
   // The run whose section state the block reports.
   const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
 
   // The numbers of a row in the fixed format, typed from the layout: X and
   // the curvature 9.3, EI 12.0, then the zone height in m.
@@ -77,7 +77,7 @@ class MKappaReport : public ::testing::Test {
 };
 
 TEST_F(MKappaReport, StiffnessTableOfTheFirstPhase) {
-  EXPECT_FALSE(SchrijvenDiepwandStijfheid(Rekenrun->Pass.Diepwand, uit, 1));
+  EXPECT_FALSE(SchrijvenDiepwandStijfheid(Run, uit, 1));
   ASSERT_EQ(uit.regels.size(), 5u + 4u);
   EXPECT_EQ(uit.regels[0], "");
   EXPECT_EQ(uit.regels[1], "Stiffness diaphragm wall as function of place");
@@ -102,20 +102,20 @@ TEST_F(MKappaReport, CrackedEarlierAndHysteresisInALaterPhase) {
   d.MaxMomentLinks[1] = 500e6;
   d.KappaLijnRechts[3] = 3;
   d.MaxMomentRechts[3] = -710.5e6;  // within the factor 1.001: no hysteresis
-  SchrijvenDiepwandStijfheid(Rekenrun->Pass.Diepwand, uit, 2);
+  SchrijvenDiepwandStijfheid(Run, uit, 2);
   EXPECT_EQ(uit.regels[5], Getallen(1, 250000, 100, 250) + "    <= Mr; Cracked earlier    (Left  )=     Yes");
   EXPECT_EQ(uit.regels[7], Getallen(3, 2, -710, 250) + "    <= upset moment Mpl(Right )=   720.000    No");
   // In phase 1 the same state never shows hysteresis nor the earlier crack.
   TGeheugenUitvoer eerste;
-  SchrijvenDiepwandStijfheid(Rekenrun->Pass.Diepwand, eerste, 1);
+  SchrijvenDiepwandStijfheid(Run, eerste, 1);
   EXPECT_EQ(eerste.regels[5], Getallen(1, 250000, 100, 250) + "(Left  )=     No");
 }
 
 // A node without a stiffness (never computed) prints a zero curvature, not
 // an infinite one.
 TEST_F(MKappaReport, NodeWithoutStiffnessPrintsZeroCurvature) {
-  StijfheidEIMoot[4] = 0;
-  SchrijvenDiepwandStijfheid(Rekenrun->Pass.Diepwand, uit, 1);
+  Run.Knoop.StijfheidEIMoot[4] = 0;
+  SchrijvenDiepwandStijfheid(Run, uit, 1);
   EXPECT_EQ(uit.regels[8], "    4.000           0      0.000     0.250(Left  )=     No");
 }
 
@@ -131,7 +131,7 @@ TEST_F(MKappaReport, FailedSectionWritesItsWarningOnly) {
     FoutcodeMKappa = g.code;
     Rekeninvoer.NormaalkrachtWand.Kracht[3] = g.kracht;
     TGeheugenUitvoer u;
-    EXPECT_TRUE(SchrijvenDiepwandStijfheid(Rekenrun->Pass.Diepwand, u, 3));
+    EXPECT_TRUE(SchrijvenDiepwandStijfheid(Run, u, 3));
     ASSERT_EQ(u.regels.size(), 4u) << g.code;
     EXPECT_EQ(u.regels[1], "Pay attention!!");
     EXPECT_EQ(u.regels[2], ResourceLocalizer::GetString(g.melding));
@@ -144,13 +144,13 @@ TEST_F(MKappaReport, FailedSectionWritesItsWarningOnly) {
 TEST_F(MKappaReport, RichTextRuns) {
   RTFUitvoer = true;
   FoutcodeMKappa = 4;
-  SchrijvenDiepwandStijfheid(Rekenrun->Pass.Diepwand, uit, 1);
+  SchrijvenDiepwandStijfheid(Run, uit, 1);
   EXPECT_EQ(uit.regels[0], "\\par ");
   EXPECT_EQ(uit.regels[1], "\\par \\plain\\f3\\fs20\\cf1\\ul Pay attention!!");
   Rekeninvoer.Wand.NormaalkrachtInStijfheid = true;
   FoutcodeMKappa = 0;
   TGeheugenUitvoer tabel;
-  SchrijvenDiepwandStijfheid(Rekenrun->Pass.Diepwand, tabel, 1);
+  SchrijvenDiepwandStijfheid(Run, tabel, 1);
   EXPECT_EQ(tabel.regels[1], "\\par \\plain\\f3\\fs24\\cf3\\b Stiffness diaphragm wall as function of place");
   EXPECT_EQ(tabel.regels[4], "\\par \\plain\\f3\\fs18\\cf0 " + std::string(90, '-'));
   EXPECT_EQ(tabel.regels[5].rfind("\\par ", 0), 0u);

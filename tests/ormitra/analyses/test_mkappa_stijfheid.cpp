@@ -16,7 +16,7 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "platform/Koppeling.h"
 #include "test_mkappa_proef.h"
 
@@ -292,6 +292,8 @@ TEST_F(MKappaStiffness, AFailedSectionKeepsItsReason) {
 // The wall model: the side follows the sign of the node moment, EI comes
 // back in kN m2, and the loop stops at the first failing node.
 TEST_F(MKappaStiffness, WallModelTakesTheStiffnessPerNode) {
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
   Rekeninvoer.Wand.DamwandGekozen = false;
   Rekeninvoer.Wand.AantalSecties = 1;
   LengteVariant = 1;
@@ -299,8 +301,7 @@ TEST_F(MKappaStiffness, WallModelTakesTheStiffnessPerNode) {
   AantalKnopen[1] = 3;
   Rekeninvoer.Wand.DamwandEig.LengteSectie[1] = 10;
   Rekeninvoer.Wand.DamwandEig.BreedteSectie[1] = 1;
-  const auto Run = std::make_unique<TRekenrun>();
-  TDiepwandResultaten& dr = Run->Pass.Diepwand;
+  TDiepwandResultaten& dr = Run.Pass.Diepwand;
   auto& dw = Rekeninvoer.Wand.DiepwandEig;
   dw.Dikte[1] = 0.8, dw.DekkingLinks[1] = 0.05, dw.DekkingRechts[1] = 0.05;
   dw.AsWapLinks[1] = As, dw.AsWapRechts[1] = As;
@@ -310,17 +311,17 @@ TEST_F(MKappaStiffness, WallModelTakesTheStiffnessPerNode) {
     dr.KappaLijnLinks[i] = dr.KappaLijnRechts[i] = 1;
     dr.GescheurdLinks[i] = dr.GescheurdRechts[i] = false;
   }
-  MomentMoot[1] = 0.5 * P.Mr / 1e6;
-  MomentMoot[2] = -1.5 * P.Mr / 1e6;
-  MomentMoot[3] = 2 * P.Mu / 1e6;
-  FaseRekenToestand T{*Run};
+  Run.Knoop.MomentMoot[1] = 0.5 * P.Mr / 1e6;
+  Run.Knoop.MomentMoot[2] = -1.5 * P.Mr / 1e6;
+  Run.Knoop.MomentMoot[3] = 2 * P.Mu / 1e6;
+  FaseRekenToestand T{Run};
   T.FaseNr = 1;
   Rekeninvoer.AantalBouwfasen = 1;
   // (the run input was set above, as the run fills it)
   bool vlag = false;
   WandStijfheden(T, vlag, true);
   EXPECT_TRUE(vlag);
-  EXPECT_NEAR(StijfheidEIMoot[1], EI0 * 1e-9, 1e-9 * EI0 * 1e-9);
+  EXPECT_NEAR(Run.Knoop.StijfheidEIMoot[1], EI0 * 1e-9, 1e-9 * EI0 * 1e-9);
   EXPECT_TRUE(dr.GescheurdRechts[2]);
   EXPECT_FALSE(dr.GescheurdLinks[2]);
   EXPECT_DOUBLE_EQ(dr.MrRechts[2], P.Mr) << "symmetric section";

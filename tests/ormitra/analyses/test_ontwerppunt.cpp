@@ -20,7 +20,7 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "platform/Koppeling.h"
 #include "tests/ormitra/analyses/test_ontwerppunt_rapport.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra {
 namespace {
@@ -69,10 +69,13 @@ TStochast Maken(std::string_view Naam, Verdeling v, StochastSoort Soort = Stocha
 // the means, then the iteration.
 struct Analyse {
   std::unique_ptr<TAfdaAnalyse> A = std::make_unique<TAfdaAnalyse>();
+  // The run whose wall state each evaluation starts from.
+  std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
   double ProcentZ = 0.01;
   double FoutBeta = 1e-4;
 
   Analyse() {
+    A->Run_ = Rekenrun.get();
     A->Lijst.Leegmaken();
     Kansinstellingen.DifferentieGrootteAlfa = 0.05;
   }
@@ -413,24 +416,30 @@ TEST(DesignPoint, IterationBounded) {
 // Beta follows the closed form (muR - muS) / sqrt(sR^2 + sS^2) and so falls
 // as the spread grows: 5 / sqrt(2) = 3.536, 5 / sqrt(3.25) = 2.774,
 // 5 / sqrt(5) = 2.236, 5 / sqrt(10) = 1.581.
-TZUitkomst Bezwijkend(int, const TStochastenLijst& L) {
+TZUitkomst BezwijkendeWand(MOOT& Wand, const TStochastenLijst& L) {
   TZUitkomst u;
   const double S = L.Stochast[1].OntwerpWaarde, R = L.Stochast[2].OntwerpWaarde;
-  u.Evenwicht = Knopen.VerplaatsingMoot[1] < 1 && R - S >= -0.01;
-  Knopen.VerplaatsingMoot[1] = u.Evenwicht ? 0.01 : 1e3;
+  u.Evenwicht = Wand[1] < 1 && R - S >= -0.01;
+  Wand[1] = u.Evenwicht ? 0.01 : 1e3;
   if (u.Evenwicht) u.R = R, u.S = S;
   return u;
+}
+
+// The wall is the displacements of the analysis's run.
+TBetrouwbaarheidsFunctie Bezwijkend(const Analyse& a) {
+  return [&u = a.Rekenrun->Knoop.Knopen.VerplaatsingMoot](int, const TStochastenLijst& L) {
+    return BezwijkendeWand(u, L);
+  };
 }
 
 // Z at a point does not hang on the point evaluated before it: after an
 // evaluation without equilibrium, a point found in equilibrium before is
 // found so again, with the same Z.
 TEST(DesignPoint, APointWithoutEquilibriumLeavesTheNextEvaluationItsStart) {
-  Nullen(Knopen.VerplaatsingMoot);
   Analyse a;
   a.Toevoegen(Maken("S", {1, 5, 1, 0}));
   a.Toevoegen(Maken("R", {1, 10, 1, 0}));
-  a.A->Functie = Bezwijkend;
+  a.A->Functie = Bezwijkend(a);
   a.A->MechanismeBeginnen(MechanismeGrond);
   bool Gestopt = false;
   for (const auto& [S, evenwicht] : {std::pair{7.0, true}, {11.0, false}, {7.0, true}}) {
@@ -445,15 +454,13 @@ TEST(DesignPoint, APointWithoutEquilibriumLeavesTheNextEvaluationItsStart) {
 }
 
 TEST(DesignPoint, SweepOverTheSpreadWithASoilThatFailsBeyondTheLimit) {
-  const auto bezwijkend = Bezwijkend;
   double vorige = 1e30;
   for (double sR : {1.0, 1.5, 2.0, 3.0}) {
     SCOPED_TRACE(sR);
-    Nullen(Knopen.VerplaatsingMoot);
     Analyse a;
     a.Toevoegen(Maken("S", {1, 5, 1, 0}));
     a.Toevoegen(Maken("R", {1, 10, sR, 0}));
-    a.A->Functie = bezwijkend;
+    a.A->Functie = Bezwijkend(a);
     ASSERT_TRUE(a.Rekenen());
     EXPECT_NEAR(a.A->Beta, 5 / std::sqrt(sR * sR + 1), 1e-3);
     EXPECT_LT(a.A->Beta, vorige);

@@ -39,7 +39,7 @@
 #include "tests/ormitra/analyses/test_ontwerppunt_rapport.h"
 #include "tests/support/TijdelijkeMap.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra {
 namespace {
@@ -78,11 +78,12 @@ void KleinProject() {
 }
 
 TEST(RandomVariables, CollectedInAFixedOrderWithNamesAndKinds) {
-  const auto Run = std::make_unique<TRekenrun>();
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
   KleinProject();
   auto L = std::make_unique<TStochastenLijst>();
   bool Gestopt = true;
-  StochastenVerzamelen(*Run, *L, Gestopt);
+  StochastenVerzamelen(Run, *L, Gestopt);
   ASSERT_FALSE(Gestopt);
   const struct {
     std::string_view Naam;
@@ -122,7 +123,7 @@ TEST(RandomVariables, CollectedInAFixedOrderWithNamesAndKinds) {
   // Correlated sides collect no left soil; lognormal soil takes code 9.
   Rekeninvoer.Kansinstellingen.GrondLinksRechtsGecorreleerd = true;
   Rekeninvoer.Kansinstellingen.LogNormaleGrondeigenschappen = true;
-  StochastenVerzamelen(*Run, *L, Gestopt);
+  StochastenVerzamelen(Run, *L, Gestopt);
   ASSERT_EQ(L->AantalStochasten, 9);
   EXPECT_EQ(L->Stochast[5].Naam, "SurfaceLvlRight");
   EXPECT_EQ(L->Stochast[1].Verdeling, VerdelingLognormaalCode);
@@ -132,13 +133,14 @@ TEST(RandomVariables, CollectedInAFixedOrderWithNamesAndKinds) {
 // A friction angle of 0 stops the collection with the report naming the
 // layer (row + 1) and side, whether or not the row has deviations.
 TEST(RandomVariables, ZeroFrictionAngleStopsWithAMessage) {
-  const auto Run = std::make_unique<TRekenrun>();
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
   KleinProject();
   Rekeninvoer.Grondlagen.PhiRechts[1][1] = 0;
   ProefRapport r;
   auto L = std::make_unique<TStochastenLijst>();
   bool Gestopt = false;
-  StochastenVerzamelen(*Run, *L, Gestopt);
+  StochastenVerzamelen(Run, *L, Gestopt);
   EXPECT_TRUE(Gestopt);
   EXPECT_EQ(L->AantalStochasten, 2);  // PhiRight and CohRight of row 0
   bool gevonden = false;
@@ -152,11 +154,12 @@ TEST(RandomVariables, ZeroFrictionAngleStopsWithAMessage) {
 }
 
 TEST(RandomVariables, DesignValuesInTheRunInput) {
-  const auto Run = std::make_unique<TRekenrun>();
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
   KleinProject();
   auto L = std::make_unique<TStochastenLijst>();
   bool Gestopt = false;
-  StochastenVerzamelen(*Run, *L, Gestopt);
+  StochastenVerzamelen(Run, *L, Gestopt);
   auto& s = L->Stochast;
   s[1].OntwerpWaarde = 27;        // PhiRight row 0
   s[2].OntwerpWaarde = 0.000001;  // CohRight: below the floor
@@ -207,16 +210,17 @@ TEST(RandomVariables, DesignValuesInTheRunInput) {
 // The wall function: the design point into the input, the phase through
 // the run's steps, then R and S of the mechanism from the phase results.
 TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
-  const auto Run = std::make_unique<TRekenrun>();
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
   KleinProject();
   Rekeninvoer.Rekenopties.LabdasDoorProgramma = false;
   auto L = std::make_unique<TStochastenLijst>();
   bool Gestopt = false;
-  StochastenVerzamelen(*Run, *L, Gestopt);
+  StochastenVerzamelen(Run, *L, Gestopt);
   ASSERT_FALSE(Gestopt);
   // Without the run's steps the wall function cannot evaluate.
   TAfdaStappen geen;
-  EXPECT_THROW(WandBetrouwbaarheidsFunctie(*Run, MechanismeGrond, *L, geen), std::logic_error);
+  EXPECT_THROW(WandBetrouwbaarheidsFunctie(Run, MechanismeGrond, *L, geen), std::logic_error);
 
   struct Fase {
     double GemL, NeutL, PassL;
@@ -237,12 +241,13 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
     EXPECT_EQ(Grondlagen.PhiRechts[1][0], 30);
     ++aanroepen;
     stop = fase.Gestopt;
-    GemobiliseerdeKrachtLinks = fase.GemL, MaxNeutraleKrachtLinks = fase.NeutL, MaxPassieveKrachtLinks = fase.PassL;
-    GemobiliseerdeKrachtRechts = 70, MaxPassieveKrachtRechts = 300;
+    TKnoopstaat& K = Run.Knoop;
+    K.GemobiliseerdeKrachtLinks = fase.GemL, K.MaxNeutraleKrachtLinks = fase.NeutL, K.MaxPassieveKrachtLinks = fase.PassL;
+    K.GemobiliseerdeKrachtRechts = 70, K.MaxPassieveKrachtRechts = 300;
     LengteVariant = 1;
     AantalKnopen[1] = 3;
-    MomentMoot[1] = 10, MomentMoot[2] = -25, MomentMoot[3] = 20;
-    Run->Toestand.EvenwichtGevonden = fase.Evenwicht;
+    K.MomentMoot[1] = 10, K.MomentMoot[2] = -25, K.MomentMoot[3] = 20;
+    Run.Toestand.EvenwichtGevonden = fase.Evenwicht;
   };
   L->Stochast[1].OntwerpWaarde = 29;
   // Soil: the left side is the passive one only when it mobilises more than
@@ -253,7 +258,7 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
   } grond[] = {{{50, 40, 80, true}, 80, 50}, {{30, 40, 80, true}, 300, 70}, {{90, 40, 80, false}, 300, 70}};
   for (const auto& g : grond) {
     fase = g.f;
-    const TZUitkomst u = WandBetrouwbaarheidsFunctie(*Run, MechanismeGrond, *L, diensten);
+    const TZUitkomst u = WandBetrouwbaarheidsFunctie(Run, MechanismeGrond, *L, diensten);
     EXPECT_EQ(u.R, g.R);
     EXPECT_EQ(u.S, g.S);
     EXPECT_EQ(u.Evenwicht, g.f.Evenwicht);
@@ -261,18 +266,18 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
   // Bending: the largest |M| against width x modulus x interlock x fy,
   // each factor once (1.2 x 0.002 x 0.9 x 355000 = 766.8).
   fase = {0, 0, 0, true};
-  TZUitkomst u = WandBetrouwbaarheidsFunctie(*Run, MechanismeBuiging, *L, diensten);
+  TZUitkomst u = WandBetrouwbaarheidsFunctie(Run, MechanismeBuiging, *L, diensten);
   EXPECT_EQ(u.S, 25);
   EXPECT_NEAR(u.R, 766.8, 1e-9);
   // A phase that stops is a point without equilibrium, not a stop of the
   // analysis.
   fase = {0, 0, 0, true, true};
-  u = WandBetrouwbaarheidsFunctie(*Run, MechanismeBuiging, *L, diensten);
+  u = WandBetrouwbaarheidsFunctie(Run, MechanismeBuiging, *L, diensten);
   EXPECT_FALSE(u.Gestopt);
   EXPECT_FALSE(u.Evenwicht);
   // Anchors: the capacity's design point against the sum of the forces.
   L->Stochast[L->AnkerStochastNr].OntwerpWaarde = 180;
-  u = WandBetrouwbaarheidsFunctie(*Run, MechanismeAnkers, *L, diensten);
+  u = WandBetrouwbaarheidsFunctie(Run, MechanismeAnkers, *L, diensten);
   EXPECT_EQ(u.R, 180);
   EXPECT_EQ(u.S, 150);
   EXPECT_EQ(aanroepen, 6);
@@ -285,7 +290,8 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
 // Beta = (923 - 600) / 52 = 6.2115. With the mean taken as kN/m2, R would be
 // 0.923 kNm/m and Beta far below zero.
 TEST(RandomVariables, BendingWithTheYieldStressInNPerMm2GivesTheClosedForm) {
-  const auto Run = std::make_unique<TRekenrun>();
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
   InitialiserenInvoer();
   VulRekeninvoer();
   FaseProbabilistisch = 1;
@@ -302,20 +308,23 @@ TEST(RandomVariables, BendingWithTheYieldStressInNPerMm2GivesTheClosedForm) {
   Rekeninvoer.Rekenopties = Rekenopties;
   Rekeninvoer.Kansinstellingen = Kansinstellingen;
   struct Diensten : TAfdaStappen {
+    TKnoopstaat* Knoop = nullptr;
     void FaseDoorrekenen(int, bool& stop) override {
       stop = false;
       LengteVariant = 1;
       AantalKnopen[1] = 2;
-      MomentMoot[1] = -600, MomentMoot[2] = 150;
+      Knoop->MomentMoot[1] = -600, Knoop->MomentMoot[2] = 150;
     }
   } diensten;
+  diensten.Knoop = &Run.Knoop;
   auto A = std::make_unique<TAfdaAnalyse>();
   bool Gestopt = false;
-  StochastenVerzamelen(*Run, A->Lijst, Gestopt);
+  StochastenVerzamelen(Run, A->Lijst, Gestopt);
   ASSERT_FALSE(Gestopt);
   ASSERT_EQ(A->Lijst.AantalStochasten, 1);
   EXPECT_EQ(A->Lijst.Stochast[1].Gemiddelde, 355000);
-  A->Functie = [&diensten, &Run](int m, const TStochastenLijst& L) { return WandBetrouwbaarheidsFunctie(*Run, m, L, diensten); };
+  A->Run_ = &Run;
+  A->Functie = [&diensten, &Run](int m, const TStochastenLijst& L) { return WandBetrouwbaarheidsFunctie(Run, m, L, diensten); };
   A->MechanismeBeginnen(MechanismeBuiging);
   A->EvaluerenBijGemiddelden(1, Gestopt);
   ASSERT_FALSE(Gestopt);
@@ -330,11 +339,10 @@ TEST(RandomVariables, BendingWithTheYieldStressInNPerMm2GivesTheClosedForm) {
 // the total of the percentages; the moments of mechanism 2.
 // An analysis with the stochasts of the run's input, collected as a run
 // collects them.
-std::unique_ptr<TAfdaAnalyse> Verzameld() {
+std::unique_ptr<TAfdaAnalyse> Verzameld(TRekenrun& Run) {
   auto A = std::make_unique<TAfdaAnalyse>();
   bool Gestopt = false;
-  const auto Run = std::make_unique<TRekenrun>();
-  StochastenVerzamelen(*Run, A->Lijst, Gestopt);
+  StochastenVerzamelen(Run, A->Lijst, Gestopt);
   EXPECT_FALSE(Gestopt);
   return A;
 }
@@ -357,7 +365,8 @@ TEST(RandomVariables, TablesOfTheMechanism) {
   Rekeninvoer.Wand = Wand;
   Rekeninvoer.Rekenopties = Rekenopties;
   Rekeninvoer.Kansinstellingen = Kansinstellingen;
-  const auto A = Verzameld();
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  const auto A = Verzameld(*Rekenrun);
   ASSERT_EQ(A->Lijst.AantalStochasten, 4);
   const double alfa[] = {0.6, 0.0, 0.8, 0.0};  // 36 + 64 = 100 %
   for (int k = 1; k <= 4; ++k) A->Lijst.Stochast[k].Alfa = alfa[k - 1];
@@ -423,7 +432,8 @@ TEST(RandomVariables, EachSoilRowUnderItsOwnLayer) {
     g.zetten(lagen);
     Kansinstellingen.GrondLinksRechtsGecorreleerd = false;
     Rekeninvoer.Kansinstellingen = Kansinstellingen;
-    const auto A = Verzameld();
+    const auto Rekenrun = std::make_unique<TRekenrun>();
+    const auto A = Verzameld(*Rekenrun);
     ASSERT_EQ(A->Lijst.AantalStochasten, 2);
     for (int k = 1; k <= 2; ++k) A->Lijst.Stochast[k].NormaalSpreiding = 99;
     A->Mechanisme = MechanismeGrond;
@@ -852,13 +862,15 @@ TEST_F(ReliabilityRun, DesignPointsStandInTheRunInputOnly) {
       }
       verplaatst += weg;
       if (evaluaties == FoutBij) platform::DelingDoorNul();
-      GemobiliseerdeKrachtLinks = 0, MaxNeutraleKrachtLinks = 1, MaxPassieveKrachtLinks = 0;
-      MaxPassieveKrachtRechts = 300;
-      GemobiliseerdeKrachtRechts = 100 + 20 * u;
+      TKnoopstaat& K = Run->Knoop;
+      K.GemobiliseerdeKrachtLinks = 0, K.MaxNeutraleKrachtLinks = 1, K.MaxPassieveKrachtLinks = 0;
+      K.MaxPassieveKrachtRechts = 300;
+      K.GemobiliseerdeKrachtRechts = 100 + 20 * u;
     }
   };
   for (const int FoutBij : {0, 6}) {
     SCOPED_TRACE(FoutBij ? "error in the middle" : "whole run");
+    const auto Rekenrun = std::make_unique<TRekenrun>();
     Diensten diensten;
     diensten.bestand = bestandTekst;
     diensten.bij = bij.get();

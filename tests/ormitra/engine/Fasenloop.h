@@ -133,7 +133,7 @@ inline void DoorrekenenFasen(TRekenrun& Run, const std::function<void(int)>& Na 
   TFaseStappen geen;
   VoorbereidenRun(Run);
   for (int p = 1; p <= Rekeninvoer.AantalBouwfasen; ++p) {
-    StartenFase(p);
+    StartenFase(Run, p);
     BouwfaseBerekenen(Run, p, Stappen != nullptr ? *Stappen : geen);
     if (Run.FaseEinde.Gestopt()) return;
     if (Na) Na(p);
@@ -162,7 +162,8 @@ struct TEvenwicht {
   double Kracht = 0, Moment = 0, Grootste = 0;
 };
 
-inline TEvenwicht EvenwichtFase(int p) {
+inline TEvenwicht EvenwichtFase(TRekenrun& Run, int p) {
+  const TKnoopstaat& K = Run.Knoop;
   TEvenwicht e;
   const int n = AantalKnopen[LengteVariant];
   const auto& z = KnoopAfstand[LengteVariant];
@@ -176,44 +177,44 @@ inline TEvenwicht EvenwichtFase(int p) {
   double rechts = 0, links = 0;
   for (int i = 1; i <= n; ++i) {
     const double h = z[i] - z[i - 1];
-    const double p0 = WaterdrukRechtsMoot[i - 1] + KorreldrukRechtsMoot[i - 1] - WaterdrukLinksMoot[i - 1] -
-                      KorreldrukLinksMoot[i - 1];
-    const double p1 = WaterdrukRechtsMoot[i] + KorreldrukRechtsMoot[i] - WaterdrukLinksMoot[i] - KorreldrukLinksMoot[i];
+    const double p0 = K.WaterdrukRechtsMoot[i - 1] + K.KorreldrukRechtsMoot[i - 1] - K.WaterdrukLinksMoot[i - 1] -
+                      K.KorreldrukLinksMoot[i - 1];
+    const double p1 = K.WaterdrukRechtsMoot[i] + K.KorreldrukRechtsMoot[i] - K.WaterdrukLinksMoot[i] - K.KorreldrukLinksMoot[i];
     e.Kracht += (p0 + p1) / 2 * h;
     e.Moment += h / 6 * (p0 * (2 * (L - z[i - 1]) + (L - z[i])) + p1 * ((L - z[i - 1]) + 2 * (L - z[i])));
-    rechts += (WaterdrukRechtsMoot[i - 1] + KorreldrukRechtsMoot[i - 1] + WaterdrukRechtsMoot[i] + KorreldrukRechtsMoot[i]) / 2 * h;
-    links += (WaterdrukLinksMoot[i - 1] + KorreldrukLinksMoot[i - 1] + WaterdrukLinksMoot[i] + KorreldrukLinksMoot[i]) / 2 * h;
+    rechts += (K.WaterdrukRechtsMoot[i - 1] + K.KorreldrukRechtsMoot[i - 1] + K.WaterdrukRechtsMoot[i] + K.KorreldrukRechtsMoot[i]) / 2 * h;
+    links += (K.WaterdrukLinksMoot[i - 1] + K.KorreldrukLinksMoot[i - 1] + K.WaterdrukLinksMoot[i] + K.KorreldrukLinksMoot[i]) / 2 * h;
   }
   e.Grootste = std::max({e.Grootste, rechts, links});
-  const MOOT& u = Knopen.VerplaatsingMoot;
+  const MOOT& u = K.Knopen.VerplaatsingMoot;
   if (!Rekeninvoer.Wand.DamwandGekozen && Rekeninvoer.Wand.NormaalkrachtInStijfheid && Rekeninvoer.Wand.ExcentriteitSchuifkrachtenGrond) {
-    const auto& VR = VerticaleKrachtRechtsMoot[p];
-    const auto& VL = VerticaleKrachtLinksMoot[p];
+    const auto& VR = K.VerticaleKrachtRechtsMoot[p];
+    const auto& VL = K.VerticaleKrachtLinksMoot[p];
     // The section of a node: walking down the section lengths, a node lies
     // in the next section once it is deeper than the lengths so far.
     int s = 1;
     double grens = Rekeninvoer.Wand.DamwandEig.LengteSectie[1];
     for (int i = 1; i <= n - 2; ++i) {
       if (z[i] > grens * 1.000000001 && Rekeninvoer.Wand.AantalSecties > 1 && s < Rekeninvoer.Wand.AantalSecties) grens += Rekeninvoer.Wand.DamwandEig.LengteSectie[++s];
-      e.Moment -= (u[i] - u[i + 1]) * NormaalkrachtMoot[p][i] +
+      e.Moment -= (u[i] - u[i + 1]) * K.NormaalkrachtMoot[p][i] +
                   ((VR[i] - VR[i + 1]) - (VL[i] - VL[i + 1])) * 0.5 * Rekeninvoer.Wand.DiepwandEig.Dikte[s];
     }
   }
   // The elements hold the forces of the wall on them.
   const int nR = Rekeninvoer.Verankering.AantalAnkersRechts[p];
   for (int a = 1; a <= nR + Rekeninvoer.Verankering.AantalAnkersLinks[p]; ++a)
-    puntkracht(-(a > nR ? AnkerKrachtLinks[a - nR] : AnkerKrachtRechts[a]), z[AnkerKnoop[a]]);
+    puntkracht(-(a > nR ? AnkerKrachtLinks[a - nR] : AnkerKrachtRechts[a]), z[K.AnkerKnoop[a]]);
   for (int j = 1; j <= Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p]; ++j)
-    puntkracht(-VerendSteunpuntKracht[j], z[VerendSteunpuntKnoop[j]]);
-  for (int j = 1; j <= Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p]; ++j) puntkracht(-VastSteunpuntKracht[j], z[VastSteunpuntKnoop[j]]);
+    puntkracht(-VerendSteunpuntKracht[j], z[K.VerendSteunpuntKnoop[j]]);
+  for (int j = 1; j <= Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p]; ++j) puntkracht(-VastSteunpuntKracht[j], z[K.VastSteunpuntKnoop[j]]);
   for (int j = 1; j <= Rekeninvoer.Inklemmingen.AantalInklemmingen[p]; ++j) {
-    const int m = InklemmingKnoop[j];
+    const int m = K.InklemmingKnoop[j];
     puntkracht(-InklemmingKracht[j][1], z[m]);
     puntkracht(-InklemmingKracht[j][2], z[std::min(m + 1, n)]);
   }
   if (Rekeninvoer.OnderwaterbetonZijde[p] == 1 || Rekeninvoer.OnderwaterbetonZijde[p] == 2) {
-    puntkracht(-OnderwaterbetonKrachtBoven[p], z[OnderwaterbetonKnoopBoven[p]]);
-    puntkracht(-OnderwaterbetonKrachtOnder[p], z[OnderwaterbetonKnoopOnder[p]]);
+    puntkracht(-OnderwaterbetonKrachtBoven[p], z[K.OnderwaterbetonKnoopBoven[p]]);
+    puntkracht(-OnderwaterbetonKrachtOnder[p], z[K.OnderwaterbetonKnoopOnder[p]]);
   }
   for (int j = 1; j <= Rekeninvoer.HorizontaleKrachten.Aantal[p]; ++j)
     puntkracht(Rekeninvoer.HorizontaleKrachten.Grootte[p][j], Rekeninvoer.HorizontaleKrachten.Plaats[p][j]);

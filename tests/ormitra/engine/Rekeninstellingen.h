@@ -5,7 +5,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra::proef {
 
@@ -29,15 +29,16 @@ inline void GewoneRekeninstellingen() {
     m->Vullen(0);
 }
 
-// The wet unit weights of phase p as the phases without seepage use them.
-inline void StartenFase(int p) {
-  VerticaleKrachtLinks = 0;
-  VerticaleKrachtRechts = 0;
-  VerhangLinks = 0;
-  VerhangRechts = 0;
+// The wet unit weights of phase p in the run as the phases without seepage use them.
+inline void StartenFase(TRekenrun& Run, int p) {
+  TKnoopstaat& K = Run.Knoop;
+  K.VerticaleKrachtLinks = 0;
+  K.VerticaleKrachtRechts = 0;
+  K.VerhangLinks = 0;
+  K.VerhangRechts = 0;
   for (int l = 0; l <= MaxLaagRij; ++l) {
-    VolumegewichtVerhangRechts[l] = Rekeninvoer.Grondlagen.GewichtNatRechts[p][l];
-    VolumegewichtVerhangLinks[l] = Rekeninvoer.Grondlagen.GewichtNatLinks[p][l];
+    K.VolumegewichtVerhangRechts[l] = Rekeninvoer.Grondlagen.GewichtNatRechts[p][l];
+    K.VolumegewichtVerhangLinks[l] = Rekeninvoer.Grondlagen.GewichtNatLinks[p][l];
   }
 }
 

@@ -62,7 +62,9 @@ class PhiCReduction : public EngineTest {
   // The run the phases and the reduction are computed in.
   std::unique_ptr<TRekenrun> rekenrun = std::make_unique<TRekenrun>();
 
-  void DoorrekenenFasen() { proef::DoorrekenenFasen(*rekenrun, {}, &diensten); }
+  void DoorrekenenFasen() { proef::DoorrekenenFasen(Run, {}, &diensten); }
+
+  TRekenrun& Run = *rekenrun;
 
   void SetUp() override {
     EngineTest::SetUp();
@@ -144,11 +146,10 @@ TEST_F(PhiCReduction, RealPhaseInTheTrialStaysStable) {
 }
 
 TEST_F(PhiCReduction, ATrialTheStepsComputeDecidesItself) {
-  TRekenrun& Run = *rekenrun;
   // Below 0.9 the steps compute the phase for real with soil that holds
   // nothing and without the supports: the wall floats. Above 0.9 the phase
   // stands as computed. The factor closes in on 0.9.
-  diensten.cyclus = [&Run](int p, bool& stabiel) {
+  diensten.cyclus = [this](int p, bool& stabiel) {
     if (Run.PhiC.Factor > 0.9 + 1e-9) {
       stabiel = BouwfaseRekenen(Run, p).Stabiel();
       return;

@@ -19,7 +19,7 @@
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra::proef {
 namespace {
@@ -37,6 +37,9 @@ struct TLeerboekWand {
 
 class ConvexState : public EngineTest {
  protected:
+  std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
+
   void Zetten(const TLeerboekWand& w) {
     ZettenBalkproject(2.1e8, 5.551e-4 * w.IFactor);
     VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[1] = VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[1] = false;
@@ -63,8 +66,6 @@ class ConvexState : public EngineTest {
     Verankering.AnkerTypeVoorspanning[1] = 0;
   }
 
-  // The run the wall is computed in.
-  const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
 
   // Computes the wall; true where the phase completed.
   bool Rekenen(const TLeerboekWand& w) {
@@ -77,8 +78,8 @@ class ConvexState : public EngineTest {
   // anchor and the supports leave no force and no moment about the toe
   // beyond the millionth of the largest force that the acceptance allows
   // (with room for the sums' rounding).
-  static void Evenwicht(const std::string& wat) {
-    const TEvenwicht e = EvenwichtFase(1);
+  void Evenwicht(const std::string& wat) {
+    const TEvenwicht e = EvenwichtFase(Run, 1);
     const double L = Rekeninvoer.Wand.LengteWand;
     EXPECT_LE(std::fabs(e.Kracht), 1e-4 * e.Grootste) << wat;
     EXPECT_LE(std::fabs(e.Moment), 1e-4 * e.Grootste * L) << wat;
@@ -88,11 +89,11 @@ class ConvexState : public EngineTest {
   struct TUitkomst {
     double Anker, Kop, Moment;
   };
-  static TUitkomst Uitkomst() {
+  TUitkomst Uitkomst() {
     const int n = AantalKnopen[LengteVariant];
     double m = 0;
-    for (int i = 0; i <= n; ++i) m = std::max(m, std::fabs(MomentMoot[i]));
-    return {AnkerKrachtRechts[1], Knopen.VerplaatsingMoot[0], m};
+    for (int i = 0; i <= n; ++i) m = std::max(m, std::fabs(Run.Knoop.MomentMoot[i]));
+    return {AnkerKrachtRechts[1], Run.Knoop.Knopen.VerplaatsingMoot[0], m};
   }
 };
 
@@ -108,7 +109,6 @@ std::string Naam(const TLeerboekWand& w) {
 // the phase, the convex state computed from the same start gives its
 // numbers to the printed digit.
 TEST_F(ConvexState, TheAnchoredTextbookWallCompletesAtEveryLengthAndStiffness) {
-  TRekenrun& Run = *Rekenrun;
   int convex = 0, iteratie = 0;
   for (const auto& [kFactor, iFactor] : {std::pair{1.0, 1.0}, {0.6, 1.0}, {1.6, 1.0}, {1.0, 0.1}, {1.0, 10.0}})
     for (int stap = 0; stap <= 43; ++stap) {
@@ -151,7 +151,7 @@ TEST_F(ConvexState, TheCantileverSwitchesOnceAtItsLimitLengthAndWhatCompletesBal
     if (!staat) continue;
     if (eerste == 0) eerste = w.Lengte;
     Evenwicht(Naam(w));
-    EXPECT_LT(std::fabs(Knopen.VerplaatsingMoot[0]), w.Lengte) << Naam(w);
+    EXPECT_LT(std::fabs(Run.Knoop.Knopen.VerplaatsingMoot[0]), w.Lengte) << Naam(w);
   }
   const auto s = verdicten.find('S');
   ASSERT_NE(s, std::string::npos) << verdicten;
@@ -190,16 +190,15 @@ TEST_F(ConvexState, TheVerdictOfAWallAnchoredHighIsItsLimitsWhateverItsStiffness
 // elements 1 kNm over their length out of balance, is far outside it.
 TEST_F(ConvexState, AStateThatDoesNotBalanceIsRefused) {
   Zetten({.Lengte = 12.5, .Anker = false});
-  TRekenrun Run;
   VoorbereidenRun(Run);
-  StartenFase(1);
+  StartenFase(Run, 1);
   FaseRekenToestand T{Run};
   T.FaseNr = 1;
   FaseBeginToestand(T);
   ASSERT_EQ(WandIteratie(T), TFaseReden::Evenwicht);
   const int n = AantalKnopen[LengteVariant], i = n / 2;
   EXPECT_TRUE(TEvenwichtsToets{}.Beoordelen(T, n, 0).Aanvaard());
-  MomentMoot[i] += 1;
+  Run.Knoop.MomentMoot[i] += 1;
   MOOT g{};
   EXPECT_GT(TEvenwichtsToets{}.Beoordelen(T, n, 0, &g).Maat(), 100);
   const double h = KnoopAfstand[LengteVariant][i + 1] - KnoopAfstand[LengteVariant][i];
@@ -392,9 +391,9 @@ TEST_F(ConvexState, AnAcceptedStateIsTheConvergedStateOfItsModel) {
     const TLeerboekWand w{.Lengte = g.Lengte, .Modulus = g.Modulus, .IFactor = g.IFactor, .AnkerDiepte = 2};
     Zetten(w);
     Verankering.AnkerTypeOppervlak[1] = 0.0015;  // E A / L = 31,500 kN/m per m
-    DoorrekenenFasen();
+    DoorrekenenFasen(Run);
     SCOPED_TRACE(Naam(w));
-    ASSERT_TRUE(FasenRun().FaseEinde.Stabiel());
+    ASSERT_TRUE(Run.FaseEinde.Stabiel());
     const TEigenBalk b =
         EigenBalk(Knoopdiepten(), 2.1e8 * 5.551e-4 * g.IFactor, g.Modulus, 31500, 2, 6, TBelasting::Elementgemiddelde);
     ASSERT_TRUE(b.Geconvergeerd);
@@ -422,8 +421,8 @@ TEST_F(ConvexState, TheTopDisplacementIsTheWallsOnItsNodes) {
   const TLeerboekWand w{.Lengte = 8.02, .Modulus = 50000, .IFactor = 0.05, .AnkerDiepte = 2};
   Zetten(w);
   Verankering.AnkerTypeOppervlak[1] = 0.0015;
-  DoorrekenenFasen();
-  ASSERT_TRUE(FasenRun().FaseEinde.Stabiel());
+  DoorrekenenFasen(Run);
+  ASSERT_TRUE(Run.FaseEinde.Stabiel());
   const TUitkomst u = Uitkomst();
   const double EI = 2.1e8 * 5.551e-4 * 0.05;
   const auto balk = [&](int delen, TBelasting wet) {

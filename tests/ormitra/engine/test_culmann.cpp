@@ -27,7 +27,7 @@
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 
 // Counts the allocations of the whole test program, so a test can show that
 // a stretch of code allocates nothing.
@@ -304,7 +304,7 @@ class CulmannKinkedThroughASoftLayer : public CulmannWedge {
 TEST_F(CulmannKinkedThroughASoftLayer, ThrustKeepsRisingThroughTheFrictionalLayerBelow) {
   Analyseren(true);
   culmann::TGegevens g{*Rekenrun};
-  culmann::Laden(g, 1, Zijde::Links);
+  culmann::Laden(Run, g, 1, Zijde::Links);
   ASSERT_TRUE(culmann::TaludControleren(g));
   ASSERT_EQ(g.n, 2);
   // The force above each toe, rebuilt from the active pressures of the left
@@ -727,24 +727,24 @@ TEST_F(CulmannWedge, GradientOfTheWorkedExample) {
   Rekeninvoer.Peilen.Grondwaterstand[1][1] = 1;
   Rekeninvoer.Peilen.Grondwaterstand[2][1] = 3;
   Rekeninvoer.Grondlagen.GewichtNatLinks[1][0] = Rekeninvoer.Grondlagen.GewichtNatRechts[1][0] = 20;
-  VerhangCorrectie(1);
+  VerhangCorrectie(Run, 1);
   const double m = std::sqrt(63.0);
-  EXPECT_NEAR(VerhangLinks, -1.4 / (9 + m), 1e-15);
-  EXPECT_NEAR(VerhangRechts, 1.4 / (7 + m), 1e-15);
-  EXPECT_NEAR(VerhangLinks, -0.08266, 5e-6);
-  EXPECT_NEAR(VerhangRechts, 0.09373, 5e-6);
-  EXPECT_NEAR(WaterkrachtVerhangLinks, -32.84, 5e-3);
-  EXPECT_NEAR(WaterkrachtVerhangRechts, 1.4 / (7 + m) * 49 / 2 * 9.81, 1e-12);
-  EXPECT_NEAR(WaterkrachtVerhangRechts, 22.53, 5e-3);
-  EXPECT_NEAR(VolumegewichtVerhangLinks[0], 20 + 0.08266 * 9.81, 1e-3);
-  EXPECT_NEAR(VolumegewichtVerhangRechts[0], 20 - 0.09373 * 9.81, 1e-3);
+  EXPECT_NEAR(Run.Knoop.VerhangLinks, -1.4 / (9 + m), 1e-15);
+  EXPECT_NEAR(Run.Knoop.VerhangRechts, 1.4 / (7 + m), 1e-15);
+  EXPECT_NEAR(Run.Knoop.VerhangLinks, -0.08266, 5e-6);
+  EXPECT_NEAR(Run.Knoop.VerhangRechts, 0.09373, 5e-6);
+  EXPECT_NEAR(Run.Knoop.WaterkrachtVerhangLinks, -32.84, 5e-3);
+  EXPECT_NEAR(Run.Knoop.WaterkrachtVerhangRechts, 1.4 / (7 + m) * 49 / 2 * 9.81, 1e-12);
+  EXPECT_NEAR(Run.Knoop.WaterkrachtVerhangRechts, 22.53, 5e-3);
+  EXPECT_NEAR(Run.Knoop.VolumegewichtVerhangLinks[0], 20 + 0.08266 * 9.81, 1e-3);
+  EXPECT_NEAR(Run.Knoop.VolumegewichtVerhangRechts[0], 20 - 0.09373 * 9.81, 1e-3);
 
   // Equal levels: no gradient, the plain wet weights.
   Rekeninvoer.Peilen.Grondwaterstand[2][1] = 1;
-  VerhangCorrectie(1);
-  EXPECT_EQ(VerhangLinks, 0);
-  EXPECT_EQ(WaterkrachtVerhangRechts, 0);
-  EXPECT_EQ(VolumegewichtVerhangRechts[0], 20);
+  VerhangCorrectie(Run, 1);
+  EXPECT_EQ(Run.Knoop.VerhangLinks, 0);
+  EXPECT_EQ(Run.Knoop.WaterkrachtVerhangRechts, 0);
+  EXPECT_EQ(Run.Knoop.VolumegewichtVerhangRechts[0], 20);
 }
 
 // A water level inside the one layer row, 2.1 m below the surface at the wall

@@ -10,7 +10,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 
 using namespace ormitra;
 
@@ -23,14 +23,14 @@ class PhaseState : public proef::EngineTest {
 };
 
 TEST_F(PhaseState, BeginOfASequenceStartsFromNeutralSoil) {
-  KnopenVorigeFase.GrondToestandRechts.Vullen(u'P');
-  Knopen.GrondToestandLinks[0] = u'A';
-  Knopen.NeutraleSpanningLinks.Vullen(5);
-  KnopenVorigeFase.GrondAanwezigRechts.Vullen(true);
-  AnkerBeginVerplaatsingRechts.Vullen(0.1);
-  AnkerVastgezetLinks.Vullen(true);
-  InklemmingBeginVerplaatsing[3][2] = 0.2;
-  Knopen.VerplaatsingMoot.Vullen(0.01);
+  Run.Knoop.KnopenVorigeFase.GrondToestandRechts.Vullen(u'P');
+  Run.Knoop.Knopen.GrondToestandLinks[0] = u'A';
+  Run.Knoop.Knopen.NeutraleSpanningLinks.Vullen(5);
+  Run.Knoop.KnopenVorigeFase.GrondAanwezigRechts.Vullen(true);
+  Run.Knoop.AnkerBeginVerplaatsingRechts.Vullen(0.1);
+  Run.Knoop.AnkerVastgezetLinks.Vullen(true);
+  Run.Knoop.InklemmingBeginVerplaatsing[3][2] = 0.2;
+  Run.Knoop.Knopen.VerplaatsingMoot.Vullen(0.01);
   KnoopAfstand[1].Vullen(3);
   T.KnoopVeer.Vullen(9);
   T.IteratieFoutVorige = 0;
@@ -38,17 +38,17 @@ TEST_F(PhaseState, BeginOfASequenceStartsFromNeutralSoil) {
   Run.Toestand.MootIndelingOpnieuw = false;
   Rekeninvoer.Rekenopties.ProbabilistischeBerekening = false;
   FaseBeginToestand(T);
-  for (int i = 0; i <= MaxKnoop; ++i) EXPECT_EQ(KnopenVorigeFase.GrondToestandRechts[i], u'-');
-  EXPECT_EQ(Knopen.GrondToestandLinks[0], u'-');
+  for (int i = 0; i <= MaxKnoop; ++i) EXPECT_EQ(Run.Knoop.KnopenVorigeFase.GrondToestandRechts[i], u'-');
+  EXPECT_EQ(Run.Knoop.Knopen.GrondToestandLinks[0], u'-');
   // Up to the last node a model of 200 elements has.
-  EXPECT_EQ(Knopen.NeutraleSpanningLinks[MaxKnoop], 0);
-  EXPECT_FALSE(KnopenVorigeFase.GrondAanwezigRechts[0]);
-  EXPECT_FALSE(KnopenVorigeFase.GrondAanwezigRechts[MaxKnoop]);
-  EXPECT_EQ(AnkerBeginVerplaatsingRechts[0], 0);
-  EXPECT_FALSE(AnkerVastgezetLinks[10]);
-  EXPECT_EQ(InklemmingBeginVerplaatsing[3][2], 0);
-  EXPECT_EQ(Knopen.VerplaatsingMoot[100], 0);
-  EXPECT_EQ(Knopen.VerplaatsingMoot[MaxKnoop], 0);
+  EXPECT_EQ(Run.Knoop.Knopen.NeutraleSpanningLinks[MaxKnoop], 0);
+  EXPECT_FALSE(Run.Knoop.KnopenVorigeFase.GrondAanwezigRechts[0]);
+  EXPECT_FALSE(Run.Knoop.KnopenVorigeFase.GrondAanwezigRechts[MaxKnoop]);
+  EXPECT_EQ(Run.Knoop.AnkerBeginVerplaatsingRechts[0], 0);
+  EXPECT_FALSE(Run.Knoop.AnkerVastgezetLinks[10]);
+  EXPECT_EQ(Run.Knoop.InklemmingBeginVerplaatsing[3][2], 0);
+  EXPECT_EQ(Run.Knoop.Knopen.VerplaatsingMoot[100], 0);
+  EXPECT_EQ(Run.Knoop.Knopen.VerplaatsingMoot[MaxKnoop], 0);
   EXPECT_EQ(KnoopAfstand[1][5], 3);  // the node model stays as built
   EXPECT_EQ(T.KnoopVeer[201], 0);
   EXPECT_EQ(T.IteratieFoutVorige, 1e8);
@@ -57,9 +57,9 @@ TEST_F(PhaseState, BeginOfASequenceStartsFromNeutralSoil) {
   // The probabilistic run keeps the displacements as the next start.
   Rekeninvoer.Rekenopties.ProbabilistischeBerekening = true;
   Run.Toestand.MootIndelingOpnieuw = true;
-  Knopen.VerplaatsingMoot.Vullen(0.01);
+  Run.Knoop.Knopen.VerplaatsingMoot.Vullen(0.01);
   FaseBeginToestand(T);
-  EXPECT_EQ(Knopen.VerplaatsingMoot[100], 0.01);
+  EXPECT_EQ(Run.Knoop.Knopen.VerplaatsingMoot[100], 0.01);
   EXPECT_EQ(KnoopAfstand[1][5], 0);
   Rekeninvoer.Rekenopties.ProbabilistischeBerekening = false;
 }
@@ -74,19 +74,19 @@ TEST_F(PhaseState, SequenceStartsWithoutTheNormalForceAndCompressionZoneOfAnEarl
     // What an earlier run left: the normal force and wall friction of its
     // phases, the compression zone of each node of a diaphragm wall.
     for (int p = 1; p <= MaxBouwfasen; ++p) {
-      NormaalkrachtMoot[p].Vullen(-50);
-      VerticaleKrachtRechtsMoot[p].Vullen(20);
-      VerticaleKrachtLinksMoot[p].Vullen(-30);
+      Run.Knoop.NormaalkrachtMoot[p].Vullen(-50);
+      Run.Knoop.VerticaleKrachtRechtsMoot[p].Vullen(20);
+      Run.Knoop.VerticaleKrachtLinksMoot[p].Vullen(-30);
     }
-    KrachtenVanFase(MaxBouwfasen);  // as the run's passes say of their phases
+    Run.Knoop.KrachtenVanFase(MaxBouwfasen);  // as the run's passes say of their phases
     T.Run.Pass.Diepwand.Xu.Vullen(250);
     T.FaseNr = begin;
     FaseBeginToestand(T);
     for (int p = 1; p <= MaxBouwfasen; ++p) {
       const bool blijft = p < begin;
-      EXPECT_EQ(NormaalkrachtMoot[p][7], blijft ? -50 : 0) << "phase " << p;
-      EXPECT_EQ(VerticaleKrachtRechtsMoot[p][7], blijft ? 20 : 0) << "phase " << p;
-      EXPECT_EQ(VerticaleKrachtLinksMoot[p][200], blijft ? -30 : 0) << "phase " << p;
+      EXPECT_EQ(Run.Knoop.NormaalkrachtMoot[p][7], blijft ? -50 : 0) << "phase " << p;
+      EXPECT_EQ(Run.Knoop.VerticaleKrachtRechtsMoot[p][7], blijft ? 20 : 0) << "phase " << p;
+      EXPECT_EQ(Run.Knoop.VerticaleKrachtLinksMoot[p][200], blijft ? -30 : 0) << "phase " << p;
     }
     EXPECT_EQ(T.Run.Pass.Diepwand.Xu[0], 0);
     EXPECT_EQ(T.Run.Pass.Diepwand.Xu[MaxKnoop], 0);
@@ -97,22 +97,22 @@ TEST_F(PhaseState, SequenceStartsWithoutTheNormalForceAndCompressionZoneOfAnEarl
 
 TEST_F(PhaseState, KeepingCopiesNodesZeroToN) {
   AantalKnopen[1] = 130;
-  Knopen.VerplaatsingMoot.Vullen(0.02);
-  Knopen.GrondToestandLinks.Vullen(u'K');
-  Knopen.MaxTriLineaireSpanningRechts.Vullen(7);
-  Knopen.GrondAanwezigLinks.Vullen(true);
-  KnopenVorigeFase.VerplaatsingMoot.Vullen(-1);
-  FaseToestandBewaren();
-  EXPECT_EQ(KnopenVorigeFase.VerplaatsingMoot[0], 0.02);
-  EXPECT_EQ(KnopenVorigeFase.VerplaatsingMoot[130], 0.02);
-  EXPECT_EQ(KnopenVorigeFase.VerplaatsingMoot[131], -1);  // beyond the last node
-  EXPECT_EQ(KnopenVorigeFase.GrondToestandLinks[130], u'K');
-  EXPECT_EQ(KnopenVorigeFase.MaxTriLineaireSpanningRechts[7], 7);
-  EXPECT_TRUE(KnopenVorigeFase.GrondAanwezigLinks[1]);
+  Run.Knoop.Knopen.VerplaatsingMoot.Vullen(0.02);
+  Run.Knoop.Knopen.GrondToestandLinks.Vullen(u'K');
+  Run.Knoop.Knopen.MaxTriLineaireSpanningRechts.Vullen(7);
+  Run.Knoop.Knopen.GrondAanwezigLinks.Vullen(true);
+  Run.Knoop.KnopenVorigeFase.VerplaatsingMoot.Vullen(-1);
+  FaseToestandBewaren(Run);
+  EXPECT_EQ(Run.Knoop.KnopenVorigeFase.VerplaatsingMoot[0], 0.02);
+  EXPECT_EQ(Run.Knoop.KnopenVorigeFase.VerplaatsingMoot[130], 0.02);
+  EXPECT_EQ(Run.Knoop.KnopenVorigeFase.VerplaatsingMoot[131], -1);  // beyond the last node
+  EXPECT_EQ(Run.Knoop.KnopenVorigeFase.GrondToestandLinks[130], u'K');
+  EXPECT_EQ(Run.Knoop.KnopenVorigeFase.MaxTriLineaireSpanningRechts[7], 7);
+  EXPECT_TRUE(Run.Knoop.KnopenVorigeFase.GrondAanwezigLinks[1]);
   AantalKnopen[1] = -1;
-  Knopen.VerplaatsingMoot.Vullen(5);
-  FaseToestandBewaren();
-  EXPECT_EQ(KnopenVorigeFase.VerplaatsingMoot[0], 0.02);
+  Run.Knoop.Knopen.VerplaatsingMoot.Vullen(5);
+  FaseToestandBewaren(Run);
+  EXPECT_EQ(Run.Knoop.KnopenVorigeFase.VerplaatsingMoot[0], 0.02);
 }
 
 TEST_F(PhaseState, AStressWithinTheIterationsToleranceOfALimitIsKeptAsAtThatLimit) {
@@ -140,8 +140,8 @@ TEST_F(PhaseState, AStressWithinTheIterationsToleranceOfALimitIsKeptAsAtThatLimi
       {10.03, u'K', true, u'K'},   // 0.03 kPa above the active limit
   };
   for (bool links : {false, true}) {
-    TKnoopToestand& k = Knopen;
-    MOOT& spanning = links ? KorreldrukLinksMoot : KorreldrukRechtsMoot;
+    TKnoopToestand& k = Run.Knoop.Knopen;
+    MOOT& spanning = links ? Run.Knoop.KorreldrukLinksMoot : Run.Knoop.KorreldrukRechtsMoot;
     for (int i = 0; i <= 7; ++i) {
       (links ? k.ActieveSpanningLinks : k.ActieveSpanningRechts)[i] = 10;
       (links ? k.PassieveSpanningLinks : k.PassieveSpanningRechts)[i] = 100;
@@ -151,18 +151,18 @@ TEST_F(PhaseState, AStressWithinTheIterationsToleranceOfALimitIsKeptAsAtThatLimi
       spanning[i] = knopen[i].spanning;
     }
   }
-  FaseToestandBewaren();
+  FaseToestandBewaren(Run);
   for (int i = 0; i <= 7; ++i) {
-    EXPECT_EQ(KnopenVorigeFase.GrondToestandRechts[i], knopen[i].verwacht) << "right node " << i;
-    EXPECT_EQ(KnopenVorigeFase.GrondToestandLinks[i], knopen[i].verwacht) << "left node " << i;
-    EXPECT_EQ(Knopen.GrondToestandRechts[i], knopen[i].code) << "the phase's own code, node " << i;
+    EXPECT_EQ(Run.Knoop.KnopenVorigeFase.GrondToestandRechts[i], knopen[i].verwacht) << "right node " << i;
+    EXPECT_EQ(Run.Knoop.KnopenVorigeFase.GrondToestandLinks[i], knopen[i].verwacht) << "left node " << i;
+    EXPECT_EQ(Run.Knoop.Knopen.GrondToestandRechts[i], knopen[i].code) << "the phase's own code, node " << i;
   }
   // The same stresses after a phase that ended with a criterion grown 2.5
   // times (0.05 kPa): node 2 and node 7 are at their limits now.
   EindcriteriumFase = 2.5e-6;
-  FaseToestandBewaren();
-  EXPECT_EQ(KnopenVorigeFase.GrondToestandRechts[2], u'P');
-  EXPECT_EQ(KnopenVorigeFase.GrondToestandLinks[7], u'A');
+  FaseToestandBewaren(Run);
+  EXPECT_EQ(Run.Knoop.KnopenVorigeFase.GrondToestandRechts[2], u'P');
+  EXPECT_EQ(Run.Knoop.KnopenVorigeFase.GrondToestandLinks[7], u'A');
   AantalKnopen[LengteVariant] = -1;
 }
 
@@ -196,15 +196,15 @@ TEST_F(WallStiffness, SheetPileSectionsFollowTheirLengths) {
   Rekeninvoer.Wand.DamwandGekozen = true;
   WandStijfheden(T, vlag, false);
   EXPECT_TRUE(vlag);
-  EXPECT_EQ(WerkendeBreedteMoot[0], 1);
+  EXPECT_EQ(Run.Knoop.WerkendeBreedteMoot[0], 1);
   // Node 2 at the boundary (2 m) stays in section 1; section 2 (0.2 m) is
   // shorter than an element, so node 3 enters it and node 4 section 3.
   const int sectie[] = {0, 1, 1, 2, 3, 3, 3};
   for (int i = 1; i <= 6; ++i) {
     const int s = sectie[i];
     const double B = Rekeninvoer.Wand.DamwandEig.BreedteSectie[s];
-    EXPECT_DOUBLE_EQ(StijfheidEIMoot[i], B * 2.1e8 * 1e-4 * s * 0.9) << i;
-    EXPECT_DOUBLE_EQ(WerkendeBreedteMoot[i], B);
+    EXPECT_DOUBLE_EQ(Run.Knoop.StijfheidEIMoot[i], B * 2.1e8 * 1e-4 * s * 0.9) << i;
+    EXPECT_DOUBLE_EQ(Run.Knoop.WerkendeBreedteMoot[i], B);
     EXPECT_DOUBLE_EQ(WeerstandsmomentMoot[i], B * 1e-3 * s * 0.9);
     EXPECT_DOUBLE_EQ(PlastischWeerstandsmomentMoot[i], B * 2e-3 * s * 0.9);
     EXPECT_EQ(VloeispanningMoot[i], 355 + s);
@@ -240,8 +240,8 @@ TEST_F(WallStiffness, DiaphragmWallTakesTheSideOfTheMomentAndStopsOnFailure) {
     Rekeninvoer.Wand.DiepwandEig.KruipAktief[s] = true;
     Rekeninvoer.Wand.DiepwandEig.KruipCoefficient[s] = 2;
   }
-  MomentMoot.Vullen(0);
-  MomentMoot[2] = -50;
+  Run.Knoop.MomentMoot.Vullen(0);
+  Run.Knoop.MomentMoot[2] = -50;
   Rekeninvoer.AantalBouwfasen = 2;
   T.FaseNr = 2;
   T.Run.Pass.Toestand.PassZonderFactoren = true;
@@ -253,20 +253,20 @@ TEST_F(WallStiffness, DiaphragmWallTakesTheSideOfTheMomentAndStopsOnFailure) {
   EXPECT_EQ(aanroepen[3].Dikte, 3.8);
   EXPECT_TRUE(aanroepen[0].kruip);  // last phase, pass without factors
   EXPECT_EQ(aanroepen[0].kruipCoefficient, 2);
-  EXPECT_DOUBLE_EQ(StijfheidEIMoot[4], 2e4);  // N mm2 to kN m2
-  EXPECT_EQ(WerkendeBreedteMoot[4], 1);
+  EXPECT_DOUBLE_EQ(Run.Knoop.StijfheidEIMoot[4], 2e4);  // N mm2 to kN m2
+  EXPECT_EQ(Run.Knoop.WerkendeBreedteMoot[4], 1);
   EXPECT_EQ(VloeispanningMoot[4], 435);
 
   // No creep outside the last phase; a failure ends the node loop.
   aanroepen.clear();
   stopBijAanroep = 2;
   T.FaseNr = 1;
-  StijfheidEIMoot[3] = -1;
+  Run.Knoop.StijfheidEIMoot[3] = -1;
   WandStijfheden(T, vlag, false);
   EXPECT_EQ(aanroepen.size(), 2u);
   EXPECT_FALSE(aanroepen[0].kruip);
   EXPECT_EQ(aanroepen[0].kruipCoefficient, 0);
-  EXPECT_EQ(StijfheidEIMoot[3], -1);
+  EXPECT_EQ(Run.Knoop.StijfheidEIMoot[3], -1);
   EXPECT_EQ(FoutcodeMKappa, 3);
   MKappaStijfheid = &BepalenMKappaStijfheid;
   FoutcodeMKappa = 0;

@@ -11,7 +11,7 @@
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra::proef {
 namespace {
@@ -52,7 +52,7 @@ class SoilSpring : public EngineTest {
         }
       }
     }
-    StartenFase(1);
+    StartenFase(Run, 1);
     T.FaseNr = 1;
     FaseBeginToestand(T);  // clears the node depths as well
     AantalKnopen[1] = 10;
@@ -62,10 +62,9 @@ class SoilSpring : public EngineTest {
   // The initial pass of phase 1 over all nodes, as a whole pass of the wall
   // iteration makes it, counting for the totals.
   void EersteTellendePas() {
-    TRekenrun RunP;
-    FaseRekenToestand P{RunP};
+    FaseRekenToestand P{Run};
     P.FaseNr = 1;
-    StartenFase(1);
+    StartenFase(Run, 1);
     FaseBeginToestand(P);
     AantalKnopen[1] = 10;
     for (int i = 0; i <= 10; ++i) KnoopAfstand[1][i] = i;
@@ -89,14 +88,14 @@ TEST_F(SoilSpring, StressesOfANodeInTheSecondLayer) {
   // sigma_v = 2 x 16 + 2 x 18 + 2 x 20 = 108; u = 4 x 9.81 = 39.24.
   const double sv = 108 - 4 * Rekeninvoer.Peilen.VolumegewichtWater;
   EXPECT_NEAR(T.KorrelspanningVerticaalRechts[6], sv, 1e-9);
-  EXPECT_NEAR(WaterdrukRechtsMoot[6], 4 * Rekeninvoer.Peilen.VolumegewichtWater, 1e-9);
-  EXPECT_NEAR(Knopen.ActieveSpanningRechts[6], 0.3 * sv - 2, 1e-9);
-  EXPECT_NEAR(Knopen.NeutraleSpanningRechts[6], 0.5 * sv, 1e-9);
-  EXPECT_NEAR(Knopen.PassieveSpanningRechts[6], 3 * sv + 5, 1e-9);
+  EXPECT_NEAR(Run.Knoop.WaterdrukRechtsMoot[6], 4 * Rekeninvoer.Peilen.VolumegewichtWater, 1e-9);
+  EXPECT_NEAR(Run.Knoop.Knopen.ActieveSpanningRechts[6], 0.3 * sv - 2, 1e-9);
+  EXPECT_NEAR(Run.Knoop.Knopen.NeutraleSpanningRechts[6], 0.5 * sv, 1e-9);
+  EXPECT_NEAR(Run.Knoop.Knopen.PassieveSpanningRechts[6], 3 * sv + 5, 1e-9);
   // First phase, no displacement: the stress is the neutral one.
-  EXPECT_NEAR(KorreldrukRechtsMoot[6], 0.5 * sv, 1e-9);
-  EXPECT_NEAR(KorreldrukLinksMoot[6], 0.5 * sv, 1e-9);
-  EXPECT_EQ(Knopen.GrondToestandRechts[6], u'-');
+  EXPECT_NEAR(Run.Knoop.KorreldrukRechtsMoot[6], 0.5 * sv, 1e-9);
+  EXPECT_NEAR(Run.Knoop.KorreldrukLinksMoot[6], 0.5 * sv, 1e-9);
+  EXPECT_EQ(Run.Knoop.Knopen.GrondToestandRechts[6], u'-');
   // Equal sides: no net load, the springs of both sides add up.
   EXPECT_NEAR(T.KnoopBelasting[6], 0, 1e-9);
   EXPECT_NEAR(T.KnoopVeer[6], 2 * 2000 * 1.0, 1e-9);
@@ -107,7 +106,7 @@ TEST_F(SoilSpring, LayerBoundaryBelongsToTheLayerBelow) {
   EXPECT_EQ(T.HuidigeLaag, 1);
   EXPECT_EQ(WandwrijvingActiefRechts[4], 20);
   EXPECT_EQ(WandwrijvingPassiefLinks[4], -20);
-  EXPECT_EQ(Knopen.BeddingsmodulusRechts[4], 2000);
+  EXPECT_EQ(Run.Knoop.Knopen.BeddingsmodulusRechts[4], 2000);
   EXPECT_EQ(WandwrijvingActiefRechts[3], 10);
 }
 
@@ -115,61 +114,60 @@ TEST_F(SoilSpring, NodeAtTheSurfaceHasOnlyWater) {
   Rekeninvoer.Peilen.MaaiveldLinks[1] = 3;
   Rekeninvoer.Peilen.Grondwaterstand[1][1] = 1;
   Tot(3);
-  EXPECT_FALSE(Knopen.GrondAanwezigLinks[3]);
-  EXPECT_TRUE(Knopen.GrondAanwezigRechts[3]);
-  EXPECT_EQ(Knopen.GrondToestandLinks[3], u'-');
-  EXPECT_EQ(KorreldrukLinksMoot[3], 0);
-  EXPECT_NEAR(WaterdrukLinksMoot[3], 2 * Rekeninvoer.Peilen.VolumegewichtWater, 1e-9);
+  EXPECT_FALSE(Run.Knoop.Knopen.GrondAanwezigLinks[3]);
+  EXPECT_TRUE(Run.Knoop.Knopen.GrondAanwezigRechts[3]);
+  EXPECT_EQ(Run.Knoop.Knopen.GrondToestandLinks[3], u'-');
+  EXPECT_EQ(Run.Knoop.KorreldrukLinksMoot[3], 0);
+  EXPECT_NEAR(Run.Knoop.WaterdrukLinksMoot[3], 2 * Rekeninvoer.Peilen.VolumegewichtWater, 1e-9);
   EXPECT_EQ(T.EffectieveVeerLinks[3], 0);
 }
 
 TEST_F(SoilSpring, LimitsAndStates) {
   // The wall moves 1 m to the left: the right soil unloads to its active
   // limit, the left soil is pushed to its passive limit.
-  Knopen.VerplaatsingMoot[6] = 1;
+  Run.Knoop.Knopen.VerplaatsingMoot[6] = 1;
   Tot(6);
-  EXPECT_EQ(Knopen.GrondToestandRechts[6], u'A');
-  EXPECT_EQ(Knopen.GrondToestandLinks[6], u'P');
-  EXPECT_EQ(KorreldrukRechtsMoot[6], Knopen.ActieveSpanningRechts[6]);
-  EXPECT_EQ(KorreldrukLinksMoot[6], Knopen.PassieveSpanningLinks[6]);
+  EXPECT_EQ(Run.Knoop.Knopen.GrondToestandRechts[6], u'A');
+  EXPECT_EQ(Run.Knoop.Knopen.GrondToestandLinks[6], u'P');
+  EXPECT_EQ(Run.Knoop.KorreldrukRechtsMoot[6], Run.Knoop.Knopen.ActieveSpanningRechts[6]);
+  EXPECT_EQ(Run.Knoop.KorreldrukLinksMoot[6], Run.Knoop.Knopen.PassieveSpanningLinks[6]);
   EXPECT_EQ(T.EffectieveVeerRechts[6], 0);
   EXPECT_EQ(T.EffectieveVeerLinks[6], 0);
   // A node at a limit loads the wall with its limit stress, without spring.
-  const double totaal5 = Knopen.NeutraleSpanningRechts[5] + WaterdrukRechtsMoot[5] -
-                         (Knopen.NeutraleSpanningLinks[5] + WaterdrukLinksMoot[5]);
-  const double totaal6 = Knopen.ActieveSpanningRechts[6] + WaterdrukRechtsMoot[6] -
-                         (Knopen.PassieveSpanningLinks[6] + WaterdrukLinksMoot[6]);
+  const double totaal5 = Run.Knoop.Knopen.NeutraleSpanningRechts[5] + Run.Knoop.WaterdrukRechtsMoot[5] -
+                         (Run.Knoop.Knopen.NeutraleSpanningLinks[5] + Run.Knoop.WaterdrukLinksMoot[5]);
+  const double totaal6 = Run.Knoop.Knopen.ActieveSpanningRechts[6] + Run.Knoop.WaterdrukRechtsMoot[6] -
+                         (Run.Knoop.Knopen.PassieveSpanningLinks[6] + Run.Knoop.WaterdrukLinksMoot[6]);
   EXPECT_NEAR(T.KnoopBelasting[6], (totaal5 + totaal6) / 2, 1e-9);
   EXPECT_NEAR(T.KnoopVeer[6], (0 + 2 * 2000) / 2.0, 1e-9);
   // A small move stays on the spring line: sigma = V - k u on the right.
-  Knopen.VerplaatsingMoot[6] = 0.001;
+  Run.Knoop.Knopen.VerplaatsingMoot[6] = 0.001;
   Tot(6);
-  EXPECT_NEAR(KorreldrukRechtsMoot[6], Knopen.NeutraleSpanningRechts[6] - 2000 * 0.001, 1e-9);
-  EXPECT_NEAR(KorreldrukLinksMoot[6], Knopen.NeutraleSpanningLinks[6] + 2000 * 0.001, 1e-9);
+  EXPECT_NEAR(Run.Knoop.KorreldrukRechtsMoot[6], Run.Knoop.Knopen.NeutraleSpanningRechts[6] - 2000 * 0.001, 1e-9);
+  EXPECT_NEAR(Run.Knoop.KorreldrukLinksMoot[6], Run.Knoop.Knopen.NeutraleSpanningLinks[6] + 2000 * 0.001, 1e-9);
 }
 
 TEST_F(SoilSpring, UnloadingFromThePassiveLimitOfThePreviousPhase) {
   // Phase 1 ended with the right soil of node 6 at its passive limit at
   // u = -0.1; in phase 2 the wall moves back to -0.09: the right soil
   // unloads from the old passive stress along the modulus.
-  Knopen.VerplaatsingMoot[6] = -0.1;
+  Run.Knoop.Knopen.VerplaatsingMoot[6] = -0.1;
   Tot(6);
-  ASSERT_EQ(Knopen.GrondToestandRechts[6], u'P');
-  const double sp = Knopen.PassieveSpanningRechts[6];
-  FaseToestandBewaren();
-  TRekenrun RunT2;
-  FaseRekenToestand T2{RunT2};
+  ASSERT_EQ(Run.Knoop.Knopen.GrondToestandRechts[6], u'P');
+  const double sp = Run.Knoop.Knopen.PassieveSpanningRechts[6];
+  FaseToestandBewaren(Run);
+  FaseRekenToestand T2{Run};
   T2.FaseNr = 2;
-  StartenFase(2);
-  Knopen.VerplaatsingMoot[6] = -0.09;
+  StartenFase(Run, 2);
+  Run.Knoop.Knopen.VerplaatsingMoot[6] = -0.09;
   for (int i = 1; i <= 6; ++i) {
     ElementLengtePerKnoop(T2, i);
     GrondveerMoot(T2, i);
   }
   // V = sigma_p,prev + k u_prev; sigma = V - k u = sp - 2000 x 0.01 = sp - 20.
-  EXPECT_NEAR(VeerNulspanningRechts[6], sp + 2000 * -0.1, 1e-9);
-  EXPECT_NEAR(KorreldrukRechtsMoot[6], sp - 20, 1e-9);
-  EXPECT_EQ(Knopen.GrondToestandRechts[6], u'-');
+  EXPECT_NEAR(Run.Knoop.VeerNulspanningRechts[6], sp + 2000 * -0.1, 1e-9);
+  EXPECT_NEAR(Run.Knoop.KorreldrukRechtsMoot[6], sp - 20, 1e-9);
+  EXPECT_EQ(Run.Knoop.Knopen.GrondToestandRechts[6], u'-');
 }
 
 TEST_F(SoilSpring, FurtherPastARaisedLimitFromTheReachedStress) {
@@ -189,23 +187,22 @@ TEST_F(SoilSpring, FurtherPastARaisedLimitFromTheReachedStress) {
     SCOPED_TRACE(g.kp2);
     SetUp();
     Rekeninvoer.Grondlagen.LabdaPassiefLinks[2][1] = g.kp2;
-    Knopen.VerplaatsingMoot[6] = 0.1;
+    Run.Knoop.Knopen.VerplaatsingMoot[6] = 0.1;
     Tot(6);
-    ASSERT_EQ(Knopen.GrondToestandLinks[6], u'P');
-    const double sp = Knopen.PassieveSpanningLinks[6];
+    ASSERT_EQ(Run.Knoop.Knopen.GrondToestandLinks[6], u'P');
+    const double sp = Run.Knoop.Knopen.PassieveSpanningLinks[6];
     ASSERT_NEAR(sp, 3 * 68.76 + 5, 1e-9);
-    FaseToestandBewaren();
-    TRekenrun RunT2;
-    FaseRekenToestand T2{RunT2};
+    FaseToestandBewaren(Run);
+    FaseRekenToestand T2{Run};
     T2.FaseNr = 2;
-    StartenFase(2);
-    Knopen.VerplaatsingMoot[6] = 0.1001;
+    StartenFase(Run, 2);
+    Run.Knoop.Knopen.VerplaatsingMoot[6] = 0.1001;
     for (int i = 1; i <= 6; ++i) {
       ElementLengtePerKnoop(T2, i);
       GrondveerMoot(T2, i);
     }
-    EXPECT_EQ(Knopen.GrondToestandLinks[6], g.toestand);
-    EXPECT_NEAR(KorreldrukLinksMoot[6], g.toestand == u'P' ? sp : sp + 2000 * 0.0001, 1e-9);
+    EXPECT_EQ(Run.Knoop.Knopen.GrondToestandLinks[6], g.toestand);
+    EXPECT_NEAR(Run.Knoop.KorreldrukLinksMoot[6], g.toestand == u'P' ? sp : sp + 2000 * 0.0001, 1e-9);
   }
 }
 
@@ -219,21 +216,21 @@ TEST_F(SoilSpring, NormalForceKeepsTheFrictionDirectionOfTheLastCountingPass) {
   Rekeninvoer.Wand.DamwandGekozen = false;
   Rekeninvoer.Wand.NormaalkrachtInStijfheid = true;
   Rekeninvoer.Wand.EigenGewichtDiepwand = false;
-  for (int i = 1; i <= 10; ++i) Knopen.VerplaatsingMoot[i] = 0.05;
+  for (int i = 1; i <= 10; ++i) Run.Knoop.Knopen.VerplaatsingMoot[i] = 0.05;
   T.AfbreekCriterium = 1e-6;
   T.IteratieNummer = 0;  // the initial pass, which counts
   T.IteratieFout = 0;
   KrachtenPerIteratie(T);
-  ASSERT_GT(GemobiliseerdeKrachtLinks, MaxNeutraleKrachtLinks);
+  ASSERT_GT(Run.Knoop.GemobiliseerdeKrachtLinks, Run.Knoop.MaxNeutraleKrachtLinks);
   for (int i = 1; i <= 10; ++i) {
-    VerticaleKrachtLinksMoot[1][i] = 10;
-    VerticaleKrachtRechtsMoot[1][i] = 0;
+    Run.Knoop.VerticaleKrachtLinksMoot[1][i] = 10;
+    Run.Knoop.VerticaleKrachtRechtsMoot[1][i] = 0;
   }
   T.IteratieNummer = 2;
   T.IteratieFout = 0.01;
   ASSERT_FALSE(TellendePas(T));
   KrachtenPerIteratie(T);
-  for (int i = 1; i <= 10; ++i) EXPECT_EQ(NormaalkrachtMoot[1][i], 10) << "node " << i;
+  for (int i = 1; i <= 10; ++i) EXPECT_EQ(Run.Knoop.NormaalkrachtMoot[1][i], 10) << "node " << i;
 }
 
 // The soil totals and the per-node friction forces after a sequence of
@@ -244,16 +241,16 @@ struct SoilTotals {
   bool operator==(const SoilTotals&) const = default;
 };
 
-SoilTotals Totals(int p) {
-  SoilTotals t{{GemobiliseerdeKrachtRechts, GemobiliseerdeKrachtLinks, VerticaleKrachtRechts, VerticaleKrachtLinks,
-                MaxNeutraleKrachtRechts, MaxNeutraleKrachtLinks, MaxActieveKrachtRechts, MaxActieveKrachtLinks,
-                MaxPassieveKrachtRechts, MaxPassieveKrachtLinks, WaterkrachtRechts, WaterkrachtLinks,
-                VerticaleKrachtRechtsMoot[p][10], VerticaleKrachtLinksMoot[p][10]},
+SoilTotals Totals(const TKnoopstaat& K, int p) {
+  SoilTotals t{{K.GemobiliseerdeKrachtRechts, K.GemobiliseerdeKrachtLinks, K.VerticaleKrachtRechts, K.VerticaleKrachtLinks,
+                K.MaxNeutraleKrachtRechts, K.MaxNeutraleKrachtLinks, K.MaxActieveKrachtRechts, K.MaxActieveKrachtLinks,
+                K.MaxPassieveKrachtRechts, K.MaxPassieveKrachtLinks, K.WaterkrachtRechts, K.WaterkrachtLinks,
+                K.VerticaleKrachtRechtsMoot[p][10], K.VerticaleKrachtLinksMoot[p][10]},
                {},
                {}};
   for (int i = 1; i <= 10; ++i) {
-    t.rechts[i] = VerticaleKrachtRechtsMoot[p][i];
-    t.links[i] = VerticaleKrachtLinksMoot[p][i];
+    t.rechts[i] = K.VerticaleKrachtRechtsMoot[p][i];
+    t.links[i] = K.VerticaleKrachtLinksMoot[p][i];
   }
   return t;
 }
@@ -275,25 +272,24 @@ TEST_F(SoilSpring, TotalsLeftOpenEqualTotalsSummedAtOnce) {
       for (bool open : {false, true}) {
         SCOPED_TRACE(testing::Message() << "phase " << p << ", open " << open << ", " << reeks.size()
                                         << " passes");
-        TRekenrun RunP;
-        FaseRekenToestand P{RunP};
+        FaseRekenToestand P{Run};
         P.FaseNr = p;
-        StartenFase(p);
+        StartenFase(Run, p);
         FaseBeginToestand(P);
-        VerticaleKrachtRechtsMoot[1].Vullen(7);
-        VerticaleKrachtLinksMoot[1].Vullen(-7);
-        FaseOngewijzigd = false;
+        Run.Knoop.VerticaleKrachtRechtsMoot[1].Vullen(7);
+        Run.Knoop.VerticaleKrachtLinksMoot[1].Vullen(-7);
+        Run.Knoop.FaseOngewijzigd = false;
         AantalKnopen[1] = 10;
         for (int i = 0; i <= 10; ++i) KnoopAfstand[1][i] = i;
         P.AfbreekCriterium = 1e-6;
         for (std::size_t k = 0; k < reeks.size(); ++k) {
-          for (int i = 1; i <= 10; ++i) Knopen.VerplaatsingMoot[i] = 0.002 * (k + 1) * (i % 3 - 1);
+          for (int i = 1; i <= 10; ++i) Run.Knoop.Knopen.VerplaatsingMoot[i] = 0.002 * (k + 1) * (i % 3 - 1);
           P.IteratieNummer = static_cast<int>(k);
           P.IteratieFout = reeks[k] ? 0 : 0.01;
           KrachtenPerIteratie(P, open);
         }
         OpenTotalenSommeren(P);
-        uitkomst[open] = Totals(p);
+        uitkomst[open] = Totals(Run.Knoop, p);
       }
       EXPECT_TRUE(uitkomst[0] == uitkomst[1]) << "phase " << p << ", " << reeks.size() << " passes";
       // Some pass counted: friction forces per node (phase 1's in phase 2);
@@ -339,9 +335,9 @@ TEST_F(SoilSpring, SinglePileForcesCountTheShellFactorOnce) {
     Rekeninvoer.Rekenopties.EnkelePaal = geval.paal;
     g.HandmatigeSchelpfactorLinks = g.HandmatigeSchelpfactorRechts = geval.paal;
     EersteTellendePas();
-    EXPECT_NEAR(Knopen.PassieveSpanningLinks[4], (geval.paal ? 2 : 1) * 198.52, 1e-9);
-    EXPECT_NEAR(MaxPassieveKrachtLinks, geval.passief, 1e-9);
-    EXPECT_NEAR(MaxActieveKrachtLinks, geval.actief, 1e-9);
+    EXPECT_NEAR(Run.Knoop.Knopen.PassieveSpanningLinks[4], (geval.paal ? 2 : 1) * 198.52, 1e-9);
+    EXPECT_NEAR(Run.Knoop.MaxPassieveKrachtLinks, geval.passief, 1e-9);
+    EXPECT_NEAR(Run.Knoop.MaxActieveKrachtLinks, geval.actief, 1e-9);
   }
 }
 
@@ -353,8 +349,8 @@ TEST_F(SoilSpring, AWallKeepsNoShellFactorOfASinglePileBeforeIt) {
   GrondResultaten.SchelpfactorStijfheidRechts.Vullen(3);
   GrondResultaten.SchelpfactorSterkteLinks.Vullen(3);
   EersteTellendePas();
-  EXPECT_EQ(Knopen.BeddingsmodulusRechts[6], 2000);
-  EXPECT_EQ(Knopen.BeddingsmodulusLinks[2], 1000);
+  EXPECT_EQ(Run.Knoop.Knopen.BeddingsmodulusRechts[6], 2000);
+  EXPECT_EQ(Run.Knoop.Knopen.BeddingsmodulusLinks[2], 1000);
   EXPECT_EQ(GrondResultaten.SchelpfactorSterkteLinks[6], 1);
 }
 
@@ -363,19 +359,18 @@ TEST_F(SoilSpring, NewSoilPassesThroughTheNeutralStress) {
   // the soil is there and the wall stands at u = 0.02: the new spring passes
   // through sigma_0 at that displacement.
   Rekeninvoer.Peilen.MaaiveldLinks[1] = 8;
-  Knopen.VerplaatsingMoot[6] = 0.02;
+  Run.Knoop.Knopen.VerplaatsingMoot[6] = 0.02;
   Tot(6);
-  ASSERT_FALSE(Knopen.GrondAanwezigLinks[6]);
-  FaseToestandBewaren();
-  TRekenrun RunT2;
-  FaseRekenToestand T2{RunT2};
+  ASSERT_FALSE(Run.Knoop.Knopen.GrondAanwezigLinks[6]);
+  FaseToestandBewaren(Run);
+  FaseRekenToestand T2{Run};
   T2.FaseNr = 2;
-  StartenFase(2);
+  StartenFase(Run, 2);
   for (int i = 1; i <= 6; ++i) {
     ElementLengtePerKnoop(T2, i);
     GrondveerMoot(T2, i);
   }
-  EXPECT_NEAR(KorreldrukLinksMoot[6], Knopen.NeutraleSpanningLinks[6], 1e-9);
+  EXPECT_NEAR(Run.Knoop.KorreldrukLinksMoot[6], Run.Knoop.Knopen.NeutraleSpanningLinks[6], 1e-9);
 }
 
 TEST_F(SoilSpring, LayerRowTwentyFiveCounts) {
@@ -386,15 +381,15 @@ TEST_F(SoilSpring, LayerRowTwentyFiveCounts) {
   for (int r = 2; r <= MaxLaagRij; ++r) {
     Z.LaagDiepte[1][r] = 4 + r * 0.2;  // row 25 from 9 m
     Z.GewichtDroog[1][r] = 18;
-    Z.GewichtNat[1][r] = VolumegewichtVerhangRechts[r] = 20;
+    Z.GewichtNat[1][r] = Run.Knoop.VolumegewichtVerhangRechts[r] = 20;
     Z.LabdaActief[1][r] = 0.3;
     Z.LabdaNeutraal[1][r] = 0.5;
     Z.LabdaPassief[1][r] = 3;
   }
   Z.LabdaNeutraal[1][MaxLaagRij] = 0.9;
   Tot(10);
-  EXPECT_NEAR(Knopen.NeutraleSpanningRechts[10], 0.9 * T.KorrelspanningVerticaalRechts[10], 1e-9);
-  EXPECT_NEAR(Knopen.NeutraleSpanningRechts[8], 0.5 * T.KorrelspanningVerticaalRechts[8], 1e-9);
+  EXPECT_NEAR(Run.Knoop.Knopen.NeutraleSpanningRechts[10], 0.9 * T.KorrelspanningVerticaalRechts[10], 1e-9);
+  EXPECT_NEAR(Run.Knoop.Knopen.NeutraleSpanningRechts[8], 0.5 * T.KorrelspanningVerticaalRechts[8], 1e-9);
 }
 
 TEST_F(SoilSpring, BelowAFloorWithoutEffectiveStressTheSoilCarriesNothing) {
@@ -418,23 +413,23 @@ TEST_F(SoilSpring, BelowAFloorWithoutEffectiveStressTheSoilCarriesNothing) {
   T.IteratieNummer = 0;
   KrachtenPerIteratie(T);
   ASSERT_LT(T.KorrelspanningVerticaalRechts[8], 0);
-  EXPECT_EQ(Knopen.ActieveSpanningRechts[8], 0.0001);
-  EXPECT_EQ(Knopen.NeutraleSpanningRechts[8], 0.0003);
-  EXPECT_EQ(Knopen.PassieveSpanningRechts[8], 0.001);
-  EXPECT_EQ(KorreldrukRechtsMoot[8], 0);
-  EXPECT_EQ(T.EffectieveVeerRechts[8], Knopen.BeddingsmodulusRechts[8]);
+  EXPECT_EQ(Run.Knoop.Knopen.ActieveSpanningRechts[8], 0.0001);
+  EXPECT_EQ(Run.Knoop.Knopen.NeutraleSpanningRechts[8], 0.0003);
+  EXPECT_EQ(Run.Knoop.Knopen.PassieveSpanningRechts[8], 0.001);
+  EXPECT_EQ(Run.Knoop.KorreldrukRechtsMoot[8], 0);
+  EXPECT_EQ(T.EffectieveVeerRechts[8], Run.Knoop.Knopen.BeddingsmodulusRechts[8]);
   EXPECT_GT(T.EffectieveVeerRechts[8], 0);
   // The wall moves 1 cm either way in the next pass.
   for (double u : {0.01, -0.01}) {
     SCOPED_TRACE(u);
-    for (int i = 1; i <= 10; ++i) Knopen.VerplaatsingMoot[i] = u;
+    for (int i = 1; i <= 10; ++i) Run.Knoop.Knopen.VerplaatsingMoot[i] = u;
     T.IteratieNummer = 1;
     KrachtenPerIteratie(T);
     EXPECT_EQ(T.KorrelspanningVerticaalRechts[8], 0);
     // Moving left unloads the right soil to its active limit, moving right
     // loads it to its passive one.
-    EXPECT_EQ(Knopen.GrondToestandRechts[8], u > 0 ? u'A' : u'P');
-    EXPECT_EQ(KorreldrukRechtsMoot[8], u > 0 ? 0.0001 : 0.001);
+    EXPECT_EQ(Run.Knoop.Knopen.GrondToestandRechts[8], u > 0 ? u'A' : u'P');
+    EXPECT_EQ(Run.Knoop.KorreldrukRechtsMoot[8], u > 0 ? 0.0001 : 0.001);
     EXPECT_EQ(T.EffectieveVeerRechts[8], 0);
   }
 }

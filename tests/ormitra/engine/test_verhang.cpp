@@ -18,7 +18,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra::proef {
 namespace {
@@ -98,12 +98,13 @@ class Seepage : public EngineTest, public ::testing::WithParamInterface<bool> {
 };
 
 TEST_P(Seepage, NodesAndWedgesAgreeWithTheHandCalculation) {
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
   // As a run starts phase 1: the seepage of the phase first, then the phase's
   // own start.
-  VerhangFaseVoorbereiden(1);
-  EXPECT_NEAR(VerhangRechts, iR, 1e-15);
-  EXPECT_NEAR(VerhangLinks, iL, 1e-15);
-  TRekenrun& Run = *Rekenrun;
+  VerhangFaseVoorbereiden(Run, 1);
+  EXPECT_NEAR(Run.Knoop.VerhangRechts, iR, 1e-15);
+  EXPECT_NEAR(Run.Knoop.VerhangLinks, iL, 1e-15);
   FaseRekenToestand T{Run};
   T.FaseNr = 1;
   FaseBeginToestand(T);
@@ -115,24 +116,24 @@ TEST_P(Seepage, NodesAndWedgesAgreeWithTheHandCalculation) {
   }
   for (int d : {1, 2, 3, 6, 10, 12}) {
     SCOPED_TRACE(d);
-    EXPECT_NEAR(WaterdrukRechtsMoot[d], Rechts(d).u, 1e-9);
+    EXPECT_NEAR(Run.Knoop.WaterdrukRechtsMoot[d], Rechts(d).u, 1e-9);
     EXPECT_NEAR(T.KorrelspanningVerticaalRechts[d], Rechts(d).sv, 1e-9);
   }
   for (int d : {5, 6, 8, 12}) {
     SCOPED_TRACE(d);
-    EXPECT_NEAR(WaterdrukLinksMoot[d], Links(d).u, 1e-9);
+    EXPECT_NEAR(Run.Knoop.WaterdrukLinksMoot[d], Links(d).u, 1e-9);
     EXPECT_NEAR(T.KorrelspanningVerticaalLinks[d], Links(d).sv, 1e-9);
   }
   // The extra water force of each side over its own flow path:
   // i gamma_w h^2 / 2, what the nodes' extra pore pressure adds up to.
-  EXPECT_NEAR(WaterkrachtVerhangRechts, iR * GammaW * 100 / 2, 1e-9);
-  EXPECT_NEAR(WaterkrachtVerhangLinks, iL * GammaW * 49 / 2, 1e-9);
+  EXPECT_NEAR(Run.Knoop.WaterkrachtVerhangRechts, iR * GammaW * 100 / 2, 1e-9);
+  EXPECT_NEAR(Run.Knoop.WaterkrachtVerhangLinks, iL * GammaW * 49 / 2, 1e-9);
 
   // The wedges on the plane surface: the effective vertical stress built
   // from their unit weights, row by row, gives the same numbers.
   for (Zijde zijde : {Zijde::Rechts, Zijde::Links}) {
     culmann::TGegevens g{Run};
-    culmann::Laden(g, 1, zijde);
+    culmann::Laden(Run, g, 1, zijde);
     const bool rechts = zijde == Zijde::Rechts;
     const double W = rechts ? 2 : 5, S = rechts ? 0 : 4;
     for (double z : {W + 0.5, W + 3, 11.5}) {
@@ -144,6 +145,7 @@ TEST_P(Seepage, NodesAndWedgesAgreeWithTheHandCalculation) {
 }
 
 TEST_P(Seepage, TheFirstPhaseGetsTheCorrectionOfTheSecond) {
+  const auto Rekenrun = std::make_unique<TRekenrun>();
   TRekenrun& Run = *Rekenrun;
   // Two phases with the same levels and soil, computed as a run computes
   // them: every node's water pressure alike, and the seepage's.
@@ -151,12 +153,12 @@ TEST_P(Seepage, TheFirstPhaseGetsTheCorrectionOfTheSecond) {
   TFaseStappen zonderRapport;
   VoorbereidenRun(Run);
   for (int p = 1; p <= 2; ++p) {
-    StartenFase(p);
-    VerhangFaseVoorbereiden(p);
+    StartenFase(Run, p);
+    VerhangFaseVoorbereiden(Run, p);
     BouwfaseBerekenen(Run, p, zonderRapport);
     ASSERT_FALSE(Run.FaseEinde.Gestopt()) << "phase " << p;
-    water.push_back(WaterdrukRechtsMoot);
-    water.push_back(WaterdrukLinksMoot);
+    water.push_back(Run.Knoop.WaterdrukRechtsMoot);
+    water.push_back(Run.Knoop.WaterdrukLinksMoot);
   }
   const int n = AantalKnopen[LengteVariant];
   ASSERT_GT(n, 10);

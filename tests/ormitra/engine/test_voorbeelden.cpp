@@ -23,7 +23,7 @@
 #include "ormitra/invoer/Voorbeelden.h"
 #include "tests/support/TijdelijkeMap.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra::proef {
 namespace {
@@ -45,6 +45,8 @@ class ExampleRun : public EngineTest, public ::testing::WithParamInterface<void 
   }
   ormitra::test::TijdelijkeMap map_{"ormitra-voorbeeld"};
   fs::path vorige_;
+  std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
 };
 
 // The break-off criterion of the last pass, from the phase's progress lines.
@@ -57,11 +59,11 @@ double LaatsteCriterium(const std::vector<std::string>& regels) {
 // What the soil springs may still move between the last two passes: the
 // forces then computed from the new displacements differ from those the
 // solve used by at most the springs times the criterion.
-double VeerTotaal() {
+double VeerTotaal(const TKnoopstaat& K) {
   const auto& z = KnoopAfstand[LengteVariant];
   double k = 0;
   for (int i = 1; i <= AantalKnopen[LengteVariant]; ++i)
-    k += (Knopen.BeddingsmodulusRechts[i] + Knopen.BeddingsmodulusLinks[i]) * (z[i] - z[i - 1]);
+    k += (K.Knopen.BeddingsmodulusRechts[i] + K.Knopen.BeddingsmodulusLinks[i]) * (z[i] - z[i - 1]);
   return k;
 }
 
@@ -71,17 +73,15 @@ double VeerTotaal() {
 TEST_F(ExampleRun, NewSequenceClearsTheForcesTheRunBeforeLeft) {
   VoorbeeldEenvoudig();
   VulRekeninvoer();
-  DoorrekenenFasen();
+  DoorrekenenFasen(Run);
   ASSERT_GE(Rekeninvoer.AantalBouwfasen, 3);
   using Tabellen = Reeks<MOOT, 1, MaxBouwfasen>;
-  const std::array<Tabellen*, 3> tabellen{&NormaalkrachtMoot, &VerticaleKrachtRechtsMoot, &VerticaleKrachtLinksMoot};
+  const std::array<Tabellen*, 3> tabellen{&Run.Knoop.NormaalkrachtMoot, &Run.Knoop.VerticaleKrachtRechtsMoot, &Run.Knoop.VerticaleKrachtLinksMoot};
   std::vector<Tabellen> gelaten;
   for (const Tabellen* t : tabellen) gelaten.push_back(*t);
   bool latereFase = false;  // the run left friction in a phase the sequence computes
-  for (int p = 3; p <= Rekeninvoer.AantalBouwfasen; ++p) latereFase |= !(VerticaleKrachtRechtsMoot[p] == MOOT{});
+  for (int p = 3; p <= Rekeninvoer.AantalBouwfasen; ++p) latereFase |= !(Run.Knoop.VerticaleKrachtRechtsMoot[p] == MOOT{});
   ASSERT_TRUE(latereFase);
-
-  TRekenrun Run;
 
   FaseRekenToestand T{Run};
   for (int begin : {3, 1}) {
@@ -98,9 +98,9 @@ TEST_P(ExampleRun, EveryPhaseInEquilibrium) {
   GetParam()();
   VulRekeninvoer();
   int berekend = 0;
-  DoorrekenenFasen([&](int p) {
+  DoorrekenenFasen(Run, [&](int p) {
     ++berekend;
-    const TEvenwicht e = EvenwichtFase(p);
+    const TEvenwicht e = EvenwichtFase(Run, p);
     const double criterium = LaatsteCriterium(opname.voortgang);
     ASSERT_GT(criterium, 0);
     // Every phase within 1e-3 of its largest force, the floor phases too.
@@ -112,7 +112,7 @@ TEST_P(ExampleRun, EveryPhaseInEquilibrium) {
     // (springs 7.1e5 kN/m), but the remainder found is 0.33 kN, 1.3e-4 of
     // the largest force.
     EXPECT_GT(e.Grootste, 0) << "phase " << p;
-    EXPECT_LT(std::fabs(e.Kracht), std::min(1e-3 * e.Grootste, criterium * VeerTotaal() + 1e-4 * e.Grootste))
+    EXPECT_LT(std::fabs(e.Kracht), std::min(1e-3 * e.Grootste, criterium * VeerTotaal(Run.Knoop) + 1e-4 * e.Grootste))
         << "phase " << p << " criterion " << criterium;
     EXPECT_LT(std::fabs(e.Moment), 1e-3 * e.Grootste * Rekeninvoer.Wand.LengteWand) << "phase " << p;
     // The floor only pushes: on the left side (2) towards the left, a force
@@ -126,10 +126,10 @@ TEST_P(ExampleRun, EveryPhaseInEquilibrium) {
     // Shear force from the top down to the last node but one: what remains
     // at the toe is the last element's share.
     const int n = AantalKnopen[LengteVariant];
-    EXPECT_LT(std::fabs(DwarskrachtMoot[n - 1]), 0.05 * e.Grootste) << "phase " << p;
+    EXPECT_LT(std::fabs(Run.Knoop.DwarskrachtMoot[n - 1]), 0.05 * e.Grootste) << "phase " << p;
   });
   EXPECT_EQ(berekend, Rekeninvoer.AantalBouwfasen);
-  EXPECT_FALSE(FasenRun().FaseEinde.Gestopt());
+  EXPECT_FALSE(Run.FaseEinde.Gestopt());
   EXPECT_TRUE(rapport.regels.empty());  // no stop block or failure
 }
 
@@ -142,19 +142,19 @@ TEST_F(ExampleRun, TheWaterForceUnderAFloorIsThatOfThePressuresPrinted) {
   VoorbeeldOnderwaterbeton();
   VulRekeninvoer();
   int vloeren = 0;
-  DoorrekenenFasen([&](int p) {
+  DoorrekenenFasen(Run, [&](int p) {
     if (OnderwaterbetonZijde[p] != 2) return;
     ++vloeren;
     const auto& z = KnoopAfstand[LengteVariant];
     double som = 0;
     for (int c = 2; c <= AantalKnopen[LengteVariant]; ++c)
-      som += (z[c] - z[c - 1]) * (WaterdrukLinksMoot[c] + WaterdrukLinksMoot[c - 1]) / 2;
-    EXPECT_NEAR(WaterkrachtLinks, som, 1e-9 * som) << "phase " << p;
+      som += (z[c] - z[c - 1]) * (Run.Knoop.WaterdrukLinksMoot[c] + Run.Knoop.WaterdrukLinksMoot[c - 1]) / 2;
+    EXPECT_NEAR(Run.Knoop.WaterkrachtLinks, som, 1e-9 * som) << "phase " << p;
     // Phase 5 pumps the pit down to 12 m: (20 - 12)^2 / 2 x 9.81 = 313.9
     // kN/m with its own level, while under the floor the water of phase 4's
     // level at 3 m still stands: some 1,000 kN/m.
     if (p == 5) {
-      EXPECT_GT(WaterkrachtLinks, 3 * 313.92);
+      EXPECT_GT(Run.Knoop.WaterkrachtLinks, 3 * 313.92);
     }
   });
   EXPECT_EQ(vloeren, 2);
@@ -185,12 +185,12 @@ TEST_F(ExampleRun, DiaphragmWallStrutForceDoesNotHangOnTheLastDigitsOfTheIterati
   Rekeninvoer.Wand.EigenGewichtDiepwand = false;
   Rekeninvoer.Wand.ExcentriteitSchuifkrachtenGrond = false;
   double strut2 = 0;
-  DoorrekenenFasen([&](int p) {
+  DoorrekenenFasen(Run, [&](int p) {
     if (p == 7) strut2 = VerendSteunpuntKracht[2];
   });
   MKappaStijfheid = &BepalenMKappaStijfheid;
   ASSERT_EQ(Rekeninvoer.AantalBouwfasen, 10);
-  EXPECT_FALSE(FasenRun().FaseEinde.Gestopt());
+  EXPECT_FALSE(Run.FaseEinde.Gestopt());
   EXPECT_NEAR(strut2, 29.38, 0.01);
 }
 
@@ -202,33 +202,32 @@ TEST_F(ExampleRun, DiaphragmWallStrutForceDoesNotHangOnTheLastDigitsOfTheIterati
 // phase's own end state would give others: its passes start from where they
 // ended.
 TEST_F(ExampleRun, APhaseComputedAgainFromItsStartCopyGivesItsNumbersToTheBit) {
-  TRekenrun Run;
   for (void (*voorbeeld)() : {&VoorbeeldEenvoudig, &VoorbeeldOnderwaterbeton, &VoorbeeldDiepwand}) {
     voorbeeld();
     VulRekeninvoer();
     VoorbereidenRun(Run);
     for (int p = 1; p <= Rekeninvoer.AantalBouwfasen; ++p) {
       SCOPED_TRACE(testing::Message() << Rekeninvoer.Wand.DamwandGekozen << " phase " << p);
-      StartenFase(p);
+      StartenFase(Run, p);
       TFaseEindToestand begin;
       begin.BewarenVoorHerberekening(Run, p);
       ASSERT_FALSE(BouwfaseRekenen(Run, p).Gestopt());
-      const TKnoopToestand knopen = Knopen;
-      const MOOT M = MomentMoot, V = DwarskrachtMoot, EI = StijfheidEIMoot;
+      const TKnoopToestand knopen = Run.Knoop.Knopen;
+      const MOOT M = Run.Knoop.MomentMoot, V = Run.Knoop.DwarskrachtMoot, EI = Run.Knoop.StijfheidEIMoot;
       const auto ankers = AnkerKrachtRechts;
       const auto steunen = VerendSteunpuntKracht;
       const auto vloer = std::pair{OnderwaterbetonKrachtBoven[p], OnderwaterbetonKrachtOnder[p]};
       begin.Terugzetten(Run);
       ASSERT_FALSE(BouwfaseRekenen(Run, p).Gestopt());
       const auto gelijk = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-      EXPECT_TRUE(gelijk(Knopen, knopen));
-      EXPECT_TRUE(gelijk(MomentMoot, M));
-      EXPECT_TRUE(gelijk(DwarskrachtMoot, V));
-      EXPECT_TRUE(gelijk(StijfheidEIMoot, EI));
+      EXPECT_TRUE(gelijk(Run.Knoop.Knopen, knopen));
+      EXPECT_TRUE(gelijk(Run.Knoop.MomentMoot, M));
+      EXPECT_TRUE(gelijk(Run.Knoop.DwarskrachtMoot, V));
+      EXPECT_TRUE(gelijk(Run.Knoop.StijfheidEIMoot, EI));
       EXPECT_TRUE(gelijk(AnkerKrachtRechts, ankers));
       EXPECT_TRUE(gelijk(VerendSteunpuntKracht, steunen));
       EXPECT_TRUE(gelijk(std::pair{OnderwaterbetonKrachtBoven[p], OnderwaterbetonKrachtOnder[p]}, vloer));
-      FaseToestandBewaren();
+      FaseToestandBewaren(Run);
     }
   }
 }
@@ -241,13 +240,13 @@ TEST_P(ExampleRun, AStateWithinItsLimitsProvesThePhaseCanStand) {
   GetParam()();
   VulRekeninvoer();
   int bewezen = 0, fasen = 0;
-  DoorrekenenFasen([&](int p) {
-    const TGrensProbleem& P = FasenRun().GrensProbleem;
+  DoorrekenenFasen(Run, [&](int p) {
+    const TGrensProbleem& P = Run.GrensProbleem;
     ASSERT_EQ(P.FaseNr, p);
     const bool vrij = std::all_of(P.Krachten.begin(), P.Krachten.end(),
                                   [](const TGrensKracht& k) { return k.Soort == TGrensKracht::TSoort::Anker; });
     fasen += vrij;
-    if (HaalbaarDoorToestand(P)) {
+    if (HaalbaarDoorToestand(Run, P)) {
       ++bewezen;
       EXPECT_TRUE(GrensevenwichtHaalbaar(P)) << "phase " << p;
       EXPECT_TRUE(GrensevenwichtHaalbaarLP(P)) << "phase " << p;

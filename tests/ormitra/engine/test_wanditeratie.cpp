@@ -24,7 +24,7 @@
 #include "ormitra/model/Melding.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra::proef {
 namespace {
@@ -66,6 +66,7 @@ class BeamTest : public EngineTest {
 
   // The run the phases are computed in.
   const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
   void Rekenen() {
     DoorrekenenFasen(*Rekenrun);
     ASSERT_FALSE(Rekenrun->FaseEinde.Gestopt());
@@ -80,14 +81,14 @@ TEST_F(BeamTest, TwoSupportsWithAForceInTheMiddle) {
   Rekenen();
   const double P = 100, L = 6;
   const int m = Knoop(5);
-  EXPECT_NEAR(MomentMoot[m], P * L / 4, 1e-3 * P * L / 4);  // 150 kNm
-  const MOOT& w = Knopen.VerplaatsingMoot;
+  EXPECT_NEAR(Run.Knoop.MomentMoot[m], P * L / 4, 1e-3 * P * L / 4);  // 150 kNm
+  const MOOT& w = Run.Knoop.Knopen.VerplaatsingMoot;
   const double u = w[m] - (w[Knoop(2)] + w[Knoop(8)]) / 2;
   const double verwacht = P * L * L * L / (48 * EI);  // 3.861e-3 m
   EXPECT_NEAR(u, verwacht, 1e-3 * verwacht);
   // The overhangs carry no moment; the wall pushes each support with half
   // the force.
-  EXPECT_NEAR(MomentMoot[Knoop(1)], 0, 1e-6);
+  EXPECT_NEAR(Run.Knoop.MomentMoot[Knoop(1)], 0, 1e-6);
   EXPECT_NEAR(VastSteunpuntKracht[1], P / 2, 1e-3 * P);
   EXPECT_NEAR(VastSteunpuntKracht[2], P / 2, 1e-3 * P);
   // A linear problem converges in the least number of passes.
@@ -107,19 +108,19 @@ TEST_F(BeamTest, FixedEndWithAForceAtTheTop) {
   Inklemmingen.InklemmingDiepte[1][j] = 9;
   Kracht(0, 50);
   Rekenen();
-  const int m = InklemmingKnoop[1];
+  const int m = Run.Knoop.InklemmingKnoop[1];
   const double a = KnoopAfstand[1][m], h = KnoopAfstand[1][m + 1] - a;
   EXPECT_DOUBLE_EQ(a, 9);
   const double P = 50;
   const double verwacht = P * a * a * a / (3 * EI) + P * a * a * h / (4 * EI);  // 0.1049 m, h = 0.077
-  EXPECT_NEAR(Knopen.VerplaatsingMoot[0], verwacht, 1e-3 * verwacht);
-  EXPECT_NEAR(std::fabs(MomentMoot[m]), P * a, 1e-3 * P * a);
+  EXPECT_NEAR(Run.Knoop.Knopen.VerplaatsingMoot[0], verwacht, 1e-3 * verwacht);
+  EXPECT_NEAR(std::fabs(Run.Knoop.MomentMoot[m]), P * a, 1e-3 * P * a);
   // The moment line of a cantilever is straight: P z.
   for (int k : {m / 4, m / 2, 3 * m / 4}) {
     const double z = KnoopAfstand[1][k];
-    EXPECT_NEAR(std::fabs(MomentMoot[k]), P * z, 1e-3 * P * z) << k;
+    EXPECT_NEAR(std::fabs(Run.Knoop.MomentMoot[k]), P * z, 1e-3 * P * z) << k;
   }
-  EXPECT_NEAR(MomentMoot[m + 2], 0, 1e-6);  // nothing below the fixity
+  EXPECT_NEAR(Run.Knoop.MomentMoot[m + 2], 0, 1e-6);  // nothing below the fixity
 }
 
 TEST_F(BeamTest, PointMomentGivesStraightMomentLines) {
@@ -134,17 +135,17 @@ TEST_F(BeamTest, PointMomentGivesStraightMomentLines) {
   const int i5 = Knoop(5);
   int k = 0;
   while (z[k] < 3.5) ++k;
-  const double helling = MomentMoot[k] / (z[k] - 2);
+  const double helling = Run.Knoop.MomentMoot[k] / (z[k] - 2);
   EXPECT_NEAR(std::fabs(helling), 10, 1e-3 * 10);
   for (int i = 0; i <= AantalKnopen[1]; ++i) {
     if (i == i5 || i == i5 - 1) continue;  // the element that carries the couple
     double verwacht = 0;
     if (z[i] > 2 && z[i] < 5) verwacht = helling * (z[i] - 2);
     if (z[i] > 5 && z[i] < 8) verwacht = helling * (z[i] - 8);
-    ASSERT_NEAR(MomentMoot[i], verwacht, 1e-3 * 30) << "node " << i << " at " << z[i];
+    ASSERT_NEAR(Run.Knoop.MomentMoot[i], verwacht, 1e-3 * 30) << "node " << i << " at " << z[i];
   }
   // The jump across the moment is the moment itself.
-  EXPECT_NEAR(std::fabs(MomentMoot[i5 - 1] - MomentMoot[i5 + 1] - helling * (z[i5 - 1] - z[i5 + 1])), 60, 0.1);
+  EXPECT_NEAR(std::fabs(Run.Knoop.MomentMoot[i5 - 1] - Run.Knoop.MomentMoot[i5 + 1] - helling * (z[i5 - 1] - z[i5 + 1])), 60, 0.1);
 }
 
 TEST_F(BeamTest, LongWallOnAnElasticBed) {
@@ -166,15 +167,15 @@ TEST_F(BeamTest, LongWallOnAnElasticBed) {
   Kracht(0, H);
   Rekenen();
   const double k = 2 * kZijde;
-  const double beta = std::pow(k / (4 * EI), 0.25);                                    // 0.3827 1/m
-  EXPECT_NEAR(Knopen.VerplaatsingMoot[0], 2 * H * beta / k, 0.01 * 2 * H * beta / k);  // 7.654 mm
+  const double beta = std::pow(k / (4 * EI), 0.25);                                              // 0.3827 1/m
+  EXPECT_NEAR(Run.Knoop.Knopen.VerplaatsingMoot[0], 2 * H * beta / k, 0.01 * 2 * H * beta / k);  // 7.654 mm
   int iMax = 0;
   for (int i = 0; i <= AantalKnopen[1]; ++i)
-    if (std::fabs(MomentMoot[i]) > std::fabs(MomentMoot[iMax])) iMax = i;
-  EXPECT_NEAR(std::fabs(MomentMoot[iMax]), 0.3224 * H / beta, 0.01 * 0.3224 * H / beta);  // 84.25 kNm
-  EXPECT_NEAR(KnoopAfstand[1][iMax], std::numbers::pi / (4 * beta), 0.2);                 // 2.05 m, within one element
-  for (int i = 1; i <= AantalKnopen[1]; ++i) ASSERT_EQ(Knopen.GrondToestandRechts[i], u'-') << i;
-  const TEvenwicht e = EvenwichtFase(1);
+    if (std::fabs(Run.Knoop.MomentMoot[i]) > std::fabs(Run.Knoop.MomentMoot[iMax])) iMax = i;
+  EXPECT_NEAR(std::fabs(Run.Knoop.MomentMoot[iMax]), 0.3224 * H / beta, 0.01 * 0.3224 * H / beta);  // 84.25 kNm
+  EXPECT_NEAR(KnoopAfstand[1][iMax], std::numbers::pi / (4 * beta), 0.2);                           // 2.05 m, within one element
+  for (int i = 1; i <= AantalKnopen[1]; ++i) ASSERT_EQ(Run.Knoop.Knopen.GrondToestandRechts[i], u'-') << i;
+  const TEvenwicht e = EvenwichtFase(Run, 1);
   EXPECT_LT(std::fabs(e.Kracht), 1e-3 * e.Grootste);
 }
 
@@ -186,8 +187,8 @@ TEST_F(BeamTest, BlownUpSolutionWhereAnEquilibriumExistsIsASingularSystem) {
   // but no method found it, and why (the wall ran off), not that the wall
   // is short, and never passes as converged.
   Kracht(5, 100);
-  DoorrekenenFasen();
-  EXPECT_TRUE(FasenRun().FaseEinde.Gestopt());
+  DoorrekenenFasen(Run);
+  EXPECT_TRUE(Run.FaseEinde.Gestopt());
   EXPECT_TRUE(UitvoerAfgesloten);
   ASSERT_EQ(rapport.regels.size(), 10u);
   EXPECT_EQ(opname.piepen.front(), platform::PiepSoort::Fout);
@@ -204,22 +205,21 @@ TEST_F(BeamTest, BlownUpSolutionWhereAnEquilibriumExistsIsASingularSystem) {
 }
 
 TEST_F(BeamTest, BlownUpInPhiCReductionIsNotStable) {
-  TRekenrun Run;
   // During the phi-c reduction a blown-up solution is a collapse: no block,
   // the wall is not stable.
   PhiCReductie = true;
   Kracht(5, 100);
   VoorbereidenRun(Run);
   Run.Toestand.PhiCReductieBezig = true;
-  StartenFase(1);
+  StartenFase(Run, 1);
   EXPECT_TRUE(BouwfaseRekenen(Run, 1).Gestopt());
   EXPECT_TRUE(rapport.regels.empty());
 }
 
 TEST_F(BeamTest, FloatingWallIsImpossible) {
   Rekeninvoer.Peilen.MaaiveldLinks[1] = 10;
-  DoorrekenenFasen();
-  EXPECT_TRUE(FasenRun().FaseEinde.Onmogelijk());
+  DoorrekenenFasen(Run);
+  EXPECT_TRUE(Run.FaseEinde.Onmogelijk());
   ASSERT_EQ(rapport.regels.size(), 9u);
   EXPECT_EQ(rapport.regels[1], CourierRun(14, true, KleurRood) + RapportTekst(844) + "1");
   // The sentence names the level and the toe, not a wall that is too short
@@ -242,7 +242,6 @@ TEST_F(BeamTest, SoilWithoutStrengthFailsThePhase) {
     Z.LabdaActief[1][0] = Z.LabdaNeutraal[1][0] = Z.LabdaPassief[1][0] = 0;
   }
   Kracht(5, 100);
-  TRekenrun Run;
   DoorrekenenFasen(Run);
   EXPECT_TRUE(Run.FaseEinde.Gestopt());
   EXPECT_FALSE(Run.Toestand.BouwfaseGeslaagd);
@@ -267,7 +266,6 @@ TEST_F(BeamTest, SoilWithoutStrengthFailsThePhase) {
 // element length, the system must be the one a fresh assembly gives, to the
 // bit, and the change must show in it.
 TEST_F(BeamTest, SharedBeamRowsFollowAChangedStiffnessOrLength) {
-  TRekenrun Run;
   VastSteunpunt(2);
   VastSteunpunt(8);
   Kracht(5, 100);
@@ -292,7 +290,7 @@ TEST_F(BeamTest, SharedBeamRowsFollowAChangedStiffnessOrLength) {
   StelselOpbouwen(*gedeeld, n, 0);
   const std::vector<double> eerst = rijen(*gedeeld);
   const std::function<void(FaseRekenToestand&)> veranderingen[] = {
-      [](FaseRekenToestand&) { StijfheidEIMoot[7] *= 0.5; },
+      [](FaseRekenToestand& T) { T.Run.Knoop.StijfheidEIMoot[7] *= 0.5; },
       [](FaseRekenToestand& T) { T.ElementLengteMoot[4] *= 1.25; },
   };
   std::vector<double> vorige = eerst;
@@ -341,7 +339,6 @@ double RelatieveRest(TWandStelsel& A, const TWandStelsel& X, int n) {
 // regular and is solved with row exchanges. Where every pivot stands the two
 // solvers agree; a wall held by no spring at all floats and stays singular.
 TEST_F(BeamTest, AZeroToePivotIsSolvedOnlyASingularSystemIsNot) {
-  TRekenrun Run;
   // The node model of a supported wall; the system below is the test's own,
   // with no support springs in it.
   VastSteunpunt(2);
@@ -391,10 +388,12 @@ TEST_F(BeamTest, AZeroToePivotIsSolvedOnlyASingularSystemIsNot) {
 // (the lanes and what is left over), ties of opposite sign, no change, a change
 // that is not a number, and the memory takes nodes 1..n only.
 TEST(PassError, LargestChangeAsAPlainScanFindsIt) {
-  const auto scan = [](const MOOT& geheugen, int n) {
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
+  const auto scan = [&Run](const MOOT& geheugen, int n) {
     double fout = 0;
     for (int i = 1; i <= n; ++i) {
-      const double d = geheugen[i] - Knopen.VerplaatsingMoot[i];
+      const double d = geheugen[i] - Run.Knoop.Knopen.VerplaatsingMoot[i];
       if (std::fabs(d) > std::fabs(fout)) fout = d;
     }
     return fout;
@@ -424,15 +423,14 @@ TEST(PassError, LargestChangeAsAPlainScanFindsIt) {
     const int n = static_cast<int>(g.geheugen.size()) - 1;
     MOOT geheugen{};
     geheugen.Vullen(-7);
-    for (int i = 0; i <= n; ++i) geheugen[i] = g.geheugen[i], Knopen.VerplaatsingMoot[i] = g.nieuw[i];
+    for (int i = 0; i <= n; ++i) geheugen[i] = g.geheugen[i], Run.Knoop.Knopen.VerplaatsingMoot[i] = g.nieuw[i];
     const double verwacht = scan(geheugen, n);
-    const double fout = GrootsteVerschil(geheugen, n);
+    const double fout = GrootsteVerschil(Run.Knoop, geheugen, n);
     EXPECT_EQ(std::memcmp(&fout, &verwacht, sizeof fout), 0) << g.naam << " n=" << n << ": " << fout << " against " << verwacht;
     EXPECT_EQ(geheugen[0], g.geheugen[0]) << g.naam;
     for (int i = 1; i <= n; ++i) EXPECT_EQ(geheugen[i], g.nieuw[i]) << g.naam << " node " << i;
     EXPECT_EQ(geheugen[n + 1], -7) << g.naam;
   }
-  Knopen.VerplaatsingMoot.Vullen(0);
 }
 
 // The rules after each pass, driven with chosen errors.
@@ -556,7 +554,7 @@ class AnchorBehaviour : public BeamTest {
   }
   // Flexibility of the cantilever at the anchor's depth for a force there.
   double Flexibiliteit() const {
-    const int m = InklemmingKnoop[1];
+    const int m = Run.Knoop.InklemmingKnoop[1];
     const double a = KnoopAfstand[1][m] - 0.5, h = KnoopAfstand[1][m + 1] - KnoopAfstand[1][m];
     return (a * a * a / 3 + a * a * h / 4) / EI;
   }
@@ -569,13 +567,13 @@ TEST_F(AnchorBehaviour, SpringAndYield) {
   // Two springs in parallel: the anchor takes k / (k + 1/c) of the force.
   const double anker = 100 * k / (k + 1 / c);
   EXPECT_NEAR(AnkerKrachtRechts[1], anker, 1e-3 * anker);
-  EXPECT_NEAR(Knopen.VerplaatsingMoot[AnkerKnoop[1]], (100 - anker) * c, 1e-3 * (100 - anker) * c);
+  EXPECT_NEAR(Run.Knoop.Knopen.VerplaatsingMoot[Run.Knoop.AnkerKnoop[1]], (100 - anker) * c, 1e-3 * (100 - anker) * c);
 
   // Yielding at 40 kN: the cantilever carries the other 60.
   Verankering.AnkerTypeVloeikracht[1] = 40;
   Rekenen();
   EXPECT_NEAR(AnkerKrachtRechts[1], 40, 1e-9);
-  EXPECT_NEAR(Knopen.VerplaatsingMoot[AnkerKnoop[1]], 60 * c, 1e-3 * 60 * c);
+  EXPECT_NEAR(Run.Knoop.Knopen.VerplaatsingMoot[Run.Knoop.AnkerKnoop[1]], 60 * c, 1e-3 * 60 * c);
 }
 
 TEST_F(AnchorBehaviour, SlackAndPrestressed) {
@@ -583,7 +581,7 @@ TEST_F(AnchorBehaviour, SlackAndPrestressed) {
   Kracht(0.5, -100);
   Rekenen();
   EXPECT_EQ(AnkerKrachtRechts[1], 0);
-  EXPECT_NEAR(Knopen.VerplaatsingMoot[AnkerKnoop[1]], -100 * Flexibiliteit(), 1e-3 * 100 * Flexibiliteit());
+  EXPECT_NEAR(Run.Knoop.Knopen.VerplaatsingMoot[Run.Knoop.AnkerKnoop[1]], -100 * Flexibiliteit(), 1e-3 * 100 * Flexibiliteit());
 
   // Prestressed in the phase of its installation: a constant force that
   // pulls the wall towards the anchor.
@@ -591,7 +589,7 @@ TEST_F(AnchorBehaviour, SlackAndPrestressed) {
   Verankering.AnkerTypeVoorspanning[1] = 25;
   Rekenen();
   EXPECT_DOUBLE_EQ(AnkerKrachtRechts[1], 25);
-  EXPECT_NEAR(Knopen.VerplaatsingMoot[AnkerKnoop[1]], -25 * Flexibiliteit(), 1e-3 * 25 * Flexibiliteit());
+  EXPECT_NEAR(Run.Knoop.Knopen.VerplaatsingMoot[Run.Knoop.AnkerKnoop[1]], -25 * Flexibiliteit(), 1e-3 * 25 * Flexibiliteit());
 }
 
 // A probabilistic run calculates its phase as any other run does at the
@@ -601,14 +599,14 @@ TEST_F(AnchorBehaviour, SlackAndPrestressed) {
 TEST_F(AnchorBehaviour, PrestressedInAProbabilisticRunAsInAnyOther) {
   Verankering.AnkerTypeVoorspanning[1] = 25;
   Rekenen();
-  const double u = Knopen.VerplaatsingMoot[AnkerKnoop[1]];
+  const double u = Run.Knoop.Knopen.VerplaatsingMoot[Run.Knoop.AnkerKnoop[1]];
   Rekeninvoer.Rekenopties.ProbabilistischeBerekening = true;
   FaseProbabilistisch = 1;
   Rekenrun->Toestand.MootIndelingOpnieuw = true;
-  Nullen(Knopen.VerplaatsingMoot);
+  Nullen(Run.Knoop.Knopen.VerplaatsingMoot);
   Rekenen();
   EXPECT_DOUBLE_EQ(AnkerKrachtRechts[1], 25);
-  EXPECT_NEAR(Knopen.VerplaatsingMoot[AnkerKnoop[1]], u, 1e-3 * std::fabs(u));
+  EXPECT_NEAR(Run.Knoop.Knopen.VerplaatsingMoot[Run.Knoop.AnkerKnoop[1]], u, 1e-3 * std::fabs(u));
 }
 
 // An inclined anchor (a strut on the left) at 0.5 m on the same cantilever,
@@ -654,7 +652,7 @@ class InclinedAnchor : public AnchorBehaviour, public ::testing::WithParamInterf
   // Force and displacement towards the anchor, whichever side it is on.
   double Ankerkracht() const { return GetParam().links ? -AnkerKrachtLinks[1] : AnkerKrachtRechts[1]; }
   double Verplaatsing() const {
-    const double u = Knopen.VerplaatsingMoot[AnkerKnoop[1]];
+    const double u = Run.Knoop.Knopen.VerplaatsingMoot[Run.Knoop.AnkerKnoop[1]];
     return GetParam().links ? -u : u;
   }
 };
@@ -707,7 +705,7 @@ TEST_F(AnchorBehaviour, InclinedPrestressedAnchorIsLockedWithTheSameSpring) {
   HorizontaleKrachten.Plaats[2][1] = 0.5;
   HorizontaleKrachten.Grootte[2][1] = 100;
   std::vector<double> kracht;
-  DoorrekenenFasen([&](int) { kracht.push_back(AnkerKrachtRechts[1]); });
+  DoorrekenenFasen(Run, [&](int) { kracht.push_back(AnkerKrachtRechts[1]); });
   ASSERT_EQ(kracht.size(), 2u);
   const double c = Flexibiliteit(), k = EA * cosA * cosA / 10;
   EXPECT_NEAR(kracht[0], P * cosA, 1e-9);
@@ -761,9 +759,10 @@ void MKappaConstant(double, double, double, double, double, double, double, doub
 
 // A relation whose stiffness alternates between EI and 2 EI from one
 // evaluation of the wall to the next, uniform over the nodes, that notes the
-// stiffness each evaluation finds at node 1: the one the solves since the
-// previous evaluation used.
+// stiffness each evaluation finds at node 1 of the run followed: the one the
+// solves since the previous evaluation used.
 std::vector<double> GebruikteEI;
+const TKnoopstaat* GevolgdeKnopen = nullptr;
 // The section state of the run the relation is evaluated in.
 const TDiepwandResultaten* GemetenDiepwand = nullptr;
 void MKappaPerEvaluatie(double, double, double, double, double, double, double, double, double, double, double,
@@ -771,7 +770,7 @@ void MKappaPerEvaluatie(double, double, double, double, double, double, double, 
                         double& EInmm2, double&, double&, std::uint8_t&, double&, bool Eind, bool&, bool, bool,
                         double) {
   const bool knoop1 = &Mr == &GemetenDiepwand->MrLinks[1] || &Mr == &GemetenDiepwand->MrRechts[1];
-  if (knoop1 && !Eind) GebruikteEI.push_back(StijfheidEIMoot[1]);
+  if (knoop1 && !Eind) GebruikteEI.push_back(GevolgdeKnopen->StijfheidEIMoot[1]);
   const int evaluatie = static_cast<int>(GebruikteEI.size()) - 1;
   EInmm2 = (evaluatie % 2 ? 2 : 1) * EI * 1e9;
 }
@@ -803,8 +802,8 @@ class DiaphragmWall : public BeamTest {
 TEST_F(DiaphragmWall, StiffnessLoopWithConstantStiffness) {
   Rekeninvoer.Wand.EigenGewichtDiepwand = false;  // no normal force, no second-order terms
   Rekenen();
-  EXPECT_NEAR(MomentMoot[Knoop(5)], 150, 0.15);
-  const MOOT& w = Knopen.VerplaatsingMoot;
+  EXPECT_NEAR(Run.Knoop.MomentMoot[Knoop(5)], 150, 0.15);
+  const MOOT& w = Run.Knoop.Knopen.VerplaatsingMoot;
   const double u = w[Knoop(5)] - (w[Knoop(2)] + w[Knoop(8)]) / 2;
   EXPECT_NEAR(u, 100 * 216 / (48 * EI), 1e-3 * 100 * 216 / (48 * EI));
   // Step 1 compares with no earlier step, step 2 finds the same wall.
@@ -854,6 +853,7 @@ TEST_F(DiaphragmWall, StiffnessLoopDampsByTheStepTable) {
   MKappaStijfheid = &MKappaPerEvaluatie;
   GemetenDiepwand = &Rekenrun->Pass.Diepwand;
   GebruikteEI.clear();
+  GevolgdeKnopen = &Run.Knoop;
   Rekeninvoer.Wand.EigenGewichtDiepwand = false;
   Rekenen();
   // Evaluation 0 at the start of the phase, evaluation k + 1 in step k.
@@ -879,16 +879,16 @@ TEST_F(DiaphragmWall, StiffnessLoopDampsByTheStepTable) {
 TEST_F(DiaphragmWall, SelfWeightGivesCompressionAndSecondOrder) {
   Rekenen();
   // Self weight of the wall: 0.8 m x 24 kN/m3 per metre of depth.
-  EXPECT_NEAR(NormaalkrachtMoot[1][Knoop(5)], -5 * 0.8 * 24, 1e-9);
+  EXPECT_NEAR(Run.Knoop.NormaalkrachtMoot[1][Knoop(5)], -5 * 0.8 * 24, 1e-9);
   // The compression bends the wall a little further, by the order of
   // N / N_cr with N_cr = pi^2 EI / 6^2 = 31960 kN of the span and N up to
   // 192 kN in it: some 0.6 %, well below 1 %.
-  const MOOT& w = Knopen.VerplaatsingMoot;
+  const MOOT& w = Run.Knoop.Knopen.VerplaatsingMoot;
   const double u = w[Knoop(5)] - (w[Knoop(2)] + w[Knoop(8)]) / 2;
   const double u1 = 100 * 216 / (48 * EI);
   EXPECT_GT(u, u1);
   EXPECT_LT(u, u1 * 1.01);
-  EXPECT_GT(MomentMoot[Knoop(5)], 150);
+  EXPECT_GT(Run.Knoop.MomentMoot[Knoop(5)], 150);
 }
 
 TEST_F(DiaphragmWall, ErrorInTheFinalStiffnessDoesNotStopThePhase) {

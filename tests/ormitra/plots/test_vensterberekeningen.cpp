@@ -10,7 +10,7 @@
 #include "ormitra/engine/Culmann.h"
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/Grondveer.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
 #include "ormitra/run/Rekenstart.h"
@@ -19,6 +19,7 @@
 #include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/plots/MKappaDiagram.h"
+#include "ormitra/run/Rekenstart.h"
 #include "ormitra/vensterkern/Grondconstanten.h"
 #include "tests/ormitra/vensterkern/GrondOpties.h"
 
@@ -40,15 +41,16 @@ void Krabbelen(T& x) {
 // The engine's state as a run of another project, in another pass and with
 // a reduced strength, could have left it.
 void KrabbelenOverEngine() {
-  for (MOOT* m : {&Knopen.VerplaatsingMoot, &Knopen.ActieveSpanningLinks, &Knopen.PassieveSpanningLinks,
-                  &Knopen.NeutraleSpanningLinks, &Knopen.BeddingsmodulusLinks, &Knopen.ActieveSpanningRechts,
-                  &Knopen.PassieveSpanningRechts, &Knopen.NeutraleSpanningRechts, &Knopen.BeddingsmodulusRechts,
-                  &MomentMoot, &DwarskrachtMoot, &KorreldrukLinksMoot, &KorreldrukRechtsMoot, &WaterdrukLinksMoot,
-                  &WaterdrukRechtsMoot, &VeerNulspanningLinks, &VeerNulspanningRechts, &StijfheidEIMoot,
-                  &WerkendeBreedteMoot, &WandwrijvingActiefLinks, &WandwrijvingPassiefLinks,
+  TKnoopstaat& K = LopendeRun().Knoop;
+  for (MOOT* m : {&K.Knopen.VerplaatsingMoot, &K.Knopen.ActieveSpanningLinks, &K.Knopen.PassieveSpanningLinks,
+                  &K.Knopen.NeutraleSpanningLinks, &K.Knopen.BeddingsmodulusLinks, &K.Knopen.ActieveSpanningRechts,
+                  &K.Knopen.PassieveSpanningRechts, &K.Knopen.NeutraleSpanningRechts, &K.Knopen.BeddingsmodulusRechts,
+                  &K.MomentMoot, &K.DwarskrachtMoot, &K.KorreldrukLinksMoot, &K.KorreldrukRechtsMoot,
+                  &K.WaterdrukLinksMoot, &K.WaterdrukRechtsMoot, &K.VeerNulspanningLinks, &K.VeerNulspanningRechts,
+                  &K.StijfheidEIMoot, &K.WerkendeBreedteMoot, &WandwrijvingActiefLinks, &WandwrijvingPassiefLinks,
                   &WandwrijvingActiefRechts, &WandwrijvingPassiefRechts, &WapeningsspanningMoot})
     Krabbelen(*m);
-  KnopenVorigeFase.Overnemen(Knopen, MaxKnoop);
+  K.KnopenVorigeFase.Overnemen(K.Knopen, MaxKnoop);
   TPasstaat& pas = LopendeRun().Pass;
   Krabbelen(pas.Factoren.FactorPhiLinks);
   Krabbelen(pas.Factoren.FactorCohesieLinks);

@@ -30,7 +30,7 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/run/CulmannRun.h"
 #include "ormitra/run/Berekening.h"
@@ -58,7 +58,7 @@ int Fasen = 0;
 void BerekenenEnToetsen(TRekenrun& Run, int p) {
   BouwfaseBerekenen(Run, p);
   if (Run.FaseEinde.Gestopt()) return;
-  const proef::TEvenwicht e = proef::EvenwichtFase(p);
+  const proef::TEvenwicht e = proef::EvenwichtFase(Run, p);
   const double L = KnoopAfstand[LengteVariant][AantalKnopen[LengteVariant]];
   KrachtFout = std::max(KrachtFout, std::fabs(e.Kracht) / e.Grootste);
   MomentFout = std::max(MomentFout, std::fabs(e.Moment) / (e.Grootste * L));
@@ -147,8 +147,8 @@ void BerekenenEnVastleggen(TRekenrun& Run, int p) {
   TFaseBeeld b{LengteVariant, Run.Pass.Toestand.Combinatie, p, Run.Pass.Toestand.PassZonderFactoren, {}, {}, {}};
   for (int c = 1; c <= n; ++c) {
     b.knopen.push_back(KnoopAfstand[LengteVariant][c]);
-    b.momenten.push_back(MomentMoot[c]);
-    b.korreldruk.push_back(KorreldrukRechtsMoot[c]);
+    b.momenten.push_back(Run.Knoop.MomentMoot[c]);
+    b.korreldruk.push_back(Run.Knoop.KorreldrukRechtsMoot[c]);
   }
   Beelden.push_back(std::move(b));
 }

@@ -42,7 +42,7 @@
 #include "tests/support/TijdelijkeMap.h"
 #include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra {
 namespace {
@@ -235,9 +235,10 @@ TEST_F(WallVerdict, ThePhiCFactorBracketsWhereThePlainRunStands) {
 // and largest-moment states mixed so that the moment is zero), or NaN where
 // no state balances.
 double GrensevenwichtAnkerkracht(double r) {
+  const TKnoopstaat& K = LopendeRun().Knoop;
   const int n = AantalKnopen[LengteVariant];
   const MOOT& z = KnoopAfstand[LengteVariant];
-  const double za = z[AnkerKnoop[1]];
+  const double za = z[K.AnkerKnoop[1]];
   double mMin = 0, mMax = 0, fMin = 0, fMax = 0;
   for (int i = 0; i <= n; ++i) {
     const double w = ((i < n ? z[i + 1] : z[i]) - (i > 0 ? z[i - 1] : z[i])) / 2;
@@ -251,10 +252,10 @@ double GrensevenwichtAnkerkracht(double r) {
       fMin += a * arm <= b * arm ? a : b;
       fMax += a * arm <= b * arm ? b : a;
     };
-    zijde(+1, Knopen.GrondAanwezigLinks[i], Knopen.ActieveSpanningLinks[i], Knopen.PassieveSpanningLinks[i],
-          WaterdrukLinksMoot[i]);
-    zijde(-1, Knopen.GrondAanwezigRechts[i], Knopen.ActieveSpanningRechts[i], Knopen.PassieveSpanningRechts[i],
-          WaterdrukRechtsMoot[i]);
+    zijde(+1, K.Knopen.GrondAanwezigLinks[i], K.Knopen.ActieveSpanningLinks[i], K.Knopen.PassieveSpanningLinks[i],
+          K.WaterdrukLinksMoot[i]);
+    zijde(-1, K.Knopen.GrondAanwezigRechts[i], K.Knopen.ActieveSpanningRechts[i], K.Knopen.PassieveSpanningRechts[i],
+          K.WaterdrukRechtsMoot[i]);
   }
   if (mMin > 0 || mMax < 0) return std::numeric_limits<double>::quiet_NaN();
   const double t = mMax > mMin ? -mMin / (mMax - mMin) : 0;
@@ -508,10 +509,11 @@ TEST_F(WallVerdict, AnAcceptedStateBalancesTheLimitProblemsForcesAndMoments) {
   ASSERT_EQ(Rekenen([] {}), TRekenUitkomst::Voltooid);
   const TGrensProbleem& P = LopendeRun().GrensProbleem;
   ASSERT_EQ(P.FaseNr, 4);
+  const TKnoopstaat& K = LopendeRun().Knoop;
   double F = 0, M = 0, schaal = 0, schaalM = 0;
   for (std::size_t i = 0; i < P.Knopen.size(); ++i) {
     const TGrensKnoop& k = P.Knopen[i];
-    const double sR = k.GrondRechts ? KorreldrukRechtsMoot[i] : 0, sL = k.GrondLinks ? KorreldrukLinksMoot[i] : 0;
+    const double sR = k.GrondRechts ? K.KorreldrukRechtsMoot[i] : 0, sL = k.GrondLinks ? K.KorreldrukLinksMoot[i] : 0;
     const double netto = sR + k.WaterRechts - sL - k.WaterLinks;
     F += k.Krachtgewicht * netto + k.Last;
     M += k.Momentgewicht * netto + k.Last * (k.Diepte - P.Knopen[0].Diepte);

@@ -44,7 +44,7 @@
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/Rekenstart.h"
@@ -87,7 +87,7 @@ void BerekenenEnToetsen(TRekenrun& Run, int p) {
   // between its last two passes (at most 9.8e-5 m times their 7.1e5 kN/m).
   // Forces against the larger soil-and-water force of one side, moments
   // about the toe against that force times the wall length.
-  const proef::TEvenwicht e = proef::EvenwichtFase(p);
+  const proef::TEvenwicht e = proef::EvenwichtFase(Run, p);
   const double L = KnoopAfstand[LengteVariant][AantalKnopen[LengteVariant]];
   GrootsteKrachtFout = std::max(GrootsteKrachtFout, std::fabs(e.Kracht) / e.Grootste);
   GrootsteMomentFout = std::max(GrootsteMomentFout, std::fabs(e.Moment) / (e.Grootste * L));
@@ -481,7 +481,7 @@ TEST_F(WorkedExamples, TheSoilStandsJustBeforeItsBetaAndFailsJustBeyond) {
       const TStochast& r = Richting.Stochast[k];
       L->Stochast[k].OntwerpWaarde = r.NormaalGemiddelde - r.Alfa * factor * Beta * r.NormaalSpreiding;
     }
-    Nullen(Knopen.VerplaatsingMoot);
+    Nullen(stappen.Run->Knoop.Knopen.VerplaatsingMoot);
     stappen.Run->Toestand.MootIndelingOpnieuw = true;
     const TZUitkomst u = WandBetrouwbaarheidsFunctie(*stappen.Run, MechanismeGrond, *L, stappen);
     // Coefficients that cannot be computed there are a slope that no longer
@@ -1254,7 +1254,7 @@ std::vector<TFaseRun> FaseRuns;
 void BerekenenEnWaterNoteren(TRekenrun& Run, int p) {
   BerekenenEnToetsen(Run, p);
   FaseRuns.push_back({p, AantalKnopen[LengteVariant], Run.Toestand.MetPartieleFactoren, Run.Toestand.FaseRapporteren, Run.Pass.Toestand.PassZonderFactoren,
-                      WaterdrukLinksMoot, WaterdrukRechtsMoot});
+                      Run.Knoop.WaterdrukLinksMoot, Run.Knoop.WaterdrukRechtsMoot});
 }
 
 TEST_F(WorkedExamples, PhaseByPhaseRunsWithoutFactorsFactorNoWater) {
@@ -2153,7 +2153,7 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
         // computation gathers (where the iteration gives up with an
         // equilibrium in reach, the phase's convex state completes it).
         TGrensProbleem P;
-        BouwfaseRekenen(Run, p, &P);
+        BouwfaseRekenen(LopendeRun(), p, &P);
         gevonden = P.FaseNr == p && GrensevenwichtHaalbaar(P);
         Run.PhiC.Factor = lus;
         GrondsterkteReduceren(Run, p, stop);

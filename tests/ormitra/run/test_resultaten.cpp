@@ -23,7 +23,7 @@
 #include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
-#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/run/ResultatenFase.h"
 
 namespace ormitra {
@@ -47,12 +47,12 @@ class Results : public ::testing::Test {
     Rekeninvoer.BepalingGlijvlakken = false;
     Rekeninvoer.Rekenopties.ProbabilistischeBerekening = false;
     for (int n = 0; n <= 2; ++n) {
-      Knopen.VerplaatsingMoot[n] = 0.001 * n;
-      MomentMoot[n] = 10.0 * n;
-      DwarskrachtMoot[n] = 1;
+      Run.Knoop.Knopen.VerplaatsingMoot[n] = 0.001 * n;
+      Run.Knoop.MomentMoot[n] = 10.0 * n;
+      Run.Knoop.DwarskrachtMoot[n] = 1;
       WeerstandsmomentMoot[n] = PlastischWeerstandsmomentMoot[n] = 0.5;
       VloeispanningMoot[n] = 200;
-      Knopen.GrondToestandLinks[n] = Knopen.GrondToestandRechts[n] = u'-';
+      Run.Knoop.Knopen.GrondToestandLinks[n] = Run.Knoop.Knopen.GrondToestandRechts[n] = u'-';
     }
     UitvoerBestand = &rapport;
     UitvoerBestandsnaam = "project.ormrep";
@@ -75,6 +75,7 @@ class Results : public ::testing::Test {
   TGeheugenUitvoer rapport;
   // The run whose phase the report writes and whose stores it fills.
   const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
 };
 
 TEST_F(Results, TheStoreKeepsEachPassInItsOwnSlot) {
@@ -108,16 +109,16 @@ TEST_F(Results, TheStoreKeepsEachPassInItsOwnSlot) {
 
 TEST_F(Results, AFinishedReportGetsNothingMore) {
   Rekenrun->Toestand.NietVoldoende.NietVoldoendeAnker[1] = true;
-  VerticaleKrachtLinksMoot[1][2] = 7;
+  Run.Knoop.VerticaleKrachtLinksMoot[1][2] = 7;
   UitvoerAfgesloten = true;
-  MomentMoot[2] = 99;
+  Run.Knoop.MomentMoot[2] = 99;
   SchrijvenResultatenFase(*Rekenrun, 1, false);
   SchrijvenResultatenPhiC(*Rekenrun, 0.8);
   EXPECT_TRUE(rapport.regels.empty());
   EXPECT_EQ(Rekenrun->Opslagen.ResultaatMoment[1][1][1][1][2], 0);
   // The phase's flags are cleared and its vertical forces set all the same.
   EXPECT_FALSE(Rekenrun->Toestand.NietVoldoende.NietVoldoendeAnker[1]);
-  EXPECT_EQ(VerticaleKrachtLinks, 7);
+  EXPECT_EQ(Run.Knoop.VerticaleKrachtLinks, 7);
 }
 
 TEST_F(Results, AFailedPhaseWritesItsLengthAndStoresNothing) {
@@ -169,7 +170,7 @@ TEST_F(Results, AUnityCheckOfExactlyOnePassesAndJustAboveFails) {
   e.PartieleFactoren[pf::StaalMateriaal] = 1;
   Rekeninvoer.Wand.DamwandEig.KlasseGegevensCompleet[1] = false;
   Rekeninvoer.Wand.DamwandGekozen = true;
-  MomentMoot[2] = 100000;
+  Run.Knoop.MomentMoot[2] = 100000;
   Rekenrun->Toestand.MaxUCWand = -1e30;
   const std::string groen = "\\plain\\f3\\fs18\\cf2\\b ", rood = "\\plain\\f3\\fs18\\cf1\\b ";
   SchrijvenResultatenFase(*Rekenrun, 1, false);
@@ -178,7 +179,7 @@ TEST_F(Results, AUnityCheckOfExactlyOnePassesAndJustAboveFails) {
   EXPECT_EQ(Rekenrun->Toestand.MaxUCWand, 1);
   rapport.regels.clear();
   UitvoerAfgesloten = false;
-  MomentMoot[2] = 100010;  // u.c. 1.0001
+  Run.Knoop.MomentMoot[2] = 100010;  // u.c. 1.0001
   SchrijvenResultatenFase(*Rekenrun, 1, false);
   EXPECT_TRUE(Bevat(rood + " 1.00E+00"));
   EXPECT_TRUE(Rekenrun->Toestand.NietVoldoende.NietVoldoendeDamwand[1]);
@@ -203,11 +204,11 @@ TEST_F(Results, TheEarthResistanceFactorOfTheApproachMultipliesThePassiveSoilChe
     Rekenrun->Pass.Toestand.PassZonderFactoren = false;
     ASSERT_EQ(e.PartieleFactoren[pf::GronddrukweerstandR2], 1.4);
     InstellenPartieleFactorenPerFase(Rekenrun->Pass.Factoren);
-    MaxActieveKrachtLinks = 100;
-    MaxNeutraleKrachtLinks = 200;
-    MaxPassieveKrachtLinks = 1000;
-    GemobiliseerdeKrachtLinks = 500;
-    MaxNeutraleKrachtRechts = MaxPassieveKrachtRechts = GemobiliseerdeKrachtRechts = 0;
+    Run.Knoop.MaxActieveKrachtLinks = 100;
+    Run.Knoop.MaxNeutraleKrachtLinks = 200;
+    Run.Knoop.MaxPassieveKrachtLinks = 1000;
+    Run.Knoop.GemobiliseerdeKrachtLinks = 500;
+    Run.Knoop.MaxNeutraleKrachtRechts = Run.Knoop.MaxPassieveKrachtRechts = Run.Knoop.GemobiliseerdeKrachtRechts = 0;
     rapport.regels.clear();
     UitvoerAfgesloten = false;
     SchrijvenResultatenFase(*Rekenrun, 1, false);
