@@ -130,7 +130,7 @@ void VoorbeeldAFDARekenen(benchmark::State& state) {
     perRun = evaluaties;
   }
   state.counters["evaluaties"] = perRun;
-  state.counters["stochasten"] = AfdaAnalyse.Lijst.AantalStochasten;
+  state.counters["stochasten"] = AfdaAnalyse(*Run).Lijst.AantalStochasten;
   fs::current_path(vorige);
   fs::remove_all(map);
 }
@@ -161,12 +161,12 @@ void AFDAMetWand(benchmark::State& state, const char* naam, int Mechanisme, F Aa
   double beta = 0;
   for (auto _ : state) {
     if (StartenBerekening(InvoerRecords, {pad}) != TRekenUitkomst::Voltooid) state.SkipWithError("not completed");
-    evaluaties = AfdaAnalyse.TotaalEvaluaties;
-    beta = AfdaAnalyse.Beta;
+    evaluaties = AfdaAnalyse(LopendeRun()).TotaalEvaluaties;
+    beta = AfdaAnalyse(LopendeRun()).Beta;
   }
   state.counters["evaluaties"] = evaluaties;
   state.counters["beta"] = beta;
-  state.counters["stochasten"] = AfdaAnalyse.Lijst.AantalStochasten;
+  state.counters["stochasten"] = AfdaAnalyse(LopendeRun()).Lijst.AantalStochasten;
   fs::current_path(vorige);
   fs::remove_all(map);
 }

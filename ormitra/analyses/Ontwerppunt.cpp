@@ -555,6 +555,11 @@ void TAfdaAnalyse::GrondBezwijkpuntZoeken(double AfbreekfoutBeta, bool& Gestopt)
 void TAfdaStappen::FaseDoorrekenen(int, bool&) { throw std::logic_error("the phase calculation is not installed"); }
 double TAfdaStappen::SomAnkerkrachten(int) { throw std::logic_error("the anchor forces are not installed"); }
 
+TAfdaAnalyse& AfdaAnalyse(TRekenrun& Run) {
+  if (!Run.Afda) Run.Afda = std::make_shared<TAfdaAnalyse>();
+  return *Run.Afda;
+}
+
 TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TStochastenLijst& L, TAfdaStappen& Stappen) {
   const TKnoopstaat& K = Run.Knoop;
   TZUitkomst u;
@@ -580,7 +585,7 @@ TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TSt
     LabdasAlleFasen(Run, Gestopt, &melding);
     if (Gestopt) {
       CoefficientenFoutPlaats(Run, p, u);
-      if (AfdaAnalyse.BijGemiddelden) Voortgang(melding);
+      if (AfdaAnalyse(Run).BijGemiddelden) Voortgang(melding);
     }
   }
   if (!Gestopt && Rekeninvoer.Rekenopties.GekniktMaaiveld) {
@@ -632,7 +637,7 @@ TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TSt
 namespace {
 
 void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFunctie Functie) {
-  TAfdaAnalyse& A = AfdaAnalyse;
+  TAfdaAnalyse& A = AfdaAnalyse(Run);
   A.Functie = std::move(Functie);
   // The analysis evaluates in this run only while it lasts.
   struct TRunVrij {
@@ -664,7 +669,7 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
 
   A.TotaalEvaluaties = 0;
   Run.Toestand.AantalEvaluatiesNietMogelijk = 0;
-  AfdaStopMeldingWissen();
+  A.StopMelding.clear();
   Run.Toestand.MootIndelingOpnieuw = true;
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     platform::Vrijgeven(Run.Opslagen.CulmannGronddruk);
@@ -696,7 +701,7 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
       if (UitvoerAfgesloten)
         MeldenStop(Run, p);
       else
-        SchrijvenStabiliteitMelding(Run.Toestand.AantalEvaluatiesNietMogelijk);
+        SchrijvenStabiliteitMelding(Run);
       Gestopt = true;
       Gebruiker().AfdaVoortgangSluiten();
       return;
@@ -760,7 +765,7 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
   SchrijvenAfdaEinde(Run.Toestand.AantalEvaluatiesNietMogelijk);
   Afsluiten.Klaar = true;
   Invoer.Terugzetten();
-  if (Rekeninvoer.Rekenopties.GekniktMaaiveld) GlijvlakFeiten.Culmann = true;
+  if (Rekeninvoer.Rekenopties.GekniktMaaiveld) Run.Glijvlakken.Culmann = true;
 }
 
 }  // namespace

@@ -50,9 +50,6 @@ void SchrijvenNietMogelijk(int NietMogelijk) {
   Regel(CN(10, KleurRood, true) + M(5021) + std::to_string(NietMogelijk));
 }
 
-// What the last stop report said, for the user once the run has ended.
-std::string StopTekst;
-
 // The closing lines of every stop report, then the report is finished.
 void Afsluiten(int NietMogelijk) {
   SchrijvenNietMogelijk(NietMogelijk);
@@ -126,8 +123,6 @@ std::string ReeelNaarTekst(double x) {
   return x < 0 || std::signbit(x) ? t : " " + t;
 }
 
-std::string AfdaStopMelding() { return StopTekst; }
-void AfdaStopMeldingWissen() { StopTekst.clear(); }
 
 namespace {
 
@@ -317,19 +312,19 @@ void AfdaRapportAfsluiten(int NietMogelijk) {
   if (RapportOpen()) Afsluiten(NietMogelijk);
 }
 
-void SchrijvenLimietMelding(int NietMogelijk) {
+void SchrijvenLimietMelding(TRekenrun& Run) {
   if (!RapportOpen()) return;
   Regel(Par());
   Regel(CN(12, KleurRood, true) + M(915));
   Regel(CN(10, KleurRood) + M(961) + std::to_string(MaxStochasten) + M(962));
   Regel(Par() + M(963));
-  StopTekst = ResourceLocalizer::GetString(961) + std::to_string(MaxStochasten) + ResourceLocalizer::GetString(962) +
-              " " + ResourceLocalizer::GetString(963);
+  AfdaAnalyse(Run).StopMelding = ResourceLocalizer::GetString(961) + std::to_string(MaxStochasten) + ResourceLocalizer::GetString(962) +
+                                 " " + ResourceLocalizer::GetString(963);
   Regel(Par());
-  Afsluiten(NietMogelijk);
+  Afsluiten(Run.Toestand.AantalEvaluatiesNietMogelijk);
 }
 
-void MeldenNegatievePhi(int Rij, Zijde Kant, int NietMogelijk) {
+void MeldenNegatievePhi(TRekenrun& Run, int Rij, Zijde Kant) {
   if (!RapportOpen()) return;
   platform::Haak().Piepen(platform::PiepSoort::Fout);
   Regel(CN(12, KleurRood, true) + M(915));
@@ -337,10 +332,10 @@ void MeldenNegatievePhi(int Rij, Zijde Kant, int NietMogelijk) {
   Regel(Par() + M(952));
   Regel(Par() + M(953));
   Regel(Par() + M(954));
-  StopTekst = ResourceLocalizer::GetString(949) + std::to_string(Rij + 1) + ResourceLocalizer::GetString(950) +
-              ResourceLocalizer::GetString(Kant == Zijde::Rechts ? 528 : 527) + ResourceLocalizer::GetString(951) + " " +
-              ResourceLocalizer::GetString(954);
-  Afsluiten(NietMogelijk);
+  AfdaAnalyse(Run).StopMelding = ResourceLocalizer::GetString(949) + std::to_string(Rij + 1) + ResourceLocalizer::GetString(950) +
+                                 ResourceLocalizer::GetString(Kant == Zijde::Rechts ? 528 : 527) + ResourceLocalizer::GetString(951) + " " +
+                                 ResourceLocalizer::GetString(954);
+  Afsluiten(Run.Toestand.AantalEvaluatiesNietMogelijk);
 }
 
 void SchrijvenVerdelingMelding(bool Domein, int Code, std::string_view Naam, double x, int NietMogelijk) {
@@ -361,16 +356,16 @@ void SchrijvenVerdelingMelding(bool Domein, int Code, std::string_view Naam, dou
   Afsluiten(NietMogelijk);
 }
 
-void SchrijvenStabiliteitMelding(int NietMogelijk) {
+void SchrijvenStabiliteitMelding(TRekenrun& Run) {
   if (!RapportOpen()) return;
   platform::Haak().Piepen(platform::PiepSoort::Fout);
   Regel(Par());
   Regel(CN(12, KleurRood, true) + M(915));
   Regel(CN(10, KleurRood) + M(964));
   Regel(Par() + M(966));
-  StopTekst = ResourceLocalizer::GetString(964) + " " + ResourceLocalizer::GetString(966);
+  AfdaAnalyse(Run).StopMelding = ResourceLocalizer::GetString(964) + " " + ResourceLocalizer::GetString(966);
   Regel(CN(10, KleurZwart, true));
-  Afsluiten(NietMogelijk);
+  Afsluiten(Run.Toestand.AantalEvaluatiesNietMogelijk);
 }
 
 void SchrijvenMechanismeZonderBeta(const TAfdaAnalyse& A, bool Anderen) {

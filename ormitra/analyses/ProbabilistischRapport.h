@@ -33,13 +33,15 @@ void AfdaRapportAfsluiten(int NietMogelijk);
 
 // Stop reports. Each is written only while the report is open, beeps first
 // (the limit report excepted) and ends the report.
-void SchrijvenLimietMelding(int NietMogelijk);
-void MeldenNegatievePhi(int Rij, Zijde Kant, int NietMogelijk);
+// The message of each goes to the run's analysis (TAfdaAnalyse::StopMelding),
+// for the user when the run has ended.
+void SchrijvenLimietMelding(TRekenrun& Run);
+void MeldenNegatievePhi(TRekenrun& Run, int Rij, Zijde Kant);
 // A distribution refused its parameters (Domein false) or the point lies
 // outside its support (Domein true); x the point it was evaluated at.
 void SchrijvenVerdelingMelding(bool Domein, int Code, std::string_view Naam, double x, int NietMogelijk);
 // No equilibrium at the mean values.
-void SchrijvenStabiliteitMelding(int NietMogelijk);
+void SchrijvenStabiliteitMelding(TRekenrun& Run);
 // The section of mechanism A.Mechanisme without a Beta: why, in one
 // sentence, and (Anderen) that the other mechanisms' results stand. The
 // report stays open.
@@ -51,10 +53,6 @@ std::string GeenBetaReden(const TAfdaAnalyse& A);
 // level to its top), one sentence that says so and what it means for Beta;
 // the report writes them below the mechanism's tables.
 std::vector<std::string> OpGrensZinnen(const TAfdaAnalyse& A);
-// The message of the stop report last written, for the user when the run
-// has ended; empty when none was written.
-std::string AfdaStopMelding();
-void AfdaStopMeldingWissen();
 
 // The real number as the progress lines write it: a blank or a minus sign,
 // 15 significant digits, "E", the exponent's sign and four digits.

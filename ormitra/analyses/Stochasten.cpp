@@ -23,18 +23,16 @@ int Rijen(const FaseAantal& Aantal, int p) { return std::clamp(Aantal[p], 0, Max
 
 // The collection of one phase: adds a stochast unless the list is full.
 struct TVerzamelaar {
+  TRekenrun& Run;
   TStochastenLijst& L;
   int p;
-  // The evaluations of the run that could not be made, which a stop report
-  // names.
-  int NietMogelijk = 0;
   bool Gestopt = false;
 
-  // A full list stops the collection; the report is written only while it
-  // is open.
+  // A full list always stops the collection; the report is written only
+  // while it is open.
   void Toevoegen(const TStochast& s) {
     if (Gestopt || L.Toevoegen(s)) return;
-    SchrijvenLimietMelding(NietMogelijk);
+    SchrijvenLimietMelding(Run);
     Gestopt = true;
   }
 
@@ -72,7 +70,7 @@ struct TVerzamelaar {
       Grond(Namen[0], Droog, Droog, DroogSigma, i, Z, TAard::Positief, TGrootheid::Volumegewicht);
       Grond(Namen[1], Nat, Nat, NatSigma, i, Z, TAard::Positief, TGrootheid::Volumegewicht);
       if (Phi[p][i] <= 0) {
-        MeldenNegatievePhi(i, Z, NietMogelijk);
+        MeldenNegatievePhi(Run, i, Z);
         Gestopt = true;
         return false;
       }
@@ -180,7 +178,7 @@ void StochastenInitialiseren(TRekenrun& Run, TStochastenLijst& L) {
 void StochastenVerzamelen(TRekenrun& Run, TStochastenLijst& L, bool& Gestopt) {
   StochastenInitialiseren(Run, L);
   const int p = Run.Opties.FaseProbabilistisch;
-  TVerzamelaar V{L, p, Run.Toestand.AantalEvaluatiesNietMogelijk};
+  TVerzamelaar V{Run, L, p};
   auto& g = Rekeninvoer.Grondlagen;
   V.ZijdeVerzamelen(Zijde::Rechts, Rijen(g.AantalLagenRechts, p), g.GewichtDroogRechts, g.GewichtDroogSigmaRechts, g.GewichtNatRechts,
                     g.GewichtNatSigmaRechts, g.PhiRechts, g.PhiSigmaRechts, g.DeltaActiefRechts, g.DeltaPassiefRechts,

@@ -97,8 +97,7 @@ struct TStochastenLijst {
   // Empties the list (every position back to its start values).
   void Leegmaken();
   // Adds s with its collected mean and deviation as the normal values and
-  // the mean as previous design point. False when the list is full (the
-  // collection writes the limit report).
+  // the mean as previous design point. False when the list is full.
   bool Toevoegen(const TStochast& s);
 };
 

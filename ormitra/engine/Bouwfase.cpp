@@ -93,7 +93,7 @@ TPadEinde PadRekenen(TRekenrun& Run, int FaseNr, FaseRekenToestand::TPad Pad, bo
   Run.Toestand.MoeizameConvergentie = false;
   // A stop message kept from an earlier phase that no one was told of (a
   // probabilistic evaluation, the phi-c reduction) is not this phase's.
-  VergetenStopMelding();
+  VergetenStopMelding(Run);
   // The work state lives for this phase calculation only.
   FaseRekenToestand T(Run);
   T.FaseNr = FaseNr;

@@ -193,7 +193,7 @@ TFaseReden ConvexePassen(FaseRekenToestand& T, int n, int normaalKnoop, int Pass
 
 TFaseReden ConvexeToestandRekenen(TRekenrun& Run, int FaseNr) {
   Run.Toestand.MoeizameConvergentie = false;
-  VergetenStopMelding();
+  VergetenStopMelding(Run);
   FaseRekenToestand T(Run);
   T.FaseNr = FaseNr;
   T.TriLineairActief = false;

@@ -237,13 +237,13 @@ bool VoorbereidenZijde(TRekenrun& Run, TGegevens& g, int p, Zijde zijde, bool& G
   g.Run.Culmann.Krachten.Vullen(0);
   if (p < 1 || p > MaxBouwfasen || LengteVariant < 1 || LengteVariant > MaxLengtenCulmann) {
     Geslaagd = false;
-    CulmannFoutmelding(CulmannLengteMelding());
+    CulmannFoutmelding(Run, CulmannLengteMelding());
     return false;
   }
   Laden(Run, g, p, zijde);
   if (!TaludControleren(g)) {
     Geslaagd = false;
-    CulmannFoutmelding(TaludMelding(g.h, zijde));
+    CulmannFoutmelding(Run, TaludMelding(g.h, zijde));
     return false;
   }
   g.Run.Culmann.HuidigeLaagNr = g.h;
@@ -739,7 +739,7 @@ void CulmannDoorgang(TGegevens& g, bool Actief) {
 
 // A surface the wedge analysis refuses is an input error like those of the
 // input check: a line of the same error list.
-void CulmannFoutmelding(const std::string& Melding) { ToevoegenFoutmelding(Melding); }
+void CulmannFoutmelding(TRekenrun& Run, const std::string& Melding) { ToevoegenFoutmelding(Run.Foutlijst, Melding); }
 
 std::string CulmannLengteMelding() { return ResourceLocalizer::GetString(5002); }
 

@@ -32,7 +32,7 @@ struct TCulmannToestand {
 };
 
 // A surface the wedge analysis refuses: a line of the run's error list.
-void CulmannFoutmelding(const std::string& Melding);
+void CulmannFoutmelding(TRekenrun& Run, const std::string& Melding);
 
 // The straight and the kinked analysis of side zijde in phase p. Geslaagd is
 // set true, and false when the side cannot be analysed (a bend point below

@@ -76,10 +76,10 @@ void GescheurdVoorDiepwand(TRekenrun& Run) {
 
 // The facts hold without windows too (a run from a tool, a test): the slip
 // planes exist now, the anchor-wall planes when the run checked them.
-void TonenCulmannGlijvlakken(const TRekenrun& Run) {
-  GlijvlakFeiten.Ankerschot = Run.Opties.AnkerschotBerekenen;
-  GlijvlakFeiten.Culmann = true;
-  Gebruiker().TonenGlijvlakken();
+void TonenCulmannGlijvlakken(TRekenrun& Run) {
+  Run.Glijvlakken.Ankerschot = Run.Opties.AnkerschotBerekenen;
+  Run.Glijvlakken.Culmann = true;
+  Gebruiker().TonenGlijvlakken(Run.Opties.AnkerschotBerekenen);
 }
 
 void TonenCulmannGlijvlakken() { TonenCulmannGlijvlakken(LopendeRun()); }
@@ -121,7 +121,7 @@ void BerekeningCulmannStarten(TRekenrun& Run, const TCulmannOpties& Opties) {
 
 void BerekeningCulmannStarten(const TCulmannOpties& Opties) { BerekeningCulmannStarten(LopendeRun(), Opties); }
 
-void AfrondenCulmannUitvoer() {
+void AfrondenCulmannUitvoer(TRekenrun& Run) {
   // Every caller has run the whole series; a stop on the way has finished
   // the report itself. The run's wall length is no sign of the series' end:
   // the classic run walks the series twice, the wedges first.
@@ -133,14 +133,16 @@ void AfrondenCulmannUitvoer() {
     if (RTFUitvoer) UitvoerBestand->SchrijvenRegel("\\par }");
     UitvoerBestand->Sluiten();
   }
-  EindTijdNoteren();
+  EindTijdNoteren(Run);
   Gebruiker().TonenVluchtigeInformatie();
   Gebruiker().TonenUitvoer(UitvoerBestandsnaam);
 }
 
+void AfrondenCulmannUitvoer() { AfrondenCulmannUitvoer(LopendeRun()); }
+
 void BerekeningCulmannKlassiek(TRekenrun& Run) {
   CulmannRunVoorbereiden(Run);
-  StartTijdNoteren();
+  StartTijdNoteren(Run);
   AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
   bool fout = false;
   if (Rekeninvoer.Wand.LengteKeuze == 1) {
@@ -167,7 +169,7 @@ void BerekeningCulmannKlassiek(TRekenrun& Run) {
   // The dialog, when the program has one, takes the phases over.
   if (Run.Opties.Culmann.AanpassingFictieveLabdas && Gebruiker().OpenenFictieveLabdas()) return;
   RekenDiensten().BerekeningKlassiek(InvoerFout);
-  AfrondenCulmannUitvoer();
+  AfrondenCulmannUitvoer(Run);
   TonenCulmannGlijvlakken(Run);
 }
 
@@ -232,7 +234,7 @@ bool BouwfasenCulmannEurocode(TRekenrun& Run, const TGrondlagen& bewaard) {
 
 void BerekeningCulmannEurocode(TRekenrun& Run) {
   CulmannRunVoorbereiden(Run);
-  StartTijdNoteren();
+  StartTijdNoteren(Run);
   AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
   // The run's soil before the first pass: every pass sets its values (the
   // characteristic ones or the design ones) in the run's record from here.
@@ -259,7 +261,7 @@ void BerekeningCulmannEurocode(TRekenrun& Run) {
     LengteVariant = laatste;
   }
   Gebruiker().SluitenFictieveLabdas();
-  AfrondenCulmannUitvoer();
+  AfrondenCulmannUitvoer(Run);
   TonenCulmannGlijvlakken(Run);
 }
 

@@ -51,11 +51,13 @@ bool BouwfasenCulmannEurocode(TRekenrun& Run, const TGrondlagen& Bewaard);
 // closed and shown; nothing when a stop finished the report already. The
 // levels stay as the run converted them in its own record: the input's were
 // never changed.
-void AfrondenCulmannUitvoer();
+void AfrondenCulmannUitvoer(TRekenrun& Run);
 // After the report: the slip planes noted as there to show (and the
-// anchor-wall planes when the run Run checked them), and shown. The
-// adjustment dialog's own call shows those of the run started last.
-void TonenCulmannGlijvlakken(const TRekenrun& Run);
+// anchor-wall planes when the run Run checked them), and shown.
+void TonenCulmannGlijvlakken(TRekenrun& Run);
+// Both for the run started last: the end of a run that a window went on with
+// (the fictitious coefficients' dialog).
+void AfrondenCulmannUitvoer();
 void TonenCulmannGlijvlakken();
 
 // The fictitious earth-pressure coefficients of one kind and side per wall

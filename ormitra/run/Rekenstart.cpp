@@ -112,7 +112,7 @@ bool AnkerschotAangeboden(const TRekenopties& Opties, int AantalBouwfasen, const
 
 // The member names are the routines' own, so the routines are called by
 // their qualified names.
-void TRunDiensten::EindTijdNoteren() { ormitra::EindTijdNoteren(); }
+void TRunDiensten::EindTijdNoteren() { ormitra::EindTijdNoteren(LopendeRun()); }
 void TRunDiensten::SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
   ormitra::SchrijvenResultatenFase(LopendeRun(), FaseNr, Bezweken);
 }
@@ -147,7 +147,13 @@ class TRunAfdaStappen : public TAfdaStappen {
 // Shared with the result the run leaves (OvernemenRunresultaat), which
 // keeps the run's stores for the windows after a new run or problem.
 std::shared_ptr<TRekenrun> Lopend;
-void NieuweLopendeRun() { Lopend = std::make_shared<TRekenrun>(); }
+void NieuweLopendeRun() {
+  auto nieuw = std::make_shared<TRekenrun>();
+  // The error list is its window's: the new run adds to it where the last
+  // one, or the input check before the new one, left it.
+  if (Lopend) nieuw->Foutlijst = std::move(Lopend->Foutlijst);
+  Lopend = std::move(nieuw);
+}
 const bool LopendeRunAangemeld = AanmeldenRuntoestandWisser(&NieuweLopendeRun);
 
 }  // namespace
@@ -161,6 +167,8 @@ void OvernemenRunresultaat() {
   LopendeRun();
   OvernemenRunresultaat(Lopend);
 }
+
+void SluitenFoutlijst() { SluitenFoutlijst(LopendeRun().Foutlijst); }
 
 void TRunDiensten::SchrijvenCulmannGrond(int FaseNr) {
   CulmannKopFase = FaseNr;
@@ -257,7 +265,6 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
   Rekeninvoer.Vullen(Invoer);
   VorigeOpties = Opties;
   InstallerenRekenHaken();
-  GlijvlakFeiten = {};
   ResultatenActueel = false;
   UitvoerBestandsnaam = BepalenUitvoerBestandsnaam(Opties.Projectbestand);
   // Without its echo the report cannot be written: nothing is calculated.
@@ -305,7 +312,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
   try {
     if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
       Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
-      StartTijdNoteren();
+      StartTijdNoteren(Run);
       TRunAfdaStappen stappen(Run);
       AfdaBerekening(Run, stop, stappen);
       // A completed analysis leaves the main window in output mode before
@@ -315,10 +322,10 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
       // The phases calculated at the analysis' points without equilibrium
       // are its own business: a completed analysis has not stopped the run.
       if (!stop) Run.FaseEinde = {};
-      if (stop && !AfdaStopMelding().empty())
-        TonenMelding(AfdaStopMelding(), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+      if (stop && !AfdaAnalyse(Run).StopMelding.empty())
+        TonenMelding(AfdaAnalyse(Run).StopMelding, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
       else if (!stop && Run.Toestand.AantalEvaluatiesNietMogelijk > 0)
-        TonenMelding(TekstMet(6314, {std::to_string(Run.Toestand.AantalEvaluatiesNietMogelijk), std::to_string(AfdaAnalyse.TotaalEvaluaties)}),
+        TonenMelding(TekstMet(6314, {std::to_string(Run.Toestand.AantalEvaluatiesNietMogelijk), std::to_string(AfdaAnalyse(Run).TotaalEvaluaties)}),
                      platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
     } else {
       if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run.Pass.Diepwand);
@@ -327,7 +334,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
         // show.
         if (!Gebruiker().CulmannDialoog()) BerekeningCulmannStarten(Run, VorigeCulmannOpties());
       } else {
-        StartTijdNoteren();
+        StartTijdNoteren(Run);
         if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten)
           BerekeningKlassiek(Run, stop);
         else

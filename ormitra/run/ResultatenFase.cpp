@@ -387,7 +387,7 @@ void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
   if (FaseNr != Rekeninvoer.AantalBouwfasen || Run.Pass.Toestand.PassZonderFactoren) return;
   if (!(Rekeninvoer.Rekenopties.KlassiekeCoefficienten || e.OntwerpMethode == 2 || e.OntwerpMethode == 3 || Run.Pass.Toestand.LaatsteCombinatie)) return;
   SchrijvenSamenvatting(r, b);
-  if (AnkerschotKranzNaFase(Run, FaseNr, RunFaseStappen()) || Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.GekniktMaaiveld || !LaatsteLengte() ||
+  if (AnkerschotKranzNaFase(Run, FaseNr, TRunFaseStappen{}) || Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.GekniktMaaiveld || !LaatsteLengte() ||
       UitvoerAfgesloten)
     return;
   r.Regel(Par());

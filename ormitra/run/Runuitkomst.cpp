@@ -85,6 +85,7 @@ void OvernemenRunresultaat(std::shared_ptr<const TRekenrun> Run) {
   Resultaat.FaseProbabilistisch = Run->Opties.FaseProbabilistisch;
   Resultaat.AantalGlijvlakkenCulmann = Run->Opties.Culmann.AantalGlijvlakken;
   Resultaat.EvaluatiesNietMogelijk = R.AantalEvaluatiesNietMogelijk;
+  Resultaat.GlijvlakFeiten = Run->Glijvlakken;
   // Last: the result keeps the run alive for its stores.
   const TRunopslagen* opslagen = &Run->Opslagen;
   Resultaat.Opslagen = std::shared_ptr<const TRunopslagen>(std::move(Run), opslagen);

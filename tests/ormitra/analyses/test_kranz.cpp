@@ -93,7 +93,7 @@ class Kranz : public proef::AnalyseProef {
     Rekeninvoer.Grondlagen.PhiRechts[1][0] = 25;
     Rekeninvoer.Grondlagen.PhiRechts[1][1] = 32;
     ZettenLijnen(Run.Knoop, Verankerd);
-    GlijvlakFeiten = {};
+    Rekenrun->Glijvlakken = {};
   }
   // The run the check is made in, outside any pass.
   const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
@@ -321,7 +321,7 @@ TEST_F(Kranz, LastPhaseEndsTheReportWhenNoPhiCReductionFollows) {
     }
     // The last phase's check offers its slip planes; an earlier one leaves
     // the command as it was.
-    EXPECT_EQ(GlijvlakFeiten.Ankerschot, g.menu ? std::optional<bool>(true) : std::nullopt) << g.wat;
+    EXPECT_EQ(Rekenrun->Glijvlakken.Ankerschot, g.menu ? std::optional<bool>(true) : std::nullopt) << g.wat;
   }
 }
 

@@ -685,7 +685,7 @@ TEST_F(ReliabilityRun, AllMechanismsWithReportAndRestoredInput) {
   bool Gestopt = true;
   AfdaBerekening(*Rekenrun, Gestopt, LineaireZ(Evaluaties));
   ASSERT_FALSE(Gestopt);
-  const auto& A = AfdaAnalyse;
+  const auto& A = AfdaAnalyse(*Rekenrun);
   // The list of the last mechanism (anchors); every mechanism had the same.
   int Wand = 0, Anker = 0;
   const int n = A.Lijst.AantalStochasten;
@@ -768,9 +768,9 @@ TEST_F(ReliabilityRun, WithoutAnchorsTwoMechanisms) {
   EXPECT_EQ(std::count(r.uit.regels.begin(), r.uit.regels.end(), TekstMet(6900, {"1"})), 1);
   EXPECT_EQ(r.Aantal(989), 1);
   EXPECT_EQ(r.Aantal(6905), 1);
-  const double n = AfdaAnalyse.Lijst.AantalStochasten;
-  EXPECT_NEAR(AfdaAnalyse.Faalkansen[2], FaalKans(3 / std::sqrt((n - 1) / n)), 1e-12);
-  EXPECT_EQ(AfdaAnalyse.Faalkansen[3], 1e-300);
+  const double n = AfdaAnalyse(*Rekenrun).Lijst.AantalStochasten;
+  EXPECT_NEAR(AfdaAnalyse(*Rekenrun).Faalkansen[2], FaalKans(3 / std::sqrt((n - 1) / n)), 1e-12);
+  EXPECT_EQ(AfdaAnalyse(*Rekenrun).Faalkansen[3], 1e-300);
   ZoalsGevonden();
 }
 
@@ -801,7 +801,7 @@ TEST_F(ReliabilityRun, AMechanismWithoutBetaLeavesTheOthersTheirs) {
     EXPECT_EQ(r.Aantal(6903), static_cast<int>(g.vlak.size()));
     EXPECT_EQ(r.Aantal(986), g.betas);
     EXPECT_EQ(r.Aantal(954), 0);
-    EXPECT_EQ(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300);
+    EXPECT_EQ(AfdaAnalyse(*Rekenrun).Faalkansen[MechanismeGrond], 1e-300);
     // The most critical among those with a Beta: the anchors (see
     // AllMechanismsWithReportAndRestoredInput).
     EXPECT_EQ(r.Aantal(987), g.betas > 0 ? 1 : 0);
@@ -833,12 +833,13 @@ TEST_F(ReliabilityRun, DesignPointsStandInTheRunInputOnly) {
   struct Diensten : TAfdaStappen {
     std::string bestand;
     const TRekeninvoer* bij = nullptr;
+    TRekenrun* Run = nullptr;
     int evaluaties = 0, FoutBij = 0, verplaatst = 0;
     void FaseDoorrekenen(int, bool& stop) override {
       stop = false;
       ++evaluaties;
       EXPECT_EQ(ProjectbestandTekst(), bestand) << evaluaties;
-      const TStochastenLijst& L = AfdaAnalyse.Lijst;
+      const TStochastenLijst& L = AfdaAnalyse(*Run).Lijst;
       double u = 0;
       bool weg = false;
       for (int k = 1; k <= L.AantalStochasten; ++k) {
@@ -857,7 +858,7 @@ TEST_F(ReliabilityRun, DesignPointsStandInTheRunInputOnly) {
       }
       verplaatst += weg;
       if (evaluaties == FoutBij) platform::DelingDoorNul();
-      TKnoopstaat& K = AfdaAnalyse.Run_->Knoop;
+      TKnoopstaat& K = Run->Knoop;
       K.GemobiliseerdeKrachtLinks = 0, K.MaxNeutraleKrachtLinks = 1, K.MaxPassieveKrachtLinks = 0;
       K.MaxPassieveKrachtRechts = 300;
       K.GemobiliseerdeKrachtRechts = 100 + 20 * u;
@@ -869,6 +870,7 @@ TEST_F(ReliabilityRun, DesignPointsStandInTheRunInputOnly) {
     Diensten diensten;
     diensten.bestand = bestandTekst;
     diensten.bij = bij.get();
+    diensten.Run = Rekenrun.get();
     diensten.FoutBij = FoutBij;
     ProefRapport r;
     bool Gestopt = true;
@@ -879,7 +881,7 @@ TEST_F(ReliabilityRun, DesignPointsStandInTheRunInputOnly) {
       AfdaBerekening(*run, Gestopt, diensten);
       EXPECT_FALSE(Gestopt);
       EXPECT_EQ(r.Aantal(986), 1);
-      EXPECT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300);
+      EXPECT_GT(AfdaAnalyse(*Rekenrun).Faalkansen[MechanismeGrond], 1e-300);
     }
     EXPECT_GT(diensten.verplaatst, 0);
     EXPECT_EQ(ProjectbestandTekst(), bestandTekst);
@@ -916,7 +918,7 @@ TEST_F(ReliabilityRun, ACompletedRunOnABentSurfaceNotesItsSlipPlanes) {
   for (const auto& g : gevallen) {
     SCOPED_TRACE(std::string(g.geknikt ? "bent" : "level") + (g.evenwicht ? ", completed" : ", stopped"));
     ProefRapport r;
-    GlijvlakFeiten = {};
+    Rekenrun->Glijvlakken = {};
     Rekeninvoer.Rekenopties.GekniktMaaiveld = g.geknikt;
     int Evaluaties = 0;
     bool Gestopt = !g.evenwicht;
@@ -925,8 +927,8 @@ TEST_F(ReliabilityRun, ACompletedRunOnABentSurfaceNotesItsSlipPlanes) {
     else
       AfdaBerekening(*Rekenrun, Gestopt, [](int, const TStochastenLijst&) { return TZUitkomst{1, 2, false, false}; });
     EXPECT_EQ(Gestopt, !g.evenwicht);
-    EXPECT_EQ(GlijvlakFeiten.Culmann, g.glijvlakken);
-    EXPECT_FALSE(GlijvlakFeiten.Ankerschot.has_value());
+    EXPECT_EQ(Rekenrun->Glijvlakken.Culmann, g.glijvlakken);
+    EXPECT_FALSE(Rekenrun->Glijvlakken.Ankerschot.has_value());
   }
 }
 

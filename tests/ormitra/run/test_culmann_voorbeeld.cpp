@@ -37,6 +37,7 @@
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/run/Rekentijd.h"
+#include "ormitra/run/Runuitkomst.h"
 #include "platform/Koppeling.h"
 #include "tests/support/TijdelijkeMap.h"
 
@@ -99,7 +100,11 @@ class CulmannExample : public testprojecten::TVoorbeeldMapProef {
 
 TEST_F(CulmannExample, ReportIsTheGoldenFileAndEveryPhaseIsInEquilibrium) {
   for (bool rtf : {true, false}) {
+    HerstellenRunresultaat({});
     const std::string bytes = Berekenen(rtf, false);
+    // The run's result offers the slip planes the run made, which the
+    // window's menu commands are set from.
+    EXPECT_TRUE(Runresultaat().GlijvlakFeiten.Culmann);
     // Forces and moments of both phases sum to zero within the iteration's
     // accuracy.
     EXPECT_EQ(Fasen, 2);

@@ -251,10 +251,10 @@ TEST_F(WorkedExamples, ReliabilityIndexDoesNotRiseAsTheSpreadOfASoilStochastGrow
         Grondlagen.PhiSigmaLinks[1][0] = sigma;
         Kansinstellingen.BezwijkMechanisme = m;
       });
-      ASSERT_GT(AfdaAnalyse.Faalkansen[m], 1e-300) << "no reliability index";
-      EXPECT_NEAR(AfdaAnalyse.Faalkansen[m], FaalKans(AfdaAnalyse.Beta), 1e-15);
-      EXPECT_LE(AfdaAnalyse.Beta, vorige + Kansinstellingen.AfbreekfoutBeta[m]);
-      vorige = AfdaAnalyse.Beta;
+      ASSERT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[m], 1e-300) << "no reliability index";
+      EXPECT_NEAR(AfdaAnalyse(LopendeRun()).Faalkansen[m], FaalKans(AfdaAnalyse(LopendeRun()).Beta), 1e-15);
+      EXPECT_LE(AfdaAnalyse(LopendeRun()).Beta, vorige + Kansinstellingen.AfbreekfoutBeta[m]);
+      vorige = AfdaAnalyse(LopendeRun()).Beta;
     }
   }
 }
@@ -293,8 +293,8 @@ TEST_F(WorkedExamples, TheSoilsReliabilityIndexIsTheDistanceToItsNearestFailure)
       Grondlagen.PhiSigmaLinks[1][0] = sigma;
       Kansinstellingen.BezwijkMechanisme = MechanismeGrond;
     });
-    ASSERT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
-    EXPECT_NEAR(AfdaAnalyse.Beta, 17 / std::sqrt(2.5 * 2.5 + 3.0 * 3.0), Fout);
+    ASSERT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
+    EXPECT_NEAR(AfdaAnalyse(LopendeRun()).Beta, 17 / std::sqrt(2.5 * 2.5 + 3.0 * 3.0), Fout);
   }
 }
 
@@ -313,9 +313,9 @@ TEST_F(WorkedExamples, AVeryStiffSpringLeavesTheSoilsNearestFailureWhereItWas) {
     for (int p = 1; p <= MaxBouwfasen; ++p) Grondlagen.VeerstijfheidOnderRechts[p][1] = 1e9;
     Kansinstellingen.BezwijkMechanisme = MechanismeGrond;
   });
-  ASSERT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
-  EXPECT_NEAR(AfdaAnalyse.Beta, 17 / std::sqrt(2.5 * 2.5 + 3.0 * 3.0), Kansinstellingen.AfbreekfoutBeta[MechanismeGrond]);
-  EXPECT_NEAR(AfstandOntwerppunt(AfdaAnalyse.Lijst), AfdaAnalyse.Beta, 1e-9);
+  ASSERT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
+  EXPECT_NEAR(AfdaAnalyse(LopendeRun()).Beta, 17 / std::sqrt(2.5 * 2.5 + 3.0 * 3.0), Kansinstellingen.AfbreekfoutBeta[MechanismeGrond]);
+  EXPECT_NEAR(AfstandOntwerppunt(AfdaAnalyse(LopendeRun()).Lijst), AfdaAnalyse(LopendeRun()).Beta, 1e-9);
 }
 
 // The left surface slope N(-10, sS) of the probabilistic example reaches
@@ -350,9 +350,9 @@ TEST_F(WorkedExamples, TheSoilsReliabilityIndexIsItsNearestFaceWhateverTheSpread
       Grondlagen.PhiSigmaLinks[1][2] = g.sPhi3;
       Kansinstellingen.BezwijkMechanisme = MechanismeGrond;
     });
-    ASSERT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
-    EXPECT_NEAR(AfdaAnalyse.Beta, g.Beta, Fout);
-    const TStochastenLijst& L = AfdaAnalyse.Lijst;
+    ASSERT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
+    EXPECT_NEAR(AfdaAnalyse(LopendeRun()).Beta, g.Beta, Fout);
+    const TStochastenLijst& L = AfdaAnalyse(LopendeRun()).Lijst;
     double helling = 0, phi = 0;
     for (int k = 1; k <= L.AantalStochasten; ++k) {
       const TStochast& s = L.Stochast[k];
@@ -360,7 +360,7 @@ TEST_F(WorkedExamples, TheSoilsReliabilityIndexIsItsNearestFaceWhateverTheSpread
       if (s.Naam == "PhiLeft" && s.Rij == g.laag - 1) phi = s.OntwerpWaarde;
     }
     EXPECT_NEAR(std::fabs(helling), phi, Fout * 3);
-    EXPECT_NEAR(AfstandOntwerppunt(L), AfdaAnalyse.Beta, 1e-9);
+    EXPECT_NEAR(AfstandOntwerppunt(L), AfdaAnalyse(LopendeRun()).Beta, 1e-9);
   }
 }
 
@@ -386,9 +386,9 @@ TEST_F(WorkedExamples, LognormalSoilsReliabilityIndexIsItsDistanceInStandardNorm
       Grondlagen.PhiSigmaRechts[1][7] = 0;
       Kansinstellingen.BezwijkMechanisme = MechanismeGrond;
     });
-    ASSERT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
-    EXPECT_NEAR(AfdaAnalyse.Beta, Beta, Fout);
-    EXPECT_NEAR(AfstandOntwerppunt(AfdaAnalyse.Lijst), AfdaAnalyse.Beta, 1e-9);
+    ASSERT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
+    EXPECT_NEAR(AfdaAnalyse(LopendeRun()).Beta, Beta, Fout);
+    EXPECT_NEAR(AfstandOntwerppunt(AfdaAnalyse(LopendeRun()).Lijst), AfdaAnalyse(LopendeRun()).Beta, 1e-9);
   }
   for (const int m : {MechanismeBuiging, MechanismeAnkers}) {
     SCOPED_TRACE("mechanism " + std::to_string(m));
@@ -398,8 +398,8 @@ TEST_F(WorkedExamples, LognormalSoilsReliabilityIndexIsItsDistanceInStandardNorm
       for (int p = 1; p <= MaxBouwfasen; ++p) Peilen.GrondwaterstandRechtsAfknotting[p] = 1;
       Kansinstellingen.BezwijkMechanisme = m;
     });
-    ASSERT_GT(AfdaAnalyse.Faalkansen[m], 1e-300) << "no reliability index";
-    EXPECT_NEAR(AfstandOntwerppunt(AfdaAnalyse.Lijst), AfdaAnalyse.Beta, 1e-9);
+    ASSERT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[m], 1e-300) << "no reliability index";
+    EXPECT_NEAR(AfstandOntwerppunt(AfdaAnalyse(LopendeRun()).Lijst), AfdaAnalyse(LopendeRun()).Beta, 1e-9);
   }
 }
 
@@ -423,14 +423,14 @@ TEST_F(WorkedExamples, AFrictionAngleDownToZeroIsAFailurePointNotAStop) {
   EXPECT_EQ(bevat(GetString(949)), 0);
   EXPECT_EQ(bevat(GetString(6892)), 0);
   EXPECT_NE(regels.back().find(GetString(823)), std::string::npos);
-  EXPECT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300);
-  EXPECT_GT(AfdaAnalyse.Faalkansen[MechanismeBuiging], 1e-300);
-  EXPECT_GT(AfdaAnalyse.Faalkansen[MechanismeAnkers], 1e-300);
+  EXPECT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[MechanismeGrond], 1e-300);
+  EXPECT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[MechanismeBuiging], 1e-300);
+  EXPECT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[MechanismeAnkers], 1e-300);
   Berekenen(v, false, TRekenUitkomst::Voltooid, [] {
     for (int p = 1; p <= MaxBouwfasen; ++p) Peilen.MaaiveldHellingLinksSigma[p] = 0;
     Kansinstellingen.BezwijkMechanisme = MechanismeGrond;
   });
-  EXPECT_NEAR(AfdaAnalyse.Beta, 17.0 / 3, Kansinstellingen.AfbreekfoutBeta[MechanismeGrond]);
+  EXPECT_NEAR(AfdaAnalyse(LopendeRun()).Beta, 17.0 / 3, Kansinstellingen.AfbreekfoutBeta[MechanismeGrond]);
 }
 
 // The design value of the named level in each mechanism's table, in the
@@ -464,7 +464,7 @@ TEST_F(WorkedExamples, DesignLevelsStayBelowTheTopOfTheWall) {
   EXPECT_EQ(water.size() + maaiveld.size(), 6U);
   for (const double x : water) EXPECT_GE(x, 0);
   for (const double x : maaiveld) EXPECT_GE(x, 0);
-  for (int m = 1; m <= 3; ++m) EXPECT_GT(AfdaAnalyse.Faalkansen[m], 1e-300) << m;
+  for (int m = 1; m <= 3; ++m) EXPECT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[m], 1e-300) << m;
   // Each design water level the analysis took to the top has the sentence
   // that says so; the right surface, whose mean lies at the top already,
   // has none.
@@ -495,9 +495,9 @@ TEST_F(WorkedExamples, ASurfaceLevelOfAnySpreadStaysBetweenTheTopAndTheToe) {
   });
   for (int m = 1; m <= 3; ++m) {
     SCOPED_TRACE("mechanism " + std::to_string(m));
-    ASSERT_GT(AfdaAnalyse.Faalkansen[m], 1e-300) << "no reliability index";
-    EXPECT_GE(AfdaAnalyse.Faalkansen[m], FaalKans((33.0 - 19) / 2.5e5) * (1 - 1e-12));
-    EXPECT_LT(AfdaAnalyse.Faalkansen[m], 0.5);
+    ASSERT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[m], 1e-300) << "no reliability index";
+    EXPECT_GE(AfdaAnalyse(LopendeRun()).Faalkansen[m], FaalKans((33.0 - 19) / 2.5e5) * (1 - 1e-12));
+    EXPECT_LT(AfdaAnalyse(LopendeRun()).Faalkansen[m], 0.5);
   }
   const std::vector<double> peilen = OntwerpPeilen(regels, "SurfaceLvlLeft");
   ASSERT_EQ(peilen.size(), 3U);
@@ -508,14 +508,14 @@ TEST_F(WorkedExamples, ASurfaceLevelOfAnySpreadStaysBetweenTheTopAndTheToe) {
     opTeen += x > 33 - 1e-4;
   }
   EXPECT_EQ(Telling(regels, TekstMet(6919, {"SurfaceLvlLeft", "33.000"})), opTeen);
-  EXPECT_NEAR(AfstandOntwerppunt(AfdaAnalyse.Lijst), AfdaAnalyse.Beta, 1e-12);
+  EXPECT_NEAR(AfstandOntwerppunt(AfdaAnalyse(LopendeRun()).Lijst), AfdaAnalyse(LopendeRun()).Beta, 1e-12);
 
   Berekenen(v, false, TRekenUitkomst::Voltooid, [] {
     for (int p = 1; p <= MaxBouwfasen; ++p) Peilen.MaaiveldRechtsSigma[p] = 2.5e5;
     Kansinstellingen.BezwijkMechanisme = MechanismeGrond;
   });
-  ASSERT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
-  EXPECT_NEAR(AfdaAnalyse.Beta, 17 / std::sqrt(2.5 * 2.5 + 3.0 * 3.0), Kansinstellingen.AfbreekfoutBeta[MechanismeGrond]);
+  ASSERT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
+  EXPECT_NEAR(AfdaAnalyse(LopendeRun()).Beta, 17 / std::sqrt(2.5 * 2.5 + 3.0 * 3.0), Kansinstellingen.AfbreekfoutBeta[MechanismeGrond]);
 }
 
 // A water level's spread far wider than the wall: the derivative of Z in it
@@ -536,12 +536,12 @@ TEST_F(WorkedExamples, AWaterLevelSpreadFarWiderThanTheWallFailsAtTheSameLevel) 
       for (int p = 1; p <= MaxBouwfasen; ++p) Peilen.GrondwaterstandLinksSigma[p] = sigma;
       Kansinstellingen.BezwijkMechanisme = MechanismeBuiging;
     }));
-    ASSERT_GT(AfdaAnalyse.Faalkansen[MechanismeBuiging], 1e-300) << "no reliability index";
+    ASSERT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[MechanismeBuiging], 1e-300) << "no reliability index";
     const std::vector<double> peilen = OntwerpPeilen(regels, "WaterLevelLeft");
     ASSERT_EQ(peilen.size(), 1U);
     EXPECT_GT(peilen[0], 3);
     EXPECT_LT(peilen[0], 33);
-    EXPECT_NEAR(AfdaAnalyse.Beta, (peilen[0] - 3) / sigma, 1e-3 * AfdaAnalyse.Beta);
+    EXPECT_NEAR(AfdaAnalyse(LopendeRun()).Beta, (peilen[0] - 3) / sigma, 1e-3 * AfdaAnalyse(LopendeRun()).Beta);
     niveaus.push_back(peilen[0]);
   }
   for (const double x : niveaus) EXPECT_NEAR(x, niveaus.front(), 0.01);
@@ -555,9 +555,9 @@ TEST_F(WorkedExamples, TheSoilStandsJustBeforeItsBetaAndFailsJustBeyond) {
   const TVoorbeeld v{"berekening_afda", "ExampleAFDA.ormjob", VoorbeeldAFDA};
   Maken(v);
   Berekenen(v, false, TRekenUitkomst::Voltooid, [] { Kansinstellingen.BezwijkMechanisme = MechanismeGrond; });
-  ASSERT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300);
-  const double Beta = AfdaAnalyse.Beta;
-  const TStochastenLijst Richting = AfdaAnalyse.Lijst;
+  ASSERT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[MechanismeGrond], 1e-300);
+  const double Beta = AfdaAnalyse(LopendeRun()).Beta;
+  const TStochastenLijst Richting = AfdaAnalyse(LopendeRun()).Lijst;
   // The run's input as the analysis prepares it, then the list it builds.
   VulRekeninvoer();
   if (Rekeninvoer.Rekenopties.NiveausTovNAP) PeilenNaarBovenzijdeWand();
@@ -671,7 +671,7 @@ TEST_F(WorkedExamples, EveryMechanismEndsWithABetaOrItsReason) {
       mechanismen = {g.mechanisme};
     int zonder = 0;
     for (int m : mechanismen) {
-      const bool heeftBeta = AfdaAnalyse.Faalkansen[m] > 1e-300;
+      const bool heeftBeta = AfdaAnalyse(LopendeRun()).Faalkansen[m] > 1e-300;
       if (const auto r = g.redenen.find(m); r != g.redenen.end()) {
         EXPECT_FALSE(heeftBeta) << m;
         EXPECT_EQ(bevat(r->second == 6900 ? TekstMet(6900, {"1"}) : GetString(r->second)), 1) << m;

@@ -21,6 +21,9 @@
 #include "ormitra/run/Runuitkomst.h"
 #include "platform/Koppeling.h"
 
+// The cases name only the options they set; the rest keep their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace ormitra {
 namespace {
 

@@ -53,7 +53,7 @@ struct UitvoerOpname : TGebruikersKoppeling {
   bool CulmannDialoog() override { return onder->CulmannDialoog(); }
   bool OpenenFictieveLabdas() override { return onder->OpenenFictieveLabdas(); }
   void SluitenFictieveLabdas() override { onder->SluitenFictieveLabdas(); }
-  void TonenGlijvlakken() override { onder->TonenGlijvlakken(); }
+  void TonenGlijvlakken(bool Ankerschot) override { onder->TonenGlijvlakken(Ankerschot); }
   void TonenVluchtigeInformatie() override { onder->TonenVluchtigeInformatie(); }
   void GeometriePlotGlijcirkels() override { onder->GeometriePlotGlijcirkels(); }
 };

@@ -40,7 +40,6 @@
 #include "ShellTestHulp.h"
 #include "ormitra/analyses/Ontwerppunt.h"
 #include "ormitra/engine/Bouwfase.h"
-#include "ormitra/engine/Glijvlakfeiten.h"
 #include "ormitra/engine/Peilen.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/Rekenrun.h"
@@ -56,6 +55,7 @@
 #include "ormitra/output/Tekstbestand.h"
 #include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/engine/Foutlijst.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/run/Runuitkomst.h"
 #include "ormitra/shell/Foutlijstvenster.h"
@@ -392,15 +392,15 @@ TEST_F(CalculationWindowTest, InputErrorsInTheListAndNoCalculation) {
   const QStringList regels = Form116->Memo1->toPlainText().split('\n');
   ASSERT_GE(regels.size(), 1);
   EXPECT_TRUE(regels[0].startsWith("1: ")) << regels[0].toStdString();
-  EXPECT_EQ(regels.size(), static_cast<int>(Foutmeldingen.size()));
+  EXPECT_EQ(regels.size(), static_cast<int>(LopendeRun().Foutlijst.Meldingen.size()));
   EXPECT_FALSE(QFile::exists(Pad("Voorbeelden/ExampleSimple.ormrep")));
   EXPECT_TRUE(getoond.empty());
   EXPECT_TRUE(VelstoVoortgangRekenen1.isNull());
 }
 
 TEST_F(CalculationWindowTest, TheErrorListNumbersAndKeepsItsPlace) {
-  ToevoegenFoutmelding("eerste");
-  ToevoegenFoutmelding("");
+  ToevoegenFoutmelding(LopendeRun().Foutlijst, "eerste");
+  ToevoegenFoutmelding(LopendeRun().Foutlijst, "");
   ASSERT_FALSE(Form116.isNull());
   EXPECT_EQ(Form116->Memo1->toPlainText(), "1: eerste\n2: ");
   QWidget* frame = Form116->parentWidget();
@@ -410,7 +410,7 @@ TEST_F(CalculationWindowTest, TheErrorListNumbersAndKeepsItsPlace) {
   Opruimen();
   EXPECT_TRUE(Form116.isNull());
   // A new list starts at 1, where the last one was and as large.
-  ToevoegenFoutmelding("derde");
+  ToevoegenFoutmelding(LopendeRun().Foutlijst, "derde");
   ASSERT_FALSE(Form116.isNull());
   EXPECT_EQ(Form116->Memo1->toPlainText(), "1: derde");
   EXPECT_EQ(Form116->parentWidget()->pos(), QPoint(30, 40));
@@ -718,8 +718,9 @@ TEST_F(CalculationWindowTest, TheSlipPlanesOfAReliabilityRunAreOffered) {
   QWidget* dialoog = Rekenen();
   ASSERT_NE(dialoog, nullptr);
   BerekeningUitvoerenHaak = [](const TStartOpties&) {
-    GlijvlakFeiten = {};
-    GlijvlakFeiten.Culmann = true;
+    TRunResultaat r;
+    r.GlijvlakFeiten.Culmann = true;
+    HerstellenRunresultaat(r);
     return true;
   };
   Kind<QPushButton>(dialoog, "BitBtn1")->click();
@@ -987,7 +988,7 @@ TEST_F(CalculationWindowTest, TheProbabilisticExampleThroughTheStartDialog) {
   const int nietMogelijk = EvaluatiesNietMogelijk();
   ASSERT_GT(nietMogelijk, 1);
   const std::string teKort = "The calculation was not possible in " + std::to_string(nietMogelijk) + " of " +
-                             std::to_string(AfdaAnalyse.TotaalEvaluaties) +
+                             std::to_string(AfdaAnalyse(LopendeRun()).TotaalEvaluaties) +
                              " evaluations of the reliability function (no equilibrium or no earth-pressure "
                              "coefficients at those points). The report counts them; the analysis went on past them.";
   EXPECT_EQ(std::count(meldingen.begin(), meldingen.end(), teKort), 1);
