@@ -870,7 +870,7 @@ TEST_F(ReliabilityRun, DesignPointsStandInTheRunInputOnly) {
     Diensten diensten;
     diensten.bestand = bestandTekst;
     diensten.bij = bij.get();
-    diensten.Run = Rekenrun.get();
+    diensten.Run = run.get();
     diensten.FoutBij = FoutBij;
     ProefRapport r;
     bool Gestopt = true;
@@ -881,7 +881,7 @@ TEST_F(ReliabilityRun, DesignPointsStandInTheRunInputOnly) {
       AfdaBerekening(*run, Gestopt, diensten);
       EXPECT_FALSE(Gestopt);
       EXPECT_EQ(r.Aantal(986), 1);
-      EXPECT_GT(AfdaAnalyse(*Rekenrun).Faalkansen[MechanismeGrond], 1e-300);
+      EXPECT_GT(AfdaAnalyse(*run).Faalkansen[MechanismeGrond], 1e-300);
     }
     EXPECT_GT(diensten.verplaatst, 0);
     EXPECT_EQ(ProjectbestandTekst(), bestandTekst);
