@@ -81,16 +81,15 @@ void Meten(benchmark::State& state, void (*opzet)()) {
   opzet();
   VulRekeninvoer();  // as a run starts
   LengteVariant = 1;
-  AantalGlijvlakkenCulmann = MaxCulmannStappen;
-  KnikInGlijvlakken = state.range(0) != 0;
-  const auto Rekenrun = std::make_unique<TRekenrun>();
+  const auto Run = std::make_unique<TRekenrun>();
+  Run->Opties.Culmann.AantalGlijvlakken = MaxCulmannStappen;
+  Run->Opties.Culmann.KnikInGlijvlakken = state.range(0) != 0;
   bool stop = false;
   int wiggen = 0;
-  const auto Run = std::make_unique<TRekenrun>();
   for (auto _ : state) {
-    CulmannGeslaagd = true;
+    Run->Culmann.Geslaagd = true;
     CulmannFaseAnalyseren(*Run, 1, stop);
-    wiggen = CulmannWigAantal;
+    wiggen = Run->Culmann.WigAantal;
     benchmark::DoNotOptimize(Run->Opslagen.FictieveLabdaActiefRechts[1][1][40]);
   }
   if (stop) state.SkipWithError("the analysis refused the phase");

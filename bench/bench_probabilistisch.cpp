@@ -106,14 +106,14 @@ void VoorbeeldAFDARekenen(benchmark::State& state) {
   MainForm.Databestand = (map / "ExampleAFDA.ormjob").string();
   bool Fout = false;
   InlezenProjectBestand(MainForm.Databestand, Fout);
-  FaseProbabilistisch = 1;
   VulRekeninvoer();  // the analysis works on the run input, as in a run
+  const auto Run = std::make_unique<TRekenrun>();
   int evaluaties = 0;
-  const TBetrouwbaarheidsFunctie Z = [&evaluaties](int, const TStochastenLijst& L) {
+  const TBetrouwbaarheidsFunctie Z = [&evaluaties, &Run](int, const TStochastenLijst& L) {
     ++evaluaties;
     TZUitkomst u;
     TWandSterkte Wand;
-    u.Gestopt = OntwerpWaardenToekennen(L, FaseProbabilistisch, Wand).has_value();
+    u.Gestopt = OntwerpWaardenToekennen(L, Run->Opties.FaseProbabilistisch, Wand).has_value();
     u.R = 3;
     for (int k = 1; k <= L.AantalStochasten; ++k) {
       const auto& s = L.Stochast[k];
@@ -121,7 +121,6 @@ void VoorbeeldAFDARekenen(benchmark::State& state) {
     }
     return u;
   };
-  const auto Run = std::make_unique<TRekenrun>();
   int perRun = 0;
   for (auto _ : state) {
     evaluaties = 0;
@@ -131,7 +130,7 @@ void VoorbeeldAFDARekenen(benchmark::State& state) {
     perRun = evaluaties;
   }
   state.counters["evaluaties"] = perRun;
-  state.counters["stochasten"] = AfdaAnalyse.Lijst.AantalStochasten;
+  state.counters["stochasten"] = AfdaAnalyse(*Run).Lijst.AantalStochasten;
   fs::current_path(vorige);
   fs::remove_all(map);
 }
@@ -162,12 +161,12 @@ void AFDAMetWand(benchmark::State& state, const char* naam, int Mechanisme, F Aa
   double beta = 0;
   for (auto _ : state) {
     if (StartenBerekening(InvoerRecords, {pad}) != TRekenUitkomst::Voltooid) state.SkipWithError("not completed");
-    evaluaties = AfdaAnalyse.TotaalEvaluaties;
-    beta = AfdaAnalyse.Beta;
+    evaluaties = AfdaAnalyse(LopendeRun()).TotaalEvaluaties;
+    beta = AfdaAnalyse(LopendeRun()).Beta;
   }
   state.counters["evaluaties"] = evaluaties;
   state.counters["beta"] = beta;
-  state.counters["stochasten"] = AfdaAnalyse.Lijst.AantalStochasten;
+  state.counters["stochasten"] = AfdaAnalyse(LopendeRun()).Lijst.AantalStochasten;
   fs::current_path(vorige);
   fs::remove_all(map);
 }

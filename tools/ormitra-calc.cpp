@@ -28,6 +28,7 @@
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/engine/Foutlijst.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/run/InvoerControle.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/run/ResultaatCsv.h"
@@ -96,17 +97,17 @@ int main(int argc, char** argv) {
   VulRekeninvoer();
   ControlerenInvoer(invoerFout);
   // Errors stop the run; warnings are told and the run goes on.
-  for (const auto& regel : Foutmeldingen) std::cerr << regel << '\n';
+  for (const auto& regel : LopendeRun().Foutlijst.Meldingen) std::cerr << regel << '\n';
   if (invoerFout) return 1;
   // The run may list lines of its own (a surface the wedge analysis
   // refuses), in a list of their own: the window shows them, so the tool
   // prints them too.
-  SluitenFoutlijst();
+  SluitenFoutlijst(LopendeRun().Foutlijst);
   TStartOpties opties{pad};
   opties.PhiCReductie = phiC;
   const TRekenUitkomst uitkomst = StartenBerekening(InvoerRecords, opties);
-  if (FoutlijstOpen)
-    for (const auto& regel : Foutmeldingen) std::cerr << regel << '\n';
+  if (const TFoutlijst& lijst = LopendeRun().Foutlijst; lijst.Open)
+    for (const auto& regel : lijst.Meldingen) std::cerr << regel << '\n';
   // The report's name only when this run's report is in its place.
   const bool rapport = uitkomst == TRekenUitkomst::Voltooid || uitkomst == TRekenUitkomst::Gestopt ||
                        uitkomst == TRekenUitkomst::Rekenfout;

@@ -171,7 +171,7 @@ void AnkerschotKranz(TRekenrun& Run, int FaseNr, bool& Fout) {
     if (RTFUitvoer) Regel("\\par }");
     SluitenEnTonenUitvoer();
   }
-  GlijvlakFeiten.Ankerschot = true;
+  Run.Glijvlakken.Ankerschot = true;
 }
 
 }  // namespace ormitra

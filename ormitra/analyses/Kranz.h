@@ -13,7 +13,7 @@ struct TRekenrun;
 // The check of phase FaseNr on the side where the anchor wall stands. Fout is
 // set when the slip plane does not descend towards the wall (KranzMislukt).
 // The last phase notes the anchor-wall slip planes as there to show
-// (GlijvlakFeiten).
+// (Run.Glijvlakken).
 void AnkerschotKranz(TRekenrun& Run, int FaseNr, bool& Fout);
 
 // The zero-shear depth of the phase just calculated, into DwarskrachtNulpunt

@@ -70,6 +70,10 @@ double Differentiestap(const TStochast& s, double x, double Grootte) {
 
 }  // namespace
 
+int TAfdaAnalyse::EvaluatiesNietMogelijk() const {
+  return Run_ != nullptr ? Run_->Toestand.AantalEvaluatiesNietMogelijk : 0;
+}
+
 void TAfdaAnalyse::MechanismeBeginnen(int m) {
   Mechanisme = m;
   ZWaarde = ZBasis = Beta = VorigeBeta = SigmaZ = 0;
@@ -161,7 +165,7 @@ void TAfdaAnalyse::Evalueren(bool& Gestopt) {
   if (u.Gestopt && u.CoefficientenFout && !BijGemiddelden) {
     Evenwicht = false;
     CoefficientenFout = u.CoefficientenFout;
-    ++AantalEvaluatiesNietMogelijk;
+    if (Run_ != nullptr) ++Run_->Toestand.AantalEvaluatiesNietMogelijk;
     return;
   }
   Gestopt = u.Gestopt;
@@ -248,7 +252,7 @@ void TAfdaAnalyse::AfgeleidenBepalen(bool& Gestopt) {
         v.Mechanisme = Tekst(958) + Tekst(954 + Mechanisme);
         v.Methode = Tekst(EersteLinearisatie ? 959 : 960);
         v.TotaalEvaluaties = TotaalEvaluaties;
-        v.EvaluatiesNietMogelijk = AantalEvaluatiesNietMogelijk;
+        v.EvaluatiesNietMogelijk = EvaluatiesNietMogelijk();
         Gebruiker().AfdaVoortgang(v);
       }
     }
@@ -390,7 +394,7 @@ void TAfdaAnalyse::OntwerppuntBepalen(double AfbreekfoutBeta, bool& Gestopt) {
   const int n = Lijst.AantalStochasten;
   EersteLinearisatie = true;
   for (;;) {
-    VerdelingenTransformeren(Lijst, Gestopt);
+    VerdelingenTransformeren(Lijst, EvaluatiesNietMogelijk(), Gestopt);
     if (Gestopt) return;
     for (;;) {
       AfgeleidenBepalen(Gestopt);
@@ -412,7 +416,7 @@ void TAfdaAnalyse::OntwerppuntBepalen(double AfbreekfoutBeta, bool& Gestopt) {
         // The equivalent normal variables belong to the point the step
         // started from; at the new point they are taken afresh before the
         // next linearisation.
-        VerdelingenTransformeren(Lijst, Gestopt);
+        VerdelingenTransformeren(Lijst, EvaluatiesNietMogelijk(), Gestopt);
         if (Gestopt) return;
         continue;
       }
@@ -551,13 +555,18 @@ void TAfdaAnalyse::GrondBezwijkpuntZoeken(double AfbreekfoutBeta, bool& Gestopt)
 void TAfdaStappen::FaseDoorrekenen(int, bool&) { throw std::logic_error("the phase calculation is not installed"); }
 double TAfdaStappen::SomAnkerkrachten(int) { throw std::logic_error("the anchor forces are not installed"); }
 
+TAfdaAnalyse& AfdaAnalyse(TRekenrun& Run) {
+  if (!Run.Afda) Run.Afda = std::make_shared<TAfdaAnalyse>();
+  return *Run.Afda;
+}
+
 TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TStochastenLijst& L, TAfdaStappen& Stappen) {
   const TKnoopstaat& K = Run.Knoop;
   TZUitkomst u;
   // Each point is an evaluation of its own: the phase clears it where it
   // finds no equilibrium.
   Run.Toestand.EvenwichtGevonden = true;
-  const int p = FaseProbabilistisch;
+  const int p = Run.Opties.FaseProbabilistisch;
   TWandSterkte Wand;
   bool Gestopt = false;
   // A friction angle drawn down to 0 leaves its soil no strength: the soil
@@ -576,7 +585,7 @@ TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TSt
     LabdasAlleFasen(Run, Gestopt, &melding);
     if (Gestopt) {
       CoefficientenFoutPlaats(Run, p, u);
-      if (AfdaAnalyse.BijGemiddelden) Voortgang(melding);
+      if (AfdaAnalyse(Run).BijGemiddelden) Voortgang(melding);
     }
   }
   if (!Gestopt && Rekeninvoer.Rekenopties.GekniktMaaiveld) {
@@ -628,7 +637,7 @@ TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TSt
 namespace {
 
 void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrouwbaarheidsFunctie Functie) {
-  TAfdaAnalyse& A = AfdaAnalyse;
+  TAfdaAnalyse& A = AfdaAnalyse(Run);
   A.Functie = std::move(Functie);
   // The analysis evaluates in this run only while it lasts.
   struct TRunVrij {
@@ -645,21 +654,22 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
   // A stop ends a report that is still open; an error leaves the report to
   // the run's error handling.
   struct TAfsluiten {
+    const TRekenrun& Run;
     bool Klaar = false;
     const int Fouten = std::uncaught_exceptions();
     ~TAfsluiten() {
       if (Klaar || std::uncaught_exceptions() != Fouten) return;
       try {
-        AfdaRapportAfsluiten();
+        AfdaRapportAfsluiten(Run.Toestand.AantalEvaluatiesNietMogelijk);
       } catch (...) {
         // The report has told the user; the stop stands.
       }
     }
-  } Afsluiten;
+  } Afsluiten{Run};
 
   A.TotaalEvaluaties = 0;
-  AantalEvaluatiesNietMogelijk = 0;
-  AfdaStopMeldingWissen();
+  Run.Toestand.AantalEvaluatiesNietMogelijk = 0;
+  A.StopMelding.clear();
   Run.Toestand.MootIndelingOpnieuw = true;
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     platform::Vrijgeven(Run.Opslagen.CulmannGronddruk);
@@ -673,7 +683,8 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
   const bool Alle = Keuze < 1 || Keuze > 3;
   int m = Keuze == 2 ? MechanismeBuiging : Keuze == 3 ? MechanismeAnkers
                                                       : MechanismeGrond;
-  const int p = FaseProbabilistisch;
+  const int p = Run.Opties.FaseProbabilistisch;
+  A.Fase = p;
   Reeks<bool, 1, 3> ZonderBeta{};
 
   for (;;) {
@@ -690,7 +701,7 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
       if (UitvoerAfgesloten)
         MeldenStop(Run, p);
       else
-        SchrijvenStabiliteitMelding();
+        SchrijvenStabiliteitMelding(Run);
       Gestopt = true;
       Gebruiker().AfdaVoortgangSluiten();
       return;
@@ -738,7 +749,7 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
     } else {
       const double Pf = FaalKans(A.Beta);
       A.Faalkansen[m] = Pf;
-      SchrijvenAfdaMechanisme(A, Pf, p);
+      SchrijvenAfdaMechanisme(Run.Opties, A, Pf, p);
     }
     ++m;
     if (!Alle || m > 3) break;
@@ -751,10 +762,10 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
       if (!ZonderBeta[k] && (Kritiek == 0 || A.Faalkansen[k] > A.Faalkansen[Kritiek])) Kritiek = k;
     SchrijvenMeestKritiekMechanisme(Kritiek, Kritiek > 0 ? A.Faalkansen[Kritiek] : 0, ZonderBeta);
   }
-  SchrijvenAfdaEinde();
+  SchrijvenAfdaEinde(Run.Toestand.AantalEvaluatiesNietMogelijk);
   Afsluiten.Klaar = true;
   Invoer.Terugzetten();
-  if (Rekeninvoer.Rekenopties.GekniktMaaiveld) GlijvlakFeiten.Culmann = true;
+  if (Rekeninvoer.Rekenopties.GekniktMaaiveld) Run.Glijvlakken.Culmann = true;
 }
 
 }  // namespace

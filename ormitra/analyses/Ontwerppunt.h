@@ -40,10 +40,8 @@ struct TZUitkomst {
 };
 using TBetrouwbaarheidsFunctie = std::function<TZUitkomst(int Mechanisme, const TStochastenLijst& L)>;
 
-// The reliability function of an analysis. Its empty state is a constant, so
-// that the analysis of the run (a global of some 140 KB) is initialised at
-// build time and costs a process nothing until a probabilistic run uses it
-// (a plain std::function cannot be constant-initialised).
+// The reliability function of an analysis; empty until the analysis is given
+// one.
 class TFunctieHouder {
  public:
   constexpr TFunctieHouder() = default;
@@ -100,6 +98,8 @@ class TAfdaAnalyse {
   TFunctieHouder Functie;
 
   int Mechanisme = MechanismeGrond;
+  // The phase analysed.
+  int Fase = 1;
   double ZWaarde = 0;
   double ZBasis = 0;
   double ZBijGemiddelden = 0;  // Z at the mean values
@@ -146,11 +146,17 @@ class TAfdaAnalyse {
   std::optional<TKnoopToestand> BeginToestand, VorigeToestand;
   std::vector<double> BeginPunt, VorigPunt;
   // The run whose phase the wall function computes, whose node state each
-  // evaluation starts from; none for a closed form.
+  // evaluation starts from and which counts the evaluations that could not
+  // be made; none outside an analysis.
   TRekenrun* Run_ = nullptr;
   int Linearisaties = 0;  // of the current mechanism
   int LinearisatieGrens = MaxLinearisaties;
   int TotaalEvaluaties = 0;  // of the whole run
+  // The evaluations of the run that could not be made so far.
+  int EvaluatiesNietMogelijk() const;
+  // The message of the stop report last written, for the user when the run
+  // has ended; empty when none was written.
+  std::string StopMelding;
 
   // The state of a new mechanism: Beta values, counters and derivatives to
   // zero. The list keeps its stochasts.
@@ -198,8 +204,10 @@ class TAfdaAnalyse {
   bool Overslaan(int k) const;
 };
 
-// The analysis of the run.
-inline constinit TAfdaAnalyse AfdaAnalyse;
+// The analysis of run Run, made when first asked for: some 140 KB that a run
+// without a reliability analysis does not carry. It stays with the run, for
+// whoever reads its results once the run has returned.
+TAfdaAnalyse& AfdaAnalyse(TRekenrun& Run);
 
 // The steps of the run that the wall function and the analysis take: the
 // phase calculated at a point, the anchor forces of the phase just
@@ -218,17 +226,17 @@ class TAfdaStappen {
 };
 
 // R and S of the wall: writes the design point into the run's input of
-// phase FaseProbabilistisch, computes the earth-pressure coefficients when
+// the phase the run analyses, computes the earth-pressure coefficients when
 // the program computes them, calculates the phase with the run's steps and
 // takes R and S of the mechanism from its results; a bent surface's wedges
 // go to the run's stores.
 TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TStochastenLijst& L, TAfdaStappen& Stappen);
 
-// The whole probabilistic run of phase FaseProbabilistisch with the wall
+// The whole probabilistic run of the phase the run analyses with the wall
 // function and the run's steps. Gestopt when it ended with a stop report.
 // Every mechanism starts from the run's input as the analysis found it, and
 // every way out, a stop or an error included, leaves it so. A completed run
-// on a bent surface notes its Culmann slip planes (GlijvlakFeiten).
+// on a bent surface notes its Culmann slip planes (Run.Glijvlakken).
 void AfdaBerekening(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen);
 // The same with Functie in place of the wall function and without a phase
 // section (a closed form, in tests and benchmarks).

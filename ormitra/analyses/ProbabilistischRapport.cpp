@@ -43,19 +43,16 @@ std::string Geheel(int n, std::size_t w) { return Rechts(std::to_string(n), w); 
 int MechanismeTekst(int m) { return 973 + m; }
 
 // How many evaluations of the run could not be calculated (no equilibrium,
-// no earth-pressure coefficients at that point).
-void SchrijvenNietMogelijk() {
-  if (AantalEvaluatiesNietMogelijk == 0) return;
+// no earth-pressure coefficients at that point): NietMogelijk.
+void SchrijvenNietMogelijk(int NietMogelijk) {
+  if (NietMogelijk == 0) return;
   Regel(Par());
-  Regel(CN(10, KleurRood, true) + M(5021) + std::to_string(AantalEvaluatiesNietMogelijk));
+  Regel(CN(10, KleurRood, true) + M(5021) + std::to_string(NietMogelijk));
 }
 
-// What the last stop report said, for the user once the run has ended.
-std::string StopTekst;
-
 // The closing lines of every stop report, then the report is finished.
-void Afsluiten() {
-  SchrijvenNietMogelijk();
+void Afsluiten(int NietMogelijk) {
+  SchrijvenNietMogelijk(NietMogelijk);
   Regel(Par());
   Regel(CN(11, KleurZwart, true) + M(823));
   if (RTFUitvoer) Regel("\\par }");
@@ -126,8 +123,6 @@ std::string ReeelNaarTekst(double x) {
   return x < 0 || std::signbit(x) ? t : " " + t;
 }
 
-std::string AfdaStopMelding() { return StopTekst; }
-void AfdaStopMeldingWissen() { StopTekst.clear(); }
 
 namespace {
 
@@ -180,7 +175,7 @@ std::string GeenBetaReden(const TAfdaAnalyse& A) {
     case TGeenBeta::GeenEvenwicht: return TekstMet(6896, {std::to_string(A.LinearisatieGrens)});
     case TGeenBeta::Coefficienten: return CoefficientenZin(A);
     case TGeenBeta::GeenInvloed: return GetString(6899);
-    case TGeenBeta::GeenAnkers: return TekstMet(6900, {std::to_string(FaseProbabilistisch)});
+    case TGeenBeta::GeenAnkers: return TekstMet(6900, {std::to_string(A.Fase)});
     case TGeenBeta::Diepwand: return GetString(6901);
     case TGeenBeta::GeenBezwijken: return TekstMet(6902, {FormatFloat("0.00", A.Beta)});
     case TGeenBeta::Geen: break;
@@ -209,7 +204,7 @@ void SchrijvenAfdaKop() {
 }
 
 void StochastenTabellen(const TAfdaAnalyse& A, int p) {
-  (void)p;  // the tables follow FaseProbabilistisch, the phase analysed
+  (void)p;  // the tables follow A.Fase, the phase analysed
   TTabellen T{A};
   Regel(CN(10, KleurZwart, true) + M(927));
   Regel(Par());
@@ -251,9 +246,9 @@ void StochastenTabellen(const TAfdaAnalyse& A, int p) {
   }
 }
 
-void SchrijvenAfdaMechanisme(const TAfdaAnalyse& A, double Pf, int p) {
+void SchrijvenAfdaMechanisme(const TRunOpties& Opties, const TAfdaAnalyse& A, double Pf, int p) {
   const int m = A.Mechanisme;
-  if (!CompleteUitvoer) {
+  if (!Opties.CompleteUitvoer()) {
     Regel(CN(12, KleurRood, true));
     Regel(Par() + std::string(67, '*'));
     Regel(CN(12, KleurRood, true) + M(MechanismeTekst(m)));
@@ -305,31 +300,31 @@ void SchrijvenMeestKritiekMechanisme(int m, double P, const Reeks<bool, 1, 3>& Z
   Regel(CN(10, KleurZwart, true) + std::string(72, '*'));
 }
 
-void SchrijvenAfdaEinde() {
-  SchrijvenNietMogelijk();
+void SchrijvenAfdaEinde(int NietMogelijk) {
+  SchrijvenNietMogelijk(NietMogelijk);
   Regel(CN(10, KleurZwart, true));
   Regel(Par() + M(823));
   if (RTFUitvoer) Regel("\\par }");
   SluitenEnTonenUitvoer();
 }
 
-void AfdaRapportAfsluiten() {
-  if (RapportOpen()) Afsluiten();
+void AfdaRapportAfsluiten(int NietMogelijk) {
+  if (RapportOpen()) Afsluiten(NietMogelijk);
 }
 
-void SchrijvenLimietMelding() {
+void SchrijvenLimietMelding(TRekenrun& Run) {
   if (!RapportOpen()) return;
   Regel(Par());
   Regel(CN(12, KleurRood, true) + M(915));
   Regel(CN(10, KleurRood) + M(961) + std::to_string(MaxStochasten) + M(962));
   Regel(Par() + M(963));
-  StopTekst = ResourceLocalizer::GetString(961) + std::to_string(MaxStochasten) + ResourceLocalizer::GetString(962) +
-              " " + ResourceLocalizer::GetString(963);
+  AfdaAnalyse(Run).StopMelding = ResourceLocalizer::GetString(961) + std::to_string(MaxStochasten) + ResourceLocalizer::GetString(962) +
+                                 " " + ResourceLocalizer::GetString(963);
   Regel(Par());
-  Afsluiten();
+  Afsluiten(Run.Toestand.AantalEvaluatiesNietMogelijk);
 }
 
-void MeldenNegatievePhi(int Rij, Zijde Kant) {
+void MeldenNegatievePhi(TRekenrun& Run, int Rij, Zijde Kant) {
   if (!RapportOpen()) return;
   platform::Haak().Piepen(platform::PiepSoort::Fout);
   Regel(CN(12, KleurRood, true) + M(915));
@@ -337,13 +332,13 @@ void MeldenNegatievePhi(int Rij, Zijde Kant) {
   Regel(Par() + M(952));
   Regel(Par() + M(953));
   Regel(Par() + M(954));
-  StopTekst = ResourceLocalizer::GetString(949) + std::to_string(Rij + 1) + ResourceLocalizer::GetString(950) +
-              ResourceLocalizer::GetString(Kant == Zijde::Rechts ? 528 : 527) + ResourceLocalizer::GetString(951) + " " +
-              ResourceLocalizer::GetString(954);
-  Afsluiten();
+  AfdaAnalyse(Run).StopMelding = ResourceLocalizer::GetString(949) + std::to_string(Rij + 1) + ResourceLocalizer::GetString(950) +
+                                 ResourceLocalizer::GetString(Kant == Zijde::Rechts ? 528 : 527) + ResourceLocalizer::GetString(951) + " " +
+                                 ResourceLocalizer::GetString(954);
+  Afsluiten(Run.Toestand.AantalEvaluatiesNietMogelijk);
 }
 
-void SchrijvenVerdelingMelding(bool Domein, int Code, std::string_view Naam, double x) {
+void SchrijvenVerdelingMelding(bool Domein, int Code, std::string_view Naam, double x, int NietMogelijk) {
   if (!RapportOpen()) return;
   platform::Haak().Piepen(platform::PiepSoort::Fout);
   Regel(CN(11, KleurRood, true) + M(915));
@@ -358,19 +353,19 @@ void SchrijvenVerdelingMelding(bool Domein, int Code, std::string_view Naam, dou
   const std::string stochast = ("Stochast: " + std::string(Naam)).substr(0, 30);
   Regel(Par() + stochast + M(946) + FormaterenGetal(x, 10, 10, 4));
   Regel(CN(10, KleurZwart, true));
-  Afsluiten();
+  Afsluiten(NietMogelijk);
 }
 
-void SchrijvenStabiliteitMelding() {
+void SchrijvenStabiliteitMelding(TRekenrun& Run) {
   if (!RapportOpen()) return;
   platform::Haak().Piepen(platform::PiepSoort::Fout);
   Regel(Par());
   Regel(CN(12, KleurRood, true) + M(915));
   Regel(CN(10, KleurRood) + M(964));
   Regel(Par() + M(966));
-  StopTekst = ResourceLocalizer::GetString(964) + " " + ResourceLocalizer::GetString(966);
+  AfdaAnalyse(Run).StopMelding = ResourceLocalizer::GetString(964) + " " + ResourceLocalizer::GetString(966);
   Regel(CN(10, KleurZwart, true));
-  Afsluiten();
+  Afsluiten(Run.Toestand.AantalEvaluatiesNietMogelijk);
 }
 
 void SchrijvenMechanismeZonderBeta(const TAfdaAnalyse& A, bool Anderen) {

@@ -8,35 +8,40 @@
 #include <vector>
 
 #include "ormitra/analyses/Ontwerppunt.h"
+#include "ormitra/engine/Runopties.h"
 
 namespace ormitra {
 
 // Header, once per run.
 void SchrijvenAfdaKop();
 // The result of mechanism A.Mechanisme with failure probability Pf and the
-// stochast tables of phase p.
-void SchrijvenAfdaMechanisme(const TAfdaAnalyse& A, double Pf, int p);
+// stochast tables of phase p, to the extent the run's options ask.
+void SchrijvenAfdaMechanisme(const TRunOpties& Opties, const TAfdaAnalyse& A, double Pf, int p);
 // The stochast tables alone.
 void StochastenTabellen(const TAfdaAnalyse& A, int p);
 // The most critical of all mechanisms (m, 0 when none has a Beta) and its
 // probability, and the mechanisms without a Beta.
 void SchrijvenMeestKritiekMechanisme(int m, double P, const Reeks<bool, 1, 3>& ZonderBeta);
-// The end line; closes and shows the report.
-void SchrijvenAfdaEinde();
+// The end line; closes and shows the report. Every report that ends the
+// analysis names the NietMogelijk evaluations of the run that could not be
+// made, if any.
+void SchrijvenAfdaEinde(int NietMogelijk);
 
 // Ends a report that a stop left open (the phase calculation may stop
 // without ending it): the end line, and the report closed and shown.
-void AfdaRapportAfsluiten();
+void AfdaRapportAfsluiten(int NietMogelijk);
 
 // Stop reports. Each is written only while the report is open, beeps first
 // (the limit report excepted) and ends the report.
-void SchrijvenLimietMelding();
-void MeldenNegatievePhi(int Rij, Zijde Kant);
+// The message of each goes to the run's analysis (TAfdaAnalyse::StopMelding),
+// for the user when the run has ended.
+void SchrijvenLimietMelding(TRekenrun& Run);
+void MeldenNegatievePhi(TRekenrun& Run, int Rij, Zijde Kant);
 // A distribution refused its parameters (Domein false) or the point lies
 // outside its support (Domein true); x the point it was evaluated at.
-void SchrijvenVerdelingMelding(bool Domein, int Code, std::string_view Naam, double x);
+void SchrijvenVerdelingMelding(bool Domein, int Code, std::string_view Naam, double x, int NietMogelijk);
 // No equilibrium at the mean values.
-void SchrijvenStabiliteitMelding();
+void SchrijvenStabiliteitMelding(TRekenrun& Run);
 // The section of mechanism A.Mechanisme without a Beta: why, in one
 // sentence, and (Anderen) that the other mechanisms' results stand. The
 // report stays open.
@@ -48,10 +53,6 @@ std::string GeenBetaReden(const TAfdaAnalyse& A);
 // level to its top), one sentence that says so and what it means for Beta;
 // the report writes them below the mechanism's tables.
 std::vector<std::string> OpGrensZinnen(const TAfdaAnalyse& A);
-// The message of the stop report last written, for the user when the run
-// has ended; empty when none was written.
-std::string AfdaStopMelding();
-void AfdaStopMeldingWissen();
 
 // The real number as the progress lines write it: a blank or a minus sign,
 // 15 significant digits, "E", the exponent's sign and four digits.

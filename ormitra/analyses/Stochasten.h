@@ -97,17 +97,16 @@ struct TStochastenLijst {
   // Empties the list (every position back to its start values).
   void Leegmaken();
   // Adds s with its collected mean and deviation as the normal values and
-  // the mean as previous design point. False (and the limit report
-  // written) when the list is full.
+  // the mean as previous design point. False when the list is full.
   bool Toevoegen(const TStochast& s);
 };
 
-// Empties the list and prepares the data of phase FaseProbabilistisch: the
+// Empties the list and prepares the data of the phase the run analyses: the
 // run's wall displacements to zero, datum levels to depths, the anchor
 // types' properties into the anchors.
 void StochastenInitialiseren(TRekenrun& Run, TStochastenLijst& L);
 
-// Builds the list of phase FaseProbabilistisch from the run's input. Gestopt
+// Builds the list of the phase the run analyses from its input. Gestopt
 // is true when a stop report was written (a friction angle that is not
 // positive, or a full list).
 void StochastenVerzamelen(TRekenrun& Run, TStochastenLijst& L, bool& Gestopt);
@@ -143,8 +142,9 @@ double StandaardNormaleWaarde(const TStochast& s, double x);
 double WaardeBijStandaardNormaal(const TStochast& s, double u);
 
 // Normal tail approximation of every stochast with a code above 1 at its
-// design point. Gestopt after the parameter or domain report.
-void VerdelingenTransformeren(TStochastenLijst& L, bool& Gestopt);
+// design point. Gestopt after the parameter or domain report, which names
+// the NietMogelijk evaluations of the run that could not be made.
+void VerdelingenTransformeren(TStochastenLijst& L, int NietMogelijk, bool& Gestopt);
 
 // The yield stress of wall section j in kN/m². The input holds it in N/mm²
 // as it is typed and checked; its standard deviation is held in kN/m²

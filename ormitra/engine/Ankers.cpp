@@ -300,6 +300,7 @@ void AnkerBereik(TRekenrun& Run, int FaseNr, int a, double& Onder, double& Boven
 
 void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers) {
   TKnoopstaat& K = T.Run.Knoop;
+  TFaseKrachten& Kr = T.Run.Krachten;
   const int p = T.FaseNr;
   int nR = 0;
   const int nA = AantalAnkers(p, nR);
@@ -321,29 +322,29 @@ void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers) {
       F = Fc * b;
     else if (rek > 0 || ks * rek + Pc > 0)
       F = ks * rek * b + Pc;
-    (k.links ? AnkerKrachtLinks : AnkerKrachtRechts)[k.j] = k.links ? -F : F;
+    (k.links ? Kr.AnkerKrachtLinks : Kr.AnkerKrachtRechts)[k.j] = k.links ? -F : F;
     opKnoop[c] += k.links ? -F : F;
   }
   if (AlleenAnkers) return;
 
   for (int j = 1; j <= Aantal(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j) {
     const int c = K.VerendSteunpuntKnoop[j];
-    VerendSteunpuntKracht[j] =
+    Kr.VerendSteunpuntKracht[j] =
         Rekeninvoer.VerendeSteunpunten.VerendSteunpuntStijfheid[p][j] * (u[c] - K.VerendSteunpuntBeginVerplaatsing[j][2]) * WerkendeBreedte(K, c);
-    opKnoop[c] += VerendSteunpuntKracht[j];
+    opKnoop[c] += Kr.VerendSteunpuntKracht[j];
   }
   for (int j = 1; j <= Aantal(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j) {
     const int c = K.VastSteunpuntKnoop[j];
-    VastSteunpuntKracht[j] = StijveVeer * (u[c] - K.VastSteunpuntBeginVerplaatsing[j]) * WerkendeBreedte(K, c);
-    opKnoop[c] += VastSteunpuntKracht[j];
+    Kr.VastSteunpuntKracht[j] = StijveVeer * (u[c] - K.VastSteunpuntBeginVerplaatsing[j]) * WerkendeBreedte(K, c);
+    opKnoop[c] += Kr.VastSteunpuntKracht[j];
   }
   const int n = LaatsteKnoop();
   for (int j = 1; j <= Aantal(Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j) {
     const int c = K.InklemmingKnoop[j], c2 = std::min(c + 1, n);
-    InklemmingKracht[j][1] = StijveVeer * (u[c] - K.InklemmingBeginVerplaatsing[j][1]) * WerkendeBreedte(K, c);
-    InklemmingKracht[j][2] = StijveVeer * (u[c2] - K.InklemmingBeginVerplaatsing[j][2]) * WerkendeBreedte(K, c2);
-    opKnoop[c] += InklemmingKracht[j][1];
-    opKnoop[c2] += InklemmingKracht[j][2];
+    Kr.InklemmingKracht[j][1] = StijveVeer * (u[c] - K.InklemmingBeginVerplaatsing[j][1]) * WerkendeBreedte(K, c);
+    Kr.InklemmingKracht[j][2] = StijveVeer * (u[c2] - K.InklemmingBeginVerplaatsing[j][2]) * WerkendeBreedte(K, c2);
+    opKnoop[c] += Kr.InklemmingKracht[j][1];
+    opKnoop[c2] += Kr.InklemmingKracht[j][2];
   }
   const int zijde = Rekeninvoer.OnderwaterbetonZijde[p];
   if (zijde == 1 || zijde == 2) {
@@ -356,10 +357,10 @@ void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers) {
       return contact ? StijveVeer * (u[c] - u0) * WerkendeBreedte(K, c) : 0.0;
     };
     const int cb = K.OnderwaterbetonKnoopBoven[p], co = K.OnderwaterbetonKnoopOnder[p];
-    OnderwaterbetonKrachtBoven[p] = vloer(cb, K.OnderwaterbetonVerplaatsingBoven, T.VloerContactBoven);
-    OnderwaterbetonKrachtOnder[p] = vloer(co, K.OnderwaterbetonVerplaatsingOnder, T.VloerContactOnder);
-    opKnoop[cb] += OnderwaterbetonKrachtBoven[p];
-    opKnoop[co] += OnderwaterbetonKrachtOnder[p];
+    Kr.OnderwaterbetonKrachtBoven[p] = vloer(cb, K.OnderwaterbetonVerplaatsingBoven, T.VloerContactBoven);
+    Kr.OnderwaterbetonKrachtOnder[p] = vloer(co, K.OnderwaterbetonVerplaatsingOnder, T.VloerContactOnder);
+    opKnoop[cb] += Kr.OnderwaterbetonKrachtBoven[p];
+    opKnoop[co] += Kr.OnderwaterbetonKrachtOnder[p];
   }
   for (int j = 1; j <= Aantal(Rekeninvoer.HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j) {
     const int c = T.HorizontaleKrachtKnoop[j];

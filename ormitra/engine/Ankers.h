@@ -13,14 +13,6 @@
 
 namespace ormitra {
 
-// Forces of the phase just computed (kN per metre, per pile for a single
-// pile). Anchors by their own number on their side.
-inline Reeks<double, 1, MaxAnkers> AnkerKrachtRechts{}, AnkerKrachtLinks{};
-inline Reeks<double, 1, MaxSteunpunten> VerendSteunpuntKracht{}, VastSteunpuntKracht{};
-// [fixity, 1 its node / 2 the node below]
-inline Reeks<Reeks<double, 1, 2>, 1, MaxSteunpunten> InklemmingKracht{};
-inline FaseGetal OnderwaterbetonKrachtBoven{}, OnderwaterbetonKrachtOnder{};
-
 // Penalty stiffness of rigid supports, fixities and the floor.
 inline constexpr double StijveVeer = 1e11;
 
@@ -58,8 +50,9 @@ void SteunpuntTermen(FaseRekenToestand& T);
 // installed in; an anchor of a reliability run does not yield.
 void AnkerBereik(TRekenrun& Run, int FaseNr, int a, double& Onder, double& Boven, bool& Vloei);
 
-// Element forces from the present displacements; with AlleenAnkers false
-// also the supports, fixities, floor and the shear force.
+// Element forces from the present displacements, into the run's
+// Krachten; with AlleenAnkers false also the supports, fixities, floor and
+// the shear force.
 void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers);
 
 }  // namespace ormitra

@@ -93,16 +93,16 @@ TPadEinde PadRekenen(TRekenrun& Run, int FaseNr, FaseRekenToestand::TPad Pad, bo
   Run.Toestand.MoeizameConvergentie = false;
   // A stop message kept from an earlier phase that no one was told of (a
   // probabilistic evaluation, the phi-c reduction) is not this phase's.
-  VergetenStopMelding();
+  VergetenStopMelding(Run);
   // The work state lives for this phase calculation only.
   FaseRekenToestand T(Run);
   T.FaseNr = FaseNr;
   T.TriLineairActief = false;
   T.Pad = Pad;
   T.AlleenBeginPas = AlleenBeginPas;
-  if (FaseNr == FaseProbabilistisch || FaseNr == 1) FaseBeginToestand(T);
+  if (FaseNr == Run.Opties.FaseProbabilistisch || FaseNr == 1) FaseBeginToestand(T);
   const TFaseReden einde = WandIteratie(T);
-  EindcriteriumFase = T.AfbreekCriterium;
+  Run.Krachten.EindcriteriumFase = T.AfbreekCriterium;
   return {einde, std::move(T.GrensProbleem)};
 }
 
@@ -223,7 +223,7 @@ void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
 std::string ZonderPhiC(TRekenrun& Run) {
   const auto& o = Rekeninvoer.Rekenopties;
   const bool ervoor = o.KlassiekeCoefficienten || Run.Pass.Toestand.PassZonderFactoren;
-  return PhiCReductie && ervoor && !o.ProbabilistischeBerekening ? std::string(" ").append(GetString(7797)) : std::string();
+  return Run.Opties.PhiCReductie && ervoor && !o.ProbabilistischeBerekening ? std::string(" ").append(GetString(7797)) : std::string();
 }
 
 // The phase cannot stand on its limit problem P: the stop, with what gave
@@ -312,7 +312,7 @@ TFaseEinde BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) 
     // the run tells their count once at its end, so that no dialog in the
     // middle reads as the end of the calculation.
     if (!prob) MeldenStop(Run, FaseNr);
-    if (prob) ++AantalEvaluatiesNietMogelijk;
+    if (prob) ++Run.Toestand.AantalEvaluatiesNietMogelijk;
     return einde;
   }
   if (prob) Run.Toestand.BouwfaseGeslaagd = true;
@@ -332,7 +332,7 @@ TFaseEinde BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) 
 }
 
 bool PhiCNaFase(TRekenrun& Run, int FaseNr) {
-  if (FaseNr != Rekeninvoer.AantalBouwfasen || !PhiCReductie || Rekeninvoer.Rekenopties.ProbabilistischeBerekening) return false;
+  if (FaseNr != Rekeninvoer.AantalBouwfasen || !Run.Opties.PhiCReductie || Rekeninvoer.Rekenopties.ProbabilistischeBerekening) return false;
   return Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (Run.Pass.Toestand.PassZonderFactoren && Run.Toestand.FaseRapporteren);
 }
 
@@ -341,7 +341,7 @@ bool PhiCSluitRapport(TRekenrun& Run) { return LaatsteLengte() && !Run.Pass.Toes
 bool AnkerschotKranzNaFase(TRekenrun& Run, int FaseNr, const TFaseStappen& Stappen) {
   const bool ankers = Rekeninvoer.Verankering.AantalAnkersLinks[FaseNr] > 0 || Rekeninvoer.Verankering.AantalAnkersRechts[FaseNr] > 0;
   const bool ankerschot = Rekeninvoer.Verankering.AnkerschotAanwezigRechts || Rekeninvoer.Verankering.AnkerschotAanwezigLinks;
-  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.InvloedVerhang || !ankers || !ankerschot || !AnkerschotBerekenen) return false;
+  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.InvloedVerhang || !ankers || !ankerschot || !Run.Opties.AnkerschotBerekenen) return false;
   const bool kranz = Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (!Run.Pass.Toestand.PassZonderFactoren && Run.Toestand.FaseRapporteren);
   return kranz && Stappen.AnkerschotKranzAanwezig();
 }

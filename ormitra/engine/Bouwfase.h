@@ -51,14 +51,6 @@ bool PhiCNaFase(TRekenrun& Run, int FaseNr);
 // design approaches are still to come and end it themselves.
 bool PhiCSluitRapport(TRekenrun& Run);
 
-// A probabilistic run calculates the phase again for every evaluation of the
-// reliability function, and many of them cannot be calculated: the phase
-// finds no equilibrium, or the earth-pressure coefficients cannot be
-// computed at that point. They are counted here and named in the progress
-// window and the report, and the user is told once at the end. The analysis
-// sets it to 0 at its start.
-inline int AantalEvaluatiesNietMogelijk = 0;
-
 // Computes phase FaseNr (1..AantalBouwfasen) and what follows a phase that
 // could be computed, with the caller's steps. Returns how the phase ended,
 // which the run keeps as well (Run.FaseEinde, read by the phase's report),

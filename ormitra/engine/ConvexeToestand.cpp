@@ -193,13 +193,13 @@ TFaseReden ConvexePassen(FaseRekenToestand& T, int n, int normaalKnoop, int Pass
 
 TFaseReden ConvexeToestandRekenen(TRekenrun& Run, int FaseNr) {
   Run.Toestand.MoeizameConvergentie = false;
-  VergetenStopMelding();
+  VergetenStopMelding(Run);
   FaseRekenToestand T(Run);
   T.FaseNr = FaseNr;
   T.TriLineairActief = false;
   T.Pad = FaseRekenToestand::TPad::Convex;
   T.Raaklijn = ConvexBeleid();
-  if (FaseNr == FaseProbabilistisch || FaseNr == 1) FaseBeginToestand(T);
+  if (FaseNr == Run.Opties.FaseProbabilistisch || FaseNr == 1) FaseBeginToestand(T);
   // The soil totals of the last spring update are summed however the phase
   // ends, as the iteration's.
   struct TTotalenBijEinde {
@@ -209,7 +209,7 @@ TFaseReden ConvexeToestandRekenen(TRekenrun& Run, int FaseNr) {
   int normaalKnoop = 0;
   const int n = FaseBegin(T, normaalKnoop);
   if (n < 1 || T.Gestopt) return TFaseReden::Onderbroken;
-  EindcriteriumFase = 0;
+  T.Run.Krachten.EindcriteriumFase = 0;
   int stijfheidsStap = 0;
   for (;;) {
     const TFaseReden uit = ConvexePassen(T, n, normaalKnoop, MaxPassen, true);

@@ -234,19 +234,19 @@ void Verfijnen(bool Actief, const TGraadKrachten& Egraad, const TKnikHoeken& kni
 
 bool VoorbereidenZijde(TRekenrun& Run, TGegevens& g, int p, Zijde zijde, bool& Geslaagd) {
   Geslaagd = true;
-  CulmannKrachten.Vullen(0);
+  g.Run.Culmann.Krachten.Vullen(0);
   if (p < 1 || p > MaxBouwfasen || LengteVariant < 1 || LengteVariant > MaxLengtenCulmann) {
     Geslaagd = false;
-    CulmannFoutmelding(CulmannLengteMelding());
+    CulmannFoutmelding(Run, CulmannLengteMelding());
     return false;
   }
   Laden(Run, g, p, zijde);
   if (!TaludControleren(g)) {
     Geslaagd = false;
-    CulmannFoutmelding(TaludMelding(g.h, zijde));
+    CulmannFoutmelding(Run, TaludMelding(g.h, zijde));
     return false;
   }
-  HuidigeLaagNr = g.h;
+  g.Run.Culmann.HuidigeLaagNr = g.h;
   const TZijdeGegevens Z = ZijdeGegevens(zijde);
   g.Foc = OverconsolidatieFactor(Z, p, g.h - 1);
   RijSplitsenOpGrondwater(g);
@@ -350,20 +350,21 @@ void RechtVlakZoeken(const TGegevens& g, const TSterktes& sterkte, double z, boo
 }
 
 void ZoekenGlijvlakken(TGegevens& g, bool Actief) {
-  CulmannWigAantal = 0;
+  auto& krachten = g.Run.Culmann.Krachten;
+  g.Run.Culmann.WigAantal = 0;
   TSterktes sterkte{};
   SterktesBepalen(g, Actief, sterkte);
   for (int c = 1; c <= g.N; ++c) {
     const double z = c * g.L / g.N;
-    CulmannKrachten[c] = 0;
+    krachten[c] = 0;
     if (g.Y[1] >= z - 0.01 * g.L) continue;
     TRechtVlak vlak;
     RechtVlakZoeken(g, sterkte, z, Actief, vlak);
     vlak.Bewaren(g, sterkte, z, Actief);
-    CulmannKrachten[c] = vlak.E;
+    krachten[c] = vlak.E;
   }
-  KrachtenGladmaken(CulmannKrachten, g.N);
-  GronddrukVerdelen(g, CulmannKrachten, Actief);
+  KrachtenGladmaken(krachten, g.N);
+  GronddrukVerdelen(g, krachten, Actief);
 }
 
 // ---------------------------------------------------------------------------
@@ -664,7 +665,8 @@ bool WrijvingsgrondTussen(const TGegevens& g, double boven, double onder) {
 }
 
 void CulmannDoorgang(TGegevens& g, bool Actief) {
-  CulmannWigAantal = 0;
+  auto& krachten = g.Run.Culmann.Krachten;
+  g.Run.Culmann.WigAantal = 0;
   TSterktes sterkte{};
   SterktesBepalen(g, Actief, sterkte);
   const auto beter = [&](double a, double b) { return Actief ? a > b : a < b; };
@@ -674,7 +676,7 @@ void CulmannDoorgang(TGegevens& g, bool Actief) {
   double vorigeToe = 0, vorigeKracht = 0;
   for (int w = 1; w <= g.N; ++w) {
     const double D = w * g.L / g.N;
-    CulmannKrachten[w] = 0;
+    krachten[w] = 0;
     if (g.Y[0] >= D - 0.01 * g.L) continue;
     TGewichten gamma{};
     GewichtenBepalen(g, D, true, gamma);
@@ -720,24 +722,24 @@ void CulmannDoorgang(TGegevens& g, bool Actief) {
       recht.Bewaren(g, sterkte, D, Actief);
     else
       vlak.Bewaren(g, Actief);
-    CulmannKrachten[w] = E;
+    krachten[w] = E;
     // A toe deeper in a frictional soil without cohesion never carries less
     // than the toe above it.
     if (Actief && vorig.n > 0 && E < vorigeKracht && WrijvingsgrondTussen(g, vorigeToe, D))
-      CulmannKrachten[w] = vorigeKracht;
+      krachten[w] = vorigeKracht;
     vorig = gekozen;
     vorigeToe = D;
-    vorigeKracht = CulmannKrachten[w];
+    vorigeKracht = krachten[w];
   }
-  KrachtenGladmaken(CulmannKrachten, g.N);
-  GronddrukVerdelen(g, CulmannKrachten, Actief);
+  KrachtenGladmaken(krachten, g.N);
+  GronddrukVerdelen(g, krachten, Actief);
 }
 
 }  // namespace
 
 // A surface the wedge analysis refuses is an input error like those of the
 // input check: a line of the same error list.
-void CulmannFoutmelding(const std::string& Melding) { ToevoegenFoutmelding(Melding); }
+void CulmannFoutmelding(TRekenrun& Run, const std::string& Melding) { ToevoegenFoutmelding(Run.Foutlijst, Melding); }
 
 std::string CulmannLengteMelding() { return ResourceLocalizer::GetString(5002); }
 
@@ -749,18 +751,18 @@ std::string TaludMelding(int Laag, Zijde zijde) {
 void CulmannRecht(TRekenrun& Run, int p, Zijde zijde, bool& Geslaagd) {
   TGegevens g{Run};
   if (!VoorbereidenZijde(Run, g, p, zijde, Geslaagd)) return;
-  CulmannActief = true;
+  Run.Culmann.Actief = true;
   ZoekenGlijvlakken(g, true);
-  CulmannActief = false;
+  Run.Culmann.Actief = false;
   ZoekenGlijvlakken(g, false);
 }
 
 void CulmannGeknikt(TRekenrun& Run, int p, Zijde zijde, bool& Geslaagd) {
   TGegevens g{Run};
   if (!VoorbereidenZijde(Run, g, p, zijde, Geslaagd)) return;
-  CulmannActief = true;
+  Run.Culmann.Actief = true;
   CulmannDoorgang(g, true);
-  CulmannActief = false;
+  Run.Culmann.Actief = false;
   CulmannDoorgang(g, false);
 }
 

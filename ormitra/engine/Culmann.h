@@ -21,16 +21,18 @@ namespace ormitra {
 
 struct TRekenrun;
 
-// Run state of the analyses, shared by both.
-inline bool CulmannGeslaagd = true;  // cleared when a side cannot be analysed
-inline int HuidigeLaagNr = 1;        // layer number (row + 1) of the surface at the wall
-inline bool CulmannActief = false;   // true during the active pass
-inline int CulmannWigAantal = 0;     // wedge records written in the current pass
-// Force on the wall per depth step of the current pass (entry 0 stays 0).
-inline Reeks<double, 0, MaxCulmannGrenzen> CulmannKrachten{};
+// The state of the analyses in a run, shared by both.
+struct TCulmannToestand {
+  bool Geslaagd = true;   // cleared when a side cannot be analysed
+  int HuidigeLaagNr = 1;  // layer number (row + 1) of the surface at the wall
+  bool Actief = false;    // true during the active pass
+  int WigAantal = 0;      // wedge records written in the current pass
+  // Force on the wall per depth step of the current pass (entry 0 stays 0).
+  Reeks<double, 0, MaxCulmannGrenzen> Krachten{};
+};
 
 // A surface the wedge analysis refuses: a line of the run's error list.
-void CulmannFoutmelding(const std::string& Melding);
+void CulmannFoutmelding(TRekenrun& Run, const std::string& Melding);
 
 // The straight and the kinked analysis of side zijde in phase p. Geslaagd is
 // set true, and false when the side cannot be analysed (a bend point below

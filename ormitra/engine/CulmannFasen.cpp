@@ -26,10 +26,10 @@ void MaaiveldBijWand(int p, bool links) {
 
 void ZijdeAnalyseren(TRekenrun& Run, int p, Zijde zijde) {
   MaaiveldBijWand(p, zijde == Zijde::Links);
-  if (KnikInGlijvlakken)
-    CulmannGeknikt(Run, p, zijde, CulmannGeslaagd);
+  if (Run.Opties.Culmann.KnikInGlijvlakken)
+    CulmannGeknikt(Run, p, zijde, Run.Culmann.Geslaagd);
   else
-    CulmannRecht(Run, p, zijde, CulmannGeslaagd);
+    CulmannRecht(Run, p, zijde, Run.Culmann.Geslaagd);
 }
 
 // The soil rows of phase p of one side from the saved record: design values
@@ -102,18 +102,18 @@ void CulmannFaseAnalyseren(TRekenrun& Run, int p, bool& Stop) {
   Run.Knoop.VerticaleKrachtRechts = 0;
   VerhangFaseVoorbereiden(Run, p);
   ZijdeAnalyseren(Run, p, Zijde::Rechts);
-  if (!CulmannGeslaagd) {
+  if (!Run.Culmann.Geslaagd) {
     Stop = true;
     return;
   }
   ZijdeAnalyseren(Run, p, Zijde::Links);
-  if (!CulmannGeslaagd) Stop = true;
+  if (!Run.Culmann.Geslaagd) Stop = true;
 }
 
 void CulmannLabdasAlleFasen(TRekenrun& Run, bool& Stop) {
   Stop = false;
-  CulmannGeslaagd = true;
-  CulmannWigAantal = 0;
+  Run.Culmann.Geslaagd = true;
+  Run.Culmann.WigAantal = 0;
   const int fasen = std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen);
   for (int p = 1; p <= fasen; ++p) {
     CulmannFaseAnalyseren(Run, p, Stop);
@@ -130,8 +130,8 @@ void CulmannLabdasFase(TRekenrun& Run, int p, bool MetFactoren, bool& Stop, cons
   }
   GrondZetten(Run.Pass.Factoren, p, MetFactoren, s, Bewaard, KolommenLinks);
   GrondZetten(Run.Pass.Factoren, p, MetFactoren, s, Bewaard, KolommenRechts);
-  CulmannGeslaagd = true;
-  CulmannWigAantal = 0;
+  Run.Culmann.Geslaagd = true;
+  Run.Culmann.WigAantal = 0;
   CulmannFaseAnalyseren(Run, p, Stop);
 }
 

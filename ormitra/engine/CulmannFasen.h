@@ -1,7 +1,7 @@
 #pragma once
 // The Culmann analyses over the phases of a run: each phase prepared (seepage,
 // surface level at the wall) and analysed on the right side, then the left,
-// with the straight or the kinked slip planes as KnikInGlijvlakken chooses;
+// with the straight or the kinked slip planes as the run's options choose;
 // for one phase of an EN 1997 pass also the soil strengths with or without
 // the material factors of the pass.
 

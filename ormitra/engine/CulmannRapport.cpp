@@ -25,7 +25,8 @@ std::string Waarde(double x, bool handmatig, std::size_t ruimte) {
 
 // The table of a side (0 left, 1 right); true when a value in it was set by
 // hand.
-bool Tabel(const TRunopslagen& O, int FaseNr, int zijde, int Titel) {
+bool Tabel(const TRekenrun& Run, int FaseNr, int zijde, int Titel) {
+  const TRunopslagen& O = Run.Opslagen;
   const TCulmannDiepte& Diepte = zijde == 0 ? O.CulmannDiepteLinks : O.CulmannDiepteRechts;
   const TFictieveLabda &Actief = O.FictieveLabda(zijde, 0), &Neutraal = O.FictieveLabda(zijde, 1),
                        &Passief = O.FictieveLabda(zijde, 2);
@@ -39,7 +40,7 @@ bool Tabel(const TRunopslagen& O, int FaseNr, int zijde, int Titel) {
   // Lengths beyond the Culmann store have no data: the table stays empty.
   const int L = LengteVariant;
   if (L < 1 || L > MaxLengtenCulmann || FaseNr < 1 || FaseNr > MaxBouwfasen) return false;
-  const int N = std::clamp(AantalGlijvlakkenCulmann, 1, MaxCulmannStappen);
+  const int N = std::clamp(Run.Opties.Culmann.AantalGlijvlakken, 1, MaxCulmannStappen);
   bool handmatig = false;
   for (int i = 1; i <= N; ++i) {
     const double a = Actief[L][FaseNr][i], n = Neutraal[L][FaseNr][i], p = Passief[L][FaseNr][i];
@@ -62,12 +63,12 @@ void SchrijvenCulmannGrondgegevens(TRekenrun& Run, int FaseNr, void (*PassKop)()
   if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten && PassKop != nullptr) PassKop();
   SchrijvenUitvoerRegel(CourierRun(12, true, KleurBlauw));
   SchrijvenUitvoerRegel(RTFNieuweAlinea() + RapportTekst(846));
-  SchrijvenUitvoerRegel(CourierRun(10, true, KleurZwart) + RapportTekst(KnikInGlijvlakken ? 847 : 848));
+  SchrijvenUitvoerRegel(CourierRun(10, true, KleurZwart) + RapportTekst(Run.Opties.Culmann.KnikInGlijvlakken ? 847 : 848));
   SchrijvenUitvoerRegel(CourierRun(11, true, KleurBlauw) + RapportTekst(849) + WandlengteTekst(9, 9) +
                         " " + RapportTekst(2316));
   SchrijvenUitvoerRegel(CourierRun(10, false, KleurZwart));
-  const bool links = Tabel(Run.Opslagen, FaseNr, 0, 850);
-  const bool rechts = Tabel(Run.Opslagen, FaseNr, 1, 851);
+  const bool links = Tabel(Run, FaseNr, 0, 850);
+  const bool rechts = Tabel(Run, FaseNr, 1, 851);
   if (links || rechts) SchrijvenUitvoerRegel(RTFNieuweAlinea() + RapportTekst(HandmatigTekst));
   SchrijvenUitvoerRegel(RTFNieuweAlinea());
 }

@@ -28,7 +28,7 @@ void Laden(TRekenrun& Run, TGegevens& g, int p, Zijde zijde) {
   g.p = p;
   g.Links = links;
   g.L = Rekeninvoer.Wand.LengteWand;
-  g.N = std::clamp(AantalGlijvlakkenCulmann, 5, MaxCulmannStappen);
+  g.N = std::clamp(g.Run.Opties.Culmann.AantalGlijvlakken, 5, MaxCulmannStappen);
 
   g.n = std::clamp(Z.AantalLagen[p], 0, MaxLaagRij);
   for (int r = 0; r <= g.n; ++r) g.D[r] = Z.LaagDiepte[p][r];
@@ -224,8 +224,9 @@ double SchijfKracht(bool Actief, const THoek& hoek, double tanPhi, double sinDel
 
 void WigOpslaan(const TGegevens& g, bool Actief, double x1, double y1, double x2, double y2) {
   if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening && !g.Run.Toestand.CulmannGeometrieBewaren) return;
-  if (CulmannWigAantal < MaxCulmannWiggen) ++CulmannWigAantal;
-  TCulmannWig& wig = g.Run.Opslagen.CulmannWiggen[LengteVariant][g.p][CulmannWigAantal];
+  int& aantal = g.Run.Culmann.WigAantal;
+  if (aantal < MaxCulmannWiggen) ++aantal;
+  TCulmannWig& wig = g.Run.Opslagen.CulmannWiggen[LengteVariant][g.p][aantal];
   Reeks<double, 0, 7>& helft = g.Links ? wig.Links : wig.Rechts;
   const int o = Actief ? 0 : 4;
   helft[o] = x1;

@@ -43,13 +43,14 @@ std::array<MOOT*, 25> GewistBijBegin(TKnoopstaat& K) {
 }
 
 // The nodes 1..n of one side with soil that are not held at a limit but
-// ended within the iteration's tolerance of one get that limit's code; node
+// ended within the iteration's tolerance of one (their modulus times the
+// break-off criterion Criterium) get that limit's code; node
 // 0, which the springs never visit, follows node 1 as it does in a pass.
 void GrensBinnenTolerantie(MootC& Toestand, const MootB& Aanwezig, const MOOT& Spanning, const MOOT& Actief,
-                           const MOOT& Passief, const MOOT& Modulus, int n) {
+                           const MOOT& Passief, const MOOT& Modulus, int n, double Criterium) {
   for (int i = 1; i <= n; ++i) {
     if (!Aanwezig[i] || Toestand[i] == u'A' || Toestand[i] == u'P') continue;
-    const double tolerantie = std::fabs(Modulus[i]) * EindcriteriumFase;
+    const double tolerantie = std::fabs(Modulus[i]) * Criterium;
     if (std::fabs(Spanning[i] - Actief[i]) < tolerantie)
       Toestand[i] = u'A';
     else if (std::fabs(Passief[i] - Spanning[i]) < tolerantie)
@@ -131,14 +132,15 @@ void FaseBeginToestand(FaseRekenToestand& T) {
 
 void FaseToestandBewaren(TRekenrun& Run) {
   TKnoopstaat& K = Run.Knoop;
+  const double criterium = Run.Krachten.EindcriteriumFase;
   const int n = std::min(AantalKnopen[LengteVariant], MaxKnoop);
   if (n < 0) return;
   K.KnopenVorigeFase.Overnemen(K.Knopen, n);
   TKnoopToestand& v = K.KnopenVorigeFase;
   GrensBinnenTolerantie(v.GrondToestandRechts, v.GrondAanwezigRechts, K.KorreldrukRechtsMoot, v.ActieveSpanningRechts,
-                        v.PassieveSpanningRechts, v.BeddingsmodulusRechts, n);
+                        v.PassieveSpanningRechts, v.BeddingsmodulusRechts, n, criterium);
   GrensBinnenTolerantie(v.GrondToestandLinks, v.GrondAanwezigLinks, K.KorreldrukLinksMoot, v.ActieveSpanningLinks,
-                        v.PassieveSpanningLinks, v.BeddingsmodulusLinks, n);
+                        v.PassieveSpanningLinks, v.BeddingsmodulusLinks, n, criterium);
 }
 
 namespace {
@@ -164,13 +166,14 @@ struct TKnoopGroepen {
 // The groups of the node arrays of run Run.
 TKnoopGroepen KnoopGroepen(TRekenrun& Run) {
   TKnoopstaat& K = Run.Knoop;
+  TFaseKrachten& Kr = Run.Krachten;
   TKnoopGroepen g;
   const std::array<MOOT*, 25> gewistBijBegin = GewistBijBegin(K);
   for (MOOT* m : gewistBijBegin) g.gewist.push_back(Knoopreeks(*m));
   TDiepwandResultaten& d = Run.Pass.Diepwand;
   for (MOOT* m : {&d.MrLinks, &d.MeLinks, &d.MplLinks, &d.MuLinks, &d.KrLinks, &d.KeLinks, &d.KplLinks, &d.KuLinks,
                   &d.MrRechts, &d.MeRechts, &d.MplRechts, &d.MuRechts, &d.KrRechts, &d.KeRechts, &d.KplRechts,
-                  &d.KuRechts, &d.MaxMomentLinks, &d.MaxMomentRechts, &d.Xu, &d.EpsSU, &WapeningsspanningMoot})
+                  &d.KuRechts, &d.MaxMomentLinks, &d.MaxMomentRechts, &d.Xu, &d.EpsSU, &Kr.WapeningsspanningMoot})
     g.diepwand.push_back(Knoopreeks(*m));
   for (MootI* m : {&d.KappaLijnLinks, &d.KappaLijnRechts}) g.diepwand.push_back(Knoopreeks(*m));
   for (MootB* m : {&d.GescheurdLinks, &d.GescheurdRechts}) g.diepwand.push_back(Knoopreeks(*m));
@@ -191,8 +194,8 @@ TKnoopGroepen KnoopGroepen(TRekenrun& Run) {
   for (MOOT* m : {&K.MomentMoot, &K.DwarskrachtMoot, &K.KorreldrukRechtsMoot, &K.KorreldrukLinksMoot,
                   &K.WaterdrukRechtsMoot, &K.WaterdrukLinksMoot, &K.VeerNulspanningRechts, &K.VeerNulspanningLinks,
                   &K.VeerVerschuivingRechts, &K.VeerVerschuivingLinks, &K.StijfheidEIMoot, &K.WerkendeBreedteMoot,
-                  &K.VerplaatsingVorigeIteratie, &K.VerplaatsingVorigeStap, &WeerstandsmomentMoot,
-                  &PlastischWeerstandsmomentMoot, &VloeispanningMoot})
+                  &K.VerplaatsingVorigeIteratie, &K.VerplaatsingVorigeStap, &Kr.WeerstandsmomentMoot,
+                  &Kr.PlastischWeerstandsmomentMoot, &Kr.VloeispanningMoot})
     if (!gewist(m)) g.overige.push_back(Knoopreeks(*m));
   return g;
 }
@@ -217,11 +220,14 @@ auto OverigeToestand(TRekenrun& Run) {
                   Run.Toestand.MaxVerplaatsingAbsoluut, K.GemobiliseerdeKrachtRechts, K.GemobiliseerdeKrachtLinks,
                   K.VerticaleKrachtRechts, K.VerticaleKrachtLinks, K.MaxNeutraleKrachtRechts, K.MaxNeutraleKrachtLinks,
                   K.MaxActieveKrachtRechts, K.MaxActieveKrachtLinks, K.MaxPassieveKrachtRechts, K.MaxPassieveKrachtLinks,
-                  K.WaterkrachtRechts, K.WaterkrachtLinks, AnkerKrachtRechts, AnkerKrachtLinks, VerendSteunpuntKracht,
-                  VastSteunpuntKracht, InklemmingKracht, EindcriteriumFase, Run.Toestand.MoeizameConvergentie,
+                  K.WaterkrachtRechts, K.WaterkrachtLinks, Run.Krachten.AnkerKrachtRechts, Run.Krachten.AnkerKrachtLinks,
+                  Run.Krachten.VerendSteunpuntKracht, Run.Krachten.VastSteunpuntKracht, Run.Krachten.InklemmingKracht,
+                  Run.Krachten.EindcriteriumFase, Run.Toestand.MoeizameConvergentie,
                   FoutcodeMKappa, K.FaseOngewijzigd);
 }
-auto FaseGetallen(int p) { return std::tie(OnderwaterbetonKrachtBoven[p], OnderwaterbetonKrachtOnder[p]); }
+auto FaseGetallen(TRekenrun& Run, int p) {
+  return std::tie(Run.Krachten.OnderwaterbetonKrachtBoven[p], Run.Krachten.OnderwaterbetonKrachtOnder[p]);
+}
 
 // Room for every node array at every node.
 std::size_t KnoopRuimte(TRekenrun& Run, const TKnoopGroepen& g) {
@@ -238,7 +244,7 @@ struct TFaseEindToestand::TInhoud {
   std::remove_cvref_t<decltype(std::apply([](auto&... x) { return std::make_tuple(x...); },
                                           OverigeToestand(std::declval<TRekenrun&>())))>
       Overige;
-  std::remove_cvref_t<decltype(std::apply([](auto&... x) { return std::make_tuple(x...); }, FaseGetallen(1)))> Fase;
+  std::remove_cvref_t<decltype(std::apply([](auto&... x) { return std::make_tuple(x...); }, FaseGetallen(std::declval<TRekenrun&>(), 1)))> Fase;
   std::vector<std::byte> Knopen;
   // The node arrays of the run the copy was last taken of or put back into,
   // found once per run.
@@ -279,7 +285,7 @@ void TFaseEindToestand::BewarenVoorHerberekening(TRekenrun& Run, int FaseNr) {
   // The start of a sequence, and in a series every phase, builds the node
   // model again, perhaps with more nodes than it has now.
   const int p = std::clamp(FaseNr, 1, MaxBouwfasen);
-  const bool begin = p == 1 || p == FaseProbabilistisch;
+  const bool begin = p == 1 || p == Run.Opties.FaseProbabilistisch;
   const bool nieuwModel = begin || Rekeninvoer.Wand.LengteKeuze == 2;
   const int n = nieuwModel ? MaxKnoop : std::clamp(AantalKnopen[std::clamp(LengteVariant, 1, MaxLengten)], 0, MaxKnoop);
   Nemen(Run, FaseNr, n, begin, !Rekeninvoer.Wand.DamwandGekozen, false);
@@ -293,13 +299,13 @@ void TFaseEindToestand::Nemen(TRekenrun& Run, int FaseNr, int AantalKnopenFase, 
   diepwand_ = Diepwand;
   alles_ = Alles;
   inhoud_->Overige = OverigeToestand(Run);
-  inhoud_->Fase = FaseGetallen(fase_);
+  inhoud_->Fase = FaseGetallen(Run, fase_);
   Knoopreeksen(Run, true);
 }
 
 void TFaseEindToestand::Terugzetten(TRekenrun& Run) const {
   OverigeToestand(Run) = inhoud_->Overige;
-  FaseGetallen(fase_) = inhoud_->Fase;
+  FaseGetallen(Run, fase_) = inhoud_->Fase;
   Knoopreeksen(Run, false);
 }
 

@@ -232,18 +232,6 @@ inline constexpr double ConvexeRestStijfheid = 1e-6;
 // times the break-off criterion (TRaaklijnBeleid::HoudenNaPas).
 inline constexpr double HoudMarge = 10;
 
-// Section properties per node (WandStijfheden): elastic and plastic section
-// modulus times width and interlock factor, yield stress (steel) or
-// reinforcement strength (concrete), reinforcement stress (concrete).
-inline MOOT WeerstandsmomentMoot{}, PlastischWeerstandsmomentMoot{};
-inline MOOT VloeispanningMoot{}, WapeningsspanningMoot{};
-
-// The break-off criterion (m) with which the last phase calculation ended
-// its passes: how far the displacements, and so the springs' stresses
-// through their moduli, may still be from where further passes would take
-// them.
-inline double EindcriteriumFase = 0;
-
 // Resets the state at the start of a sequence of phases.
 //
 // File-level state of the calculation that neither this reset nor the
@@ -263,7 +251,7 @@ inline double EindcriteriumFase = 0;
 // them.
 void FaseBeginToestand(FaseRekenToestand& T);
 // Keeps the end state of a phase computed to the end for the next phase. A
-// spring whose stress ended within its modulus times EindcriteriumFase of
+// spring whose stress ended within its modulus times the run's EindcriteriumFase of
 // its active or passive limit is kept as at that limit: the iteration cannot
 // tell it from one, and the next phase's history rule, which treats a node
 // at a limit otherwise than a free one, must not hang on the last digits of

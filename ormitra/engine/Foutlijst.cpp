@@ -5,20 +5,20 @@
 
 namespace ormitra {
 
-void ToevoegenFoutmelding(const std::string& Melding) {
-  if (!FoutlijstOpen) {
-    FoutlijstOpen = true;
-    AantalFoutmeldingen = 0;
-    Foutmeldingen.clear();
+void ToevoegenFoutmelding(TFoutlijst& Lijst, const std::string& Melding) {
+  if (!Lijst.Open) {
+    Lijst.Open = true;
+    Lijst.Aantal = 0;
+    Lijst.Meldingen.clear();
     platform::Haak().Piepen(platform::PiepSoort::Sterretje);
     Gebruiker().FoutlijstMaken();
   }
-  ++AantalFoutmeldingen;
-  const std::string regel = std::to_string(AantalFoutmeldingen) + ": " + Melding;
-  Foutmeldingen.push_back(regel);
+  ++Lijst.Aantal;
+  const std::string regel = std::to_string(Lijst.Aantal) + ": " + Melding;
+  Lijst.Meldingen.push_back(regel);
   Gebruiker().FoutlijstRegel(regel);
 }
 
-void SluitenFoutlijst() { FoutlijstOpen = false; }
+void SluitenFoutlijst(TFoutlijst& Lijst) { Lijst.Open = false; }
 
 }  // namespace ormitra

@@ -9,19 +9,22 @@
 
 namespace ormitra {
 
-// The number of the last line added; 0 when a list is opened.
-inline int AantalFoutmeldingen = 0;
-// The list is open; the window's close handler calls SluitenFoutlijst.
-inline bool FoutlijstOpen = false;
-// The lines of the open list, as shown ("n: text").
-inline std::vector<std::string> Foutmeldingen;
+struct TFoutlijst {
+  // The number of the last line added; 0 when a list is opened.
+  int Aantal = 0;
+  // The list is open; the window's close handler closes it.
+  bool Open = false;
+  // The lines of the open list, as shown ("n: text").
+  std::vector<std::string> Meldingen;
+};
 
 // The window of the program (Gebruiker().FoutlijstMaken and FoutlijstRegel)
 // is created when a list opens, and given every line.
 
-// Adds Melding as the next numbered line: the number, ": " and the text.
-void ToevoegenFoutmelding(const std::string& Melding);
+// Adds Melding to Lijst as the next numbered line: the number, ": " and the
+// text.
+void ToevoegenFoutmelding(TFoutlijst& Lijst, const std::string& Melding);
 // The list is closed: the next line opens a new one, numbered from 1.
-void SluitenFoutlijst();
+void SluitenFoutlijst(TFoutlijst& Lijst);
 
 }  // namespace ormitra

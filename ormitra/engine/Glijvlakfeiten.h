@@ -1,8 +1,9 @@
 #pragma once
 // What a run made meaningful to show beyond its report: the plots of its
-// slip planes. The run and the analyses note it here; the window that started
-// the run sets its menu commands from it once the run has returned, so no
-// calculation reaches the menus.
+// slip planes. The run and the analyses note it in the run (Run.Glijvlakken);
+// the run's result hands it on (TRunResultaat::GlijvlakFeiten), from which
+// the window that started the run sets its menu commands once the run has
+// returned, so no calculation reaches the menus.
 
 #include <optional>
 
@@ -15,7 +16,5 @@ struct TGlijvlakFeiten {
   // unset, the command keeps the state it had.
   std::optional<bool> Ankerschot;
 };
-// The facts of the last run; a run clears them when it starts.
-inline TGlijvlakFeiten GlijvlakFeiten;
 
 }  // namespace ormitra

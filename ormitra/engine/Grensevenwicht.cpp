@@ -241,7 +241,9 @@ namespace {
 // tangent of its wall-friction angle, between them linear in the stress
 // down to nothing at the neutral stress. A phase that takes the friction of
 // the phase before over carries that friction whatever its stresses.
-void WrijvingsmomentenVerzamelen(const TKnoopstaat& K, TGrensProbleem& P, int n) {
+void WrijvingsmomentenVerzamelen(const TRekenrun& Run, TGrensProbleem& P, int n) {
+  const TKnoopstaat& K = Run.Knoop;
+  const TFaseKrachten& W = Run.Krachten;
   P.TweedeOrde = DiepwandMomenten();
   if (!P.TweedeOrde || !Rekeninvoer.Rekenopties.LabdasDoorProgramma) return;
   const int p = P.FaseNr;
@@ -263,12 +265,12 @@ void WrijvingsmomentenVerzamelen(const TKnoopstaat& K, TGrensProbleem& P, int n)
     // Friction down the wall on the right turns it one way, on the left the
     // other.
     if (k.GrondRechts) {
-      k.WrijvingActiefRechts = -arm * k.ActiefRechts * std::tan(WandwrijvingActiefRechts[c] * GraadNaarRad);
-      k.WrijvingPassiefRechts = -arm * k.PassiefRechts * std::tan(WandwrijvingPassiefRechts[c] * GraadNaarRad);
+      k.WrijvingActiefRechts = -arm * k.ActiefRechts * std::tan(W.WandwrijvingActiefRechts[c] * GraadNaarRad);
+      k.WrijvingPassiefRechts = -arm * k.PassiefRechts * std::tan(W.WandwrijvingPassiefRechts[c] * GraadNaarRad);
     }
     if (k.GrondLinks) {
-      k.WrijvingActiefLinks = arm * k.ActiefLinks * std::tan(WandwrijvingActiefLinks[c] * GraadNaarRad);
-      k.WrijvingPassiefLinks = arm * k.PassiefLinks * std::tan(WandwrijvingPassiefLinks[c] * GraadNaarRad);
+      k.WrijvingActiefLinks = arm * k.ActiefLinks * std::tan(W.WandwrijvingActiefLinks[c] * GraadNaarRad);
+      k.WrijvingPassiefLinks = arm * k.PassiefLinks * std::tan(W.WandwrijvingPassiefLinks[c] * GraadNaarRad);
     }
   }
 }
@@ -304,7 +306,7 @@ void GrensProbleemVerzamelen(FaseRekenToestand& T, int n) {
     k.WaterLinks = i > 0 ? K.WaterdrukLinksMoot[i] : 0;
   }
   GrensGewichtenZetten(P);
-  WrijvingsmomentenVerzamelen(K, P, n);
+  WrijvingsmomentenVerzamelen(T.Run, P, n);
   for (int j = 1; j <= Aantal(Rekeninvoer.HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j) {
     const int i = std::clamp(T.HorizontaleKrachtKnoop[j], 0, n);
     P.Knopen[i].Last += Rekeninvoer.HorizontaleKrachten.Grootte[p][j] * WerkendeBreedte(K, i);
@@ -521,7 +523,7 @@ bool HaalbaarDoorToestand(TRekenrun& Run, const TGrensProbleem& P) {
   }
   for (const TGrensKracht& k : P.Krachten) {
     if (k.Soort != TGrensKracht::TSoort::Anker) return false;
-    const double T = -(k.Links ? AnkerKrachtLinks[k.Nummer] : AnkerKrachtRechts[k.Nummer]);
+    const double T = -(k.Links ? Run.Krachten.AnkerKrachtLinks[k.Nummer] : Run.Krachten.AnkerKrachtRechts[k.Nummer]);
     if (!(T >= k.Onder && T <= k.Boven)) return false;
     F += T;
     M += T * (P.Knopen[std::clamp(k.Knoop, 0, static_cast<int>(P.Knopen.size()) - 1)].Diepte - z0);

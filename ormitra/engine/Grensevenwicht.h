@@ -61,7 +61,7 @@ TGrensUitkomst GrensevenwichtOplossen(const TGrensProbleem& P);
 // Only whether the phase can stand (the cheap part of the above), decided
 // exactly on the two balances without the solver.
 bool GrensevenwichtHaalbaar(const TGrensProbleem& P);
-// Whether the state in the run's node arrays proves the phase can stand: every
+// Whether the state of the run (its node arrays and anchor forces) proves the phase can stand: every
 // node's soil stress within its limits and each anchor's force within its
 // range, with what they leave of the two balances taken up by two soil
 // stresses within their room (one in either half of the wall). A point of

@@ -32,7 +32,9 @@ struct TZijdeToestand {
   MootC& Toestand;
   MootB& Aanwezig;
   MOOT &Korreldruk, &Waterdruk;
-  MOOT &WrijvingActief, &WrijvingPassief;
+  // The side's wall-friction angles among what the run keeps of the phase.
+  MOOT TFaseKrachten::*WrijvingActief;
+  MOOT TFaseKrachten::*WrijvingPassief;
   const MOOT &ActiefVorig, &PassiefVorig, &NeutraalVorig, &ModulusVorig, &TriSpanningVorig, &MaxTriVorig;
   const MootC& ToestandVorig;
   const MootB& AanwezigVorig;
@@ -67,7 +69,7 @@ struct TZijdeToestand {
     .TriSpanning = K.Knopen.TriLineaireSpanning##S, .MaxTriSpanning = K.Knopen.MaxTriLineaireSpanning##S,                   \
     .Toestand = K.Knopen.GrondToestand##S, .Aanwezig = K.Knopen.GrondAanwezig##S,                                           \
     .Korreldruk = K.Korreldruk##S##Moot, .Waterdruk = K.Waterdruk##S##Moot,                                                 \
-    .WrijvingActief = WandwrijvingActief##S, .WrijvingPassief = WandwrijvingPassief##S,                                     \
+    .WrijvingActief = &TFaseKrachten::WandwrijvingActief##S, .WrijvingPassief = &TFaseKrachten::WandwrijvingPassief##S,     \
     .ActiefVorig = K.KnopenVorigeFase.ActieveSpanning##S, .PassiefVorig = K.KnopenVorigeFase.PassieveSpanning##S,           \
     .NeutraalVorig = K.KnopenVorigeFase.NeutraleSpanning##S, .ModulusVorig = K.KnopenVorigeFase.Beddingsmodulus##S,         \
     .TriSpanningVorig = K.KnopenVorigeFase.TriLineaireSpanning##S,                                                          \
@@ -234,7 +236,7 @@ void ReferentieSpanningen(FaseRekenToestand& T, const TZijdeGegevens& Z, const T
   double sa, s0, sp;
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     const int v = std::min(LengteVariant, MaxLengtenCulmann);
-    const int m = std::clamp(AantalGlijvlakkenCulmann, 1, MaxCulmannStappen);
+    const int m = std::clamp(T.Run.Opties.Culmann.AantalGlijvlakken, 1, MaxCulmannStappen);
     const TRunopslagen& O = T.Run.Opslagen;
     const auto& D = (O.*S.CulmannDiepte)[v][p];
     int j = m;
@@ -420,11 +422,13 @@ void BeginspanningenGrond(FaseRekenToestand& T, const TZijdeGegevens& Z, const T
   const double sv = Rekeninvoer.Rekenopties.GekniktMaaiveld ? T.VerticaleSpanning - k.u
                                                             : T.VerticaleSpanning - k.u + T.Bovenbelasting - extraWater[knoop];
   (T.*S.KorrelspanningVerticaal)[knoop] = sv;
-  S.WrijvingActief[knoop] = Z.DeltaActief[p][L];
-  S.WrijvingPassief[knoop] = Z.DeltaPassief[p][L];
+  MOOT& wrijvingActief = T.Run.Krachten.*S.WrijvingActief;
+  MOOT& wrijvingPassief = T.Run.Krachten.*S.WrijvingPassief;
+  wrijvingActief[knoop] = Z.DeltaActief[p][L];
+  wrijvingPassief[knoop] = Z.DeltaPassief[p][L];
   TZijdeFaseVast& vast = T.*S.Vast;
-  TanWandwrijving(vast.DeltaActief[L], vast.TanDeltaActief[L], S.WrijvingActief[knoop]);
-  TanWandwrijving(vast.DeltaPassief[L], vast.TanDeltaPassief[L], S.WrijvingPassief[knoop]);
+  TanWandwrijving(vast.DeltaActief[L], vast.TanDeltaActief[L], wrijvingActief[knoop]);
+  TanWandwrijving(vast.DeltaPassief[L], vast.TanDeltaPassief[L], wrijvingPassief[knoop]);
   ReferentieSpanningen(T, Z, S, p, knoop, sv, k);
 }
 

@@ -10,11 +10,6 @@
 
 namespace ormitra {
 
-// Wall-friction angles (degrees) of the active and the passive state per node
-// and side, from the node's layer row.
-inline MOOT WandwrijvingActiefRechts{}, WandwrijvingPassiefRechts{};
-inline MOOT WandwrijvingActiefLinks{}, WandwrijvingPassiefLinks{};
-
 // What holds for every node of one pass of the soil routine: the action
 // factors, whether the pass sums the soil totals, and whether those include
 // the wall friction.

@@ -139,7 +139,7 @@ void NormaalkrachtAnkers(FaseRekenToestand& T, bool Links) {
   const int nA = Aantal((Links ? Rekeninvoer.Verankering.AantalAnkersLinks : Rekeninvoer.Verankering.AantalAnkersRechts)[p], MaxAnkers);
   const auto& diepte = Links ? Rekeninvoer.Verankering.AnkerDiepteLinks : Rekeninvoer.Verankering.AnkerDiepteRechts;
   const auto& hoek = Links ? Rekeninvoer.Verankering.AnkerHoekLinks : Rekeninvoer.Verankering.AnkerHoekRechts;
-  const auto& kracht = Links ? AnkerKrachtLinks : AnkerKrachtRechts;
+  const auto& kracht = Links ? T.Run.Krachten.AnkerKrachtLinks : T.Run.Krachten.AnkerKrachtRechts;
   for (int c = 1; c <= n; ++c) {
     T.KnoopDiepte = KnoopAfstand[LengteVariant][c];
     for (int j = 1; j <= nA; ++j) {

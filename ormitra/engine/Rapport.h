@@ -33,6 +33,12 @@ class TGeheugenUitvoer : public TUitvoerBestand {
   void Sluiten() override { gesloten = true; }
 };
 
+// What a run keeps of its report.
+struct TRapportstaat {
+  // The message a stop block wrote, until the user is told.
+  std::string StopMelding;
+};
+
 // The report of the current run; nullptr while none is open.
 inline TUitvoerBestand* UitvoerBestand = nullptr;
 inline std::string UitvoerBestandsnaam;

@@ -5,18 +5,35 @@
 // (FaseRekenToestand::Run). Two runs hold two of them and share nothing, so
 // nothing a run computes is found again in another run or a window.
 
+#include <memory>
+
+#include "ormitra/engine/Culmann.h"
 #include "ormitra/engine/FaseEindToestand.h"
 #include "ormitra/engine/FaseEinde.h"
+#include "ormitra/engine/FaseKrachten.h"
+#include "ormitra/engine/Foutlijst.h"
+#include "ormitra/engine/Glijvlakfeiten.h"
 #include "ormitra/engine/GrensProbleem.h"
 #include "ormitra/engine/Knoopstaat.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/PhiCReductie.h"
+#include "ormitra/engine/Rapport.h"
+#include "ormitra/engine/Runopties.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Runopslagen.h"
+#include "ormitra/engine/ZijdeGegevens.h"
+#include "ormitra/model/RekenDiensten.h"
 
 namespace ormitra {
 
+class TAfdaAnalyse;
+
 struct TRekenrun {
+  // The options the run was started with: what the phases, the analyses and
+  // the report read of the start dialog's and the Culmann dialog's choices.
+  TRunOpties Opties;
+  // The state of its Culmann analyses.
+  TCulmannToestand Culmann;
   // How the last phase the run computed ended: what the run's loops, the
   // phase's report and the run's outcome read. The phase driver writes it
   // with what the phase computation returned.
@@ -40,6 +57,28 @@ struct TRekenrun {
   TRuntoestand Toestand;
   // The nodes' state, handed from phase to phase.
   TKnoopstaat Knoop;
+  // What the phase just computed leaves beside its nodes: the forces of its
+  // anchors and supports, its wall friction angles and section properties,
+  // and the criterion its passes ended with.
+  TFaseKrachten Krachten;
+  // What the run keeps of its report.
+  TRapportstaat Rapport;
+  // The slip-plane plots the run made meaningful; its result hands them on.
+  TGlijvlakFeiten Glijvlakken;
+  // The design values of the soil of the phase whose coefficients are
+  // computed with partial material factors.
+  TOntwerpTabellen OntwerpTabellen;
+  // The reliability analysis of a probabilistic run (AfdaAnalyse(Run) makes
+  // it): its results stay with the run. Held by a pointer that hides its type
+  // here, which lies above the engine.
+  std::shared_ptr<TAfdaAnalyse> Afda;
+  // The moments the run's start and end were noted, for its duration.
+  TTijdstip BeginTijd{}, EindTijd{};
+  // The error list that the input check and the Culmann analyses add to. It
+  // lives as long as the window that shows it, longer than a run: a new run
+  // takes it over from the run before it, so that its lines number on from
+  // the input check's until the window closes it.
+  TFoutlijst Foutlijst;
 };
 
 }  // namespace ormitra

@@ -69,6 +69,14 @@ struct TRuntoestand {
   // and friction angle at the anchor-wall bottom (radians).
   double DwarskrachtNulpunt = 0;
   double PhiAnkerschot = 0;
+
+  // A probabilistic run calculates the phase again for every evaluation of
+  // the reliability function, and many of them cannot be calculated: the
+  // phase finds no equilibrium, or the earth-pressure coefficients cannot be
+  // computed at that point. They are counted here and named in the progress
+  // window and the report, and the user is told once at the end. The
+  // analysis sets it to 0 at its start.
+  int AantalEvaluatiesNietMogelijk = 0;
 };
 
 // Whether the report is finished, the length of a series being computed and

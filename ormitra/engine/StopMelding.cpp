@@ -24,9 +24,6 @@ namespace {
 
 using ResourceLocalizer::GetString;
 
-// The message a stop block wrote, until the user is told.
-std::string Bewaard;
-
 
 // A moment beyond the capacity: the largest moment of the phase, the depth
 // of its node and, where the section routine gave it, the capacity there on
@@ -134,13 +131,14 @@ std::string OorzaakGeenEvenwicht(TRekenrun& Run, int FaseNr) {
 }
 
 void SchrijvenStopMelding(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) {
-  Bewaard = StopMelding(Run, FaseNr, Oorzaak);
+  Run.Rapport.StopMelding = StopMelding(Run, FaseNr, Oorzaak);
   if (UitvoerAfgesloten) return;
   SchrijvenUitvoerRegel(RTFNieuweAlinea());
-  SchrijvenUitvoerRegel(CourierRun(10, false, KleurRood) + RTFUnicodeTekst(Bewaard));
+  SchrijvenUitvoerRegel(CourierRun(10, false, KleurRood) + RTFUnicodeTekst(Run.Rapport.StopMelding));
 }
 
 void MeldenStop(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) {
+  std::string& Bewaard = Run.Rapport.StopMelding;
   const std::string melding =
       !Bewaard.empty() ? Bewaard : StopMelding(Run, FaseNr, Oorzaak.empty() ? OorzaakGeenEvenwicht(Run, FaseNr) : Oorzaak);
   Bewaard.clear();
@@ -165,6 +163,6 @@ void StoppenMetMelding(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) {
   MeldenStop(Run, FaseNr);
 }
 
-void VergetenStopMelding() { Bewaard.clear(); }
+void VergetenStopMelding(TRekenrun& Run) { Run.Rapport.StopMelding.clear(); }
 
 }  // namespace ormitra

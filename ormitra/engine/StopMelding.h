@@ -70,6 +70,6 @@ void SchrijvenStopBlokMelding(TRekenrun& Run, int FaseNr, const std::string& Oor
 void StoppenMetMelding(TRekenrun& Run, int FaseNr, const std::string& Oorzaak);
 
 // Forgets a kept message that no one was told (a new phase starts).
-void VergetenStopMelding();
+void VergetenStopMelding(TRekenrun& Run);
 
 }  // namespace ormitra

@@ -553,7 +553,7 @@ int FaseBegin(FaseRekenToestand& T, int& normaalKnoop) {
   T.IteratieNummer = 0;
 
   if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) T.Run.Toestand.MootIndelingOpnieuw = true;
-  if ((p == FaseProbabilistisch && T.Run.Toestand.MootIndelingOpnieuw) || Rekeninvoer.Wand.LengteKeuze == 2) {
+  if ((p == T.Run.Opties.FaseProbabilistisch && T.Run.Toestand.MootIndelingOpnieuw) || Rekeninvoer.Wand.LengteKeuze == 2) {
     bool onmogelijk = false;
     MootIndeling(T, Gestopt, onmogelijk);
     if (onmogelijk) T.Einde = TFaseReden::Onmogelijk;
@@ -570,7 +570,7 @@ int FaseBegin(FaseRekenToestand& T, int& normaalKnoop) {
   T.KnoopTolerantie = Rekeninvoer.Wand.LengteWand / 1000;
   normaalKnoop = PlaatsenOpKnopen(T);
 
-  if ((!Rekeninvoer.Rekenopties.ProbabilistischeBerekening && p == 1) || (Rekeninvoer.Rekenopties.ProbabilistischeBerekening && p == FaseProbabilistisch)) {
+  if ((!Rekeninvoer.Rekenopties.ProbabilistischeBerekening && p == 1) || (Rekeninvoer.Rekenopties.ProbabilistischeBerekening && p == T.Run.Opties.FaseProbabilistisch)) {
     bool vlag = false;
     WandStijfheden(T, vlag, false);
   }

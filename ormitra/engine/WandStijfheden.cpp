@@ -18,6 +18,7 @@ void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind) {
   const TDamwandEig& d = Rekeninvoer.Wand.DamwandEig;
   const TDiepwandEig& dw = Rekeninvoer.Wand.DiepwandEig;
   TDiepwandResultaten& r = T.Run.Pass.Diepwand;
+  TFaseKrachten& Kr = T.Run.Krachten;
   K.WerkendeBreedteMoot[0] = d.BreedteSectie[1];
 
   TSectieLoper sectie;
@@ -27,13 +28,13 @@ void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind) {
       const double B = d.BreedteSectie[s], f = d.Slotfactor[s];
       K.WerkendeBreedteMoot[i] = B;
       K.StijfheidEIMoot[i] = B * Rekeninvoer.Wand.EModulusWand * d.Traagheidsmoment[s] * f;
-      WeerstandsmomentMoot[i] = B * d.WeerstandsmomentElastisch[s] * f;
-      PlastischWeerstandsmomentMoot[i] = B * d.WeerstandsmomentPlastisch[s] * f;
-      VloeispanningMoot[i] = d.Vloeispanning[s];
+      Kr.WeerstandsmomentMoot[i] = B * d.WeerstandsmomentElastisch[s] * f;
+      Kr.PlastischWeerstandsmomentMoot[i] = B * d.WeerstandsmomentPlastisch[s] * f;
+      Kr.VloeispanningMoot[i] = d.Vloeispanning[s];
       continue;
     }
 
-    VloeispanningMoot[i] = dw.fs[s];
+    Kr.VloeispanningMoot[i] = dw.fs[s];
     K.WerkendeBreedteMoot[i] = 1;
     // Creep is the long-term state of the reported pass without factors; the
     // unreported runs of phase by phase hand on the short-term state that the
@@ -48,14 +49,14 @@ void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind) {
       MKappaStijfheid(M, N, dw.Dikte[s], dw.DekkingLinks[s], dw.AsWapLinks[s], dw.DekkingRechts[s],
                       dw.AsWapRechts[s], dw.fck[s], dw.fcm[s], dw.fs[s], dw.Ec[s], r.MrLinks[i], r.MeLinks[i],
                       r.MplLinks[i], r.MuLinks[i], r.KrLinks[i], r.KeLinks[i], r.KplLinks[i], r.KuLinks[i],
-                      r.EpsSU[i], EI, WapeningsspanningMoot[i], r.Xu[i], r.KappaLijnLinks[i],
+                      r.EpsSU[i], EI, Kr.WapeningsspanningMoot[i], r.Xu[i], r.KappaLijnLinks[i],
                       r.MaxMomentLinks[i], Eind, r.GescheurdLinks[i], T.Run.Toestand.MetPartieleFactoren, kruip,
                       kruipCoefficient);
     else
       MKappaStijfheid(M, N, dw.Dikte[s], dw.DekkingLinks[s], dw.AsWapLinks[s], dw.DekkingRechts[s],
                       dw.AsWapRechts[s], dw.fck[s], dw.fcm[s], dw.fs[s], dw.Ec[s], r.MrRechts[i],
                       r.MeRechts[i], r.MplRechts[i], r.MuRechts[i], r.KrRechts[i], r.KeRechts[i],
-                      r.KplRechts[i], r.KuRechts[i], r.EpsSU[i], EI, WapeningsspanningMoot[i], r.Xu[i],
+                      r.KplRechts[i], r.KuRechts[i], r.EpsSU[i], EI, Kr.WapeningsspanningMoot[i], r.Xu[i],
                       r.KappaLijnRechts[i], r.MaxMomentRechts[i], Eind, r.GescheurdRechts[i],
                       T.Run.Toestand.MetPartieleFactoren, kruip, kruipCoefficient);
     K.StijfheidEIMoot[i] = EI * 1e-9;  // N mm2 to kN m2

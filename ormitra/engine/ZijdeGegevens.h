@@ -34,6 +34,13 @@ struct TZijdeGegevens {
   double HellingTeken;
 };
 
+// The design values of the soil that the coefficients of a phase are computed
+// with, where the partial material factors apply: φ, δ and c divided by
+// theirs and the unit weights by theirs. Only the phase computed is used.
+struct TOntwerpTabellen {
+  LAAG Droog, Nat, Phi, DeltaActief, DeltaPassief, Cohesie;
+};
+
 // The side as the run computes it: the soil record and the run's own levels.
 TZijdeGegevens ZijdeGegevens(Zijde zijde);
 // The same over another soil record, levels and earthquake loading (a copy

@@ -266,14 +266,11 @@ void WissenVerhangEnAnkerschot() {
   Verankering.AnkerschotBovenkantRechts = Verankering.AnkerschotOnderkantRechts = 0;
 }
 
-// Anchor angles, passive-coefficient limit and the Culmann wedge options.
-void InstellenAnkerhoekenEnCulmann() {
+// Anchor angles, passive-coefficient limit.
+void InstellenAnkerhoeken() {
   NullenSamen(Verankering.AnkerHoekRechts, Verankering.AnkerHoekLinks);
   Rekenopties.PassieveLabdasBeperken = false;
   Rekenopties.GrensPassieveLabdas = 6;
-  AantalGlijvlakkenCulmann = 40;
-  AanpassingFictieveLabdas = false;
-  KnikInGlijvlakken = false;
 }
 
 // Main window menus; the section library's folder as at start-up.
@@ -283,12 +280,9 @@ void HerstellenMenus() {
   MainForm.InstellenMenuCodes();
 }
 
-// Complete report, no anchor-wall check, Culmann planes hidden.
-void InstellenUitvoer() {
-  UitvoerOmvang = 1;
-  AnkerschotBerekenen = false;
-  MainForm.GlijvlakkenCulmann1.Zichtbaar = false;
-}
+// Culmann planes hidden. The report's extent and the Culmann options the
+// next run is offered go back with the run's own state.
+void InstellenUitvoer() { MainForm.GlijvlakkenCulmann1.Zichtbaar = false; }
 
 // Water weight, yield stress, tri-linear bend points, central safety factors.
 void InstellenMateriaalwaarden() {
@@ -408,7 +402,7 @@ void InitialiserenInvoer() {
   WissenSectieOmschrijvingen();
   WissenVariabeleVlaggen();
   WissenVerhangEnAnkerschot();
-  InstellenAnkerhoekenEnCulmann();
+  InstellenAnkerhoeken();
   HerstellenMenus();
   InstellenUitvoer();
   InstellenMateriaalwaarden();

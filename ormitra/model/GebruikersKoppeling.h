@@ -65,8 +65,9 @@ class TGebruikersKoppeling {
   // dialog, and the run goes on with the coefficients as computed.
   virtual bool OpenenFictieveLabdas() { return false; }
   virtual void SluitenFictieveLabdas() {}
-  // The slip-plane plot of a Culmann run and its menu items.
-  virtual void TonenGlijvlakken() {}
+  // The slip-plane plot of a Culmann run and its menu items; Ankerschot
+  // whether the anchor-wall planes were checked and are to be shown too.
+  virtual void TonenGlijvlakken(bool /*Ankerschot*/) {}
   // The transient hint after a finished report.
   virtual void TonenVluchtigeInformatie() {}
   // The geometry plot with the grid of slip-circle centres, after the last

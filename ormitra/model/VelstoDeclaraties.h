@@ -138,14 +138,6 @@ struct TRekenopties {
   double CentraleVeiligheidGrond = 1.2;
 };
 inline bool RotatieStijfheidVerendeSteunpunten = false;  // nothing sets it
-inline int AantalGlijvlakkenCulmann = 40;
-inline bool AanpassingFictieveLabdas = false;
-inline bool KnikInGlijvlakken = false;
-inline bool AnkerschotBerekenen = false;
-inline bool PhiCReductie = false;
-inline int UitvoerOmvang = 0;  // 1 complete, 2 maxima and minima only
-inline bool CompleteUitvoer = true;
-inline int FaseProbabilistisch = 1;
 
 // Steel sheet pile sections.
 struct TDamwandEig {

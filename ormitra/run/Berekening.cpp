@@ -26,29 +26,20 @@
 
 namespace ormitra {
 
-namespace {
-
-class TRunFaseStappen : public TFaseStappen {
- public:
-  void SchrijvenResultatenFase(int FaseNr, bool Bezweken) override {
-    RekenDiensten().SchrijvenResultatenFase(FaseNr, Bezweken);
-  }
-  void SchrijvenResultatenPhiC(double Veiligheid) override { RekenDiensten().SchrijvenResultatenPhiC(Veiligheid); }
-  bool PhiCStabiliteitsToets(int FaseNr, bool& Stabiel) override {
-    return RekenDiensten().PhiCStabiliteitsToets(FaseNr, Stabiel);
-  }
-  bool AnkerschotKranzAanwezig() const override { return RekenDiensten().AnkerschotKranzAanwezig(); }
-  void AnkerschotKranz(int FaseNr, bool& Fout) override { RekenDiensten().AnkerschotKranz(FaseNr, Fout); }
-};
-
-}  // namespace
-
-TFaseStappen& RunFaseStappen() {
-  static TRunFaseStappen stappen;
-  return stappen;
+void TRunFaseStappen::SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
+  RekenDiensten().SchrijvenResultatenFase(FaseNr, Bezweken);
 }
+void TRunFaseStappen::SchrijvenResultatenPhiC(double Veiligheid) { RekenDiensten().SchrijvenResultatenPhiC(Veiligheid); }
+bool TRunFaseStappen::PhiCStabiliteitsToets(int FaseNr, bool& Stabiel) {
+  return RekenDiensten().PhiCStabiliteitsToets(FaseNr, Stabiel);
+}
+bool TRunFaseStappen::AnkerschotKranzAanwezig() const { return RekenDiensten().AnkerschotKranzAanwezig(); }
+void TRunFaseStappen::AnkerschotKranz(int FaseNr, bool& Fout) { RekenDiensten().AnkerschotKranz(FaseNr, Fout); }
 
-void BouwfaseBerekenen(TRekenrun& Run, int FaseNr) { BouwfaseBerekenen(Run, FaseNr, RunFaseStappen()); }
+void BouwfaseBerekenen(TRekenrun& Run, int FaseNr) {
+  TRunFaseStappen Stappen;
+  BouwfaseBerekenen(Run, FaseNr, Stappen);
+}
 
 TBouwfaseRoutine BouwfaseBerekenenRoutine = &BouwfaseBerekenen;
 
@@ -340,11 +331,6 @@ TZijdeGegevens MetOntwerpTabellen(const TZijdeGegevens& Z, LAAG& droog, LAAG& na
                         Z.HellingTeken};
 }
 
-// The private design tables of LabdasFase; only the phase computed is used.
-struct TOntwerpTabellen {
-  LAAG Droog, Nat, Phi, DeltaActief, DeltaPassief, Cohesie;
-};
-
 // The report is closed after a coefficient error (its stop block closes it
 // unless it was finished before); it counts as finished, so that no later
 // writer of this run adds to it.
@@ -397,18 +383,18 @@ void BouwfaseStarten(TRekenrun& Run, int p) {
 }
 
 void EenBouwfaseDoorrekenen(TRekenrun& Run, int p) {
-  CulmannGeslaagd = true;
+  Run.Culmann.Geslaagd = true;
   Run.FaseEinde = {};
   BouwfaseStarten(Run, p);
 }
 
 void BouwfasenDoorrekenen(TRekenrun& Run) {
-  CulmannGeslaagd = true;
+  Run.Culmann.Geslaagd = true;
   Run.FaseEinde = {};
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld && !Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
     BouwfaseStarten(Run, std::clamp(Run.Toestand.FaseCulmann, 1, MaxBouwfasen));
   } else if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
-    BouwfaseStarten(Run, std::clamp(FaseProbabilistisch, 1, MaxBouwfasen));
+    BouwfaseStarten(Run, std::clamp(Run.Opties.FaseProbabilistisch, 1, MaxBouwfasen));
   } else {
     // A phase that does not stand ends the length: every later phase would
     // start from its failed state (after an impossible situation there is
@@ -425,8 +411,7 @@ void LabdasFase(TRekenrun& Run, int p, int a, int c, bool MetFactoren, bool& Sto
   RapportFase = p;
   std::string melding;
   const int s = a == 1 && c == 2 ? 2 : 1;
-  static auto tabellen = std::make_unique<TOntwerpTabellen>();
-  TOntwerpTabellen& o = *tabellen;
+  TOntwerpTabellen& o = Run.OntwerpTabellen;
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
     const TZijdeGegevens Z = ZijdeGegevens(zijde);
     const TZijdeGegevens O =

@@ -12,12 +12,11 @@
 // calculation, and the coefficients of one phase with or without the
 // partial material factors.
 
+#include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/Rekenrun.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
-
-class TFaseStappen;
 
 // The loads of phase Fase put back into the run input as the user typed
 // them: on the wall the normal force (when it is not zero there) and the
@@ -35,8 +34,16 @@ void ToepassenFactorenBovenbelasting(int Fase, int a, int c);
 
 // The steps of the run the engine's phase driver takes after each phase: the
 // report sections and the anchor-bulkhead check, through the installed run
-// services, so that a tool or a test that replaces one of them sees it.
-TFaseStappen& RunFaseStappen();
+// services, so that a tool or a test that replaces one of them sees it. It
+// holds nothing: whoever needs the steps makes them.
+class TRunFaseStappen : public TFaseStappen {
+ public:
+  void SchrijvenResultatenFase(int FaseNr, bool Bezweken) override;
+  void SchrijvenResultatenPhiC(double Veiligheid) override;
+  bool PhiCStabiliteitsToets(int FaseNr, bool& Stabiel) override;
+  bool AnkerschotKranzAanwezig() const override;
+  void AnkerschotKranz(int FaseNr, bool& Fout) override;
+};
 // The engine's calculation of one phase with the run's steps.
 void BouwfaseBerekenen(TRekenrun& Run, int FaseNr);
 

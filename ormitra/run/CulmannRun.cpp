@@ -75,12 +75,14 @@ void GescheurdVoorDiepwand(TRekenrun& Run) {
 }  // namespace
 
 // The facts hold without windows too (a run from a tool, a test): the slip
-// planes exist now, the anchor-wall planes when they were checked.
-void TonenCulmannGlijvlakken() {
-  GlijvlakFeiten.Ankerschot = AnkerschotBerekenen;
-  GlijvlakFeiten.Culmann = true;
-  Gebruiker().TonenGlijvlakken();
+// planes exist now, the anchor-wall planes when the run checked them.
+void TonenCulmannGlijvlakken(TRekenrun& Run) {
+  Run.Glijvlakken.Ankerschot = Run.Opties.AnkerschotBerekenen;
+  Run.Glijvlakken.Culmann = true;
+  Gebruiker().TonenGlijvlakken(Run.Opties.AnkerschotBerekenen);
 }
+
+void TonenCulmannGlijvlakken() { TonenCulmannGlijvlakken(LopendeRun()); }
 
 int BegrensdAantalGlijvlakken(int Aantal) { return std::clamp(Aantal, 5, MaxCulmannStappen); }
 
@@ -109,9 +111,7 @@ void BerekeningCulmannStarten(TRekenrun& Run, const TCulmannOpties& Opties) {
   VorigeOpties = Opties;
   VorigeOpties.AantalGlijvlakken = BegrensdAantalGlijvlakken(Opties.AantalGlijvlakken);
   // The wedge analyses and the report read them for the whole run.
-  AantalGlijvlakkenCulmann = VorigeOpties.AantalGlijvlakken;
-  AanpassingFictieveLabdas = VorigeOpties.AanpassingFictieveLabdas;
-  KnikInGlijvlakken = VorigeOpties.KnikInGlijvlakken;
+  Run.Opties.Culmann = VorigeOpties;
   if (!CulmannRunToegestaan()) return;
   if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten)
     BerekeningCulmannKlassiek(Run);
@@ -121,7 +121,7 @@ void BerekeningCulmannStarten(TRekenrun& Run, const TCulmannOpties& Opties) {
 
 void BerekeningCulmannStarten(const TCulmannOpties& Opties) { BerekeningCulmannStarten(LopendeRun(), Opties); }
 
-void AfrondenCulmannUitvoer() {
+void AfrondenCulmannUitvoer(TRekenrun& Run) {
   // Every caller has run the whole series; a stop on the way has finished
   // the report itself. The run's wall length is no sign of the series' end:
   // the classic run walks the series twice, the wedges first.
@@ -133,14 +133,16 @@ void AfrondenCulmannUitvoer() {
     if (RTFUitvoer) UitvoerBestand->SchrijvenRegel("\\par }");
     UitvoerBestand->Sluiten();
   }
-  EindTijdNoteren();
+  EindTijdNoteren(Run);
   Gebruiker().TonenVluchtigeInformatie();
   Gebruiker().TonenUitvoer(UitvoerBestandsnaam);
 }
 
+void AfrondenCulmannUitvoer() { AfrondenCulmannUitvoer(LopendeRun()); }
+
 void BerekeningCulmannKlassiek(TRekenrun& Run) {
   CulmannRunVoorbereiden(Run);
-  StartTijdNoteren();
+  StartTijdNoteren(Run);
   AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
   bool fout = false;
   if (Rekeninvoer.Wand.LengteKeuze == 1) {
@@ -165,10 +167,10 @@ void BerekeningCulmannKlassiek(TRekenrun& Run) {
   if (fout) return;
   Gebruiker().SluitenFictieveLabdas();
   // The dialog, when the program has one, takes the phases over.
-  if (AanpassingFictieveLabdas && Gebruiker().OpenenFictieveLabdas()) return;
+  if (Run.Opties.Culmann.AanpassingFictieveLabdas && Gebruiker().OpenenFictieveLabdas()) return;
   RekenDiensten().BerekeningKlassiek(InvoerFout);
-  AfrondenCulmannUitvoer();
-  TonenCulmannGlijvlakken();
+  AfrondenCulmannUitvoer(Run);
+  TonenCulmannGlijvlakken(Run);
 }
 
 bool BouwfasenCulmannEurocode(TRekenrun& Run, const TGrondlagen& bewaard) {
@@ -232,7 +234,7 @@ bool BouwfasenCulmannEurocode(TRekenrun& Run, const TGrondlagen& bewaard) {
 
 void BerekeningCulmannEurocode(TRekenrun& Run) {
   CulmannRunVoorbereiden(Run);
-  StartTijdNoteren();
+  StartTijdNoteren(Run);
   AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
   // The run's soil before the first pass: every pass sets its values (the
   // characteristic ones or the design ones) in the run's record from here.
@@ -259,8 +261,8 @@ void BerekeningCulmannEurocode(TRekenrun& Run) {
     LengteVariant = laatste;
   }
   Gebruiker().SluitenFictieveLabdas();
-  AfrondenCulmannUitvoer();
-  TonenCulmannGlijvlakken();
+  AfrondenCulmannUitvoer(Run);
+  TonenCulmannGlijvlakken(Run);
 }
 
 TFictieveLabdaTabel& TFictieveLabdas::Tabel(int Zijde, int Soort) {

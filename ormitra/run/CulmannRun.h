@@ -2,15 +2,16 @@
 // The run of a project with a bent surface: the Culmann analyses of every
 // phase (and wall length), then the phases themselves, classic or in EN 1997
 // passes, and the end of the report. The Culmann dialog calls
-// BerekeningCulmannStarten with the options it took; until that dialog
-// exists the options keep their defaults (40 slip planes, straight planes,
-// no adjusting of the fictitious coefficients).
+// BerekeningCulmannStarten with the options it took, which the run keeps
+// (TRekenrun::Opties); a run without the dialog takes those of the last
+// Culmann run.
 //
 // The phases go through the installed run services' phase driver
 // (ormitra/model/RekenDiensten.h), so that a tool or a test can watch each
 // pass; the end of the run is told to the windows
 // (ormitra/model/GebruikersKoppeling.h).
 
+#include "ormitra/engine/Runopties.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
@@ -28,15 +29,7 @@ bool CulmannRunToegestaan();
 // (bytes 0x45).
 void CulmannRunVoorbereiden(TRekenrun& Run);
 
-// The options of a Culmann run, which its dialog offers: the number of
-// slip planes (5..80), whether the fictitious coefficients are adjusted by
-// hand before the phases, and whether the slip planes may bend.
-struct TCulmannOpties {
-  int AantalGlijvlakken = 40;
-  bool AanpassingFictieveLabdas = false;
-  bool KnikInGlijvlakken = false;
-};
-// The options the last Culmann run took, with which its dialog opens and
+// The options the last Culmann run took (TCulmannOpties), with which its dialog opens and
 // which a run without the dialog takes; a new problem starts with the
 // defaults.
 TCulmannOpties& VorigeCulmannOpties();
@@ -58,9 +51,13 @@ bool BouwfasenCulmannEurocode(TRekenrun& Run, const TGrondlagen& Bewaard);
 // closed and shown; nothing when a stop finished the report already. The
 // levels stay as the run converted them in its own record: the input's were
 // never changed.
-void AfrondenCulmannUitvoer();
+void AfrondenCulmannUitvoer(TRekenrun& Run);
 // After the report: the slip planes noted as there to show (and the
-// anchor-wall planes when they were checked), and shown.
+// anchor-wall planes when the run Run checked them), and shown.
+void TonenCulmannGlijvlakken(TRekenrun& Run);
+// Both for the run started last: the end of a run that a window went on with
+// (the fictitious coefficients' dialog).
+void AfrondenCulmannUitvoer();
 void TonenCulmannGlijvlakken();
 
 // The fictitious earth-pressure coefficients of one kind and side per wall

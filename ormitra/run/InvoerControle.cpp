@@ -20,6 +20,7 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/run/Berekening.h"
+#include "ormitra/run/Rekenstart.h"
 #include "ormitra/engine/Foutlijst.h"
 
 namespace ormitra {
@@ -39,10 +40,11 @@ std::string N(int n) { return std::to_string(n); }
 
 class TControle {
  public:
+  TFoutlijst& lijst;
   bool gevonden = false;
 
   void Melden(const std::string& tekst) {
-    ToevoegenFoutmelding(tekst);
+    ToevoegenFoutmelding(lijst, tekst);
     gevonden = true;
   }
 
@@ -551,7 +553,8 @@ class TControle {
 
 void ControlerenInvoer(bool& FoutGevonden) {
   FoutGevonden = false;
-  TControle c;
+  // Its lines open the list the run started next adds to.
+  TControle c{LopendeRun().Foutlijst};
   if (!Rekeninvoer.Wand.DamwandGekozen) c.Diepwand();
   if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten && Rekeninvoer.Wand.DamwandGekozen) c.Damwand();
   c.Wand();
@@ -576,7 +579,7 @@ void ControlerenInvoer(bool& FoutGevonden) {
   c.PassieveGlijvlakken();
   // A warning, not an error: the run goes on, but the user learns before it
   // that the earthquake will not reach the earth pressures.
-  if (AardbevingZonderCoefficienten()) ToevoegenFoutmelding(GetString(AardbevingZonderWatertermen() ? 6509 : 6503));
+  if (AardbevingZonderCoefficienten()) ToevoegenFoutmelding(c.lijst, GetString(AardbevingZonderWatertermen() ? 6509 : 6503));
   FoutGevonden = c.gevonden;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The check of the whole project before a calculation: every combination the
 // input windows accept one by one but the calculation cannot handle becomes
-// one numbered line of the error list. The check never stops early. A
+// one numbered line of the error list (that of the run started last, which
+// the next run takes over). The check never stops early. A
 // warning (a project the run calculates, but not as the user may expect)
 // takes a line too without counting as found.
 

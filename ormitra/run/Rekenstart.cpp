@@ -67,18 +67,20 @@ void SchrijvenStopEinde(const std::string& Melding) {
 int CulmannKopFase = 1;
 void CulmannPassKop() { SchrijvenPassKop(LopendeRun(), CulmannKopFase); }
 
-// The start options as far as the run's input offers them, where the engine
-// and the report writers read them for the whole run. A probabilistic run
-// analyses the phase it was given and never reduces phi-c; a deterministic
-// run starts at phase 1 and reduces phi-c only where the input offers it.
+// The start options as far as the run's input offers them, which the run
+// keeps for the engine and the report writers. A probabilistic run analyses
+// the phase it was given and never reduces phi-c; a deterministic run starts
+// at phase 1 and reduces phi-c only where the input offers it. The
+// anchor-bulkhead check, too, is the run's only where the input offers it:
+// a box the dialog does not show leaves nothing of an earlier run in force.
 void LezenStartOpties(TRekenrun& Run, const TStartOpties& Opties) {
   const TRekeninvoer& r = Rekeninvoer;
-  FaseProbabilistisch = r.Rekenopties.ProbabilistischeBerekening ? Opties.FaseProbabilistisch : 1;
-  PhiCReductie = Opties.PhiCReductie && PhiCReductieAangeboden(r.Rekenopties);
-  UitvoerOmvang = Opties.UitvoerOmvang;
-  CompleteUitvoer = UitvoerOmvang == 1;
+  TRunOpties& o = Run.Opties;
+  o.FaseProbabilistisch = r.Rekenopties.ProbabilistischeBerekening ? Opties.FaseProbabilistisch : 1;
+  o.PhiCReductie = Opties.PhiCReductie && PhiCReductieAangeboden(r.Rekenopties);
+  o.UitvoerOmvang = Opties.UitvoerOmvang;
   if (AnkerschotAangeboden(r.Rekenopties, r.AantalBouwfasen, r.Verankering, r.VasteSteunpunten, r.VerendeSteunpunten)) {
-    AnkerschotBerekenen = Opties.Ankerschot;
+    o.AnkerschotBerekenen = Opties.Ankerschot;
     MainForm.Glijvlakkenankerschot11.Zichtbaar = false;
   }
   UitvoerAfgesloten = false;
@@ -110,7 +112,7 @@ bool AnkerschotAangeboden(const TRekenopties& Opties, int AantalBouwfasen, const
 
 // The member names are the routines' own, so the routines are called by
 // their qualified names.
-void TRunDiensten::EindTijdNoteren() { ormitra::EindTijdNoteren(); }
+void TRunDiensten::EindTijdNoteren() { ormitra::EindTijdNoteren(LopendeRun()); }
 void TRunDiensten::SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
   ormitra::SchrijvenResultatenFase(LopendeRun(), FaseNr, Bezweken);
 }
@@ -130,8 +132,8 @@ class TRunAfdaStappen : public TAfdaStappen {
   }
   double SomAnkerkrachten(int Fase) override {
     double som = 0;
-    for (int k = 1; k <= std::clamp(Rekeninvoer.Verankering.AantalAnkersLinks[Fase], 0, MaxAnkers); ++k) som += std::fabs(AnkerKrachtLinks[k]);
-    for (int j = 1; j <= std::clamp(Rekeninvoer.Verankering.AantalAnkersRechts[Fase], 0, MaxAnkers); ++j) som += std::fabs(AnkerKrachtRechts[j]);
+    for (int k = 1; k <= std::clamp(Rekeninvoer.Verankering.AantalAnkersLinks[Fase], 0, MaxAnkers); ++k) som += std::fabs(Run_.Krachten.AnkerKrachtLinks[k]);
+    for (int j = 1; j <= std::clamp(Rekeninvoer.Verankering.AantalAnkersRechts[Fase], 0, MaxAnkers); ++j) som += std::fabs(Run_.Krachten.AnkerKrachtRechts[j]);
     return som;
   }
   void SchrijvenResultatenFase(int FaseNr, bool Bezweken) override {
@@ -145,7 +147,13 @@ class TRunAfdaStappen : public TAfdaStappen {
 // Shared with the result the run leaves (OvernemenRunresultaat), which
 // keeps the run's stores for the windows after a new run or problem.
 std::shared_ptr<TRekenrun> Lopend;
-void NieuweLopendeRun() { Lopend = std::make_shared<TRekenrun>(); }
+void NieuweLopendeRun() {
+  auto nieuw = std::make_shared<TRekenrun>();
+  // The error list is its window's: the new run adds to it where the last
+  // one, or the input check before the new one, left it.
+  if (Lopend) nieuw->Foutlijst = std::move(Lopend->Foutlijst);
+  Lopend = std::move(nieuw);
+}
 const bool LopendeRunAangemeld = AanmeldenRuntoestandWisser(&NieuweLopendeRun);
 
 }  // namespace
@@ -159,6 +167,8 @@ void OvernemenRunresultaat() {
   LopendeRun();
   OvernemenRunresultaat(Lopend);
 }
+
+void SluitenFoutlijst() { SluitenFoutlijst(LopendeRun().Foutlijst); }
 
 void TRunDiensten::SchrijvenCulmannGrond(int FaseNr) {
   CulmannKopFase = FaseNr;
@@ -255,7 +265,6 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
   Rekeninvoer.Vullen(Invoer);
   VorigeOpties = Opties;
   InstallerenRekenHaken();
-  GlijvlakFeiten = {};
   ResultatenActueel = false;
   UitvoerBestandsnaam = BepalenUitvoerBestandsnaam(Opties.Projectbestand);
   // Without its echo the report cannot be written: nothing is calculated.
@@ -303,7 +312,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
   try {
     if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
       Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
-      StartTijdNoteren();
+      StartTijdNoteren(Run);
       TRunAfdaStappen stappen(Run);
       AfdaBerekening(Run, stop, stappen);
       // A completed analysis leaves the main window in output mode before
@@ -313,10 +322,10 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
       // The phases calculated at the analysis' points without equilibrium
       // are its own business: a completed analysis has not stopped the run.
       if (!stop) Run.FaseEinde = {};
-      if (stop && !AfdaStopMelding().empty())
-        TonenMelding(AfdaStopMelding(), platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
-      else if (!stop && AantalEvaluatiesNietMogelijk > 0)
-        TonenMelding(TekstMet(6314, {std::to_string(AantalEvaluatiesNietMogelijk), std::to_string(AfdaAnalyse.TotaalEvaluaties)}),
+      if (stop && !AfdaAnalyse(Run).StopMelding.empty())
+        TonenMelding(AfdaAnalyse(Run).StopMelding, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+      else if (!stop && Run.Toestand.AantalEvaluatiesNietMogelijk > 0)
+        TonenMelding(TekstMet(6314, {std::to_string(Run.Toestand.AantalEvaluatiesNietMogelijk), std::to_string(AfdaAnalyse(Run).TotaalEvaluaties)}),
                      platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
     } else {
       if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run.Pass.Diepwand);
@@ -325,7 +334,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
         // show.
         if (!Gebruiker().CulmannDialoog()) BerekeningCulmannStarten(Run, VorigeCulmannOpties());
       } else {
-        StartTijdNoteren();
+        StartTijdNoteren(Run);
         if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten)
           BerekeningKlassiek(Run, stop);
         else

@@ -7,6 +7,8 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/run/Rekenstart.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "platform/Koppeling.h"
 
 namespace ormitra {
@@ -29,20 +31,22 @@ double RekenDuur(const TTijdstip& Begin, const TTijdstip& Eind) {
   return t;
 }
 
-void StartTijdNoteren() {
-  BeginTijd = Nu();
+void StartTijdNoteren(TRekenrun& Run) {
+  Run.BeginTijd = Nu();
   auto& haak = platform::Haak();
-  haak.VoortgangRegel(ResourceLocalizer::GetString(1086) + TijdTekst(BeginTijd));
+  haak.VoortgangRegel(ResourceLocalizer::GetString(1086) + TijdTekst(Run.BeginTijd));
   haak.VoortgangRegel(" ");
 }
 
-void EindTijdNoteren() {
-  EindTijd = Nu();
-  const double t = RekenDuur(BeginTijd, EindTijd);
+void StartTijdNoteren() { StartTijdNoteren(LopendeRun()); }
+
+void EindTijdNoteren(TRekenrun& Run) {
+  Run.EindTijd = Nu();
+  const double t = RekenDuur(Run.BeginTijd, Run.EindTijd);
   MainForm.ModeAanpassen(1);
   auto& haak = platform::Haak();
   haak.VoortgangRegel("");
-  haak.VoortgangRegel(ResourceLocalizer::GetString(1087) + TijdTekst(EindTijd));
+  haak.VoortgangRegel(ResourceLocalizer::GetString(1087) + TijdTekst(Run.EindTijd));
   haak.VoortgangRegel(ResourceLocalizer::GetString(1088) + FormaterenGetal(t, 9, 9, 3) + " [s]");
   MainForm.BerekeningUitgevoerd = true;
 }

@@ -8,10 +8,10 @@
 
 namespace ormitra {
 
-// The clock of the run is RekenDiensten().RekenKlok(); tests pin it.
+struct TRekenrun;
 
-// The moments noted by the last start and end.
-inline TTijdstip BeginTijd, EindTijd;
+// The clock of the run is RekenDiensten().RekenKlok(); tests pin it. The
+// moments noted are the run's (Run.BeginTijd, Run.EindTijd).
 
 // The time of day as the messages show it ("hh:mm:ss").
 std::string TijdTekst(const TTijdstip& t);
@@ -19,9 +19,12 @@ std::string TijdTekst(const TTijdstip& t);
 double RekenDuur(const TTijdstip& Begin, const TTijdstip& Eind);
 
 // Notes the begin time and writes the start line and a blank line.
+void StartTijdNoteren(TRekenrun& Run);
+// The same for the run started last: a window that goes on with a run
+// waiting in its dialog starts its calculation so.
 void StartTijdNoteren();
 // Notes the end time, switches the main window to output mode, writes the
 // end time and the duration, and marks the calculation as done.
-void EindTijdNoteren();
+void EindTijdNoteren(TRekenrun& Run);
 
 }  // namespace ormitra

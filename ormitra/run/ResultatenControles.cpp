@@ -40,7 +40,8 @@ TExtremen Extremen(const MOOT& a, int N) {
 void UnityChecks(TRekenrun& Run, int n, double& ucM, double& ucV, bool& schuif) {
   const TKnoopstaat& K = Run.Knoop;
   const TDiepwandResultaten& dw = Run.Pass.Diepwand;
-  const double M = K.MomentMoot[n], V = K.DwarskrachtMoot[n], fy = VloeispanningMoot[n];
+  const TFaseKrachten& Kr = Run.Krachten;
+  const double M = K.MomentMoot[n], V = K.DwarskrachtMoot[n], fy = Kr.VloeispanningMoot[n];
   const double gamma = Rekeninvoer.EurocodeInstellingen.PartieleFactoren[pf::StaalMateriaal];
   ucM = ucV = 0;
   auto& d = Rekeninvoer.Wand.DamwandEig;
@@ -53,7 +54,7 @@ void UnityChecks(TRekenrun& Run, int n, double& ucM, double& ucV, bool& schuif) 
   }
   if (d.KlasseGegevensCompleet[1]) {
     if (d.Doorsnedeklasse[1] < 1 || d.Doorsnedeklasse[1] > 4) d.Doorsnedeklasse[1] = 3;
-    const double W = PlastischeSpanningstoets() ? PlastischWeerstandsmomentMoot[n] : WeerstandsmomentMoot[n];
+    const double W = PlastischeSpanningstoets() ? Kr.PlastischWeerstandsmomentMoot[n] : Kr.WeerstandsmomentMoot[n];
     ucM = std::fabs(Delen(M, W * fy * 1000 / gamma));
     const double Av = d.DikteLijf[1] * 1e6 * (d.Hoogte[1] - d.DikteFlens[1]);
     if (Av > 0) {
@@ -63,7 +64,7 @@ void UnityChecks(TRekenrun& Run, int n, double& ucM, double& ucV, bool& schuif) 
     }
     return;
   }
-  const double W = PlastischeSpanningstoets() ? PlastischWeerstandsmomentMoot[n] : WeerstandsmomentMoot[n];
+  const double W = PlastischeSpanningstoets() ? Kr.PlastischWeerstandsmomentMoot[n] : Kr.WeerstandsmomentMoot[n];
   ucM = std::fabs(Delen(M, W * fy * 1000 / gamma));
 }
 
@@ -91,7 +92,7 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
   const TKnoopstaat& K = b.Run_.Knoop;
   const int N = b.N;
   const bool klassiek = Rekeninvoer.Rekenopties.KlassiekeCoefficienten;
-  if (UitvoerOmvang == 2) {
+  if (b.Run_.Opties.UitvoerOmvang == 2) {
     r.Regel(Run(CN, 11, KleurBlauw, Vet) + M(856));
     if (Rekeninvoer.Wand.LengteKeuze == 2) r.Regel(Run(CN, 12, KleurBlauw, Vet) + M(855) + WandlengteTekst(9, 9));
   }
@@ -111,7 +112,7 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
   if (N >= 1 && b.Run_.Toestand.MaxVerplaatsingAbsoluut > std::fabs(KnoopAfstand[L][N] - KnoopAfstand[L][1]) / 10)
     r.Regel(Run(CN, 12, KleurRood, Vet) + M(2526));
 
-  const MOOT& spanning = Rekeninvoer.Wand.DamwandGekozen ? b.Buigspanning : WapeningsspanningMoot;
+  const MOOT& spanning = Rekeninvoer.Wand.DamwandGekozen ? b.Buigspanning : b.Run_.Krachten.WapeningsspanningMoot;
   const TExtremen s = Extremen(spanning, N);
   r.Regel(Run(CN, 10) + M(Rekeninvoer.Wand.DamwandGekozen ? 860 : 1979) + G(s.Max, 9, 9, 3) + M(861) + X(s.NMax) + " " + M(2316));
 
@@ -125,7 +126,7 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
   double veiligheid = 1e50;
   b.Run_.Toestand.VloeiSpanningOverschreden = false;
   for (int n = 1; n <= N; ++n) {
-    const double sigma = spanning[n], fy = VloeispanningMoot[n];
+    const double sigma = spanning[n], fy = b.Run_.Krachten.VloeispanningMoot[n];
     if (klassiek && std::fabs(sigma) >= fy) {
       b.Run_.Toestand.VloeiSpanningOverschreden = true;
       if (!vloeiGemeld) {
@@ -182,7 +183,7 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
   const int set = e.OntwerpMethode == 1 && b.Run_.Pass.Toestand.Combinatie == 3 ? 2 : 1;
 
   const auto anker = [&](bool links, int k, bool eerste) {
-    const double F = links ? AnkerKrachtLinks[k] : AnkerKrachtRechts[k];
+    const double F = links ? b.Run_.Krachten.AnkerKrachtLinks[k] : b.Run_.Krachten.AnkerKrachtRechts[k];
     const double hoek = links ? Rekeninvoer.Verankering.AnkerHoekLinks[p][k] : Rekeninvoer.Verankering.AnkerHoekRechts[p][k];
     const int t = links ? Rekeninvoer.Verankering.AnkerTypeNrLinks[p][k] : Rekeninvoer.Verankering.AnkerTypeNrRechts[p][k];
     const bool typeBekend = t >= 1 && t <= MaxAnkerTypes;
@@ -190,7 +191,7 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
     const int nummer = links ? nR + k : k;
     const double tanHoek = std::tan(hoek * GraadNaarRad);
     if (links) {
-      if (!PhiCReductie && Rekeninvoer.Rekenopties.LabdasDoorProgramma) K.VerticaleKrachtLinks += tanHoek * F;
+      if (!b.Run_.Opties.PhiCReductie && Rekeninvoer.Rekenopties.LabdasDoorProgramma) K.VerticaleKrachtLinks += tanHoek * F;
     } else {
       K.VerticaleKrachtRechts += tanHoek * F;
     }
@@ -241,11 +242,11 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
     b.Run_.Toestand.MaxUCAnkers = std::max(b.Run_.Toestand.MaxUCAnkers, b.MaxUCAnkerFase);
   }
   for (int i = 1; i <= std::clamp(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], 0, MaxSteunpunten); ++i)
-    r.Regel(Run(CN, 9) + M(880) + I(i, 2) + " :" + G(VerendSteunpuntKracht[i], 11, 11, 3) + M(875) +
+    r.Regel(Run(CN, 9) + M(880) + I(i, 2) + " :" + G(b.Run_.Krachten.VerendSteunpuntKracht[i], 11, 11, 3) + M(875) +
             X(K.VerendSteunpuntKnoop[i]) + " " + M(2316));
   r.Regel(Par());
   for (int i = 1; i <= std::clamp(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], 0, MaxSteunpunten); ++i)
-    r.Regel(Run(CN, 9) + M(881) + I(i, 2) + " :" + G(VastSteunpuntKracht[i], 11, 11, 3) + M(869) +
+    r.Regel(Run(CN, 9) + M(881) + I(i, 2) + " :" + G(b.Run_.Krachten.VastSteunpuntKracht[i], 11, 11, 3) + M(869) +
             X(K.VastSteunpuntKnoop[i]) + " " + M(2316));
 }
 
@@ -253,7 +254,7 @@ void SchrijvenOnderwaterbeton(echo::TRegels& r, TFaseBlok& b) {
   const int p = b.FaseNr;
   const int zijde = Rekeninvoer.OnderwaterbetonZijde[p];
   if (zijde != 1 && zijde != 2) return;
-  const double Ft = OnderwaterbetonKrachtBoven[p], Fb = OnderwaterbetonKrachtOnder[p];
+  const double Ft = b.Run_.Krachten.OnderwaterbetonKrachtBoven[p], Fb = b.Run_.Krachten.OnderwaterbetonKrachtOnder[p];
   r.Regel(Par());
   r.Regel(Run(CN, 11, KleurBlauw, Vet) + M(zijde == 1 ? 882 : 883));
   r.Regel(Run(CN, 10) + M(884) + G(PositieVanDiepte(Rekeninvoer.OnderwaterbetonBovenkant[p]), 9, 9, 3) + " " + M(2316));
@@ -273,7 +274,7 @@ void SchrijvenGrondstabiliteit(echo::TRegels& r, TFaseBlok& b) {
       breedte = breedte || Rekeninvoer.Wand.DamwandEig.BreedteSectie[i] != 1;
   b.Breedte = breedte;
   const std::string eenheid = Eenheid(breedte);
-  const bool compleet = UitvoerOmvang == 1;
+  const bool compleet = b.Run_.Opties.CompleteUitvoer();
   for (bool links : {true, false}) {
     const double a = links ? K.MaxActieveKrachtLinks : K.MaxActieveKrachtRechts;
     const double n = links ? K.MaxNeutraleKrachtLinks : K.MaxNeutraleKrachtRechts;
@@ -318,7 +319,7 @@ void SchrijvenVerticaalEvenwicht(echo::TRegels& r, TFaseBlok& b) {
   TKnoopstaat& K = b.Run_.Knoop;
   const std::string eenheid = Eenheid(b.Breedte);
   const int p = b.FaseNr;
-  if (Rekeninvoer.Rekenopties.LabdasDoorProgramma && UitvoerOmvang == 1) {
+  if (Rekeninvoer.Rekenopties.LabdasDoorProgramma && b.Run_.Opties.CompleteUitvoer()) {
     const bool damwand = Rekeninvoer.Wand.DamwandGekozen;
     r.Regel(Par());
     r.Regel(Run(CN, 11, KleurBlauw, Vet) + M(damwand ? 902 : 1984));

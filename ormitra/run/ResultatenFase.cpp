@@ -85,7 +85,7 @@ void OpslaanResultaten(TRunopslagen& O, TFaseBlok& b) {
   const MOOT& z = KnoopAfstand[LengteVariant];
   for (int n = 1; n <= b.N; ++n) {
     const int s = sectie.Stap(z[n]);
-    const double w = WeerstandsmomentMoot[n];
+    const double w = b.Run_.Krachten.WeerstandsmomentMoot[n];
     const double spanning = w == 0 ? 0 : std::fabs(K.MomentMoot[n] * 0.001 / w);
     if (!std::isfinite(spanning))
       throw TNietEindigeUitkomst(
@@ -110,8 +110,9 @@ void OpslaanResultaten(TRunopslagen& O, TFaseBlok& b) {
     if (!Rekeninvoer.Wand.DamwandGekozen) {
       O.ResultaatStijfheidEI[f][c][L][p][n] = K.StijfheidEIMoot[n];
       const bool positief = K.MomentMoot[n] >= 0;
-      O.ResultaatWapeningsspanningPositief[f][c][L][p][n] = positief ? WapeningsspanningMoot[n] : 0;
-      O.ResultaatWapeningsspanningNegatief[f][c][L][p][n] = positief ? 0 : WapeningsspanningMoot[n];
+      const double sigma = b.Run_.Krachten.WapeningsspanningMoot[n];
+      O.ResultaatWapeningsspanningPositief[f][c][L][p][n] = positief ? sigma : 0;
+      O.ResultaatWapeningsspanningNegatief[f][c][L][p][n] = positief ? 0 : sigma;
     }
   }
 }
@@ -143,8 +144,8 @@ void SchrijvenKnoopTabel(echo::TRegels& r, TFaseBlok& b) {
   double einde = Rekeninvoer.Wand.DamwandEig.LengteSectie[1];
   const int L = std::clamp(LengteVariant, 1, MaxLengten);
   for (int n = 1; n <= b.N; ++n) {
-    const double sigma = Rekeninvoer.Wand.DamwandGekozen ? b.Buigspanning[n] : WapeningsspanningMoot[n];
-    const bool vloei = std::fabs(sigma) >= VloeispanningMoot[n];
+    const double sigma = Rekeninvoer.Wand.DamwandGekozen ? b.Buigspanning[n] : b.Run_.Krachten.WapeningsspanningMoot[n];
+    const bool vloei = std::fabs(sigma) >= b.Run_.Krachten.VloeispanningMoot[n];
     // Appended piece by piece: the table has a row per node and phase, and
     // chained + made a temporary string per piece.
     std::string regel = Par();
@@ -337,7 +338,7 @@ void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
   r.Regel(echo::Run(CN, 16, KleurRood, Vet) + M(844) + std::to_string(FaseNr) + achtervoegsel);
 
   if (Bezweken) {
-    if (PhiCReductie) return;
+    if (Run.Opties.PhiCReductie) return;
     r.Regel(echo::Run(CN, 10, KleurRood, Vet));
     r.Regel(Par() + M(845) + WandlengteTekst(9, 9) + " " + M(2316) + ".");
     r.Regel(Par());
@@ -349,10 +350,10 @@ void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
   MainForm.StijfheidEIdiepwand1.Zichtbaar = !Rekeninvoer.Wand.DamwandGekozen;
   OpslaanResultaten(Run.Opslagen, b);
 
-  const bool compleet = UitvoerOmvang == 1;
+  const bool compleet = Run.Opties.CompleteUitvoer();
   if (compleet && Rekeninvoer.Rekenopties.GekniktMaaiveld) RekenDiensten().SchrijvenCulmannGrond(FaseNr);
 
-  if (!(PhiCReductie && !Run.Toestand.BouwfaseGeslaagd)) {
+  if (!(Run.Opties.PhiCReductie && !Run.Toestand.BouwfaseGeslaagd)) {
     r.Regel(echo::Run(TNR, 12, KleurBlauw, Vet));
     r.Regel(Par() + M(852));
     if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening) SchrijvenPassKop(Run, FaseNr);
@@ -386,7 +387,7 @@ void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
   if (FaseNr != Rekeninvoer.AantalBouwfasen || Run.Pass.Toestand.PassZonderFactoren) return;
   if (!(Rekeninvoer.Rekenopties.KlassiekeCoefficienten || e.OntwerpMethode == 2 || e.OntwerpMethode == 3 || Run.Pass.Toestand.LaatsteCombinatie)) return;
   SchrijvenSamenvatting(r, b);
-  if (AnkerschotKranzNaFase(Run, FaseNr, RunFaseStappen()) || Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.GekniktMaaiveld || !LaatsteLengte() ||
+  if (AnkerschotKranzNaFase(Run, FaseNr, TRunFaseStappen{}) || Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.GekniktMaaiveld || !LaatsteLengte() ||
       UitvoerAfgesloten)
     return;
   r.Regel(Par());

@@ -81,9 +81,11 @@ void OvernemenRunresultaat(std::shared_ptr<const TRekenrun> Run) {
   for (int p = 1; p <= MaxBouwfasen; ++p) Resultaat.KritiekeGlijcirkel[p] = {k.Middelpunt[p].X, k.Middelpunt[p].Y, k.Straal[p]};
   Resultaat.DwarskrachtNulpunt = R.DwarskrachtNulpunt;
   Resultaat.PhiAnkerschot = R.PhiAnkerschot;
-  Resultaat.UitvoerOmvang = UitvoerOmvang;
-  Resultaat.FaseProbabilistisch = FaseProbabilistisch;
-  Resultaat.AantalGlijvlakkenCulmann = AantalGlijvlakkenCulmann;
+  Resultaat.UitvoerOmvang = Run->Opties.UitvoerOmvang;
+  Resultaat.FaseProbabilistisch = Run->Opties.FaseProbabilistisch;
+  Resultaat.AantalGlijvlakkenCulmann = Run->Opties.Culmann.AantalGlijvlakken;
+  Resultaat.EvaluatiesNietMogelijk = R.AantalEvaluatiesNietMogelijk;
+  Resultaat.GlijvlakFeiten = Run->Glijvlakken;
   // Last: the result keeps the run alive for its stores.
   const TRunopslagen* opslagen = &Run->Opslagen;
   Resultaat.Opslagen = std::shared_ptr<const TRunopslagen>(std::move(Run), opslagen);
@@ -91,7 +93,7 @@ void OvernemenRunresultaat(std::shared_ptr<const TRekenrun> Run) {
 
 void HerstellenRunresultaat(const TRunResultaat& Eerder) { Resultaat = Eerder; }
 
-int EvaluatiesNietMogelijk() { return AantalEvaluatiesNietMogelijk; }
+int EvaluatiesNietMogelijk() { return Resultaat.EvaluatiesNietMogelijk; }
 
 const std::string& RapportnaamRun() { return UitvoerBestandsnaam; }
 

@@ -2,10 +2,10 @@
 // What a run that has returned leaves for the window that started it and
 // for the result windows: one result value (TRunResultaat) with the run's
 // verdicts per phase, the critical slip circles, the anchor-wall check and
-// the node and Culmann results; the slip planes worth showing
-// (GlijvlakFeiten), the evaluations the reliability analysis could not make
-// and the name of the report; and the error list that the input check and
-// the Culmann analyses fill and its window shows and closes.
+// the node and Culmann results and the slip planes worth showing; the
+// evaluations the reliability analysis could not make and the name of the
+// report; and the closing of the error list that the input check and the
+// Culmann analyses fill and its window shows.
 //
 // The windows read a run only through this header: what they show is what
 // the run left when it returned, whatever the engine computes afterwards.
@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "ormitra/engine/Foutlijst.h"
 #include "ormitra/engine/Glijvlakfeiten.h"
+#include "ormitra/engine/Runopties.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
@@ -70,9 +70,15 @@ struct TRunResultaat {
   // analysis computed and the number of Culmann depth steps. A window that
   // shows the report or its figures asks the run, not the options as they
   // stand now.
-  int UitvoerOmvang = 1;
-  int FaseProbabilistisch = 1;
-  int AantalGlijvlakkenCulmann = 40;
+  // A result no run left reads as a run with the options a new problem has.
+  int UitvoerOmvang = TRunOpties{}.UitvoerOmvang;
+  int FaseProbabilistisch = TRunOpties{}.FaseProbabilistisch;
+  int AantalGlijvlakkenCulmann = TRunOpties{}.Culmann.AantalGlijvlakken;
+  // The evaluations of a reliability analysis that found no equilibrium on
+  // the way to its design point.
+  int EvaluatiesNietMogelijk = 0;
+  // The slip-plane plots the run made meaningful.
+  TGlijvlakFeiten GlijvlakFeiten{};
 
   // The node values of quantity g for pass f (1 without, 2 with partial
   // factors), combination c, wall length L and phase p, and the last node
@@ -101,11 +107,16 @@ void OvernemenRunresultaat();
 // Puts an earlier result back (the start state a test begins from).
 void HerstellenRunresultaat(const TRunResultaat& Eerder);
 
-// The evaluations of the last reliability analysis that found no
+// The evaluations of the last run's reliability analysis that found no
 // equilibrium on the way to its design point.
 int EvaluatiesNietMogelijk();
 
 // The name of the last run's report.
 const std::string& RapportnaamRun();
+
+// The error list's window closes the list (of the run started last, which
+// took it over from the runs before it): the next line opens a new one,
+// numbered from 1.
+void SluitenFoutlijst();
 
 }  // namespace ormitra

@@ -115,9 +115,9 @@ class TRekenBlok {
 
 // The slip-plane plots the run made meaningful get their menu commands; the
 // main window shows them when it next updates its commands.
-void ToepassenGlijvlakFeiten() {
-  if (GlijvlakFeiten.Culmann) MainForm.GlijvlakkenCulmann1.Zichtbaar = true;
-  if (GlijvlakFeiten.Ankerschot) MainForm.Glijvlakkenankerschot11.Zichtbaar = *GlijvlakFeiten.Ankerschot;
+void ToepassenGlijvlakFeiten(const TGlijvlakFeiten& G) {
+  if (G.Culmann) MainForm.GlijvlakkenCulmann1.Zichtbaar = true;
+  if (G.Ankerschot) MainForm.Glijvlakkenankerschot11.Zichtbaar = *G.Ankerschot;
 }
 
 }  // namespace
@@ -279,7 +279,7 @@ void TVelstoRekenProces1::BitBtn1Click() {
   // Stops after the last progress update count too.
   if (probabilistisch && VelstoVoortgangAfda1) VelstoVoortgangAfda1->WandTeKortTonen(EvaluatiesNietMogelijk());
   if (!begonnen) return;
-  ToepassenGlijvlakFeiten();
+  ToepassenGlijvlakFeiten(Runresultaat().GlijvlakFeiten);
   // The Culmann run shows its own hint once its report is finished.
   if (!probabilistisch && !culmann) TonenVluchtigeInformatie();
   MainForm.BerekeningUitgevoerd = true;
@@ -333,8 +333,8 @@ class TRekenVensters : public TGebruikersKoppeling {
   // The end of a Culmann run: a fresh slip-plane plot through the menu
   // command's own handler, and the menu and the output tree showing the
   // commands the run has made meaningful.
-  void TonenGlijvlakken() override {
-    ToepassenGlijvlakFeiten();
+  void TonenGlijvlakken(bool Ankerschot) override {
+    ToepassenGlijvlakFeiten({.Culmann = true, .Ankerschot = Ankerschot});
     TMainForm* hoofd = Hoofdvenster();
     if (!hoofd) return;
     hoofd->OpdrachtenBijwerken();

@@ -2,8 +2,6 @@
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/Culmann.h"
-#include "ormitra/engine/Foutlijst.h"
-#include "ormitra/engine/Glijvlakfeiten.h"
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/Grondveer.h"
 #include "ormitra/engine/Rapport.h"
@@ -15,15 +13,7 @@ namespace ormitra::teststeun {
 namespace {
 
 const Aanmelding engineDeel([](Beginstand& b) {
-  b.Onthouden(WeerstandsmomentMoot, PlastischWeerstandsmomentMoot, VloeispanningMoot,
-              WapeningsspanningMoot, WandwrijvingActiefRechts, WandwrijvingPassiefRechts,
-              WandwrijvingActiefLinks, WandwrijvingPassiefLinks,
-              MKappaStijfheid, CulmannGeslaagd, HuidigeLaagNr, CulmannActief, CulmannWigAantal,
-              CulmannKrachten, AnkerKrachtRechts, AnkerKrachtLinks,
-              VerendSteunpuntKracht, VastSteunpuntKracht, InklemmingKracht,
-              OnderwaterbetonKrachtBoven, OnderwaterbetonKrachtOnder, UitvoerBestand,
-              UitvoerBestandsnaam, AantalEvaluatiesNietMogelijk, EindcriteriumFase, AantalFoutmeldingen, FoutlijstOpen,
-              Foutmeldingen, GlijvlakFeiten);
+  b.Onthouden(MKappaStijfheid, UitvoerBestand, UitvoerBestandsnaam);
   // The run's state.
   b.Onthouden(UitvoerAfgesloten, LengteVariant, FoutcodeMKappa, AantalKnopen, KnoopAfstand);
 });

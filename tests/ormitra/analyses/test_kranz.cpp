@@ -74,8 +74,8 @@ class Kranz : public proef::AnalyseProef {
  protected:
   void SetUp() override {
     AnalyseProef::SetUp();
-    // Run options that the new-problem reset leaves alone.
-    PhiCReductie = false;
+    // Run options that the cases change.
+    Rekenrun->Opties.PhiCReductie = false;
     Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
     Rekenrun->Pass.Toestand.Combinatie = 0;
     Rekenrun->Pass.Toestand.AantalCombinaties = 0;
@@ -93,7 +93,7 @@ class Kranz : public proef::AnalyseProef {
     Rekeninvoer.Grondlagen.PhiRechts[1][0] = 25;
     Rekeninvoer.Grondlagen.PhiRechts[1][1] = 32;
     ZettenLijnen(Run.Knoop, Verankerd);
-    GlijvlakFeiten = {};
+    Rekenrun->Glijvlakken = {};
   }
   // The run the check is made in, outside any pass.
   const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
@@ -276,7 +276,7 @@ TEST_F(Kranz, LastPhaseEndsTheReportWhenNoPhiCReductionFollows) {
   const Geval gevallen[] = {
       {"classic, last phase", [] {}, true, true},
       {"not the last phase", [] { Rekeninvoer.AantalBouwfasen = 3; }, false, false},
-      {"phi-c reduction follows", [] { PhiCReductie = true; }, false, true},
+      {"phi-c reduction follows", [this] { Rekenrun->Opties.PhiCReductie = true; }, false, true},
       // Lengths 8, 9, 10 (and 11): only the last one ends the report.
       {"series, not the last length", [] { Lengtereeks(3); }, false, true},
       {"series, last length", [] { Lengtereeks(2); }, true, true},
@@ -321,7 +321,7 @@ TEST_F(Kranz, LastPhaseEndsTheReportWhenNoPhiCReductionFollows) {
     }
     // The last phase's check offers its slip planes; an earlier one leaves
     // the command as it was.
-    EXPECT_EQ(GlijvlakFeiten.Ankerschot, g.menu ? std::optional<bool>(true) : std::nullopt) << g.wat;
+    EXPECT_EQ(Rekenrun->Glijvlakken.Ankerschot, g.menu ? std::optional<bool>(true) : std::nullopt) << g.wat;
   }
 }
 

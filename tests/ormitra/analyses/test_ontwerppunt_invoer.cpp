@@ -50,7 +50,6 @@ namespace fs = std::filesystem;
 // two right anchors of one type.
 void KleinProject() {
   InitialiserenInvoer();
-  FaseProbabilistisch = 1;
   auto& g = Grondlagen;
   g.AantalLagenRechts[1] = 1;
   g.AantalLagenLinks[1] = 0;
@@ -294,7 +293,6 @@ TEST(RandomVariables, BendingWithTheYieldStressInNPerMm2GivesTheClosedForm) {
   TRekenrun& Run = *Rekenrun;
   InitialiserenInvoer();
   VulRekeninvoer();
-  FaseProbabilistisch = 1;
   Rekeninvoer.Grondlagen.AantalLagenRechts[1] = Rekeninvoer.Grondlagen.AantalLagenLinks[1] = 0;
   Rekeninvoer.Grondlagen.PhiRechts[1][0] = Rekeninvoer.Grondlagen.PhiLinks[1][0] = 30;
   Rekenopties.LabdasDoorProgramma = Rekenopties.GekniktMaaiveld = Rekenopties.HellendeWandMaaiveld = false;
@@ -350,7 +348,6 @@ std::unique_ptr<TAfdaAnalyse> Verzameld(TRekenrun& Run) {
 TEST(RandomVariables, TablesOfTheMechanism) {
   InitialiserenInvoer();
   VulRekeninvoer();
-  FaseProbabilistisch = 1;
   auto& g = Rekeninvoer.Grondlagen;
   g.AantalLagenRechts[1] = 2;
   for (int i = 0; i <= 2; ++i) g.PhiRechts[1][i] = 30, g.PhiLinks[1][i] = 30;
@@ -425,7 +422,6 @@ TEST(RandomVariables, EachSoilRowUnderItsOwnLayer) {
     SCOPED_TRACE(g.naam);
     InitialiserenInvoer();
     VulRekeninvoer();
-    FaseProbabilistisch = 1;
     auto& lagen = Rekeninvoer.Grondlagen;
     lagen.AantalLagenRechts[1] = lagen.AantalLagenLinks[1] = 3;
     for (int i = 0; i <= 3; ++i) lagen.PhiRechts[1][i] = 30, lagen.PhiLinks[1][i] = 30;
@@ -522,7 +518,7 @@ TEST(RandomVariables, TransformOfANonNormalVariable) {
   ASSERT_TRUE(L->Toevoegen(s));
   L->Stochast[1].OntwerpWaarde = 1.3;
   bool Gestopt = true;
-  VerdelingenTransformeren(*L, Gestopt);
+  VerdelingenTransformeren(*L, 0, Gestopt);
   ASSERT_FALSE(Gestopt);
   // The equivalent normal has the distribution's exceedance and density at
   // x: Q = exp(-(1.3 / 2)^1.5) and f = (1.5 / 2) (1.3 / 2)^0.5 Q.
@@ -533,14 +529,14 @@ TEST(RandomVariables, TransformOfANonNormalVariable) {
   EXPECT_NEAR(StandaardNormaleDichtheid(z) / t.NormaalSpreiding, f, 1e-14);
 
   L->Stochast[1].OntwerpWaarde = -0.5;
-  VerdelingenTransformeren(*L, Gestopt);
+  VerdelingenTransformeren(*L, 0, Gestopt);
   EXPECT_FALSE(Gestopt);
 
   // A uniform level with a >= b: the parameter report names it.
   ProefRapport r;
   L->Stochast[1].Verdeling = 8;
   L->Stochast[1].A = 2, L->Stochast[1].B = 2;
-  VerdelingenTransformeren(*L, Gestopt);
+  VerdelingenTransformeren(*L, 0, Gestopt);
   EXPECT_TRUE(Gestopt);
   EXPECT_EQ(r.Aantal(935), 1);
   EXPECT_EQ(r.Aantal(943), 1);
@@ -617,7 +613,8 @@ TBetrouwbaarheidsFunctie LineaireZ(int& Evaluaties, int StopBij = 0, bool Gooien
     TWandSterkte Wand;
     // A friction angle down to 0 is a point where the soil fails, as the
     // wall function has it.
-    if ((u.CoefficientenFout = OntwerpWaardenToekennen(L, FaseProbabilistisch, Wand))) {
+    // Phase 1: the phase the runs of these tests analyse.
+    if ((u.CoefficientenFout = OntwerpWaardenToekennen(L, 1, Wand))) {
       u.Gestopt = true;
       return u;
     }
@@ -652,7 +649,6 @@ class ReliabilityRun : public ::testing::Test {
     InlezenProjectBestand(MainForm.Databestand, Fout);
     ASSERT_FALSE(Fout);
     bestandTekst = ProjectbestandTekst();
-    FaseProbabilistisch = 1;
     VulRekeninvoer();
   }
   void TearDown() override {
@@ -689,7 +685,7 @@ TEST_F(ReliabilityRun, AllMechanismsWithReportAndRestoredInput) {
   bool Gestopt = true;
   AfdaBerekening(*Rekenrun, Gestopt, LineaireZ(Evaluaties));
   ASSERT_FALSE(Gestopt);
-  const auto& A = AfdaAnalyse;
+  const auto& A = AfdaAnalyse(*Rekenrun);
   // The list of the last mechanism (anchors); every mechanism had the same.
   int Wand = 0, Anker = 0;
   const int n = A.Lijst.AantalStochasten;
@@ -716,7 +712,7 @@ TEST_F(ReliabilityRun, AllMechanismsWithReportAndRestoredInput) {
   EXPECT_EQ(r.uit.regels.back(), ResourceLocalizer::GetString(823));
   EXPECT_TRUE(r.uit.gesloten);
   ZoalsGevonden();
-  EXPECT_EQ(FaseProbabilistisch, 1);
+  EXPECT_EQ(Rekenrun->Opties.FaseProbabilistisch, 1);
   EXPECT_TRUE(UitvoerAfgesloten);
 }
 
@@ -772,9 +768,9 @@ TEST_F(ReliabilityRun, WithoutAnchorsTwoMechanisms) {
   EXPECT_EQ(std::count(r.uit.regels.begin(), r.uit.regels.end(), TekstMet(6900, {"1"})), 1);
   EXPECT_EQ(r.Aantal(989), 1);
   EXPECT_EQ(r.Aantal(6905), 1);
-  const double n = AfdaAnalyse.Lijst.AantalStochasten;
-  EXPECT_NEAR(AfdaAnalyse.Faalkansen[2], FaalKans(3 / std::sqrt((n - 1) / n)), 1e-12);
-  EXPECT_EQ(AfdaAnalyse.Faalkansen[3], 1e-300);
+  const double n = AfdaAnalyse(*Rekenrun).Lijst.AantalStochasten;
+  EXPECT_NEAR(AfdaAnalyse(*Rekenrun).Faalkansen[2], FaalKans(3 / std::sqrt((n - 1) / n)), 1e-12);
+  EXPECT_EQ(AfdaAnalyse(*Rekenrun).Faalkansen[3], 1e-300);
   ZoalsGevonden();
 }
 
@@ -805,7 +801,7 @@ TEST_F(ReliabilityRun, AMechanismWithoutBetaLeavesTheOthersTheirs) {
     EXPECT_EQ(r.Aantal(6903), static_cast<int>(g.vlak.size()));
     EXPECT_EQ(r.Aantal(986), g.betas);
     EXPECT_EQ(r.Aantal(954), 0);
-    EXPECT_EQ(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300);
+    EXPECT_EQ(AfdaAnalyse(*Rekenrun).Faalkansen[MechanismeGrond], 1e-300);
     // The most critical among those with a Beta: the anchors (see
     // AllMechanismsWithReportAndRestoredInput).
     EXPECT_EQ(r.Aantal(987), g.betas > 0 ? 1 : 0);
@@ -837,12 +833,13 @@ TEST_F(ReliabilityRun, DesignPointsStandInTheRunInputOnly) {
   struct Diensten : TAfdaStappen {
     std::string bestand;
     const TRekeninvoer* bij = nullptr;
+    TRekenrun* Run = nullptr;
     int evaluaties = 0, FoutBij = 0, verplaatst = 0;
     void FaseDoorrekenen(int, bool& stop) override {
       stop = false;
       ++evaluaties;
       EXPECT_EQ(ProjectbestandTekst(), bestand) << evaluaties;
-      const TStochastenLijst& L = AfdaAnalyse.Lijst;
+      const TStochastenLijst& L = AfdaAnalyse(*Run).Lijst;
       double u = 0;
       bool weg = false;
       for (int k = 1; k <= L.AantalStochasten; ++k) {
@@ -861,7 +858,7 @@ TEST_F(ReliabilityRun, DesignPointsStandInTheRunInputOnly) {
       }
       verplaatst += weg;
       if (evaluaties == FoutBij) platform::DelingDoorNul();
-      TKnoopstaat& K = AfdaAnalyse.Run_->Knoop;
+      TKnoopstaat& K = Run->Knoop;
       K.GemobiliseerdeKrachtLinks = 0, K.MaxNeutraleKrachtLinks = 1, K.MaxPassieveKrachtLinks = 0;
       K.MaxPassieveKrachtRechts = 300;
       K.GemobiliseerdeKrachtRechts = 100 + 20 * u;
@@ -873,6 +870,7 @@ TEST_F(ReliabilityRun, DesignPointsStandInTheRunInputOnly) {
     Diensten diensten;
     diensten.bestand = bestandTekst;
     diensten.bij = bij.get();
+    diensten.Run = run.get();
     diensten.FoutBij = FoutBij;
     ProefRapport r;
     bool Gestopt = true;
@@ -883,7 +881,7 @@ TEST_F(ReliabilityRun, DesignPointsStandInTheRunInputOnly) {
       AfdaBerekening(*run, Gestopt, diensten);
       EXPECT_FALSE(Gestopt);
       EXPECT_EQ(r.Aantal(986), 1);
-      EXPECT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300);
+      EXPECT_GT(AfdaAnalyse(*run).Faalkansen[MechanismeGrond], 1e-300);
     }
     EXPECT_GT(diensten.verplaatst, 0);
     EXPECT_EQ(ProjectbestandTekst(), bestandTekst);
@@ -920,7 +918,7 @@ TEST_F(ReliabilityRun, ACompletedRunOnABentSurfaceNotesItsSlipPlanes) {
   for (const auto& g : gevallen) {
     SCOPED_TRACE(std::string(g.geknikt ? "bent" : "level") + (g.evenwicht ? ", completed" : ", stopped"));
     ProefRapport r;
-    GlijvlakFeiten = {};
+    Rekenrun->Glijvlakken = {};
     Rekeninvoer.Rekenopties.GekniktMaaiveld = g.geknikt;
     int Evaluaties = 0;
     bool Gestopt = !g.evenwicht;
@@ -929,8 +927,8 @@ TEST_F(ReliabilityRun, ACompletedRunOnABentSurfaceNotesItsSlipPlanes) {
     else
       AfdaBerekening(*Rekenrun, Gestopt, [](int, const TStochastenLijst&) { return TZUitkomst{1, 2, false, false}; });
     EXPECT_EQ(Gestopt, !g.evenwicht);
-    EXPECT_EQ(GlijvlakFeiten.Culmann, g.glijvlakken);
-    EXPECT_FALSE(GlijvlakFeiten.Ankerschot.has_value());
+    EXPECT_EQ(Rekenrun->Glijvlakken.Culmann, g.glijvlakken);
+    EXPECT_FALSE(Rekenrun->Glijvlakken.Ankerschot.has_value());
   }
 }
 

@@ -203,18 +203,18 @@ inline TEvenwicht EvenwichtFase(TRekenrun& Run, int p) {
   // The elements hold the forces of the wall on them.
   const int nR = Rekeninvoer.Verankering.AantalAnkersRechts[p];
   for (int a = 1; a <= nR + Rekeninvoer.Verankering.AantalAnkersLinks[p]; ++a)
-    puntkracht(-(a > nR ? AnkerKrachtLinks[a - nR] : AnkerKrachtRechts[a]), z[K.AnkerKnoop[a]]);
+    puntkracht(-(a > nR ? Run.Krachten.AnkerKrachtLinks[a - nR] : Run.Krachten.AnkerKrachtRechts[a]), z[K.AnkerKnoop[a]]);
   for (int j = 1; j <= Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p]; ++j)
-    puntkracht(-VerendSteunpuntKracht[j], z[K.VerendSteunpuntKnoop[j]]);
-  for (int j = 1; j <= Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p]; ++j) puntkracht(-VastSteunpuntKracht[j], z[K.VastSteunpuntKnoop[j]]);
+    puntkracht(-Run.Krachten.VerendSteunpuntKracht[j], z[K.VerendSteunpuntKnoop[j]]);
+  for (int j = 1; j <= Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p]; ++j) puntkracht(-Run.Krachten.VastSteunpuntKracht[j], z[K.VastSteunpuntKnoop[j]]);
   for (int j = 1; j <= Rekeninvoer.Inklemmingen.AantalInklemmingen[p]; ++j) {
     const int m = K.InklemmingKnoop[j];
-    puntkracht(-InklemmingKracht[j][1], z[m]);
-    puntkracht(-InklemmingKracht[j][2], z[std::min(m + 1, n)]);
+    puntkracht(-Run.Krachten.InklemmingKracht[j][1], z[m]);
+    puntkracht(-Run.Krachten.InklemmingKracht[j][2], z[std::min(m + 1, n)]);
   }
   if (Rekeninvoer.OnderwaterbetonZijde[p] == 1 || Rekeninvoer.OnderwaterbetonZijde[p] == 2) {
-    puntkracht(-OnderwaterbetonKrachtBoven[p], z[K.OnderwaterbetonKnoopBoven[p]]);
-    puntkracht(-OnderwaterbetonKrachtOnder[p], z[K.OnderwaterbetonKnoopOnder[p]]);
+    puntkracht(-Run.Krachten.OnderwaterbetonKrachtBoven[p], z[K.OnderwaterbetonKnoopBoven[p]]);
+    puntkracht(-Run.Krachten.OnderwaterbetonKrachtOnder[p], z[K.OnderwaterbetonKnoopOnder[p]]);
   }
   for (int j = 1; j <= Rekeninvoer.HorizontaleKrachten.Aantal[p]; ++j)
     puntkracht(Rekeninvoer.HorizontaleKrachten.Grootte[p][j], Rekeninvoer.HorizontaleKrachten.Plaats[p][j]);

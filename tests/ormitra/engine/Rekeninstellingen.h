@@ -21,8 +21,6 @@ inline void GewoneRekeninstellingen() {
   Rekeninvoer.Rekenopties.ExtraWaterspanningen = false;
   Rekeninvoer.Rekenopties.InvloedVerhang = false;
   Rekeninvoer.Rekenopties.ProbabilistischeBerekening = false;
-  FaseProbabilistisch = 1;
-  PhiCReductie = false;
   for (MOOT* m : {&GrondResultaten.SchelpfactorSterkteLinks, &GrondResultaten.SchelpfactorSterkteRechts,
                   &GrondResultaten.SchelpfactorCohesieLinks, &GrondResultaten.SchelpfactorCohesieRechts,
                   &GrondResultaten.SchelpfactorStijfheidLinks, &GrondResultaten.SchelpfactorStijfheidRechts})

@@ -79,12 +79,8 @@ class PhiCReduction : public EngineTest {
     VasteSteunpunten.AantalVasteSteunpunten[1] = 2;
     VasteSteunpunten.VastSteunpuntDiepte[1][1] = 2;
     VasteSteunpunten.VastSteunpuntDiepte[1][2] = 8;
-    PhiCReductie = true;
+    rekenrun->Opties.PhiCReductie = true;
     diensten.proef = this;
-  }
-  void TearDown() override {
-    PhiCReductie = false;
-    EngineTest::TearDown();
   }
 
   // The wall is stable while the factor stays above Grens.

@@ -93,7 +93,7 @@ class ConvexState : public EngineTest {
     const int n = AantalKnopen[LengteVariant];
     double m = 0;
     for (int i = 0; i <= n; ++i) m = std::max(m, std::fabs(Run.Knoop.MomentMoot[i]));
-    return {AnkerKrachtRechts[1], Run.Knoop.Knopen.VerplaatsingMoot[0], m};
+    return {Run.Krachten.AnkerKrachtRechts[1], Run.Knoop.Knopen.VerplaatsingMoot[0], m};
   }
 };
 
@@ -115,7 +115,7 @@ TEST_F(ConvexState, TheAnchoredTextbookWallCompletesAtEveryLengthAndStiffness) {
       const TLeerboekWand w{.Lengte = 6.05 + 0.05 * stap, .Modulus = 25000 * kFactor, .IFactor = iFactor};
       ASSERT_TRUE(Rekenen(w)) << Naam(w);
       Evenwicht(Naam(w));
-      EXPECT_GT(AnkerKrachtRechts[1], 0) << Naam(w);
+      EXPECT_GT(Run.Krachten.AnkerKrachtRechts[1], 0) << Naam(w);
       if (Run.FaseEinde.LaterPad) {
         ++convex;
         continue;

@@ -132,7 +132,7 @@ TEST_F(CulmannWedge, WorkedExampleForcesAndPressuresOfADryLayer) {
     EXPECT_NEAR(O.CulmannGronddrukPlot[1][1][i][0], 18 * zm / 3, 1e-9) << "step " << i;
   }
   // The passive pass ran last: its force at D = 5 (step 10) is 675 kN/m.
-  EXPECT_NEAR(CulmannKrachten[10], 675.0, 1e-9);
+  EXPECT_NEAR(Rekenrun->Culmann.Krachten[10], 675.0, 1e-9);
 }
 
 TEST_F(CulmannWedge, ToeJustBelowTheSurfaceGetsNoForce) {
@@ -507,7 +507,7 @@ TEST_P(CulmannDitch, ExtremeWedgeOfAKinkedSurfaceIsFoundBetweenWholeDegrees) {
     actief += O.CulmannGronddruk[1][1][i][2] * 0.25;
     const double Ea = sloot.Extreem(z, true), Ep = sloot.Extreem(z, false);
     EXPECT_NEAR(actief, Ea, 1e-7 * Ea) << "step " << i;
-    EXPECT_NEAR(CulmannKrachten[i], Ep, 1e-7 * Ep) << "step " << i;
+    EXPECT_NEAR(Rekenrun->Culmann.Krachten[i], Ep, 1e-7 * Ep) << "step " << i;
     fout = std::max(fout, sloot.ExtreemGraden(z, false) / Ep - 1);
   }
   // Whole degrees alone would give passive forces up to 2.8 % too high here.
@@ -664,7 +664,7 @@ TEST_F(CulmannWedge, SideWithoutKinkPointsKeepsItsSurface) {
 
 TEST_F(CulmannWedge, TheWedgeSearchAllocatesNothing) {
   // Several rows, a bent surface and loads on both sides, 80 steps.
-  AantalGlijvlakkenCulmann = 80;
+  Rekenrun->Opties.Culmann.AantalGlijvlakken = 80;
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
     Grond(z, 0, -3, 28, 18);
     for (int r = 1; r <= 5; ++r) Grond(z, r, 2.5 * r, 28 + r, 10);
@@ -677,13 +677,13 @@ TEST_F(CulmannWedge, TheWedgeSearchAllocatesNothing) {
   Rekeninvoer.GekniktMaaiveldLasten.BlokEindLinks[1][1] = 6;
   Rekeninvoer.GekniktMaaiveldLasten.BlokGrootteLinks[1][1] = 10;
   for (bool geknikt : {false, true}) {
-    KnikInGlijvlakken = geknikt;
+    Rekenrun->Opties.Culmann.KnikInGlijvlakken = geknikt;
     bool stop = true;
     const long voor = toewijzingen;
     CulmannLabdasAlleFasen(*Rekenrun, stop);
     EXPECT_EQ(toewijzingen - voor, 0) << (geknikt ? "kinked" : "straight");
     EXPECT_FALSE(stop);
-    EXPECT_GT(CulmannWigAantal, 80);
+    EXPECT_GT(Rekenrun->Culmann.WigAantal, 80);
   }
   // The counter does count: a refusal builds its message.
   Maaiveld(Zijde::Rechts, {{0, 0}, {10, 6}});

@@ -45,7 +45,7 @@ class CulmannWedge : public EngineTest {
     EngineTest::SetUp();
     Rekeninvoer.AantalBouwfasen = 1;
     Rekeninvoer.Wand.LengteWand = 20;
-    AantalGlijvlakkenCulmann = 40;
+    Rekenrun->Opties.Culmann.AantalGlijvlakken = 40;
     Rekeninvoer.Rekenopties.GekniktMaaiveld = true;
     Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
     Rekeninvoer.Rekenopties.InvloedVerhang = false;
@@ -83,7 +83,7 @@ class CulmannWedge : public EngineTest {
     (l ? Rekeninvoer.Peilen.MaaiveldLinks : Rekeninvoer.Peilen.MaaiveldRechts)[1] = punten[0].second;
   }
   void Analyseren(bool geknikt) {
-    KnikInGlijvlakken = geknikt;
+    Rekenrun->Opties.Culmann.KnikInGlijvlakken = geknikt;
     bool stop = true;
     CulmannLabdasAlleFasen(*Rekenrun, stop);
     ASSERT_FALSE(stop);

@@ -122,7 +122,7 @@ TEST_F(PhaseState, AStressWithinTheIterationsToleranceOfALimitIsKeptAsAtThatLimi
   // next phase as at that limit; the phase's own codes, which its report
   // shows, stay as the iteration left them.
   AantalKnopen[LengteVariant] = 7;
-  EindcriteriumFase = 1e-6;
+  Run.Krachten.EindcriteriumFase = 1e-6;
   struct Knoop {
     double spanning;
     char16_t code;
@@ -159,7 +159,7 @@ TEST_F(PhaseState, AStressWithinTheIterationsToleranceOfALimitIsKeptAsAtThatLimi
   }
   // The same stresses after a phase that ended with a criterion grown 2.5
   // times (0.05 kPa): node 2 and node 7 are at their limits now.
-  EindcriteriumFase = 2.5e-6;
+  Run.Krachten.EindcriteriumFase = 2.5e-6;
   FaseToestandBewaren(Run);
   EXPECT_EQ(Run.Knoop.KnopenVorigeFase.GrondToestandRechts[2], u'P');
   EXPECT_EQ(Run.Knoop.KnopenVorigeFase.GrondToestandLinks[7], u'A');
@@ -205,9 +205,9 @@ TEST_F(WallStiffness, SheetPileSectionsFollowTheirLengths) {
     const double B = Rekeninvoer.Wand.DamwandEig.BreedteSectie[s];
     EXPECT_DOUBLE_EQ(Run.Knoop.StijfheidEIMoot[i], B * 2.1e8 * 1e-4 * s * 0.9) << i;
     EXPECT_DOUBLE_EQ(Run.Knoop.WerkendeBreedteMoot[i], B);
-    EXPECT_DOUBLE_EQ(WeerstandsmomentMoot[i], B * 1e-3 * s * 0.9);
-    EXPECT_DOUBLE_EQ(PlastischWeerstandsmomentMoot[i], B * 2e-3 * s * 0.9);
-    EXPECT_EQ(VloeispanningMoot[i], 355 + s);
+    EXPECT_DOUBLE_EQ(Run.Krachten.WeerstandsmomentMoot[i], B * 1e-3 * s * 0.9);
+    EXPECT_DOUBLE_EQ(Run.Krachten.PlastischWeerstandsmomentMoot[i], B * 2e-3 * s * 0.9);
+    EXPECT_EQ(Run.Krachten.VloeispanningMoot[i], 355 + s);
   }
 }
 
@@ -255,7 +255,7 @@ TEST_F(WallStiffness, DiaphragmWallTakesTheSideOfTheMomentAndStopsOnFailure) {
   EXPECT_EQ(aanroepen[0].kruipCoefficient, 2);
   EXPECT_DOUBLE_EQ(Run.Knoop.StijfheidEIMoot[4], 2e4);  // N mm2 to kN m2
   EXPECT_EQ(Run.Knoop.WerkendeBreedteMoot[4], 1);
-  EXPECT_EQ(VloeispanningMoot[4], 435);
+  EXPECT_EQ(Run.Krachten.VloeispanningMoot[4], 435);
 
   // No creep outside the last phase; a failure ends the node loop.
   aanroepen.clear();

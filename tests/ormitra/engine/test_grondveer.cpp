@@ -104,10 +104,10 @@ TEST_F(SoilSpring, StressesOfANodeInTheSecondLayer) {
 TEST_F(SoilSpring, LayerBoundaryBelongsToTheLayerBelow) {
   Tot(4);
   EXPECT_EQ(T.HuidigeLaag, 1);
-  EXPECT_EQ(WandwrijvingActiefRechts[4], 20);
-  EXPECT_EQ(WandwrijvingPassiefLinks[4], -20);
+  EXPECT_EQ(T.Run.Krachten.WandwrijvingActiefRechts[4], 20);
+  EXPECT_EQ(T.Run.Krachten.WandwrijvingPassiefLinks[4], -20);
   EXPECT_EQ(Run.Knoop.Knopen.BeddingsmodulusRechts[4], 2000);
-  EXPECT_EQ(WandwrijvingActiefRechts[3], 10);
+  EXPECT_EQ(T.Run.Krachten.WandwrijvingActiefRechts[3], 10);
 }
 
 TEST_F(SoilSpring, NodeAtTheSurfaceHasOnlyWater) {

@@ -122,8 +122,8 @@ TEST_P(ExampleRun, EveryPhaseInEquilibrium) {
     // less. A pass that settled on a pulling end would leave one here.
     if (OnderwaterbetonZijde[p] == 1 || OnderwaterbetonZijde[p] == 2) {
       const double teken = OnderwaterbetonZijde[p] == 2 ? 1.0 : -1.0;
-      EXPECT_GE(teken * OnderwaterbetonKrachtBoven[p], 0) << "phase " << p;
-      EXPECT_GE(teken * OnderwaterbetonKrachtOnder[p], 0) << "phase " << p;
+      EXPECT_GE(teken * Run.Krachten.OnderwaterbetonKrachtBoven[p], 0) << "phase " << p;
+      EXPECT_GE(teken * Run.Krachten.OnderwaterbetonKrachtOnder[p], 0) << "phase " << p;
     }
     // Shear force from the top down to the last node but one: what remains
     // at the toe is the last element's share.
@@ -188,7 +188,7 @@ TEST_F(ExampleRun, DiaphragmWallStrutForceDoesNotHangOnTheLastDigitsOfTheIterati
   Rekeninvoer.Wand.ExcentriteitSchuifkrachtenGrond = false;
   double strut2 = 0;
   DoorrekenenFasen(Run, [&](int p) {
-    if (p == 7) strut2 = VerendSteunpuntKracht[2];
+    if (p == 7) strut2 = Run.Krachten.VerendSteunpuntKracht[2];
   });
   MKappaStijfheid = &BepalenMKappaStijfheid;
   ASSERT_EQ(Rekeninvoer.AantalBouwfasen, 10);
@@ -216,9 +216,9 @@ TEST_F(ExampleRun, APhaseComputedAgainFromItsStartCopyGivesItsNumbersToTheBit) {
       ASSERT_FALSE(BouwfaseRekenen(Run, p).Gestopt());
       const TKnoopToestand knopen = Run.Knoop.Knopen;
       const MOOT M = Run.Knoop.MomentMoot, V = Run.Knoop.DwarskrachtMoot, EI = Run.Knoop.StijfheidEIMoot;
-      const auto ankers = AnkerKrachtRechts;
-      const auto steunen = VerendSteunpuntKracht;
-      const auto vloer = std::pair{OnderwaterbetonKrachtBoven[p], OnderwaterbetonKrachtOnder[p]};
+      const auto ankers = Run.Krachten.AnkerKrachtRechts;
+      const auto steunen = Run.Krachten.VerendSteunpuntKracht;
+      const auto vloer = std::pair{Run.Krachten.OnderwaterbetonKrachtBoven[p], Run.Krachten.OnderwaterbetonKrachtOnder[p]};
       begin.Terugzetten(Run);
       ASSERT_FALSE(BouwfaseRekenen(Run, p).Gestopt());
       const auto gelijk = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
@@ -226,9 +226,9 @@ TEST_F(ExampleRun, APhaseComputedAgainFromItsStartCopyGivesItsNumbersToTheBit) {
       EXPECT_TRUE(gelijk(Run.Knoop.MomentMoot, M));
       EXPECT_TRUE(gelijk(Run.Knoop.DwarskrachtMoot, V));
       EXPECT_TRUE(gelijk(Run.Knoop.StijfheidEIMoot, EI));
-      EXPECT_TRUE(gelijk(AnkerKrachtRechts, ankers));
-      EXPECT_TRUE(gelijk(VerendSteunpuntKracht, steunen));
-      EXPECT_TRUE(gelijk(std::pair{OnderwaterbetonKrachtBoven[p], OnderwaterbetonKrachtOnder[p]}, vloer));
+      EXPECT_TRUE(gelijk(Run.Krachten.AnkerKrachtRechts, ankers));
+      EXPECT_TRUE(gelijk(Run.Krachten.VerendSteunpuntKracht, steunen));
+      EXPECT_TRUE(gelijk(std::pair{Run.Krachten.OnderwaterbetonKrachtBoven[p], Run.Krachten.OnderwaterbetonKrachtOnder[p]}, vloer));
       FaseToestandBewaren(Run);
     }
   }

@@ -89,8 +89,8 @@ TEST_F(BeamTest, TwoSupportsWithAForceInTheMiddle) {
   // The overhangs carry no moment; the wall pushes each support with half
   // the force.
   EXPECT_NEAR(Run.Knoop.MomentMoot[Knoop(1)], 0, 1e-6);
-  EXPECT_NEAR(VastSteunpuntKracht[1], P / 2, 1e-3 * P);
-  EXPECT_NEAR(VastSteunpuntKracht[2], P / 2, 1e-3 * P);
+  EXPECT_NEAR(Run.Krachten.VastSteunpuntKracht[1], P / 2, 1e-3 * P);
+  EXPECT_NEAR(Run.Krachten.VastSteunpuntKracht[2], P / 2, 1e-3 * P);
   // A linear problem converges in the least number of passes.
   ASSERT_FALSE(opname.voortgang.empty());
   EXPECT_EQ(opname.voortgang.back().substr(0, 5), "    3");
@@ -207,7 +207,7 @@ TEST_F(BeamTest, BlownUpSolutionWhereAnEquilibriumExistsIsASingularSystem) {
 TEST_F(BeamTest, BlownUpInPhiCReductionIsNotStable) {
   // During the phi-c reduction a blown-up solution is a collapse: no block,
   // the wall is not stable.
-  PhiCReductie = true;
+  Run.Opties.PhiCReductie = true;
   Kracht(5, 100);
   VoorbereidenRun(Run);
   Run.Toestand.PhiCReductieBezig = true;
@@ -452,7 +452,7 @@ class IterationPasses : public EngineTest {
   }
   void SetUp() override {
     EngineTest::SetUp();
-    PhiCReductie = false;
+    Run.Opties.PhiCReductie = false;
     Rekeninvoer.Wand.DamwandGekozen = true;
     Opnieuw();
   }
@@ -486,12 +486,12 @@ TEST_F(IterationPasses, LimitAfterPass75Or150) {
   EXPECT_EQ(Pas(0.39), PasUitkomst::Limiet);
   // A cycle of the phi-c reduction has its own limit and is never laborious.
   Opnieuw();
-  PhiCReductie = Run.Toestand.PhiCReductieBezig = true;
+  Run.Opties.PhiCReductie = Run.Toestand.PhiCReductieBezig = true;
   Run.Toestand.MoeizameConvergentie = false;
   for (int pas = 1; pas <= 150; ++pas) ASSERT_EQ(Pas(0.39, IteratieLimietPhiC), PasUitkomst::Verder) << pas;
   EXPECT_EQ(Pas(0.39, IteratieLimietPhiC), PasUitkomst::Limiet);
   EXPECT_FALSE(Run.Toestand.MoeizameConvergentie);
-  PhiCReductie = Run.Toestand.PhiCReductieBezig = false;
+  Run.Opties.PhiCReductie = Run.Toestand.PhiCReductieBezig = false;
 }
 
 TEST_F(IterationPasses, DivergenceOnlyFromPass26) {
@@ -566,13 +566,13 @@ TEST_F(AnchorBehaviour, SpringAndYield) {
   const double c = Flexibiliteit(), k = 2.1e8 * 0.01 / 10;
   // Two springs in parallel: the anchor takes k / (k + 1/c) of the force.
   const double anker = 100 * k / (k + 1 / c);
-  EXPECT_NEAR(AnkerKrachtRechts[1], anker, 1e-3 * anker);
+  EXPECT_NEAR(Run.Krachten.AnkerKrachtRechts[1], anker, 1e-3 * anker);
   EXPECT_NEAR(Run.Knoop.Knopen.VerplaatsingMoot[Run.Knoop.AnkerKnoop[1]], (100 - anker) * c, 1e-3 * (100 - anker) * c);
 
   // Yielding at 40 kN: the cantilever carries the other 60.
   Verankering.AnkerTypeVloeikracht[1] = 40;
   Rekenen();
-  EXPECT_NEAR(AnkerKrachtRechts[1], 40, 1e-9);
+  EXPECT_NEAR(Run.Krachten.AnkerKrachtRechts[1], 40, 1e-9);
   EXPECT_NEAR(Run.Knoop.Knopen.VerplaatsingMoot[Run.Knoop.AnkerKnoop[1]], 60 * c, 1e-3 * 60 * c);
 }
 
@@ -580,7 +580,7 @@ TEST_F(AnchorBehaviour, SlackAndPrestressed) {
   // Pulled away from the anchor: an anchor never pushes.
   Kracht(0.5, -100);
   Rekenen();
-  EXPECT_EQ(AnkerKrachtRechts[1], 0);
+  EXPECT_EQ(Run.Krachten.AnkerKrachtRechts[1], 0);
   EXPECT_NEAR(Run.Knoop.Knopen.VerplaatsingMoot[Run.Knoop.AnkerKnoop[1]], -100 * Flexibiliteit(), 1e-3 * 100 * Flexibiliteit());
 
   // Prestressed in the phase of its installation: a constant force that
@@ -588,7 +588,7 @@ TEST_F(AnchorBehaviour, SlackAndPrestressed) {
   HorizontaleKrachten.Aantal[1] = 0;
   Verankering.AnkerTypeVoorspanning[1] = 25;
   Rekenen();
-  EXPECT_DOUBLE_EQ(AnkerKrachtRechts[1], 25);
+  EXPECT_DOUBLE_EQ(Run.Krachten.AnkerKrachtRechts[1], 25);
   EXPECT_NEAR(Run.Knoop.Knopen.VerplaatsingMoot[Run.Knoop.AnkerKnoop[1]], -25 * Flexibiliteit(), 1e-3 * 25 * Flexibiliteit());
 }
 
@@ -601,11 +601,11 @@ TEST_F(AnchorBehaviour, PrestressedInAProbabilisticRunAsInAnyOther) {
   Rekenen();
   const double u = Run.Knoop.Knopen.VerplaatsingMoot[Run.Knoop.AnkerKnoop[1]];
   Rekeninvoer.Rekenopties.ProbabilistischeBerekening = true;
-  FaseProbabilistisch = 1;
+  Rekenrun->Opties.FaseProbabilistisch = 1;
   Rekenrun->Toestand.MootIndelingOpnieuw = true;
   Nullen(Run.Knoop.Knopen.VerplaatsingMoot);
   Rekenen();
-  EXPECT_DOUBLE_EQ(AnkerKrachtRechts[1], 25);
+  EXPECT_DOUBLE_EQ(Run.Krachten.AnkerKrachtRechts[1], 25);
   EXPECT_NEAR(Run.Knoop.Knopen.VerplaatsingMoot[Run.Knoop.AnkerKnoop[1]], u, 1e-3 * std::fabs(u));
 }
 
@@ -650,7 +650,7 @@ class InclinedAnchor : public AnchorBehaviour, public ::testing::WithParamInterf
   double Cos() const { return std::cos(GetParam().hoek * std::numbers::pi / 180); }
   double K() const { return EA * Cos() * Cos() / La; }
   // Force and displacement towards the anchor, whichever side it is on.
-  double Ankerkracht() const { return GetParam().links ? -AnkerKrachtLinks[1] : AnkerKrachtRechts[1]; }
+  double Ankerkracht() const { return GetParam().links ? -Run.Krachten.AnkerKrachtLinks[1] : Run.Krachten.AnkerKrachtRechts[1]; }
   double Verplaatsing() const {
     const double u = Run.Knoop.Knopen.VerplaatsingMoot[Run.Knoop.AnkerKnoop[1]];
     return GetParam().links ? -u : u;
@@ -705,7 +705,7 @@ TEST_F(AnchorBehaviour, InclinedPrestressedAnchorIsLockedWithTheSameSpring) {
   HorizontaleKrachten.Plaats[2][1] = 0.5;
   HorizontaleKrachten.Grootte[2][1] = 100;
   std::vector<double> kracht;
-  DoorrekenenFasen(Run, [&](int) { kracht.push_back(AnkerKrachtRechts[1]); });
+  DoorrekenenFasen(Run, [&](int) { kracht.push_back(Run.Krachten.AnkerKrachtRechts[1]); });
   ASSERT_EQ(kracht.size(), 2u);
   const double c = Flexibiliteit(), k = EA * cosA * cosA / 10;
   EXPECT_NEAR(kracht[0], P * cosA, 1e-9);

@@ -32,6 +32,7 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/engine/Foutlijst.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/run/InvoerControle.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/vensters/Schaling.h"
@@ -197,16 +198,16 @@ TEST_F(AnchorWindow, WindowAndRunRefuseTheSameAnchorForTheSameCause) {
     ZetAnker(false, 1, 1, 2, 1, 0, 5);
     g.maken();
     // The run: one of its lines is the fault.
-    SluitenFoutlijst();
-    Foutmeldingen.clear();
+    SluitenFoutlijst(LopendeRun().Foutlijst);
+    LopendeRun().Foutlijst.Meldingen.clear();
     bool fout = false;
     VulRekeninvoer();
     ControlerenInvoer(fout);
     EXPECT_TRUE(fout);
-    EXPECT_TRUE(std::any_of(Foutmeldingen.begin(), Foutmeldingen.end(),
+    EXPECT_TRUE(std::any_of(LopendeRun().Foutlijst.Meldingen.begin(), LopendeRun().Foutlijst.Meldingen.end(),
                             [&](const std::string& r) { return r.ends_with(": " + g.fout); }))
-        << testing::PrintToString(Foutmeldingen);
-    SluitenFoutlijst();
+        << testing::PrintToString(LopendeRun().Foutlijst.Meldingen);
+    SluitenFoutlijst(LopendeRun().Foutlijst);
     // The window: its OK refuses with that text.
     rec.meldingen.clear();
     auto* v = Openen();

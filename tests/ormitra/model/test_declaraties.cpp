@@ -46,9 +46,6 @@ TEST(Declarations, StartValuesBeforeAnyReset) {
   EXPECT_EQ(Grondinvoer.TriLineairKnikpuntA, 0.5);
   EXPECT_EQ(Grondinvoer.TriLineairKnikpuntB, 0.8);
   EXPECT_EQ(Peilen.VolumegewichtWater, 9.81);
-  EXPECT_EQ(AantalGlijvlakkenCulmann, 40);
-  EXPECT_TRUE(CompleteUitvoer);
-  EXPECT_EQ(FaseProbabilistisch, 1);
   EXPECT_EQ(Kansinstellingen.BezwijkMechanisme, 4);
   EXPECT_EQ(Wand.SoortelijkGewichtDiepwand, 24.0);
   EXPECT_TRUE(Wand.MetInvloedDrukwapening && Wand.GatenWapeningDrukzone && Wand.NormaalkrachtInStijfheid &&

@@ -30,6 +30,7 @@
 #include "ormitra/output/EditForm.h"
 #include "ormitra/vensters/Figuren.h"
 #include "ormitra/vensters/Schaling.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/run/Runuitkomst.h"
 #include "platform/Koppeling.h"
@@ -125,7 +126,7 @@ class Figures : public ::testing::Test {
     Wand.DamwandGekozen = damwand;
     Rekenopties.KlassiekeCoefficienten = klassiek;
     AantalBouwfasen = fasen;
-    UitvoerOmvang = 1;
+    LopendeRun().Opties.UitvoerOmvang = 1;
     OvernemenRunresultaat();
     return TonenInEditor(frame_.get(), Golden(rapport).string());
   }

@@ -206,8 +206,8 @@ TEST_F(PicturePrinting, CulmannFirstPictureFillsItsBoxAndFollowsResizes) {
 // scale numbers run together into one word.
 TEST_F(PicturePrinting, PrintedCulmannPlotKeepsItsTitleWholeAndItsScaleNumbersApart) {
   constexpr int N = 10;
-  AantalGlijvlakkenCulmann = N;
   const auto Rekenrun = std::make_shared<TRekenrun>();
+  Rekenrun->Opties.Culmann.AantalGlijvlakken = N;
   for (int j = 1; j <= N; ++j) {
     Rekenrun->Opslagen.CulmannGronddrukPlot[1][1][j][2] = 191.0 * j;
     Rekenrun->Opslagen.CulmannDiepteRechts[1][1][j] = 2.0 * (j - 1);

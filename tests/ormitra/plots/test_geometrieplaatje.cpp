@@ -358,8 +358,8 @@ TEST_F(GeometryDrawing, CulmannDiagramOnlyWithinTheTables) {
   Peilen.AantalKnikpuntenRechts[1] = 2;
   Peilen.GekniktMaaiveldXRechts[1][1] = 0;
   Peilen.GekniktMaaiveldXRechts[1][2] = 50;
-  AantalGlijvlakkenCulmann = 4;
   const auto Rekenrun = std::make_shared<TRekenrun>();
+  Rekenrun->Opties.Culmann.AantalGlijvlakken = 4;
   for (int j = 0; j <= 5; ++j) Rekenrun->Opslagen.CulmannDiepteRechts[1][1][j] = 3.0 * j;
   for (int e = 1; e <= 3; ++e) Rekenrun->Opslagen.CulmannWiggen[1][1][e].Rechts[0] = 1e30;
   OvernemenRunresultaat(Rekenrun);
@@ -380,7 +380,7 @@ TEST_F(GeometryDrawing, CulmannDiagramOnlyWithinTheTables) {
   EXPECT_EQ(ticks, 5);
   // Length number 21 or more than 80 steps: the tables hold nothing there.
   EXPECT_TRUE(label(Tekenen('R', 'A', 21)).empty());
-  AantalGlijvlakkenCulmann = 81;
+  Rekenrun->Opties.Culmann.AantalGlijvlakken = 81;
   OvernemenRunresultaat(Rekenrun);
   EXPECT_TRUE(label(Tekenen('R', 'A', 1)).empty());
 }
@@ -629,7 +629,7 @@ TEST_F(GeometryDrawing, EveryNumberStaysWholeAndUncovered) {
         std::vector<std::pair<char, char>> tekeningen = {{'B', ' '}};
         if (Rekenopties.GekniktMaaiveld) {
           constexpr int N = 10;
-          AantalGlijvlakkenCulmann = N;
+          Rekenrun->Opties.Culmann.AantalGlijvlakken = N;
           OvernemenRunresultaat(Rekenrun);
           for (int j = 1; j <= N + 1; ++j) {
             for (int k = 0; k < 4; ++k) O.CulmannGronddrukPlot[1][fase][std::min(j, N)][k] = 20.0 * std::min(j, N);

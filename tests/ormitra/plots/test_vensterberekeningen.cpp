@@ -47,8 +47,12 @@ void KrabbelenOverEngine() {
                   &K.Knopen.PassieveSpanningRechts, &K.Knopen.NeutraleSpanningRechts, &K.Knopen.BeddingsmodulusRechts,
                   &K.MomentMoot, &K.DwarskrachtMoot, &K.KorreldrukLinksMoot, &K.KorreldrukRechtsMoot,
                   &K.WaterdrukLinksMoot, &K.WaterdrukRechtsMoot, &K.VeerNulspanningLinks, &K.VeerNulspanningRechts,
-                  &K.StijfheidEIMoot, &K.WerkendeBreedteMoot, &WandwrijvingActiefLinks, &WandwrijvingPassiefLinks,
-                  &WandwrijvingActiefRechts, &WandwrijvingPassiefRechts, &WapeningsspanningMoot})
+                  &K.StijfheidEIMoot, &K.WerkendeBreedteMoot})
+    Krabbelen(*m);
+  TFaseKrachten& krachten = LopendeRun().Krachten;
+  for (MOOT* m : {&krachten.WandwrijvingActiefLinks, &krachten.WandwrijvingPassiefLinks,
+                  &krachten.WandwrijvingActiefRechts, &krachten.WandwrijvingPassiefRechts,
+                  &krachten.WapeningsspanningMoot})
     Krabbelen(*m);
   K.KnopenVorigeFase.Overnemen(K.Knopen, MaxKnoop);
   TPasstaat& pas = LopendeRun().Pass;
@@ -71,8 +75,8 @@ void KrabbelenOverEngine() {
   LengteVariant = 3;
 
   FoutcodeMKappa = 7;
-  HuidigeLaagNr = 2;
-  CulmannActief = true;
+  LopendeRun().Culmann.HuidigeLaagNr = 2;
+  LopendeRun().Culmann.Actief = true;
   // The run's copy of the input, too: the windows compute with the input.
   Krabbelen(Rekeninvoer.Grondlagen.PhiLinks);
   Krabbelen(Rekeninvoer.Grondlagen.DeltaActiefLinks);

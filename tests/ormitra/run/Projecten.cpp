@@ -8,6 +8,8 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/EchoInvoer.h"
 #include "ormitra/engine/Foutlijst.h"
+#include "ormitra/engine/Rekenrun.h"
+#include "ormitra/run/Rekenstart.h"
 #include "ormitra/run/InvoerControle.h"
 
 namespace ormitra::testprojecten {
@@ -24,8 +26,8 @@ void VastleggenInstellingen() {
   // Tuesday 5 March 2024, 14.05.
   ProefDiensten().Datum = TDatumTijd{2024, 3, 5, 2, 14, 5};
   ProefDiensten().MKappa = nullptr;
-  SluitenFoutlijst();
-  Foutmeldingen.clear();
+  SluitenFoutlijst(LopendeRun().Foutlijst);
+  LopendeRun().Foutlijst.Meldingen.clear();
 }
 
 TProefDiensten& ProefDiensten() {

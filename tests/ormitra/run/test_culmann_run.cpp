@@ -33,7 +33,7 @@ class CulmannRunTest : public CulmannWedge {
   void SetUp() override {
     CulmannWedge::SetUp();
     Rekeninvoer.Wand.LengteKeuze = 1;
-    AanpassingFictieveLabdas = false;
+    Rekenrun->Opties.Culmann.AanpassingFictieveLabdas = false;
     Rekeninvoer.Rekenopties.NiveausTovNAP = false;
     // The phase driver records what each call sees.
     diensten.fasen = [this](bool& Fout) {
@@ -61,7 +61,7 @@ TEST_F(CulmannRunTest, SeriesOfMoreThan20LengthsIsRefused) {
   Rekeninvoer.Wand.DeltaLengteWand = 0.5;
   Rekeninvoer.Wand.AantalLengten = 20;
   O.FictieveLabdaActiefRechts[1][1][20] = -3;
-  BerekeningCulmannStarten(*Rekenrun, {AantalGlijvlakkenCulmann, AanpassingFictieveLabdas, KnikInGlijvlakken});
+  BerekeningCulmannStarten(*Rekenrun, Rekenrun->Opties.Culmann);
   ASSERT_EQ(opname.meldingen.size(), 1u);
   EXPECT_EQ(opname.meldingen[0].tekst,
             "The Culmann analysis keeps its results for at most 20 wall lengths; reduce the number of lengths of the "
@@ -73,7 +73,7 @@ TEST_F(CulmannRunTest, SeriesOfMoreThan20LengthsIsRefused) {
 
   // 20 lengths fit: every length analysed, then the phases of the series.
   Rekeninvoer.Wand.AantalLengten = 19;
-  BerekeningCulmannStarten(*Rekenrun, {AantalGlijvlakkenCulmann, AanpassingFictieveLabdas, KnikInGlijvlakken});
+  BerekeningCulmannStarten(*Rekenrun, Rekenrun->Opties.Culmann);
   EXPECT_EQ(opname.meldingen.size(), 1u);
   ASSERT_EQ(aanroepen.size(), 1u);
   for (int L = 1; L <= 20; ++L) EXPECT_GT(O.FictieveLabdaActiefRechts[L][1][20], 0) << "length " << L;
@@ -84,7 +84,7 @@ TEST_F(CulmannRunTest, SeriesOfMoreThan20LengthsIsRefused) {
 TEST_F(CulmannRunTest, ClassicRunFinishesTheReport) {
   RTFUitvoer = false;
   O.CulmannWiggen[1][1][1999].Links[0] = 3;
-  BerekeningCulmannStarten(*Rekenrun, {AantalGlijvlakkenCulmann, AanpassingFictieveLabdas, KnikInGlijvlakken});
+  BerekeningCulmannStarten(*Rekenrun, Rekenrun->Opties.Culmann);
   ASSERT_EQ(aanroepen.size(), 1u);
   EXPECT_NEAR(aanroepen[0].labda, 1.0 / 3, 1e-9);  // the analysis ran before the phases
   // Every record the analysis did not write is unset (bytes 0x45).
@@ -99,8 +99,8 @@ TEST_F(CulmannRunTest, ClassicRunFinishesTheReport) {
 }
 
 TEST_F(CulmannRunTest, AdjustingTheLambdasLeavesThePhasesToTheDialog) {
-  AanpassingFictieveLabdas = true;
-  BerekeningCulmannStarten(*Rekenrun, {AantalGlijvlakkenCulmann, AanpassingFictieveLabdas, KnikInGlijvlakken});
+  Rekenrun->Opties.Culmann.AanpassingFictieveLabdas = true;
+  BerekeningCulmannStarten(*Rekenrun, Rekenrun->Opties.Culmann);
   EXPECT_EQ(vensters.fictieveLabdasGeopend, 1);
   EXPECT_TRUE(aanroepen.empty());
   EXPECT_FALSE(UitvoerAfgesloten);
@@ -109,10 +109,10 @@ TEST_F(CulmannRunTest, AdjustingTheLambdasLeavesThePhasesToTheDialog) {
 TEST_F(CulmannRunTest, WithoutTheLambdaDialogThePhasesRunOn) {
   // Without the dialog (the default of the windows) the phases run on the
   // coefficients as computed and the report is finished.
-  AanpassingFictieveLabdas = true;
+  Rekenrun->Opties.Culmann.AanpassingFictieveLabdas = true;
   TGebruikersKoppeling zonderDialoog;
   platform::HaakBlok blok(zonderDialoog);
-  BerekeningCulmannStarten(*Rekenrun, {AantalGlijvlakkenCulmann, AanpassingFictieveLabdas, KnikInGlijvlakken});
+  BerekeningCulmannStarten(*Rekenrun, Rekenrun->Opties.Culmann);
   EXPECT_EQ(aanroepen.size(), 1u);
   EXPECT_TRUE(UitvoerAfgesloten);
 }
@@ -120,7 +120,7 @@ TEST_F(CulmannRunTest, WithoutTheLambdaDialogThePhasesRunOn) {
 TEST_F(CulmannRunTest, FailedSlopeStopsTheClassicRunWithoutReportEnd) {
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) Grond(z, 1, 5, 30, 0);
   Maaiveld(Zijde::Rechts, {{0, 0}, {10, 6}});
-  BerekeningCulmannStarten(*Rekenrun, {AantalGlijvlakkenCulmann, AanpassingFictieveLabdas, KnikInGlijvlakken});
+  BerekeningCulmannStarten(*Rekenrun, Rekenrun->Opties.Culmann);
   EXPECT_TRUE(aanroepen.empty());
   EXPECT_EQ(foutlijst.size(), 1u);
   EXPECT_FALSE(UitvoerAfgesloten);
@@ -142,7 +142,7 @@ TEST_F(CulmannRunTest, Eurocode1PassesPerCombinationWithThePassStrength) {
   }
   Rekeninvoer.Peilen.Grondwaterstand[1][2] = Rekeninvoer.Peilen.Grondwaterstand[2][2] = 50;
   const auto invoer = std::make_unique<TGrondlagen>(Grondlagen);
-  BerekeningCulmannStarten(*Rekenrun, {AantalGlijvlakkenCulmann, AanpassingFictieveLabdas, KnikInGlijvlakken});
+  BerekeningCulmannStarten(*Rekenrun, Rekenrun->Opties.Culmann);
   // Without factors, then combination 1 (set M1) and 2 (set M2, phi
   // arctan(tan 30 / 1.25) = 24.79), each over both phases; the last call
   // carries the flag of the last combination.
@@ -175,7 +175,7 @@ TEST_F(CulmannRunTest, FailedSlopeInThePassWithoutFactors) {
   Rekeninvoer.EurocodeInstellingen.AlleFasenMetFactoren = true;
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) Grond(z, 1, 5, 30, 0);
   Maaiveld(Zijde::Links, {{0, 0}, {10, 6}});
-  BerekeningCulmannStarten(*Rekenrun, {AantalGlijvlakkenCulmann, AanpassingFictieveLabdas, KnikInGlijvlakken});
+  BerekeningCulmannStarten(*Rekenrun, Rekenrun->Opties.Culmann);
   EXPECT_TRUE(aanroepen.empty());
   // The stop names its phase and pass as every stop does, in the box and
   // the report; the report is finished as far as it got,
@@ -206,7 +206,7 @@ TEST_F(CulmannRunTest, TheCulmannExampleIsAnalysed) {
   PeilenNaarBovenzijdeWand();
   if (Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer, Rekeninvoer.AantalBouwfasen);
   for (bool geknikt : {false, true}) {
-    KnikInGlijvlakken = geknikt;
+    Rekenrun->Opties.Culmann.KnikInGlijvlakken = geknikt;
     bool stop = true;
     CulmannLabdasAlleFasen(*Rekenrun, stop);
     ASSERT_FALSE(stop) << (foutlijst.empty() ? "" : foutlijst[0]);
@@ -216,7 +216,7 @@ TEST_F(CulmannRunTest, TheCulmannExampleIsAnalysed) {
         const auto& n = (links ? O.FictieveLabdaNeutraalLinks : O.FictieveLabdaNeutraalRechts)[1][p];
         const auto& k = (links ? O.FictieveLabdaPassiefLinks : O.FictieveLabdaPassiefRechts)[1][p];
         int onder = 0;
-        for (int i = 1; i <= AantalGlijvlakkenCulmann; ++i) {
+        for (int i = 1; i <= Rekenrun->Opties.Culmann.AantalGlijvlakken; ++i) {
           if (k[i] == 0) continue;  // above the surface
           ++onder;
           // A surface falling away from the wall lowers the rest pressure;
@@ -238,7 +238,7 @@ TEST_F(CulmannRunTest, FictitiousSoilDataInTheReport) {
   RTFUitvoer = false;
   NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;
   UitlijnTeken = "";
-  AantalGlijvlakkenCulmann = 5;
+  Rekenrun->Opties.Culmann.AantalGlijvlakken = 5;
   Rekeninvoer.Wand.LengteWand = 10;
   Rekeninvoer.Peilen.MaaiveldLinks[1] = 0;
   Rekeninvoer.Peilen.AantalKnikpuntenLinks[1] = 0;

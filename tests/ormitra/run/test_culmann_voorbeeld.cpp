@@ -18,6 +18,7 @@
 #include "../engine/Fasenloop.h"
 #include "tests/support/Golden.h"
 #include "Projecten.h"
+#include "VoorbeeldMap.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Bouwfase.h"
@@ -36,6 +37,7 @@
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/run/Rekentijd.h"
+#include "ormitra/run/Runuitkomst.h"
 #include "platform/Koppeling.h"
 #include "tests/support/TijdelijkeMap.h"
 
@@ -65,24 +67,13 @@ void BerekenenEnToetsen(TRekenrun& Run, int p) {
   ++Fasen;
 }
 
-class CulmannExample : public ::testing::Test {
+class CulmannExample : public testprojecten::TVoorbeeldMapProef {
  protected:
-  void SetUp() override {
-    vorige_ = fs::current_path();
-    fs::current_path(map_);
-    testprojecten::ProefDiensten().Klok = [] { return TTijdstip{10, 0, 0, 0}; };
-    testprojecten::VastleggenInstellingen();
-    testprojecten::Basisproject();
-    testprojecten::VastleggenInstellingen();
-    VoorbeeldCulmann();
-  }
+  CulmannExample() : TVoorbeeldMapProef("ormitra-culmann", VoorbeeldCulmann) {}
   void TearDown() override {
-    fs::current_path(vorige_);
-    testprojecten::ProefDiensten().Klok = nullptr;
     BouwfaseBerekenenRoutine = &BouwfaseBerekenen;
-    UitvoerBestand = nullptr;
-    KnikInGlijvlakken = false;
-    testprojecten::VastleggenInstellingen();
+    VorigeCulmannOpties().KnikInGlijvlakken = false;
+    TVoorbeeldMapProef::TearDown();
   }
 
   // Reads the example's project file with the pinned settings and runs it;
@@ -103,15 +94,17 @@ class CulmannExample : public ::testing::Test {
     return golden::LezenRapport(UitvoerBestandsnaam, map_);
   }
 
-  ormitra::test::TijdelijkeMap map_{"ormitra-culmann"};
-  fs::path vorige_;
   platform::OpnameKoppeling opname;
   platform::HaakBlok haak{opname};
 };
 
 TEST_F(CulmannExample, ReportIsTheGoldenFileAndEveryPhaseIsInEquilibrium) {
   for (bool rtf : {true, false}) {
+    HerstellenRunresultaat({});
     const std::string bytes = Berekenen(rtf, false);
+    // The run's result offers the slip planes the run made, which the
+    // window's menu commands are set from.
+    EXPECT_TRUE(Runresultaat().GlijvlakFeiten.Culmann);
     // Forces and moments of both phases sum to zero within the iteration's
     // accuracy.
     EXPECT_EQ(Fasen, 2);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Projecten.h"
+#include "VoorbeeldMap.h"
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/BouwfaseMislukt.h"
 #include "ormitra/engine/FaseEinde.h"
@@ -49,27 +50,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class WallVerdict : public ::testing::Test {
+class WallVerdict : public testprojecten::TVoorbeeldMapProef {
  public:
-  void SetUp() override {
-    vorige_ = fs::current_path();
-    fs::current_path(map_);
-    testprojecten::ProefDiensten().Klok = [] { return TTijdstip{10, 0, 0, 0}; };
-    testprojecten::VastleggenInstellingen();
-    testprojecten::Basisproject();
-    testprojecten::VastleggenInstellingen();
-    VoorbeeldEenvoudig();
-  }
-  void TearDown() override {
-    fs::current_path(vorige_);
-    testprojecten::ProefDiensten().Klok = nullptr;
-    PhiCReductie = false;
-    UitvoerBestand = nullptr;
-    testprojecten::VastleggenInstellingen();
-  }
+  WallVerdict() : TVoorbeeldMapProef("ormitra-evenwicht", VoorbeeldEenvoudig) {}
 
   // The simple example (or the project Naam the test made) read, changed by
-  // Aanpassen and run with the phi-c it ticked (PhiCReductie); the messages the run gives are kept in meldingen_.
+  // Aanpassen and run with the phi-c it ticked (phiC_); the messages the run gives are kept in meldingen_.
   TRekenUitkomst Rekenen(const std::function<void()>& Aanpassen, const char* Naam = "ExampleSimple.ormjob") {
     const std::string bestand = (map_ / Naam).string();
     bool fout = true;
@@ -82,7 +68,7 @@ class WallVerdict : public ::testing::Test {
     MainForm.Databestand = bestand;
     platform::OpnameKoppeling opname;
     platform::HaakBlok blok(opname);
-    const TRekenUitkomst uitkomst = StartenBerekening(InvoerRecords, {bestand, PhiCReductie});
+    const TRekenUitkomst uitkomst = StartenBerekening(InvoerRecords, {bestand, phiC_});
     meldingen_.clear();
     for (const auto& m : opname.meldingen) meldingen_.push_back(m.tekst);
     return uitkomst;
@@ -91,8 +77,8 @@ class WallVerdict : public ::testing::Test {
   // The lines of the plain-text report of the last run.
   std::vector<std::string> Rapport() const { return golden::Regels(golden::LezenRapport(UitvoerBestandsnaam, map_)); }
 
-  ormitra::test::TijdelijkeMap map_{"ormitra-evenwicht"};
-  fs::path vorige_;
+  // The phi-c reduction the start dialog hands the next run.
+  bool phiC_ = false;
   std::vector<std::string> meldingen_;
   // The report's numbers: 0 in exponent notation, 1 with three decimals.
   int getalformaat_ = 0;
@@ -214,7 +200,7 @@ TEST_F(WallVerdict, ThePhiCFactorBracketsWhereThePlainRunStands) {
   // trials started from the phase's end state at full strength and broke
   // off on a near-singular system where a plain run at the same strength
   // stood, and it reported F = 1.388 where a plain run stood at 0.99/F.
-  ASSERT_EQ(Rekenen([] { PhiCReductie = true; }), TRekenUitkomst::Voltooid);
+  ASSERT_EQ(Rekenen([this] { phiC_ = true; }), TRekenUitkomst::Voltooid);
   const double r = LopendeRun().PhiC.Factor;  // 1/F
   // The limit problem's own limit strength of phase 4 (an independent check
   // of the same limits, lumped, gives 0.7031).
@@ -522,7 +508,7 @@ TEST_F(WallVerdict, AnAcceptedStateBalancesTheLimitProblemsForcesAndMoments) {
   }
   for (const TGrensKracht& k : P.Krachten) {
     ASSERT_EQ(k.Soort, TGrensKracht::TSoort::Anker);
-    const double T = k.Links ? -AnkerKrachtLinks[k.Nummer] : -AnkerKrachtRechts[k.Nummer];
+    const double T = k.Links ? -LopendeRun().Krachten.AnkerKrachtLinks[k.Nummer] : -LopendeRun().Krachten.AnkerKrachtRechts[k.Nummer];
     F += T;
     M += T * (P.Knopen[k.Knoop].Diepte - P.Knopen[0].Diepte);
   }
@@ -780,8 +766,8 @@ TEST_F(WallVerdict, ADiaphragmWallsPhiCFactorCountsItsSection) {
   // the strength (F about 1.66), and the report says that the section
   // governs.
   VoorbeeldDiepwand();
-  const TRekenUitkomst u = Rekenen([] { PhiCReductie = true; }, "ExampleDiaphragmWall.ormjob");
-  PhiCReductie = false;
+  const TRekenUitkomst u = Rekenen([this] { phiC_ = true; }, "ExampleDiaphragmWall.ormjob");
+  phiC_ = false;
   EXPECT_EQ(u, TRekenUitkomst::Voltooid);
   const double f = LopendeRun().PhiC.Factor;
   EXPECT_NEAR(1 / f, 1.66, 0.01);
@@ -834,8 +820,8 @@ TEST_F(WallVerdict, AWeakAnchorBeyondTheLimitIsNamed) {
 }
 
 TEST_F(WallVerdict, APhiCRunThatStopsSaysSoAndDoesNotComplete) {
-  EXPECT_EQ(Rekenen([] {
-              PhiCReductie = true;
+  EXPECT_EQ(Rekenen([this] {
+              phiC_ = true;
               Fase4Sterkte(0.6);
             }),
             TRekenUitkomst::Gestopt);

@@ -20,6 +20,9 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Foutlijst.h"
+#include "ormitra/model/Runtoestandwissen.h"
+#include "ormitra/engine/Rekenrun.h"
+#include "ormitra/run/Rekenstart.h"
 #include "ormitra/run/InvoerControle.h"
 #include "platform/Koppeling.h"
 
@@ -64,13 +67,13 @@ class InputCheck : public ::testing::Test {
   void TearDown() override { testprojecten::VastleggenInstellingen(); }
 
   std::vector<std::string> Controleren() {
-    SluitenFoutlijst();
-    Foutmeldingen.clear();
+    SluitenFoutlijst(LopendeRun().Foutlijst);
+    LopendeRun().Foutlijst.Meldingen.clear();
     bool fout = true;
     VulRekeninvoer();
     ControlerenInvoer(fout);
-    EXPECT_EQ(fout, !Foutmeldingen.empty());
-    return Foutmeldingen;
+    EXPECT_EQ(fout, !LopendeRun().Foutlijst.Meldingen.empty());
+    return LopendeRun().Foutlijst.Meldingen;
   }
 };
 
@@ -80,7 +83,7 @@ TEST_F(InputCheck, CorrectProjectGivesNoLineAndOpensNoList) {
   platform::OpnameKoppeling opname;
   platform::HaakBlok blok(opname);
   EXPECT_TRUE(Controleren().empty());
-  EXPECT_FALSE(FoutlijstOpen);
+  EXPECT_FALSE(LopendeRun().Foutlijst.Open);
   EXPECT_TRUE(opname.piepen.empty());
 }
 
@@ -657,8 +660,8 @@ TEST_F(InputCheck, TheListNumbersOnUntilItIsClosed) {
   platform::HaakBlok vensterBlok(vensters);
   const std::vector<std::string>& venster = vensters.venster;
   const int& gemaakt = vensters.gemaakt;
-  ToevoegenFoutmelding("");
-  ToevoegenFoutmelding("Second");
+  ToevoegenFoutmelding(LopendeRun().Foutlijst, "");
+  ToevoegenFoutmelding(LopendeRun().Foutlijst, "Second");
   EXPECT_EQ(venster, (std::vector<std::string>{"1: ", "2: Second"}));
   // A second check while the list is open continues its numbering.
   Verankering.AnkerLengteLinks[2][1] = 0;
@@ -667,12 +670,19 @@ TEST_F(InputCheck, TheListNumbersOnUntilItIsClosed) {
   ControlerenInvoer(fout);
   EXPECT_TRUE(fout);
   EXPECT_EQ(venster.back().substr(0, 3), "3: ");
+  // A run started now, or a new problem, is a fresh run that takes the open
+  // list over: its lines number on in the same window.
+  LopendeRun().Rapport.StopMelding = "kept by the run before";
+  WissenRuntoestand();
+  EXPECT_TRUE(LopendeRun().Rapport.StopMelding.empty());
+  ToevoegenFoutmelding(LopendeRun().Foutlijst, "Fourth");
+  EXPECT_EQ(venster.back(), "4: Fourth");
   EXPECT_EQ(gemaakt, 1);
   EXPECT_EQ(opname.piepen, std::vector{platform::PiepSoort::Sterretje});
-  SluitenFoutlijst();
-  ToevoegenFoutmelding("Again");
+  SluitenFoutlijst(LopendeRun().Foutlijst);
+  ToevoegenFoutmelding(LopendeRun().Foutlijst, "Again");
   EXPECT_EQ(venster.back(), "1: Again");
-  EXPECT_EQ(Foutmeldingen, std::vector<std::string>{"1: Again"});
+  EXPECT_EQ(LopendeRun().Foutlijst.Meldingen, std::vector<std::string>{"1: Again"});
   EXPECT_EQ(gemaakt, 2);
 }
 
@@ -698,13 +708,13 @@ TEST_F(InputCheck, EarthquakeWithoutItsCoefficientsIsAWarningThatLetsTheRunGo) {
     Rekenopties.KlassiekeCoefficienten = g.klassiek;
     Rekenopties.ProbabilistischeBerekening = g.probabilistisch;
     Rekenopties.GekniktMaaiveld = g.geknikt;
-    SluitenFoutlijst();
-    Foutmeldingen.clear();
+    SluitenFoutlijst(LopendeRun().Foutlijst);
+    LopendeRun().Foutlijst.Meldingen.clear();
     bool fout = true;
     VulRekeninvoer();
     ControlerenInvoer(fout);
     EXPECT_FALSE(fout);
-    EXPECT_EQ(Foutmeldingen, g.waarschuwing ? std::vector<std::string>{"1: " + T(g.waarschuwing)} : std::vector<std::string>{});
+    EXPECT_EQ(LopendeRun().Foutlijst.Meldingen, g.waarschuwing ? std::vector<std::string>{"1: " + T(g.waarschuwing)} : std::vector<std::string>{});
   }
   // Without earthquake loading nothing is said.
   AardbevingsBelasting.Aanwezig = false;

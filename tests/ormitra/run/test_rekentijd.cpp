@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Projecten.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -40,10 +42,11 @@ TEST(CalculationTime, StartAndEndLinesGoToTheCalculationMessages) {
     void ModeAanpassen(int m) override { modus = m; }
   } venster;
   MainForm.BerekeningUitgevoerd = false;
+  const auto Run = std::make_unique<TRekenrun>();
   {
     platform::HaakBlok vensterBlok(venster);
-    StartTijdNoteren();
-    EindTijdNoteren();
+    StartTijdNoteren(*Run);
+    EindTijdNoteren(*Run);
   }
   testprojecten::ProefDiensten().Klok = nullptr;
   const int modus = venster.modus;
@@ -53,6 +56,9 @@ TEST(CalculationTime, StartAndEndLinesGoToTheCalculationMessages) {
   EXPECT_EQ(opname.voortgang, verwacht);
   EXPECT_EQ(modus, 1);
   EXPECT_TRUE(MainForm.BerekeningUitgevoerd);
+  // The moments are the run's own.
+  EXPECT_EQ(Run->BeginTijd.Minuut, 5);
+  EXPECT_EQ(Run->EindTijd.Milliseconde, 250);
   testprojecten::VastleggenInstellingen();
 }
 

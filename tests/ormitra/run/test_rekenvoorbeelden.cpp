@@ -163,7 +163,7 @@ class WorkedExamples : public ::testing::Test {
 
   // Reads the example's project file with the pinned settings and runs it.
   // NaLezen sets the run options of the start dialog, which the project file
-  // does not hold; the run is handed the phi-c it ticked (PhiCReductie).
+  // does not hold; the run is handed the phi-c it ticked (phiC_).
   std::string Berekenen(const TVoorbeeld& v, bool rtf, TRekenUitkomst verwacht = TRekenUitkomst::Voltooid,
                         const std::function<void()>& NaLezen = {},
                         TBouwfaseRoutine Routine = &BerekenenEnToetsen) {
@@ -182,7 +182,7 @@ class WorkedExamples : public ::testing::Test {
     GrootsteKrachtFout = GrootsteMomentFout = 0;
     GetoetsteFasen = 0;
     BouwfaseBerekenenRoutine = Routine;
-    EXPECT_EQ(StartenBerekening(InvoerRecords, {MainForm.Databestand, PhiCReductie}), verwacht);
+    EXPECT_EQ(StartenBerekening(InvoerRecords, {MainForm.Databestand, phiC_}), verwacht);
     EXPECT_EQ(ProjectbestandTekst(), invoer) << "the run changed the input";
     return golden::LezenRapport(UitvoerBestandsnaam, map_);
   }
@@ -197,6 +197,8 @@ class WorkedExamples : public ::testing::Test {
     }));
   }
 
+  // The phi-c reduction the start dialog hands the next run.
+  bool phiC_ = false;
   ormitra::test::TijdelijkeMap map_{"ormitra-berekening"};
   fs::path vorige_;
 };
@@ -249,10 +251,10 @@ TEST_F(WorkedExamples, ReliabilityIndexDoesNotRiseAsTheSpreadOfASoilStochastGrow
         Grondlagen.PhiSigmaLinks[1][0] = sigma;
         Kansinstellingen.BezwijkMechanisme = m;
       });
-      ASSERT_GT(AfdaAnalyse.Faalkansen[m], 1e-300) << "no reliability index";
-      EXPECT_NEAR(AfdaAnalyse.Faalkansen[m], FaalKans(AfdaAnalyse.Beta), 1e-15);
-      EXPECT_LE(AfdaAnalyse.Beta, vorige + Kansinstellingen.AfbreekfoutBeta[m]);
-      vorige = AfdaAnalyse.Beta;
+      ASSERT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[m], 1e-300) << "no reliability index";
+      EXPECT_NEAR(AfdaAnalyse(LopendeRun()).Faalkansen[m], FaalKans(AfdaAnalyse(LopendeRun()).Beta), 1e-15);
+      EXPECT_LE(AfdaAnalyse(LopendeRun()).Beta, vorige + Kansinstellingen.AfbreekfoutBeta[m]);
+      vorige = AfdaAnalyse(LopendeRun()).Beta;
     }
   }
 }
@@ -291,8 +293,8 @@ TEST_F(WorkedExamples, TheSoilsReliabilityIndexIsTheDistanceToItsNearestFailure)
       Grondlagen.PhiSigmaLinks[1][0] = sigma;
       Kansinstellingen.BezwijkMechanisme = MechanismeGrond;
     });
-    ASSERT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
-    EXPECT_NEAR(AfdaAnalyse.Beta, 17 / std::sqrt(2.5 * 2.5 + 3.0 * 3.0), Fout);
+    ASSERT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
+    EXPECT_NEAR(AfdaAnalyse(LopendeRun()).Beta, 17 / std::sqrt(2.5 * 2.5 + 3.0 * 3.0), Fout);
   }
 }
 
@@ -311,9 +313,9 @@ TEST_F(WorkedExamples, AVeryStiffSpringLeavesTheSoilsNearestFailureWhereItWas) {
     for (int p = 1; p <= MaxBouwfasen; ++p) Grondlagen.VeerstijfheidOnderRechts[p][1] = 1e9;
     Kansinstellingen.BezwijkMechanisme = MechanismeGrond;
   });
-  ASSERT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
-  EXPECT_NEAR(AfdaAnalyse.Beta, 17 / std::sqrt(2.5 * 2.5 + 3.0 * 3.0), Kansinstellingen.AfbreekfoutBeta[MechanismeGrond]);
-  EXPECT_NEAR(AfstandOntwerppunt(AfdaAnalyse.Lijst), AfdaAnalyse.Beta, 1e-9);
+  ASSERT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
+  EXPECT_NEAR(AfdaAnalyse(LopendeRun()).Beta, 17 / std::sqrt(2.5 * 2.5 + 3.0 * 3.0), Kansinstellingen.AfbreekfoutBeta[MechanismeGrond]);
+  EXPECT_NEAR(AfstandOntwerppunt(AfdaAnalyse(LopendeRun()).Lijst), AfdaAnalyse(LopendeRun()).Beta, 1e-9);
 }
 
 // The left surface slope N(-10, sS) of the probabilistic example reaches
@@ -348,9 +350,9 @@ TEST_F(WorkedExamples, TheSoilsReliabilityIndexIsItsNearestFaceWhateverTheSpread
       Grondlagen.PhiSigmaLinks[1][2] = g.sPhi3;
       Kansinstellingen.BezwijkMechanisme = MechanismeGrond;
     });
-    ASSERT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
-    EXPECT_NEAR(AfdaAnalyse.Beta, g.Beta, Fout);
-    const TStochastenLijst& L = AfdaAnalyse.Lijst;
+    ASSERT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
+    EXPECT_NEAR(AfdaAnalyse(LopendeRun()).Beta, g.Beta, Fout);
+    const TStochastenLijst& L = AfdaAnalyse(LopendeRun()).Lijst;
     double helling = 0, phi = 0;
     for (int k = 1; k <= L.AantalStochasten; ++k) {
       const TStochast& s = L.Stochast[k];
@@ -358,7 +360,7 @@ TEST_F(WorkedExamples, TheSoilsReliabilityIndexIsItsNearestFaceWhateverTheSpread
       if (s.Naam == "PhiLeft" && s.Rij == g.laag - 1) phi = s.OntwerpWaarde;
     }
     EXPECT_NEAR(std::fabs(helling), phi, Fout * 3);
-    EXPECT_NEAR(AfstandOntwerppunt(L), AfdaAnalyse.Beta, 1e-9);
+    EXPECT_NEAR(AfstandOntwerppunt(L), AfdaAnalyse(LopendeRun()).Beta, 1e-9);
   }
 }
 
@@ -384,9 +386,9 @@ TEST_F(WorkedExamples, LognormalSoilsReliabilityIndexIsItsDistanceInStandardNorm
       Grondlagen.PhiSigmaRechts[1][7] = 0;
       Kansinstellingen.BezwijkMechanisme = MechanismeGrond;
     });
-    ASSERT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
-    EXPECT_NEAR(AfdaAnalyse.Beta, Beta, Fout);
-    EXPECT_NEAR(AfstandOntwerppunt(AfdaAnalyse.Lijst), AfdaAnalyse.Beta, 1e-9);
+    ASSERT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
+    EXPECT_NEAR(AfdaAnalyse(LopendeRun()).Beta, Beta, Fout);
+    EXPECT_NEAR(AfstandOntwerppunt(AfdaAnalyse(LopendeRun()).Lijst), AfdaAnalyse(LopendeRun()).Beta, 1e-9);
   }
   for (const int m : {MechanismeBuiging, MechanismeAnkers}) {
     SCOPED_TRACE("mechanism " + std::to_string(m));
@@ -396,8 +398,8 @@ TEST_F(WorkedExamples, LognormalSoilsReliabilityIndexIsItsDistanceInStandardNorm
       for (int p = 1; p <= MaxBouwfasen; ++p) Peilen.GrondwaterstandRechtsAfknotting[p] = 1;
       Kansinstellingen.BezwijkMechanisme = m;
     });
-    ASSERT_GT(AfdaAnalyse.Faalkansen[m], 1e-300) << "no reliability index";
-    EXPECT_NEAR(AfstandOntwerppunt(AfdaAnalyse.Lijst), AfdaAnalyse.Beta, 1e-9);
+    ASSERT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[m], 1e-300) << "no reliability index";
+    EXPECT_NEAR(AfstandOntwerppunt(AfdaAnalyse(LopendeRun()).Lijst), AfdaAnalyse(LopendeRun()).Beta, 1e-9);
   }
 }
 
@@ -421,14 +423,14 @@ TEST_F(WorkedExamples, AFrictionAngleDownToZeroIsAFailurePointNotAStop) {
   EXPECT_EQ(bevat(GetString(949)), 0);
   EXPECT_EQ(bevat(GetString(6892)), 0);
   EXPECT_NE(regels.back().find(GetString(823)), std::string::npos);
-  EXPECT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300);
-  EXPECT_GT(AfdaAnalyse.Faalkansen[MechanismeBuiging], 1e-300);
-  EXPECT_GT(AfdaAnalyse.Faalkansen[MechanismeAnkers], 1e-300);
+  EXPECT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[MechanismeGrond], 1e-300);
+  EXPECT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[MechanismeBuiging], 1e-300);
+  EXPECT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[MechanismeAnkers], 1e-300);
   Berekenen(v, false, TRekenUitkomst::Voltooid, [] {
     for (int p = 1; p <= MaxBouwfasen; ++p) Peilen.MaaiveldHellingLinksSigma[p] = 0;
     Kansinstellingen.BezwijkMechanisme = MechanismeGrond;
   });
-  EXPECT_NEAR(AfdaAnalyse.Beta, 17.0 / 3, Kansinstellingen.AfbreekfoutBeta[MechanismeGrond]);
+  EXPECT_NEAR(AfdaAnalyse(LopendeRun()).Beta, 17.0 / 3, Kansinstellingen.AfbreekfoutBeta[MechanismeGrond]);
 }
 
 // The design value of the named level in each mechanism's table, in the
@@ -462,7 +464,7 @@ TEST_F(WorkedExamples, DesignLevelsStayBelowTheTopOfTheWall) {
   EXPECT_EQ(water.size() + maaiveld.size(), 6U);
   for (const double x : water) EXPECT_GE(x, 0);
   for (const double x : maaiveld) EXPECT_GE(x, 0);
-  for (int m = 1; m <= 3; ++m) EXPECT_GT(AfdaAnalyse.Faalkansen[m], 1e-300) << m;
+  for (int m = 1; m <= 3; ++m) EXPECT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[m], 1e-300) << m;
   // Each design water level the analysis took to the top has the sentence
   // that says so; the right surface, whose mean lies at the top already,
   // has none.
@@ -493,9 +495,9 @@ TEST_F(WorkedExamples, ASurfaceLevelOfAnySpreadStaysBetweenTheTopAndTheToe) {
   });
   for (int m = 1; m <= 3; ++m) {
     SCOPED_TRACE("mechanism " + std::to_string(m));
-    ASSERT_GT(AfdaAnalyse.Faalkansen[m], 1e-300) << "no reliability index";
-    EXPECT_GE(AfdaAnalyse.Faalkansen[m], FaalKans((33.0 - 19) / 2.5e5) * (1 - 1e-12));
-    EXPECT_LT(AfdaAnalyse.Faalkansen[m], 0.5);
+    ASSERT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[m], 1e-300) << "no reliability index";
+    EXPECT_GE(AfdaAnalyse(LopendeRun()).Faalkansen[m], FaalKans((33.0 - 19) / 2.5e5) * (1 - 1e-12));
+    EXPECT_LT(AfdaAnalyse(LopendeRun()).Faalkansen[m], 0.5);
   }
   const std::vector<double> peilen = OntwerpPeilen(regels, "SurfaceLvlLeft");
   ASSERT_EQ(peilen.size(), 3U);
@@ -506,14 +508,14 @@ TEST_F(WorkedExamples, ASurfaceLevelOfAnySpreadStaysBetweenTheTopAndTheToe) {
     opTeen += x > 33 - 1e-4;
   }
   EXPECT_EQ(Telling(regels, TekstMet(6919, {"SurfaceLvlLeft", "33.000"})), opTeen);
-  EXPECT_NEAR(AfstandOntwerppunt(AfdaAnalyse.Lijst), AfdaAnalyse.Beta, 1e-12);
+  EXPECT_NEAR(AfstandOntwerppunt(AfdaAnalyse(LopendeRun()).Lijst), AfdaAnalyse(LopendeRun()).Beta, 1e-12);
 
   Berekenen(v, false, TRekenUitkomst::Voltooid, [] {
     for (int p = 1; p <= MaxBouwfasen; ++p) Peilen.MaaiveldRechtsSigma[p] = 2.5e5;
     Kansinstellingen.BezwijkMechanisme = MechanismeGrond;
   });
-  ASSERT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
-  EXPECT_NEAR(AfdaAnalyse.Beta, 17 / std::sqrt(2.5 * 2.5 + 3.0 * 3.0), Kansinstellingen.AfbreekfoutBeta[MechanismeGrond]);
+  ASSERT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
+  EXPECT_NEAR(AfdaAnalyse(LopendeRun()).Beta, 17 / std::sqrt(2.5 * 2.5 + 3.0 * 3.0), Kansinstellingen.AfbreekfoutBeta[MechanismeGrond]);
 }
 
 // A water level's spread far wider than the wall: the derivative of Z in it
@@ -534,12 +536,12 @@ TEST_F(WorkedExamples, AWaterLevelSpreadFarWiderThanTheWallFailsAtTheSameLevel) 
       for (int p = 1; p <= MaxBouwfasen; ++p) Peilen.GrondwaterstandLinksSigma[p] = sigma;
       Kansinstellingen.BezwijkMechanisme = MechanismeBuiging;
     }));
-    ASSERT_GT(AfdaAnalyse.Faalkansen[MechanismeBuiging], 1e-300) << "no reliability index";
+    ASSERT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[MechanismeBuiging], 1e-300) << "no reliability index";
     const std::vector<double> peilen = OntwerpPeilen(regels, "WaterLevelLeft");
     ASSERT_EQ(peilen.size(), 1U);
     EXPECT_GT(peilen[0], 3);
     EXPECT_LT(peilen[0], 33);
-    EXPECT_NEAR(AfdaAnalyse.Beta, (peilen[0] - 3) / sigma, 1e-3 * AfdaAnalyse.Beta);
+    EXPECT_NEAR(AfdaAnalyse(LopendeRun()).Beta, (peilen[0] - 3) / sigma, 1e-3 * AfdaAnalyse(LopendeRun()).Beta);
     niveaus.push_back(peilen[0]);
   }
   for (const double x : niveaus) EXPECT_NEAR(x, niveaus.front(), 0.01);
@@ -553,9 +555,9 @@ TEST_F(WorkedExamples, TheSoilStandsJustBeforeItsBetaAndFailsJustBeyond) {
   const TVoorbeeld v{"berekening_afda", "ExampleAFDA.ormjob", VoorbeeldAFDA};
   Maken(v);
   Berekenen(v, false, TRekenUitkomst::Voltooid, [] { Kansinstellingen.BezwijkMechanisme = MechanismeGrond; });
-  ASSERT_GT(AfdaAnalyse.Faalkansen[MechanismeGrond], 1e-300);
-  const double Beta = AfdaAnalyse.Beta;
-  const TStochastenLijst Richting = AfdaAnalyse.Lijst;
+  ASSERT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[MechanismeGrond], 1e-300);
+  const double Beta = AfdaAnalyse(LopendeRun()).Beta;
+  const TStochastenLijst Richting = AfdaAnalyse(LopendeRun()).Lijst;
   // The run's input as the analysis prepares it, then the list it builds.
   VulRekeninvoer();
   if (Rekeninvoer.Rekenopties.NiveausTovNAP) PeilenNaarBovenzijdeWand();
@@ -669,7 +671,7 @@ TEST_F(WorkedExamples, EveryMechanismEndsWithABetaOrItsReason) {
       mechanismen = {g.mechanisme};
     int zonder = 0;
     for (int m : mechanismen) {
-      const bool heeftBeta = AfdaAnalyse.Faalkansen[m] > 1e-300;
+      const bool heeftBeta = AfdaAnalyse(LopendeRun()).Faalkansen[m] > 1e-300;
       if (const auto r = g.redenen.find(m); r != g.redenen.end()) {
         EXPECT_FALSE(heeftBeta) << m;
         EXPECT_EQ(bevat(r->second == 6900 ? TekstMet(6900, {"1"}) : GetString(r->second)), 1) << m;
@@ -1287,11 +1289,11 @@ TEST_F(WorkedExamples, TheWaterForceOfEveryPhaseIsTheSumOfItsPrintedWaterPressur
 TEST_F(WorkedExamples, ReportEndsWhenTheAnchorWallCheckIsOnButHasNoWallToCheck) {
   // The anchor-wall check ends the report itself on the last phase; when it
   // does not run there (the project has no anchor wall), the phase report
-  // must end it.
+  // must end it. The run is handed the check, as a run without the dialog
+  // is.
   TVoorbeeld v = Voorbeelden().front();
   Maken(v);
   const auto regels = Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [] {
-    AnkerschotBerekenen = true;
     Verankering.AnkerschotAanwezigLinks = Verankering.AnkerschotAanwezigRechts = false;
   }));
   const std::string einde = ResourceLocalizer::GetString(823);
@@ -1722,9 +1724,9 @@ TEST_F(WorkedExamples, PhiCReductionOverASeriesLeavesEveryLengthItsWallFriction)
     const auto krachten = [&](bool phiC) {
       const auto regels = Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [&] {
         AlsReeks(Rekenopties.GekniktMaaiveld ? 24 : Wand.LengteWand, 2, 2);
-        PhiCReductie = phiC;
+        phiC_ = phiC;
       }));
-      PhiCReductie = false;
+      phiC_ = false;
       std::vector<std::string> k = RegelsMet(regels, 903);
       const auto rechts = RegelsMet(regels, 904);
       k.insert(k.end(), rechts.begin(), rechts.end());
@@ -1759,8 +1761,8 @@ TEST_F(WorkedExamples, APhaseThatFailsWithPhiCTickedStopsTheRunAsWithoutIt) {
     platform::HaakBlok blok(opname);
     const std::string rapport =
         Berekenen(
-            v, false, TRekenUitkomst::Gestopt, [phiC] { PhiCReductie = phiC; }, &BouwfaseBerekenen);
-    PhiCReductie = false;
+            v, false, TRekenUitkomst::Gestopt, [this, phiC] { phiC_ = phiC; }, &BouwfaseBerekenen);
+    phiC_ = false;
     ASSERT_EQ(opname.meldingen.size(), 1u);
     const std::string& melding = opname.meldingen[0].tekst;
     EXPECT_EQ(melding.rfind("The calculation stopped in construction phase ", 0), 0u) << melding;
@@ -1791,9 +1793,9 @@ TEST_F(WorkedExamples, APhiCReductionThatFindsNoFailureIsOneLengthsResult) {
     auto regels = ZonderCR(Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [&] {
       lengte = Wand.LengteWand;
       AlsReeks(lengte, 2, 2);
-      PhiCReductie = phiC;
+      phiC_ = phiC;
     })));
-    PhiCReductie = false;
+    phiC_ = false;
     return regels;
   };
   int nagegeven = 0;
@@ -1864,11 +1866,11 @@ TEST_F(WorkedExamples, UnderDesignApproachesPhiCFollowsThePassWithoutFactorsOnce
     MetPartieleFactoren(v, g.benadering, g.alleFasen);
     if (HasFatalFailure()) return;
     const auto bereken = [&](bool phiC) {
-      auto regels = ZonderCR(Regels(Berekenen(v, false, g.uitkomst, [&g, phiC] {
+      auto regels = ZonderCR(Regels(Berekenen(v, false, g.uitkomst, [this, &g, phiC] {
         if (g.lengten > 1) AlsReeks(Wand.LengteWand, 2, g.lengten - 1);
-        PhiCReductie = phiC;
+        phiC_ = phiC;
       })));
-      PhiCReductie = false;
+      phiC_ = false;
       return regels;
     };
     const auto met = bereken(true), zonder = bereken(false);
@@ -2051,13 +2053,13 @@ TEST_F(WorkedExamples, PhiCCyclesAndTheRestoreGiveThePhaseTheCoefficientsOfItsOw
     if (HasFatalFailure()) return;
     Berekenen(
         g.voorbeeld, false, g.uitkomst,
-        [&g] {
-          PhiCReductie = true;
+        [this, &g] {
+          phiC_ = true;
           if (AardbevingsBelasting.Aanwezig) AardbevingsBelasting.ReferentiePiekversnelling = g.versnelling;
           if (g.lengte > 0) Wand.LengteWand = Wand.DamwandEig.LengteSectie[1] = g.lengte;
         },
         &BerekenenMetPhiCLabdas);
-    PhiCReductie = false;
+    phiC_ = false;
     testprojecten::ProefDiensten().PhiCToets = nullptr;
 
     ASSERT_FALSE(PhiCLabdas.cyclus.empty()) << "no reduction ran";
@@ -2226,9 +2228,9 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
   Maken(v);
   for (double lengte : {20.0, 22.0}) {
     SCOPED_TRACE(lengte);
-    const auto instellen = [lengte] {
+    const auto instellen = [this, lengte] {
       Wand.LengteWand = lengte;
-      PhiCReductie = true;
+      phiC_ = true;
     };
     std::map<double, bool> staat;
     const auto stabiel = [&](double proef) {
@@ -2261,7 +2263,7 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
       };
       Berekenen(v, false, TRekenUitkomst::Voltooid, instellen, &BouwfaseBerekenen);
       testprojecten::ProefDiensten().PhiCToets = nullptr;
-      PhiCReductie = false;
+      phiC_ = false;
       EXPECT_FALSE(eerste);
       return staat[proef] = gevonden;
     };
@@ -2285,7 +2287,7 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
     ASSERT_LT(verwacht, 0.95);
 
     Berekenen(v, false, TRekenUitkomst::Voltooid, instellen, &BouwfaseBerekenen);
-    PhiCReductie = false;
+    phiC_ = false;
     EXPECT_EQ(LopendeRun().PhiC.Factor, verwacht);
     EXPECT_EQ(LopendeRun().PhiC.Cycli, cycli);
   }

@@ -41,17 +41,14 @@ class Results : public ::testing::Test {
     KnoopAfstand[1][0] = 0;
     KnoopAfstand[1][1] = 1;
     KnoopAfstand[1][2] = 2;
-    UitvoerOmvang = 1;
-    AnkerschotBerekenen = false;
-    PhiCReductie = false;
     Rekeninvoer.BepalingGlijvlakken = false;
     Rekeninvoer.Rekenopties.ProbabilistischeBerekening = false;
     for (int n = 0; n <= 2; ++n) {
       Run.Knoop.Knopen.VerplaatsingMoot[n] = 0.001 * n;
       Run.Knoop.MomentMoot[n] = 10.0 * n;
       Run.Knoop.DwarskrachtMoot[n] = 1;
-      WeerstandsmomentMoot[n] = PlastischWeerstandsmomentMoot[n] = 0.5;
-      VloeispanningMoot[n] = 200;
+      Run.Krachten.WeerstandsmomentMoot[n] = Run.Krachten.PlastischWeerstandsmomentMoot[n] = 0.5;
+      Run.Krachten.VloeispanningMoot[n] = 200;
       Run.Knoop.Knopen.GrondToestandLinks[n] = Run.Knoop.Knopen.GrondToestandRechts[n] = u'-';
     }
     UitvoerBestand = &rapport;
@@ -132,7 +129,7 @@ TEST_F(Results, AFailedPhaseWritesItsLengthAndStoresNothing) {
   EXPECT_FALSE(UitvoerAfgesloten);
   // Inside the phi-c reduction only the heading.
   rapport.regels.clear();
-  PhiCReductie = true;
+  Rekenrun->Opties.PhiCReductie = true;
   SchrijvenResultatenFase(*Rekenrun, 1, true);
   ASSERT_EQ(rapport.regels.size(), 2u);
   EXPECT_EQ(rapport.regels[1], ResourceLocalizer::GetString(844) + "1");

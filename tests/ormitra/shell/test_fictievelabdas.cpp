@@ -53,7 +53,7 @@ struct UitvoerOpname : TGebruikersKoppeling {
   bool CulmannDialoog() override { return onder->CulmannDialoog(); }
   bool OpenenFictieveLabdas() override { return onder->OpenenFictieveLabdas(); }
   void SluitenFictieveLabdas() override { onder->SluitenFictieveLabdas(); }
-  void TonenGlijvlakken() override { onder->TonenGlijvlakken(); }
+  void TonenGlijvlakken(bool Ankerschot) override { onder->TonenGlijvlakken(Ankerschot); }
   void TonenVluchtigeInformatie() override { onder->TonenVluchtigeInformatie(); }
   void GeometriePlotGlijcirkels() override { onder->GeometriePlotGlijcirkels(); }
 };
@@ -74,8 +74,7 @@ class FictitiousLambdas : public WindowTest {
   void TearDown() override {
     if (VluchtigeInformatie) VluchtigeInformatie->close();
     opnameBlok.reset();
-    AanpassingFictieveLabdas = false;
-    AantalGlijvlakkenCulmann = 40;
+    VorigeCulmannOpties() = {};
     InitialiserenInvoer();
     WindowTest::TearDown();
   }
@@ -117,7 +116,7 @@ TEST_F(FictitiousLambdas, OKWithoutChangeGivesTheReportWithoutTheOption) {
   bool geopend = false;
   const QString met = Rekenen(true, [&](TVelstoAanpassenLabdasFictief1* d) {
     geopend = true;
-    const int n = AantalGlijvlakkenCulmann;
+    const int n = LopendeRun().Opties.Culmann.AantalGlijvlakken;
     EXPECT_EQ(d->StringGrid1->RowCount(), n + 2);
     EXPECT_EQ(d->StringGrid2->RowCount(), n + 2);
     EXPECT_EQ(d->windowTitle(), "Calculated fictive soil properties");

@@ -24,6 +24,7 @@
 #include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/run/EchoInvoer.h"
 #include "ormitra/engine/Foutlijst.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/shell/BitmapOpenFile.h"
 #include "ormitra/shell/Foutlijstvenster.h"
@@ -637,7 +638,7 @@ TEST_F(ProjectTest, TheInputCheckShowsItsListAndDoesNotCalculate) {
   Form116->BitBtn1->click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(Form116.isNull());
-  EXPECT_FALSE(FoutlijstOpen);
+  EXPECT_FALSE(LopendeRun().Foutlijst.Open);
   EXPECT_EQ(Tekst("Panel16"), QString::fromUtf8("Input mode \u2193"));
 }
 

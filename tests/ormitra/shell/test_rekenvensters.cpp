@@ -40,9 +40,9 @@
 #include "ShellTestHulp.h"
 #include "ormitra/analyses/Ontwerppunt.h"
 #include "ormitra/engine/Bouwfase.h"
-#include "ormitra/engine/Glijvlakfeiten.h"
 #include "ormitra/engine/Peilen.h"
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/invoer/Projectbestand.h"
@@ -55,7 +55,9 @@
 #include "ormitra/output/Tekstbestand.h"
 #include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/engine/Foutlijst.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/run/Rekenstart.h"
+#include "ormitra/run/Runuitkomst.h"
 #include "ormitra/shell/Foutlijstvenster.h"
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/shell/Uitvoertonen.h"
@@ -390,15 +392,15 @@ TEST_F(CalculationWindowTest, InputErrorsInTheListAndNoCalculation) {
   const QStringList regels = Form116->Memo1->toPlainText().split('\n');
   ASSERT_GE(regels.size(), 1);
   EXPECT_TRUE(regels[0].startsWith("1: ")) << regels[0].toStdString();
-  EXPECT_EQ(regels.size(), static_cast<int>(Foutmeldingen.size()));
+  EXPECT_EQ(regels.size(), static_cast<int>(LopendeRun().Foutlijst.Meldingen.size()));
   EXPECT_FALSE(QFile::exists(Pad("Voorbeelden/ExampleSimple.ormrep")));
   EXPECT_TRUE(getoond.empty());
   EXPECT_TRUE(VelstoVoortgangRekenen1.isNull());
 }
 
 TEST_F(CalculationWindowTest, TheErrorListNumbersAndKeepsItsPlace) {
-  ToevoegenFoutmelding("eerste");
-  ToevoegenFoutmelding("");
+  ToevoegenFoutmelding(LopendeRun().Foutlijst, "eerste");
+  ToevoegenFoutmelding(LopendeRun().Foutlijst, "");
   ASSERT_FALSE(Form116.isNull());
   EXPECT_EQ(Form116->Memo1->toPlainText(), "1: eerste\n2: ");
   QWidget* frame = Form116->parentWidget();
@@ -408,7 +410,7 @@ TEST_F(CalculationWindowTest, TheErrorListNumbersAndKeepsItsPlace) {
   Opruimen();
   EXPECT_TRUE(Form116.isNull());
   // A new list starts at 1, where the last one was and as large.
-  ToevoegenFoutmelding("derde");
+  ToevoegenFoutmelding(LopendeRun().Foutlijst, "derde");
   ASSERT_FALSE(Form116.isNull());
   EXPECT_EQ(Form116->Memo1->toPlainText(), "1: derde");
   EXPECT_EQ(Form116->parentWidget()->pos(), QPoint(30, 40));
@@ -716,8 +718,9 @@ TEST_F(CalculationWindowTest, TheSlipPlanesOfAReliabilityRunAreOffered) {
   QWidget* dialoog = Rekenen();
   ASSERT_NE(dialoog, nullptr);
   BerekeningUitvoerenHaak = [](const TStartOpties&) {
-    GlijvlakFeiten = {};
-    GlijvlakFeiten.Culmann = true;
+    TRunResultaat r;
+    r.GlijvlakFeiten.Culmann = true;
+    HerstellenRunresultaat(r);
     return true;
   };
   Kind<QPushButton>(dialoog, "BitBtn1")->click();
@@ -731,7 +734,7 @@ TEST_F(CalculationWindowTest, TheSlipPlanesOfAReliabilityRunAreOffered) {
 TEST_F(CalculationWindowTest, AnUncheckedAnchorWallCheckIsNotCalculated) {
   Voorbeeld(VoorbeeldEenvoudig);
   Verankering.AnkerschotAanwezigRechts = true;
-  AnkerschotBerekenen = true;
+  VorigeStartOpties().Ankerschot = true;  // the last run checked it
   MainForm.Glijvlakkenankerschot11.Zichtbaar = true;
   QWidget* dialoog = Rekenen();
   ASSERT_NE(dialoog, nullptr);
@@ -741,7 +744,7 @@ TEST_F(CalculationWindowTest, AnUncheckedAnchorWallCheckIsNotCalculated) {
   Kind<QPushButton>(dialoog, "BitBtn1")->click();
   Opruimen();
   Verankering.AnkerschotAanwezigRechts = false;
-  EXPECT_FALSE(AnkerschotBerekenen);
+  EXPECT_FALSE(LopendeRun().Opties.AnkerschotBerekenen);
   EXPECT_FALSE(MainForm.Glijvlakkenankerschot11.Zichtbaar);
   EXPECT_TRUE(Lezen(Pad("Voorbeelden/ExampleSimple.ormrep")).contains("End of the calculation"));
 }
@@ -776,13 +779,10 @@ class CulmannTest : public CalculationWindowTest {
   void SetUp() override {
     CalculationWindowTest::SetUp();
     Voorbeeld(VoorbeeldCulmann);
-    AantalGlijvlakkenCulmann = 40;
-    KnikInGlijvlakken = false;
-    AanpassingFictieveLabdas = false;
+    VorigeCulmannOpties() = {};
   }
   void TearDown() override {
-    AantalGlijvlakkenCulmann = 40;
-    KnikInGlijvlakken = false;
+    VorigeCulmannOpties() = {};
     CalculationWindowTest::TearDown();
   }
 };
@@ -808,8 +808,8 @@ TEST_F(CulmannTest, OKCalculatesWithTheChosenOptions) {
   // The main window went to output mode before the dialog asked anything.
   EXPECT_EQ(modusTijdensWachten, QString::fromUtf8("Output mode \u2191"));
   EXPECT_EQ(aantalBijOK, 30);
-  EXPECT_EQ(AantalGlijvlakkenCulmann, 30);
-  EXPECT_TRUE(KnikInGlijvlakken);
+  EXPECT_EQ(Runresultaat().AantalGlijvlakkenCulmann, 30);
+  EXPECT_TRUE(LopendeRun().Opties.Culmann.KnikInGlijvlakken);
   // The next run's dialog opens with them.
   EXPECT_EQ(VorigeCulmannOpties().AantalGlijvlakken, 30);
   EXPECT_TRUE(VorigeCulmannOpties().KnikInGlijvlakken);
@@ -826,7 +826,7 @@ TEST_F(CulmannTest, OKCalculatesWithTheChosenOptions) {
   EXPECT_FALSE(plot->isHidden());
   EXPECT_TRUE(Opdracht("GlijvlakkenCulmann1")->isVisible());
   EXPECT_TRUE(Opdracht("GlijvlakkenCulmann1")->isEnabled());
-  EXPECT_EQ(Opdracht("Glijvlakkenankerschot11")->isVisible(), AnkerschotBerekenen);
+  EXPECT_EQ(Opdracht("Glijvlakkenankerschot11")->isVisible(), LopendeRun().Opties.AnkerschotBerekenen);
   auto* boom = venster->findChild<QTreeWidget*>("TreeView1");
   ASSERT_NE(boom, nullptr);
   const auto knopen = boom->findItems("Slide planes Culmann", Qt::MatchExactly | Qt::MatchRecursive);
@@ -850,8 +850,8 @@ TEST_F(CulmannTest, CancelRestoresTheOptionsAndDoesNotCalculate) {
   ASSERT_NE(dialoog, nullptr);
   Kind<QPushButton>(dialoog, "BitBtn1")->click();
   Opruimen();
-  EXPECT_EQ(AantalGlijvlakkenCulmann, 40);
-  EXPECT_FALSE(AanpassingFictieveLabdas);
+  EXPECT_EQ(Runresultaat().AantalGlijvlakkenCulmann, 40);
+  EXPECT_FALSE(LopendeRun().Opties.Culmann.AanpassingFictieveLabdas);
   EXPECT_EQ(VorigeCulmannOpties().AantalGlijvlakken, 40);
   EXPECT_FALSE(VorigeCulmannOpties().AanpassingFictieveLabdas);
   // No results: the report holds the echo only and is not shown; the levels
@@ -899,7 +899,7 @@ TEST_F(CulmannTest, TheNumberOfSlipPlanes) {
   // Closing the window counts as Cancel: nothing is taken.
   d.reject();
   EXPECT_EQ(VorigeCulmannOpties().AantalGlijvlakken, 40);
-  EXPECT_EQ(AantalGlijvlakkenCulmann, 40);
+  EXPECT_EQ(LopendeRun().Opties.Culmann.AantalGlijvlakken, 40);
 }
 
 TEST_F(CalculationWindowTest, TheProbabilisticProgress) {
@@ -914,14 +914,18 @@ TEST_F(CalculationWindowTest, TheProbabilisticProgress) {
     EXPECT_TRUE(VelstoVoortgangAfda1->findChild<QLabel*>("LabelWandTeKort")->isHidden());
     v.AantalEvaluaties = 5;
     v.TotaalEvaluaties = 9;
-    v.EvaluatiesNietMogelijk = AantalEvaluatiesNietMogelijk = 3;
+    v.EvaluatiesNietMogelijk = 3;
     Gebruiker().AfdaVoortgang(v);
+    // The run leaves its count in its result, which the window reads once
+    // the run has returned.
+    TRunResultaat resultaat = Runresultaat();
+    resultaat.EvaluatiesNietMogelijk = 3;
+    HerstellenRunresultaat(resultaat);
     return true;
   };
   Kind<QPushButton>(dialoog, "BitBtn1")->click();
   Opruimen();
   Rekenopties.ProbabilistischeBerekening = false;
-  AantalEvaluatiesNietMogelijk = 0;
   ASSERT_FALSE(VelstoVoortgangAfda1.isNull());
   TVelstoVoortgangAfda1* w = VelstoVoortgangAfda1;
   EXPECT_EQ(w->windowTitle(), "Probabilistic calculation");
@@ -981,13 +985,14 @@ TEST_F(CalculationWindowTest, TheProbabilisticExampleThroughTheStartDialog) {
   // and the report name how many there were.
   const auto meldingen = Meldingen();
   EXPECT_EQ(std::count(meldingen.begin(), meldingen.end(), ResourceLocalizer::GetString(2449)), 0);
-  ASSERT_GT(AantalEvaluatiesNietMogelijk, 1);
-  const std::string teKort = "The calculation was not possible in " + std::to_string(AantalEvaluatiesNietMogelijk) + " of " +
-                             std::to_string(AfdaAnalyse.TotaalEvaluaties) +
+  const int nietMogelijk = EvaluatiesNietMogelijk();
+  ASSERT_GT(nietMogelijk, 1);
+  const std::string teKort = "The calculation was not possible in " + std::to_string(nietMogelijk) + " of " +
+                             std::to_string(AfdaAnalyse(LopendeRun()).TotaalEvaluaties) +
                              " evaluations of the reliability function (no equilibrium or no earth-pressure "
                              "coefficients at those points). The report counts them; the analysis went on past them.";
   EXPECT_EQ(std::count(meldingen.begin(), meldingen.end(), teKort), 1);
-  const QString aantal = QString::fromStdString(ResourceLocalizer::GetString(5021)) + QString::number(AantalEvaluatiesNietMogelijk);
+  const QString aantal = QString::fromStdString(ResourceLocalizer::GetString(5021)) + QString::number(nietMogelijk);
   const QLabel* label = VelstoVoortgangAfda1->findChild<QLabel*>("LabelWandTeKort");
   EXPECT_FALSE(label->isHidden());
   EXPECT_EQ(label->text(), aantal);
