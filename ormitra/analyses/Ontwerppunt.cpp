@@ -134,12 +134,15 @@ void TAfdaAnalyse::Evalueren(bool& Gestopt) {
     if (BeginToestand) NaarGemiddelden += (Punt[k] - BeginPunt[k]) * (Punt[k] - BeginPunt[k]);
     if (VorigeToestand) NaarVorig += (Punt[k] - VorigPunt[k]) * (Punt[k] - VorigPunt[k]);
   }
-  if (Run_ && (BijGemiddelden || !BeginToestand))
-    Nullen(Run_->Knoop.Knopen.VerplaatsingMoot);
-  else if (Run_ && VorigeToestand && NaarVorig < NaarGemiddelden)
-    Run_->Knoop.Knopen = *VorigeToestand;
-  else if (Run_)
-    Run_->Knoop.Knopen = *BeginToestand;
+  if (Run_ != nullptr) {
+    TKnoopToestand& knopen = Run_->Knoop.Knopen;
+    if (BijGemiddelden || !BeginToestand)
+      Nullen(knopen.VerplaatsingMoot);
+    else if (VorigeToestand && NaarVorig < NaarGemiddelden)
+      knopen = *VorigeToestand;
+    else
+      knopen = *BeginToestand;
+  }
   TZUitkomst u;
   {
     // Away from the mean values a phase without equilibrium is a point the
