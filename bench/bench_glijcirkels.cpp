@@ -67,15 +67,14 @@ void Profiel() {
 void BM_GlijcirkelsGrootsteRaster(benchmark::State& state) {
   Profiel();
   Weggooien rapport;
-  UitvoerBestand = &rapport;
   UitvoerAfgesloten = false;
   TRekenrun Run;
+  Run.Rapport.Uitvoer = &rapport;
   for (auto _ : state) {
     rapport.regels = 0;
     GlijcirkelsBerekenen(Run, 1);
     benchmark::DoNotOptimize(Run.Toestand.KritiekeGlijcirkel.Straal[1]);
   }
-  UitvoerBestand = nullptr;
   state.counters["cirkels"] = 7500;
   state.counters["rijen"] = static_cast<double>(rapport.regels - 17);  // lines beyond the fixed ones
   state.counters["cirkels/s"] = benchmark::Counter(7500.0 * state.iterations(), benchmark::Counter::kIsRate);

@@ -22,6 +22,7 @@
 
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/run/Runuitkomst.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/invoer/Projectbestand.h"
@@ -111,7 +112,7 @@ int main(int argc, char** argv) {
   // The report's name only when this run's report is in its place.
   const bool rapport = uitkomst == TRekenUitkomst::Voltooid || uitkomst == TRekenUitkomst::Gestopt ||
                        uitkomst == TRekenUitkomst::Rekenfout;
-  if (rapport) std::cout << UitvoerBestandsnaam << '\n';
+  if (rapport) std::cout << RapportnaamRun() << '\n';
   if (!csv.empty()) {
     try {
       OpslaanResultaatCsv(Runresultaat(), csv);

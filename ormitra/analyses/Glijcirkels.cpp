@@ -106,7 +106,7 @@ class TGlijcirkelWerk {
   double Bovenbelasting(bool links, double xm, double b) const;
   void LamelBelasten(TLamel& s) const;
   TGlijcirkelUitkomst Iteraties();
-  void Rapport() const;
+  void Rapport(TRekenrun& Run) const;
 };
 
 // ---------------------------------------------------------------------------
@@ -454,10 +454,10 @@ TGlijcirkelUitkomst TGlijcirkelWerk::Iteraties() {
 
 namespace {
 
-void Regel(const std::string& s) { SchrijvenUitvoerRegel(s); }
 
 // The lines that say why no circle was computed.
-void SchrijvenGlijcirkelsOverslagen(int melding) {
+void SchrijvenGlijcirkelsOverslagen(TRekenrun& Run, int melding) {
+  const TRapportRegels Regel{Run};
   Regel(CourierRun(11, true, KleurZwart));
   Regel(RTFNieuweAlinea() + RapportTekst(2168));
   Regel(CourierRun(10, false, KleurZwart) + RapportTekst(melding));
@@ -466,7 +466,8 @@ void SchrijvenGlijcirkelsOverslagen(int melding) {
 
 }  // namespace
 
-void TGlijcirkelWerk::Rapport() const {
+void TGlijcirkelWerk::Rapport(TRekenrun& Run) const {
+  const TRapportRegels Regel{Run};
   const std::string par = RTFNieuweAlinea();
   const std::string m = RapportTekst(2316);
   Regel(CourierRun(11, true, KleurZwart));
@@ -624,7 +625,7 @@ void TGlijcirkelAnalyse::RasterDoorlopen() {
   }
 }
 
-void TGlijcirkelAnalyse::Afronden(TKritiekeGlijcirkel& Kritiek) {
+void TGlijcirkelAnalyse::Afronden(TRekenrun& Run, TKritiekeGlijcirkel& Kritiek) {
   TGlijcirkelWerk& w = *w_;
   const int p = w.Fase;
   if (w.Fmin < GeenMinimum) {
@@ -637,7 +638,7 @@ void TGlijcirkelAnalyse::Afronden(TKritiekeGlijcirkel& Kritiek) {
     Kritiek.Straal[p] = 0;
     Kritiek.StraalNummer[p] = 0;
   }
-  w.Rapport();
+  w.Rapport(Run);
 }
 
 void GlijcirkelsBerekenen(TRekenrun& Run, int FaseNr) {
@@ -645,19 +646,19 @@ void GlijcirkelsBerekenen(TRekenrun& Run, int FaseNr) {
   switch (a.Voorbereiden(FaseNr)) {
     case TGlijcirkelAnalyse::Start::TeVeelKnikpunten:
       TonenMelding(ResourceLocalizer::GetString(2177), platform::MeldingSoort::Fout, platform::Knop::OK);
-      SchrijvenGlijcirkelsOverslagen(MeldingGlijcirkelsOverslagen);
+      SchrijvenGlijcirkelsOverslagen(Run, MeldingGlijcirkelsOverslagen);
       return;
     case TGlijcirkelAnalyse::Start::AndereGeometrie:
-      SchrijvenGlijcirkelsOverslagen(MeldingGlijcirkelsOverslagen);
+      SchrijvenGlijcirkelsOverslagen(Run, MeldingGlijcirkelsOverslagen);
       return;
     case TGlijcirkelAnalyse::Start::RasterTeGroot:
-      SchrijvenGlijcirkelsOverslagen(2183);
+      SchrijvenGlijcirkelsOverslagen(Run, 2183);
       return;
     case TGlijcirkelAnalyse::Start::Gereed:
       break;
   }
   a.RasterDoorlopen();
-  a.Afronden(Run.Toestand.KritiekeGlijcirkel);
+  a.Afronden(Run, Run.Toestand.KritiekeGlijcirkel);
 }
 
 }  // namespace ormitra

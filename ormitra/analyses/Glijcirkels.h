@@ -97,7 +97,7 @@ class TGlijcirkelAnalyse {
   void RasterDoorlopen();
   // Stores the critical circle of the phase in Kritiek and writes the
   // report section.
-  void Afronden(TKritiekeGlijcirkel& Kritiek);
+  void Afronden(TRekenrun& Run, TKritiekeGlijcirkel& Kritiek);
 
   // Position of the wall in the coordinates of the analysis.
   double Xw() const;

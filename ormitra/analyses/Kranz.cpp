@@ -23,10 +23,10 @@ std::string CN(int grootte, std::uint32_t kleur = KleurZwart, bool vet = false) 
   return CourierRun(grootte, vet, kleur);
 }
 std::string T(int n) { return RapportTekst(n); }
-void Regel(const std::string& s) { SchrijvenUitvoerRegel(s); }
 
 // The anchor wall lies deeper below the surface than it is high.
-void KranzDiepAnkerschotMelding(int p) {
+void KranzDiepAnkerschotMelding(TRekenrun& Run, int p) {
+  const TRapportRegels Regel{Run};
   const std::string par = RTFNieuweAlinea();
   Regel(par);
   Regel(CN(12, KleurRood, true) + T(1042));
@@ -40,7 +40,8 @@ void KranzDiepAnkerschotMelding(int p) {
 
 // A surcharge warning of the anchor wall's side: its first message and the
 // run of messages after it.
-void KranzBelastingMelding(int p, bool rechts, int eerste, int laatste) {
+void KranzBelastingMelding(TRekenrun& Run, int p, bool rechts, int eerste, int laatste) {
+  const TRapportRegels Regel{Run};
   const std::string par = RTFNieuweAlinea();
   Regel(par);
   Regel(CN(12, KleurRood, true) + T(1042));
@@ -51,7 +52,8 @@ void KranzBelastingMelding(int p, bool rechts, int eerste, int laatste) {
   Regel(par);
 }
 
-void KranzMisluktMelding(int p) {
+void KranzMisluktMelding(TRekenrun& Run, int p) {
+  const TRapportRegels Regel{Run};
   const std::string par = RTFNieuweAlinea();
   Regel(par);
   Regel(CN(12, KleurRood, true) + T(915));
@@ -100,7 +102,7 @@ void KranzBerekening(TRekenrun& Run, int p, bool rechts) {
   // Without a distance to the wall there is no slip plane to check.
   if (afstand <= 0 || (Run.Toestand.DwarskrachtNulpunt - onderkant) / afstand <= 0) {
     Run.Toestand.KranzMislukt = true;
-    KranzMisluktMelding(p);
+    KranzMisluktMelding(Run, p);
     return;
   }
   const int rij = LaagOpDiepte(p, rechts, onderkant);
@@ -157,19 +159,20 @@ void AnkerschotKranz(TRekenrun& Run, int FaseNr, bool& Fout) {
   const double bovenkant = rechts ? Rekeninvoer.Verankering.AnkerschotBovenkantRechts : Rekeninvoer.Verankering.AnkerschotBovenkantLinks;
   const double onderkant = rechts ? Rekeninvoer.Verankering.AnkerschotOnderkantRechts : Rekeninvoer.Verankering.AnkerschotOnderkantLinks;
   const double gelijkmatig = rechts ? Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p] : Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p];
-  if (andereBelasting) KranzBelastingMelding(p, rechts, 1051, 1058);
-  if (std::abs(maaiveld - bovenkant) > std::abs(bovenkant - onderkant)) KranzDiepAnkerschotMelding(p);
-  if (gelijkmatig != 0) KranzBelastingMelding(p, rechts, 1059, 1064);
+  if (andereBelasting) KranzBelastingMelding(Run, p, rechts, 1051, 1058);
+  if (std::abs(maaiveld - bovenkant) > std::abs(bovenkant - onderkant)) KranzDiepAnkerschotMelding(Run, p);
+  if (gelijkmatig != 0) KranzBelastingMelding(Run, p, rechts, 1059, 1064);
 
   KranzBerekening(Run, p, rechts);
+  const TRapportRegels Regel{Run};
   Regel(RTFNieuweAlinea());
   Fout = Run.Toestand.KranzMislukt;
 
   if (!LaatsteFase(Run, p)) return;
-  if (!PhiCNaFase(Run, p) && LaatsteLengte() && !UitvoerAfgesloten) {
+  if (!PhiCNaFase(Run, p) && LaatsteLengte(Run) && !UitvoerAfgesloten) {
     Regel(CN(11, KleurZwart, true) + T(823));
     if (RTFUitvoer) Regel("\\par }");
-    SluitenEnTonenUitvoer();
+    SluitenEnTonenUitvoer(Run);
   }
   Run.Glijvlakken.Ankerschot = true;
 }

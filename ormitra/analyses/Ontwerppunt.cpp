@@ -151,12 +151,14 @@ void TAfdaAnalyse::Evalueren(bool& Gestopt) {
     // back, and the report counts such points. At the mean values the phase
     // is the user's own, and its failure ends the analysis as it ends a
     // calculation.
-    const bool stil = RapportStil;
-    RapportStil = !BijGemiddelden;
+    bool zonderRun = false;
+    bool& Stil = Run_ != nullptr ? Run_->Rapport.Stil : zonderRun;
     struct TTerug {
+      bool& s;
       bool w;
-      ~TTerug() { RapportStil = w; }
-    } terug{stil};
+      ~TTerug() { s = w; }
+    } terug{Stil, Stil};
+    Stil = !BijGemiddelden;
     u = Functie(Mechanisme, Lijst);
   }
   // Away from the mean values, coefficients that cannot be computed (the
@@ -397,7 +399,7 @@ void TAfdaAnalyse::OntwerppuntBepalen(double AfbreekfoutBeta, bool& Gestopt) {
   const int n = Lijst.AantalStochasten;
   EersteLinearisatie = true;
   for (;;) {
-    VerdelingenTransformeren(Lijst, EvaluatiesNietMogelijk(), Gestopt);
+    VerdelingenTransformeren(Run_, Lijst, EvaluatiesNietMogelijk(), Gestopt);
     if (Gestopt) return;
     for (;;) {
       AfgeleidenBepalen(Gestopt);
@@ -419,7 +421,7 @@ void TAfdaAnalyse::OntwerppuntBepalen(double AfbreekfoutBeta, bool& Gestopt) {
         // The equivalent normal variables belong to the point the step
         // started from; at the new point they are taken afresh before the
         // next linearisation.
-        VerdelingenTransformeren(Lijst, EvaluatiesNietMogelijk(), Gestopt);
+        VerdelingenTransformeren(Run_, Lijst, EvaluatiesNietMogelijk(), Gestopt);
         if (Gestopt) return;
         continue;
       }
@@ -657,13 +659,13 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
   // A stop ends a report that is still open; an error leaves the report to
   // the run's error handling.
   struct TAfsluiten {
-    const TRekenrun& Run;
+    TRekenrun& Run;
     bool Klaar = false;
     const int Fouten = std::uncaught_exceptions();
     ~TAfsluiten() {
       if (Klaar || std::uncaught_exceptions() != Fouten) return;
       try {
-        AfdaRapportAfsluiten(Run.Toestand.AantalEvaluatiesNietMogelijk);
+        AfdaRapportAfsluiten(Run, Run.Toestand.AantalEvaluatiesNietMogelijk);
       } catch (...) {
         // The report has told the user; the stop stands.
       }
@@ -713,7 +715,7 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
       // The phase stands at the mean values: it found its equilibrium there.
       Stappen.SchrijvenResultatenFase(p, false);
       A.KopGeschreven = true;
-      SchrijvenAfdaKop();
+      SchrijvenAfdaKop(Run);
     }
     // A mechanism the phase does not have is named with its reason, not
     // searched: bending reads the section modulus and yield stress of a
@@ -748,11 +750,11 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
     // user the Beta of every mechanism, the converged ones included.
     if (A.GeenBeta) {
       ZonderBeta[m] = true;
-      SchrijvenMechanismeZonderBeta(A, Alle);
+      SchrijvenMechanismeZonderBeta(Run, A, Alle);
     } else {
       const double Pf = FaalKans(A.Beta);
       A.Faalkansen[m] = Pf;
-      SchrijvenAfdaMechanisme(Run.Opties, A, Pf, p);
+      SchrijvenAfdaMechanisme(Run, Run.Opties, A, Pf, p);
     }
     ++m;
     if (!Alle || m > 3) break;
@@ -763,9 +765,9 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
     int Kritiek = 0;
     for (int k = 1; k <= 3; ++k)
       if (!ZonderBeta[k] && (Kritiek == 0 || A.Faalkansen[k] > A.Faalkansen[Kritiek])) Kritiek = k;
-    SchrijvenMeestKritiekMechanisme(Kritiek, Kritiek > 0 ? A.Faalkansen[Kritiek] : 0, ZonderBeta);
+    SchrijvenMeestKritiekMechanisme(Run, Kritiek, Kritiek > 0 ? A.Faalkansen[Kritiek] : 0, ZonderBeta);
   }
-  SchrijvenAfdaEinde(Run.Toestand.AantalEvaluatiesNietMogelijk);
+  SchrijvenAfdaEinde(Run, Run.Toestand.AantalEvaluatiesNietMogelijk);
   Afsluiten.Klaar = true;
   Invoer.Terugzetten();
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld) Run.Glijvlakken.Culmann = true;

@@ -22,16 +22,15 @@ namespace ormitra {
 
 namespace {
 
-std::string Run(std::string_view Font, int Grootte, std::uint32_t Kleur, bool Vet) {
+std::string RunOpmaak(std::string_view Font, int Grootte, std::uint32_t Kleur, bool Vet) {
   return RTFOpmaak(Font, Grootte, Kleur, false, Vet, false, false);
 }
 std::string CN(int Grootte, std::uint32_t Kleur = KleurZwart, bool Vet = false) {
-  return Run("Courier New", Grootte, Kleur, Vet);
+  return RunOpmaak("Courier New", Grootte, Kleur, Vet);
 }
 std::string Par() { return RTFNieuweAlinea(); }
 std::string M(int n) { return RapportTekst(n); }
 std::string FF5(double x) { return FormatFloat(FormaatExponent5, x); }
-void Regel(const std::string& r) { SchrijvenUitvoerRegel(r); }
 
 std::string Rechts(std::string_view t, std::size_t w) {
   return t.size() >= w ? std::string(t) : std::string(w - t.size(), ' ') + std::string(t);
@@ -44,23 +43,25 @@ int MechanismeTekst(int m) { return 973 + m; }
 
 // How many evaluations of the run could not be calculated (no equilibrium,
 // no earth-pressure coefficients at that point): NietMogelijk.
-void SchrijvenNietMogelijk(int NietMogelijk) {
+void SchrijvenNietMogelijk(TRekenrun& Run, int NietMogelijk) {
   if (NietMogelijk == 0) return;
+  const TRapportRegels Regel{Run};
   Regel(Par());
   Regel(CN(10, KleurRood, true) + M(5021) + std::to_string(NietMogelijk));
 }
 
 // The closing lines of every stop report, then the report is finished.
-void Afsluiten(int NietMogelijk) {
-  SchrijvenNietMogelijk(NietMogelijk);
+void Afsluiten(TRekenrun& Run, int NietMogelijk) {
+  SchrijvenNietMogelijk(Run, NietMogelijk);
+  const TRapportRegels Regel{Run};
   Regel(Par());
   Regel(CN(11, KleurZwart, true) + M(823));
   if (RTFUitvoer) Regel("\\par }");
-  SluitenEnTonenUitvoer();
+  SluitenEnTonenUitvoer(Run);
 }
 
 // The stop reports are written only while the report is open.
-bool RapportOpen() { return !UitvoerAfgesloten && UitvoerBestand != nullptr; }
+bool RapportOpen(TRekenrun& Run) { return !UitvoerAfgesloten && Run.Rapport.Uitvoer != nullptr; }
 
 std::string NaamVerdeling(int Code) { return Code >= 2 && Code <= 9 ? M(935 + Code) : std::string(); }
 
@@ -72,6 +73,7 @@ bool IsEen(std::string_view naam, std::initializer_list<std::string_view> namen)
 
 // The running state of one set of stochast tables.
 struct TTabellen {
+  TRapportRegels Regel;
   const TAfdaAnalyse& A;
   int k = 0;
   double Totaal = 0;
@@ -183,7 +185,8 @@ std::string GeenBetaReden(const TAfdaAnalyse& A) {
   return {};
 }
 
-void SchrijvenAfdaKop() {
+void SchrijvenAfdaKop(TRekenrun& Run) {
+  const TRapportRegels Regel{Run};
   Regel(Par());
   Regel(Par());
   Regel(CN(12, KleurZwart, true));
@@ -203,9 +206,10 @@ void SchrijvenAfdaKop() {
   Regel(Par());
 }
 
-void StochastenTabellen(const TAfdaAnalyse& A, int p) {
+void StochastenTabellen(TRekenrun& Run, const TAfdaAnalyse& A, int p) {
   (void)p;  // the tables follow A.Fase, the phase analysed
-  TTabellen T{A};
+  const TRapportRegels Regel{Run};
+  TTabellen T{Regel, A};
   Regel(CN(10, KleurZwart, true) + M(927));
   Regel(Par());
   Regel(Par() + M(928));
@@ -246,7 +250,8 @@ void StochastenTabellen(const TAfdaAnalyse& A, int p) {
   }
 }
 
-void SchrijvenAfdaMechanisme(const TRunOpties& Opties, const TAfdaAnalyse& A, double Pf, int p) {
+void SchrijvenAfdaMechanisme(TRekenrun& Run, const TRunOpties& Opties, const TAfdaAnalyse& A, double Pf, int p) {
+  const TRapportRegels Regel{Run};
   const int m = A.Mechanisme;
   if (!Opties.CompleteUitvoer()) {
     Regel(CN(12, KleurRood, true));
@@ -254,7 +259,7 @@ void SchrijvenAfdaMechanisme(const TRunOpties& Opties, const TAfdaAnalyse& A, do
     Regel(CN(12, KleurRood, true) + M(MechanismeTekst(m)));
     Regel(Par() + std::string(67, '*'));
   }
-  Regel(Run("Times New Roman", 14, KleurBlauw, true));
+  Regel(RunOpmaak("Times New Roman", 14, KleurBlauw, true));
   Regel(Par() + M(960));
   Regel(CN(11, KleurZwart, true));
   Regel(Par() + M(986) + FF5(A.Beta) + M(978));
@@ -265,7 +270,7 @@ void SchrijvenAfdaMechanisme(const TRunOpties& Opties, const TAfdaAnalyse& A, do
   Regel(CN(12, KleurRood, true));
   Regel(Par() + M(MechanismeTekst(m)));
   Regel(Par());
-  StochastenTabellen(A, p);
+  StochastenTabellen(Run, A, p);
   Regel(Par());
   Regel(Par());
   // Where the soil gives way by losing equilibrium, or where its slope can
@@ -279,7 +284,8 @@ void SchrijvenAfdaMechanisme(const TRunOpties& Opties, const TAfdaAnalyse& A, do
   for (const std::string& Zin : OpGrensZinnen(A)) Regel(CN(10) + Par() + RTFUnicodeTekst(Zin));
 }
 
-void SchrijvenMeestKritiekMechanisme(int m, double P, const Reeks<bool, 1, 3>& ZonderBeta) {
+void SchrijvenMeestKritiekMechanisme(TRekenrun& Run, int m, double P, const Reeks<bool, 1, 3>& ZonderBeta) {
+  const TRapportRegels Regel{Run};
   Regel(Par());
   Regel(CN(10, KleurZwart, true) + std::string(72, '*'));
   if (m >= 1 && m <= 3) {
@@ -300,20 +306,22 @@ void SchrijvenMeestKritiekMechanisme(int m, double P, const Reeks<bool, 1, 3>& Z
   Regel(CN(10, KleurZwart, true) + std::string(72, '*'));
 }
 
-void SchrijvenAfdaEinde(int NietMogelijk) {
-  SchrijvenNietMogelijk(NietMogelijk);
+void SchrijvenAfdaEinde(TRekenrun& Run, int NietMogelijk) {
+  SchrijvenNietMogelijk(Run, NietMogelijk);
+  const TRapportRegels Regel{Run};
   Regel(CN(10, KleurZwart, true));
   Regel(Par() + M(823));
   if (RTFUitvoer) Regel("\\par }");
-  SluitenEnTonenUitvoer();
+  SluitenEnTonenUitvoer(Run);
 }
 
-void AfdaRapportAfsluiten(int NietMogelijk) {
-  if (RapportOpen()) Afsluiten(NietMogelijk);
+void AfdaRapportAfsluiten(TRekenrun& Run, int NietMogelijk) {
+  if (RapportOpen(Run)) Afsluiten(Run, NietMogelijk);
 }
 
 void SchrijvenLimietMelding(TRekenrun& Run) {
-  if (!RapportOpen()) return;
+  if (!RapportOpen(Run)) return;
+  const TRapportRegels Regel{Run};
   Regel(Par());
   Regel(CN(12, KleurRood, true) + M(915));
   Regel(CN(10, KleurRood) + M(961) + std::to_string(MaxStochasten) + M(962));
@@ -321,11 +329,12 @@ void SchrijvenLimietMelding(TRekenrun& Run) {
   AfdaAnalyse(Run).StopMelding = ResourceLocalizer::GetString(961) + std::to_string(MaxStochasten) + ResourceLocalizer::GetString(962) +
                                  " " + ResourceLocalizer::GetString(963);
   Regel(Par());
-  Afsluiten(Run.Toestand.AantalEvaluatiesNietMogelijk);
+  Afsluiten(Run, Run.Toestand.AantalEvaluatiesNietMogelijk);
 }
 
 void MeldenNegatievePhi(TRekenrun& Run, int Rij, Zijde Kant) {
-  if (!RapportOpen()) return;
+  if (!RapportOpen(Run)) return;
+  const TRapportRegels Regel{Run};
   platform::Haak().Piepen(platform::PiepSoort::Fout);
   Regel(CN(12, KleurRood, true) + M(915));
   Regel(CN(10, KleurRood) + M(949) + std::to_string(Rij + 1) + M(950) + M(Kant == Zijde::Rechts ? 528 : 527) + M(951));
@@ -335,11 +344,12 @@ void MeldenNegatievePhi(TRekenrun& Run, int Rij, Zijde Kant) {
   AfdaAnalyse(Run).StopMelding = ResourceLocalizer::GetString(949) + std::to_string(Rij + 1) + ResourceLocalizer::GetString(950) +
                                  ResourceLocalizer::GetString(Kant == Zijde::Rechts ? 528 : 527) + ResourceLocalizer::GetString(951) + " " +
                                  ResourceLocalizer::GetString(954);
-  Afsluiten(Run.Toestand.AantalEvaluatiesNietMogelijk);
+  Afsluiten(Run, Run.Toestand.AantalEvaluatiesNietMogelijk);
 }
 
-void SchrijvenVerdelingMelding(bool Domein, int Code, std::string_view Naam, double x, int NietMogelijk) {
-  if (!RapportOpen()) return;
+void SchrijvenVerdelingMelding(TRekenrun& Run, bool Domein, int Code, std::string_view Naam, double x, int NietMogelijk) {
+  if (!RapportOpen(Run)) return;
+  const TRapportRegels Regel{Run};
   platform::Haak().Piepen(platform::PiepSoort::Fout);
   Regel(CN(11, KleurRood, true) + M(915));
   if (Domein) {
@@ -353,11 +363,12 @@ void SchrijvenVerdelingMelding(bool Domein, int Code, std::string_view Naam, dou
   const std::string stochast = ("Stochast: " + std::string(Naam)).substr(0, 30);
   Regel(Par() + stochast + M(946) + FormaterenGetal(x, 10, 10, 4));
   Regel(CN(10, KleurZwart, true));
-  Afsluiten(NietMogelijk);
+  Afsluiten(Run, NietMogelijk);
 }
 
 void SchrijvenStabiliteitMelding(TRekenrun& Run) {
-  if (!RapportOpen()) return;
+  if (!RapportOpen(Run)) return;
+  const TRapportRegels Regel{Run};
   platform::Haak().Piepen(platform::PiepSoort::Fout);
   Regel(Par());
   Regel(CN(12, KleurRood, true) + M(915));
@@ -365,11 +376,12 @@ void SchrijvenStabiliteitMelding(TRekenrun& Run) {
   Regel(Par() + M(966));
   AfdaAnalyse(Run).StopMelding = ResourceLocalizer::GetString(964) + " " + ResourceLocalizer::GetString(966);
   Regel(CN(10, KleurZwart, true));
-  Afsluiten(Run.Toestand.AantalEvaluatiesNietMogelijk);
+  Afsluiten(Run, Run.Toestand.AantalEvaluatiesNietMogelijk);
 }
 
-void SchrijvenMechanismeZonderBeta(const TAfdaAnalyse& A, bool Anderen) {
-  if (!RapportOpen()) return;
+void SchrijvenMechanismeZonderBeta(TRekenrun& Run, const TAfdaAnalyse& A, bool Anderen) {
+  if (!RapportOpen(Run)) return;
+  const TRapportRegels Regel{Run};
   const int m = A.Mechanisme;
   Regel(CN(12, KleurRood, true));
   Regel(Par() + std::string(67, '*'));

@@ -13,23 +13,23 @@
 namespace ormitra {
 
 // Header, once per run.
-void SchrijvenAfdaKop();
+void SchrijvenAfdaKop(TRekenrun& Run);
 // The result of mechanism A.Mechanisme with failure probability Pf and the
 // stochast tables of phase p, to the extent the run's options ask.
-void SchrijvenAfdaMechanisme(const TRunOpties& Opties, const TAfdaAnalyse& A, double Pf, int p);
+void SchrijvenAfdaMechanisme(TRekenrun& Run, const TRunOpties& Opties, const TAfdaAnalyse& A, double Pf, int p);
 // The stochast tables alone.
-void StochastenTabellen(const TAfdaAnalyse& A, int p);
+void StochastenTabellen(TRekenrun& Run, const TAfdaAnalyse& A, int p);
 // The most critical of all mechanisms (m, 0 when none has a Beta) and its
 // probability, and the mechanisms without a Beta.
-void SchrijvenMeestKritiekMechanisme(int m, double P, const Reeks<bool, 1, 3>& ZonderBeta);
+void SchrijvenMeestKritiekMechanisme(TRekenrun& Run, int m, double P, const Reeks<bool, 1, 3>& ZonderBeta);
 // The end line; closes and shows the report. Every report that ends the
 // analysis names the NietMogelijk evaluations of the run that could not be
 // made, if any.
-void SchrijvenAfdaEinde(int NietMogelijk);
+void SchrijvenAfdaEinde(TRekenrun& Run, int NietMogelijk);
 
 // Ends a report that a stop left open (the phase calculation may stop
 // without ending it): the end line, and the report closed and shown.
-void AfdaRapportAfsluiten(int NietMogelijk);
+void AfdaRapportAfsluiten(TRekenrun& Run, int NietMogelijk);
 
 // Stop reports. Each is written only while the report is open, beeps first
 // (the limit report excepted) and ends the report.
@@ -39,13 +39,13 @@ void SchrijvenLimietMelding(TRekenrun& Run);
 void MeldenNegatievePhi(TRekenrun& Run, int Rij, Zijde Kant);
 // A distribution refused its parameters (Domein false) or the point lies
 // outside its support (Domein true); x the point it was evaluated at.
-void SchrijvenVerdelingMelding(bool Domein, int Code, std::string_view Naam, double x, int NietMogelijk);
+void SchrijvenVerdelingMelding(TRekenrun& Run, bool Domein, int Code, std::string_view Naam, double x, int NietMogelijk);
 // No equilibrium at the mean values.
 void SchrijvenStabiliteitMelding(TRekenrun& Run);
 // The section of mechanism A.Mechanisme without a Beta: why, in one
 // sentence, and (Anderen) that the other mechanisms' results stand. The
 // report stays open.
-void SchrijvenMechanismeZonderBeta(const TAfdaAnalyse& A, bool Anderen);
+void SchrijvenMechanismeZonderBeta(TRekenrun& Run, const TAfdaAnalyse& A, bool Anderen);
 // That sentence, in the user's language.
 std::string GeenBetaReden(const TAfdaAnalyse& A);
 // For each stochast that the analysis took to a bound of the values the

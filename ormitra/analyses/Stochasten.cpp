@@ -334,7 +334,7 @@ double WaardeBijStandaardNormaal(const TStochast& s, double u) {
   return WaardeBijKans(v, u);
 }
 
-void VerdelingenTransformeren(TStochastenLijst& L, int NietMogelijk, bool& Gestopt) {
+void VerdelingenTransformeren(TRekenrun* Run, TStochastenLijst& L, int NietMogelijk, bool& Gestopt) {
   Gestopt = false;
   for (int k = 1; k <= L.AantalStochasten; ++k) {
     TStochast& s = L.Stochast[k];
@@ -345,7 +345,7 @@ void VerdelingenTransformeren(TStochastenLijst& L, int NietMogelijk, bool& Gesto
     const bool Geldig = GeldigeParameters(v);
     const TKansen w = Geldig ? Kansen(v, xp) : TKansen{};
     if (!Geldig || !w.Binnen) {
-      SchrijvenVerdelingMelding(Geldig, s.Verdeling, s.Naam, xp, NietMogelijk);
+      if (Run != nullptr) SchrijvenVerdelingMelding(*Run, Geldig, s.Verdeling, s.Naam, xp, NietMogelijk);
       Gestopt = true;
       return;
     }

@@ -143,8 +143,9 @@ double WaardeBijStandaardNormaal(const TStochast& s, double u);
 
 // Normal tail approximation of every stochast with a code above 1 at its
 // design point. Gestopt after the parameter or domain report, which names
-// the NietMogelijk evaluations of the run that could not be made.
-void VerdelingenTransformeren(TStochastenLijst& L, int NietMogelijk, bool& Gestopt);
+// the NietMogelijk evaluations of the run that could not be made, in the
+// report of Run (none without a run).
+void VerdelingenTransformeren(TRekenrun* Run, TStochastenLijst& L, int NietMogelijk, bool& Gestopt);
 
 // The yield stress of wall section j in kN/m². The input holds it in N/mm²
 // as it is typed and checked; its standard deviation is held in kN/m²

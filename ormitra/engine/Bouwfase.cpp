@@ -336,7 +336,7 @@ bool PhiCNaFase(TRekenrun& Run, int FaseNr) {
   return Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (Run.Pass.Toestand.PassZonderFactoren && Run.Toestand.FaseRapporteren);
 }
 
-bool PhiCSluitRapport(TRekenrun& Run) { return LaatsteLengte() && !Run.Pass.Toestand.PassZonderFactoren; }
+bool PhiCSluitRapport(TRekenrun& Run) { return LaatsteLengte(Run) && !Run.Pass.Toestand.PassZonderFactoren; }
 
 bool AnkerschotKranzNaFase(TRekenrun& Run, int FaseNr, const TFaseStappen& Stappen) {
   const bool ankers = Rekeninvoer.Verankering.AantalAnkersLinks[FaseNr] > 0 || Rekeninvoer.Verankering.AantalAnkersRechts[FaseNr] > 0;
@@ -372,12 +372,12 @@ void GrondsterkteReduceren(TRekenrun& Run, int FaseNr, bool& Stop) {
   if (!UitvoerAfgesloten) {
     platform::Haak().Piepen(platform::PiepSoort::Fout);
     const std::string alinea = RTFNieuweAlinea();
-    SchrijvenUitvoerRegel(alinea);
-    SchrijvenUitvoerRegel(CourierRun(12, true, KleurRood) + RapportTekst(915));
-    SchrijvenUitvoerRegel(CourierRun(10, false, KleurRood) + RapportTekst(1065));
-    SchrijvenUitvoerRegel(alinea + RapportTekst(1066));
-    SchrijvenUitvoerRegel(CourierRun(10, true, KleurZwart));
-    if (PhiCSluitRapport(Run)) SchrijvenEindeBerekening();
+    SchrijvenUitvoerRegel(Run, alinea);
+    SchrijvenUitvoerRegel(Run, CourierRun(12, true, KleurRood) + RapportTekst(915));
+    SchrijvenUitvoerRegel(Run, CourierRun(10, false, KleurRood) + RapportTekst(1065));
+    SchrijvenUitvoerRegel(Run, alinea + RapportTekst(1066));
+    SchrijvenUitvoerRegel(Run, CourierRun(10, true, KleurZwart));
+    if (PhiCSluitRapport(Run)) SchrijvenEindeBerekening(Run);
   }
   Stop = true;
 }

@@ -16,22 +16,17 @@
 
 namespace ormitra {
 
-namespace {
-
-void Regel(const std::string& r) { SchrijvenUitvoerRegel(r); }
-
-}  // namespace
-
-void SchrijvenEindeBerekening() {
+void SchrijvenEindeBerekening(TRekenrun& Run) {
+  const TRapportRegels Regel{Run};
   Regel(RTFNieuweAlinea());
   Regel(CourierRun(11, true, KleurZwart) + RapportTekst(823));
   if (RTFUitvoer) Regel("\\par }");
-  SluitenEnTonenUitvoer();
+  SluitenEnTonenUitvoer(Run);
 }
 
 void SchrijvenStopBlok(TRekenrun& Run, StopBlok Blok, int FaseNr) {
   // With the report finished the message is still kept for the user.
-  if (!UitvoerAfgesloten && !RapportStil) platform::Haak().Piepen(platform::PiepSoort::Fout);
+  if (!UitvoerAfgesloten && !Run.Rapport.Stil) platform::Haak().Piepen(platform::PiepSoort::Fout);
   std::string oorzaak;
   if (Blok == StopBlok::Zwevend) {
     const bool rechts = Rekeninvoer.Peilen.MaaiveldRechts[FaseNr] >= Rekeninvoer.Wand.LengteWand;
@@ -85,16 +80,17 @@ void BouwfaseMisluktOorzaak(TRekenrun& Run, int FaseNr, const std::string& Oorza
   if (UitvoerAfgesloten) return SchrijvenStopMelding(Run, FaseNr, oorzaak);
   Run.Toestand.BouwfaseGeslaagd = false;
   const std::string alinea = RTFNieuweAlinea();
+  const TRapportRegels Regel{Run};
   Regel(alinea);
   Regel(CourierRun(14, true, KleurRood) + RapportTekst(844) + std::to_string(FaseNr));
   Regel(alinea);
   Regel(CourierRun(12, true, KleurRood) + RapportTekst(915));
   Regel(CourierRun(10, false, KleurRood) + RapportTekst(Rekeninvoer.Wand.DamwandGekozen ? 919 : 2050));
   SchrijvenStopMelding(Run, FaseNr, oorzaak);
-  if (!RapportStil) platform::Haak().Piepen(platform::PiepSoort::Fout);
+  if (!Run.Rapport.Stil) platform::Haak().Piepen(platform::PiepSoort::Fout);
 
   // A series of wall lengths goes on with the next length.
-  if (LaatsteLengte()) SchrijvenEindeBerekening();
+  if (LaatsteLengte(Run)) SchrijvenEindeBerekening(Run);
 }
 
 void ControleNaFase(TRekenrun& Run) {

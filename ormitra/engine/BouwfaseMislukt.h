@@ -13,7 +13,7 @@ struct TRekenrun;
 
 // Writes the closing lines ("***  End of the calculation") and finishes the
 // report: closed, end time stamped, shown, UitvoerAfgesloten set.
-void SchrijvenEindeBerekening();
+void SchrijvenEindeBerekening(TRekenrun& Run);
 
 // The three stop blocks of the wall iteration; each starts with the error
 // beep, names the cause in the stop message (StopMelding.h) and finishes the

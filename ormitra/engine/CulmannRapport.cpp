@@ -25,18 +25,18 @@ std::string Waarde(double x, bool handmatig, std::size_t ruimte) {
 
 // The table of a side (0 left, 1 right); true when a value in it was set by
 // hand.
-bool Tabel(const TRekenrun& Run, int FaseNr, int zijde, int Titel) {
+bool Tabel(TRekenrun& Run, int FaseNr, int zijde, int Titel) {
   const TRunopslagen& O = Run.Opslagen;
   const TCulmannDiepte& Diepte = zijde == 0 ? O.CulmannDiepteLinks : O.CulmannDiepteRechts;
   const TFictieveLabda &Actief = O.FictieveLabda(zijde, 0), &Neutraal = O.FictieveLabda(zijde, 1),
                        &Passief = O.FictieveLabda(zijde, 2);
   const std::string m = RapportTekst(2316);
-  SchrijvenUitvoerRegel(CourierRun(11, true, KleurRood) + RapportTekst(Titel));
-  SchrijvenUitvoerRegel(CourierRun(10, true, KleurZwart));
-  SchrijvenUitvoerRegel(RTFNieuweAlinea() + RapportTekst(843));
-  SchrijvenUitvoerRegel(RTFNieuweAlinea() + "    " + m + std::string(16, ' ') + "[-]" + std::string(10, ' ') + "[-]" +
-                        std::string(10, ' ') + "[-]");
-  SchrijvenUitvoerRegel(CourierRun(10, false, KleurZwart) + std::string(57, '-'));
+  SchrijvenUitvoerRegel(Run, CourierRun(11, true, KleurRood) + RapportTekst(Titel));
+  SchrijvenUitvoerRegel(Run, CourierRun(10, true, KleurZwart));
+  SchrijvenUitvoerRegel(Run, RTFNieuweAlinea() + RapportTekst(843));
+  SchrijvenUitvoerRegel(Run, RTFNieuweAlinea() + "    " + m + std::string(16, ' ') + "[-]" + std::string(10, ' ') + "[-]" +
+                                 std::string(10, ' ') + "[-]");
+  SchrijvenUitvoerRegel(Run, CourierRun(10, false, KleurZwart) + std::string(57, '-'));
   // Lengths beyond the Culmann store have no data: the table stays empty.
   const int L = LengteVariant;
   if (L < 1 || L > MaxLengtenCulmann || FaseNr < 1 || FaseNr > MaxBouwfasen) return false;
@@ -50,27 +50,27 @@ bool Tabel(const TRekenrun& Run, int FaseNr, int zijde, int Titel) {
     const std::uint8_t bits = O.FictieveLabdaHandmatig[L][FaseNr][i];
     const auto hand = [&](int soort) { return (bits & HandmatigBit(zijde, soort)) != 0; };
     handmatig = handmatig || hand(0) || hand(1) || hand(2);
-    SchrijvenUitvoerRegel(RTFNieuweAlinea() + FormaterenGetal(z, 8, 8, 3) + std::string(12, ' ') +
-                          Waarde(a, hand(0), 4) + Waarde(n, hand(1), 6) + FormaterenGetal(p, 8, 8, 4) +
-                          (hand(2) ? "*" : ""));
+    SchrijvenUitvoerRegel(Run, RTFNieuweAlinea() + FormaterenGetal(z, 8, 8, 3) + std::string(12, ' ') +
+                                   Waarde(a, hand(0), 4) + Waarde(n, hand(1), 6) + FormaterenGetal(p, 8, 8, 4) +
+                                   (hand(2) ? "*" : ""));
   }
   return handmatig;
 }
 
 }  // namespace
 
-void SchrijvenCulmannGrondgegevens(TRekenrun& Run, int FaseNr, void (*PassKop)()) {
-  if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten && PassKop != nullptr) PassKop();
-  SchrijvenUitvoerRegel(CourierRun(12, true, KleurBlauw));
-  SchrijvenUitvoerRegel(RTFNieuweAlinea() + RapportTekst(846));
-  SchrijvenUitvoerRegel(CourierRun(10, true, KleurZwart) + RapportTekst(Run.Opties.Culmann.KnikInGlijvlakken ? 847 : 848));
-  SchrijvenUitvoerRegel(CourierRun(11, true, KleurBlauw) + RapportTekst(849) + WandlengteTekst(9, 9) +
-                        " " + RapportTekst(2316));
-  SchrijvenUitvoerRegel(CourierRun(10, false, KleurZwart));
+void SchrijvenCulmannGrondgegevens(TRekenrun& Run, int FaseNr, void (*PassKop)(TRekenrun& Run, int FaseNr)) {
+  if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten && PassKop != nullptr) PassKop(Run, FaseNr);
+  SchrijvenUitvoerRegel(Run, CourierRun(12, true, KleurBlauw));
+  SchrijvenUitvoerRegel(Run, RTFNieuweAlinea() + RapportTekst(846));
+  SchrijvenUitvoerRegel(Run, CourierRun(10, true, KleurZwart) + RapportTekst(Run.Opties.Culmann.KnikInGlijvlakken ? 847 : 848));
+  SchrijvenUitvoerRegel(Run, CourierRun(11, true, KleurBlauw) + RapportTekst(849) + WandlengteTekst(Run, 9, 9) +
+                                 " " + RapportTekst(2316));
+  SchrijvenUitvoerRegel(Run, CourierRun(10, false, KleurZwart));
   const bool links = Tabel(Run, FaseNr, 0, 850);
   const bool rechts = Tabel(Run, FaseNr, 1, 851);
-  if (links || rechts) SchrijvenUitvoerRegel(RTFNieuweAlinea() + RapportTekst(HandmatigTekst));
-  SchrijvenUitvoerRegel(RTFNieuweAlinea());
+  if (links || rechts) SchrijvenUitvoerRegel(Run, RTFNieuweAlinea() + RapportTekst(HandmatigTekst));
+  SchrijvenUitvoerRegel(Run, RTFNieuweAlinea());
 }
 
 }  // namespace ormitra

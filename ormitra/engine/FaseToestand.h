@@ -241,11 +241,11 @@ inline constexpr double HoudMarge = 10;
 //                      EN 1997 Culmann run, before its first pass reads it.
 //   Berekening.cpp     LabdasFase's design tables, filled for the phase before
 //                      they are read.
-//   Rekenstart.cpp     CulmannKopFase: set to the phase before its head is written.
 //   CulmannWig.cpp     HoekInGraden's table: sin, cos and tan of 1..89 degrees,
 //                      taken once.
 //   ResultatenFase.cpp the report sink without a report file: writes nothing.
-//   Uitvoerbestand.cpp the report file of the run, opened and closed by it.
+//   Uitvoerbestand.cpp the program's report file, which the echo and the run
+//                      open and close and the run points its report to.
 // The equation system, the wall-friction tangents and the layer row of the
 // node being computed belong to FaseRekenToestand: a phase starts without
 // them.

@@ -250,7 +250,7 @@ void BerekenenLabdasLaag(const TRekenkader& K, int p, int l, const TZijdeGegeven
 }
 
 void LabdasLaag(TRekenrun& Run, int p, int l, const TZijdeGegevens& Z, bool& Fout, double Theta, std::string& Melding, double Foc) {
-  RapportFase = p;
+  Run.Rapport.Fase = p;
   TLabdaWaarden W = LezenLabdas(Z, p, l);
   BerekenenLabdasLaag(RekenkaderRun(Run), p, l, Z, Theta, Foc, W, Fout, Melding);
   SchrijvenLabdas(Z, p, l, W);
@@ -382,7 +382,7 @@ void BerekenenLabdasLaagAardbeving(const TRekenkader& K, int p, int l, const TZi
 
 void LabdasLaagAardbeving(TRekenrun& Run, int p, int l, const TZijdeGegevens& Z, bool& Fout, double Theta,
                           std::string& Melding, bool Doorlatend, const LAAG& Phi2, const LAAG& Delta2, bool Rapporteren, double Foc) {
-  RapportFase = p;
+  Run.Rapport.Fase = p;
   TLabdaWaarden W = LezenLabdas(Z, p, l);
   BerekenenLabdasLaagAardbeving(RekenkaderRun(Run), p, l, Z, Theta, Doorlatend, Phi2, Delta2, Rapporteren, Foc, W, Fout,
                                 Melding);

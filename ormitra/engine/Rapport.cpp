@@ -9,26 +9,29 @@
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 
 namespace ormitra {
 
-void SchrijvenUitvoerRegel(std::string_view regel) {
-  if (UitvoerAfgesloten || UitvoerBestand == nullptr || RapportStil) return;
-  UitvoerBestand->SchrijvenRegel(regel);
+void SchrijvenUitvoerRegel(TRekenrun& Run, std::string_view regel) {
+  const TRapportstaat& R = Run.Rapport;
+  if (UitvoerAfgesloten || R.Uitvoer == nullptr || R.Stil) return;
+  R.Uitvoer->SchrijvenRegel(regel);
 }
 
-void SluitenEnTonenUitvoer() {
-  if (RapportStil) return;
-  if (UitvoerBestand != nullptr) {
-    UitvoerBestand->Sluiten();
-    UitvoerBestand->Afgerond();
+void SluitenEnTonenUitvoer(TRekenrun& Run) {
+  const TRapportstaat& R = Run.Rapport;
+  if (R.Stil) return;
+  if (R.Uitvoer != nullptr) {
+    R.Uitvoer->Sluiten();
+    R.Uitvoer->Afgerond();
   }
-  Gebruiker().TonenUitvoer(UitvoerBestandsnaam);
+  Gebruiker().TonenUitvoer(R.Bestandsnaam);
   UitvoerAfgesloten = true;
 }
 
-bool LaatsteLengte() {
+bool LaatsteLengte(TRekenrun& Run) {
   return Rekeninvoer.Wand.LengteKeuze != 2 ||
          Rekeninvoer.Wand.LengteWand >= 0.99999999 * LaatsteReeksLengte(Rekeninvoer.Wand);
 }
@@ -49,7 +52,7 @@ int MantisseDecimalen(double x) {
 
 }  // namespace
 
-std::string WandlengteTekst(int Soort, int Breedte) {
+std::string WandlengteTekst(TRekenrun& Run, int Soort, int Breedte) {
   const double L = Rekeninvoer.Wand.LengteWand;
   if (NumeriekeInstellingen.UitvoerNumeriekFormaat != 0 || Rekeninvoer.Wand.LengteKeuze != 2 || Soort < 8 || Soort > 14)
     return FormaterenGetal(L, Soort, Breedte, 3);

@@ -12,6 +12,8 @@
 
 namespace ormitra {
 
+struct TRekenrun;
+
 // An appendable report: every call adds one line (the line end is the sink's).
 class TUitvoerBestand {
  public:
@@ -37,39 +39,44 @@ class TGeheugenUitvoer : public TUitvoerBestand {
 struct TRapportstaat {
   // The message a stop block wrote, until the user is told.
   std::string StopMelding;
+  // The sink the run's report goes to, which the run's start sets; nullptr
+  // while none is open. The sink is not the run's: the run only writes to it.
+  TUitvoerBestand* Uitvoer = nullptr;
+  std::string Bestandsnaam;
+  // The phase the run computes and reports now; 0 before the first one. A run
+  // that stops on an arithmetic error names it.
+  int Fase = 0;
+  // Set by the reliability analysis while it calculates a phase away from the
+  // mean values: such a phase may find no equilibrium on the analysis' way to
+  // its design point, which the analysis counts and reports itself. Its
+  // failure block and the end of the report that comes with it are held back.
+  bool Stil = false;
 };
 
-// The report of the current run; nullptr while none is open.
-inline TUitvoerBestand* UitvoerBestand = nullptr;
-inline std::string UitvoerBestandsnaam;
-// The phase the run computes and reports now; 0 before the first one. A run
-// that stops on an arithmetic error names it.
-inline int RapportFase = 0;
+// Adds one line to the run's report unless it is finished, none is open or
+// the report is held back.
+void SchrijvenUitvoerRegel(TRekenrun& Run, std::string_view regel);
+// The lines of a run's report, for a writer that writes many of them.
+struct TRapportRegels {
+  TRekenrun& Run;
+  void operator()(std::string_view regel) const { SchrijvenUitvoerRegel(Run, regel); }
+};
 
-// Set by the reliability analysis while it calculates a phase away from the
-// mean values: such a phase may find no equilibrium on the analysis' way to
-// its design point, which the analysis counts and reports itself. Its
-// failure block and the end of the report that comes with it are held back.
-inline bool RapportStil = false;
-
-// Adds one line to the report unless it is finished, none is open or the
-// report is held back.
-void SchrijvenUitvoerRegel(std::string_view regel);
 // Finishes the report: closes the file, tells its owner it is finished
 // (the run stamps its end time), shows it and sets UitvoerAfgesloten.
-void SluitenEnTonenUitvoer();
+void SluitenEnTonenUitvoer(TRekenrun& Run);
 
 // Whether the wall length being computed is the run's last: one length, or
 // the last of a series. A report writer that would finish the report at an
 // earlier length of a series leaves it open for the lengths still to come.
-bool LaatsteLengte();
+bool LaatsteLengte(TRekenrun& Run);
 
 // The wall length being computed as a block of the report heads it, by
 // FormaterenGetal with Soort and Breedte (three decimals). In the exponent
 // format the mantissa takes, where Soort gives too few, the digits that show
 // every length of a series to its millimetre, the same for all its blocks:
 // 20.5 and 21.0 m must not both read 2.1E+01.
-std::string WandlengteTekst(int Soort, int Breedte);
+std::string WandlengteTekst(TRekenrun& Run, int Soort, int Breedte);
 
 // Pieces of the engine's own report blocks: the formatting run of a line in
 // Courier New, and message n in the user's language as report text.

@@ -133,8 +133,8 @@ std::string OorzaakGeenEvenwicht(TRekenrun& Run, int FaseNr) {
 void SchrijvenStopMelding(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) {
   Run.Rapport.StopMelding = StopMelding(Run, FaseNr, Oorzaak);
   if (UitvoerAfgesloten) return;
-  SchrijvenUitvoerRegel(RTFNieuweAlinea());
-  SchrijvenUitvoerRegel(CourierRun(10, false, KleurRood) + RTFUnicodeTekst(Run.Rapport.StopMelding));
+  SchrijvenUitvoerRegel(Run, RTFNieuweAlinea());
+  SchrijvenUitvoerRegel(Run, CourierRun(10, false, KleurRood) + RTFUnicodeTekst(Run.Rapport.StopMelding));
 }
 
 void MeldenStop(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) {
@@ -148,13 +148,13 @@ void MeldenStop(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) {
 
 void SchrijvenStopBlokMelding(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) {
   if (!UitvoerAfgesloten) {
-    SchrijvenUitvoerRegel(RTFNieuweAlinea());
-    if (FaseNr > 0) SchrijvenUitvoerRegel(CourierRun(14, true, KleurRood) + RapportTekst(844) + std::to_string(FaseNr));
-    SchrijvenUitvoerRegel(RTFNieuweAlinea());
-    SchrijvenUitvoerRegel(CourierRun(12, true, KleurRood) + RapportTekst(915));
+    SchrijvenUitvoerRegel(Run, RTFNieuweAlinea());
+    if (FaseNr > 0) SchrijvenUitvoerRegel(Run, CourierRun(14, true, KleurRood) + RapportTekst(844) + std::to_string(FaseNr));
+    SchrijvenUitvoerRegel(Run, RTFNieuweAlinea());
+    SchrijvenUitvoerRegel(Run, CourierRun(12, true, KleurRood) + RapportTekst(915));
   }
   SchrijvenStopMelding(Run, FaseNr, Oorzaak);
-  if (!UitvoerAfgesloten) SchrijvenEindeBerekening();
+  if (!UitvoerAfgesloten) SchrijvenEindeBerekening(Run);
 }
 
 void StoppenMetMelding(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "platform/Koppeling.h"
@@ -87,16 +88,16 @@ int SectieOpDiepte(double x) {
   return s;
 }
 
-void WaarschuwingDrijfzand(int GlijvlakNr, int FaseNr, double& EffectieveSpanning) {
+void WaarschuwingDrijfzand(TRekenrun& Run, int GlijvlakNr, int FaseNr, double& EffectieveSpanning) {
   // A negative effective stress on a slip plane is none at all, whether or
   // not the report still takes the warning.
   EffectieveSpanning = 0;
   if (UitvoerAfgesloten) return;
   platform::Haak().Piepen(platform::PiepSoort::Fout);
-  SchrijvenUitvoerRegel(RTFNieuweAlinea());
-  SchrijvenUitvoerRegel(CourierRun(12, true, KleurRood) + RapportTekst(925));
-  SchrijvenUitvoerRegel(CourierRun(10, false, KleurZwart) + RapportTekst(926) + std::to_string(GlijvlakNr) + " = 0");
-  SchrijvenUitvoerRegel(RTFNieuweAlinea() + RapportTekst(1043) + std::to_string(FaseNr));
+  SchrijvenUitvoerRegel(Run, RTFNieuweAlinea());
+  SchrijvenUitvoerRegel(Run, CourierRun(12, true, KleurRood) + RapportTekst(925));
+  SchrijvenUitvoerRegel(Run, CourierRun(10, false, KleurZwart) + RapportTekst(926) + std::to_string(GlijvlakNr) + " = 0");
+  SchrijvenUitvoerRegel(Run, RTFNieuweAlinea() + RapportTekst(1043) + std::to_string(FaseNr));
 }
 
 }  // namespace ormitra

@@ -9,6 +9,8 @@
 
 namespace ormitra {
 
+struct TRekenrun;
+
 // Water pressure u at depth x on the side whose levels are passed, and the
 // hydrodynamic pressure UDyn of free water above the surface (earthquake,
 // last phase only). Doorlatend: the layer holding x is dynamically pervious.
@@ -38,6 +40,6 @@ int SectieOpDiepte(double x);
 
 // Sets the effective stress of a slip plane to 0 and writes the quick-sand
 // warning to the report.
-void WaarschuwingDrijfzand(int GlijvlakNr, int FaseNr, double& EffectieveSpanning);
+void WaarschuwingDrijfzand(TRekenrun& Run, int GlijvlakNr, int FaseNr, double& EffectieveSpanning);
 
 }  // namespace ormitra

@@ -334,10 +334,10 @@ TZijdeGegevens MetOntwerpTabellen(const TZijdeGegevens& Z, LAAG& droog, LAAG& na
 // The report is closed after a coefficient error (its stop block closes it
 // unless it was finished before); it counts as finished, so that no later
 // writer of this run adds to it.
-void SluitenRapportNaFout() {
-  if (UitvoerBestand != nullptr && !UitvoerAfgesloten) {
+void SluitenRapportNaFout(TRekenrun& Run) {
+  if (Run.Rapport.Uitvoer != nullptr && !UitvoerAfgesloten) {
     try {
-      UitvoerBestand->Sluiten();
+      Run.Rapport.Uitvoer->Sluiten();
     } catch (const std::exception&) {
       // A failing close loses nothing more than the failed run's report.
     }
@@ -353,9 +353,9 @@ void KlassiekeCoefficientenStap(TRekenrun& Run, bool& Fout) {
   if ((Rekeninvoer.Rekenopties.HellendeWandMaaiveld || Rekeninvoer.Rekenopties.LabdasDoorProgramma) && !Rekeninvoer.Rekenopties.GekniktMaaiveld) {
     std::string melding;
     LabdasAlleFasen(Run, Fout, &melding);
-    if (Fout) StoppenMetMelding(Run, RapportFase, melding);
+    if (Fout) StoppenMetMelding(Run, Run.Rapport.Fase, melding);
   } else if (!Rekeninvoer.Rekenopties.GekniktMaaiveld) {
-    CohesieTermenBerekenen();
+    CohesieTermenBerekenen(Run);
   }
 }
 
@@ -375,7 +375,7 @@ void ToepassenFactorenWandbelasting(int Fase, int a, int c) { WandbelastingZette
 void ToepassenFactorenBovenbelasting(int Fase, int a, int c) { BovenbelastingZetten(Fase, SetBoven(a, c)); }
 
 void BouwfaseStarten(TRekenrun& Run, int p) {
-  RapportFase = p;
+  Run.Rapport.Fase = p;
   Run.Knoop.VerticaleKrachtLinks = 0;
   Run.Knoop.VerticaleKrachtRechts = 0;
   VerhangFaseVoorbereiden(Run, p);
@@ -408,7 +408,7 @@ void BouwfasenDoorrekenen(TRekenrun& Run) {
 
 void LabdasFase(TRekenrun& Run, int p, int a, int c, bool MetFactoren, bool& Stop, bool Aardbeving) {
   Stop = false;
-  RapportFase = p;
+  Run.Rapport.Fase = p;
   std::string melding;
   const int s = a == 1 && c == 2 ? 2 : 1;
   TOntwerpTabellen& o = Run.OntwerpTabellen;
@@ -439,14 +439,14 @@ void LabdasFase(TRekenrun& Run, int p, int a, int c, bool MetFactoren, bool& Sto
       LabdasLaagInRun(Run, p, l, MetFactoren ? O : Z, Aardbeving, Stop, theta, melding, OverconsolidatieFactor(Z, p, l));
       if (Stop) {
         StoppenMetMelding(Run, p, melding);
-        SluitenRapportNaFout();
+        SluitenRapportNaFout(Run);
         return;
       }
     }
   }
 }
 
-void CohesieTermenBerekenen() {
+void CohesieTermenBerekenen(TRekenrun& Run) {
   auto& g = Rekeninvoer.Grondlagen;
   for (bool links : {true, false}) {
     const FaseAantal& aantal = links ? g.AantalLagenLinks : g.AantalLagenRechts;
@@ -457,7 +457,7 @@ void CohesieTermenBerekenen() {
     LAAG& tp = links ? GrondResultaten.CohesieTermPassiefLinks : GrondResultaten.CohesieTermPassiefRechts;
     for (int p = 1; p <= Fasen(); ++p)
       for (int l = 0; l <= std::clamp(aantal[p], 0, MaxLaagRij); ++l) {
-        RapportFase = p;
+        Run.Rapport.Fase = p;
         ta[p][l] = 2 * c[p][l] * platform::Wortel(ka[p][l]);
         tp[p][l] = 2 * c[p][l] * platform::Wortel(kp[p][l]);
       }
@@ -534,7 +534,7 @@ void BerekeningKlassiek(TRekenrun& Run, bool& Stop) {
     if (fout) {
       // Phases computed with the coefficients of an earlier run would be
       // reported as results: the run stops here.
-      SluitenRapportNaFout();
+      SluitenRapportNaFout(Run);
       Stop = true;
     }
     return !fout;

@@ -89,6 +89,6 @@ void LabdasFase(TRekenrun& Run, int p, int a, int c, bool MetFactoren, bool& Sto
 
 // The cohesion terms 2 c sqrt(labda) of every row of every phase, both sides
 // (coefficients entered by the user).
-void CohesieTermenBerekenen();
+void CohesieTermenBerekenen(TRekenrun& Run);
 
 }  // namespace ormitra

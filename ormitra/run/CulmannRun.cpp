@@ -127,15 +127,15 @@ void AfrondenCulmannUitvoer(TRekenrun& Run) {
   // the classic run walks the series twice, the wedges first.
   if (UitvoerAfgesloten) return;
   UitvoerAfgesloten = true;
-  if (UitvoerBestand != nullptr) {
-    UitvoerBestand->SchrijvenRegel(RTFNieuweAlinea());
-    UitvoerBestand->SchrijvenRegel(CourierRun(11, true, KleurZwart) + RapportTekst(823));
-    if (RTFUitvoer) UitvoerBestand->SchrijvenRegel("\\par }");
-    UitvoerBestand->Sluiten();
+  if (TUitvoerBestand* uit = Run.Rapport.Uitvoer; uit != nullptr) {
+    uit->SchrijvenRegel(RTFNieuweAlinea());
+    uit->SchrijvenRegel(CourierRun(11, true, KleurZwart) + RapportTekst(823));
+    if (RTFUitvoer) uit->SchrijvenRegel("\\par }");
+    uit->Sluiten();
   }
   EindTijdNoteren(Run);
   Gebruiker().TonenVluchtigeInformatie();
-  Gebruiker().TonenUitvoer(UitvoerBestandsnaam);
+  Gebruiker().TonenUitvoer(Run.Rapport.Bestandsnaam);
 }
 
 void AfrondenCulmannUitvoer() { AfrondenCulmannUitvoer(LopendeRun()); }

@@ -301,9 +301,10 @@ std::string EchoBestandsnaam(const std::string& Databestand) {
 }
 
 bool SchrijvenEchoInvoer(const std::string& Bestandsnaam, bool RunVolgt, bool Alleen) {
+  TBestandUitvoer* uit = nullptr;
   try {
     if (!ControlerenSchrijfbareMap(Bestandsnaam)) return false;
-    OpenenUitvoerBestand(Bestandsnaam, false, RunVolgt);
+    uit = &OpenenUitvoerBestand(Bestandsnaam, false, RunVolgt);
   } catch (const TUitvoerFout& e) {
     MeldenInvoerOfBestandsfout(e, Bestandsnaam);
     MainForm.SluitenKindvensters();
@@ -312,7 +313,7 @@ bool SchrijvenEchoInvoer(const std::string& Bestandsnaam, bool RunVolgt, bool Al
     MeldenEchoFout(e, Bestandsnaam);
     return false;
   }
-  return SchrijvenEchoNaar(*UitvoerBestand, Bestandsnaam, Alleen);
+  return SchrijvenEchoNaar(*uit, Bestandsnaam, Alleen);
 }
 
 }  // namespace ormitra

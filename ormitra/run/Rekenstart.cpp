@@ -55,17 +55,14 @@ namespace {
 // The closing lines of a run that an error ended: the warning, the message
 // the user was told (an arithmetic error's) or else that the run stopped,
 // and the end line.
-void SchrijvenStopEinde(const std::string& Melding) {
-  SchrijvenUitvoerRegel(RTFNieuweAlinea());
-  SchrijvenUitvoerRegel(CourierRun(12, true, KleurRood) + RapportTekst(915));
-  SchrijvenUitvoerRegel(CourierRun(10, false, KleurRood) +
-                        (Melding.empty() ? RapportTekst(954) : RTFUnicodeTekst(Melding)));
-  SchrijvenEindeBerekening();
+void SchrijvenStopEinde(TRekenrun& Run, const std::string& Melding) {
+  SchrijvenUitvoerRegel(Run, RTFNieuweAlinea());
+  SchrijvenUitvoerRegel(Run, CourierRun(12, true, KleurRood) + RapportTekst(915));
+  SchrijvenUitvoerRegel(Run, CourierRun(10, false, KleurRood) +
+                                 (Melding.empty() ? RapportTekst(954) : RTFUnicodeTekst(Melding)));
+  SchrijvenEindeBerekening(Run);
 }
 
-// The phase whose pass header the Culmann section of the report asks for.
-int CulmannKopFase = 1;
-void CulmannPassKop() { SchrijvenPassKop(LopendeRun(), CulmannKopFase); }
 
 // The start options as far as the run's input offers them, which the run
 // keeps for the engine and the report writers. A probabilistic run analyses
@@ -171,15 +168,12 @@ void OvernemenRunresultaat() {
 void SluitenFoutlijst() { SluitenFoutlijst(LopendeRun().Foutlijst); }
 
 void TRunDiensten::SchrijvenCulmannGrond(int FaseNr) {
-  CulmannKopFase = FaseNr;
-  SchrijvenCulmannGrondgegevens(LopendeRun(), FaseNr, Rekeninvoer.Rekenopties.KlassiekeCoefficienten ? nullptr : &CulmannPassKop);
+  SchrijvenCulmannGrondgegevens(LopendeRun(), FaseNr, Rekeninvoer.Rekenopties.KlassiekeCoefficienten ? nullptr : &SchrijvenPassKop);
 }
 
 bool TRunDiensten::SchrijvenDiepwandStijfheid(int FaseNr) {
-  return UitvoerBestand != nullptr && ormitra::SchrijvenDiepwandStijfheid(LopendeRun()
-
-                                                                              ,
-                                                                          *UitvoerBestand, FaseNr);
+  TRekenrun& Run = LopendeRun();
+  return Run.Rapport.Uitvoer != nullptr && ormitra::SchrijvenDiepwandStijfheid(Run, *Run.Rapport.Uitvoer, FaseNr);
 }
 
 void TRunDiensten::GlijcirkelsBerekenen(int FaseNr) { ormitra::GlijcirkelsBerekenen(LopendeRun(), FaseNr); }
@@ -212,13 +206,13 @@ enum class TRunFout { Geen,
 // formulas hold and any other error is the program's own fault: for both
 // the input goes to the safety store first, since the user may have to close
 // the program.
-TRunFout MeldenRunFout(const std::exception& e) {
+TRunFout MeldenRunFout(TRekenrun& Run, const std::exception& e) {
   if (const auto* r = dynamic_cast<const platform::RekenFout*>(&e)) {
     RekenDiensten().SafetyStore(true, r->Klasse());
-    MeldenInvoerOfBestandsfout(e, UitvoerBestandsnaam);
+    MeldenInvoerOfBestandsfout(e, Run.Rapport.Bestandsnaam, Run.Rapport.Fase);
     return TRunFout::Rekenfout;
   }
-  if (MeldenInvoerOfBestandsfout(e, UitvoerBestandsnaam)) return TRunFout::Bestandsfout;
+  if (MeldenInvoerOfBestandsfout(e, Run.Rapport.Bestandsnaam, Run.Rapport.Fase)) return TRunFout::Bestandsfout;
   platform::Haak().Piepen(platform::PiepSoort::Fout);
   RekenDiensten().SafetyStore(true, "RUN");
   TonenMelding(FoutmeldingTekst(UitzonderingKlasseNaam(e), e), platform::MeldingSoort::Fout, platform::Knop::OK);
@@ -241,10 +235,10 @@ std::string RekenfoutMelding(const platform::RekenFout& Fout, int Fase) {
   return (Fase > 0 ? TekstMet(6300, {fase, wat}) : TekstMet(6301, {wat})) + " " + ResourceLocalizer::GetString(6306);
 }
 
-bool MeldenInvoerOfBestandsfout(const std::exception& Fout, const std::string& Rapport) {
+bool MeldenInvoerOfBestandsfout(const std::exception& Fout, const std::string& Rapport, int Fase) {
   if (auto* r = dynamic_cast<const platform::RekenFout*>(&Fout)) {
     platform::Haak().Piepen(platform::PiepSoort::Fout);
-    TonenMelding(RekenfoutMelding(*r, RapportFase), platform::MeldingSoort::Fout, platform::Knop::OK);
+    TonenMelding(RekenfoutMelding(*r, Fase), platform::MeldingSoort::Fout, platform::Knop::OK);
     return true;
   }
   if (auto* u = dynamic_cast<const TUitvoerFout*>(&Fout)) {
@@ -266,11 +260,11 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
   VorigeOpties = Opties;
   InstallerenRekenHaken();
   ResultatenActueel = false;
-  UitvoerBestandsnaam = BepalenUitvoerBestandsnaam(Opties.Projectbestand);
+  Run.Rapport.Bestandsnaam = BepalenUitvoerBestandsnaam(Opties.Projectbestand);
   // Without its echo the report cannot be written: nothing is calculated.
   // The echo stays under a temporary name until the run closes the report,
   // so that the earlier report stays until the new one is complete.
-  if (!SchrijvenEchoInvoer(UitvoerBestandsnaam, true)) {
+  if (!SchrijvenEchoInvoer(Run.Rapport.Bestandsnaam, true)) {
     BeeindigenUitvoerBestand();
     return TRekenUitkomst::NietGestart;
   }
@@ -285,14 +279,16 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
   ResultatenRun.AantalBouwfasen = Rekeninvoer.AantalBouwfasen;
   ResultatenRun.NiveausTovNAP = Rekeninvoer.Rekenopties.NiveausTovNAP;
   ResultatenRun.Wand = Rekeninvoer.Wand;
-  if (!ControlerenSchrijfbareMap(UitvoerBestandsnaam)) {
+  if (!ControlerenSchrijfbareMap(Run.Rapport.Bestandsnaam)) {
     BeeindigenUitvoerBestand();
     return TRekenUitkomst::NietGestart;
   }
   try {
-    OpenenUitvoerBestand(UitvoerBestandsnaam, true);
+    TBestandUitvoer& uit = OpenenUitvoerBestand(Run.Rapport.Bestandsnaam, true);
+    uit.FaseVolgen(&Run.Rapport.Fase);
+    Run.Rapport.Uitvoer = &uit;
   } catch (const TUitvoerFout& fout) {
-    MeldenInvoerOfBestandsfout(fout, UitvoerBestandsnaam);
+    MeldenInvoerOfBestandsfout(fout, Run.Rapport.Bestandsnaam);
     MainForm.SluitenKindvensters();
     BeeindigenUitvoerBestand();
     return TRekenUitkomst::NietGestart;
@@ -308,7 +304,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
   bool stop = false;
   TRunFout runFout = TRunFout::Geen;
   std::string rekenfoutMelding;
-  RapportFase = 0;
+  Run.Rapport.Fase = 0;
   try {
     if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
       Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
@@ -342,16 +338,16 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
       }
     }
   } catch (const std::exception& e) {
-    runFout = MeldenRunFout(e);
+    runFout = MeldenRunFout(Run, e);
     stop = true;
     // An arithmetic error is told in one message: in the box, the report and
     // the log alike.
-    if (const auto* r = dynamic_cast<const platform::RekenFout*>(&e)) rekenfoutMelding = RekenfoutMelding(*r, RapportFase);
+    if (const auto* r = dynamic_cast<const platform::RekenFout*>(&e)) rekenfoutMelding = RekenfoutMelding(*r, Run.Rapport.Fase);
     // A report still open ends as a stopped one: the reader must not take
     // the last phase written for the end of the run.
-    if (!UitvoerAfgesloten && UitvoerBestand != nullptr) {
+    if (!UitvoerAfgesloten && Run.Rapport.Uitvoer != nullptr) {
       try {
-        SchrijvenStopEinde(rekenfoutMelding);
+        SchrijvenStopEinde(Run, rekenfoutMelding);
       } catch (const std::exception&) {
         // The report could not take more; it is closed below.
       }
@@ -361,13 +357,13 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
   MainForm.BerekeningUitgevoerd = true;
   MainForm.ModeAanpassen(1);
   const bool afgerond = UitvoerAfgesloten;
-  if (!UitvoerAfgesloten && UitvoerBestand != nullptr) {
+  if (!UitvoerAfgesloten && Run.Rapport.Uitvoer != nullptr) {
     // A report left open by a stop is closed, so that what was written is
     // on disk; it counts as finished.
     try {
-      UitvoerBestand->Sluiten();
+      Run.Rapport.Uitvoer->Sluiten();
     } catch (const std::exception& e) {
-      MeldenRunFout(e);
+      MeldenRunFout(Run, e);
     }
     UitvoerAfgesloten = true;
   }
@@ -376,7 +372,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
   try {
     rapport = BeeindigenUitvoerBestand();
   } catch (const std::exception& e) {
-    MeldenRunFout(e);
+    MeldenRunFout(Run, e);
   }
   if (!rapport) return TRekenUitkomst::RapportMislukt;
   if (runFout == TRunFout::Rekenfout) {

@@ -43,8 +43,9 @@ std::string RekenfoutMelding(const platform::RekenFout& Fout, int Fase);
 // report that could not be written (the report Rapport, the reason, the
 // earlier report kept). It stores nothing: a run keeps the input of an
 // arithmetic error in the safety store itself. False, and nothing told, for
-// any other error.
-bool MeldenInvoerOfBestandsfout(const std::exception& Fout, const std::string& Rapport);
+// any other error. Fase is the phase the run computed (0: none, or before the
+// first).
+bool MeldenInvoerOfBestandsfout(const std::exception& Fout, const std::string& Rapport, int Fase = 0);
 
 // The options a run starts with, beside the input: those of the start
 // dialog, or a tool's.

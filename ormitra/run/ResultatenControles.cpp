@@ -94,7 +94,7 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
   const bool klassiek = Rekeninvoer.Rekenopties.KlassiekeCoefficienten;
   if (b.Run_.Opties.UitvoerOmvang == 2) {
     r.Regel(Run(CN, 11, KleurBlauw, Vet) + M(856));
-    if (Rekeninvoer.Wand.LengteKeuze == 2) r.Regel(Run(CN, 12, KleurBlauw, Vet) + M(855) + WandlengteTekst(9, 9));
+    if (Rekeninvoer.Wand.LengteKeuze == 2) r.Regel(Run(CN, 12, KleurBlauw, Vet) + M(855) + WandlengteTekst(b.Run_, 9, 9));
   }
   r.Regel(Par());
   if (Rekeninvoer.Rekenopties.NiveausTovNAP)

@@ -32,8 +32,8 @@ using echo::Vet;
 // A run prefix that continues the current paragraph.
 std::string RunZelfde(std::string_view font, int grootte, std::uint32_t kleur, Stijl stijl);
 
-// The report sink, or one that drops every line when none is open.
-TUitvoerBestand& Uitvoer();
+// The run's report sink, or one that drops every line when none is open.
+TUitvoerBestand& Uitvoer(TRekenrun& Run);
 
 // State of one call of SchrijvenResultatenFase.
 struct TFaseBlok {

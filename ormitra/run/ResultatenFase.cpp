@@ -44,9 +44,9 @@ std::string RunZelfde(std::string_view font, int grootte, std::uint32_t kleur, S
   return RTFOpmaak(font, grootte, kleur, stijl & Cursief, stijl & Vet, stijl & Onderstreept, true);
 }
 
-TUitvoerBestand& Uitvoer() {
+TUitvoerBestand& Uitvoer(TRekenrun& Run) {
   static TNulUitvoer nul;
-  return UitvoerBestand != nullptr ? *UitvoerBestand : nul;
+  return Run.Rapport.Uitvoer != nullptr ? *Run.Rapport.Uitvoer : nul;
 }
 
 bool EN1997() { return !Rekeninvoer.Rekenopties.KlassiekeCoefficienten; }
@@ -261,16 +261,16 @@ bool ResultaatPlaats(const TPassToestand& Pass, int& f, int& c) {
   return c <= 2;
 }
 
-void AfsluitenRapport() {
+void AfsluitenRapport(TRekenrun& Run) {
   UitvoerAfgesloten = true;
-  echo::TRegels r(Uitvoer());
-  r.Regel(Run(CN, 11, Vet) + M(823));
+  echo::TRegels r(Uitvoer(Run));
+  r.Regel(echo::Run(CN, 11, Vet) + M(823));
   if (RTFUitvoer) r.Regel("\\par }");
-  SluitenEnTonenUitvoer();
+  SluitenEnTonenUitvoer(Run);
 }
 
 void SchrijvenPassKop(TRekenrun& Run, int FaseNr) {
-  echo::TRegels r(Uitvoer());
+  echo::TRegels r(Uitvoer(Run));
   const auto& e = Rekeninvoer.EurocodeInstellingen;
   const int p = FaseNr;
   if (Run.Pass.Toestand.PassZonderFactoren) {
@@ -329,7 +329,7 @@ void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
   K.VerticaleKrachtRechts = K.VerticaleKrachtRechtsMoot[FaseNr][b.N];
   if (UitvoerAfgesloten) return;
 
-  echo::TRegels r(Uitvoer());
+  echo::TRegels r(Uitvoer(Run));
   b.Breedte = BreedteAfwijkend();
   r.Regel(Par());
   std::string achtervoegsel;
@@ -340,7 +340,7 @@ void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
   if (Bezweken) {
     if (Run.Opties.PhiCReductie) return;
     r.Regel(echo::Run(CN, 10, KleurRood, Vet));
-    r.Regel(Par() + M(845) + WandlengteTekst(9, 9) + " " + M(2316) + ".");
+    r.Regel(Par() + M(845) + WandlengteTekst(Run, 9, 9) + " " + M(2316) + ".");
     r.Regel(Par());
     r.Regel(echo::Run(CN, 10));
     return;
@@ -362,7 +362,7 @@ void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
       r.Regel(Par() + M(Rekeninvoer.Rekenopties.NiveausTovNAP ? 853 : Rekeninvoer.Wand.DamwandGekozen ? 854
                                                                                                       : 1990));
     }
-    if (Rekeninvoer.Wand.LengteKeuze == 2) r.Regel(echo::Run(CN, 12, KleurBlauw, Vet) + M(855) + WandlengteTekst(8, 8));
+    if (Rekeninvoer.Wand.LengteKeuze == 2) r.Regel(echo::Run(CN, 12, KleurBlauw, Vet) + M(855) + WandlengteTekst(Run, 8, 8));
     r.Regel(Par());
     if (compleet) {
       SchrijvenKnoopTabel(r, b);
@@ -387,16 +387,16 @@ void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
   if (FaseNr != Rekeninvoer.AantalBouwfasen || Run.Pass.Toestand.PassZonderFactoren) return;
   if (!(Rekeninvoer.Rekenopties.KlassiekeCoefficienten || e.OntwerpMethode == 2 || e.OntwerpMethode == 3 || Run.Pass.Toestand.LaatsteCombinatie)) return;
   SchrijvenSamenvatting(r, b);
-  if (AnkerschotKranzNaFase(Run, FaseNr, TRunFaseStappen{}) || Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.GekniktMaaiveld || !LaatsteLengte() ||
+  if (AnkerschotKranzNaFase(Run, FaseNr, TRunFaseStappen{}) || Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.GekniktMaaiveld || !LaatsteLengte(Run) ||
       UitvoerAfgesloten)
     return;
   r.Regel(Par());
-  if (!PhiCNaFase(Run, FaseNr)) AfsluitenRapport();
+  if (!PhiCNaFase(Run, FaseNr)) AfsluitenRapport(Run);
 }
 
 void SchrijvenResultatenPhiC(TRekenrun& Run, double Veiligheid) {
   if (UitvoerAfgesloten) return;
-  echo::TRegels r(Uitvoer());
+  echo::TRegels r(Uitvoer(Run));
   const int P = std::clamp(Rekeninvoer.AantalBouwfasen, 1, MaxBouwfasen);
   const auto& g = Rekeninvoer.Grondlagen;
   if (Run.Toestand.BouwfaseGeslaagd) {
@@ -436,7 +436,7 @@ void SchrijvenResultatenPhiC(TRekenrun& Run, double Veiligheid) {
     r.Regel(Par() + M(918));
     r.Regel(Par());
   }
-  if (PhiCSluitRapport(Run)) AfsluitenRapport();
+  if (PhiCSluitRapport(Run)) AfsluitenRapport(Run);
 }
 
 }  // namespace ormitra

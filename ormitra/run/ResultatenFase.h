@@ -5,7 +5,7 @@
 // maxima over all stages), the phi-c section and the end of the run. The
 // phase block also fills the result store that the plots read.
 //
-// Everything is written to the engine's report sink UitvoerBestand; a failing
+// Everything is written to the run's report sink; a failing
 // write raises the sink's error, which travels to the run.
 
 
@@ -31,7 +31,7 @@ void SchrijvenPassKop(TRekenrun& Run, int FaseNr);
 
 // Ends the report: UitvoerAfgesloten, the end line, the closing brace of a
 // rich-text document, the file closed, the end time and the viewer.
-void AfsluitenRapport();
+void AfsluitenRapport(TRekenrun& Run);
 
 // Where the result store keeps the pass Pass: f 1 without, 2 with partial
 // factors; c the DA1 combination. False when the pass has no slot (the third

@@ -16,8 +16,9 @@ namespace {
 TRunResultaat Resultaat;
 
 // A new problem clears the verdicts; the stores stay with the result, as
-// the input's reset leaves the result store of the last run.
-void WissenRunresultaat() { Resultaat = {.Opslagen = std::move(Resultaat.Opslagen)}; }
+// the input's reset leaves the result store of the last run, and so does the
+// name of the last report.
+void WissenRunresultaat() { Resultaat = {.Rapportnaam = std::move(Resultaat.Rapportnaam), .Opslagen = std::move(Resultaat.Opslagen)}; }
 [[maybe_unused]] const bool RunresultaatAangemeld = AanmeldenRuntoestandWisser(&WissenRunresultaat);
 
 const RESULTAAT& Knoopopslag(const TRunopslagen& O, TResultaatGrootheid g) {
@@ -86,6 +87,7 @@ void OvernemenRunresultaat(std::shared_ptr<const TRekenrun> Run) {
   Resultaat.AantalGlijvlakkenCulmann = Run->Opties.Culmann.AantalGlijvlakken;
   Resultaat.EvaluatiesNietMogelijk = R.AantalEvaluatiesNietMogelijk;
   Resultaat.GlijvlakFeiten = Run->Glijvlakken;
+  Resultaat.Rapportnaam = Run->Rapport.Bestandsnaam;
   // Last: the result keeps the run alive for its stores.
   const TRunopslagen* opslagen = &Run->Opslagen;
   Resultaat.Opslagen = std::shared_ptr<const TRunopslagen>(std::move(Run), opslagen);
@@ -95,6 +97,6 @@ void HerstellenRunresultaat(const TRunResultaat& Eerder) { Resultaat = Eerder; }
 
 int EvaluatiesNietMogelijk() { return Resultaat.EvaluatiesNietMogelijk; }
 
-const std::string& RapportnaamRun() { return UitvoerBestandsnaam; }
+const std::string& RapportnaamRun() { return Resultaat.Rapportnaam; }
 
 }  // namespace ormitra

@@ -79,6 +79,8 @@ struct TRunResultaat {
   int EvaluatiesNietMogelijk = 0;
   // The slip-plane plots the run made meaningful.
   TGlijvlakFeiten GlijvlakFeiten{};
+  // The name of the run's report file.
+  std::string Rapportnaam;
 
   // The node values of quantity g for pass f (1 without, 2 with partial
   // factors), combination c, wall length L and phase p, and the last node
@@ -97,7 +99,8 @@ struct TRunResultaat {
   std::shared_ptr<const TRunopslagen> Opslagen;
 };
 
-// The result of the last run; a new problem clears it but for its stores.
+// The result of the last run; a new problem clears it but for its stores
+// and its report's name.
 const TRunResultaat& Runresultaat();
 // Takes what the run Run left: the end of every run calls it (as does a test
 // that set up a run's state by hand).

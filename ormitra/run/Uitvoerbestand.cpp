@@ -20,7 +20,7 @@
 namespace ormitra {
 namespace {
 
-// The file that UitvoerBestand points to while the run owns one.
+// The report file the echo and the run write to.
 std::unique_ptr<TBestandUitvoer>& EigenUitvoer() {
   static std::unique_ptr<TBestandUitvoer> uitvoer;
   return uitvoer;
@@ -187,7 +187,7 @@ void TBestandUitvoer::SchrijvenRegel(std::string_view regel) {
   // user's own text that happens to read "NAN" never stops a run.
   if (NietEindigeGetallen != nietEindigGezien_) {
     nietEindigGezien_ = NietEindigeGetallen;
-    if (auto grootheid = NietEindigeGrootheid(regel)) throw TNietEindigeUitkomst(RapportFase, std::move(*grootheid));
+    if (auto grootheid = NietEindigeGrootheid(regel)) throw TNietEindigeUitkomst(fase_ != nullptr ? *fase_ : 0, std::move(*grootheid));
   }
   buffer_ += CoderenUitvoerRegel(regel);
   buffer_ += "\r\n";
@@ -216,16 +216,16 @@ void TBestandUitvoer::Verwerpen() {
   open_ = openHouden_ = false;
 }
 
-void OpenenUitvoerBestand(const std::string& Bestandsnaam, bool Toevoegen, bool RunVolgt) {
+TBestandUitvoer& OpenenUitvoerBestand(const std::string& Bestandsnaam, bool Toevoegen, bool RunVolgt) {
   auto& eigen = EigenUitvoer();
-  if (UitvoerBestand == eigen.get()) UitvoerBestand = nullptr;
   // The run goes on with the file its echo kept.
   if (!(Toevoegen && eigen != nullptr && eigen->Hervatten(Bestandsnaam))) {
     eigen = std::make_unique<TBestandUitvoer>();
     eigen->Openen(Bestandsnaam, Toevoegen);
   }
   if (RunVolgt) eigen->OpenHoudenNaSluiten();
-  UitvoerBestand = eigen.get();
+  eigen->FaseVolgen(nullptr);
+  return *eigen;
 }
 
 bool BeeindigenUitvoerBestand() {
@@ -235,6 +235,7 @@ bool BeeindigenUitvoerBestand() {
   // stop leaves does; one kept by an echo whose run never went on is none.
   if (eigen->IsOpen()) eigen->Sluiten();
   eigen->Verwerpen();
+  eigen->FaseVolgen(nullptr);
   return eigen->Vastgelegd();
 }
 

@@ -88,12 +88,17 @@ class TBestandUitvoer : public TUitvoerBestand {
   void Sluiten() override;
   // The run's end stamped through the run services.
   void Afgerond() override;
+  // The phase number of the run that writes here, which a line that cannot be
+  // written names (TNietEindigeUitkomst); none: 0. It must outlive the
+  // writing: a new opening and the end of the file forget it.
+  void FaseVolgen(const int* Fase) { fase_ = Fase; }
 
  private:
   void Legen();
   [[noreturn]] void Falen(const platform::BestandFout& e);
 
   std::unique_ptr<platform::TijdelijkBestand> bestand_;
+  const int* fase_ = nullptr;
   std::string naam_, buffer_, fout_, reden_;
   unsigned long nietEindigGezien_ = 0;
   bool open_ = false, openHouden_ = false, mislukt_ = false, vastgelegd_ = false;
@@ -103,14 +108,14 @@ class TBestandUitvoer : public TUitvoerBestand {
 // is on, else Windows-1252; without the line end.
 std::string CoderenUitvoerRegel(std::string_view utf8);
 
-// Opens the run's report file and makes it the engine's UitvoerBestand: the
-// echo creates it (Toevoegen false), the run reopens it for appending.
+// Opens the program's one report file, the sink that the echo and then the
+// run write to: the echo creates it (Toevoegen false), the run reopens it
+// for appending and makes it its report's sink.
 // With RunVolgt the echo's close keeps the file unfinished under its
 // temporary name and the run's reopening goes on with it: the report takes
 // the place of an earlier one only when the run closes it. Throws
-// TUitvoerFout when the file cannot be opened. UitvoerBestandsnaam stays the
-// caller's (the stand-alone echo has a name of its own).
-void OpenenUitvoerBestand(const std::string& Bestandsnaam, bool Toevoegen, bool RunVolgt = false);
+// TUitvoerFout when the file cannot be opened.
+TBestandUitvoer& OpenenUitvoerBestand(const std::string& Bestandsnaam, bool Toevoegen, bool RunVolgt = false);
 
 // Ends the run's own report file: one still open is closed and put in
 // place; one kept unfinished by an echo, or one whose writing failed, is

@@ -13,7 +13,7 @@ namespace ormitra::teststeun {
 namespace {
 
 const Aanmelding engineDeel([](Beginstand& b) {
-  b.Onthouden(MKappaStijfheid, UitvoerBestand, UitvoerBestandsnaam);
+  b.Onthouden(MKappaStijfheid);
   // The run's state.
   b.Onthouden(UitvoerAfgesloten, LengteVariant, FoutcodeMKappa, AantalKnopen, KnoopAfstand);
 });

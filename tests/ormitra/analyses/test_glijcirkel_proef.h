@@ -21,6 +21,7 @@
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "platform/Koppeling.h"
 #include "tests/support/Golden.h"
@@ -41,14 +42,16 @@ class AnalyseProef : public ::testing::Test {
     rapport = {};
     getoond.clear();
     opname.meldingen.clear();
-    UitvoerBestand = &rapport;
-    UitvoerBestandsnaam = "proef.ormrep";
     LengteVariant = 1;
     Rekeninvoer.Wand.LengteWand = 10;
     VulRekeninvoer();
   }
+  // Points the report of Run to the memory report.
+  void MetRapport(TRekenrun& Run) {
+    Run.Rapport.Uitvoer = &rapport;
+    Run.Rapport.Bestandsnaam = "proef.ormrep";
+  }
   void TearDown() override {
-    UitvoerBestand = nullptr;
     UitvoerAfgesloten = false;
     RTFUitvoer = true;
   }

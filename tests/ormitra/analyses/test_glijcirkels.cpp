@@ -117,6 +117,10 @@ double BishopReferentie(const TProfiel& p, double d, double Yc, double R, double
 
 class SlipCircles : public proef::AnalyseProef {
  protected:
+  void SetUp() override {
+    AnalyseProef::SetUp();
+    MetRapport(*rekenrun);
+  }
   // The run whose critical circles the analysis stores.
   std::unique_ptr<TRekenrun> rekenrun = std::make_unique<TRekenrun>();
   TKritiekeGlijcirkel& KritiekeGlijcirkel = rekenrun->Toestand.KritiekeGlijcirkel;

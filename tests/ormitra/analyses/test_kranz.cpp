@@ -74,6 +74,7 @@ class Kranz : public proef::AnalyseProef {
  protected:
   void SetUp() override {
     AnalyseProef::SetUp();
+    MetRapport(Run);
     // Run options that the cases change.
     Rekenrun->Opties.PhiCReductie = false;
     Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;

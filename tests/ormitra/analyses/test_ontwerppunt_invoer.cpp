@@ -136,7 +136,7 @@ TEST(RandomVariables, ZeroFrictionAngleStopsWithAMessage) {
   TRekenrun& Run = *Rekenrun;
   KleinProject();
   Rekeninvoer.Grondlagen.PhiRechts[1][1] = 0;
-  ProefRapport r;
+  ProefRapport r(Run);
   auto L = std::make_unique<TStochastenLijst>();
   bool Gestopt = false;
   StochastenVerzamelen(Run, *L, Gestopt);
@@ -370,7 +370,7 @@ TEST(RandomVariables, TablesOfTheMechanism) {
   A->Mechanisme = MechanismeBuiging;
   A->Weerstand = 700, A->Belasting = 250.5;
   ProefRapport r;
-  StochastenTabellen(*A, 1);
+  StochastenTabellen(r.Run, *A, 1);
   const std::vector<std::string> verwacht = {
       "SOILDATA",
       "",
@@ -434,7 +434,7 @@ TEST(RandomVariables, EachSoilRowUnderItsOwnLayer) {
     for (int k = 1; k <= 2; ++k) A->Lijst.Stochast[k].NormaalSpreiding = 99;
     A->Mechanisme = MechanismeGrond;
     ProefRapport r;
-    StochastenTabellen(*A, 1);
+    StochastenTabellen(r.Run, *A, 1);
     std::vector<std::string> rijen;
     for (const std::string& regel : r.uit.regels)
       if (regel.find("Phi") != std::string::npos || regel.find("Coh") != std::string::npos) rijen.push_back(regel);
@@ -447,7 +447,7 @@ TEST(RandomVariables, EachSoilRowUnderItsOwnLayer) {
 TEST(RandomVariables, MostCriticalMechanismInOneParagraph) {
   ProefRapport r;
   RTFUitvoer = true;
-  SchrijvenMeestKritiekMechanisme(MechanismeBuiging, 1.5e-3, {});
+  SchrijvenMeestKritiekMechanisme(r.Run, MechanismeBuiging, 1.5e-3, {});
   ASSERT_EQ(r.uit.regels.size(), 5u);
   EXPECT_EQ(r.uit.regels[2],
             "\\par The most critical mechanism is:\\plain\\f3\\fs20\\cf3\\b  Sheet pile wall collapses by bending");
@@ -460,12 +460,12 @@ TEST(RandomVariables, MostCriticalMechanismListsThoseWithoutBeta) {
   ProefRapport r;
   Reeks<bool, 1, 3> zonder{};
   zonder[MechanismeGrond] = zonder[MechanismeAnkers] = true;
-  SchrijvenMeestKritiekMechanisme(MechanismeBuiging, 1.5e-3, zonder);
+  SchrijvenMeestKritiekMechanisme(r.Run, MechanismeBuiging, 1.5e-3, zonder);
   EXPECT_EQ(r.uit.regels[r.uit.regels.size() - 2],
             "Without a reliability index: Construction collapses by rupture of the soil, Collapse of the anchor(s)");
   r.uit.regels.clear();
   zonder[MechanismeBuiging] = true;
-  SchrijvenMeestKritiekMechanisme(0, 0, zonder);
+  SchrijvenMeestKritiekMechanisme(r.Run, 0, 0, zonder);
   EXPECT_EQ(r.Aantal(987), 0);
   EXPECT_EQ(r.Aantal(6904), 1);
   EXPECT_EQ(r.Aantal(6905), 1);
@@ -518,7 +518,7 @@ TEST(RandomVariables, TransformOfANonNormalVariable) {
   ASSERT_TRUE(L->Toevoegen(s));
   L->Stochast[1].OntwerpWaarde = 1.3;
   bool Gestopt = true;
-  VerdelingenTransformeren(*L, 0, Gestopt);
+  VerdelingenTransformeren(nullptr, *L, 0, Gestopt);
   ASSERT_FALSE(Gestopt);
   // The equivalent normal has the distribution's exceedance and density at
   // x: Q = exp(-(1.3 / 2)^1.5) and f = (1.5 / 2) (1.3 / 2)^0.5 Q.
@@ -529,14 +529,14 @@ TEST(RandomVariables, TransformOfANonNormalVariable) {
   EXPECT_NEAR(StandaardNormaleDichtheid(z) / t.NormaalSpreiding, f, 1e-14);
 
   L->Stochast[1].OntwerpWaarde = -0.5;
-  VerdelingenTransformeren(*L, 0, Gestopt);
+  VerdelingenTransformeren(nullptr, *L, 0, Gestopt);
   EXPECT_FALSE(Gestopt);
 
   // A uniform level with a >= b: the parameter report names it.
   ProefRapport r;
   L->Stochast[1].Verdeling = 8;
   L->Stochast[1].A = 2, L->Stochast[1].B = 2;
-  VerdelingenTransformeren(*L, 0, Gestopt);
+  VerdelingenTransformeren(&r.Run, *L, 0, Gestopt);
   EXPECT_TRUE(Gestopt);
   EXPECT_EQ(r.Aantal(935), 1);
   EXPECT_EQ(r.Aantal(943), 1);
@@ -680,7 +680,7 @@ class ReliabilityRun : public ::testing::Test {
 };
 
 TEST_F(ReliabilityRun, AllMechanismsWithReportAndRestoredInput) {
-  ProefRapport r;
+  ProefRapport r(*Rekenrun);
   int Evaluaties = 0;
   bool Gestopt = true;
   AfdaBerekening(*Rekenrun, Gestopt, LineaireZ(Evaluaties));
@@ -722,7 +722,7 @@ TEST_F(ReliabilityRun, AllMechanismsWithReportAndRestoredInput) {
 TEST_F(ReliabilityRun, InputRestoredAfterStopAndError) {
   for (bool Gooien : {false, true}) {
     SCOPED_TRACE(Gooien ? "error" : "stop");
-    ProefRapport r;
+    ProefRapport r(*Rekenrun);
     int Evaluaties = 0;
     bool Gestopt = false;
     if (Gooien) {
@@ -745,7 +745,7 @@ TEST_F(ReliabilityRun, InputRestoredAfterStopAndError) {
 TEST_F(ReliabilityRun, OneMechanism) {
   Kansinstellingen.BezwijkMechanisme = 2;
   Wijzigen();
-  ProefRapport r;
+  ProefRapport r(*Rekenrun);
   ASSERT_TRUE(Rekenen());
   EXPECT_EQ(r.Aantal(986), 1);
   EXPECT_EQ(r.Aantal(975), 1);
@@ -762,7 +762,7 @@ TEST_F(ReliabilityRun, WithoutAnchorsTwoMechanisms) {
   Nullen(Verankering.AantalAnkersRechts);
   Nullen(Verankering.AantalAnkersLinks);
   Wijzigen();
-  ProefRapport r;
+  ProefRapport r(*Rekenrun);
   ASSERT_TRUE(Rekenen());
   EXPECT_EQ(r.Aantal(986), 2);
   EXPECT_EQ(std::count(r.uit.regels.begin(), r.uit.regels.end(), TekstMet(6900, {"1"})), 1);
@@ -787,7 +787,7 @@ TEST_F(ReliabilityRun, AMechanismWithoutBetaLeavesTheOthersTheirs) {
                   {"none with Beta", {MechanismeGrond, MechanismeBuiging, MechanismeAnkers}, false, 0}};
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);
-    ProefRapport r;
+    ProefRapport r(*Rekenrun);
     int Evaluaties = 0;
     const TBetrouwbaarheidsFunctie lineair = LineaireZ(Evaluaties);
     bool Gestopt = !g.gestopt;
@@ -872,7 +872,7 @@ TEST_F(ReliabilityRun, DesignPointsStandInTheRunInputOnly) {
     diensten.bij = bij.get();
     diensten.Run = run.get();
     diensten.FoutBij = FoutBij;
-    ProefRapport r;
+    ProefRapport r(*run);
     bool Gestopt = true;
     if (FoutBij) {
       EXPECT_THROW(AfdaBerekening(*run, Gestopt, diensten), platform::RekenFout);
@@ -891,7 +891,7 @@ TEST_F(ReliabilityRun, DesignPointsStandInTheRunInputOnly) {
 
 // No equilibrium at the mean values: the stability report, a stop.
 TEST_F(ReliabilityRun, NoEquilibriumAtTheMeans) {
-  ProefRapport r;
+  ProefRapport r(*Rekenrun);
   bool Gestopt = false;
   struct Vensters : TGebruikersKoppeling {
     bool gesloten = false;
@@ -917,7 +917,7 @@ TEST_F(ReliabilityRun, ACompletedRunOnABentSurfaceNotesItsSlipPlanes) {
   } gevallen[] = {{true, true, true}, {false, true, false}, {true, false, false}};
   for (const auto& g : gevallen) {
     SCOPED_TRACE(std::string(g.geknikt ? "bent" : "level") + (g.evenwicht ? ", completed" : ", stopped"));
-    ProefRapport r;
+    ProefRapport r(*Rekenrun);
     Rekenrun->Glijvlakken = {};
     Rekeninvoer.Rekenopties.GekniktMaaiveld = g.geknikt;
     int Evaluaties = 0;

@@ -2,12 +2,14 @@
 // The report of a reliability test: an open report in memory with plain
 // text, English texts, and the hook recorder for beeps and progress lines.
 
+#include <memory>
 #include <string>
 
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "platform/Koppeling.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 
 namespace ormitra {
@@ -16,15 +18,20 @@ struct ProefRapport {
   TGeheugenUitvoer uit;
   platform::OpnameKoppeling haak;
   platform::HaakBlok blok{haak};
-  ProefRapport() {
+  // The run whose report this is: the test's own, or one of the report's.
+  std::unique_ptr<TRekenrun> eigen;
+  TRekenrun& Run;
+  ProefRapport() : eigen(std::make_unique<TRekenrun>()), Run(*eigen) { Openen(); }
+  explicit ProefRapport(TRekenrun& run) : Run(run) { Openen(); }
+  void Openen() {
     TaalNummer = 2;
     TaalKeuze();
     RTFUitvoer = false;
     UitvoerAfgesloten = false;
-    UitvoerBestand = &uit;
+    Run.Rapport.Uitvoer = &uit;
   }
   ~ProefRapport() {
-    UitvoerBestand = nullptr;
+    Run.Rapport.Uitvoer = nullptr;
     UitvoerAfgesloten = false;
     RTFUitvoer = true;
   }

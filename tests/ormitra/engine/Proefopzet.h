@@ -16,6 +16,7 @@
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "platform/Koppeling.h"
 
@@ -28,15 +29,17 @@ class EngineTest : public ::testing::Test {
     TaalBasis = 20000;
     RTFUitvoer = true;
     UitvoerAfgesloten = false;
-    UitvoerBestand = &rapport;
-    UitvoerBestandsnaam = "proef.rtf";
     LengteVariant = 1;
     Wand.LengteWand = 10;
     VulRekeninvoer();
   }
-  void TearDown() override {
-    UitvoerBestand = nullptr;
-    UitvoerAfgesloten = false;
+  void TearDown() override { UitvoerAfgesloten = false; }
+
+  // Points the report of Run to the memory report.
+  TRekenrun& MetRapport(TRekenrun& Run) {
+    Run.Rapport.Uitvoer = &rapport;
+    Run.Rapport.Bestandsnaam = "proef.rtf";
+    return Run;
   }
 
   TGeheugenUitvoer rapport;

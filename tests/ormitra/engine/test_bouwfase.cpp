@@ -64,7 +64,7 @@ class PhiCReduction : public EngineTest {
 
   void DoorrekenenFasen() { proef::DoorrekenenFasen(Run, {}, &diensten); }
 
-  TRekenrun& Run = *rekenrun;
+  TRekenrun& Run = MetRapport(*rekenrun);
 
   void SetUp() override {
     EngineTest::SetUp();
@@ -183,6 +183,7 @@ TEST_F(EngineTest, ReducingTo0Point001StopsWithAMessage) {
   Rekeninvoer.Grondlagen.AantalLagenLinks[1] = Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 0;
   Rekeninvoer.Grondlagen.PhiLinks[1][0] = 30;
   const auto Run = std::make_unique<TRekenrun>();
+  MetRapport(*Run);
   GrondsterkteBewaren(*Run, 1);
   Run->PhiC.Factor = 0.002;
   bool stop = true;
@@ -208,7 +209,7 @@ class PhaseFailure : public EngineTest {
     Rekeninvoer.Wand.LengteKeuze = 1;
     Rekeninvoer.Wand.DamwandGekozen = true;
     Rekeninvoer.Rekenopties.HellendeWandMaaiveld = false;
-    UitvoerBestandsnaam.clear();  // no project file to read back
+    MetRapport(*rekenrun).Rapport.Bestandsnaam.clear();  // no project file to read back
   }
   std::unique_ptr<TRekenrun> rekenrun = std::make_unique<TRekenrun>();
 };
@@ -324,7 +325,7 @@ TEST_F(PhaseFailure, TheInputIsLeftToTheRunNotReadFromTheProjectFile) {
   WegschrijvenProjectBestand((map / "project.ormjob").string(), fout);
   ASSERT_FALSE(fout);
   Rekeninvoer.Wand.LengteWand = 3;
-  UitvoerBestandsnaam = (map / "project.ormrep").string();
+  rekenrun->Rapport.Bestandsnaam = (map / "project.ormrep").string();
   BouwfaseMislukt(*rekenrun, 1, TFaseReden::Stelsel);
   EXPECT_EQ(Rekeninvoer.Wand.LengteWand, 3);
   EXPECT_TRUE(UitvoerAfgesloten);  // the report of the run is finished

@@ -101,7 +101,7 @@ class CulmannWedge : public EngineTest {
   std::vector<std::string>& foutlijst = vensters.foutlijst;
   // The run whose stores the analyses fill.
   std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
-  TRekenrun& Run = *Rekenrun;
+  TRekenrun& Run = MetRapport(*Rekenrun);
   TRunopslagen& O = Rekenrun->Opslagen;
 };
 

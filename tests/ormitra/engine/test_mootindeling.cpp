@@ -45,7 +45,7 @@ class NodeLayout : public proef::EngineTest {
     EXPECT_LE(n(), MaxKnoop);
   }
   TRekenrun Run;
-  FaseRekenToestand T{Run};
+  FaseRekenToestand T{MetRapport(Run)};
   bool gestopt = true, onmogelijk = true;
 };
 

@@ -1,5 +1,5 @@
 // The wall length that heads a block of the report: in the exponent format
-// the lengths of a series must stay apart.
+// the lengths of a series must stay apart. Each run writes to its own report.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,6 +8,9 @@
 
 #include "Proefopzet.h"
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/engine/Rekenrun.h"
+#include "ormitra/model/GebruikersKoppeling.h"
+#include "platform/Koppeling.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Rekeninvoer.h"
 
@@ -28,16 +31,19 @@ class WallLengthText : public EngineTest {
 
   // The texts of every length of the series Start, Start + Stap, ...
   // (Extra lengths after the first), by kind Soort.
-  static std::vector<std::string> Teksten(double Start, double Stap, int Extra, int Soort) {
+  std::vector<std::string> Teksten(double Start, double Stap, int Extra, int Soort) {
     Rekeninvoer.Wand.LengteKeuze = 2;
     Rekeninvoer.Wand.StartLengteWand = Start;
     Rekeninvoer.Wand.DeltaLengteWand = Stap;
     Rekeninvoer.Wand.AantalLengten = Extra;
     std::vector<std::string> uit;
     Rekeninvoer.Wand.LengteWand = Start;
-    for (int k = 0; k <= Extra; ++k, Rekeninvoer.Wand.LengteWand += Stap) uit.push_back(WandlengteTekst(Soort, Soort));
+    for (int k = 0; k <= Extra; ++k, Rekeninvoer.Wand.LengteWand += Stap) uit.push_back(WandlengteTekst(*Rekenrun, Soort, Soort));
     return uit;
   }
+
+  // The run whose wall length is written.
+  const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
 
  private:
   int formaat_ = 0;
@@ -75,12 +81,42 @@ TEST_F(WallLengthText, ASeriesPrintsEveryLengthToItsMillimetre) {
 TEST_F(WallLengthText, OneLengthAndTheOtherFormatsAreFormattedAsAnyNumber) {
   Rekeninvoer.Wand.LengteKeuze = 1;
   Rekeninvoer.Wand.LengteWand = 20.5;
-  EXPECT_EQ(WandlengteTekst(8, 8), FormaterenGetal(20.5, 8, 8, 3));
+  EXPECT_EQ(WandlengteTekst(*Rekenrun, 8, 8), FormaterenGetal(20.5, 8, 8, 3));
   for (int formaat : {1, 2}) {
     NumeriekeInstellingen.UitvoerNumeriekFormaat = formaat;
     Teksten(20.5, 0.5, 2, 8);
-    EXPECT_EQ(WandlengteTekst(8, 8), FormaterenGetal(Rekeninvoer.Wand.LengteWand, 8, 8, 3));
+    EXPECT_EQ(WandlengteTekst(*Rekenrun, 8, 8), FormaterenGetal(Rekeninvoer.Wand.LengteWand, 8, 8, 3));
   }
+}
+
+// Two runs each write to the sink their start gave them: a line of one, a
+// report one holds back or one it finished never shows in the other's.
+TEST(RunReport, EachRunWritesToItsOwnSink) {
+  struct TVensters : TGebruikersKoppeling {
+    std::vector<std::string> getoond;
+    void TonenUitvoer(const std::string& naam) override { getoond.push_back(naam); }
+  } vensters;
+  platform::HaakBlok blok(vensters);
+  UitvoerAfgesloten = false;
+  const auto A = std::make_unique<TRekenrun>(), B = std::make_unique<TRekenrun>();
+  TGeheugenUitvoer a, b;
+  A->Rapport.Uitvoer = &a, A->Rapport.Bestandsnaam = "a.ormrep";
+  B->Rapport.Uitvoer = &b, B->Rapport.Bestandsnaam = "b.ormrep";
+  SchrijvenUitvoerRegel(*A, "a1");
+  B->Rapport.Stil = true;
+  SchrijvenUitvoerRegel(*B, "b held back");
+  SluitenEnTonenUitvoer(*B);
+  SchrijvenUitvoerRegel(*A, "a2");
+  B->Rapport.Stil = false;
+  SchrijvenUitvoerRegel(*B, "b1");
+  EXPECT_EQ(a.regels, (std::vector<std::string>{"a1", "a2"}));
+  EXPECT_EQ(b.regels, (std::vector<std::string>{"b1"}));
+  EXPECT_FALSE(b.gesloten);
+  SluitenEnTonenUitvoer(*A);
+  EXPECT_TRUE(a.gesloten);
+  EXPECT_FALSE(b.gesloten);
+  EXPECT_EQ(vensters.getoond, (std::vector<std::string>{"a.ormrep"}));
+  UitvoerAfgesloten = false;
 }
 
 }  // namespace

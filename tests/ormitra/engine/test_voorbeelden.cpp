@@ -48,7 +48,7 @@ class ExampleRun : public EngineTest, public ::testing::WithParamInterface<void 
   ormitra::test::TijdelijkeMap map_{"ormitra-voorbeeld"};
   fs::path vorige_;
   std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
-  TRekenrun& Run = *Rekenrun;
+  TRekenrun& Run = MetRapport(*Rekenrun);
 };
 
 // The break-off criterion of the last pass, from the phase's progress lines.

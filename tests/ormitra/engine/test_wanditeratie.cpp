@@ -66,7 +66,7 @@ class BeamTest : public EngineTest {
 
   // The run the phases are computed in.
   const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
-  TRekenrun& Run = *Rekenrun;
+  TRekenrun& Run = MetRapport(*Rekenrun);
   void Rekenen() {
     DoorrekenenFasen(*Rekenrun);
     ASSERT_FALSE(Rekenrun->FaseEinde.Gestopt());
@@ -437,7 +437,7 @@ TEST(PassError, LargestChangeAsAPlainScanFindsIt) {
 class IterationPasses : public EngineTest {
  protected:
   TRekenrun Run;
-  FaseRekenToestand T{Run};
+  FaseRekenToestand T{MetRapport(Run)};
   PasUitkomst Pas(double fout, int limiet = IteratieLimiet) {
     ++T.CriteriumTeller;
     ++T.IteratieNummer;
@@ -512,7 +512,7 @@ TEST_F(IterationPasses, DiaphragmWallIsLaboriousOnlyLater) {
 TEST_F(EngineTest, StopBlockNoStability) {
   const auto Rekenrun = std::make_unique<TRekenrun>();
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
-  SchrijvenStopBlok(*Rekenrun, StopBlok::GeenStabiliteit, 3);
+  SchrijvenStopBlok(MetRapport(*Rekenrun), StopBlok::GeenStabiliteit, 3);
   ASSERT_EQ(rapport.regels.size(), 9u);
   EXPECT_EQ(rapport.regels[1], CourierRun(14, true, KleurRood) + RapportTekst(844) + "3");
   EXPECT_EQ(rapport.regels[5], CourierRun(10, false, KleurRood) +

@@ -112,8 +112,10 @@ TEST_F(Water, SectionAtDepth) {
 }
 
 TEST_F(Water, QuickSandWarning) {
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = MetRapport(*Rekenrun);
   double spanning = -3;
-  WaarschuwingDrijfzand(17, 4, spanning);
+  WaarschuwingDrijfzand(Run, 17, 4, spanning);
   EXPECT_EQ(spanning, 0);
   const std::vector<std::string> verwacht = {
       "\\par ",
@@ -125,7 +127,7 @@ TEST_F(Water, QuickSandWarning) {
   rapport.regels.clear();
   UitvoerAfgesloten = true;
   spanning = -1;
-  WaarschuwingDrijfzand(1, 1, spanning);
+  WaarschuwingDrijfzand(Run, 1, 1, spanning);
   EXPECT_TRUE(rapport.regels.empty());
   EXPECT_EQ(spanning, 0);
 }

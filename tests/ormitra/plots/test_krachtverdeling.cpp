@@ -119,7 +119,7 @@ std::pair<double, double> RapportMinimumMoment(const std::string& rapport, int p
 
 TEST_F(ForcePlotTest, MomentOfPhaseTwoMeetsTheReport) {
   BerekenenEenvoudig();
-  const auto [moment, diepte] = RapportMinimumMoment(UitvoerBestandsnaam, 2);
+  const auto [moment, diepte] = RapportMinimumMoment(RapportnaamRun(), 2);
   ASSERT_FALSE(std::isnan(moment));
   auto v = Openen();
   // Classic coefficients: neither the factor nor the combination choice.
@@ -219,7 +219,7 @@ TEST_F(ForcePlotTest, MemoExtremesMeetTheReportInEveryPhaseOfEveryExample) {
     MainForm.Databestand = project;
     InstallerenRekenHaken();
     ASSERT_EQ(StartenBerekening(InvoerRecords, {project}), TRekenUitkomst::Voltooid);
-    const std::vector<RapportBlok> blokken = RapportBlokken(UitvoerBestandsnaam);
+    const std::vector<RapportBlok> blokken = RapportBlokken(RapportnaamRun());
     auto v = Openen();
     std::set<std::pair<int, bool>> gezien;
     int vergeleken = 0;

@@ -75,7 +75,7 @@ TEST_F(ResultPlotNodes, EveryCurvePointIsTheNodeTheReportShows) {
                                                      [&] { EurocodeInstellingen.OntwerpMethode = benadering; }));
     ASSERT_FALSE(Wand.DamwandGekozen);
     const test::TKnoopTabellen rapport =
-        test::KnoopTabellenRapport(golden::Regels(golden::LezenRapport(UitvoerBestandsnaam, map_)));
+        test::KnoopTabellenRapport(golden::Regels(golden::LezenRapport(RapportnaamRun(), map_)));
     ASSERT_EQ(rapport.size(), static_cast<std::size_t>(AantalBouwfasen * (benadering == 1 ? 3 : 2)));
 
     auto v = std::make_unique<TVelstoPlotKrachtsVerdeling1>();

@@ -30,7 +30,6 @@ class TVoorbeeldMapProef : public ::testing::Test {
   void TearDown() override {
     std::filesystem::current_path(vorige_);
     ProefDiensten().Klok = nullptr;
-    UitvoerBestand = nullptr;
     VastleggenInstellingen();
   }
 

@@ -165,13 +165,11 @@ class Calculation : public ::testing::Test {
     Peilen.Grondwaterstand[2][1] = 3;  // a lower and a higher water level in every phase
     Opname.clear();
     StopBijStap = -1;
-    UitvoerBestand = nullptr;
     UitvoerAfgesloten = false;
     BouwfaseBerekenenRoutine = &Opnemen;
   }
   void TearDown() override {
     BouwfaseBerekenenRoutine = vorigeRoutine_;
-    UitvoerBestand = nullptr;
   }
 
   // Sets the kind of run and the factors, and notes what the recorder
@@ -350,7 +348,7 @@ TEST_F(Calculation, CoefficientErrorStopsBothRunsAndClosesTheReport) {
       Peilen.MaaiveldHellingLinks[1] = 40;
       const std::string voor = InvoerTekst();
       TGeheugenUitvoer rapport;
-      UitvoerBestand = &rapport;
+      Rekenrun->Rapport.Uitvoer = &rapport;
       bool stop = false;
       Uitvoeren(g, stop);
       EXPECT_TRUE(stop);

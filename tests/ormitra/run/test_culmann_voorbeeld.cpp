@@ -91,7 +91,7 @@ class CulmannExample : public testprojecten::TVoorbeeldMapProef {
     Fasen = 0;
     BouwfaseBerekenenRoutine = &BerekenenEnToetsen;
     EXPECT_EQ(StartenBerekening(InvoerRecords, {project}), TRekenUitkomst::Voltooid);
-    return golden::LezenRapport(UitvoerBestandsnaam, map_);
+    return golden::LezenRapport(RapportnaamRun(), map_);
   }
 
   platform::OpnameKoppeling opname;

@@ -18,6 +18,7 @@
 
 #include "Projecten.h"
 #include "VoorbeeldMap.h"
+#include "ormitra/run/Runuitkomst.h"
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/BouwfaseMislukt.h"
 #include "ormitra/engine/FaseEinde.h"
@@ -75,7 +76,7 @@ class WallVerdict : public testprojecten::TVoorbeeldMapProef {
   }
 
   // The lines of the plain-text report of the last run.
-  std::vector<std::string> Rapport() const { return golden::Regels(golden::LezenRapport(UitvoerBestandsnaam, map_)); }
+  std::vector<std::string> Rapport() const { return golden::Regels(golden::LezenRapport(RapportnaamRun(), map_)); }
 
   // The phi-c reduction the start dialog hands the next run.
   bool phiC_ = false;

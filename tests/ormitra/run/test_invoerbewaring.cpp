@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "Projecten.h"
+#include "ormitra/run/Runuitkomst.h"
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/BouwfaseMislukt.h"
 #include "ormitra/engine/Peilen.h"
@@ -202,7 +203,6 @@ class RunKeepsInput : public ::testing::Test {
     testprojecten::ProefDiensten().Klok = nullptr;
     BouwfaseBerekenenRoutine = &BouwfaseBerekenen;
     Onderbreking.Waarnemer = nullptr;
-    UitvoerBestand = nullptr;
     testprojecten::VastleggenInstellingen();
   }
 
@@ -312,7 +312,7 @@ TEST_F(RunKeepsInput, ACantileverWithDatumLevelsStoppedInTheFactoredPassKeepsIts
   EXPECT_EQ(Peilen.MaaiveldLinks[4], maaiveld);
   EXPECT_EQ(Peilen.Grondwaterstand[1][4], water);
   EXPECT_EQ(ProjectbestandTekst(), voor);
-  const std::string rapport = UitvoerBestandsnaam;
+  const std::string rapport = RapportnaamRun();
   std::string eerste;
   {
     std::ifstream in(rapport, std::ios::binary);
@@ -485,7 +485,7 @@ TEST_F(RunKeepsInput, ARunComputesFromTheInputItWasHandedWhateverTheRecordsHoldA
   platform::OpnameKoppeling opname;
   platform::HaakBlok blok(opname);
   const auto rapport = [] {
-    std::ifstream in(UitvoerBestandsnaam, std::ios::binary);
+    std::ifstream in(RapportnaamRun(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   };
   const TRekenUitkomst uitkomst = StartenBerekening(InvoerRecords, {MainForm.Databestand});

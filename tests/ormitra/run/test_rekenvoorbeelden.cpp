@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "../engine/Fasenloop.h"
+#include "ormitra/run/Runuitkomst.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "tests/support/Golden.h"
 #include "Projecten.h"
@@ -130,7 +131,6 @@ class WorkedExamples : public ::testing::Test {
     testprojecten::ProefDiensten().Klok = nullptr;
     testprojecten::ProefDiensten().PhiCToets = nullptr;
     BouwfaseBerekenenRoutine = &BouwfaseBerekenen;
-    UitvoerBestand = nullptr;
     testprojecten::VastleggenInstellingen();
   }
 
@@ -184,7 +184,7 @@ class WorkedExamples : public ::testing::Test {
     BouwfaseBerekenenRoutine = Routine;
     EXPECT_EQ(StartenBerekening(InvoerRecords, {MainForm.Databestand, phiC_}), verwacht);
     EXPECT_EQ(ProjectbestandTekst(), invoer) << "the run changed the input";
-    return golden::LezenRapport(UitvoerBestandsnaam, map_);
+    return golden::LezenRapport(RapportnaamRun(), map_);
   }
 
   // The lines of the plain report of the reliability example with all
@@ -1557,7 +1557,7 @@ TEST_F(WorkedExamples, AFullDiskKeepsTheEarlierReportAndTableAndNamesTheReason) 
   const std::string csv = (map_ / "results.csv").string();
   OpslaanResultaatCsv(Runresultaat(), csv);
   const std::string tabel = golden::Lezen(csv);
-  const std::string rapport = UitvoerBestandsnaam;
+  const std::string rapport = RapportnaamRun();
 
   struct Geval {
     long long ruimte;

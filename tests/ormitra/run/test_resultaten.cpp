@@ -51,12 +51,11 @@ class Results : public ::testing::Test {
       Run.Krachten.VloeispanningMoot[n] = 200;
       Run.Knoop.Knopen.GrondToestandLinks[n] = Run.Knoop.Knopen.GrondToestandRechts[n] = u'-';
     }
-    UitvoerBestand = &rapport;
-    UitvoerBestandsnaam = "project.ormrep";
+    Run.Rapport.Uitvoer = &rapport;
+    Run.Rapport.Bestandsnaam = "project.ormrep";
     UitvoerAfgesloten = false;
   }
   void TearDown() override {
-    UitvoerBestand = nullptr;
     testprojecten::VastleggenInstellingen();
   }
 

@@ -28,6 +28,7 @@
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/run/EchoInvoer.h"
 #include "ormitra/run/Uitvoerbestand.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "platform/Koppeling.h"
 #include "tests/support/TijdelijkeMap.h"
 
@@ -47,7 +48,6 @@ class OutputFile : public ::testing::Test {
   }
   void TearDown() override {
     fs::current_path(vorige_);
-    UitvoerBestand = nullptr;
     testprojecten::VastleggenInstellingen();
   }
   ormitra::test::TijdelijkeMap map_{"ormitra-uitvoer"};
@@ -96,8 +96,10 @@ TEST_F(OutputFile, LinesEndInCrLfAndTheRunAppendsToTheEcho) {
   // A run's echo leaves the document open for the results.
   EXPECT_EQ(echo.find("\\par }"), std::string::npos);
   // The run reopens it, the engine appends through the sink and ends it.
-  UitvoerBestandsnaam = naam;
-  OpenenUitvoerBestand(naam, true);
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
+  Run.Rapport.Bestandsnaam = naam;
+  Run.Rapport.Uitvoer = &OpenenUitvoerBestand(naam, true);
   UitvoerAfgesloten = false;
   struct Vensters : TGebruikersKoppeling {
     std::string getoond;
@@ -105,8 +107,8 @@ TEST_F(OutputFile, LinesEndInCrLfAndTheRunAppendsToTheEcho) {
   } vensters;
   {
     platform::HaakBlok vensterBlok(vensters);
-    SchrijvenUitvoerRegel("\\par }");
-    SluitenEnTonenUitvoer();
+    SchrijvenUitvoerRegel(Run, "\\par }");
+    SluitenEnTonenUitvoer(Run);
   }
   const std::string& getoond = vensters.getoond;
   EXPECT_EQ(Lezen(naam), echo + "\\par }\r\n");
@@ -334,19 +336,19 @@ TEST(NonFiniteValues, TheLineNamesTheValue) {
 // the phase and the name. A user's own text reading "NAN" stops nothing.
 TEST_F(OutputFile, ALineWithANonFiniteValueStopsTheRunInsteadOfBeingWritten) {
   const std::string naam = (map_ / "Pit.ormrep").string();
-  OpenenUitvoerBestand(naam, false);
-  UitvoerBestand->SchrijvenRegel("Project NAN by INF");
-  RapportFase = 3;
+  TBestandUitvoer& uit = OpenenUitvoerBestand(naam, false);
+  uit.SchrijvenRegel("Project NAN by INF");
+  int fase = 3;
+  uit.FaseVolgen(&fase);
   const std::string waarde = FormatFloat("0.00", std::numeric_limits<double>::infinity());
   try {
-    UitvoerBestand->SchrijvenRegel("Max. moment: " + waarde);
+    uit.SchrijvenRegel("Max. moment: " + waarde);
     ADD_FAILURE() << "written";
   } catch (const TNietEindigeUitkomst& e) {
     EXPECT_EQ(e.Fase, 3);
     EXPECT_EQ(e.Grootheid, "Max. moment");
   }
-  UitvoerBestand->SchrijvenRegel("Project NAN by INF");
+  uit.SchrijvenRegel("Project NAN by INF");
   BeeindigenUitvoerBestand();
   EXPECT_EQ(golden::Lezen(naam), "Project NAN by INF\r\nProject NAN by INF\r\n");
-  RapportFase = 0;
 }
