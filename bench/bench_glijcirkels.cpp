@@ -67,7 +67,6 @@ void Profiel() {
 void BM_GlijcirkelsGrootsteRaster(benchmark::State& state) {
   Profiel();
   Weggooien rapport;
-  UitvoerAfgesloten = false;
   TRekenrun Run;
   Run.Rapport.Uitvoer = &rapport;
   for (auto _ : state) {

@@ -169,7 +169,7 @@ void AnkerschotKranz(TRekenrun& Run, int FaseNr, bool& Fout) {
   Fout = Run.Toestand.KranzMislukt;
 
   if (!LaatsteFase(Run, p)) return;
-  if (!PhiCNaFase(Run, p) && LaatsteLengte(Run) && !UitvoerAfgesloten) {
+  if (!PhiCNaFase(Run, p) && LaatsteLengte(Run) && !Run.Rapport.Afgesloten) {
     Regel(CN(11, KleurZwart, true) + T(823));
     if (RTFUitvoer) Regel("\\par }");
     SluitenEnTonenUitvoer(Run);

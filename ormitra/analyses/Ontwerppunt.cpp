@@ -703,7 +703,7 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
     // Where the phase wrote its own failure block that block is the report's
     // end, and the user is told its message.
     if (!A.Evenwicht) {
-      if (UitvoerAfgesloten)
+      if (Run.Rapport.Afgesloten)
         MeldenStop(Run, p);
       else
         SchrijvenStabiliteitMelding(Run);

@@ -61,7 +61,7 @@ void Afsluiten(TRekenrun& Run, int NietMogelijk) {
 }
 
 // The stop reports are written only while the report is open.
-bool RapportOpen(TRekenrun& Run) { return !UitvoerAfgesloten && Run.Rapport.Uitvoer != nullptr; }
+bool RapportOpen(TRekenrun& Run) { return !Run.Rapport.Afgesloten && Run.Rapport.Uitvoer != nullptr; }
 
 std::string NaamVerdeling(int Code) { return Code >= 2 && Code <= 9 ? M(935 + Code) : std::string(); }
 

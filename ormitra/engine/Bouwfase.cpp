@@ -369,7 +369,7 @@ void GrondsterkteReduceren(TRekenrun& Run, int FaseNr, bool& Stop) {
   // of the reduction, told in place of its phi-c section. It is no end of the
   // run: a series goes on with its next length, the factored passes of
   // design approaches follow, and only the run's end finishes the report.
-  if (!UitvoerAfgesloten) {
+  if (!Run.Rapport.Afgesloten) {
     platform::Haak().Piepen(platform::PiepSoort::Fout);
     const std::string alinea = RTFNieuweAlinea();
     SchrijvenUitvoerRegel(Run, alinea);

@@ -26,7 +26,7 @@ void SchrijvenEindeBerekening(TRekenrun& Run) {
 
 void SchrijvenStopBlok(TRekenrun& Run, StopBlok Blok, int FaseNr) {
   // With the report finished the message is still kept for the user.
-  if (!UitvoerAfgesloten && !Run.Rapport.Stil) platform::Haak().Piepen(platform::PiepSoort::Fout);
+  if (!Run.Rapport.Afgesloten && !Run.Rapport.Stil) platform::Haak().Piepen(platform::PiepSoort::Fout);
   std::string oorzaak;
   if (Blok == StopBlok::Zwevend) {
     const bool rechts = Rekeninvoer.Peilen.MaaiveldRechts[FaseNr] >= Rekeninvoer.Wand.LengteWand;
@@ -77,7 +77,7 @@ void BouwfaseMisluktOorzaak(TRekenrun& Run, int FaseNr, const std::string& Oorza
     if (!oorzaak.empty() && oorzaak.back() != '.' && oorzaak.back() != '!') oorzaak += '.';
     oorzaak += " " + later;
   }
-  if (UitvoerAfgesloten) return SchrijvenStopMelding(Run, FaseNr, oorzaak);
+  if (Run.Rapport.Afgesloten) return SchrijvenStopMelding(Run, FaseNr, oorzaak);
   Run.Toestand.BouwfaseGeslaagd = false;
   const std::string alinea = RTFNieuweAlinea();
   const TRapportRegels Regel{Run};

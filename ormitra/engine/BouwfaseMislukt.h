@@ -12,7 +12,7 @@ namespace ormitra {
 struct TRekenrun;
 
 // Writes the closing lines ("***  End of the calculation") and finishes the
-// report: closed, end time stamped, shown, UitvoerAfgesloten set.
+// report: closed, end time stamped, shown, marked finished.
 void SchrijvenEindeBerekening(TRekenrun& Run);
 
 // The three stop blocks of the wall iteration; each starts with the error

@@ -246,7 +246,7 @@ Verdeling Verdelen(const TPeilLijst& lijst, double m, const double* momenten, in
 // the toe (with the phase it belongs to), or levels without a division.
 void SchrijvenOnmogelijk(TRekenrun& Run, const TPeilHerkomst* OnderTeen, double Diepte, double L) {
   // With the report finished the message is still kept for the user.
-  if (!UitvoerAfgesloten) platform::Haak().Piepen(platform::PiepSoort::Fout);
+  if (!Run.Rapport.Afgesloten) platform::Haak().Piepen(platform::PiepSoort::Fout);
   if (OnderTeen == nullptr) return SchrijvenStopBlokMelding(Run, Run.Rapport.Fase, ResourceLocalizer::GetString(6779));
   SchrijvenStopBlokMelding(Run, OnderTeen->fase, TekstMet(6768, {PeilNaam(*OnderTeen), Meters(Diepte), Meters(L)}));
 }

@@ -16,19 +16,19 @@ namespace ormitra {
 
 void SchrijvenUitvoerRegel(TRekenrun& Run, std::string_view regel) {
   const TRapportstaat& R = Run.Rapport;
-  if (UitvoerAfgesloten || R.Uitvoer == nullptr || R.Stil) return;
+  if (R.Afgesloten || R.Uitvoer == nullptr || R.Stil) return;
   R.Uitvoer->SchrijvenRegel(regel);
 }
 
 void SluitenEnTonenUitvoer(TRekenrun& Run) {
-  const TRapportstaat& R = Run.Rapport;
+  TRapportstaat& R = Run.Rapport;
   if (R.Stil) return;
   if (R.Uitvoer != nullptr) {
     R.Uitvoer->Sluiten();
     R.Uitvoer->Afgerond();
   }
   Gebruiker().TonenUitvoer(R.Bestandsnaam);
-  UitvoerAfgesloten = true;
+  R.Afgesloten = true;
 }
 
 bool LaatsteLengte(TRekenrun& Run) {

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "ormitra/engine/Runtoestand.h"  // UitvoerAfgesloten
 
 namespace ormitra {
 
@@ -51,6 +50,8 @@ struct TRapportstaat {
   // its design point, which the analysis counts and reports itself. Its
   // failure block and the end of the report that comes with it are held back.
   bool Stil = false;
+  // The report is finished: nothing more is added to it.
+  bool Afgesloten = false;
 };
 
 // Adds one line to the run's report unless it is finished, none is open or
@@ -63,7 +64,7 @@ struct TRapportRegels {
 };
 
 // Finishes the report: closes the file, tells its owner it is finished
-// (the run stamps its end time), shows it and sets UitvoerAfgesloten.
+// (the run stamps its end time), shows it and marks it finished.
 void SluitenEnTonenUitvoer(TRekenrun& Run);
 
 // Whether the wall length being computed is the run's last: one length, or

@@ -79,11 +79,9 @@ struct TRuntoestand {
   int AantalEvaluatiesNietMogelijk = 0;
 };
 
-// Whether the report is finished, the length of a series being computed and
-// the status of the last section computed: the report sink, the input check
-// and the section routine read them as well as the run.
-inline bool UitvoerAfgesloten = false;
-
+// The length of a series being computed and the status of the last section
+// computed: the input check and the section routine read them as well as the
+// run.
 inline int LengteVariant = 1;
 inline int FoutcodeMKappa = 0;
 
@@ -94,9 +92,5 @@ inline Reeks<MOOT, 1, MaxLengten> KnoopAfstand{};
 // True when some placed anchor of some phase 1..AantalBouwfasen of the run's
 // input is of a type with a positive prestress.
 bool AanwezigVoorspankracht();
-
-// A new problem has no report open.
-inline void WissenRuntoestandNieuwProbleem() { UitvoerAfgesloten = false; }
-inline const bool RuntoestandAangemeld = AanmeldenRuntoestandWisser(&WissenRuntoestandNieuwProbleem);
 
 }  // namespace ormitra

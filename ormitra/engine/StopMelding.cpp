@@ -132,7 +132,7 @@ std::string OorzaakGeenEvenwicht(TRekenrun& Run, int FaseNr) {
 
 void SchrijvenStopMelding(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) {
   Run.Rapport.StopMelding = StopMelding(Run, FaseNr, Oorzaak);
-  if (UitvoerAfgesloten) return;
+  if (Run.Rapport.Afgesloten) return;
   SchrijvenUitvoerRegel(Run, RTFNieuweAlinea());
   SchrijvenUitvoerRegel(Run, CourierRun(10, false, KleurRood) + RTFUnicodeTekst(Run.Rapport.StopMelding));
 }
@@ -147,18 +147,18 @@ void MeldenStop(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) {
 }
 
 void SchrijvenStopBlokMelding(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) {
-  if (!UitvoerAfgesloten) {
+  if (!Run.Rapport.Afgesloten) {
     SchrijvenUitvoerRegel(Run, RTFNieuweAlinea());
     if (FaseNr > 0) SchrijvenUitvoerRegel(Run, CourierRun(14, true, KleurRood) + RapportTekst(844) + std::to_string(FaseNr));
     SchrijvenUitvoerRegel(Run, RTFNieuweAlinea());
     SchrijvenUitvoerRegel(Run, CourierRun(12, true, KleurRood) + RapportTekst(915));
   }
   SchrijvenStopMelding(Run, FaseNr, Oorzaak);
-  if (!UitvoerAfgesloten) SchrijvenEindeBerekening(Run);
+  if (!Run.Rapport.Afgesloten) SchrijvenEindeBerekening(Run);
 }
 
 void StoppenMetMelding(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) {
-  if (!UitvoerAfgesloten) platform::Haak().Piepen(platform::PiepSoort::Fout);
+  if (!Run.Rapport.Afgesloten) platform::Haak().Piepen(platform::PiepSoort::Fout);
   SchrijvenStopBlokMelding(Run, FaseNr, Oorzaak);
   MeldenStop(Run, FaseNr);
 }

@@ -650,7 +650,7 @@ StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, co
     WandStijfheden(T, vlag, true);
     if (FoutcodeMKappa > 0 && T.Run.Toestand.PhiCReductieBezig) {
       T.Einde = TFaseReden::DoorsnedeNaLus;
-    } else if (FoutcodeMKappa > 0 && !UitvoerAfgesloten) {
+    } else if (FoutcodeMKappa > 0 && !T.Run.Rapport.Afgesloten) {
       // The phase keeps its result, but its report ends at the stop block:
       // the run has stopped, and the user is told why.
       T.Einde = TFaseReden::DoorsnedeNaLus;

@@ -92,7 +92,7 @@ void WaarschuwingDrijfzand(TRekenrun& Run, int GlijvlakNr, int FaseNr, double& E
   // A negative effective stress on a slip plane is none at all, whether or
   // not the report still takes the warning.
   EffectieveSpanning = 0;
-  if (UitvoerAfgesloten) return;
+  if (Run.Rapport.Afgesloten) return;
   platform::Haak().Piepen(platform::PiepSoort::Fout);
   SchrijvenUitvoerRegel(Run, RTFNieuweAlinea());
   SchrijvenUitvoerRegel(Run, CourierRun(12, true, KleurRood) + RapportTekst(925));

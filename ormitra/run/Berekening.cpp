@@ -335,14 +335,14 @@ TZijdeGegevens MetOntwerpTabellen(const TZijdeGegevens& Z, LAAG& droog, LAAG& na
 // unless it was finished before); it counts as finished, so that no later
 // writer of this run adds to it.
 void SluitenRapportNaFout(TRekenrun& Run) {
-  if (Run.Rapport.Uitvoer != nullptr && !UitvoerAfgesloten) {
+  if (Run.Rapport.Uitvoer != nullptr && !Run.Rapport.Afgesloten) {
     try {
       Run.Rapport.Uitvoer->Sluiten();
     } catch (const std::exception&) {
       // A failing close loses nothing more than the failed run's report.
     }
   }
-  UitvoerAfgesloten = true;
+  Run.Rapport.Afgesloten = true;
 }
 
 // Classic coefficient step: program coefficients, or the cohesion terms of
@@ -487,7 +487,7 @@ void BerekeningEurocode(TRekenrun& Run, bool& Stop) {
         Stop = Stop || stopLengte;
         // A series ends on an impossible input and once the report is closed
         // (a coefficient error closes it): what follows could not be reported.
-        if (Run.FaseEinde.Onmogelijk() || UitvoerAfgesloten) break;
+        if (Run.FaseEinde.Onmogelijk() || Run.Rapport.Afgesloten) break;
         if (k < lengten) Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
       }
     }
@@ -554,7 +554,7 @@ void BerekeningKlassiek(TRekenrun& Run, bool& Stop) {
       if (!stap()) break;
       bool stop = false;
       BouwfasenUitvoeren(Run, stop);
-      if (Run.FaseEinde.Onmogelijk() || UitvoerAfgesloten) break;
+      if (Run.FaseEinde.Onmogelijk() || Run.Rapport.Afgesloten) break;
       if (k < lengten) Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
     }
   }

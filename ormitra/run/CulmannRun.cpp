@@ -125,8 +125,8 @@ void AfrondenCulmannUitvoer(TRekenrun& Run) {
   // Every caller has run the whole series; a stop on the way has finished
   // the report itself. The run's wall length is no sign of the series' end:
   // the classic run walks the series twice, the wedges first.
-  if (UitvoerAfgesloten) return;
-  UitvoerAfgesloten = true;
+  if (Run.Rapport.Afgesloten) return;
+  Run.Rapport.Afgesloten = true;
   if (TUitvoerBestand* uit = Run.Rapport.Uitvoer; uit != nullptr) {
     uit->SchrijvenRegel(RTFNieuweAlinea());
     uit->SchrijvenRegel(CourierRun(11, true, KleurZwart) + RapportTekst(823));

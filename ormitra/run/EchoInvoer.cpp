@@ -274,13 +274,12 @@ bool SchrijvenEchoNaar(TUitvoerBestand& Uitvoer, const std::string& Bestandsnaam
     Uitvoer.Sluiten();
     return true;
   } catch (const std::exception& e) {
-    // The report is unusable: close it and mark it finished so that no
-    // writer appends to it, and let the caller stop the run.
+    // The report is unusable: close it and let the caller stop the run
+    // before anything writes to it.
     try {
       Uitvoer.Sluiten();
     } catch (const std::exception&) {
     }
-    UitvoerAfgesloten = true;
     MeldenEchoFout(e, Bestandsnaam);
     return false;
   }

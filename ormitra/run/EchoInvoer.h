@@ -38,8 +38,8 @@ bool SchrijvenEchoInvoer(const std::string& Bestandsnaam, bool RunVolgt = false,
 std::string EchoBestandsnaam(const std::string& Databestand);
 
 // Writes the echo to an open report and closes it; on an error the user is
-// told, the report is closed and marked finished (UitvoerAfgesloten), and the
-// result is false.
+// told, the report is closed, and the result is false: the caller does not
+// start the run.
 bool SchrijvenEchoNaar(TUitvoerBestand& Uitvoer, const std::string& Bestandsnaam, bool Alleen = false);
 
 // The echo body (frame, title block and every section) written to a sink;

@@ -80,7 +80,6 @@ void LezenStartOpties(TRekenrun& Run, const TStartOpties& Opties) {
     o.AnkerschotBerekenen = Opties.Ankerschot;
     MainForm.Glijvlakkenankerschot11.Zichtbaar = false;
   }
-  UitvoerAfgesloten = false;
   InstellenPartieleFactorenPerFase(Run.Pass.Factoren);
 }
 
@@ -345,7 +344,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
     if (const auto* r = dynamic_cast<const platform::RekenFout*>(&e)) rekenfoutMelding = RekenfoutMelding(*r, Run.Rapport.Fase);
     // A report still open ends as a stopped one: the reader must not take
     // the last phase written for the end of the run.
-    if (!UitvoerAfgesloten && Run.Rapport.Uitvoer != nullptr) {
+    if (!Run.Rapport.Afgesloten && Run.Rapport.Uitvoer != nullptr) {
       try {
         SchrijvenStopEinde(Run, rekenfoutMelding);
       } catch (const std::exception&) {
@@ -356,8 +355,8 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
   OvernemenRunresultaat(deze);
   MainForm.BerekeningUitgevoerd = true;
   MainForm.ModeAanpassen(1);
-  const bool afgerond = UitvoerAfgesloten;
-  if (!UitvoerAfgesloten && Run.Rapport.Uitvoer != nullptr) {
+  const bool afgerond = Run.Rapport.Afgesloten;
+  if (!Run.Rapport.Afgesloten && Run.Rapport.Uitvoer != nullptr) {
     // A report left open by a stop is closed, so that what was written is
     // on disk; it counts as finished.
     try {
@@ -365,7 +364,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
     } catch (const std::exception& e) {
       MeldenRunFout(Run, e);
     }
-    UitvoerAfgesloten = true;
+    Run.Rapport.Afgesloten = true;
   }
   // A report whose writing failed was dropped: the earlier one stays.
   bool rapport = false;

@@ -262,7 +262,7 @@ bool ResultaatPlaats(const TPassToestand& Pass, int& f, int& c) {
 }
 
 void AfsluitenRapport(TRekenrun& Run) {
-  UitvoerAfgesloten = true;
+  Run.Rapport.Afgesloten = true;
   echo::TRegels r(Uitvoer(Run));
   r.Regel(echo::Run(CN, 11, Vet) + M(823));
   if (RTFUitvoer) r.Regel("\\par }");
@@ -327,7 +327,7 @@ void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
   TKnoopstaat& K = Run.Knoop;
   K.VerticaleKrachtLinks = K.VerticaleKrachtLinksMoot[FaseNr][b.N];
   K.VerticaleKrachtRechts = K.VerticaleKrachtRechtsMoot[FaseNr][b.N];
-  if (UitvoerAfgesloten) return;
+  if (Run.Rapport.Afgesloten) return;
 
   echo::TRegels r(Uitvoer(Run));
   b.Breedte = BreedteAfwijkend();
@@ -388,14 +388,14 @@ void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
   if (!(Rekeninvoer.Rekenopties.KlassiekeCoefficienten || e.OntwerpMethode == 2 || e.OntwerpMethode == 3 || Run.Pass.Toestand.LaatsteCombinatie)) return;
   SchrijvenSamenvatting(r, b);
   if (AnkerschotKranzNaFase(Run, FaseNr, TRunFaseStappen{}) || Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.GekniktMaaiveld || !LaatsteLengte(Run) ||
-      UitvoerAfgesloten)
+      Run.Rapport.Afgesloten)
     return;
   r.Regel(Par());
   if (!PhiCNaFase(Run, FaseNr)) AfsluitenRapport(Run);
 }
 
 void SchrijvenResultatenPhiC(TRekenrun& Run, double Veiligheid) {
-  if (UitvoerAfgesloten) return;
+  if (Run.Rapport.Afgesloten) return;
   echo::TRegels r(Uitvoer(Run));
   const int P = std::clamp(Rekeninvoer.AantalBouwfasen, 1, MaxBouwfasen);
   const auto& g = Rekeninvoer.Grondlagen;

@@ -29,7 +29,7 @@ void SchrijvenResultatenPhiC(TRekenrun& Run, double Veiligheid);
 // geometric deviations of the phase and the combination.
 void SchrijvenPassKop(TRekenrun& Run, int FaseNr);
 
-// Ends the report: UitvoerAfgesloten, the end line, the closing brace of a
+// Ends the report: marked finished, the end line, the closing brace of a
 // rich-text document, the file closed, the end time and the viewer.
 void AfsluitenRapport(TRekenrun& Run);
 

@@ -15,7 +15,7 @@ namespace {
 const Aanmelding engineDeel([](Beginstand& b) {
   b.Onthouden(MKappaStijfheid);
   // The run's state.
-  b.Onthouden(UitvoerAfgesloten, LengteVariant, FoutcodeMKappa, AantalKnopen, KnoopAfstand);
+  b.Onthouden(LengteVariant, FoutcodeMKappa, AantalKnopen, KnoopAfstand);
 });
 
 }  // namespace

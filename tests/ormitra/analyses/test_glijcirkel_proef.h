@@ -38,7 +38,6 @@ class AnalyseProef : public ::testing::Test {
     NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
     FormaatDecimaalTeken = '.';
     RTFUitvoer = true;
-    UitvoerAfgesloten = false;
     rapport = {};
     getoond.clear();
     opname.meldingen.clear();
@@ -52,7 +51,6 @@ class AnalyseProef : public ::testing::Test {
     Run.Rapport.Bestandsnaam = "proef.ormrep";
   }
   void TearDown() override {
-    UitvoerAfgesloten = false;
     RTFUitvoer = true;
   }
 

@@ -74,6 +74,8 @@ class Kranz : public proef::AnalyseProef {
  protected:
   void SetUp() override {
     AnalyseProef::SetUp();
+    // The cases of a table start over with the same run: its report anew.
+    Run.Rapport = {};
     MetRapport(Run);
     // Run options that the cases change.
     Rekenrun->Opties.PhiCReductie = false;
@@ -226,7 +228,7 @@ TEST_F(Kranz, WarningsAppearExactlyUnderTheirConditions) {
 
   // A finished report takes nothing.
   rapport.regels.clear();
-  UitvoerAfgesloten = true;
+  Run.Rapport.Afgesloten = true;
   AnkerschotKranz(Run, 1, fout);
   EXPECT_TRUE(rapport.regels.empty());
 }
@@ -313,7 +315,7 @@ TEST_F(Kranz, LastPhaseEndsTheReportWhenNoPhiCReductionFollows) {
     Rekeninvoer.Verankering.AnkerDiepteRechts[2][1] = 2;
     bool fout;
     AnkerschotKranz(Run, 2, fout);
-    EXPECT_EQ(UitvoerAfgesloten, g.einde) << g.wat;
+    EXPECT_EQ(Run.Rapport.Afgesloten, g.einde) << g.wat;
     EXPECT_EQ(rapport.gesloten, g.einde) << g.wat;
     EXPECT_EQ(getoond.size(), g.einde ? 1u : 0u) << g.wat;
     EXPECT_EQ(Bevat(823), g.einde) << g.wat;

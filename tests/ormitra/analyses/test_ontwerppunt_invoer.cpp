@@ -713,7 +713,7 @@ TEST_F(ReliabilityRun, AllMechanismsWithReportAndRestoredInput) {
   EXPECT_TRUE(r.uit.gesloten);
   ZoalsGevonden();
   EXPECT_EQ(Rekenrun->Opties.FaseProbabilistisch, 1);
-  EXPECT_TRUE(UitvoerAfgesloten);
+  EXPECT_TRUE(Rekenrun->Rapport.Afgesloten);
 }
 
 // A stop in the middle of a mechanism, or an arithmetic error, leaves the

@@ -27,12 +27,10 @@ struct ProefRapport {
     TaalNummer = 2;
     TaalKeuze();
     RTFUitvoer = false;
-    UitvoerAfgesloten = false;
     Run.Rapport.Uitvoer = &uit;
   }
   ~ProefRapport() {
     Run.Rapport.Uitvoer = nullptr;
-    UitvoerAfgesloten = false;
     RTFUitvoer = true;
   }
   ProefRapport(const ProefRapport&) = delete;

@@ -28,13 +28,10 @@ class EngineTest : public ::testing::Test {
     InitialiserenInvoer();
     TaalBasis = 20000;
     RTFUitvoer = true;
-    UitvoerAfgesloten = false;
     LengteVariant = 1;
     Wand.LengteWand = 10;
     VulRekeninvoer();
   }
-  void TearDown() override { UitvoerAfgesloten = false; }
-
   // Points the report of Run to the memory report.
   TRekenrun& MetRapport(TRekenrun& Run) {
     Run.Rapport.Uitvoer = &rapport;

@@ -197,7 +197,7 @@ TEST_F(EngineTest, ReducingTo0Point001StopsWithAMessage) {
   ASSERT_EQ(rapport.regels.size(), 8u);
   EXPECT_EQ(rapport.regels[2], CourierRun(10, false, KleurRood) + RapportTekst(1065));
   EXPECT_EQ(rapport.regels[3], RTFNieuweAlinea() + RapportTekst(1066));
-  EXPECT_TRUE(UitvoerAfgesloten);
+  EXPECT_TRUE(Run->Rapport.Afgesloten);
   GrondsterkteHerstellen(*Run, 1);
   EXPECT_EQ(Rekeninvoer.Grondlagen.PhiLinks[1][0], 30);
 }
@@ -236,7 +236,7 @@ TEST_F(PhaseFailure, BlockNamesTheCauseInOneMessage) {
       CourierRun(11, true, KleurZwart) + RapportTekst(823),
       "\\par }"};
   EXPECT_EQ(rapport.regels, verwacht);
-  EXPECT_TRUE(UitvoerAfgesloten);
+  EXPECT_TRUE(rekenrun->Rapport.Afgesloten);
   ASSERT_EQ(opname.piepen.size(), 1u);
   // The phase driver tells the user the same sentence, in the log too.
   MeldenStop(*rekenrun, 3);
@@ -307,11 +307,11 @@ TEST_F(PhaseFailure, SeriesOfLengthsLeavesTheReportOpen) {
   Rekeninvoer.Wand.AantalLengten = 4;
   Rekeninvoer.Wand.LengteWand = 10;  // not yet the last length, 12
   BouwfaseMislukt(*rekenrun, 1, TFaseReden::Stelsel);
-  EXPECT_FALSE(UitvoerAfgesloten);
+  EXPECT_FALSE(rekenrun->Rapport.Afgesloten);
   EXPECT_NE(rapport.regels.back().find(ResourceLocalizer::GetString(920)), std::string::npos);
   Rekeninvoer.Wand.LengteWand = 12;
   BouwfaseMislukt(*rekenrun, 1, TFaseReden::Stelsel);
-  EXPECT_TRUE(UitvoerAfgesloten);
+  EXPECT_TRUE(rekenrun->Rapport.Afgesloten);
 }
 
 TEST_F(PhaseFailure, TheInputIsLeftToTheRunNotReadFromTheProjectFile) {
@@ -328,7 +328,7 @@ TEST_F(PhaseFailure, TheInputIsLeftToTheRunNotReadFromTheProjectFile) {
   rekenrun->Rapport.Bestandsnaam = (map / "project.ormrep").string();
   BouwfaseMislukt(*rekenrun, 1, TFaseReden::Stelsel);
   EXPECT_EQ(Rekeninvoer.Wand.LengteWand, 3);
-  EXPECT_TRUE(UitvoerAfgesloten);  // the report of the run is finished
+  EXPECT_TRUE(rekenrun->Rapport.Afgesloten);  // the report of the run is finished
 }
 
 // Three phases with EN 1997 coefficients: anchor and wall short in phase 2,

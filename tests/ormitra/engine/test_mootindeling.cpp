@@ -118,7 +118,7 @@ TEST_F(NodeLayout, WaterOrLayerAtOrBelowTheToeAddsNoLevelButASurfaceBelowItIsImp
   };
   EXPECT_EQ(rapport.regels, verwacht);
   EXPECT_TRUE(rapport.gesloten);
-  EXPECT_TRUE(UitvoerAfgesloten);
+  EXPECT_TRUE(Run.Rapport.Afgesloten);
   EXPECT_EQ(getoond, std::vector<std::string>{"proef.rtf"});
   ASSERT_EQ(opname.piepen.size(), 1u);
   EXPECT_EQ(opname.piepen[0], platform::PiepSoort::Fout);

@@ -97,7 +97,6 @@ TEST(RunReport, EachRunWritesToItsOwnSink) {
     void TonenUitvoer(const std::string& naam) override { getoond.push_back(naam); }
   } vensters;
   platform::HaakBlok blok(vensters);
-  UitvoerAfgesloten = false;
   const auto A = std::make_unique<TRekenrun>(), B = std::make_unique<TRekenrun>();
   TGeheugenUitvoer a, b;
   A->Rapport.Uitvoer = &a, A->Rapport.Bestandsnaam = "a.ormrep";
@@ -116,7 +115,12 @@ TEST(RunReport, EachRunWritesToItsOwnSink) {
   EXPECT_TRUE(a.gesloten);
   EXPECT_FALSE(b.gesloten);
   EXPECT_EQ(vensters.getoond, (std::vector<std::string>{"a.ormrep"}));
-  UitvoerAfgesloten = false;
+  // A finished report takes no more lines; the other run's still does.
+  SchrijvenUitvoerRegel(*A, "a3");
+  SchrijvenUitvoerRegel(*B, "b2");
+  EXPECT_TRUE(A->Rapport.Afgesloten);
+  EXPECT_EQ(a.regels.size(), 2u);
+  EXPECT_EQ(b.regels, (std::vector<std::string>{"b1", "b2"}));
 }
 
 }  // namespace

@@ -189,7 +189,7 @@ TEST_F(BeamTest, BlownUpSolutionWhereAnEquilibriumExistsIsASingularSystem) {
   Kracht(5, 100);
   DoorrekenenFasen(Run);
   EXPECT_TRUE(Run.FaseEinde.Gestopt());
-  EXPECT_TRUE(UitvoerAfgesloten);
+  EXPECT_TRUE(Run.Rapport.Afgesloten);
   ASSERT_EQ(rapport.regels.size(), 10u);
   EXPECT_EQ(opname.piepen.front(), platform::PiepSoort::Fout);
   // The run tells the user it could not go on, in the words of the report
@@ -519,7 +519,7 @@ TEST_F(EngineTest, StopBlockNoStability) {
                                    "The calculation stopped in construction phase 3. The iteration found no "
                                    "equilibrium within 75 passes: the soil changes between its active and passive "
                                    "state in turn. Divide the phase into more than one phase.");
-  EXPECT_TRUE(UitvoerAfgesloten);
+  EXPECT_TRUE(Rekenrun->Rapport.Afgesloten);
   // A second stop in the same run writes nothing.
   SchrijvenStopBlok(*Rekenrun, StopBlok::Divergentie, 3);
   EXPECT_EQ(rapport.regels.size(), 9u);

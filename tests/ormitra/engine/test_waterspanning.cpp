@@ -125,7 +125,7 @@ TEST_F(Water, QuickSandWarning) {
   };
   EXPECT_EQ(rapport.regels, verwacht);
   rapport.regels.clear();
-  UitvoerAfgesloten = true;
+  Run.Rapport.Afgesloten = true;
   spanning = -1;
   WaarschuwingDrijfzand(Run, 1, 1, spanning);
   EXPECT_TRUE(rapport.regels.empty());

@@ -165,7 +165,7 @@ class Calculation : public ::testing::Test {
     Peilen.Grondwaterstand[2][1] = 3;  // a lower and a higher water level in every phase
     Opname.clear();
     StopBijStap = -1;
-    UitvoerAfgesloten = false;
+    Rekenrun->Rapport = {};  // no report open
     BouwfaseBerekenenRoutine = &Opnemen;
   }
   void TearDown() override {
@@ -354,7 +354,7 @@ TEST_F(Calculation, CoefficientErrorStopsBothRunsAndClosesTheReport) {
       EXPECT_TRUE(stop);
       EXPECT_TRUE(Opname.empty()) << Opname.size() << " phases computed";
       EXPECT_TRUE(rapport.gesloten);
-      EXPECT_TRUE(UitvoerAfgesloten);
+      EXPECT_TRUE(Rekenrun->Rapport.Afgesloten);
       EXPECT_EQ(InvoerTekst(), voor);
     }
   }

@@ -91,7 +91,7 @@ TEST_F(CulmannRunTest, ClassicRunFinishesTheReport) {
   double ongezet;
   std::memset(static_cast<void*>(&ongezet), 0x45, sizeof ongezet);
   EXPECT_EQ(std::memcmp(&O.CulmannWiggen[1][1][1999].Links[0], &ongezet, sizeof ongezet), 0);
-  EXPECT_TRUE(UitvoerAfgesloten);
+  EXPECT_TRUE(Rekenrun->Rapport.Afgesloten);
   EXPECT_TRUE(rapport.gesloten);
   ASSERT_EQ(rapport.regels.size(), 2u);
   EXPECT_EQ(rapport.regels[1], "***  End of the calculation");
@@ -103,7 +103,7 @@ TEST_F(CulmannRunTest, AdjustingTheLambdasLeavesThePhasesToTheDialog) {
   BerekeningCulmannStarten(*Rekenrun, Rekenrun->Opties.Culmann);
   EXPECT_EQ(vensters.fictieveLabdasGeopend, 1);
   EXPECT_TRUE(aanroepen.empty());
-  EXPECT_FALSE(UitvoerAfgesloten);
+  EXPECT_FALSE(Rekenrun->Rapport.Afgesloten);
 }
 
 TEST_F(CulmannRunTest, WithoutTheLambdaDialogThePhasesRunOn) {
@@ -114,7 +114,7 @@ TEST_F(CulmannRunTest, WithoutTheLambdaDialogThePhasesRunOn) {
   platform::HaakBlok blok(zonderDialoog);
   BerekeningCulmannStarten(*Rekenrun, Rekenrun->Opties.Culmann);
   EXPECT_EQ(aanroepen.size(), 1u);
-  EXPECT_TRUE(UitvoerAfgesloten);
+  EXPECT_TRUE(Rekenrun->Rapport.Afgesloten);
 }
 
 TEST_F(CulmannRunTest, FailedSlopeStopsTheClassicRunWithoutReportEnd) {
@@ -123,7 +123,7 @@ TEST_F(CulmannRunTest, FailedSlopeStopsTheClassicRunWithoutReportEnd) {
   BerekeningCulmannStarten(*Rekenrun, Rekenrun->Opties.Culmann);
   EXPECT_TRUE(aanroepen.empty());
   EXPECT_EQ(foutlijst.size(), 1u);
-  EXPECT_FALSE(UitvoerAfgesloten);
+  EXPECT_FALSE(Rekenrun->Rapport.Afgesloten);
 }
 
 TEST_F(CulmannRunTest, Eurocode1PassesPerCombinationWithThePassStrength) {
@@ -166,7 +166,7 @@ TEST_F(CulmannRunTest, Eurocode1PassesPerCombinationWithThePassStrength) {
   // report is finished.
   EXPECT_NEAR(Rekeninvoer.Grondlagen.PhiRechts[1][0], 24.79, 5e-3);
   EXPECT_EQ(std::memcmp(invoer.get(), &Grondlagen, sizeof(TGrondlagen)), 0);
-  EXPECT_TRUE(UitvoerAfgesloten);
+  EXPECT_TRUE(Rekenrun->Rapport.Afgesloten);
 }
 
 TEST_F(CulmannRunTest, FailedSlopeInThePassWithoutFactors) {
@@ -187,7 +187,7 @@ TEST_F(CulmannRunTest, FailedSlopeInThePassWithoutFactors) {
   EXPECT_EQ(opname.meldingen[0].tekst, melding);
   EXPECT_TRUE(std::any_of(rapport.regels.begin(), rapport.regels.end(),
                           [&](const std::string& r) { return r.find(melding) != std::string::npos; }));
-  EXPECT_TRUE(UitvoerAfgesloten);
+  EXPECT_TRUE(Rekenrun->Rapport.Afgesloten);
   EXPECT_TRUE(Rekenrun->Toestand.FaseGestoptInRun);
 }
 

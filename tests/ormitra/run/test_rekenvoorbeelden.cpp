@@ -786,7 +786,7 @@ TEST_F(WorkedExamples, ReportEndsOnceWithTheEndLine) {
             1);
   EXPECT_NE(regels[regels.size() - 2].find(einde), std::string::npos);
   EXPECT_EQ(regels.back(), "\\par }\r");
-  EXPECT_TRUE(UitvoerAfgesloten);
+  EXPECT_TRUE(LopendeRun().Rapport.Afgesloten);
   EXPECT_TRUE(MainForm.BerekeningUitgevoerd);
 }
 
@@ -906,7 +906,7 @@ TEST_F(WorkedExamples, APhaseThatStopsStopsTheRunAndTheReportEndsSayingSo) {
       EXPECT_EQ(slot[aantal - 2], opname.meldingen[0].tekst);
     }
     EXPECT_EQ(slot.back(), tekst(823));
-    EXPECT_TRUE(UitvoerAfgesloten);
+    EXPECT_TRUE(LopendeRun().Rapport.Afgesloten);
   }
 }
 
@@ -1300,7 +1300,7 @@ TEST_F(WorkedExamples, ReportEndsWhenTheAnchorWallCheckIsOnButHasNoWallToCheck) 
   EXPECT_EQ(std::count_if(regels.begin(), regels.end(),
                           [&](const std::string& r) { return r.find(einde) != std::string::npos; }),
             1);
-  EXPECT_TRUE(UitvoerAfgesloten);
+  EXPECT_TRUE(LopendeRun().Rapport.Afgesloten);
 }
 
 TEST_F(WorkedExamples, EN1997RunsReportEveryPassAndEndOnce) {

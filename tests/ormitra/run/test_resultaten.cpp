@@ -53,7 +53,7 @@ class Results : public ::testing::Test {
     }
     Run.Rapport.Uitvoer = &rapport;
     Run.Rapport.Bestandsnaam = "project.ormrep";
-    UitvoerAfgesloten = false;
+    Run.Rapport.Afgesloten = false;
   }
   void TearDown() override {
     testprojecten::VastleggenInstellingen();
@@ -106,7 +106,7 @@ TEST_F(Results, TheStoreKeepsEachPassInItsOwnSlot) {
 TEST_F(Results, AFinishedReportGetsNothingMore) {
   Rekenrun->Toestand.NietVoldoende.NietVoldoendeAnker[1] = true;
   Run.Knoop.VerticaleKrachtLinksMoot[1][2] = 7;
-  UitvoerAfgesloten = true;
+  Run.Rapport.Afgesloten = true;
   Run.Knoop.MomentMoot[2] = 99;
   SchrijvenResultatenFase(*Rekenrun, 1, false);
   SchrijvenResultatenPhiC(*Rekenrun, 0.8);
@@ -125,7 +125,7 @@ TEST_F(Results, AFailedPhaseWritesItsLengthAndStoresNothing) {
   SchrijvenResultatenFase(*Rekenrun, 1, true);
   EXPECT_TRUE(Bevat(ResourceLocalizer::GetString(845) + "   12.500 [m]."));
   EXPECT_EQ(Rekenrun->Opslagen.ResultaatMoment[1][1][1][1][2], 0);
-  EXPECT_FALSE(UitvoerAfgesloten);
+  EXPECT_FALSE(Run.Rapport.Afgesloten);
   // Inside the phi-c reduction only the heading.
   rapport.regels.clear();
   Rekenrun->Opties.PhiCReductie = true;
@@ -146,11 +146,11 @@ TEST_F(Results, ASeriesEndsTheReportAtItsLastLengthOnly) {
     Rekeninvoer.Wand.LengteWand = lengte;
     SchrijvenResultatenFase(*Rekenrun, 1, false);
   }
-  EXPECT_FALSE(UitvoerAfgesloten);
+  EXPECT_FALSE(Run.Rapport.Afgesloten);
   EXPECT_FALSE(Bevat(einde));
   Rekeninvoer.Wand.LengteWand = 11 * (1 - 5e-9);
   SchrijvenResultatenFase(*Rekenrun, 1, false);
-  EXPECT_TRUE(UitvoerAfgesloten);
+  EXPECT_TRUE(Run.Rapport.Afgesloten);
   EXPECT_TRUE(rapport.gesloten);
   EXPECT_EQ(Tel(einde), 1);
   EXPECT_EQ(rapport.regels.back(), "\\par }");
@@ -174,7 +174,7 @@ TEST_F(Results, AUnityCheckOfExactlyOnePassesAndJustAboveFails) {
   EXPECT_FALSE(Rekenrun->Toestand.NietVoldoende.NietVoldoendeDamwand[1]);
   EXPECT_EQ(Rekenrun->Toestand.MaxUCWand, 1);
   rapport.regels.clear();
-  UitvoerAfgesloten = false;
+  Run.Rapport.Afgesloten = false;
   Run.Knoop.MomentMoot[2] = 100010;  // u.c. 1.0001
   SchrijvenResultatenFase(*Rekenrun, 1, false);
   EXPECT_TRUE(Bevat(rood + " 1.00E+00"));
@@ -206,7 +206,7 @@ TEST_F(Results, TheEarthResistanceFactorOfTheApproachMultipliesThePassiveSoilChe
     Run.Knoop.GemobiliseerdeKrachtLinks = 500;
     Run.Knoop.MaxNeutraleKrachtRechts = Run.Knoop.MaxPassieveKrachtRechts = Run.Knoop.GemobiliseerdeKrachtRechts = 0;
     rapport.regels.clear();
-    UitvoerAfgesloten = false;
+    Run.Rapport.Afgesloten = false;
     SchrijvenResultatenFase(*Rekenrun, 1, false);
     EXPECT_EQ(Tel(ResourceLocalizer::GetString(1783)), 1);
     EXPECT_TRUE(Bevat("\\plain\\f3\\fs18\\cf2\\b " + std::string(g.uc)));
@@ -230,7 +230,7 @@ TEST_F(Results, PhiCSectionGivesTheSafetyAndEveryLayerRow) {
       "  2      "
       "   24.000"));  // I(3), 6 blanks, N(9, 9, 3)
   EXPECT_FALSE(Bevat("  3   "));
-  EXPECT_TRUE(UitvoerAfgesloten);
+  EXPECT_TRUE(Run.Rapport.Afgesloten);
   EXPECT_EQ(Tel(ResourceLocalizer::GetString(823)), 1);
 }
 

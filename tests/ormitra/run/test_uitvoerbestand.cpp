@@ -100,7 +100,6 @@ TEST_F(OutputFile, LinesEndInCrLfAndTheRunAppendsToTheEcho) {
   TRekenrun& Run = *Rekenrun;
   Run.Rapport.Bestandsnaam = naam;
   Run.Rapport.Uitvoer = &OpenenUitvoerBestand(naam, true);
-  UitvoerAfgesloten = false;
   struct Vensters : TGebruikersKoppeling {
     std::string getoond;
     void TonenUitvoer(const std::string& n) override { getoond = n; }
@@ -113,8 +112,7 @@ TEST_F(OutputFile, LinesEndInCrLfAndTheRunAppendsToTheEcho) {
   const std::string& getoond = vensters.getoond;
   EXPECT_EQ(Lezen(naam), echo + "\\par }\r\n");
   EXPECT_EQ(getoond, naam);
-  EXPECT_TRUE(UitvoerAfgesloten);
-  UitvoerAfgesloten = false;
+  EXPECT_TRUE(Run.Rapport.Afgesloten);
 }
 
 TEST_F(OutputFile, OnlyTheExactNameVelstoEchoGetsTheEndLines) {
@@ -194,7 +192,6 @@ TEST_F(OutputFile, AnErrorWhileWritingIsReportedClosesTheReportAndStopsTheRun) {
     void SafetyStore(bool, const std::string& code) override { veilig = code; }
   } diensten;
   TVolleSchijf schijf(40);
-  UitvoerAfgesloten = false;
   VulRekeninvoer();  // the echo writes the run's input, taken as a run starts
   {
     platform::HaakBlok dienstenBlok(diensten);
@@ -202,9 +199,9 @@ TEST_F(OutputFile, AnErrorWhileWritingIsReportedClosesTheReportAndStopsTheRun) {
   }
   const std::string& veilig = diensten.veilig;
   EXPECT_EQ(schijf.regels, 39);
+  // No later writer appends to the broken report: it is closed, and the
+  // caller, told of the failure, starts no run.
   EXPECT_TRUE(schijf.gesloten);
-  // No later writer appends to the broken report.
-  EXPECT_TRUE(UitvoerAfgesloten);
   // A full disk is no fault of the program: no safety store, and the
   // message names the report and the reason.
   EXPECT_EQ(veilig, "");
@@ -212,7 +209,6 @@ TEST_F(OutputFile, AnErrorWhileWritingIsReportedClosesTheReportAndStopsTheRun) {
   EXPECT_EQ(opname.meldingen[0].tekst,
             "The report Pit.ormrep could not be written: Disk write error. The earlier report is kept.");
   EXPECT_EQ(opname.piepen, std::vector{platform::PiepSoort::Fout});
-  UitvoerAfgesloten = false;
 }
 
 TEST_F(OutputFile, UserTextCannotBreakTheRichTextDocument) {
