@@ -18,7 +18,7 @@ struct ProefRapport {
   TGeheugenUitvoer uit;
   platform::OpnameKoppeling haak;
   platform::HaakBlok blok{haak};
-  // The run whose report this is: the test's own, or one of the report's.
+  // The run whose report this is: one of its own, or the test's.
   std::unique_ptr<TRekenrun> eigen;
   TRekenrun& Run;
   ProefRapport() : eigen(std::make_unique<TRekenrun>()), Run(*eigen) { Openen(); }
@@ -27,7 +27,9 @@ struct ProefRapport {
     TaalNummer = 2;
     TaalKeuze();
     RTFUitvoer = false;
+    // A new report, also where the run finished one before.
     Run.Rapport.Uitvoer = &uit;
+    Run.Rapport.Afgesloten = false;
   }
   ~ProefRapport() {
     Run.Rapport.Uitvoer = nullptr;
