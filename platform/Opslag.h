@@ -15,11 +15,13 @@
 // cleared store would read. A reference into a block is valid until then.
 // A copy holds a copy of each block the original holds and no other, so
 // copying or clearing a store that was never used touches none of its
-// memory. The blocks are used from one thread, as the calculation, the
-// report and the plots are.
+// memory. A store is used from one thread, as the calculation, the report
+// and the plots are; two runs on two threads hold stores of their own, so
+// only the counts all stores of a type share are atomic.
 
 #include <sys/mman.h>
 
+#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <new>
@@ -60,16 +62,16 @@ class Opslag {
   // Stores of a kind that holds no block are not looked at, so that clearing
   // stores a process never used touches none of their memory.
   void Vrijgeven(unsigned char vulling = 0) {
-    if (blokkenVanSoort_ > 0)
+    if (blokkenVanSoort_.load(std::memory_order_relaxed) > 0)
       for (T*& b : blokken_)
         if (b != nullptr) {
           ::munmap(static_cast<void*>(b), Omvang);
           b = nullptr;
-          --blokkenVanSoort_;
+          blokkenVanSoort_.fetch_sub(1, std::memory_order_relaxed);
         }
-    if (vulling != 0 || vullingVanSoort_) {
+    if (vulling != 0 || vullingVanSoort_.load(std::memory_order_relaxed)) {
       vulling_ = vulling;
-      vullingVanSoort_ = true;
+      vullingVanSoort_.store(true, std::memory_order_relaxed);
     }
   }
 
@@ -95,7 +97,7 @@ class Opslag {
 
   // Copies the blocks of ander into a store that holds none.
   void Overnemen(const Opslag& ander) {
-    if (blokkenVanSoort_ == 0) return;
+    if (blokkenVanSoort_.load(std::memory_order_relaxed) == 0) return;
     for (int i = 0; i < aantal; ++i)
       if (ander.blokken_[i] != nullptr) std::memcpy(static_cast<void*>(blokken_[i] = Nieuw()), ander.blokken_[i], sizeof(T));
   }
@@ -103,15 +105,16 @@ class Opslag {
   T* Nieuw() const {
     void* p = ::mmap(nullptr, Omvang, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) throw std::bad_alloc();
-    ++blokkenVanSoort_;
+    blokkenVanSoort_.fetch_add(1, std::memory_order_relaxed);
     if (vulling_ != 0) std::memset(p, vulling_, sizeof(T));
     return static_cast<T*>(p);
   }
 
   // The blocks that all stores of this type hold together, and whether one
-  // of them was ever given a fill byte.
-  static inline std::size_t blokkenVanSoort_ = 0;
-  static inline bool vullingVanSoort_ = false;
+  // of them was ever given a fill byte: only shortcuts, so a relaxed order
+  // suffices (a thread sees at least the blocks its own stores hold).
+  static inline std::atomic<std::size_t> blokkenVanSoort_ = 0;
+  static inline std::atomic<bool> vullingVanSoort_ = false;
   mutable T* blokken_[aantal]{};
   unsigned char vulling_ = 0;
 };

@@ -3,12 +3,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/Koppeling.h"
 #include "platform/Opslag.h"
@@ -83,6 +85,30 @@ TEST(BlockStore, ACopyKeepsTheFillByteOfTheBlocksStillUnused) {
   EXPECT_EQ(kopie[1][0], 1);
   EXPECT_EQ(kopie[1][9], 0x45);
   EXPECT_EQ(kopie[3][5], 0x45);
+}
+
+TEST(BlockStore, StoresOfOneTypeOnTwoThreadsEachFreeTheirOwnBlocks) {
+  // Two runs on two threads hold stores of the same type. Every store of a
+  // type shares the count of blocks held, which Vrijgeven reads to skip
+  // stores of a kind nobody uses: a count that lost an update to the other
+  // thread reads 0 while a block is held, and the freed store still reads
+  // the value written before.
+  using Tabel = Opslag<Reeks<int, 0, 3>, 1, 2>;
+  std::atomic<int> oudeWaarden = 0;
+  auto gebruiken = [&oudeWaarden](int waarde) {
+    Tabel opslag;
+    for (int i = 0; i < 3000; ++i) {
+      opslag[1][0] = waarde;
+      opslag[2][3] = waarde;
+      opslag.Vrijgeven();
+      if (opslag[1][0] != 0 || opslag[2][3] != 0) ++oudeWaarden;
+      opslag.Vrijgeven();
+    }
+  };
+  std::thread een(gebruiken, 5), twee(gebruiken, 6);
+  een.join();
+  twee.join();
+  EXPECT_EQ(oudeWaarden, 0);
 }
 
 TEST(ArithmeticFault, GuardedArithmeticThrowsWhereThePlatformRaised) {
