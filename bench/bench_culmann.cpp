@@ -80,7 +80,6 @@ void ZwaarsteGeval() {
 void Meten(benchmark::State& state, void (*opzet)()) {
   opzet();
   VulRekeninvoer();  // as a run starts
-  LengteVariant = 1;
   const auto Run = std::make_unique<TRekenrun>();
   Run->Opties.Culmann.AantalGlijvlakken = MaxCulmannStappen;
   Run->Opties.Culmann.KnikInGlijvlakken = state.range(0) != 0;

@@ -18,7 +18,6 @@ namespace {
 
 void GrootProject(bool hellend) {
   InitialiserenInvoer();
-  LengteVariant = 1;
   Wand.LengteWand = 20;
   AantalBouwfasen = MaxBouwfasen;
   Rekenopties.KlassiekeCoefficienten = true;
@@ -59,10 +58,10 @@ void BM_MootIndeling(benchmark::State& state) {
   bool gestopt = false, onmogelijk = false;
   for (auto _ : state) {
     MootIndeling(T, gestopt, onmogelijk);
-    benchmark::DoNotOptimize(KnoopAfstand[1][100]);
+    benchmark::DoNotOptimize(Run.Toestand.KnoopAfstand[1][100]);
   }
   if (gestopt) state.SkipWithError("the node model failed");
-  state.counters["knopen"] = AantalKnopen[1];
+  state.counters["knopen"] = Run.Toestand.AantalKnopen[1];
 }
 BENCHMARK(BM_MootIndeling);
 

@@ -56,7 +56,7 @@ void BM_FaseEenvoudig(benchmark::State& state) {
     benchmark::DoNotOptimize(Run.Knoop.Knopen.VerplaatsingMoot[0]);
   }
   if (gestopt) state.SkipWithError("the phase stopped");
-  state.counters["knopen"] = AantalKnopen[1];
+  state.counters["knopen"] = Run.Toestand.AantalKnopen[1];
 }
 BENCHMARK(BM_FaseEenvoudig)->Unit(benchmark::kMicrosecond);
 
@@ -127,7 +127,7 @@ void BM_FaseStelsel(benchmark::State& state) {
   EersteFaseGeconvergeerd(T);
   bool gestopt = T.Gestopt;
   if (gestopt) state.SkipWithError("the phase stopped");
-  const int n = AantalKnopen[LengteVariant], passen = T.IteratieNummer;
+  const int n = Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant], passen = T.IteratieNummer;
   const int normaalKnoop = PlaatsenOpKnopen(T);
   const auto oplossen = [&] {
     StelselOpbouwen(T, n, normaalKnoop);
@@ -265,7 +265,7 @@ void BM_FaseTegenLDLT(benchmark::State& state) {
   EersteFaseGeconvergeerd(T);
   bool gestopt = T.Gestopt;
   if (gestopt) return state.SkipWithError("the phase stopped");
-  const int n = AantalKnopen[LengteVariant];
+  const int n = Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant];
   const int normaalKnoop = PlaatsenOpKnopen(T);
   // The springs of the converged pass, kept positive so that every pivot
   // block of the yardstick is regular.
@@ -382,7 +382,7 @@ void BM_Evenwichtscontrole(benchmark::State& state) {
   TRekenrun& Run = *Rekenrun;
   FaseRekenToestand T{Run};
   EersteFaseGeconvergeerd(T);
-  const int n = AantalKnopen[1];
+  const int n = Run.Toestand.AantalKnopen[1];
   int normaalKnoop = 0;
   double r = 0;
   for (auto _ : state) {
@@ -402,7 +402,7 @@ void BM_GrensProbleemVerzamelen(benchmark::State& state) {
   TRekenrun& Run = *Rekenrun;
   FaseRekenToestand T{Run};
   EersteFaseGeconvergeerd(T);
-  const int n = AantalKnopen[1];
+  const int n = Run.Toestand.AantalKnopen[1];
   for (auto _ : state) {
     GrensProbleemVerzamelen(T, n);
     benchmark::DoNotOptimize(T.GrensProbleem.Knopen[1].Krachtgewicht);

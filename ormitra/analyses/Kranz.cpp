@@ -65,10 +65,10 @@ void KranzMisluktMelding(TRekenrun& Run, int p) {
 
 // The smallest and the largest moment over the nodes of the current length,
 // first occurrence.
-void MomentExtremen(const MOOT& MomentMoot, double& Min, double& Max) {
+void MomentExtremen(TRekenrun& Run, const MOOT& MomentMoot, double& Min, double& Max) {
   Min = 1e30;
   Max = -1e30;
-  const int K = std::clamp(AantalKnopen[LengteVariant], 0, MaxKnoop);
+  const int K = std::clamp(Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant], 0, MaxKnoop);
   for (int n = 1; n <= K; ++n) {
     if (MomentMoot[n] < Min) Min = MomentMoot[n];
     if (MomentMoot[n] > Max) Max = MomentMoot[n];
@@ -131,10 +131,10 @@ int LaagOpDiepte(int FaseNr, bool Rechts, double x) {
 void DwarskrachtNulpuntBepalen(TRekenrun& Run, int FaseNr) {
   const MOOT &MomentMoot = Run.Knoop.MomentMoot, &DwarskrachtMoot = Run.Knoop.DwarskrachtMoot;
   double Min, Max;
-  MomentExtremen(MomentMoot, Min, Max);
+  MomentExtremen(Run, MomentMoot, Min, Max);
   const double Mext = std::abs(Min) > std::abs(Max) ? Min : Max;
-  const int K = std::clamp(AantalKnopen[LengteVariant], 0, MaxKnoop);
-  const MOOT& z = KnoopAfstand[LengteVariant];
+  const int K = std::clamp(Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant], 0, MaxKnoop);
+  const MOOT& z = Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant];
   int teller = 0;
   for (int n = 2; n <= K - 1; ++n) {
     if ((DwarskrachtMoot[n] >= 0) == (DwarskrachtMoot[n + 1] >= 0)) continue;

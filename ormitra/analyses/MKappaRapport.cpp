@@ -91,8 +91,8 @@ bool SchrijvenDiepwandStijfheid(const TRekenrun& Run, TUitvoerBestand& uit, int 
                      RapportTekst(2310));
   uit.SchrijvenRegel(ormitra::Run(9, KleurZwart, false) + std::string(90, '-'));
 
-  const int N = AantalKnopen[LengteVariant];
-  const MOOT& z = KnoopAfstand[LengteVariant];
+  const int N = Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant];
+  const MOOT& z = Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant];
   for (int n = 1; n <= N; ++n) {
     const double X = Rekeninvoer.Rekenopties.NiveausTovNAP ? Rekeninvoer.Wand.BovenkantWandNAP - z[n] : z[n];
     const double EI = K.StijfheidEIMoot[n];

@@ -622,7 +622,7 @@ TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TSt
       break;
     case MechanismeBuiging: {
       double Min = 1e30, Max = -1e30;
-      for (int i = 1; i <= std::clamp(AantalKnopen[LengteVariant], 0, MaxKnoop); ++i) {
+      for (int i = 1; i <= std::clamp(Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant], 0, MaxKnoop); ++i) {
         Min = std::min(Min, K.MomentMoot[i]);
         Max = std::max(Max, K.MomentMoot[i]);
       }

@@ -20,7 +20,7 @@ namespace {
 
 int Aantal(int n, int max) { return std::clamp(n, 0, max); }
 
-int LaatsteKnoop() { return std::clamp(AantalKnopen[LengteVariant], 0, MaxKnoop); }
+int LaatsteKnoop(TRekenrun& Run) { return std::clamp(Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant], 0, MaxKnoop); }
 
 // One anchor of the phase, from the tables of its side.
 struct TAnker {
@@ -102,9 +102,9 @@ namespace {
 
 // The first node from 1 on deeper than the depth less the tolerance; the last
 // node when none is.
-int KnoopOnderDiepte(double Diepte, double Tolerantie) {
-  const MOOT& z = KnoopAfstand[LengteVariant];
-  const int n = LaatsteKnoop();
+int KnoopOnderDiepte(TRekenrun& Run, double Diepte, double Tolerantie) {
+  const MOOT& z = Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant];
+  const int n = LaatsteKnoop(Run);
   int c = 1;
   while (c < n && !(z[c] > Diepte - Tolerantie)) ++c;
   return c;
@@ -112,20 +112,20 @@ int KnoopOnderDiepte(double Diepte, double Tolerantie) {
 
 }  // namespace
 
-int KnoopVanDiepte(double& Diepte, double Tolerantie) {
-  const double z0 = KnoopAfstand[LengteVariant][0];
+int KnoopVanDiepte(TRekenrun& Run, double& Diepte, double Tolerantie) {
+  const double z0 = Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant][0];
   if (Diepte - z0 <= Tolerantie) {
     Diepte = z0;
     return 0;
   }
-  return KnoopOnderDiepte(Diepte, Tolerantie);
+  return KnoopOnderDiepte(Run, Diepte, Tolerantie);
 }
 
 void OnderwaterbetonKnopen(const FaseRekenToestand& T, FaseAantal& KnoopBoven, FaseAantal& KnoopOnder,
                            const FaseGetal& Bovenkant, const FaseGetal& Onderkant) {
   const int p = T.FaseNr;
-  KnoopBoven[p] = KnoopOnderDiepte(Bovenkant[p], T.KnoopTolerantie);
-  KnoopOnder[p] = KnoopOnderDiepte(Onderkant[p], T.KnoopTolerantie);
+  KnoopBoven[p] = KnoopOnderDiepte(T.Run, Bovenkant[p], T.KnoopTolerantie);
+  KnoopOnder[p] = KnoopOnderDiepte(T.Run, Onderkant[p], T.KnoopTolerantie);
 }
 
 int PlaatsenOpKnopen(FaseRekenToestand& T) {
@@ -142,23 +142,23 @@ int PlaatsenOpKnopen(FaseRekenToestand& T) {
 
   for (int a = 1; a <= nA; ++a) {
     auto& diepte = a > nR ? Rekeninvoer.Verankering.AnkerDiepteLinks[p][a - nR] : Rekeninvoer.Verankering.AnkerDiepteRechts[p][a];
-    K.AnkerKnoop[a] = KnoopVanDiepte(diepte, tol);
+    K.AnkerKnoop[a] = KnoopVanDiepte(T.Run, diepte, tol);
   }
   for (int j = 1; j <= Aantal(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j)
-    K.VerendSteunpuntKnoop[j] = KnoopVanDiepte(Rekeninvoer.VerendeSteunpunten.VerendSteunpuntDiepte[p][j], tol);
+    K.VerendSteunpuntKnoop[j] = KnoopVanDiepte(T.Run, Rekeninvoer.VerendeSteunpunten.VerendSteunpuntDiepte[p][j], tol);
   for (int j = 1; j <= Aantal(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j)
-    K.VastSteunpuntKnoop[j] = KnoopVanDiepte(Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte[p][j], tol);
+    K.VastSteunpuntKnoop[j] = KnoopVanDiepte(T.Run, Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte[p][j], tol);
   for (int j = 1; j <= Aantal(Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j)
-    K.InklemmingKnoop[j] = KnoopVanDiepte(Rekeninvoer.Inklemmingen.InklemmingDiepte[p][j], tol);
+    K.InklemmingKnoop[j] = KnoopVanDiepte(T.Run, Rekeninvoer.Inklemmingen.InklemmingDiepte[p][j], tol);
   if (Rekeninvoer.OnderwaterbetonZijde[p] == 1 || Rekeninvoer.OnderwaterbetonZijde[p] == 2)
     OnderwaterbetonKnopen(T, K.OnderwaterbetonKnoopBoven, K.OnderwaterbetonKnoopOnder, Rekeninvoer.OnderwaterbetonBovenkant,
                           Rekeninvoer.OnderwaterbetonOnderkant);
   for (int j = 1; j <= Aantal(Rekeninvoer.HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j)
-    T.HorizontaleKrachtKnoop[j] = KnoopVanDiepte(Rekeninvoer.HorizontaleKrachten.Plaats[p][j], tol);
+    T.HorizontaleKrachtKnoop[j] = KnoopVanDiepte(T.Run, Rekeninvoer.HorizontaleKrachten.Plaats[p][j], tol);
   for (int j = 1; j <= Aantal(Rekeninvoer.Momenten.Aantal[p], MaxMomenten); ++j)
-    T.MomentKnoop[j] = KnoopVanDiepte(Rekeninvoer.Momenten.Plaats[p][j], 0.2 * tol);
+    T.MomentKnoop[j] = KnoopVanDiepte(T.Run, Rekeninvoer.Momenten.Plaats[p][j], 0.2 * tol);
   int normaalKnoop = 0;
-  if (Rekeninvoer.NormaalkrachtWand.Kracht[p] != 0) normaalKnoop = KnoopVanDiepte(Rekeninvoer.NormaalkrachtWand.Plaats[p], tol);
+  if (Rekeninvoer.NormaalkrachtWand.Kracht[p] != 0) normaalKnoop = KnoopVanDiepte(T.Run, Rekeninvoer.NormaalkrachtWand.Plaats[p], tol);
 
   if (p == 1) return normaalKnoop;
 
@@ -170,7 +170,7 @@ int PlaatsenOpKnopen(FaseRekenToestand& T) {
   // point does not depend on the point evaluated before it.
   const MOOT& u = Rekeninvoer.Rekenopties.ProbabilistischeBerekening ? K.KnopenVorigeFase.VerplaatsingMoot : K.Knopen.VerplaatsingMoot;
   const MOOT& uv = K.KnopenVorigeFase.VerplaatsingMoot;
-  const int n = LaatsteKnoop();
+  const int n = LaatsteKnoop(T.Run);
   // An item is the previous phase's only where that phase had it: a row
   // deleted from a phase keeps its depth in the tables, and an item added
   // at that depth in the next phase is new all the same (taken for the old
@@ -338,7 +338,7 @@ void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers) {
     Kr.VastSteunpuntKracht[j] = StijveVeer * (u[c] - K.VastSteunpuntBeginVerplaatsing[j]) * WerkendeBreedte(K, c);
     opKnoop[c] += Kr.VastSteunpuntKracht[j];
   }
-  const int n = LaatsteKnoop();
+  const int n = LaatsteKnoop(T.Run);
   for (int j = 1; j <= Aantal(Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j) {
     const int c = K.InklemmingKnoop[j], c2 = std::min(c + 1, n);
     Kr.InklemmingKracht[j][1] = StijveVeer * (u[c] - K.InklemmingBeginVerplaatsing[j][1]) * WerkendeBreedte(K, c);
@@ -369,7 +369,7 @@ void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers) {
   if (Rekeninvoer.WillekeurigeBelastingWand.Aantal[p] > 0)
     for (int c = 0; c < n; ++c) opKnoop[c] -= T.WandlastKnoop[c] * WerkendeBreedte(K, c);
 
-  const MOOT& z = KnoopAfstand[LengteVariant];
+  const MOOT& z = T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant];
   K.DwarskrachtMoot.Vullen(0);
   double Q = opKnoop[0];
   K.DwarskrachtMoot[0] = Q;

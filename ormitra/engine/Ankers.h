@@ -29,7 +29,7 @@ void AnkerTypenToekennenBeideZijden(TAnkerEigenschappen& Ankers);
 // The node of an item at depth Diepte: node 0 (and the depth set to that
 // node's) within Tolerantie of the top, else the first node deeper than
 // Diepte - Tolerantie, never beyond the last node.
-int KnoopVanDiepte(double& Diepte, double Tolerantie);
+int KnoopVanDiepte(TRekenrun& Run, double& Diepte, double Tolerantie);
 
 // Nodes of the underwater concrete floor of phase T.FaseNr.
 void OnderwaterbetonKnopen(const FaseRekenToestand& T, FaseAantal& KnoopBoven, FaseAantal& KnoopOnder,

@@ -8,6 +8,7 @@
 
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/ZijdeGegevens.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 
 namespace ormitra {
@@ -15,7 +16,7 @@ namespace ormitra {
 // Length of the element above the node and the node's depth; a zero length
 // stops the phase. Inline: every pass calls it for every node.
 inline void ElementLengtePerKnoop(FaseRekenToestand& T, int Knoop) {
-  const MOOT& z = KnoopAfstand[LengteVariant];
+  const MOOT& z = T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant];
   T.ElementLengte = z[Knoop] - z[Knoop - 1];
   T.KnoopDiepte = z[Knoop];
   T.ElementLengteMoot[Knoop] = T.ElementLengte;

@@ -153,8 +153,8 @@ void WandbelastingKnopen(FaseRekenToestand& T, bool& Fout) {
   const int p = T.FaseNr;
   const TWillekeurigeBelastingWand& w = Rekeninvoer.WillekeurigeBelastingWand;
   const int aantal = std::min(w.Aantal[p], MaxWandlastPunten);
-  const int n = AantalKnopen[LengteVariant];
-  const MOOT& diepte = KnoopAfstand[LengteVariant];
+  const int n = T.Run.Toestand.AantalKnopen[T.Run.Toestand.LengteVariant];
+  const MOOT& diepte = T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant];
   for (int i = 0; i < n; ++i) {
     ElementLengtePerKnoop(T, i + 1);
     if (T.Gestopt) return;

@@ -235,7 +235,7 @@ void Verfijnen(bool Actief, const TGraadKrachten& Egraad, const TKnikHoeken& kni
 bool VoorbereidenZijde(TRekenrun& Run, TGegevens& g, int p, Zijde zijde, bool& Geslaagd) {
   Geslaagd = true;
   g.Run.Culmann.Krachten.Vullen(0);
-  if (p < 1 || p > MaxBouwfasen || LengteVariant < 1 || LengteVariant > MaxLengtenCulmann) {
+  if (p < 1 || p > MaxBouwfasen || Run.Toestand.LengteVariant < 1 || Run.Toestand.LengteVariant > MaxLengtenCulmann) {
     Geslaagd = false;
     CulmannFoutmelding(Run, CulmannLengteMelding());
     return false;

@@ -38,7 +38,7 @@ bool Tabel(TRekenrun& Run, int FaseNr, int zijde, int Titel) {
                                  std::string(10, ' ') + "[-]");
   SchrijvenUitvoerRegel(Run, CourierRun(10, false, KleurZwart) + std::string(57, '-'));
   // Lengths beyond the Culmann store have no data: the table stays empty.
-  const int L = LengteVariant;
+  const int L = Run.Toestand.LengteVariant;
   if (L < 1 || L > MaxLengtenCulmann || FaseNr < 1 || FaseNr > MaxBouwfasen) return false;
   const int N = std::clamp(Run.Opties.Culmann.AantalGlijvlakken, 1, MaxCulmannStappen);
   bool handmatig = false;

@@ -226,7 +226,7 @@ void WigOpslaan(const TGegevens& g, bool Actief, double x1, double y1, double x2
   if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening && !g.Run.Toestand.CulmannGeometrieBewaren) return;
   int& aantal = g.Run.Culmann.WigAantal;
   if (aantal < MaxCulmannWiggen) ++aantal;
-  TCulmannWig& wig = g.Run.Opslagen.CulmannWiggen[LengteVariant][g.p][aantal];
+  TCulmannWig& wig = g.Run.Opslagen.CulmannWiggen[g.Run.Toestand.LengteVariant][g.p][aantal];
   Reeks<double, 0, 7>& helft = g.Links ? wig.Links : wig.Rechts;
   const int o = Actief ? 0 : 4;
   helft[o] = x1;
@@ -241,7 +241,7 @@ void KrachtenGladmaken(Reeks<double, 0, MaxCulmannGrenzen>& F, int N) {
 }
 
 void GronddrukVerdelen(const TGegevens& g, const Reeks<double, 0, MaxCulmannGrenzen>& F, bool Actief) {
-  const int LV = LengteVariant, p = g.p, N = g.N;
+  const int LV = g.Run.Toestand.LengteVariant, p = g.p, N = g.N;
   const double L = g.L, M = g.Y[1];
   TRunopslagen& O = g.Run.Opslagen;
   auto& CD = (g.Links ? O.CulmannDiepteLinks : O.CulmannDiepteRechts)[LV][p];

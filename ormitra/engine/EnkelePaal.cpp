@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ormitra/engine/Labdas.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "platform/Rekenfout.h"
 #include "ormitra/engine/Runtoestand.h"
@@ -88,16 +89,16 @@ void ZijdeVerwerken(TRekenrun& Run, Zijde zijde, int p) {
   MOOT& cohesie = links ? GrondResultaten.SchelpfactorCohesieLinks : GrondResultaten.SchelpfactorCohesieRechts;
   MOOT& stijfheid = links ? GrondResultaten.SchelpfactorStijfheidLinks : GrondResultaten.SchelpfactorStijfheidRechts;
   const bool handmatig = links ? Rekeninvoer.Grondlagen.HandmatigeSchelpfactorLinks : Rekeninvoer.Grondlagen.HandmatigeSchelpfactorRechts;
-  const int n = AantalKnopen[LengteVariant];
+  const int n = Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant];
   for (int c = 1; c <= n; ++c) {
-    TPaalKnoop k{p, c, KnoopAfstand[LengteVariant][c], 0, 0, Rekeninvoer.Wand.DamwandEig.BreedteSectie[1]};
+    TPaalKnoop k{p, c, Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant][c], 0, 0, Rekeninvoer.Wand.DamwandEig.BreedteSectie[1]};
     k.D = k.z - Z.Maaiveld[p];
     if (k.D < 0) continue;
     if (handmatig) {
       RijenVanKnoop(Z, k, [&](int l, bool laatste) { SchelpfactorenHandmatig(Z, k, l, laatste, sterkte, stijfheid); });
       continue;
     }
-    k.B = PaalBreedteOpDiepte(c);
+    k.B = PaalBreedteOpDiepte(Run, c);
     RijenVanKnoop(Z, k, [&](int l, bool) { SterkteBrinchHansen(Run, Z, k, l, sterkte, cohesie); });
     RijenVanKnoop(Z, k, [&](int l, bool laatste) { StijfheidMenard(Z, k, l, laatste, stijfheid); });
   }
@@ -128,8 +129,8 @@ double MenardModulus(double Em, double Alfa, double R, double R0) {
   return Delen(1.0, omgekeerd);
 }
 
-double PaalBreedteOpDiepte(int c) {
-  const double z = KnoopAfstand[LengteVariant][c];
+double PaalBreedteOpDiepte(TRekenrun& Run, int c) {
+  const double z = Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant][c];
   double som = 0;
   for (int s = 1; s <= std::clamp(Rekeninvoer.Wand.AantalSecties, 0, MaxSecties); ++s) {
     som += Rekeninvoer.Wand.DamwandEig.LengteSectie[s];

@@ -88,7 +88,7 @@ void FaseBeginToestand(FaseRekenToestand& T) {
   Vullen(K.KnopenVorigeFase.GrondAanwezigRechts, 0, laatste, false);
   Vullen(K.KnopenVorigeFase.GrondAanwezigLinks, 0, laatste, false);
   for (MOOT* m : GewistBijBegin(K)) Vullen(*m, 0, laatste, 0.0);
-  if (T.Run.Toestand.MootIndelingOpnieuw) Vullen(KnoopAfstand[LengteVariant], 0, laatste, 0.0);
+  if (T.Run.Toestand.MootIndelingOpnieuw) Vullen(T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant], 0, laatste, 0.0);
   // The probabilistic run starts each evaluation from the displacements of
   // the one before.
   if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) Vullen(K.Knopen.VerplaatsingMoot, 0, laatste, 0.0);
@@ -133,7 +133,7 @@ void FaseBeginToestand(FaseRekenToestand& T) {
 void FaseToestandBewaren(TRekenrun& Run) {
   TKnoopstaat& K = Run.Knoop;
   const double criterium = Run.Krachten.EindcriteriumFase;
-  const int n = std::min(AantalKnopen[LengteVariant], MaxKnoop);
+  const int n = std::min(Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant], MaxKnoop);
   if (n < 0) return;
   K.KnopenVorigeFase.Overnemen(K.Knopen, n);
   TKnoopToestand& v = K.KnopenVorigeFase;
@@ -287,7 +287,7 @@ void TFaseEindToestand::BewarenVoorHerberekening(TRekenrun& Run, int FaseNr) {
   const int p = std::clamp(FaseNr, 1, MaxBouwfasen);
   const bool begin = p == 1 || p == Run.Opties.FaseProbabilistisch;
   const bool nieuwModel = begin || Rekeninvoer.Wand.LengteKeuze == 2;
-  const int n = nieuwModel ? MaxKnoop : std::clamp(AantalKnopen[std::clamp(LengteVariant, 1, MaxLengten)], 0, MaxKnoop);
+  const int n = nieuwModel ? MaxKnoop : std::clamp(Run.Toestand.AantalKnopen[std::clamp(Run.Toestand.LengteVariant, 1, MaxLengten)], 0, MaxKnoop);
   Nemen(Run, FaseNr, n, begin, !Rekeninvoer.Wand.DamwandGekozen, false);
 }
 

@@ -247,7 +247,7 @@ void WrijvingsmomentenVerzamelen(const TRekenrun& Run, TGrensProbleem& P, int n)
   P.TweedeOrde = DiepwandMomenten();
   if (!P.TweedeOrde || !Rekeninvoer.Rekenopties.LabdasDoorProgramma) return;
   const int p = P.FaseNr;
-  const MOOT& z = KnoopAfstand[LengteVariant];
+  const MOOT& z = Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant];
   TSectieLoper sectie;
   for (int i = 1; i <= n - 2; ++i) {
     const double halveDikte = Rekeninvoer.Wand.DiepwandEig.Dikte[sectie.Stap(z[i])] / 2;
@@ -288,7 +288,7 @@ void GrensProbleemVerzamelen(FaseRekenToestand& T, int n) {
   P.Knopen.assign(static_cast<std::size_t>(n + 1), TGrensKnoop{});
   const MOOT& h = T.ElementLengteMoot;
   const bool paal = Rekeninvoer.Rekenopties.EnkelePaal;
-  double z = KnoopAfstand[LengteVariant][0];
+  double z = T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant][0];
   for (int i = 0; i <= n; ++i) {
     TGrensKnoop& k = P.Knopen[i];
     if (i > 0) z += h[i];

@@ -235,7 +235,7 @@ void ReferentieSpanningen(FaseRekenToestand& T, const TZijdeGegevens& Z, const T
   const double ca = Z.CohesieTermActief[p][L], cp = Z.CohesieTermPassief[p][L];
   double sa, s0, sp;
   if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
-    const int v = std::min(LengteVariant, MaxLengtenCulmann);
+    const int v = std::min(T.Run.Toestand.LengteVariant, MaxLengtenCulmann);
     const int m = std::clamp(T.Run.Opties.Culmann.AantalGlijvlakken, 1, MaxCulmannStappen);
     const TRunopslagen& O = T.Run.Opslagen;
     const auto& D = (O.*S.CulmannDiepte)[v][p];
@@ -308,7 +308,7 @@ double ElementGrondkracht(
     const FaseRekenToestand& T, int c, double* GrootsteZijde) {
   const TKnoopstaat& K = T.Run.Knoop;
   const MOOT& u = K.Knopen.VerplaatsingMoot;
-  const double h = KnoopAfstand[LengteVariant][c] - KnoopAfstand[LengteVariant][c - 1];
+  const double h = T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant][c] - T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant][c - 1];
   double kracht = 0, zijde = 0;
   for (const bool links : {false, true}) {
     // The mean of the two nodes' stresses, each at its own displacement;

@@ -104,8 +104,8 @@ void BovenbelastingVergelijken(TVergelijking& v, bool links) {
 // own weight and the applied normal force.
 void NormaalkrachtDiepwand(FaseRekenToestand& T) {
   TKnoopstaat& K = T.Run.Knoop;
-  const int p = T.FaseNr, n = AantalKnopen[LengteVariant];
-  const MOOT& z = KnoopAfstand[LengteVariant];
+  const int p = T.FaseNr, n = T.Run.Toestand.AantalKnopen[T.Run.Toestand.LengteVariant];
+  const MOOT& z = T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant];
   // Which side's friction sets the sign is read from the soil totals, which
   // only a counting pass sums; a pass that does not count has them at 0 and
   // keeps the decision of the last one that did. Deciding on the zeros would
@@ -135,13 +135,13 @@ void NormaalkrachtDiepwand(FaseRekenToestand& T) {
 // The vertical component of the inclined anchors at and above each node.
 void NormaalkrachtAnkers(FaseRekenToestand& T, bool Links) {
   TKnoopstaat& K = T.Run.Knoop;
-  const int p = T.FaseNr, n = AantalKnopen[LengteVariant];
+  const int p = T.FaseNr, n = T.Run.Toestand.AantalKnopen[T.Run.Toestand.LengteVariant];
   const int nA = Aantal((Links ? Rekeninvoer.Verankering.AantalAnkersLinks : Rekeninvoer.Verankering.AantalAnkersRechts)[p], MaxAnkers);
   const auto& diepte = Links ? Rekeninvoer.Verankering.AnkerDiepteLinks : Rekeninvoer.Verankering.AnkerDiepteRechts;
   const auto& hoek = Links ? Rekeninvoer.Verankering.AnkerHoekLinks : Rekeninvoer.Verankering.AnkerHoekRechts;
   const auto& kracht = Links ? T.Run.Krachten.AnkerKrachtLinks : T.Run.Krachten.AnkerKrachtRechts;
   for (int c = 1; c <= n; ++c) {
-    T.KnoopDiepte = KnoopAfstand[LengteVariant][c];
+    T.KnoopDiepte = T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant][c];
     for (int j = 1; j <= nA; ++j) {
       if (diepte[p][j] > T.KnoopDiepte) continue;
       if (K.FaseOngewijzigd)
@@ -208,7 +208,7 @@ void FasenGelijk(int a, int b, bool& Gelijk) {
 
 void KrachtenPerIteratie(FaseRekenToestand& T, bool TotalenUitstellen) {
   TKnoopstaat& K = T.Run.Knoop;
-  const int p = T.FaseNr, n = AantalKnopen[LengteVariant];
+  const int p = T.FaseNr, n = T.Run.Toestand.AantalKnopen[T.Run.Toestand.LengteVariant];
   K.KrachtenVanFase(p);
   const bool diepwandN = !Rekeninvoer.Wand.DamwandGekozen && Rekeninvoer.Wand.NormaalkrachtInStijfheid;
   // Open totals of the pass before: a counting pass sums anew over the same

@@ -289,11 +289,11 @@ void MootIndeling(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   }
   if (v != Verdeling::Goed) return mislukt();
 
-  MOOT& diepte = KnoopAfstand[LengteVariant];
+  MOOT& diepte = T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant];
   diepte[0] = 0;
   diepte[1] = TopKnoop;
   for (int i = 1; i <= aantal; ++i) diepte[i + 1] = knoop[i];
-  AantalKnopen[LengteVariant] = aantal + 1;
+  T.Run.Toestand.AantalKnopen[T.Run.Toestand.LengteVariant] = aantal + 1;
   for (int i = 1; i <= aantal + 1; ++i)
     if (diepte[i] <= diepte[i - 1]) return mislukt();
 }

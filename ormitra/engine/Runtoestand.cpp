@@ -8,7 +8,7 @@ namespace ormitra {
 
 void WissenResultaten(TRekenrun& Run) {
   Run.Toestand.NietVoldoende = {};
-  Nullen(KnoopAfstand);
+  Nullen(Run.Toestand.KnoopAfstand);
   Run.Opslagen.WissenResultaten();
 }
 

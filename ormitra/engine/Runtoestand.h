@@ -77,17 +77,17 @@ struct TRuntoestand {
   // window and the report, and the user is told once at the end. The
   // analysis sets it to 0 at its start.
   int AantalEvaluatiesNietMogelijk = 0;
+
+  // The length of a series being computed (1 for a single length).
+  int LengteVariant = 1;
+  // Node positions per length of a series: last node n, depths of nodes 0..n.
+  Reeks<int, 1, MaxLengten> AantalKnopen{};
+  Reeks<MOOT, 1, MaxLengten> KnoopAfstand{};
 };
 
-// The length of a series being computed and the status of the last section
-// computed: the input check and the section routine read them as well as the
-// run.
-inline int LengteVariant = 1;
+// The status of the last section computed: the input check and the section
+// routine read it as well as the run.
 inline int FoutcodeMKappa = 0;
-
-// Node positions per length of a series: last node n, depths of nodes 0..n.
-inline Reeks<int, 1, MaxLengten> AantalKnopen{};
-inline Reeks<MOOT, 1, MaxLengten> KnoopAfstand{};
 
 // True when some placed anchor of some phase 1..AantalBouwfasen of the run's
 // input is of a type with a positive prestress.

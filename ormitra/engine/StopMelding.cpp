@@ -30,12 +30,12 @@ using ResourceLocalizer::GetString;
 // the side in tension (kept in N mm per metre).
 std::string OorzaakMoment(TRekenrun& Run) {
   const MOOT& MomentMoot = Run.Knoop.MomentMoot;
-  const int n = std::clamp(AantalKnopen[LengteVariant], 0, MaxKnoop);
+  const int n = std::clamp(Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant], 0, MaxKnoop);
   int k = 0;
   for (int i = 1; i <= n; ++i)
     if (std::fabs(MomentMoot[i]) > std::fabs(MomentMoot[k])) k = i;
   const std::string moment = FormatFloat("0.0", std::fabs(MomentMoot[k]));
-  const std::string diepte = Meters(KnoopAfstand[LengteVariant][k]);
+  const std::string diepte = Meters(Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant][k]);
   const auto& d = Run.Pass.Diepwand;
   const double Mu = (MomentMoot[k] > 0 ? d.MuLinks : d.MuRechts)[k] * 1e-6;
   if (Mu > 0 && Mu < std::fabs(MomentMoot[k])) return TekstMet(6790, {moment, diepte, FormatFloat("0.0", Mu)});
@@ -45,8 +45,8 @@ std::string OorzaakMoment(TRekenrun& Run) {
 // The length of the series being computed, by its index: a run that ends
 // in an error has put the input's wall length back before the message is
 // made.
-double GerekendeReeksLengte() {
-  return ReeksLengte(Rekeninvoer.Wand, std::clamp(LengteVariant, 1, MaxLengten));
+double GerekendeReeksLengte(TRekenrun& Run) {
+  return ReeksLengte(Rekeninvoer.Wand, std::clamp(Run.Toestand.LengteVariant, 1, MaxLengten));
 }
 
 }  // namespace
@@ -94,14 +94,14 @@ std::string StopMelding(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) 
   std::string zin = Oorzaak;
   while (!zin.empty() && zin.back() == ' ') zin.pop_back();
   if (!zin.empty() && zin.back() != '.' && zin.back() != '!') zin += '.';
-  if (FaseNr < 1) return Rekeninvoer.Wand.LengteKeuze == 2 ? TekstMet(6871, {Meters(GerekendeReeksLengte()), zin}) : TekstMet(6786, {zin});
+  if (FaseNr < 1) return Rekeninvoer.Wand.LengteKeuze == 2 ? TekstMet(6871, {Meters(GerekendeReeksLengte(Run)), zin}) : TekstMet(6786, {zin});
   return TekstMet(6760, {std::to_string(FaseNr) + LengteTekst(Run), PasTekst(Run), zin});
 }
 
 std::string LengteTekst([[maybe_unused]] TRekenrun& Run) {
   // A series goes on after a length that stopped, so the phase alone would
   // not say which one it was.
-  return Rekeninvoer.Wand.LengteKeuze == 2 ? TekstMet(6870, {Meters(GerekendeReeksLengte())}) : std::string();
+  return Rekeninvoer.Wand.LengteKeuze == 2 ? TekstMet(6870, {Meters(GerekendeReeksLengte(Run))}) : std::string();
 }
 
 std::string OorzaakVoorspanning(TRekenrun& Run, int FaseNr) {

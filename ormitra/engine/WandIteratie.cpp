@@ -234,7 +234,7 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
   // Second-order and eccentricity terms from the previous displacements.
   const double N = Rekeninvoer.NormaalkrachtWand.Kracht[p];
   if ((Rekeninvoer.Wand.DamwandGekozen && N != 0) || DiepwandMomenten()) {
-    const MOOT& z = KnoopAfstand[LengteVariant];
+    const MOOT& z = T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant];
     TSectieLoper sectie;
     for (int i = 1; i <= n - 2; ++i) {
       const int s = sectie.Stap(z[i]);
@@ -560,7 +560,7 @@ int FaseBegin(FaseRekenToestand& T, int& normaalKnoop) {
     if (Gestopt) return -1;
   }
   if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) T.Run.Toestand.MootIndelingOpnieuw = false;
-  const int n = AantalKnopen[LengteVariant];
+  const int n = T.Run.Toestand.AantalKnopen[T.Run.Toestand.LengteVariant];
 
   if (Rekeninvoer.WillekeurigeBelastingWand.Aantal[p] > 0) {
     bool fout = false;

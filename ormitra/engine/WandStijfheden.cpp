@@ -13,8 +13,8 @@ void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind) {
   TKnoopstaat& K = T.Run.Knoop;
   Vlag = true;
   FoutcodeMKappa = 0;
-  const int n = AantalKnopen[LengteVariant];
-  const MOOT& z = KnoopAfstand[LengteVariant];
+  const int n = T.Run.Toestand.AantalKnopen[T.Run.Toestand.LengteVariant];
+  const MOOT& z = T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant];
   const TDamwandEig& d = Rekeninvoer.Wand.DamwandEig;
   const TDiepwandEig& dw = Rekeninvoer.Wand.DiepwandEig;
   TDiepwandResultaten& r = T.Run.Pass.Diepwand;

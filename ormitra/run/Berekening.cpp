@@ -475,13 +475,13 @@ void BerekeningEurocode(TRekenrun& Run, bool& Stop) {
   };
   try {
     if (Rekeninvoer.Wand.LengteKeuze == 1) {
-      LengteVariant = 1;
+      Run.Toestand.LengteVariant = 1;
       TEurocodePassen(Run, Stop).Uitvoeren();
     } else if (Rekeninvoer.Wand.LengteKeuze == 2) {
       Rekeninvoer.Wand.LengteWand = Rekeninvoer.Wand.StartLengteWand;
       const int lengten = std::clamp(Rekeninvoer.Wand.AantalLengten + 1, 1, MaxLengten);
       for (int k = 1; k <= lengten; ++k) {
-        LengteVariant = k;
+        Run.Toestand.LengteVariant = k;
         bool stopLengte = false;
         TEurocodePassen(Run, stopLengte).Uitvoeren();
         Stop = Stop || stopLengte;
@@ -550,7 +550,7 @@ void BerekeningKlassiek(TRekenrun& Run, bool& Stop) {
     Rekeninvoer.Wand.LengteWand = Rekeninvoer.Wand.StartLengteWand;
     const int lengten = std::clamp(Rekeninvoer.Wand.AantalLengten + 1, 1, MaxLengten);
     for (int k = 1; k <= lengten; ++k) {
-      LengteVariant = k;
+      Run.Toestand.LengteVariant = k;
       if (!stap()) break;
       bool stop = false;
       BouwfasenUitvoeren(Run, stop);

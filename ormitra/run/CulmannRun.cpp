@@ -146,23 +146,23 @@ void BerekeningCulmannKlassiek(TRekenrun& Run) {
   AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
   bool fout = false;
   if (Rekeninvoer.Wand.LengteKeuze == 1) {
-    LengteVariant = 1;
+    Run.Toestand.LengteVariant = 1;
     CulmannLabdasAlleFasen(Run, fout);
   } else if (Rekeninvoer.Wand.LengteKeuze == 2) {
     // A failed analysis of any length stops the series too: its phases would
     // otherwise run on the coefficients of another length.
     Rekeninvoer.Wand.LengteWand = Rekeninvoer.Wand.StartLengteWand;
-    LengteVariant = 1;
+    Run.Toestand.LengteVariant = 1;
     for (int i = 0; i <= Rekeninvoer.Wand.AantalLengten && !fout; ++i) {
       CulmannLabdasAlleFasen(Run, fout);
       if (fout) break;
       Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
-      ++LengteVariant;
+      ++Run.Toestand.LengteVariant;
     }
     // The phase driver walks the series again from its start; the index
     // never stays one past the last length.
     Rekeninvoer.Wand.LengteWand = Rekeninvoer.Wand.StartLengteWand;
-    LengteVariant = 1;
+    Run.Toestand.LengteVariant = 1;
   }
   if (fout) return;
   Gebruiker().SluitenFictieveLabdas();
@@ -241,24 +241,24 @@ void BerekeningCulmannEurocode(TRekenrun& Run) {
   // On the heap: the soil record alone is half a megabyte.
   const auto grondBijStart = std::make_unique<const TGrondlagen>(Rekeninvoer.Grondlagen);
   if (Rekeninvoer.Wand.LengteKeuze == 1) {
-    LengteVariant = 1;
+    Run.Toestand.LengteVariant = 1;
     BouwfasenCulmannEurocode(Run, *grondBijStart);
   } else if (Rekeninvoer.Wand.LengteKeuze == 2) {
     // Each phase driver call computes one phase of the length set here: the
     // series is walked here, and stays a series for the messages, the
     // report's length lines and the report's end.
     Rekeninvoer.Wand.LengteWand = Rekeninvoer.Wand.StartLengteWand;
-    LengteVariant = 1;
+    Run.Toestand.LengteVariant = 1;
     int laatste = 1;
     for (int i = 0; i <= Rekeninvoer.Wand.AantalLengten; ++i) {
-      laatste = LengteVariant;
+      laatste = Run.Toestand.LengteVariant;
       if (!BouwfasenCulmannEurocode(Run, *grondBijStart) || Run.FaseEinde.Onmogelijk()) break;
       Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
-      ++LengteVariant;
+      ++Run.Toestand.LengteVariant;
     }
     // LengteWand one step past the last length tells the series is complete;
     // the index goes back to the last length computed.
-    LengteVariant = laatste;
+    Run.Toestand.LengteVariant = laatste;
   }
   Gebruiker().SluitenFictieveLabdas();
   AfrondenCulmannUitvoer(Run);

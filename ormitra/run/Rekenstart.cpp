@@ -292,7 +292,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
     BeeindigenUitvoerBestand();
     return TRekenUitkomst::NietGestart;
   }
-  LengteVariant = 1;
+  Run.Toestand.LengteVariant = 1;
   for (int p = 1; p <= std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen); ++p)
     if (Rekeninvoer.OnderwaterbetonZijde[p] == 1 || Rekeninvoer.OnderwaterbetonZijde[p] == 2) {
       Run.Toestand.BouwfaseOnderwaterbeton = p;

@@ -105,16 +105,16 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
     r.Regel(Par() + M(1990));
 
   const TExtremen u = Extremen(K.Knopen.VerplaatsingMoot, N);
-  r.Regel(Run(CN, 10) + M(857) + G(u.Max * 1000, 9, 9, 3) + M(858) + X(u.NMax) + " " + M(2316));
-  r.Regel(Par() + M(859) + G(u.Min * 1000, 9, 9, 3) + M(858) + X(u.NMin) + " " + M(2316));
+  r.Regel(Run(CN, 10) + M(857) + G(u.Max * 1000, 9, 9, 3) + M(858) + X(b.Run_, u.NMax) + " " + M(2316));
+  r.Regel(Par() + M(859) + G(u.Min * 1000, 9, 9, 3) + M(858) + X(b.Run_, u.NMin) + " " + M(2316));
   b.Run_.Toestand.MaxVerplaatsingAbsoluut = std::max({b.Run_.Toestand.MaxVerplaatsingAbsoluut, std::fabs(u.Max), std::fabs(u.Min)});
-  const int L = std::clamp(LengteVariant, 1, MaxLengten);
-  if (N >= 1 && b.Run_.Toestand.MaxVerplaatsingAbsoluut > std::fabs(KnoopAfstand[L][N] - KnoopAfstand[L][1]) / 10)
+  const int L = std::clamp(b.Run_.Toestand.LengteVariant, 1, MaxLengten);
+  if (N >= 1 && b.Run_.Toestand.MaxVerplaatsingAbsoluut > std::fabs(b.Run_.Toestand.KnoopAfstand[L][N] - b.Run_.Toestand.KnoopAfstand[L][1]) / 10)
     r.Regel(Run(CN, 12, KleurRood, Vet) + M(2526));
 
   const MOOT& spanning = Rekeninvoer.Wand.DamwandGekozen ? b.Buigspanning : b.Run_.Krachten.WapeningsspanningMoot;
   const TExtremen s = Extremen(spanning, N);
-  r.Regel(Run(CN, 10) + M(Rekeninvoer.Wand.DamwandGekozen ? 860 : 1979) + G(s.Max, 9, 9, 3) + M(861) + X(s.NMax) + " " + M(2316));
+  r.Regel(Run(CN, 10) + M(Rekeninvoer.Wand.DamwandGekozen ? 860 : 1979) + G(s.Max, 9, 9, 3) + M(861) + X(b.Run_, s.NMax) + " " + M(2316));
 
   const bool factoren = FactorPass(b.Run_);
   MOOT ucM{}, ucV{};
@@ -161,13 +161,13 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
 
   const TExtremen m = Extremen(K.MomentMoot, N);
   const std::string momentEenheid = M(b.Breedte ? 2494 : 866);
-  r.Regel(Run(CN, 10) + M(865) + G(m.Max, 9, 9, 3) + momentEenheid + X(m.NMax) + " " + M(2316));
-  r.Regel(Par() + M(867) + G(m.Min, 9, 9, 3) + momentEenheid + X(m.NMin) + " " + M(2316));
+  r.Regel(Run(CN, 10) + M(865) + G(m.Max, 9, 9, 3) + momentEenheid + X(b.Run_, m.NMax) + " " + M(2316));
+  r.Regel(Par() + M(867) + G(m.Min, 9, 9, 3) + momentEenheid + X(b.Run_, m.NMin) + " " + M(2316));
   b.Run_.Toestand.MaxMomentAbsoluut = std::max({b.Run_.Toestand.MaxMomentAbsoluut, std::fabs(m.Max), std::fabs(m.Min)});
   const TExtremen v = Extremen(K.DwarskrachtMoot, N);
   const std::string krachtEenheid = M(b.Breedte ? 2495 : 869);
-  r.Regel(Par() + M(868) + G(v.Max, 9, 9, 3) + krachtEenheid + X(v.NMax) + " " + M(2316));
-  r.Regel(Par() + M(870) + G(v.Min, 9, 9, 3) + krachtEenheid + X(v.NMin) + " " + M(2316));
+  r.Regel(Par() + M(868) + G(v.Max, 9, 9, 3) + krachtEenheid + X(b.Run_, v.NMax) + " " + M(2316));
+  r.Regel(Par() + M(870) + G(v.Min, 9, 9, 3) + krachtEenheid + X(b.Run_, v.NMin) + " " + M(2316));
   r.Regel(Par());
 }
 
@@ -203,7 +203,7 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
     const bool schuin = hoek != 0;
     const double Fd = schuin ? std::fabs(F) / std::cos(hoek * GraadNaarRad) : std::fabs(F);
     r.Regel(Run(CN, 10) + M(schuin ? 876 : 874) + I(nummer, 2) + " :" + G(Fd, 10, 10, 3) + M(875) +
-            X(K.AnkerKnoop[nummer]) + " " + M(2316));
+            X(b.Run_, K.AnkerKnoop[nummer]) + " " + M(2316));
     if (schuin && Fd >= Fy) {
       r.Regel(Run(CN, 10, KleurRood, Vet) + M(879));
       return;
@@ -243,11 +243,11 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
   }
   for (int i = 1; i <= std::clamp(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], 0, MaxSteunpunten); ++i)
     r.Regel(Run(CN, 9) + M(880) + I(i, 2) + " :" + G(b.Run_.Krachten.VerendSteunpuntKracht[i], 11, 11, 3) + M(875) +
-            X(K.VerendSteunpuntKnoop[i]) + " " + M(2316));
+            X(b.Run_, K.VerendSteunpuntKnoop[i]) + " " + M(2316));
   r.Regel(Par());
   for (int i = 1; i <= std::clamp(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], 0, MaxSteunpunten); ++i)
     r.Regel(Run(CN, 9) + M(881) + I(i, 2) + " :" + G(b.Run_.Krachten.VastSteunpuntKracht[i], 11, 11, 3) + M(869) +
-            X(K.VastSteunpuntKnoop[i]) + " " + M(2316));
+            X(b.Run_, K.VastSteunpuntKnoop[i]) + " " + M(2316));
 }
 
 void SchrijvenOnderwaterbeton(echo::TRegels& r, TFaseBlok& b) {

@@ -56,10 +56,10 @@ bool FactorPass(TRekenrun& Run);
 bool EN1997();
 // The node's position as printed: depth below the wall top, or the datum
 // level when the levels are entered so.
-double Positie(int n);
+double Positie(TRekenrun& Run, int n);
 double PositieVanDiepte(double diepte);
 // "at X= " value: N(9, 9, 3) of the position.
-std::string X(int n);
+std::string X(TRekenrun& Run, int n);
 // A unity check value: red bold (and true) above 1, else green bold, in
 // the current paragraph.
 bool UCWaarde(echo::TRegels& r, double uc);

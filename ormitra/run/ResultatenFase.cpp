@@ -57,9 +57,9 @@ bool FactorPass(TRekenrun& Run) {
 
 double PositieVanDiepte(double diepte) { return Rekeninvoer.Rekenopties.NiveausTovNAP ? Rekeninvoer.Wand.BovenkantWandNAP - diepte : diepte; }
 
-double Positie(int n) { return PositieVanDiepte(KnoopAfstand[std::clamp(LengteVariant, 1, MaxLengten)][n]); }
+double Positie(TRekenrun& Run, int n) { return PositieVanDiepte(Run.Toestand.KnoopAfstand[std::clamp(Run.Toestand.LengteVariant, 1, MaxLengten)][n]); }
 
-std::string X(int n) { return G(Positie(n), 9, 9, 3); }
+std::string X(TRekenrun& Run, int n) { return G(Positie(Run, n), 9, 9, 3); }
 
 bool UCWaarde(echo::TRegels& r, double uc) {
   const bool teGroot = uc > 1;
@@ -82,7 +82,7 @@ void OpslaanResultaten(TRunopslagen& O, TFaseBlok& b) {
   // run stops naming the stress and the section's input, where the table's
   // row alone would tell only its depth and displacement.
   TSectieLoper sectie;
-  const MOOT& z = KnoopAfstand[LengteVariant];
+  const MOOT& z = b.Run_.Toestand.KnoopAfstand[b.Run_.Toestand.LengteVariant];
   for (int n = 1; n <= b.N; ++n) {
     const int s = sectie.Stap(z[n]);
     const double w = b.Run_.Krachten.WeerstandsmomentMoot[n];
@@ -95,10 +95,10 @@ void OpslaanResultaten(TRunopslagen& O, TFaseBlok& b) {
   }
   int f = 1, c = 1;
   if (!ResultaatPlaats(b.Run_.Pass.Toestand, f, c)) return;
-  const int L = std::clamp(LengteVariant, 1, MaxLengten);
+  const int L = std::clamp(b.Run_.Toestand.LengteVariant, 1, MaxLengten);
   const int p = b.FaseNr;
   O.ResultaatAantalKnopen[f][c][L][p] = b.N;
-  for (int n = 0; n <= b.N; ++n) O.ResultaatKnoopDiepte[f][c][L][p][n] = KnoopAfstand[L][n];
+  for (int n = 0; n <= b.N; ++n) O.ResultaatKnoopDiepte[f][c][L][p][n] = b.Run_.Toestand.KnoopAfstand[L][n];
   for (int n = 1; n <= b.N; ++n) {
     O.ResultaatVerplaatsing[f][c][L][p][n] = K.Knopen.VerplaatsingMoot[n];
     O.ResultaatMoment[f][c][L][p][n] = K.MomentMoot[n];
@@ -142,7 +142,7 @@ void SchrijvenKnoopTabel(echo::TRegels& r, TFaseBlok& b) {
   const int secties = std::clamp(Rekeninvoer.Wand.AantalSecties, 0, MaxSecties);
   int sectie = 1;
   double einde = Rekeninvoer.Wand.DamwandEig.LengteSectie[1];
-  const int L = std::clamp(LengteVariant, 1, MaxLengten);
+  const int L = std::clamp(b.Run_.Toestand.LengteVariant, 1, MaxLengten);
   for (int n = 1; n <= b.N; ++n) {
     const double sigma = Rekeninvoer.Wand.DamwandGekozen ? b.Buigspanning[n] : b.Run_.Krachten.WapeningsspanningMoot[n];
     const bool vloei = std::fabs(sigma) >= b.Run_.Krachten.VloeispanningMoot[n];
@@ -152,7 +152,7 @@ void SchrijvenKnoopTabel(echo::TRegels& r, TFaseBlok& b) {
     regel.reserve(160);
     const auto getal = [&regel](double x) { regel += G(x, 9, 9, 3); };
     const auto toestand = [&regel](char c) { regel += echo::T(std::string_view(&c, 1)); };
-    regel += X(n);
+    regel += X(b.Run_, n);
     regel += ' ';
     getal(K.Knopen.VerplaatsingMoot[n] * 1000);
     regel += ' ';
@@ -180,7 +180,7 @@ void SchrijvenKnoopTabel(echo::TRegels& r, TFaseBlok& b) {
       getal(K.NormaalkrachtMoot[b.FaseNr][n]);
     }
     r.Regel(regel);
-    if (secties > 1 && sectie <= secties && KnoopAfstand[L][n] >= einde * 0.9999999999) {
+    if (secties > 1 && sectie <= secties && b.Run_.Toestand.KnoopAfstand[L][n] >= einde * 0.9999999999) {
       r.Regel(Par());
       r.Regel(M(2387) + I(sectie, 3) + " ...........................");
       ++sectie;
@@ -215,14 +215,14 @@ void SchrijvenSchelpfactoren(echo::TRegels& r, TFaseBlok& b) {
     r.Regel(Par() + M(2117));
     r.Regel(Run(CN, 9) + "----------+---------------------------------------------+----------------------------------------+");
   }
-  const int L = std::clamp(LengteVariant, 1, MaxLengten);
+  const int L = std::clamp(b.Run_.Toestand.LengteVariant, 1, MaxLengten);
   const int p = b.FaseNr;
   for (int n = 1; n <= b.N; ++n) {
-    const double diepte = KnoopAfstand[L][n];
+    const double diepte = b.Run_.Toestand.KnoopAfstand[L][n];
     const bool links = diepte >= Rekeninvoer.Peilen.MaaiveldLinks[p];
     const bool rechts = diepte >= Rekeninvoer.Peilen.MaaiveldRechts[p];
     std::string regel;
-    if (links || rechts) regel += Par() + X(n) + Sp(4);
+    if (links || rechts) regel += Par() + X(b.Run_, n) + Sp(4);
     const auto v = [](double x) { return G(x, 9, 9, 3); };
     if (links) {
       if (linksHand)
@@ -320,7 +320,7 @@ void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
   if (FaseNr < 1 || FaseNr > MaxBouwfasen) return;
   TFaseBlok b{Run};
   b.FaseNr = FaseNr;
-  b.N = std::clamp(AantalKnopen[std::clamp(LengteVariant, 1, MaxLengten)], 0, MaxKnoop);
+  b.N = std::clamp(Run.Toestand.AantalKnopen[std::clamp(Run.Toestand.LengteVariant, 1, MaxLengten)], 0, MaxKnoop);
   TNietVoldoende& nv = Run.Toestand.NietVoldoende;
   nv.NietVoldoendeGrond[FaseNr] = nv.NietVoldoendeAnker[FaseNr] = false;
   nv.NietVoldoendeDamwand[FaseNr] = nv.NietVoldoendeDiepwand[FaseNr] = false;

@@ -15,7 +15,7 @@ namespace {
 const Aanmelding engineDeel([](Beginstand& b) {
   b.Onthouden(MKappaStijfheid);
   // The run's state.
-  b.Onthouden(LengteVariant, FoutcodeMKappa, AantalKnopen, KnoopAfstand);
+  b.Onthouden(FoutcodeMKappa);
 });
 
 }  // namespace

@@ -41,7 +41,6 @@ class AnalyseProef : public ::testing::Test {
     rapport = {};
     getoond.clear();
     opname.meldingen.clear();
-    LengteVariant = 1;
     Rekeninvoer.Wand.LengteWand = 10;
     VulRekeninvoer();
   }

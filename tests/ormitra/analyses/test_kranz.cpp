@@ -22,9 +22,10 @@ namespace {
 // Nodes 1..K at depths 0.25, 0.75, ... (node 0 at the wall top), so a
 // shear zero at a whole metre lies midway between two nodes. The moment is
 // the integral of the shear force from the top, summed in fine steps.
-void ZettenLijnen(TKnoopstaat& Knoop, const std::function<double(double)>& V, int K = 30) {
-  AantalKnopen[1] = K;
-  KnoopAfstand[1][0] = 0;
+void ZettenLijnen(TRekenrun& Run, const std::function<double(double)>& V, int K = 30) {
+  TKnoopstaat& Knoop = Run.Knoop;
+  Run.Toestand.AantalKnopen[1] = K;
+  Run.Toestand.KnoopAfstand[1][0] = 0;
   Knoop.MomentMoot[0] = Knoop.DwarskrachtMoot[0] = 0;
   double M = 0, z = 0;
   for (int n = 1; n <= K; ++n) {
@@ -33,7 +34,7 @@ void ZettenLijnen(TKnoopstaat& Knoop, const std::function<double(double)>& V, in
     const double h = (doel - z) / stappen;
     for (int s = 0; s < stappen; ++s) M += V(z + (s + 0.5) * h) * h;
     z = doel;
-    KnoopAfstand[1][n] = z;
+    Run.Toestand.KnoopAfstand[1][n] = z;
     Knoop.MomentMoot[n] = M;
     Knoop.DwarskrachtMoot[n] = V(z);
   }
@@ -95,7 +96,7 @@ class Kranz : public proef::AnalyseProef {
     Rekeninvoer.Grondlagen.LaagDiepteRechts[1][1] = 2.5;
     Rekeninvoer.Grondlagen.PhiRechts[1][0] = 25;
     Rekeninvoer.Grondlagen.PhiRechts[1][1] = 32;
-    ZettenLijnen(Run.Knoop, Verankerd);
+    ZettenLijnen(Run, Verankerd);
     Rekenrun->Glijvlakken = {};
   }
   // The run the check is made in, outside any pass.
@@ -119,7 +120,7 @@ TEST_F(Kranz, ZeroShearDepthOnHandMadeShearLines) {
        [this] {
          Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[1] = 1;
          Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte[1][1] = 9;
-         ZettenLijnen(Run.Knoop, TweeKeer);
+         ZettenLijnen(Run, TweeKeer);
        },
        11},
       // Without the anchor listed its jump counts: the field zero at 6 m has
@@ -131,14 +132,14 @@ TEST_F(Kranz, ZeroShearDepthOnHandMadeShearLines) {
          Rekeninvoer.OnderwaterbetonZijde[1] = 1;
          Rekeninvoer.OnderwaterbetonBovenkant[1] = 9;
          Rekeninvoer.OnderwaterbetonOnderkant[1] = 11.6;
-         ZettenLijnen(Run.Knoop, TweeKeer);
+         ZettenLijnen(Run, TweeKeer);
        },
        11},
       {"point force at 9 m",
        [this] {
          Rekeninvoer.HorizontaleKrachten.Aantal[1] = 1;
          Rekeninvoer.HorizontaleKrachten.Plaats[1][1] = 9;
-         ZettenLijnen(Run.Knoop, TweeKeer);
+         ZettenLijnen(Run, TweeKeer);
        },
        11},
       // A zero whose moment is not below 95 % of the largest is passed over:
@@ -147,7 +148,7 @@ TEST_F(Kranz, ZeroShearDepthOnHandMadeShearLines) {
       // zero at 14 m with -240 kNm, below 285.
       {"large fixing moment",
        [this] {
-         ZettenLijnen(Run.Knoop, [](double z) {
+         ZettenLijnen(Run, [](double z) {
            if (z < 6) return Verankerd(z);
            if (z < 10) return -30 * (z - 6);
            if (z < 13) return -120 + 60 * (z - 10);
@@ -166,7 +167,7 @@ TEST_F(Kranz, ZeroShearDepthOnHandMadeShearLines) {
 
   // No sign change at all keeps the value of an earlier phase.
   SetUp();
-  ZettenLijnen(Run.Knoop, [](double z) { return 1 + z; });
+  ZettenLijnen(Run, [](double z) { return 1 + z; });
   Rekenrun->Toestand.DwarskrachtNulpunt = 4.5;
   DwarskrachtNulpuntBepalen(Run, 1);
   EXPECT_EQ(Rekenrun->Toestand.DwarskrachtNulpunt, 4.5);

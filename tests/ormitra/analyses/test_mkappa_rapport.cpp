@@ -32,12 +32,12 @@ class MKappaReport : public ::testing::Test {
     UitlijnTeken = "";
     Rekeninvoer.Wand.NormaalkrachtInStijfheid = false;
     Rekeninvoer.Rekenopties.NiveausTovNAP = false;
-    LengteVariant = 1;
-    AantalKnopen[1] = 4;
+    Run.Toestand.LengteVariant = 1;
+    Run.Toestand.AantalKnopen[1] = 4;
     FoutcodeMKappa = 0;
     auto& d = Rekenrun->Pass.Diepwand;
     for (int n = 1; n <= 4; ++n) {
-      KnoopAfstand[1][n] = n;
+      Run.Toestand.KnoopAfstand[1][n] = n;
       Run.Knoop.StijfheidEIMoot[n] = 250000;
       d.Xu[n] = 250;
       d.MrLinks[n] = d.MrRechts[n] = 300e6;

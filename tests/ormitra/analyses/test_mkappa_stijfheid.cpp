@@ -296,9 +296,9 @@ TEST_F(MKappaStiffness, WallModelTakesTheStiffnessPerNode) {
   TRekenrun& Run = *Rekenrun;
   Rekeninvoer.Wand.DamwandGekozen = false;
   Rekeninvoer.Wand.AantalSecties = 1;
-  LengteVariant = 1;
+  Run.Toestand.LengteVariant = 1;
   Rekeninvoer.Wand.LengteWand = 10;
-  AantalKnopen[1] = 3;
+  Run.Toestand.AantalKnopen[1] = 3;
   Rekeninvoer.Wand.DamwandEig.LengteSectie[1] = 10;
   Rekeninvoer.Wand.DamwandEig.BreedteSectie[1] = 1;
   TDiepwandResultaten& dr = Run.Pass.Diepwand;
@@ -307,7 +307,7 @@ TEST_F(MKappaStiffness, WallModelTakesTheStiffnessPerNode) {
   dw.AsWapLinks[1] = As, dw.AsWapRechts[1] = As;
   dw.fck[1] = 30, dw.fcm[1] = 2.9, dw.fs[1] = fy, dw.Ec[1] = Ec;
   for (int i = 0; i <= 3; ++i) {
-    KnoopAfstand[1][i] = i * 2.0;
+    Run.Toestand.KnoopAfstand[1][i] = i * 2.0;
     dr.KappaLijnLinks[i] = dr.KappaLijnRechts[i] = 1;
     dr.GescheurdLinks[i] = dr.GescheurdRechts[i] = false;
   }

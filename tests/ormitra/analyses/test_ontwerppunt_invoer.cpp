@@ -243,8 +243,8 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
     TKnoopstaat& K = Run.Knoop;
     K.GemobiliseerdeKrachtLinks = fase.GemL, K.MaxNeutraleKrachtLinks = fase.NeutL, K.MaxPassieveKrachtLinks = fase.PassL;
     K.GemobiliseerdeKrachtRechts = 70, K.MaxPassieveKrachtRechts = 300;
-    LengteVariant = 1;
-    AantalKnopen[1] = 3;
+    Run.Toestand.LengteVariant = 1;
+    Run.Toestand.AantalKnopen[1] = 3;
     K.MomentMoot[1] = 10, K.MomentMoot[2] = -25, K.MomentMoot[3] = 20;
     Run.Toestand.EvenwichtGevonden = fase.Evenwicht;
   };
@@ -307,14 +307,16 @@ TEST(RandomVariables, BendingWithTheYieldStressInNPerMm2GivesTheClosedForm) {
   Rekeninvoer.Kansinstellingen = Kansinstellingen;
   struct Diensten : TAfdaStappen {
     TKnoopstaat* Knoop = nullptr;
+    TRuntoestand* Toestand = nullptr;
     void FaseDoorrekenen(int, bool& stop) override {
       stop = false;
-      LengteVariant = 1;
-      AantalKnopen[1] = 2;
+      Toestand->LengteVariant = 1;
+      Toestand->AantalKnopen[1] = 2;
       Knoop->MomentMoot[1] = -600, Knoop->MomentMoot[2] = 150;
     }
   } diensten;
   diensten.Knoop = &Run.Knoop;
+  diensten.Toestand = &Run.Toestand;
   auto A = std::make_unique<TAfdaAnalyse>();
   bool Gestopt = false;
   StochastenVerzamelen(Run, A->Lijst, Gestopt);

@@ -165,8 +165,8 @@ struct TEvenwicht {
 inline TEvenwicht EvenwichtFase(TRekenrun& Run, int p) {
   const TKnoopstaat& K = Run.Knoop;
   TEvenwicht e;
-  const int n = AantalKnopen[LengteVariant];
-  const auto& z = KnoopAfstand[LengteVariant];
+  const int n = Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant];
+  const auto& z = Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant];
   const double L = z[n];
   const auto puntkracht = [&](double F, double diepte) {
     e.Kracht += F;

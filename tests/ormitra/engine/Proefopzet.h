@@ -28,7 +28,6 @@ class EngineTest : public ::testing::Test {
     InitialiserenInvoer();
     TaalBasis = 20000;
     RTFUitvoer = true;
-    LengteVariant = 1;
     Wand.LengteWand = 10;
     VulRekeninvoer();
   }

@@ -131,7 +131,7 @@ TEST_F(Modulus, TriLinearLaw) {
 }
 
 TEST_F(Modulus, ElementLengths) {
-  KnoopAfstand[1][0] = 0, KnoopAfstand[1][1] = 0.004, KnoopAfstand[1][2] = 0.1, KnoopAfstand[1][3] = 0.1;
+  Run.Toestand.KnoopAfstand[1][0] = 0, Run.Toestand.KnoopAfstand[1][1] = 0.004, Run.Toestand.KnoopAfstand[1][2] = 0.1, Run.Toestand.KnoopAfstand[1][3] = 0.1;
   ElementLengtePerKnoop(T, 1);
   EXPECT_DOUBLE_EQ(T.ElementLengte, 0.004);
   EXPECT_EQ(T.KnoopDiepte, 0.004);

@@ -161,9 +161,9 @@ class WallLoad : public proef::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    AantalKnopen[1] = 4;
+    Run.Toestand.AantalKnopen[1] = 4;
     const double z[] = {0, 1, 2, 4, 6};
-    for (int i = 0; i <= 4; ++i) KnoopAfstand[1][i] = z[i];
+    for (int i = 0; i <= 4; ++i) Run.Toestand.KnoopAfstand[1][i] = z[i];
   }
   TRekenrun Run;
   FaseRekenToestand T{Run};
@@ -193,7 +193,7 @@ TEST_F(WallLoad, NodalForcesTakeHalfTheAdjoiningElements) {
 }
 
 TEST_F(WallLoad, ZeroElementStopsThePhase) {
-  KnoopAfstand[1][2] = 1;
+  Run.Toestand.KnoopAfstand[1][2] = 1;
   Rekeninvoer.WillekeurigeBelastingWand.Aantal[1] = 2;
   Rekeninvoer.WillekeurigeBelastingWand.Coordinaat[1][2] = 6;
   WandbelastingKnopen(T, fout);

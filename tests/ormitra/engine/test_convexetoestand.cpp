@@ -90,7 +90,7 @@ class ConvexState : public EngineTest {
     double Anker, Kop, Moment;
   };
   TUitkomst Uitkomst() {
-    const int n = AantalKnopen[LengteVariant];
+    const int n = Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant];
     double m = 0;
     for (int i = 0; i <= n; ++i) m = std::max(m, std::fabs(Run.Knoop.MomentMoot[i]));
     return {Run.Krachten.AnkerKrachtRechts[1], Run.Knoop.Knopen.VerplaatsingMoot[0], m};
@@ -196,12 +196,12 @@ TEST_F(ConvexState, AStateThatDoesNotBalanceIsRefused) {
   T.FaseNr = 1;
   FaseBeginToestand(T);
   ASSERT_EQ(WandIteratie(T), TFaseReden::Evenwicht);
-  const int n = AantalKnopen[LengteVariant], i = n / 2;
+  const int n = Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant], i = n / 2;
   EXPECT_TRUE(TEvenwichtsToets{}.Beoordelen(T, n, 0).Aanvaard());
   Run.Knoop.MomentMoot[i] += 1;
   MOOT g{};
   EXPECT_GT(TEvenwichtsToets{}.Beoordelen(T, n, 0, &g).Maat(), 100);
-  const double h = KnoopAfstand[LengteVariant][i + 1] - KnoopAfstand[LengteVariant][i];
+  const double h = Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant][i + 1] - Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant][i];
   EXPECT_NEAR(std::fabs(g[i + 1]), 1 / h, 1e-6 / h);
 }
 
@@ -363,9 +363,9 @@ TEigenBalk EigenBalk(const std::vector<double>& z, double EI, double k, double k
 
 // The program's nodes of the phase just computed, each element split into
 // Delen where asked.
-std::vector<double> Knoopdiepten(int Delen = 1) {
-  const int n = AantalKnopen[LengteVariant];
-  const MOOT& z = KnoopAfstand[LengteVariant];
+std::vector<double> Knoopdiepten(TRekenrun& Run, int Delen = 1) {
+  const int n = Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant];
+  const MOOT& z = Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant];
   std::vector<double> uit{z[0]};
   for (int i = 1; i <= n; ++i)
     for (int d = 1; d <= Delen; ++d) uit.push_back(z[i - 1] + (z[i] - z[i - 1]) * d / Delen);
@@ -395,7 +395,7 @@ TEST_F(ConvexState, AnAcceptedStateIsTheConvergedStateOfItsModel) {
     SCOPED_TRACE(Naam(w));
     ASSERT_TRUE(Run.FaseEinde.Stabiel());
     const TEigenBalk b =
-        EigenBalk(Knoopdiepten(), 2.1e8 * 5.551e-4 * g.IFactor, g.Modulus, 31500, 2, 6, TBelasting::Elementgemiddelde);
+        EigenBalk(Knoopdiepten(Run), 2.1e8 * 5.551e-4 * g.IFactor, g.Modulus, 31500, 2, 6, TBelasting::Elementgemiddelde);
     ASSERT_TRUE(b.Geconvergeerd);
     const TUitkomst u = Uitkomst();
     EXPECT_NEAR(u.Anker, b.Anker, 1e-3 * b.Anker);
@@ -426,7 +426,7 @@ TEST_F(ConvexState, TheTopDisplacementIsTheWallsOnItsNodes) {
   const TUitkomst u = Uitkomst();
   const double EI = 2.1e8 * 5.551e-4 * 0.05;
   const auto balk = [&](int delen, TBelasting wet) {
-    const TEigenBalk b = EigenBalk(Knoopdiepten(delen), EI, 50000, 31500, 2, 6, wet);
+    const TEigenBalk b = EigenBalk(Knoopdiepten(Run, delen), EI, 50000, 31500, 2, 6, wet);
     EXPECT_TRUE(b.Geconvergeerd);
     return b;
   };

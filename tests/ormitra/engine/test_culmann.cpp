@@ -637,14 +637,14 @@ TEST_F(CulmannWedge, KinkedWedgesFollowTheLayers) {
 }
 
 TEST_F(CulmannWedge, LengthBeyondTheCulmannStoreIsRefused) {
-  LengteVariant = MaxLengtenCulmann + 1;
+  Run.Toestand.LengteVariant = MaxLengtenCulmann + 1;
   bool stop = false;
   CulmannLabdasAlleFasen(*Rekenrun, stop);
   EXPECT_TRUE(stop);
   ASSERT_EQ(foutlijst.size(), 1u);
   EXPECT_EQ(foutlijst[0], CulmannLengteMelding());
   EXPECT_NE(foutlijst[0].find("20 wall lengths"), std::string::npos);
-  LengteVariant = 1;
+  Run.Toestand.LengteVariant = 1;
 }
 
 TEST_F(CulmannWedge, SideWithoutKinkPointsKeepsItsSurface) {

@@ -42,8 +42,8 @@ class SinglePile : public proef::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    AantalKnopen[1] = 3;
-    KnoopAfstand[1][0] = 0, KnoopAfstand[1][1] = 1, KnoopAfstand[1][2] = 3, KnoopAfstand[1][3] = 10;
+    Rekenrun->Toestand.AantalKnopen[1] = 3;
+    Rekenrun->Toestand.KnoopAfstand[1][0] = 0, Rekenrun->Toestand.KnoopAfstand[1][1] = 1, Rekenrun->Toestand.KnoopAfstand[1][2] = 3, Rekenrun->Toestand.KnoopAfstand[1][3] = 10;
     Rekeninvoer.Wand.AantalSecties = 1;
     Rekeninvoer.Wand.DamwandEig.LengteSectie[1] = 10;
     Rekeninvoer.Wand.DamwandEig.BreedteSectie[1] = 0.6;

@@ -31,7 +31,7 @@ TEST_F(PhaseState, BeginOfASequenceStartsFromNeutralSoil) {
   Run.Knoop.AnkerVastgezetLinks.Vullen(true);
   Run.Knoop.InklemmingBeginVerplaatsing[3][2] = 0.2;
   Run.Knoop.Knopen.VerplaatsingMoot.Vullen(0.01);
-  KnoopAfstand[1].Vullen(3);
+  Run.Toestand.KnoopAfstand[1].Vullen(3);
   T.KnoopVeer.Vullen(9);
   T.IteratieFoutVorige = 0;
   Run.Toestand.MaxMomentAbsoluut = 12;
@@ -49,7 +49,7 @@ TEST_F(PhaseState, BeginOfASequenceStartsFromNeutralSoil) {
   EXPECT_EQ(Run.Knoop.InklemmingBeginVerplaatsing[3][2], 0);
   EXPECT_EQ(Run.Knoop.Knopen.VerplaatsingMoot[100], 0);
   EXPECT_EQ(Run.Knoop.Knopen.VerplaatsingMoot[MaxKnoop], 0);
-  EXPECT_EQ(KnoopAfstand[1][5], 3);  // the node model stays as built
+  EXPECT_EQ(Run.Toestand.KnoopAfstand[1][5], 3);  // the node model stays as built
   EXPECT_EQ(T.KnoopVeer[201], 0);
   EXPECT_EQ(T.IteratieFoutVorige, 1e8);
   EXPECT_EQ(Run.Toestand.MaxMomentAbsoluut, 0);
@@ -60,7 +60,7 @@ TEST_F(PhaseState, BeginOfASequenceStartsFromNeutralSoil) {
   Run.Knoop.Knopen.VerplaatsingMoot.Vullen(0.01);
   FaseBeginToestand(T);
   EXPECT_EQ(Run.Knoop.Knopen.VerplaatsingMoot[100], 0.01);
-  EXPECT_EQ(KnoopAfstand[1][5], 0);
+  EXPECT_EQ(Run.Toestand.KnoopAfstand[1][5], 0);
   Rekeninvoer.Rekenopties.ProbabilistischeBerekening = false;
 }
 
@@ -96,7 +96,7 @@ TEST_F(PhaseState, SequenceStartsWithoutTheNormalForceAndCompressionZoneOfAnEarl
 }
 
 TEST_F(PhaseState, KeepingCopiesNodesZeroToN) {
-  AantalKnopen[1] = 130;
+  Run.Toestand.AantalKnopen[1] = 130;
   Run.Knoop.Knopen.VerplaatsingMoot.Vullen(0.02);
   Run.Knoop.Knopen.GrondToestandLinks.Vullen(u'K');
   Run.Knoop.Knopen.MaxTriLineaireSpanningRechts.Vullen(7);
@@ -109,7 +109,7 @@ TEST_F(PhaseState, KeepingCopiesNodesZeroToN) {
   EXPECT_EQ(Run.Knoop.KnopenVorigeFase.GrondToestandLinks[130], u'K');
   EXPECT_EQ(Run.Knoop.KnopenVorigeFase.MaxTriLineaireSpanningRechts[7], 7);
   EXPECT_TRUE(Run.Knoop.KnopenVorigeFase.GrondAanwezigLinks[1]);
-  AantalKnopen[1] = -1;
+  Run.Toestand.AantalKnopen[1] = -1;
   Run.Knoop.Knopen.VerplaatsingMoot.Vullen(5);
   FaseToestandBewaren(Run);
   EXPECT_EQ(Run.Knoop.KnopenVorigeFase.VerplaatsingMoot[0], 0.02);
@@ -121,7 +121,7 @@ TEST_F(PhaseState, AStressWithinTheIterationsToleranceOfALimitIsKeptAsAtThatLimi
   // nearer from its active (10) or passive (100 kPa) limit is handed to the
   // next phase as at that limit; the phase's own codes, which its report
   // shows, stay as the iteration left them.
-  AantalKnopen[LengteVariant] = 7;
+  Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant] = 7;
   Run.Krachten.EindcriteriumFase = 1e-6;
   struct Knoop {
     double spanning;
@@ -163,16 +163,16 @@ TEST_F(PhaseState, AStressWithinTheIterationsToleranceOfALimitIsKeptAsAtThatLimi
   FaseToestandBewaren(Run);
   EXPECT_EQ(Run.Knoop.KnopenVorigeFase.GrondToestandRechts[2], u'P');
   EXPECT_EQ(Run.Knoop.KnopenVorigeFase.GrondToestandLinks[7], u'A');
-  AantalKnopen[LengteVariant] = -1;
+  Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant] = -1;
 }
 
 class WallStiffness : public proef::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    AantalKnopen[1] = 6;
+    Run.Toestand.AantalKnopen[1] = 6;
     const double z[] = {0, 1, 2, 3, 3.5, 4, 10};
-    for (int i = 0; i <= 6; ++i) KnoopAfstand[1][i] = z[i];
+    for (int i = 0; i <= 6; ++i) Run.Toestand.KnoopAfstand[1][i] = z[i];
     Rekeninvoer.Wand.AantalSecties = 3;
     TDamwandEig& d = Rekeninvoer.Wand.DamwandEig;
     const double lengte[] = {2, 0.2, 7.8}, breedte[] = {1, 0.6, 0.8};

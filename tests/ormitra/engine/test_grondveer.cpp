@@ -55,8 +55,8 @@ class SoilSpring : public EngineTest {
     StartenFase(Run, 1);
     T.FaseNr = 1;
     FaseBeginToestand(T);  // clears the node depths as well
-    AantalKnopen[1] = 10;
-    for (int i = 0; i <= 10; ++i) KnoopAfstand[1][i] = i;
+    Run.Toestand.AantalKnopen[1] = 10;
+    for (int i = 0; i <= 10; ++i) Run.Toestand.KnoopAfstand[1][i] = i;
   }
 
   // The initial pass of phase 1 over all nodes, as a whole pass of the wall
@@ -66,8 +66,8 @@ class SoilSpring : public EngineTest {
     P.FaseNr = 1;
     StartenFase(Run, 1);
     FaseBeginToestand(P);
-    AantalKnopen[1] = 10;
-    for (int i = 0; i <= 10; ++i) KnoopAfstand[1][i] = i;
+    Run.Toestand.AantalKnopen[1] = 10;
+    for (int i = 0; i <= 10; ++i) Run.Toestand.KnoopAfstand[1][i] = i;
     P.IteratieNummer = 0;
     P.AfbreekCriterium = 1e-6;
     P.IteratieFout = 0;
@@ -279,8 +279,8 @@ TEST_F(SoilSpring, TotalsLeftOpenEqualTotalsSummedAtOnce) {
         Run.Knoop.VerticaleKrachtRechtsMoot[1].Vullen(7);
         Run.Knoop.VerticaleKrachtLinksMoot[1].Vullen(-7);
         Run.Knoop.FaseOngewijzigd = false;
-        AantalKnopen[1] = 10;
-        for (int i = 0; i <= 10; ++i) KnoopAfstand[1][i] = i;
+        Run.Toestand.AantalKnopen[1] = 10;
+        for (int i = 0; i <= 10; ++i) Run.Toestand.KnoopAfstand[1][i] = i;
         P.AfbreekCriterium = 1e-6;
         for (std::size_t k = 0; k < reeks.size(); ++k) {
           for (int i = 1; i <= 10; ++i) Run.Knoop.Knopen.VerplaatsingMoot[i] = 0.002 * (k + 1) * (i % 3 - 1);

@@ -24,8 +24,8 @@ class NodeLayout : public proef::EngineTest {
     gestopt = onmogelijk = true;
     MootIndeling(T, gestopt, onmogelijk);
   }
-  const MOOT& z() const { return KnoopAfstand[LengteVariant]; }
-  int n() const { return AantalKnopen[LengteVariant]; }
+  const MOOT& z() const { return Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant]; }
+  int n() const { return Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant]; }
   bool HeeftKnoop(double x, double tol = 1e-12) const {
     for (int i = 0; i <= n(); ++i)
       if (std::fabs(z()[i] - x) <= tol) return true;

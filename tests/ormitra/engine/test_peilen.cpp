@@ -101,8 +101,8 @@ TEST_F(LevelConversion, ADatumProjectUnderANegativeTopHasTheNodesOfItsDepthProje
     bool gestopt = true, onmogelijk = true;
     MootIndeling(T, gestopt, onmogelijk);
     EXPECT_FALSE(gestopt);
-    return std::vector<double>(KnoopAfstand[LengteVariant].begin(),
-                               KnoopAfstand[LengteVariant].begin() + AantalKnopen[LengteVariant] + 1);
+    return std::vector<double>(Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant].begin(),
+                               Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant].begin() + Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant] + 1);
   };
   const std::vector<double> diepte = knopen(false);
   EXPECT_EQ(Rekeninvoer.Peilen.MaaiveldRechts[1], 6);

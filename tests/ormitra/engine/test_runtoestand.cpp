@@ -31,7 +31,7 @@ TEST(Declarations, RunStoresHaveTheirFixedSizes) {
   EXPECT_EQ(sizeof O.CulmannDiepteLinks[1][1], 2001u * 8);
   // The fictitious lambdas hold one block per length of 26 x 81.
   EXPECT_EQ(sizeof O.FictieveLabdaActiefRechts[1], 26u * 81 * 8);
-  EXPECT_EQ(sizeof(KnoopAfstand), 21u * 202 * 8);
+  EXPECT_EQ(sizeof(Run->Toestand.KnoopAfstand), 21u * 202 * 8);
 }
 
 TEST(Declarations, PassFactorsHoldTheCombinationFastest) {
@@ -48,7 +48,7 @@ TEST(Declarations, RunStartValuesBeforeAnyReset) {
               R.EvenwichtGevonden);
   EXPECT_FALSE(R.FaseGestoptInRun || R.PhiCReductieBezig || R.MoeizameConvergentie || R.MetPartieleFactoren);
   EXPECT_FALSE(R.NietVoldoende.WaarschuwingenGestopt || R.NietVoldoende.NietVoldoendeGrond[1]);
-  EXPECT_EQ(LengteVariant, 1);
+  EXPECT_EQ(R.LengteVariant, 1);
   EXPECT_EQ(R.FaseCulmann, 1);
 }
 
@@ -147,7 +147,7 @@ TEST(RunState, ClearingResultsLeavesTheDiaphragmWallArrays) {
   TRunopslagen& O = Run->Opslagen;
   O.ResultaatMoment[2][2][21][25][201] = 1;
   O.ResultaatWaterdrukRechts[1][1][1][1][0] = 1;
-  KnoopAfstand[21][201] = 1;
+  Run->Toestand.KnoopAfstand[21][201] = 1;
   Run->Toestand.NietVoldoende.NietVoldoendeDiepwand[25] = true;
   Run->Toestand.NietVoldoende.NietVoldoendeGrond[1] = true;
   O.ResultaatStijfheidEI[2][2][21][25][201] = 7;
@@ -157,7 +157,7 @@ TEST(RunState, ClearingResultsLeavesTheDiaphragmWallArrays) {
   EXPECT_EQ(O.ResultaatWaterdrukRechts[1][1][1][1][0], 0);
   EXPECT_FALSE(Run->Toestand.NietVoldoende.NietVoldoendeDiepwand[25]);
   EXPECT_FALSE(Run->Toestand.NietVoldoende.NietVoldoendeGrond[1]);
-  EXPECT_EQ(KnoopAfstand[21][201], 0);
+  EXPECT_EQ(Run->Toestand.KnoopAfstand[21][201], 0);
   // Every diaphragm-wall run writes these for every phase it reports.
   EXPECT_EQ(O.ResultaatStijfheidEI[2][2][21][25][201], 7);
   EXPECT_EQ(O.ResultaatWapeningsspanningPositief[1][1][1][1][1], 7);

@@ -107,8 +107,8 @@ TEST_P(Seepage, NodesAndWedgesAgreeWithTheHandCalculation) {
   FaseRekenToestand T{Run};
   T.FaseNr = 1;
   FaseBeginToestand(T);
-  AantalKnopen[1] = 12;
-  for (int i = 0; i <= 12; ++i) KnoopAfstand[1][i] = i;
+  Run.Toestand.AantalKnopen[1] = 12;
+  for (int i = 0; i <= 12; ++i) Run.Toestand.KnoopAfstand[1][i] = i;
   for (int c = 1; c <= 12; ++c) {
     ElementLengtePerKnoop(T, c);
     GrondveerMoot(T, c);
@@ -158,13 +158,13 @@ TEST_P(Seepage, TheFirstPhaseGetsTheCorrectionOfTheSecond) {
     water.push_back(Run.Knoop.WaterdrukRechtsMoot);
     water.push_back(Run.Knoop.WaterdrukLinksMoot);
   }
-  const int n = AantalKnopen[LengteVariant];
+  const int n = Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant];
   ASSERT_GT(n, 10);
   for (int c = 1; c <= n; ++c) {
     SCOPED_TRACE(c);
     EXPECT_NEAR(water[0][c], water[2][c], 1e-9);
     EXPECT_NEAR(water[1][c], water[3][c], 1e-9);
-    const double d = KnoopAfstand[LengteVariant][c];
+    const double d = Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant][c];
     if (d > 2) {
       EXPECT_NEAR(water[0][c], Rechts(d).u, 1e-9);
     }

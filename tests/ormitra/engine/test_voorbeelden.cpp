@@ -61,10 +61,11 @@ double LaatsteCriterium(const std::vector<std::string>& regels) {
 // What the soil springs may still move between the last two passes: the
 // forces then computed from the new displacements differ from those the
 // solve used by at most the springs times the criterion.
-double VeerTotaal(const TKnoopstaat& K) {
-  const auto& z = KnoopAfstand[LengteVariant];
+double VeerTotaal(TRekenrun& Run) {
+  const TKnoopstaat& K = Run.Knoop;
+  const auto& z = Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant];
   double k = 0;
-  for (int i = 1; i <= AantalKnopen[LengteVariant]; ++i)
+  for (int i = 1; i <= Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant]; ++i)
     k += (K.Knopen.BeddingsmodulusRechts[i] + K.Knopen.BeddingsmodulusLinks[i]) * (z[i] - z[i - 1]);
   return k;
 }
@@ -114,7 +115,7 @@ TEST_P(ExampleRun, EveryPhaseInEquilibrium) {
     // (springs 7.1e5 kN/m), but the remainder found is 0.33 kN, 1.3e-4 of
     // the largest force.
     EXPECT_GT(e.Grootste, 0) << "phase " << p;
-    EXPECT_LT(std::fabs(e.Kracht), std::min(1e-3 * e.Grootste, criterium * VeerTotaal(Run.Knoop) + 1e-4 * e.Grootste))
+    EXPECT_LT(std::fabs(e.Kracht), std::min(1e-3 * e.Grootste, criterium * VeerTotaal(Run) + 1e-4 * e.Grootste))
         << "phase " << p << " criterion " << criterium;
     EXPECT_LT(std::fabs(e.Moment), 1e-3 * e.Grootste * Rekeninvoer.Wand.LengteWand) << "phase " << p;
     // The floor only pushes: on the left side (2) towards the left, a force
@@ -127,7 +128,7 @@ TEST_P(ExampleRun, EveryPhaseInEquilibrium) {
     }
     // Shear force from the top down to the last node but one: what remains
     // at the toe is the last element's share.
-    const int n = AantalKnopen[LengteVariant];
+    const int n = Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant];
     EXPECT_LT(std::fabs(Run.Knoop.DwarskrachtMoot[n - 1]), 0.05 * e.Grootste) << "phase " << p;
   });
   EXPECT_EQ(berekend, Rekeninvoer.AantalBouwfasen);
@@ -147,9 +148,9 @@ TEST_F(ExampleRun, TheWaterForceUnderAFloorIsThatOfThePressuresPrinted) {
   DoorrekenenFasen(Run, [&](int p) {
     if (OnderwaterbetonZijde[p] != 2) return;
     ++vloeren;
-    const auto& z = KnoopAfstand[LengteVariant];
+    const auto& z = Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant];
     double som = 0;
-    for (int c = 2; c <= AantalKnopen[LengteVariant]; ++c)
+    for (int c = 2; c <= Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant]; ++c)
       som += (z[c] - z[c - 1]) * (Run.Knoop.WaterdrukLinksMoot[c] + Run.Knoop.WaterdrukLinksMoot[c - 1]) / 2;
     EXPECT_NEAR(Run.Knoop.WaterkrachtLinks, som, 1e-9 * som) << "phase " << p;
     // Phase 5 pumps the pit down to 12 m: (20 - 12)^2 / 2 x 9.81 = 313.9

@@ -57,8 +57,8 @@ class BeamTest : public EngineTest {
 
   // Node at a depth (the node model puts a node on every level).
   int Knoop(double diepte) const {
-    const auto& z = KnoopAfstand[1];
-    for (int i = 0; i <= AantalKnopen[1]; ++i)
+    const auto& z = Run.Toestand.KnoopAfstand[1];
+    for (int i = 0; i <= Run.Toestand.AantalKnopen[1]; ++i)
       if (std::fabs(z[i] - diepte) < 1e-9) return i;
     ADD_FAILURE() << "no node at " << diepte;
     return 0;
@@ -109,7 +109,7 @@ TEST_F(BeamTest, FixedEndWithAForceAtTheTop) {
   Kracht(0, 50);
   Rekenen();
   const int m = Run.Knoop.InklemmingKnoop[1];
-  const double a = KnoopAfstand[1][m], h = KnoopAfstand[1][m + 1] - a;
+  const double a = Run.Toestand.KnoopAfstand[1][m], h = Run.Toestand.KnoopAfstand[1][m + 1] - a;
   EXPECT_DOUBLE_EQ(a, 9);
   const double P = 50;
   const double verwacht = P * a * a * a / (3 * EI) + P * a * a * h / (4 * EI);  // 0.1049 m, h = 0.077
@@ -117,7 +117,7 @@ TEST_F(BeamTest, FixedEndWithAForceAtTheTop) {
   EXPECT_NEAR(std::fabs(Run.Knoop.MomentMoot[m]), P * a, 1e-3 * P * a);
   // The moment line of a cantilever is straight: P z.
   for (int k : {m / 4, m / 2, 3 * m / 4}) {
-    const double z = KnoopAfstand[1][k];
+    const double z = Run.Toestand.KnoopAfstand[1][k];
     EXPECT_NEAR(std::fabs(Run.Knoop.MomentMoot[k]), P * z, 1e-3 * P * z) << k;
   }
   EXPECT_NEAR(Run.Knoop.MomentMoot[m + 2], 0, 1e-6);  // nothing below the fixity
@@ -131,13 +131,13 @@ TEST_F(BeamTest, PointMomentGivesStraightMomentLines) {
   VastSteunpunt(8);
   Moment(5, 60);
   Rekenen();
-  const auto& z = KnoopAfstand[1];
+  const auto& z = Run.Toestand.KnoopAfstand[1];
   const int i5 = Knoop(5);
   int k = 0;
   while (z[k] < 3.5) ++k;
   const double helling = Run.Knoop.MomentMoot[k] / (z[k] - 2);
   EXPECT_NEAR(std::fabs(helling), 10, 1e-3 * 10);
-  for (int i = 0; i <= AantalKnopen[1]; ++i) {
+  for (int i = 0; i <= Run.Toestand.AantalKnopen[1]; ++i) {
     if (i == i5 || i == i5 - 1) continue;  // the element that carries the couple
     double verwacht = 0;
     if (z[i] > 2 && z[i] < 5) verwacht = helling * (z[i] - 2);
@@ -170,11 +170,11 @@ TEST_F(BeamTest, LongWallOnAnElasticBed) {
   const double beta = std::pow(k / (4 * EI), 0.25);                                              // 0.3827 1/m
   EXPECT_NEAR(Run.Knoop.Knopen.VerplaatsingMoot[0], 2 * H * beta / k, 0.01 * 2 * H * beta / k);  // 7.654 mm
   int iMax = 0;
-  for (int i = 0; i <= AantalKnopen[1]; ++i)
+  for (int i = 0; i <= Run.Toestand.AantalKnopen[1]; ++i)
     if (std::fabs(Run.Knoop.MomentMoot[i]) > std::fabs(Run.Knoop.MomentMoot[iMax])) iMax = i;
   EXPECT_NEAR(std::fabs(Run.Knoop.MomentMoot[iMax]), 0.3224 * H / beta, 0.01 * 0.3224 * H / beta);  // 84.25 kNm
-  EXPECT_NEAR(KnoopAfstand[1][iMax], std::numbers::pi / (4 * beta), 0.2);                           // 2.05 m, within one element
-  for (int i = 1; i <= AantalKnopen[1]; ++i) ASSERT_EQ(Run.Knoop.Knopen.GrondToestandRechts[i], u'-') << i;
+  EXPECT_NEAR(Run.Toestand.KnoopAfstand[1][iMax], std::numbers::pi / (4 * beta), 0.2);              // 2.05 m, within one element
+  for (int i = 1; i <= Run.Toestand.AantalKnopen[1]; ++i) ASSERT_EQ(Run.Knoop.Knopen.GrondToestandRechts[i], u'-') << i;
   const TEvenwicht e = EvenwichtFase(Run, 1);
   EXPECT_LT(std::fabs(e.Kracht), 1e-3 * e.Grootste);
 }
@@ -270,8 +270,8 @@ TEST_F(BeamTest, SharedBeamRowsFollowAChangedStiffnessOrLength) {
   VastSteunpunt(8);
   Kracht(5, 100);
   Rekenen();
-  const int n = AantalKnopen[1];
-  const MOOT& z = KnoopAfstand[1];
+  const int n = Run.Toestand.AantalKnopen[1];
+  const MOOT& z = Run.Toestand.KnoopAfstand[1];
   const auto vullen = [&](FaseRekenToestand& T) {
     T.FaseNr = 1;
     for (int i = 1; i <= n; ++i) {
@@ -345,8 +345,8 @@ TEST_F(BeamTest, AZeroToePivotIsSolvedOnlyASingularSystemIsNot) {
   VastSteunpunt(8);
   Kracht(5, 100);
   Rekenen();
-  const int n = AantalKnopen[1];
-  const MOOT& z = KnoopAfstand[1];
+  const int n = Run.Toestand.AantalKnopen[1];
+  const MOOT& z = Run.Toestand.KnoopAfstand[1];
   auto T = std::make_unique<FaseRekenToestand>(Run);
   T->FaseNr = 1;
   for (int i = 1; i <= n; ++i) {
@@ -555,7 +555,7 @@ class AnchorBehaviour : public BeamTest {
   // Flexibility of the cantilever at the anchor's depth for a force there.
   double Flexibiliteit() const {
     const int m = Run.Knoop.InklemmingKnoop[1];
-    const double a = KnoopAfstand[1][m] - 0.5, h = KnoopAfstand[1][m + 1] - KnoopAfstand[1][m];
+    const double a = Run.Toestand.KnoopAfstand[1][m] - 0.5, h = Run.Toestand.KnoopAfstand[1][m + 1] - Run.Toestand.KnoopAfstand[1][m];
     return (a * a * a / 3 + a * a * h / 4) / EI;
   }
 };
@@ -810,7 +810,7 @@ TEST_F(DiaphragmWall, StiffnessLoopWithConstantStiffness) {
   int stappen = 0;
   for (const auto& r : opname.voortgang) stappen += r.rfind("dpw", 0) == 0;
   EXPECT_EQ(stappen, 2);
-  EXPECT_EQ(MKappaEindAanroepen, AantalKnopen[1]);
+  EXPECT_EQ(MKappaEindAanroepen, Run.Toestand.AantalKnopen[1]);
 }
 
 TEST_F(DiaphragmWall, LoopWithoutConvergenceIsLaborious) {
@@ -822,7 +822,7 @@ TEST_F(DiaphragmWall, LoopWithoutConvergenceIsLaborious) {
   for (const auto& r : opname.voortgang) stappen += r.rfind("dpw", 0) == 0;
   EXPECT_EQ(stappen, 51);
   EXPECT_TRUE(Rekenrun->Toestand.MoeizameConvergentie);
-  EXPECT_EQ(MKappaEindAanroepen, AantalKnopen[1]);
+  EXPECT_EQ(MKappaEindAanroepen, Run.Toestand.AantalKnopen[1]);
 }
 
 // The laborious mark belongs to the phase that earned it: a second phase

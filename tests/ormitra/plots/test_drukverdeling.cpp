@@ -86,7 +86,7 @@ struct TOpgeslagen {
 // Over the report's node rows 1..n, the toe node n included.
 TOpgeslagen Opgeslagen(int Fase, bool Links, bool AlleenWater) {
   TOpgeslagen o;
-  for (int j = 1; j <= AantalKnopen[1]; ++j) {
+  for (int j = 1; j <= LopendeRun().Toestand.AantalKnopen[1]; ++j) {
     const double water = Opgeslagen(Links ? G::WaterdrukLinks : G::WaterdrukRechts, Fase)[j];
     const double korrel = Opgeslagen(Links ? G::KorreldrukLinks : G::KorreldrukRechts, Fase)[j];
     const double v = AlleenWater ? water : water + korrel;
@@ -137,8 +137,8 @@ TEST_F(PressurePlotTest, PhaseTwoMemoMatchesTheStoredPressures) {
   toegang::Wisselen(v->CheckBox1);
   EXPECT_TRUE(v->TotaleDrukken);
   const auto& verschil = v->sp_XYPlot1->Reeksen[6].Punten;
-  ASSERT_EQ(verschil.size(), std::size_t(AantalKnopen[1] + 1));
-  for (int j = 0; j <= AantalKnopen[1]; ++j) {
+  ASSERT_EQ(verschil.size(), std::size_t(LopendeRun().Toestand.AantalKnopen[1] + 1));
+  for (int j = 0; j <= LopendeRun().Toestand.AantalKnopen[1]; ++j) {
     const double links = Opgeslagen(G::KorreldrukLinks, 2)[j] + Opgeslagen(G::WaterdrukLinks, 2)[j];
     const double rechts = Opgeslagen(G::KorreldrukRechts, 2)[j] + Opgeslagen(G::WaterdrukRechts, 2)[j];
     EXPECT_NEAR(verschil[j].x(), rechts - links, 1e-9) << j;

@@ -153,7 +153,7 @@ TEST_F(ForcePlotTest, MomentOfPhaseTwoMeetsTheReport) {
   EXPECT_DOUBLE_EQ(dwars.back().y(), Wand.LengteWand);
   EXPECT_DOUBLE_EQ(r.Punten.back().y(), Wand.LengteWand);
   EXPECT_DOUBLE_EQ(r.Punten.back().x(),
-                   Runresultaat().Knoopwaarden(TResultaatGrootheid::Moment, 1, 1, 1, 2)[AantalKnopen[1]]);
+                   Runresultaat().Knoopwaarden(TResultaatGrootheid::Moment, 1, 1, 1, 2)[LopendeRun().Toestand.AantalKnopen[1]]);
 
   // Every control named, and the window drawn.
   EXPECT_EQ(platform::qt::NamelozeBedieningen(v.get()), QStringList{});
@@ -249,7 +249,7 @@ TEST_F(ForcePlotTest, MemoExtremesMeetTheReportInEveryPhaseOfEveryExample) {
 double KleinsteMoment(int p) {
   double m = 0;
   const MOOT& moment = Runresultaat().Knoopwaarden(TResultaatGrootheid::Moment, 1, 1, 1, p);
-  for (int j = 0; j <= AantalKnopen[1]; ++j) m = std::min(m, moment[j]);
+  for (int j = 0; j <= LopendeRun().Toestand.AantalKnopen[1]; ++j) m = std::min(m, moment[j]);
   return m;
 }
 

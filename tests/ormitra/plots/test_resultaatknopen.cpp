@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Runtoestand.h"
@@ -94,9 +95,9 @@ TEST_F(ResultPlotNodes, EveryCurvePointIsTheNodeTheReportShows) {
       v->Kolom[0].Tabs->TabIndex(p - 1);
       ASSERT_EQ(v->BouwfaseNrPlot, (std::array<int, 3>{p, p, p}));
       const TRunResultaat& uitkomst = Runresultaat();
-      if (zonder && uitkomst.AantalKnopen(1, 1, 1, p) != AantalKnopen[1]) verschillend = true;
-      for (int n = 1; zonder && n <= AantalKnopen[1]; ++n)
-        if (uitkomst.Knoopwaarden(TResultaatGrootheid::KnoopDiepte, 1, 1, 1, p)[n] != KnoopAfstand[1][n])
+      if (zonder && uitkomst.AantalKnopen(1, 1, 1, p) != LopendeRun().Toestand.AantalKnopen[1]) verschillend = true;
+      for (int n = 1; zonder && n <= LopendeRun().Toestand.AantalKnopen[1]; ++n)
+        if (uitkomst.Knoopwaarden(TResultaatGrootheid::KnoopDiepte, 1, 1, 1, p)[n] != LopendeRun().Toestand.KnoopAfstand[1][n])
           verschillend = true;
 
       // Point 0 of the moment and the shear force is the wall top, which the

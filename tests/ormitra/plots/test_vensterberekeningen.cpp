@@ -70,9 +70,9 @@ void KrabbelenOverEngine() {
   Krabbelen(pas.Diepwand.MaxMomentRechts);
   Krabbelen(pas.Diepwand.GescheurdLinks);
   Krabbelen(pas.Diepwand.GescheurdRechts);
-  Krabbelen(KnoopAfstand);
-  Krabbelen(AantalKnopen);
-  LengteVariant = 3;
+  Krabbelen(LopendeRun().Toestand.KnoopAfstand);
+  Krabbelen(LopendeRun().Toestand.AantalKnopen);
+  LopendeRun().Toestand.LengteVariant = 3;
 
   FoutcodeMKappa = 7;
   LopendeRun().Culmann.HuidigeLaagNr = 2;

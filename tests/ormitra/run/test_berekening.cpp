@@ -87,7 +87,7 @@ void Opnemen(TRekenrun& Run, int p) {
   s.Ontwerp = std::fabs(Rekeninvoer.Grondlagen.LabdaActiefLinks[p][0] - KaKarakteristiek[p]) > 1e-9;
   s.Afwijking = Rekeninvoer.Peilen.MaaiveldLinks[p] != MaaiveldVoor[p] || Rekeninvoer.Peilen.MaaiveldRechts[p] != MaaiveldRechtsVoor[p] ||
                 Rekeninvoer.Peilen.Grondwaterstand[1][p] != WaterLinksVoor[p] || Rekeninvoer.Peilen.Grondwaterstand[2][p] != WaterRechtsVoor[p];
-  s.Lengte = LengteVariant;
+  s.Lengte = Run.Toestand.LengteVariant;
   Opname.push_back(s);
   if (static_cast<int>(Opname.size()) == StopBijStap) Run.FaseEinde = {TFaseReden::Stelsel};
 }
@@ -288,7 +288,7 @@ TEST_F(Calculation, PassesFollowThePassTableAndLeaveTheInputAsItWas) {
     EXPECT_FALSE(Rekenrun->Pass.Toestand.PassZonderFactoren);
     EXPECT_FALSE(Rekenrun->Toestand.MetPartieleFactoren);
     EXPECT_TRUE(Rekenrun->Toestand.FaseRapporteren);
-    EXPECT_LE(LengteVariant, g.lengten);
+    EXPECT_LE(Rekenrun->Toestand.LengteVariant, g.lengten);
   }
 }
 

@@ -41,7 +41,7 @@ class CulmannRunTest : public CulmannWedge {
       const TRekenrun& run = *Rekenrun;
       const TPassToestand& pas = run.Pass.Toestand;
       aanroepen.push_back({pas.PassZonderFactoren, pas.Combinatie, run.Toestand.FaseCulmann, pas.LaatsteCombinatie,
-                           Rekeninvoer.Grondlagen.PhiRechts[1][0], O.FictieveLabdaActiefRechts[LengteVariant][1][20]});
+                           Rekeninvoer.Grondlagen.PhiRechts[1][0], O.FictieveLabdaActiefRechts[run.Toestand.LengteVariant][1][20]});
     };
   }
 

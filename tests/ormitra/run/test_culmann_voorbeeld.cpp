@@ -61,7 +61,7 @@ void BerekenenEnToetsen(TRekenrun& Run, int p) {
   BouwfaseBerekenen(Run, p);
   if (Run.FaseEinde.Gestopt()) return;
   const proef::TEvenwicht e = proef::EvenwichtFase(Run, p);
-  const double L = KnoopAfstand[LengteVariant][AantalKnopen[LengteVariant]];
+  const double L = Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant][Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant]];
   KrachtFout = std::max(KrachtFout, std::fabs(e.Kracht) / e.Grootste);
   MomentFout = std::max(MomentFout, std::fabs(e.Moment) / (e.Grootste * L));
   ++Fasen;
@@ -136,10 +136,10 @@ std::vector<TFaseBeeld> Beelden;
 
 void BerekenenEnVastleggen(TRekenrun& Run, int p) {
   BouwfaseBerekenen(Run, p);
-  const int n = AantalKnopen[LengteVariant];
-  TFaseBeeld b{LengteVariant, Run.Pass.Toestand.Combinatie, p, Run.Pass.Toestand.PassZonderFactoren, {}, {}, {}};
+  const int n = Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant];
+  TFaseBeeld b{Run.Toestand.LengteVariant, Run.Pass.Toestand.Combinatie, p, Run.Pass.Toestand.PassZonderFactoren, {}, {}, {}};
   for (int c = 1; c <= n; ++c) {
-    b.knopen.push_back(KnoopAfstand[LengteVariant][c]);
+    b.knopen.push_back(Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant][c]);
     b.momenten.push_back(Run.Knoop.MomentMoot[c]);
     b.korreldruk.push_back(Run.Knoop.KorreldrukRechtsMoot[c]);
   }

@@ -223,8 +223,8 @@ TEST_F(WallVerdict, ThePhiCFactorBracketsWhereThePlainRunStands) {
 // no state balances.
 double GrensevenwichtAnkerkracht(double r) {
   const TKnoopstaat& K = LopendeRun().Knoop;
-  const int n = AantalKnopen[LengteVariant];
-  const MOOT& z = KnoopAfstand[LengteVariant];
+  const int n = LopendeRun().Toestand.AantalKnopen[LopendeRun().Toestand.LengteVariant];
+  const MOOT& z = LopendeRun().Toestand.KnoopAfstand[LopendeRun().Toestand.LengteVariant];
   const double za = z[K.AnkerKnoop[1]];
   double mMin = 0, mMax = 0, fMin = 0, fMax = 0;
   for (int i = 0; i <= n; ++i) {

@@ -600,7 +600,7 @@ TEST_F(RunKeepsInput, EachLengthOfASeriesIsTheRunsOwnWhileTheWallKeepsItsTypedLe
       double invoer, run;
     };
     std::vector<TLengteGezien> gezien;
-    Onderbreking.Waarnemer = [&] { gezien.push_back({LengteVariant, Wand.LengteWand, Rekeninvoer.Wand.LengteWand}); };
+    Onderbreking.Waarnemer = [&] { gezien.push_back({LopendeRun().Toestand.LengteVariant, Wand.LengteWand, Rekeninvoer.Wand.LengteWand}); };
     Rekenen(serie, g.wijze, 0, false);
     int eersteVanTweede = 0;
     for (std::size_t i = 0; i < gezien.size(); ++i) {

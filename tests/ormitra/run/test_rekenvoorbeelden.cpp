@@ -89,7 +89,7 @@ void BerekenenEnToetsen(TRekenrun& Run, int p) {
   // Forces against the larger soil-and-water force of one side, moments
   // about the toe against that force times the wall length.
   const proef::TEvenwicht e = proef::EvenwichtFase(Run, p);
-  const double L = KnoopAfstand[LengteVariant][AantalKnopen[LengteVariant]];
+  const double L = Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant][Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant]];
   GrootsteKrachtFout = std::max(GrootsteKrachtFout, std::fabs(e.Kracht) / e.Grootste);
   GrootsteMomentFout = std::max(GrootsteMomentFout, std::fabs(e.Moment) / (e.Grootste * L));
   ++GetoetsteFasen;
@@ -570,7 +570,7 @@ TEST_F(WorkedExamples, TheSoilStandsJustBeforeItsBetaAndFailsJustBeyond) {
     const std::unique_ptr<TRekenrun> Run = std::make_unique<TRekenrun>();
   } stappen;
   WissenResultaten(*stappen.Run);
-  LengteVariant = 1;
+  LopendeRun().Toestand.LengteVariant = 1;
   auto L = std::make_unique<TStochastenLijst>();
   bool Gestopt = false;
   StochastenVerzamelen(*stappen.Run, *L, Gestopt);
@@ -1354,7 +1354,7 @@ struct TFaseRun {
 std::vector<TFaseRun> FaseRuns;
 void BerekenenEnWaterNoteren(TRekenrun& Run, int p) {
   BerekenenEnToetsen(Run, p);
-  FaseRuns.push_back({p, AantalKnopen[LengteVariant], Run.Toestand.MetPartieleFactoren, Run.Toestand.FaseRapporteren, Run.Pass.Toestand.PassZonderFactoren,
+  FaseRuns.push_back({p, Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant], Run.Toestand.MetPartieleFactoren, Run.Toestand.FaseRapporteren, Run.Pass.Toestand.PassZonderFactoren,
                       Run.Knoop.WaterdrukLinksMoot, Run.Knoop.WaterdrukRechtsMoot});
 }
 
@@ -1426,7 +1426,7 @@ TEST_F(WorkedExamples, TheResultTableHoldsEveryPhaseAndNodeOfTheRun) {
   const auto regels = Regels(uit.str());
   ASSERT_FALSE(regels.empty());
   EXPECT_EQ(std::count(regels[0].begin(), regels[0].end(), ','), 15);
-  const int N = AantalKnopen[1];
+  const int N = LopendeRun().Toestand.AantalKnopen[1];
   ASSERT_EQ(static_cast<int>(regels.size()), 1 + AantalBouwfasen * N);
   const std::string& laatste = regels.back();
   std::istringstream velden(laatste);
@@ -1436,7 +1436,7 @@ TEST_F(WorkedExamples, TheResultTableHoldsEveryPhaseAndNodeOfTheRun) {
   EXPECT_EQ(v[0], "without_factors");
   EXPECT_EQ(std::stoi(v[3]), AantalBouwfasen);
   EXPECT_EQ(std::stoi(v[4]), N);
-  EXPECT_EQ(std::stod(v[5]), KnoopAfstand[1][N]);
+  EXPECT_EQ(std::stod(v[5]), LopendeRun().Toestand.KnoopAfstand[1][N]);
   EXPECT_EQ(std::stod(v[7]), LopendeRun().Opslagen.ResultaatMoment[1][1][1][AantalBouwfasen][N]);
 }
 
@@ -1799,7 +1799,7 @@ TEST_F(WorkedExamples, APhiCReductionThatFindsNoFailureIsOneLengthsResult) {
     return regels;
   };
   int nagegeven = 0;
-  testprojecten::ProefDiensten().PhiCToets = GeeftNietMee([] { return LengteVariant == 2; }, nagegeven);
+  testprojecten::ProefDiensten().PhiCToets = GeeftNietMee([] { return LopendeRun().Toestand.LengteVariant == 2; }, nagegeven);
   const auto met = bereken(true);
   testprojecten::ProefDiensten().PhiCToets = nullptr;
   const auto zonder = bereken(false);
@@ -1926,7 +1926,7 @@ std::vector<double> Labdas(int Van, int Tot) {
          const TFictieveLabda* t : {&O.FictieveLabdaActiefLinks, &O.FictieveLabdaPassiefLinks, &O.FictieveLabdaNeutraalLinks,
                                     &O.FictieveLabdaActiefRechts, &O.FictieveLabdaPassiefRechts, &O.FictieveLabdaNeutraalRechts})
       for (int p = Van; p <= Tot; ++p)
-        for (int k = 0; k <= MaxCulmannStappen; ++k) uit.push_back((*t)[LengteVariant][p][k]);
+        for (int k = 0; k <= MaxCulmannStappen; ++k) uit.push_back((*t)[LopendeRun().Toestand.LengteVariant][p][k]);
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
     const TZijdeGegevens Z = ZijdeGegevens(zijde);
     for (int p = Van; p <= Tot; ++p)

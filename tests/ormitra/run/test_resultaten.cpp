@@ -36,11 +36,11 @@ class Results : public ::testing::Test {
     testprojecten::Basisproject();
     VulRekeninvoer();  // the results are written during a run
     Rekeninvoer.AantalBouwfasen = 1;
-    LengteVariant = 1;
-    AantalKnopen[1] = 2;
-    KnoopAfstand[1][0] = 0;
-    KnoopAfstand[1][1] = 1;
-    KnoopAfstand[1][2] = 2;
+    Run.Toestand.LengteVariant = 1;
+    Run.Toestand.AantalKnopen[1] = 2;
+    Run.Toestand.KnoopAfstand[1][0] = 0;
+    Run.Toestand.KnoopAfstand[1][1] = 1;
+    Run.Toestand.KnoopAfstand[1][2] = 2;
     Rekeninvoer.BepalingGlijvlakken = false;
     Rekeninvoer.Rekenopties.ProbabilistischeBerekening = false;
     for (int n = 0; n <= 2; ++n) {

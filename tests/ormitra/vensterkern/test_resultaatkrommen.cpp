@@ -152,15 +152,14 @@ TEST_F(ResultCurveTest, CombinationOfDesignApproachOneOnly) {
 }
 
 TEST_F(ResultCurveTest, EachPassAndPhaseStandsOnTheNodeMeshItStored) {
-  // The pass with partial factors laid 4 nodes 2.5 m apart and ran last, so
-  // the run's node model is its mesh; the pass without factors stored 5
+  // The pass with partial factors laid 4 nodes 2.5 m apart and ran last; the
+  // pass without factors stored 5
   // nodes 2 m apart, and phase 2 of it 3 nodes 3 m apart (its levels
   // differ). Every curve takes the count and depths of the pass and phase
   // whose values it shows.
   Rekenopties.KlassiekeCoefficienten = false;
   EurocodeInstellingen.OntwerpMethode = 3;
-  AantalKnopen[1] = 4;
-  for (int j = 0; j <= 4; ++j) KnoopAfstand[1][j] = O.ResultaatKnoopDiepte[2][1][1][1][j] = 2.5 * j;
+  for (int j = 0; j <= 4; ++j) O.ResultaatKnoopDiepte[2][1][1][1][j] = 2.5 * j;
   O.ResultaatAantalKnopen[2][1][1][1] = 4;
   O.ResultaatAantalKnopen[1][1][1][2] = 3;
   for (int j = 0; j <= 3; ++j) O.ResultaatKnoopDiepte[1][1][1][2][j] = 3.0 * j;
