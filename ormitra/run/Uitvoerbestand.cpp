@@ -14,6 +14,7 @@
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/run/Rekenstart.h"
 #include "platform/Codering.h"
 #include "platform/Codetabel.h"
 
@@ -194,7 +195,7 @@ void TBestandUitvoer::SchrijvenRegel(std::string_view regel) {
   if (buffer_.size() >= BufferGrootte) Legen();
 }
 
-void TBestandUitvoer::Afgerond() { RekenDiensten().EindTijdNoteren(); }
+void TBestandUitvoer::Afgerond() { RekenDiensten().EindTijdNoteren(LopendeRun()); }
 
 void TBestandUitvoer::Sluiten() {
   if (!open_) return;
