@@ -25,7 +25,7 @@ void SluitenEnTonenUitvoer(TRekenrun& Run) {
   if (R.Stil) return;
   if (R.Uitvoer != nullptr) {
     R.Uitvoer->Sluiten();
-    R.Uitvoer->Afgerond();
+    R.Uitvoer->Afgerond(Run);
   }
   Gebruiker().TonenUitvoer(R.Bestandsnaam);
   R.Afgesloten = true;

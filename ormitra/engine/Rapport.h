@@ -19,10 +19,10 @@ class TUitvoerBestand {
   virtual ~TUitvoerBestand() = default;
   virtual void SchrijvenRegel(std::string_view regel) = 0;
   virtual void Sluiten() = 0;
-  // The report is finished and closed: the run that owns it notes its end
+  // The report of Run is finished and closed: the run notes its end
   // (SluitenEnTonenUitvoer tells it, before the report is shown). Nothing by
   // default.
-  virtual void Afgerond() {}
+  virtual void Afgerond(TRekenrun& /*Run*/) {}
 };
 
 // Keeps the lines in memory; for tests and tools.

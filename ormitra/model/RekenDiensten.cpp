@@ -43,15 +43,15 @@ TTijdstip TRekenDiensten::RekenKlok() {
 }
 
 // Without a report the phases are only calculated.
-void TRekenDiensten::SchrijvenResultatenFase(int, bool) {}
-void TRekenDiensten::SchrijvenResultatenPhiC(double) {}
-bool TRekenDiensten::PhiCStabiliteitsToets(int, bool&) { return false; }
-void TRekenDiensten::AnkerschotKranz(int, bool&) { Ontbreekt("the anchor-bulkhead check"); }
-void TRekenDiensten::BerekeningKlassiek(bool&) { Ontbreekt("the phase driver"); }
+void TRekenDiensten::SchrijvenResultatenFase(TRekenrun&, int, bool) {}
+void TRekenDiensten::SchrijvenResultatenPhiC(TRekenrun&, double) {}
+bool TRekenDiensten::PhiCStabiliteitsToets(TRekenrun&, int, bool&) { return false; }
+void TRekenDiensten::AnkerschotKranz(TRekenrun&, int, bool&) { Ontbreekt("the anchor-bulkhead check"); }
+void TRekenDiensten::BerekeningKlassiek(TRekenrun&, bool&) { Ontbreekt("the phase driver"); }
 
-void TRekenDiensten::SchrijvenCulmannGrond(int) {}
-bool TRekenDiensten::SchrijvenDiepwandStijfheid(int) { return false; }
-void TRekenDiensten::GlijcirkelsBerekenen(int) {}
+void TRekenDiensten::SchrijvenCulmannGrond(TRekenrun&, int) {}
+bool TRekenDiensten::SchrijvenDiepwandStijfheid(TRekenrun&, int) { return false; }
+void TRekenDiensten::GlijcirkelsBerekenen(TRekenrun&, int) {}
 
 
 std::optional<int> TRekenDiensten::MKappaDoorsnede(int, bool, bool) { return std::nullopt; }

@@ -16,6 +16,10 @@
 
 namespace ormitra {
 
+// The run a service acts for: the model names it only, so that two runs in
+// one process each have their phases, report and clock noted for them.
+struct TRekenrun;
+
 // A moment of the local clock as the report's title block shows it.
 struct TDatumTijd {
   int Jaar = 2000, Maand = 1, Dag = 1;
@@ -46,35 +50,35 @@ class TRekenDiensten {
   virtual TTijdstip RekenKlok();
   // The end of a run stamped in the report's time table, once its report
   // is finished. Default: nothing stamped.
-  virtual void EindTijdNoteren() {}
+  virtual void EindTijdNoteren(TRekenrun& /*Run*/) {}
 
   // --- The phase driver and its report -----------------------------------
   // Writes the result section of a phase and stores its results.
-  virtual void SchrijvenResultatenFase(int FaseNr, bool Bezweken);
+  virtual void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken);
   // Writes the phi-c section with the strength factor found and closes the
   // report.
-  virtual void SchrijvenResultatenPhiC(double Veiligheid);
+  virtual void SchrijvenResultatenPhiC(TRekenrun& Run, double Veiligheid);
   // Replaces the calculation of the phase in each cycle of the phi-c
   // reduction; it must set Stabiel. False (the default): not replaced, the
   // driver calculates the phase itself.
-  virtual bool PhiCStabiliteitsToets(int FaseNr, bool& Stabiel);
+  virtual bool PhiCStabiliteitsToets(TRekenrun& Run, int FaseNr, bool& Stabiel);
   // Whether the anchor-bulkhead check is available, and the check of a phase
   // (Fout is not looked at). Default: not available; the phase report then
   // closes the report itself.
   virtual bool AnkerschotKranzAanwezig() const { return false; }
-  virtual void AnkerschotKranz(int FaseNr, bool& Fout);
+  virtual void AnkerschotKranz(TRekenrun& Run, int FaseNr, bool& Fout);
   // The classic phase driver: every phase of every length of LengteKeuze,
   // or only FaseCulmann of the current length in an EN 1997 Culmann run.
-  virtual void BerekeningKlassiek(bool& Fout);
+  virtual void BerekeningKlassiek(TRekenrun& Run, bool& Fout);
 
   // --- Blocks of the phase report that other parts write ------------------
   // The fictitious Culmann soil data (complete output with a bent surface).
-  virtual void SchrijvenCulmannGrond(int FaseNr);
+  virtual void SchrijvenCulmannGrond(TRekenrun& Run, int FaseNr);
   // The diaphragm-wall stiffness table; true when the M-kappa computation
   // failed and the phase block ends there. Default: no table, false.
-  virtual bool SchrijvenDiepwandStijfheid(int FaseNr);
+  virtual bool SchrijvenDiepwandStijfheid(TRekenrun& Run, int FaseNr);
   // The deep slip circles of the phase.
-  virtual void GlijcirkelsBerekenen(int FaseNr);
+  virtual void GlijcirkelsBerekenen(TRekenrun& Run, int FaseNr);
 
   // --- The input ------------------------------------------------------------
   // The status code (FoutcodeMKappa) of diaphragm-wall section Sectie with

@@ -27,17 +27,17 @@
 namespace ormitra {
 
 void TRunFaseStappen::SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
-  RekenDiensten().SchrijvenResultatenFase(FaseNr, Bezweken);
+  RekenDiensten().SchrijvenResultatenFase(Run_, FaseNr, Bezweken);
 }
-void TRunFaseStappen::SchrijvenResultatenPhiC(double Veiligheid) { RekenDiensten().SchrijvenResultatenPhiC(Veiligheid); }
+void TRunFaseStappen::SchrijvenResultatenPhiC(double Veiligheid) { RekenDiensten().SchrijvenResultatenPhiC(Run_, Veiligheid); }
 bool TRunFaseStappen::PhiCStabiliteitsToets(int FaseNr, bool& Stabiel) {
-  return RekenDiensten().PhiCStabiliteitsToets(FaseNr, Stabiel);
+  return RekenDiensten().PhiCStabiliteitsToets(Run_, FaseNr, Stabiel);
 }
 bool TRunFaseStappen::AnkerschotKranzAanwezig() const { return RekenDiensten().AnkerschotKranzAanwezig(); }
-void TRunFaseStappen::AnkerschotKranz(int FaseNr, bool& Fout) { RekenDiensten().AnkerschotKranz(FaseNr, Fout); }
+void TRunFaseStappen::AnkerschotKranz(int FaseNr, bool& Fout) { RekenDiensten().AnkerschotKranz(Run_, FaseNr, Fout); }
 
 void BouwfaseBerekenen(TRekenrun& Run, int FaseNr) {
-  TRunFaseStappen Stappen;
+  TRunFaseStappen Stappen(Run);
   BouwfaseBerekenen(Run, FaseNr, Stappen);
 }
 

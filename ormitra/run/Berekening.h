@@ -35,14 +35,18 @@ void ToepassenFactorenBovenbelasting(int Fase, int a, int c);
 // The steps of the run the engine's phase driver takes after each phase: the
 // report sections and the anchor-bulkhead check, through the installed run
 // services, so that a tool or a test that replaces one of them sees it. It
-// holds nothing: whoever needs the steps makes them.
+// acts for the run it is made for.
 class TRunFaseStappen : public TFaseStappen {
  public:
+  explicit TRunFaseStappen(TRekenrun& Run) : Run_(Run) {}
   void SchrijvenResultatenFase(int FaseNr, bool Bezweken) override;
   void SchrijvenResultatenPhiC(double Veiligheid) override;
   bool PhiCStabiliteitsToets(int FaseNr, bool& Stabiel) override;
   bool AnkerschotKranzAanwezig() const override;
   void AnkerschotKranz(int FaseNr, bool& Fout) override;
+
+ private:
+  TRekenrun& Run_;
 };
 // The engine's calculation of one phase with the run's steps.
 void BouwfaseBerekenen(TRekenrun& Run, int FaseNr);

@@ -36,8 +36,8 @@ namespace {
 // length: the later phases would start from its failed state.
 bool FaseBerekenen(TRekenrun& Run, int Fase) {
   Run.Toestand.FaseCulmann = Fase;
-  RekenDiensten().BerekeningKlassiek(InvoerFout);
-  return !LopendeRun().FaseEinde.EindigtLengte();
+  RekenDiensten().BerekeningKlassiek(Run, InvoerFout);
+  return !Run.FaseEinde.EindigtLengte();
 }
 
 // The length ended in a phase that does not stand: its levels go back, and
@@ -139,6 +139,7 @@ void AfrondenCulmannUitvoer(TRekenrun& Run) {
 }
 
 void AfrondenCulmannUitvoer() { AfrondenCulmannUitvoer(LopendeRun()); }
+void CulmannFasenRekenen() { RekenDiensten().BerekeningKlassiek(LopendeRun(), InvoerFout); }
 
 void BerekeningCulmannKlassiek(TRekenrun& Run) {
   CulmannRunVoorbereiden(Run);
@@ -168,7 +169,7 @@ void BerekeningCulmannKlassiek(TRekenrun& Run) {
   Gebruiker().SluitenFictieveLabdas();
   // The dialog, when the program has one, takes the phases over.
   if (Run.Opties.Culmann.AanpassingFictieveLabdas && Gebruiker().OpenenFictieveLabdas()) return;
-  RekenDiensten().BerekeningKlassiek(InvoerFout);
+  RekenDiensten().BerekeningKlassiek(Run, InvoerFout);
   AfrondenCulmannUitvoer(Run);
   TonenCulmannGlijvlakken(Run);
 }

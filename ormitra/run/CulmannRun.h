@@ -59,6 +59,8 @@ void TonenCulmannGlijvlakken(TRekenrun& Run);
 // (the fictitious coefficients' dialog).
 void AfrondenCulmannUitvoer();
 void TonenCulmannGlijvlakken();
+// The run's phases with the coefficients as they stand (the dialog's OK).
+void CulmannFasenRekenen();
 
 // The fictitious earth-pressure coefficients of one kind and side per wall
 // length (1..20), phase (0..25) and step (0..80).

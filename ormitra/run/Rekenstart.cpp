@@ -108,13 +108,13 @@ bool AnkerschotAangeboden(const TRekenopties& Opties, int AantalBouwfasen, const
 
 // The member names are the routines' own, so the routines are called by
 // their qualified names.
-void TRunDiensten::EindTijdNoteren() { ormitra::EindTijdNoteren(LopendeRun()); }
-void TRunDiensten::SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
-  ormitra::SchrijvenResultatenFase(LopendeRun(), FaseNr, Bezweken);
+void TRunDiensten::EindTijdNoteren(TRekenrun& Run) { ormitra::EindTijdNoteren(Run); }
+void TRunDiensten::SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
+  ormitra::SchrijvenResultatenFase(Run, FaseNr, Bezweken);
 }
-void TRunDiensten::SchrijvenResultatenPhiC(double Veiligheid) { ormitra::SchrijvenResultatenPhiC(LopendeRun(), Veiligheid); }
-void TRunDiensten::AnkerschotKranz(int FaseNr, bool& Fout) { ormitra::AnkerschotKranz(LopendeRun(), FaseNr, Fout); }
-void TRunDiensten::BerekeningKlassiek(bool& Fout) { ormitra::BerekeningKlassiek(LopendeRun(), Fout); }
+void TRunDiensten::SchrijvenResultatenPhiC(TRekenrun& Run, double Veiligheid) { ormitra::SchrijvenResultatenPhiC(Run, Veiligheid); }
+void TRunDiensten::AnkerschotKranz(TRekenrun& Run, int FaseNr, bool& Fout) { ormitra::AnkerschotKranz(Run, FaseNr, Fout); }
+void TRunDiensten::BerekeningKlassiek(TRekenrun& Run, bool& Fout) { ormitra::BerekeningKlassiek(Run, Fout); }
 
 namespace {
 
@@ -133,7 +133,7 @@ class TRunAfdaStappen : public TAfdaStappen {
     return som;
   }
   void SchrijvenResultatenFase(int FaseNr, bool Bezweken) override {
-    RekenDiensten().SchrijvenResultatenFase(FaseNr, Bezweken);
+    RekenDiensten().SchrijvenResultatenFase(Run_, FaseNr, Bezweken);
   }
 
  private:
@@ -166,16 +166,15 @@ void OvernemenRunresultaat() {
 
 void SluitenFoutlijst() { SluitenFoutlijst(LopendeRun().Foutlijst); }
 
-void TRunDiensten::SchrijvenCulmannGrond(int FaseNr) {
-  SchrijvenCulmannGrondgegevens(LopendeRun(), FaseNr, Rekeninvoer.Rekenopties.KlassiekeCoefficienten ? nullptr : &SchrijvenPassKop);
+void TRunDiensten::SchrijvenCulmannGrond(TRekenrun& Run, int FaseNr) {
+  SchrijvenCulmannGrondgegevens(Run, FaseNr, Rekeninvoer.Rekenopties.KlassiekeCoefficienten ? nullptr : &SchrijvenPassKop);
 }
 
-bool TRunDiensten::SchrijvenDiepwandStijfheid(int FaseNr) {
-  TRekenrun& Run = LopendeRun();
+bool TRunDiensten::SchrijvenDiepwandStijfheid(TRekenrun& Run, int FaseNr) {
   return Run.Rapport.Uitvoer != nullptr && ormitra::SchrijvenDiepwandStijfheid(Run, *Run.Rapport.Uitvoer, FaseNr);
 }
 
-void TRunDiensten::GlijcirkelsBerekenen(int FaseNr) { ormitra::GlijcirkelsBerekenen(LopendeRun(), FaseNr); }
+void TRunDiensten::GlijcirkelsBerekenen(TRekenrun& Run, int FaseNr) { ormitra::GlijcirkelsBerekenen(Run, FaseNr); }
 
 // The input check judges each diaphragm-wall section with the section
 // routine itself, silently; the status code is its verdict.

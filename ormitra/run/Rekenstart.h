@@ -102,15 +102,15 @@ bool AnkerschotAangeboden(const TRekenopties& Opties, int AantalBouwfasen, const
 // (platform/Haak.h).
 class TRunDiensten : public TRekenDiensten {
  public:
-  void EindTijdNoteren() override;
-  void SchrijvenResultatenFase(int FaseNr, bool Bezweken) override;
-  void SchrijvenResultatenPhiC(double Veiligheid) override;
+  void EindTijdNoteren(TRekenrun& Run) override;
+  void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) override;
+  void SchrijvenResultatenPhiC(TRekenrun& Run, double Veiligheid) override;
   bool AnkerschotKranzAanwezig() const override { return true; }
-  void AnkerschotKranz(int FaseNr, bool& Fout) override;
-  void BerekeningKlassiek(bool& Fout) override;
-  void SchrijvenCulmannGrond(int FaseNr) override;
-  bool SchrijvenDiepwandStijfheid(int FaseNr) override;
-  void GlijcirkelsBerekenen(int FaseNr) override;
+  void AnkerschotKranz(TRekenrun& Run, int FaseNr, bool& Fout) override;
+  void BerekeningKlassiek(TRekenrun& Run, bool& Fout) override;
+  void SchrijvenCulmannGrond(TRekenrun& Run, int FaseNr) override;
+  bool SchrijvenDiepwandStijfheid(TRekenrun& Run, int FaseNr) override;
+  void GlijcirkelsBerekenen(TRekenrun& Run, int FaseNr) override;
   std::optional<int> MKappaDoorsnede(int Sectie, bool TrekLinks, bool Rekenwaarden) override;
 };
 

@@ -351,7 +351,7 @@ void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
   OpslaanResultaten(Run.Opslagen, b);
 
   const bool compleet = Run.Opties.CompleteUitvoer();
-  if (compleet && Rekeninvoer.Rekenopties.GekniktMaaiveld) RekenDiensten().SchrijvenCulmannGrond(FaseNr);
+  if (compleet && Rekeninvoer.Rekenopties.GekniktMaaiveld) RekenDiensten().SchrijvenCulmannGrond(Run, FaseNr);
 
   if (!(Run.Opties.PhiCReductie && !Run.Toestand.BouwfaseGeslaagd)) {
     r.Regel(echo::Run(TNR, 12, KleurBlauw, Vet));
@@ -366,7 +366,7 @@ void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
     r.Regel(Par());
     if (compleet) {
       SchrijvenKnoopTabel(r, b);
-      if (!Rekeninvoer.Wand.DamwandGekozen && RekenDiensten().SchrijvenDiepwandStijfheid(FaseNr)) return;
+      if (!Rekeninvoer.Wand.DamwandGekozen && RekenDiensten().SchrijvenDiepwandStijfheid(Run, FaseNr)) return;
       if (Rekeninvoer.Rekenopties.EnkelePaal) SchrijvenSchelpfactoren(r, b);
     }
     SchrijvenExtremen(r, b);
@@ -379,7 +379,7 @@ void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
   }
 
   if (Rekeninvoer.BepalingGlijvlakken) {
-    RekenDiensten().GlijcirkelsBerekenen(FaseNr);
+    RekenDiensten().GlijcirkelsBerekenen(Run, FaseNr);
     if (FaseNr == Rekeninvoer.AantalBouwfasen) Gebruiker().GeometriePlotGlijcirkels();
   }
 
@@ -387,7 +387,7 @@ void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
   if (FaseNr != Rekeninvoer.AantalBouwfasen || Run.Pass.Toestand.PassZonderFactoren) return;
   if (!(Rekeninvoer.Rekenopties.KlassiekeCoefficienten || e.OntwerpMethode == 2 || e.OntwerpMethode == 3 || Run.Pass.Toestand.LaatsteCombinatie)) return;
   SchrijvenSamenvatting(r, b);
-  if (AnkerschotKranzNaFase(Run, FaseNr, TRunFaseStappen{}) || Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.GekniktMaaiveld || !LaatsteLengte(Run) ||
+  if (AnkerschotKranzNaFase(Run, FaseNr, TRunFaseStappen{Run}) || Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.GekniktMaaiveld || !LaatsteLengte(Run) ||
       Run.Rapport.Afgesloten)
     return;
   r.Regel(Par());

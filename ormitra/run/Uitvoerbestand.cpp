@@ -194,7 +194,7 @@ void TBestandUitvoer::SchrijvenRegel(std::string_view regel) {
   if (buffer_.size() >= BufferGrootte) Legen();
 }
 
-void TBestandUitvoer::Afgerond() { RekenDiensten().EindTijdNoteren(); }
+void TBestandUitvoer::Afgerond(TRekenrun& Run) { RekenDiensten().EindTijdNoteren(Run); }
 
 void TBestandUitvoer::Sluiten() {
   if (!open_) return;

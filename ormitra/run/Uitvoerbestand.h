@@ -87,7 +87,7 @@ class TBestandUitvoer : public TUitvoerBestand {
   // when that fails. A file that failed before is only dropped.
   void Sluiten() override;
   // The run's end stamped through the run services.
-  void Afgerond() override;
+  void Afgerond(TRekenrun& Run) override;
   // The phase number of the run that writes here, which a line that cannot be
   // written names (TNietEindigeUitkomst); none: 0. It must outlive the
   // writing: a new opening and the end of the file forget it.

@@ -46,7 +46,7 @@ int AantalLagen() { return std::clamp(VorigeCulmannOpties().AantalGlijvlakken, 0
 // report, as the run without this dialog does them.
 void RekenenEnAfronden() {
   StartTijdNoteren();
-  RekenDiensten().BerekeningKlassiek(InvoerFout);
+  CulmannFasenRekenen();
   AfrondenCulmannUitvoer();
   TonenCulmannGlijvlakken();
 }

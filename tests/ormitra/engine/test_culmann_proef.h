@@ -93,7 +93,7 @@ class CulmannWedge : public EngineTest {
   // (nothing while empty).
   struct Diensten : TRekenDiensten {
     std::function<void(bool& Fout)> fasen;
-    void BerekeningKlassiek(bool& Fout) override {
+    void BerekeningKlassiek(TRekenrun&, bool& Fout) override {
       if (fasen) fasen(Fout);
     }
   } diensten;

@@ -30,7 +30,7 @@ struct TProefDiensten : TRunDiensten {
     if (!MKappa) return std::nullopt;
     return MKappa(Sectie, TrekLinks, Rekenwaarden);
   }
-  bool PhiCStabiliteitsToets(int FaseNr, bool& Stabiel) override {
+  bool PhiCStabiliteitsToets(TRekenrun&, int FaseNr, bool& Stabiel) override {
     return PhiCToets && PhiCToets(FaseNr, Stabiel);
   }
 };
