@@ -300,10 +300,15 @@ std::string EchoBestandsnaam(const std::string& Databestand) {
 }
 
 bool SchrijvenEchoInvoer(const std::string& Bestandsnaam, bool RunVolgt, bool Alleen) {
+  return SchrijvenEchoInvoer(ProgrammaRapportBestand(), Bestandsnaam, RunVolgt, Alleen);
+}
+
+bool SchrijvenEchoInvoer(std::unique_ptr<TBestandUitvoer>& Bestand, const std::string& Bestandsnaam, bool RunVolgt,
+                         bool Alleen) {
   TBestandUitvoer* uit = nullptr;
   try {
     if (!ControlerenSchrijfbareMap(Bestandsnaam)) return false;
-    uit = &OpenenUitvoerBestand(Bestandsnaam, false, RunVolgt);
+    uit = &OpenenUitvoerBestand(Bestand, Bestandsnaam, false, RunVolgt);
   } catch (const TUitvoerFout& e) {
     MeldenInvoerOfBestandsfout(e, Bestandsnaam);
     MainForm.SluitenKindvensters();

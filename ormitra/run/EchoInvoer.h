@@ -3,6 +3,7 @@
 // (or emptied) and receives a readable copy of the whole project, in rich
 // text or plain text, in the user's language and number format.
 
+#include <memory>
 #include <string>
 
 #include "ormitra/engine/Rapport.h"
@@ -10,6 +11,8 @@
 #include "platform/Versie.h"
 
 namespace ormitra {
+
+class TBestandUitvoer;
 
 // The program's version text, shown in the report title block and the main
 // window's caption; tests pin it so that reports stay comparable.
@@ -30,6 +33,9 @@ inline std::string ProgrammaVersie = platform::ProgrammaVersieNummer;
 // that reopens it (OpenenUitvoerBestand); without, the echo takes the
 // file's place when it is complete.
 bool SchrijvenEchoInvoer(const std::string& Bestandsnaam, bool RunVolgt = false, bool Alleen = false);
+// The same into the report file in Bestand (TRapportBestand) instead of the program's.
+bool SchrijvenEchoInvoer(std::unique_ptr<TBestandUitvoer>& Bestand, const std::string& Bestandsnaam, bool RunVolgt,
+                         bool Alleen = false);
 
 // The file of the input echo shown on its own, named after the project
 // (Databestand; an unnamed project after the program): "<name>-echo.ormrep"

@@ -207,10 +207,10 @@ enum class TRunFout { Geen,
 TRunFout MeldenRunFout(TRekenrun& Run, const std::exception& e) {
   if (const auto* r = dynamic_cast<const platform::RekenFout*>(&e)) {
     RekenDiensten().SafetyStore(true, r->Klasse());
-    MeldenInvoerOfBestandsfout(e, Run.Rapport.Bestandsnaam, Run.Rapport.Fase);
+    MeldenInvoerOfBestandsfout(e, Run.Rapport.Bestandsnaam, &Run);
     return TRunFout::Rekenfout;
   }
-  if (MeldenInvoerOfBestandsfout(e, Run.Rapport.Bestandsnaam, Run.Rapport.Fase)) return TRunFout::Bestandsfout;
+  if (MeldenInvoerOfBestandsfout(e, Run.Rapport.Bestandsnaam, &Run)) return TRunFout::Bestandsfout;
   platform::Haak().Piepen(platform::PiepSoort::Fout);
   RekenDiensten().SafetyStore(true, "RUN");
   TonenMelding(FoutmeldingTekst(UitzonderingKlasseNaam(e), e), platform::MeldingSoort::Fout, platform::Knop::OK);
@@ -219,7 +219,8 @@ TRunFout MeldenRunFout(TRekenrun& Run, const std::exception& e) {
 
 }  // namespace
 
-std::string RekenfoutMelding(const platform::RekenFout& Fout, int Fase) {
+std::string RekenfoutMelding(const platform::RekenFout& Fout, TRekenrun* Run) {
+  const int Fase = Run != nullptr ? Run->Rapport.Fase : 0;
   std::string wat;
   if (auto* n = dynamic_cast<const TNietEindigeUitkomst*>(&Fout))
     wat = n->Oorsprong.empty() ? TekstMet(6302, {n->Grootheid}) : TekstMet(6787, {n->Grootheid, n->Oorsprong});
@@ -229,14 +230,14 @@ std::string RekenfoutMelding(const platform::RekenFout& Fout, int Fase) {
     wat = ResourceLocalizer::GetString(6304);
   else
     wat = ResourceLocalizer::GetString(6305);
-  const std::string fase = std::to_string(Fase) + LengteTekst(LopendeRun());
-  return (Fase > 0 ? TekstMet(6300, {fase, wat}) : TekstMet(6301, {wat})) + " " + ResourceLocalizer::GetString(6306);
+  const std::string melding = Fase > 0 ? TekstMet(6300, {std::to_string(Fase) + LengteTekst(*Run), wat}) : TekstMet(6301, {wat});
+  return melding + " " + ResourceLocalizer::GetString(6306);
 }
 
-bool MeldenInvoerOfBestandsfout(const std::exception& Fout, const std::string& Rapport, int Fase) {
+bool MeldenInvoerOfBestandsfout(const std::exception& Fout, const std::string& Rapport, TRekenrun* Run) {
   if (auto* r = dynamic_cast<const platform::RekenFout*>(&Fout)) {
     platform::Haak().Piepen(platform::PiepSoort::Fout);
-    TonenMelding(RekenfoutMelding(*r, Fase), platform::MeldingSoort::Fout, platform::Knop::OK);
+    TonenMelding(RekenfoutMelding(*r, Run), platform::MeldingSoort::Fout, platform::Knop::OK);
     return true;
   }
   if (auto* u = dynamic_cast<const TUitvoerFout*>(&Fout)) {
@@ -248,22 +249,21 @@ bool MeldenInvoerOfBestandsfout(const std::exception& Fout, const std::string& R
   return false;
 }
 
-TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOpties& Opties) {
-  NieuweLopendeRun();
-  // Held here as well: the run lasts until it returned, whatever the
-  // windows do while it waits in a dialog.
-  const std::shared_ptr<TRekenrun> deze = Lopend;
-  TRekenrun& Run = *deze;
+namespace {
+
+// Computes Invoer with Opties in Run and writes its report to the file in
+// Bestand. Programma is the program's run that Run is: it publishes its
+// result for the windows and moves the main window; a run of its own
+// (none) leaves everything of the program as it was.
+TRekenUitkomst Uitvoeren(TRekenrun& Run, const TInvoerRecords& Invoer, const TStartOpties& Opties, TRapportBestand& Bestand,
+                         const std::shared_ptr<TRekenrun>& Programma) {
   Rekeninvoer.Vullen(Invoer);
-  VorigeOpties = Opties;
-  InstallerenRekenHaken();
-  ResultatenActueel = false;
   Run.Rapport.Bestandsnaam = BepalenUitvoerBestandsnaam(Opties.Projectbestand);
   // Without its echo the report cannot be written: nothing is calculated.
   // The echo stays under a temporary name until the run closes the report,
   // so that the earlier report stays until the new one is complete.
-  if (!SchrijvenEchoInvoer(Run.Rapport.Bestandsnaam, true)) {
-    BeeindigenUitvoerBestand();
+  if (!SchrijvenEchoInvoer(Bestand, Run.Rapport.Bestandsnaam, true)) {
+    BeeindigenUitvoerBestand(Bestand);
     return TRekenUitkomst::NietGestart;
   }
   // The run computes with depths below the wall top; the input keeps the
@@ -274,21 +274,23 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
   if (Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer, Rekeninvoer.AantalBouwfasen);
   LezenStartOpties(Run, Opties);
   WissenResultaten(Run);
-  ResultatenRun.AantalBouwfasen = Rekeninvoer.AantalBouwfasen;
-  ResultatenRun.NiveausTovNAP = Rekeninvoer.Rekenopties.NiveausTovNAP;
-  ResultatenRun.Wand = Rekeninvoer.Wand;
+  if (Programma) {
+    ResultatenRun.AantalBouwfasen = Rekeninvoer.AantalBouwfasen;
+    ResultatenRun.NiveausTovNAP = Rekeninvoer.Rekenopties.NiveausTovNAP;
+    ResultatenRun.Wand = Rekeninvoer.Wand;
+  }
   if (!ControlerenSchrijfbareMap(Run.Rapport.Bestandsnaam)) {
-    BeeindigenUitvoerBestand();
+    BeeindigenUitvoerBestand(Bestand);
     return TRekenUitkomst::NietGestart;
   }
   try {
-    TBestandUitvoer& uit = OpenenUitvoerBestand(Run.Rapport.Bestandsnaam, true);
+    TBestandUitvoer& uit = OpenenUitvoerBestand(Bestand, Run.Rapport.Bestandsnaam, true);
     uit.FaseVolgen(&Run.Rapport.Fase);
     Run.Rapport.Uitvoer = &uit;
   } catch (const TUitvoerFout& fout) {
     MeldenInvoerOfBestandsfout(fout, Run.Rapport.Bestandsnaam);
-    MainForm.SluitenKindvensters();
-    BeeindigenUitvoerBestand();
+    if (Programma) MainForm.SluitenKindvensters();
+    BeeindigenUitvoerBestand(Bestand);
     return TRekenUitkomst::NietGestart;
   }
   Run.Toestand.LengteVariant = 1;
@@ -297,7 +299,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
       Run.Toestand.BouwfaseOnderwaterbeton = p;
       break;
     }
-  ResultatenActueel = true;
+  if (Programma) ResultatenActueel = true;
 
   bool stop = false;
   TRunFout runFout = TRunFout::Geen;
@@ -312,7 +314,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
       // A completed analysis leaves the main window in output mode before
       // the run tells of the points it could not calculate. A stopped one
       // tells what its report ends with.
-      if (!stop) MainForm.ModeAanpassen(1);
+      if (!stop && Programma) MainForm.ModeAanpassen(1);
       // The phases calculated at the analysis' points without equilibrium
       // are its own business: a completed analysis has not stopped the run.
       if (!stop) Run.FaseEinde = {};
@@ -340,7 +342,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
     stop = true;
     // An arithmetic error is told in one message: in the box, the report and
     // the log alike.
-    if (const auto* r = dynamic_cast<const platform::RekenFout*>(&e)) rekenfoutMelding = RekenfoutMelding(*r, Run.Rapport.Fase);
+    if (const auto* r = dynamic_cast<const platform::RekenFout*>(&e)) rekenfoutMelding = RekenfoutMelding(*r, &Run);
     // A report still open ends as a stopped one: the reader must not take
     // the last phase written for the end of the run.
     if (!Run.Rapport.Afgesloten && Run.Rapport.Uitvoer != nullptr) {
@@ -351,9 +353,11 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
       }
     }
   }
-  OvernemenRunresultaat(deze);
-  MainForm.BerekeningUitgevoerd = true;
-  MainForm.ModeAanpassen(1);
+  if (Programma) {
+    OvernemenRunresultaat(Programma);
+    MainForm.BerekeningUitgevoerd = true;
+    MainForm.ModeAanpassen(1);
+  }
   const bool afgerond = Run.Rapport.Afgesloten;
   if (!Run.Rapport.Afgesloten && Run.Rapport.Uitvoer != nullptr) {
     // A report left open by a stop is closed, so that what was written is
@@ -368,7 +372,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
   // A report whose writing failed was dropped: the earlier one stays.
   bool rapport = false;
   try {
-    rapport = BeeindigenUitvoerBestand();
+    rapport = BeeindigenUitvoerBestand(Bestand);
   } catch (const std::exception& e) {
     MeldenRunFout(Run, e);
   }
@@ -382,6 +386,24 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
   if (!stop && afgerond && !Run.FaseEinde.Gestopt() && !Run.Toestand.FaseGestoptInRun) return TRekenUitkomst::Voltooid;
   platform::Haak().VoortgangRegel(ResourceLocalizer::GetString(954));
   return TRekenUitkomst::Gestopt;
+}
+
+}  // namespace
+
+TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOpties& Opties) {
+  NieuweLopendeRun();
+  // Held here as well: the run lasts until it returned, whatever the
+  // windows do while it waits in a dialog.
+  const std::shared_ptr<TRekenrun> deze = Lopend;
+  VorigeOpties = Opties;
+  InstallerenRekenHaken();
+  ResultatenActueel = false;
+  return Uitvoeren(*deze, Invoer, Opties, ProgrammaRapportBestand(), deze);
+}
+
+TRekenUitkomst BerekenenApart(TRekenrun& Run, const TInvoerRecords& Invoer, const TStartOpties& Opties) {
+  TRapportBestand bestand;
+  return Uitvoeren(Run, Invoer, Opties, bestand, nullptr);
 }
 
 }  // namespace ormitra

@@ -34,18 +34,18 @@ enum class TRekenUitkomst {
                    // report ends at the stop and never holds such a number
 };
 
-// The sentence that tells the user of an arithmetic error that stopped the
-// run in phase Fase (0: before the first phase).
-std::string RekenfoutMelding(const platform::RekenFout& Fout, int Fase);
+// The sentence that tells the user of an arithmetic error that stopped Run
+// in the phase it reports (none, or 0: before the first phase).
+std::string RekenfoutMelding(const platform::RekenFout& Fout, TRekenrun* Run);
 
 // Tells the user of an error that came from the input or the disk rather
 // than from the program: an arithmetic error (with the phase computed) or a
 // report that could not be written (the report Rapport, the reason, the
 // earlier report kept). It stores nothing: a run keeps the input of an
 // arithmetic error in the safety store itself. False, and nothing told, for
-// any other error. Fase is the phase the run computed (0: none, or before the
-// first).
-bool MeldenInvoerOfBestandsfout(const std::exception& Fout, const std::string& Rapport, int Fase = 0);
+// any other error. Run is the run that computed (none: the error came before
+// a run).
+bool MeldenInvoerOfBestandsfout(const std::exception& Fout, const std::string& Rapport, TRekenrun* Run = nullptr);
 
 // The options a run starts with, beside the input: those of the start
 // dialog, or a tool's.
@@ -81,6 +81,15 @@ bool PhiCReductieAangeboden(const TRekenopties& Opties);
 // typed them and what is saved or kept in the safety store while it goes,
 // or after it ends whichever way, is the user's input.
 TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOpties& Opties);
+
+// The same calculation in a run of its own, Run, which the caller made: its
+// report goes to the file the project's name gives (Run.Rapport.Bestandsnaam)
+// and everything it computes stays in Run. Nothing of the program changes:
+// not the run the windows show, their result or the options the dialogs
+// offer next. Two such runs may go at once on two threads, with the run
+// services installed before (InstallerenRekenHaken) and a calculation that
+// needs no dialog.
+TRekenUitkomst BerekenenApart(TRekenrun& Run, const TInvoerRecords& Invoer, const TStartOpties& Opties);
 
 // The run started last. StartenBerekening creates a new one, and what goes
 // on with that run after StartenBerekening returned (the phases the Culmann

@@ -18,15 +18,11 @@
 #include "platform/Codetabel.h"
 
 namespace ormitra {
-namespace {
 
-// The report file the echo and the run write to.
-std::unique_ptr<TBestandUitvoer>& EigenUitvoer() {
-  static std::unique_ptr<TBestandUitvoer> uitvoer;
-  return uitvoer;
+TRapportBestand& ProgrammaRapportBestand() {
+  static TRapportBestand bestand;
+  return bestand;
 }
-
-}  // namespace
 
 std::string CoderenUitvoerRegel(std::string_view utf8) {
   // Plain text: a character the code page lacks in its plain form (m4, not m?).
@@ -217,7 +213,10 @@ void TBestandUitvoer::Verwerpen() {
 }
 
 TBestandUitvoer& OpenenUitvoerBestand(const std::string& Bestandsnaam, bool Toevoegen, bool RunVolgt) {
-  auto& eigen = EigenUitvoer();
+  return OpenenUitvoerBestand(ProgrammaRapportBestand(), Bestandsnaam, Toevoegen, RunVolgt);
+}
+
+TBestandUitvoer& OpenenUitvoerBestand(TRapportBestand& eigen, const std::string& Bestandsnaam, bool Toevoegen, bool RunVolgt) {
   // The run goes on with the file its echo kept.
   if (!(Toevoegen && eigen != nullptr && eigen->Hervatten(Bestandsnaam))) {
     eigen = std::make_unique<TBestandUitvoer>();
@@ -228,8 +227,9 @@ TBestandUitvoer& OpenenUitvoerBestand(const std::string& Bestandsnaam, bool Toev
   return *eigen;
 }
 
-bool BeeindigenUitvoerBestand() {
-  auto& eigen = EigenUitvoer();
+bool BeeindigenUitvoerBestand() { return BeeindigenUitvoerBestand(ProgrammaRapportBestand()); }
+
+bool BeeindigenUitvoerBestand(TRapportBestand& eigen) {
   if (eigen == nullptr) return false;
   // A file still open at the end holds what the run wrote, as a report a
   // stop leaves does; one kept by an echo whose run never went on is none.

@@ -108,19 +108,30 @@ class TBestandUitvoer : public TUitvoerBestand {
 // is on, else Windows-1252; without the line end.
 std::string CoderenUitvoerRegel(std::string_view utf8);
 
-// Opens the program's one report file, the sink that the echo and then the
-// run write to: the echo creates it (Toevoegen false), the run reopens it
-// for appending and makes it its report's sink.
+// Where a run's report file lives between its echo and its end: the
+// program's one (ProgrammaRapportBestand), which the windows' runs and
+// echoes share and which outlives the start of a run whose phases a dialog
+// computes later, or one that a run of its own holds.
+using TRapportBestand = std::unique_ptr<TBestandUitvoer>;
+TRapportBestand& ProgrammaRapportBestand();
+
+// Opens the report file in Bestand (the program's by default), the sink that
+// the echo and then the run write to: the echo creates it (Toevoegen false),
+// the run reopens it for appending and makes it its report's sink.
 // With RunVolgt the echo's close keeps the file unfinished under its
 // temporary name and the run's reopening goes on with it: the report takes
 // the place of an earlier one only when the run closes it. Throws
 // TUitvoerFout when the file cannot be opened.
+TBestandUitvoer& OpenenUitvoerBestand(TRapportBestand& Bestand, const std::string& Bestandsnaam, bool Toevoegen,
+                                      bool RunVolgt = false);
 TBestandUitvoer& OpenenUitvoerBestand(const std::string& Bestandsnaam, bool Toevoegen, bool RunVolgt = false);
 
-// Ends the run's own report file: one still open is closed and put in
-// place; one kept unfinished by an echo, or one whose writing failed, is
-// dropped, so that the earlier report stays. True when the last report file
-// ended in its place. Throws TUitvoerFout when putting it in place fails.
+// Ends the report file in Bestand (the program's by default): one still open
+// is closed and put in place; one kept unfinished by an echo, or one whose
+// writing failed, is dropped, so that the earlier report stays. True when
+// the last report file ended in its place. Throws TUitvoerFout when putting
+// it in place fails.
+bool BeeindigenUitvoerBestand(TRapportBestand& Bestand);
 bool BeeindigenUitvoerBestand();
 
 }  // namespace ormitra
