@@ -36,7 +36,9 @@ namespace {
 // length: the later phases would start from its failed state.
 bool FaseBerekenen(TRekenrun& Run, int Fase) {
   Run.Toestand.FaseCulmann = Fase;
-  RekenDiensten().BerekeningKlassiek(Run, InvoerFout);
+  // The phase's stop is in the run's phase end; the flag is not looked at.
+  bool gestopt = false;
+  RekenDiensten().BerekeningKlassiek(Run, gestopt);
   return !Run.FaseEinde.EindigtLengte();
 }
 
@@ -139,7 +141,10 @@ void AfrondenCulmannUitvoer(TRekenrun& Run) {
 }
 
 void AfrondenCulmannUitvoer() { AfrondenCulmannUitvoer(LopendeRun()); }
-void CulmannFasenRekenen() { RekenDiensten().BerekeningKlassiek(LopendeRun(), InvoerFout); }
+void CulmannFasenRekenen() {
+  bool gestopt = false;
+  RekenDiensten().BerekeningKlassiek(LopendeRun(), gestopt);
+}
 
 void BerekeningCulmannKlassiek(TRekenrun& Run) {
   CulmannRunVoorbereiden(Run);
@@ -169,7 +174,8 @@ void BerekeningCulmannKlassiek(TRekenrun& Run) {
   Gebruiker().SluitenFictieveLabdas();
   // The dialog, when the program has one, takes the phases over.
   if (Run.Opties.Culmann.AanpassingFictieveLabdas && Gebruiker().OpenenFictieveLabdas()) return;
-  RekenDiensten().BerekeningKlassiek(Run, InvoerFout);
+  bool gestopt = false;
+  RekenDiensten().BerekeningKlassiek(Run, gestopt);
   AfrondenCulmannUitvoer(Run);
   TonenCulmannGlijvlakken(Run);
 }
