@@ -29,6 +29,9 @@ namespace ormitra {
 class TAfdaAnalyse;
 
 struct TRekenrun {
+  // Whether the main window shows this run: the program's run sets its
+  // mode and its buttons as it goes; a run of its own leaves them alone.
+  bool Hoofdvenster = false;
   // The options the run was started with: what the phases, the analyses and
   // the report read of the start dialog's and the Culmann dialog's choices.
   TRunOpties Opties;

@@ -78,7 +78,7 @@ void LezenStartOpties(TRekenrun& Run, const TStartOpties& Opties) {
   o.UitvoerOmvang = Opties.UitvoerOmvang;
   if (AnkerschotAangeboden(r.Rekenopties, r.AantalBouwfasen, r.Verankering, r.VasteSteunpunten, r.VerendeSteunpunten)) {
     o.AnkerschotBerekenen = Opties.Ankerschot;
-    MainForm.Glijvlakkenankerschot11.Zichtbaar = false;
+    if (Run.Hoofdvenster) MainForm.Glijvlakkenankerschot11.Zichtbaar = false;
   }
   InstellenPartieleFactorenPerFase(Run.Pass.Factoren);
 }
@@ -398,6 +398,7 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
   VorigeOpties = Opties;
   InstallerenRekenHaken();
   ResultatenActueel = false;
+  deze->Hoofdvenster = true;
   return Uitvoeren(*deze, Invoer, Opties, ProgrammaRapportBestand(), deze);
 }
 

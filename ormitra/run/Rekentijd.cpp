@@ -43,12 +43,12 @@ void StartTijdNoteren() { StartTijdNoteren(LopendeRun()); }
 void EindTijdNoteren(TRekenrun& Run) {
   Run.EindTijd = Nu();
   const double t = RekenDuur(Run.BeginTijd, Run.EindTijd);
-  MainForm.ModeAanpassen(1);
+  if (Run.Hoofdvenster) MainForm.ModeAanpassen(1);
   auto& haak = platform::Haak();
   haak.VoortgangRegel("");
   haak.VoortgangRegel(ResourceLocalizer::GetString(1087) + TijdTekst(Run.EindTijd));
   haak.VoortgangRegel(ResourceLocalizer::GetString(1088) + FormaterenGetal(t, 9, 9, 3) + " [s]");
-  MainForm.BerekeningUitgevoerd = true;
+  if (Run.Hoofdvenster) MainForm.BerekeningUitgevoerd = true;
 }
 
 }  // namespace ormitra

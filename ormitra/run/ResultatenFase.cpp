@@ -346,8 +346,10 @@ void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
     return;
   }
 
-  MainForm.SpeedButton10.Ingeschakeld = !Rekeninvoer.Wand.DamwandGekozen;
-  MainForm.StijfheidEIdiepwand1.Zichtbaar = !Rekeninvoer.Wand.DamwandGekozen;
+  if (Run.Hoofdvenster) {
+    MainForm.SpeedButton10.Ingeschakeld = !Rekeninvoer.Wand.DamwandGekozen;
+    MainForm.StijfheidEIdiepwand1.Zichtbaar = !Rekeninvoer.Wand.DamwandGekozen;
+  }
   OpslaanResultaten(Run.Opslagen, b);
 
   const bool compleet = Run.Opties.CompleteUitvoer();

@@ -42,7 +42,9 @@ TEST(CalculationTime, StartAndEndLinesGoToTheCalculationMessages) {
     void ModeAanpassen(int m) override { modus = m; }
   } venster;
   MainForm.BerekeningUitgevoerd = false;
+  // The program's run, which the main window shows.
   const auto Run = std::make_unique<TRekenrun>();
+  Run->Hoofdvenster = true;
   {
     platform::HaakBlok vensterBlok(venster);
     StartTijdNoteren(*Run);
@@ -59,6 +61,20 @@ TEST(CalculationTime, StartAndEndLinesGoToTheCalculationMessages) {
   // The moments are the run's own.
   EXPECT_EQ(Run->BeginTijd.Minuut, 5);
   EXPECT_EQ(Run->EindTijd.Milliseconde, 250);
+  // A run of its own notes its times and leaves the main window alone.
+  MainForm.BerekeningUitgevoerd = false;
+  venster.modus = -1;
+  const auto Eigen = std::make_unique<TRekenrun>();
+  testprojecten::ProefDiensten().Klok = [] { return TTijdstip{9, 7, 0, 0}; };
+  {
+    platform::HaakBlok vensterBlok(venster);
+    StartTijdNoteren(*Eigen);
+    EindTijdNoteren(*Eigen);
+  }
+  testprojecten::ProefDiensten().Klok = nullptr;
+  EXPECT_EQ(venster.modus, -1);
+  EXPECT_FALSE(MainForm.BerekeningUitgevoerd);
+  EXPECT_EQ(Eigen->EindTijd.Minuut, 7);
   testprojecten::VastleggenInstellingen();
 }
 
