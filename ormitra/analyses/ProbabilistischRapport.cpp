@@ -160,7 +160,7 @@ std::vector<std::string> OpGrensZinnen(const TAfdaAnalyse& A) {
   return Zinnen;
 }
 
-std::string GeenBetaReden(const TAfdaAnalyse& A) {
+std::string GeenBetaReden(TRekenrun& Run, const TAfdaAnalyse& A) {
   using ResourceLocalizer::GetString;
   const int m = A.Mechanisme;
   const auto getal = [](double x) { return FormaterenGetal(x, 12, 12, 3); };
@@ -169,7 +169,7 @@ std::string GeenBetaReden(const TAfdaAnalyse& A) {
     case TGeenBeta::IteratieGrens:
       if (A.Bezig == TBezig::BetaBuiten)
         return TekstMet(6895, {std::to_string(A.LinearisatieGrens), zonderBlanco(getal(std::fabs(A.DeltaBeta))),
-                               zonderBlanco(getal(Rekeninvoer.Kansinstellingen.AfbreekfoutBeta[m]))});
+                               zonderBlanco(getal(Run.Invoer.Kansinstellingen.AfbreekfoutBeta[m]))});
       return TekstMet(6894, {std::to_string(A.LinearisatieGrens), zonderBlanco(getal(A.ZWaarde)),
                              zonderBlanco(getal(A.AfbreekfoutZAbsoluut[m]))});
     case TGeenBeta::GeenEvenwicht: return TekstMet(6896, {std::to_string(A.LinearisatieGrens)});
@@ -183,7 +183,7 @@ std::string GeenBetaReden(const TAfdaAnalyse& A) {
   return {};
 }
 
-void SchrijvenAfdaKop() {
+void SchrijvenAfdaKop(TRekenrun& Run) {
   Regel(Par());
   Regel(Par());
   Regel(CN(12, KleurZwart, true));
@@ -191,11 +191,11 @@ void SchrijvenAfdaKop() {
   Regel(Par() + M(967));
   Regel(Par() + std::string(67, '='));
   Regel(CN(10));
-  Regel(Par() + M(968) + FormaterenGetal(Rekeninvoer.Kansinstellingen.DifferentieGrootteAlfa, 9, 9, 4));
-  Regel(Par() + M(Rekeninvoer.Kansinstellingen.LogNormaleGrondeigenschappen ? 969 : 970));
+  Regel(Par() + M(968) + FormaterenGetal(Run.Invoer.Kansinstellingen.DifferentieGrootteAlfa, 9, 9, 4));
+  Regel(Par() + M(Run.Invoer.Kansinstellingen.LogNormaleGrondeigenschappen ? 969 : 970));
   // The analysis computes one wall length: of a series, the first.
-  if (Rekeninvoer.Wand.LengteKeuze == 2) {
-    const auto& w = Rekeninvoer.Wand;
+  if (Run.Invoer.Wand.LengteKeuze == 2) {
+    const auto& w = Run.Invoer.Wand;
     const double Laatste = w.StartLengteWand + w.AantalLengten * w.DeltaLengteWand;
     Regel(Par() + RTFUnicodeTekst(TekstMet(6906, {Meters(w.LengteWand), Meters(w.StartLengteWand + w.DeltaLengteWand),
                                                   Meters(Laatste)})));
@@ -203,7 +203,7 @@ void SchrijvenAfdaKop() {
   Regel(Par());
 }
 
-void StochastenTabellen(const TAfdaAnalyse& A, int p) {
+void StochastenTabellen(TRekenrun& Run, const TAfdaAnalyse& A, int p) {
   (void)p;  // the tables follow A.Fase, the phase analysed
   TTabellen T{A};
   Regel(CN(10, KleurZwart, true) + M(927));
@@ -213,7 +213,7 @@ void StochastenTabellen(const TAfdaAnalyse& A, int p) {
   T.Grond({"PhiLeft", "DeltaActLeft", "DeltaPasLeft", "CohLeft", "WghtLeft.DRY", "WghtLeft.WET", "SurfaceLvlRight",
            "SurfaceLvlLeft", "WaterLevelRight", "WaterLevelLeft"});
   Regel(Par());
-  if (Rekeninvoer.Kansinstellingen.GrondLinksRechtsGecorreleerd) {
+  if (Run.Invoer.Kansinstellingen.GrondLinksRechtsGecorreleerd) {
     Regel(Par());
     Regel(Par() + M(929));
     Regel(Par());
@@ -246,7 +246,7 @@ void StochastenTabellen(const TAfdaAnalyse& A, int p) {
   }
 }
 
-void SchrijvenAfdaMechanisme(const TRunOpties& Opties, const TAfdaAnalyse& A, double Pf, int p) {
+void SchrijvenAfdaMechanisme(TRekenrun& Run, const TRunOpties& Opties, const TAfdaAnalyse& A, double Pf, int p) {
   const int m = A.Mechanisme;
   if (!Opties.CompleteUitvoer()) {
     Regel(CN(12, KleurRood, true));
@@ -254,7 +254,7 @@ void SchrijvenAfdaMechanisme(const TRunOpties& Opties, const TAfdaAnalyse& A, do
     Regel(CN(12, KleurRood, true) + M(MechanismeTekst(m)));
     Regel(Par() + std::string(67, '*'));
   }
-  Regel(Run("Times New Roman", 14, KleurBlauw, true));
+  Regel(ormitra::Run("Times New Roman", 14, KleurBlauw, true));
   Regel(Par() + M(960));
   Regel(CN(11, KleurZwart, true));
   Regel(Par() + M(986) + FF5(A.Beta) + M(978));
@@ -265,7 +265,7 @@ void SchrijvenAfdaMechanisme(const TRunOpties& Opties, const TAfdaAnalyse& A, do
   Regel(CN(12, KleurRood, true));
   Regel(Par() + M(MechanismeTekst(m)));
   Regel(Par());
-  StochastenTabellen(A, p);
+  StochastenTabellen(Run, A, p);
   Regel(Par());
   Regel(Par());
   // Where the soil gives way by losing equilibrium, or where its slope can
@@ -368,7 +368,7 @@ void SchrijvenStabiliteitMelding(TRekenrun& Run) {
   Afsluiten(Run.Toestand.AantalEvaluatiesNietMogelijk);
 }
 
-void SchrijvenMechanismeZonderBeta(const TAfdaAnalyse& A, bool Anderen) {
+void SchrijvenMechanismeZonderBeta(TRekenrun& Run, const TAfdaAnalyse& A, bool Anderen) {
   if (!RapportOpen()) return;
   const int m = A.Mechanisme;
   Regel(CN(12, KleurRood, true));
@@ -376,7 +376,7 @@ void SchrijvenMechanismeZonderBeta(const TAfdaAnalyse& A, bool Anderen) {
   Regel(CN(12, KleurRood, true) + M(MechanismeTekst(m)));
   Regel(Par() + std::string(67, '*'));
   Regel(CN(11, KleurRood, true) + M(6892));
-  Regel(CN(10, KleurRood) + RTFUnicodeTekst(GeenBetaReden(A)));
+  Regel(CN(10, KleurRood) + RTFUnicodeTekst(GeenBetaReden(Run, A)));
   if (Anderen) Regel(Par() + M(6903));
   Regel(CN(10));
   if (A.Lijst.AantalEvaluaties > 0) Regel(Par() + M(982) + std::to_string(A.Lijst.AantalEvaluaties) + M(983));

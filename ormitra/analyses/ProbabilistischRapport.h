@@ -13,12 +13,12 @@
 namespace ormitra {
 
 // Header, once per run.
-void SchrijvenAfdaKop();
+void SchrijvenAfdaKop(TRekenrun& Run);
 // The result of mechanism A.Mechanisme with failure probability Pf and the
 // stochast tables of phase p, to the extent the run's options ask.
-void SchrijvenAfdaMechanisme(const TRunOpties& Opties, const TAfdaAnalyse& A, double Pf, int p);
+void SchrijvenAfdaMechanisme(TRekenrun& Run, const TRunOpties& Opties, const TAfdaAnalyse& A, double Pf, int p);
 // The stochast tables alone.
-void StochastenTabellen(const TAfdaAnalyse& A, int p);
+void StochastenTabellen(TRekenrun& Run, const TAfdaAnalyse& A, int p);
 // The most critical of all mechanisms (m, 0 when none has a Beta) and its
 // probability, and the mechanisms without a Beta.
 void SchrijvenMeestKritiekMechanisme(int m, double P, const Reeks<bool, 1, 3>& ZonderBeta);
@@ -45,9 +45,9 @@ void SchrijvenStabiliteitMelding(TRekenrun& Run);
 // The section of mechanism A.Mechanisme without a Beta: why, in one
 // sentence, and (Anderen) that the other mechanisms' results stand. The
 // report stays open.
-void SchrijvenMechanismeZonderBeta(const TAfdaAnalyse& A, bool Anderen);
+void SchrijvenMechanismeZonderBeta(TRekenrun& Run, const TAfdaAnalyse& A, bool Anderen);
 // That sentence, in the user's language.
-std::string GeenBetaReden(const TAfdaAnalyse& A);
+std::string GeenBetaReden(TRekenrun& Run, const TAfdaAnalyse& A);
 // For each stochast that the analysis took to a bound of the values the
 // calculation takes (a surface level to just above the toe of the wall, a
 // level to its top), one sentence that says so and what it means for Beta;

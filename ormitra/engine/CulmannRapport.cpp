@@ -46,7 +46,7 @@ bool Tabel(const TRekenrun& Run, int FaseNr, int zijde, int Titel) {
     const double a = Actief[L][FaseNr][i], n = Neutraal[L][FaseNr][i], p = Passief[L][FaseNr][i];
     if (!(a > 0 || n > 0 || p > 0)) continue;
     double z = (Diepte[L][FaseNr][i] + Diepte[L][FaseNr][i + 1]) / 2;
-    if (Rekeninvoer.Rekenopties.NiveausTovNAP) z = Rekeninvoer.Wand.BovenkantWandNAP - z;
+    if (Run.Invoer.Rekenopties.NiveausTovNAP) z = Run.Invoer.Wand.BovenkantWandNAP - z;
     const std::uint8_t bits = O.FictieveLabdaHandmatig[L][FaseNr][i];
     const auto hand = [&](int soort) { return (bits & HandmatigBit(zijde, soort)) != 0; };
     handmatig = handmatig || hand(0) || hand(1) || hand(2);
@@ -60,11 +60,11 @@ bool Tabel(const TRekenrun& Run, int FaseNr, int zijde, int Titel) {
 }  // namespace
 
 void SchrijvenCulmannGrondgegevens(TRekenrun& Run, int FaseNr, void (*PassKop)()) {
-  if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten && PassKop != nullptr) PassKop();
+  if (!Run.Invoer.Rekenopties.KlassiekeCoefficienten && PassKop != nullptr) PassKop();
   SchrijvenUitvoerRegel(CourierRun(12, true, KleurBlauw));
   SchrijvenUitvoerRegel(RTFNieuweAlinea() + RapportTekst(846));
   SchrijvenUitvoerRegel(CourierRun(10, true, KleurZwart) + RapportTekst(Run.Opties.Culmann.KnikInGlijvlakken ? 847 : 848));
-  SchrijvenUitvoerRegel(CourierRun(11, true, KleurBlauw) + RapportTekst(849) + WandlengteTekst(9, 9) +
+  SchrijvenUitvoerRegel(CourierRun(11, true, KleurBlauw) + RapportTekst(849) + WandlengteTekst(Run, 9, 9) +
                         " " + RapportTekst(2316));
   SchrijvenUitvoerRegel(CourierRun(10, false, KleurZwart));
   const bool links = Tabel(Run, FaseNr, 0, 850);

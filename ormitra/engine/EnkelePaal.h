@@ -15,7 +15,7 @@ struct TRekenrun;
 void EnkelePaalBrinchHansen(TRekenrun& Run);
 
 // Width of the pile section at the depth of node c (1.0 below all sections).
-double PaalBreedteOpDiepte(int c);
+double PaalBreedteOpDiepte(const TRekeninvoer& Invoer, int c);
 
 // The Brinch Hansen earth-resistance coefficients at relative depth D/B for
 // friction angle phi (radians): Kq on the friction part, Kc on cohesion.

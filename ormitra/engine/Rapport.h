@@ -12,6 +12,8 @@
 
 namespace ormitra {
 
+struct TRekenrun;
+
 // An appendable report: every call adds one line (the line end is the sink's).
 class TUitvoerBestand {
  public:
@@ -62,14 +64,14 @@ void SluitenEnTonenUitvoer();
 // Whether the wall length being computed is the run's last: one length, or
 // the last of a series. A report writer that would finish the report at an
 // earlier length of a series leaves it open for the lengths still to come.
-bool LaatsteLengte();
+bool LaatsteLengte(TRekenrun& Run);
 
 // The wall length being computed as a block of the report heads it, by
 // FormaterenGetal with Soort and Breedte (three decimals). In the exponent
 // format the mantissa takes, where Soort gives too few, the digits that show
 // every length of a series to its millimetre, the same for all its blocks:
 // 20.5 and 21.0 m must not both read 2.1E+01.
-std::string WandlengteTekst(int Soort, int Breedte);
+std::string WandlengteTekst(TRekenrun& Run, int Soort, int Breedte);
 
 // Pieces of the engine's own report blocks: the formatting run of a line in
 // Courier New, and message n in the user's language as report text.

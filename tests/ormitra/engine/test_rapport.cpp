@@ -28,14 +28,14 @@ class WallLengthText : public EngineTest {
 
   // The texts of every length of the series Start, Start + Stap, ...
   // (Extra lengths after the first), by kind Soort.
-  static std::vector<std::string> Teksten(double Start, double Stap, int Extra, int Soort) {
+  std::vector<std::string> Teksten(double Start, double Stap, int Extra, int Soort) {
     Rekeninvoer.Wand.LengteKeuze = 2;
     Rekeninvoer.Wand.StartLengteWand = Start;
     Rekeninvoer.Wand.DeltaLengteWand = Stap;
     Rekeninvoer.Wand.AantalLengten = Extra;
     std::vector<std::string> uit;
     Rekeninvoer.Wand.LengteWand = Start;
-    for (int k = 0; k <= Extra; ++k, Rekeninvoer.Wand.LengteWand += Stap) uit.push_back(WandlengteTekst(Soort, Soort));
+    for (int k = 0; k <= Extra; ++k, Rekeninvoer.Wand.LengteWand += Stap) uit.push_back(WandlengteTekst(*Rekenrun, Soort, Soort));
     return uit;
   }
 
@@ -75,11 +75,11 @@ TEST_F(WallLengthText, ASeriesPrintsEveryLengthToItsMillimetre) {
 TEST_F(WallLengthText, OneLengthAndTheOtherFormatsAreFormattedAsAnyNumber) {
   Rekeninvoer.Wand.LengteKeuze = 1;
   Rekeninvoer.Wand.LengteWand = 20.5;
-  EXPECT_EQ(WandlengteTekst(8, 8), FormaterenGetal(20.5, 8, 8, 3));
+  EXPECT_EQ(WandlengteTekst(*Rekenrun, 8, 8), FormaterenGetal(20.5, 8, 8, 3));
   for (int formaat : {1, 2}) {
     NumeriekeInstellingen.UitvoerNumeriekFormaat = formaat;
     Teksten(20.5, 0.5, 2, 8);
-    EXPECT_EQ(WandlengteTekst(8, 8), FormaterenGetal(Rekeninvoer.Wand.LengteWand, 8, 8, 3));
+    EXPECT_EQ(WandlengteTekst(*Rekenrun, 8, 8), FormaterenGetal(Rekeninvoer.Wand.LengteWand, 8, 8, 3));
   }
 }
 
