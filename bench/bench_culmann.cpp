@@ -27,17 +27,17 @@ using namespace ormitra;
 
 namespace {
 
-void Voorbeeld() {
+void Voorbeeld(TRekenrun& Run) {
   // The example writes its project file into the current folder.
   const auto map = std::filesystem::temp_directory_path() / "ormitra-bench-culmann";
   std::filesystem::create_directories(map);
   std::filesystem::current_path(map);
   VoorbeeldCulmann();
-  VulRekeninvoer();
-  PeilenNaarBovenzijdeWand();
+  Run.Invoer.Vullen(InvoerRecords);
+  PeilenNaarBovenzijdeWand(Run);
 }
 
-void ZwaarsteGeval() {
+void ZwaarsteGeval(TRekenrun& Run) {
   InitialiserenInvoer();
   AantalBouwfasen = 1;
   Wand.LengteWand = 20;
@@ -46,7 +46,7 @@ void ZwaarsteGeval() {
   Peilen.Grondwaterstand[1][1] = Peilen.Grondwaterstand[2][1] = 6;
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
     const bool links = zijde == Zijde::Links;
-    const TZijdeGegevens Z = ZijdeGegevens(zijde, Grondlagen, Peilen, Rekeninvoer.AardbevingsBelasting);
+    const TZijdeGegevens Z = ZijdeGegevens(zijde, Grondlagen, Peilen, Run.Invoer.AardbevingsBelasting);
     Z.AantalLagen[1] = MaxLaagRij;
     for (int l = 0; l <= MaxLaagRij; ++l) {
       Z.LaagDiepte[1][l] = l == 0 ? -5 : 0.6 * l;
@@ -74,13 +74,14 @@ void ZwaarsteGeval() {
       (links ? B.BlokGrootteLinks : B.BlokGrootteRechts)[1][l] = 5;
     }
   }
-  VulRekeninvoer();
+  Run.Invoer.Vullen(InvoerRecords);
 }
 
-void Meten(benchmark::State& state, void (*opzet)()) {
-  opzet();
-  VulRekeninvoer();  // as a run starts
+void Meten(benchmark::State& state, void (*opzet)(TRekenrun&)) {
   const auto Run = std::make_unique<TRekenrun>();
+  opzet(*Run);
+  Run->Invoer.Vullen(InvoerRecords);  // as a run starts
+  Run->Toestand.LengteVariant = 1;
   Run->Opties.Culmann.AantalGlijvlakken = MaxCulmannStappen;
   Run->Opties.Culmann.KnikInGlijvlakken = state.range(0) != 0;
   bool stop = false;

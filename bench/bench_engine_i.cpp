@@ -16,7 +16,7 @@ using namespace ormitra;
 
 namespace {
 
-void GrootProject(bool hellend) {
+void GrootProject(TRekenrun& Run, bool hellend) {
   InitialiserenInvoer();
   Wand.LengteWand = 20;
   AantalBouwfasen = MaxBouwfasen;
@@ -35,7 +35,7 @@ void GrootProject(bool hellend) {
     Momenten.Aantal[p] = 1;
     Momenten.Plaats[p][1] = 2.7;
     for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-      const TZijdeGegevens Z = ZijdeGegevens(zijde, Grondlagen, Peilen, Rekeninvoer.AardbevingsBelasting);
+      const TZijdeGegevens Z = ZijdeGegevens(zijde, Grondlagen, Peilen, Run.Invoer.AardbevingsBelasting);
       Z.AantalLagen[p] = MaxLaagRij;
       for (int l = 0; l <= MaxLaagRij; ++l) {
         Z.LaagDiepte[p][l] = 0.75 * l + (Z.Links ? 0.375 : 0);
@@ -48,12 +48,12 @@ void GrootProject(bool hellend) {
       }
     }
   }
-  VulRekeninvoer();
+  Run.Invoer.Vullen(InvoerRecords);
 }
 
 void BM_MootIndeling(benchmark::State& state) {
-  GrootProject(false);
   TRekenrun Run;
+  GrootProject(Run, false);
   FaseRekenToestand T{Run};
   bool gestopt = false, onmogelijk = false;
   for (auto _ : state) {
@@ -67,13 +67,13 @@ BENCHMARK(BM_MootIndeling);
 
 // Level surface and vertical wall: Coulomb's coefficients per row.
 void BM_LabdasAlleFasen(benchmark::State& state) {
-  GrootProject(false);
-  Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken = state.range(0) != 0;
   const auto Run = std::make_unique<TRekenrun>();
+  GrootProject(*Run, false);
+  Run->Invoer.Grondinvoer.GekromdePassieveGlijvlakken = state.range(0) != 0;
   bool fout = false;
   for (auto _ : state) {
     LabdasAlleFasen(*Run, fout);
-    benchmark::DoNotOptimize(Rekeninvoer.Grondlagen.LabdaPassiefRechts[25][25]);
+    benchmark::DoNotOptimize(Run->Invoer.Grondlagen.LabdaPassiefRechts[25][25]);
   }
   if (fout) state.SkipWithError("a coefficient failed");
   state.SetItemsProcessed(state.iterations() * MaxBouwfasen * 2 * (MaxLaagRij + 1));
@@ -83,12 +83,12 @@ BENCHMARK(BM_LabdasAlleFasen)->ArgName("gekromd")->Arg(0)->Arg(1);
 // Inclined wall and sloping surface: Krey's formulas and the neutral
 // coefficient from 150 strips of the slope per row.
 void BM_LabdasAlleFasenHellend(benchmark::State& state) {
-  GrootProject(true);
   const auto Run = std::make_unique<TRekenrun>();
+  GrootProject(*Run, true);
   bool fout = false;
   for (auto _ : state) {
     LabdasAlleFasen(*Run, fout);
-    benchmark::DoNotOptimize(Rekeninvoer.Grondlagen.LabdaNeutraalRechts[25][25]);
+    benchmark::DoNotOptimize(Run->Invoer.Grondlagen.LabdaNeutraalRechts[25][25]);
   }
   if (fout) state.SkipWithError("a coefficient failed");
   state.SetItemsProcessed(state.iterations() * MaxBouwfasen * 2 * (MaxLaagRij + 1));

@@ -37,11 +37,11 @@ void VoorbeeldLaden(TRekenrun& Run) {
   const fs::path map = fs::temp_directory_path() / "ormitra-bench-engine-ii";
   fs::create_directories(map);
   fs::current_path(map);
-  proef::GewoneRekeninstellingen();
+  proef::GewoneRekeninstellingen(Run.Invoer);
   VoorbeeldEenvoudig();
   fs::current_path(vorige);
   fs::remove_all(map);
-  VulRekeninvoer();  // as a run starts
+  Run.Invoer.Vullen(InvoerRecords);  // as a run starts
   proef::VoorbereidenRun(Run);
 }
 

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 
 #include "ormitra/analyses/Glijcirkels.h"
 #include "ormitra/engine/Rapport.h"
@@ -27,7 +28,7 @@ class Weggooien : public TUitvoerBestand {
   void Sluiten() override {}
 };
 
-void Profiel() {
+void Profiel(TRekenrun& Run) {
   InitialiserenInvoer();
   TaalBasis = 20000;
   AantalBouwfasen = 1;
@@ -61,13 +62,14 @@ void Profiel() {
   GlijvlakAfstand1 = 1;
   GlijvlakAfstand2 = 8;
   GlijvlakAantalStralen = 25;
-  VulRekeninvoer();
+  Run.Invoer.Vullen(InvoerRecords);
 }
 
 void BM_GlijcirkelsGrootsteRaster(benchmark::State& state) {
-  Profiel();
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
+  Profiel(Run);
   Weggooien rapport;
-  TRekenrun Run;
   Run.Rapport.Uitvoer = &rapport;
   for (auto _ : state) {
     rapport.regels = 0;
@@ -81,8 +83,9 @@ void BM_GlijcirkelsGrootsteRaster(benchmark::State& state) {
 BENCHMARK(BM_GlijcirkelsGrootsteRaster)->Unit(benchmark::kMillisecond);
 
 void BM_EenGlijcirkel(benchmark::State& state) {
-  Profiel();
-  TGlijcirkelAnalyse a;
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  Profiel(*Rekenrun);
+  TGlijcirkelAnalyse a(*Rekenrun);
   a.Voorbereiden(1);
   const double R = std::hypot(4, 14 + 3 + 1);
   for (auto _ : state) benchmark::DoNotOptimize(a.Stabiliteit(a.Xw() + 4, 3, R).F);

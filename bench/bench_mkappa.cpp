@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "ormitra/engine/MKappa.h"
 #include "ormitra/engine/WandStijfheden.h"
@@ -21,7 +22,7 @@ namespace {
 
 // 0.8 m wall, 2000 mm2/m each face at 50 mm, C30, steel 500; the options
 // and factors in the run's input, which the computation reads.
-void ZettenOpties() {
+void ZettenOpties(TRekeninvoer& Invoer) {
   Rekenopties.KlassiekeCoefficienten = true;
   Wand.MetInvloedDrukwapening = true;
   Wand.GatenWapeningDrukzone = true;
@@ -29,14 +30,15 @@ void ZettenOpties() {
   Wand.DiepwandEig.GammaMBetonTrek = 1.5;
   Wand.DiepwandEig.GammaMWapening = 1.15;
   Wand.DiepwandEig.LangeduurTreksterkte = 1.0;
-  VulRekeninvoer();  // as a run starts
+  Invoer.Vullen(InvoerRecords);  // as a run starts
 }
 
 void BM_MKappaDiagram(benchmark::State& state) {
-  ZettenOpties();
+  const auto Rekeninvoer = std::make_unique<TRekeninvoer>();
+  ZettenOpties(*Rekeninvoer);
   double N = -400;
   for (auto _ : state) {
-    const TMKappaPunten P = MKappaDoorsnede(MKappaKaderRun(), true, true, 0.8, 0.05, 2000, 0.05, 2000, 30, 2.9, 500, 33000, N, false,
+    const TMKappaPunten P = MKappaDoorsnede(MKappaKaderRun(*Rekeninvoer), true, true, 0.8, 0.05, 2000, 0.05, 2000, 30, 2.9, 500, 33000, N, false,
                                             false, 0);
     benchmark::DoNotOptimize(P);
     N = N == -400 ? -401 : -400;  // no constant folding across iterations
@@ -47,12 +49,13 @@ BENCHMARK(BM_MKappaDiagram);
 // Compression raised by 100 kN/m from 0 until a status code ends the
 // admissible range, for tension at either face.
 void BM_MNKappaDiagram(benchmark::State& state) {
-  ZettenOpties();
+  const auto Rekeninvoer = std::make_unique<TRekeninvoer>();
+  ZettenOpties(*Rekeninvoer);
   std::int64_t diagrammen = 0;
   for (auto _ : state) {
     for (bool links : {true, false}) {
       for (double N = 0; N > -100000; N -= 100) {
-        const TMKappaPunten P = MKappaDoorsnede(MKappaKaderRun(), links, true, 0.8, 0.05, 2000, 0.05, 2000, 30, 2.9, 500, 33000, N,
+        const TMKappaPunten P = MKappaDoorsnede(MKappaKaderRun(*Rekeninvoer), links, true, 0.8, 0.05, 2000, 0.05, 2000, 30, 2.9, 500, 33000, N,
                                                 false, false, 0);
         benchmark::DoNotOptimize(P);
         ++diagrammen;
@@ -67,7 +70,8 @@ BENCHMARK(BM_MNKappaDiagram);
 // 200 nodes with moments over the whole diagram, normal force along the
 // wall; one iteration step (no record) of the stiffness loop.
 void BM_StijfheidWand(benchmark::State& state) {
-  ZettenOpties();
+  const auto Rekeninvoer = std::make_unique<TRekeninvoer>();
+  ZettenOpties(*Rekeninvoer);
   struct Knoop {
     double Mr, Me, Mpl, Mu, Kr, Ke, Kpl, Ku, EpsSU, EI, sigma, Xu, MaxMoment;
     std::uint8_t KappaLijn;
@@ -79,7 +83,7 @@ void BM_StijfheidWand(benchmark::State& state) {
     for (int i = 0; i < 200; ++i) {
       Knoop& k = knopen[i];
       const double M = 720.0 * ((i % 50) - 25) / 25;  // -720 .. 691 kNm/m
-      MKappaStijfheid(M, -2.0 * i, 0.8, 0.05, 2000, 0.05, 2000, 30, 2.9, 500, 33000, k.Mr, k.Me, k.Mpl, k.Mu, k.Kr,
+      MKappaStijfheid(*Rekeninvoer, M, -2.0 * i, 0.8, 0.05, 2000, 0.05, 2000, 30, 2.9, 500, 33000, k.Mr, k.Me, k.Mpl, k.Mu, k.Kr,
                       k.Ke, k.Kpl, k.Ku, k.EpsSU, k.EI, k.sigma, k.Xu, k.KappaLijn, k.MaxMoment, false, k.Gescheurd,
                       false, false, 0);
       benchmark::DoNotOptimize(k.EI);

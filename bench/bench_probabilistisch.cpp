@@ -28,6 +28,9 @@ namespace {
 void LineairRekenen(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   auto A = std::make_unique<TAfdaAnalyse>();
+  // The run whose input holds the analysis's settings.
+  const auto Run = std::make_unique<TRekenrun>();
+  A->Run_ = Run.get();
   A->Lijst.Leegmaken();
   for (int k = 1; k <= n; ++k) {
     TStochast s;
@@ -45,7 +48,7 @@ void LineairRekenen(benchmark::State& state) {
     }
     return u;
   };
-  Rekeninvoer.Kansinstellingen.DifferentieGrootteAlfa = 0.05;
+  Run->Invoer.Kansinstellingen.DifferentieGrootteAlfa = 0.05;
   int evaluaties = 0;
   for (auto _ : state) {
     bool Gestopt = false;
@@ -63,6 +66,9 @@ BENCHMARK(LineairRekenen)->Arg(2)->Arg(20)->Arg(100)->Arg(341);
 // Lognormal R against Gumbel S: the normal tail approximation at work.
 void NietNormaalRekenen(benchmark::State& state) {
   auto A = std::make_unique<TAfdaAnalyse>();
+  // The run whose input holds the analysis's settings.
+  const auto Run = std::make_unique<TRekenrun>();
+  A->Run_ = Run.get();
   A->Lijst.Leegmaken();
   TStochast R;
   R.Naam = "R";
@@ -78,7 +84,7 @@ void NietNormaalRekenen(benchmark::State& state) {
   A->Functie = [](int, const TStochastenLijst& L) {
     return TZUitkomst{L.Stochast[1].OntwerpWaarde, L.Stochast[2].OntwerpWaarde, true, false};
   };
-  Rekeninvoer.Kansinstellingen.DifferentieGrootteAlfa = 0.05;
+  Run->Invoer.Kansinstellingen.DifferentieGrootteAlfa = 0.05;
   int evaluaties = 0;
   for (auto _ : state) {
     bool Gestopt = false;
@@ -106,14 +112,14 @@ void VoorbeeldAFDARekenen(benchmark::State& state) {
   MainForm.Databestand = (map / "ExampleAFDA.ormjob").string();
   bool Fout = false;
   InlezenProjectBestand(MainForm.Databestand, Fout);
-  VulRekeninvoer();  // the analysis works on the run input, as in a run
   const auto Run = std::make_unique<TRekenrun>();
+  Run->Invoer.Vullen(InvoerRecords);  // the analysis works on the run input, as in a run
   int evaluaties = 0;
   const TBetrouwbaarheidsFunctie Z = [&evaluaties, &Run](int, const TStochastenLijst& L) {
     ++evaluaties;
     TZUitkomst u;
     TWandSterkte Wand;
-    u.Gestopt = OntwerpWaardenToekennen(L, Run->Opties.FaseProbabilistisch, Wand).has_value();
+    u.Gestopt = OntwerpWaardenToekennen(*Run, L, Run->Opties.FaseProbabilistisch, Wand).has_value();
     u.R = 3;
     for (int k = 1; k <= L.AantalStochasten; ++k) {
       const auto& s = L.Stochast[k];

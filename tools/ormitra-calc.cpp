@@ -95,8 +95,7 @@ int main(int argc, char** argv) {
 
   bool invoerFout = false;
   InstallerenRekenHaken();  // the input check judges sections with the analyses
-  VulRekeninvoer();
-  ControlerenInvoer(invoerFout);
+  ControlerenInvoer(InvoerRecords, invoerFout);
   // Errors stop the run; warnings are told and the run goes on.
   for (const auto& regel : LopendeRun().Foutlijst.Meldingen) std::cerr << regel << '\n';
   if (invoerFout) return 1;

@@ -65,6 +65,9 @@ struct TGeometrie {
 
 class TGlijcirkelWerk {
  public:
+  explicit TGlijcirkelWerk(TRekenrun& Run) : Run_(Run) {}
+  // The run whose input the analysis reads.
+  TRekenrun& Run_;
   int Fase = 0;
   bool MiddelpuntenRechts = true;
   double L = 0, A1 = 0, A2 = 0, Xw = 0;
@@ -113,7 +116,7 @@ class TGlijcirkelWerk {
 // Geometry of the phase.
 
 void TGlijcirkelWerk::LagenOpbouwen(int zijde) {
-  const TZijdeGegevens z = ZijdeGegevens(zijde == Links ? Zijde::Links : Zijde::Rechts);
+  const TZijdeGegevens z = ZijdeGegevens(Run_.Invoer, zijde == Links ? Zijde::Links : Zijde::Rechts);
   const int n = std::clamp(z.AantalLagen[Fase], 0, MaxLaagRij) + 1;  // rows 0..count
   G.AantalLagen[zijde] = n;
   for (int k = 1; k <= n; ++k) {
@@ -129,19 +132,19 @@ void TGlijcirkelWerk::LagenOpbouwen(int zijde) {
 }
 
 void TGlijcirkelWerk::LijnenOpbouwen() {
-  const double yL = -Rekeninvoer.Peilen.MaaiveldLinks[Fase], yR = -Rekeninvoer.Peilen.MaaiveldRechts[Fase];
-  const double wL = -Rekeninvoer.Peilen.Grondwaterstand[1][Fase], wR = -Rekeninvoer.Peilen.Grondwaterstand[2][Fase];
-  if (Rekeninvoer.Peilen.MaaiveldLinks[Fase] != Rekeninvoer.Peilen.MaaiveldRechts[Fase])
-    MiddelpuntenRechts = !(Rekeninvoer.Peilen.MaaiveldLinks[Fase] > Rekeninvoer.Peilen.MaaiveldRechts[Fase]);
+  const double yL = -Run_.Invoer.Peilen.MaaiveldLinks[Fase], yR = -Run_.Invoer.Peilen.MaaiveldRechts[Fase];
+  const double wL = -Run_.Invoer.Peilen.Grondwaterstand[1][Fase], wR = -Run_.Invoer.Peilen.Grondwaterstand[2][Fase];
+  if (Run_.Invoer.Peilen.MaaiveldLinks[Fase] != Run_.Invoer.Peilen.MaaiveldRechts[Fase])
+    MiddelpuntenRechts = !(Run_.Invoer.Peilen.MaaiveldLinks[Fase] > Run_.Invoer.Peilen.MaaiveldRechts[Fase]);
   else
-    MiddelpuntenRechts = !(Rekeninvoer.Peilen.Grondwaterstand[1][Fase] > Rekeninvoer.Peilen.Grondwaterstand[2][Fase]);
+    MiddelpuntenRechts = !(Run_.Invoer.Peilen.Grondwaterstand[1][Fase] > Run_.Invoer.Peilen.Grondwaterstand[2][Fase]);
   // The section reaches 1.1 (L + A2 + X2) from the wall on the centres' side
   // and 1.1 (L + A2) on the other, and at least so far that the largest
   // circle of the grid still meets the surface inside it: a circle cut off by
   // the section's end would lose its row.
-  const double X2 = std::max({Rekeninvoer.GlijvlakRasterX1, Rekeninvoer.GlijvlakRasterX2, 0.0});
-  const double D = std::max(std::abs(Rekeninvoer.GlijvlakRasterX1), std::abs(Rekeninvoer.GlijvlakRasterX2));
-  const double H = std::max(std::abs(L + Rekeninvoer.GlijvlakRasterY1 + A1), std::abs(L + Rekeninvoer.GlijvlakRasterY2 + A1));
+  const double X2 = std::max({Run_.Invoer.GlijvlakRasterX1, Run_.Invoer.GlijvlakRasterX2, 0.0});
+  const double D = std::max(std::abs(Run_.Invoer.GlijvlakRasterX1), std::abs(Run_.Invoer.GlijvlakRasterX2));
+  const double H = std::max(std::abs(L + Run_.Invoer.GlijvlakRasterY1 + A1), std::abs(L + Run_.Invoer.GlijvlakRasterY2 + A1));
   const double bereik = D + std::hypot(D, H) + std::abs(A2 - A1) + 1;
   const double eMiddelpunten = std::max(1.1 * (L + A2 + X2), bereik);
   const double eAnder = std::max(1.1 * (L + A2), bereik);
@@ -307,10 +310,10 @@ double TGlijcirkelWerk::Bovenbelasting(bool links, double xm, double b) const {
   const int p = Fase;
   auto punt = [&](double d) { return links ? Xw - d : Xw + d; };
   double q = 0;
-  if (links ? Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[p] : Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p])
-    q += links ? Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p] : Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p];
-  if (links ? Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p] : Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p]) {
-    const auto& t = Rekeninvoer.VlakkeBelastingen.TrapeziumBelasting;
+  if (links ? Run_.Invoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[p] : Run_.Invoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p])
+    q += links ? Run_.Invoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p] : Run_.Invoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p];
+  if (links ? Run_.Invoer.VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p] : Run_.Invoer.VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p]) {
+    const auto& t = Run_.Invoer.VlakkeBelastingen.TrapeziumBelasting;
     const double x1 = punt(links ? t.AfstandQ1Links[p] : t.AfstandQ1Rechts[p]);
     const double x2 = punt(links ? t.AfstandQ2Links[p] : t.AfstandQ2Rechts[p]);
     const double q1 = links ? t.GrootteQ1Links[p] : t.GrootteQ1Rechts[p];
@@ -323,9 +326,9 @@ double TGlijcirkelWerk::Bovenbelasting(bool links, double xm, double b) const {
     const double x = punt(links ? l.AfstandLinks[p] : l.AfstandRechts[p]);
     if (std::abs(xm - x) <= b) q += links ? l.GrootteLinks[p] : l.GrootteRechts[p];
   };
-  lijnOfPunt(links ? Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigLinks[p] : Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigRechts[p], Rekeninvoer.VlakkeBelastingen.Lijnlast);
-  lijnOfPunt(links ? Rekeninvoer.VlakkeBelastingen.PuntlastAanwezigLinks[p] : Rekeninvoer.VlakkeBelastingen.PuntlastAanwezigRechts[p], Rekeninvoer.VlakkeBelastingen.Puntlast);
-  const auto& w = Rekeninvoer.VlakkeBelastingen.WillekeurigeBovenbelasting;
+  lijnOfPunt(links ? Run_.Invoer.VlakkeBelastingen.LijnlastAanwezigLinks[p] : Run_.Invoer.VlakkeBelastingen.LijnlastAanwezigRechts[p], Run_.Invoer.VlakkeBelastingen.Lijnlast);
+  lijnOfPunt(links ? Run_.Invoer.VlakkeBelastingen.PuntlastAanwezigLinks[p] : Run_.Invoer.VlakkeBelastingen.PuntlastAanwezigRechts[p], Run_.Invoer.VlakkeBelastingen.Puntlast);
+  const auto& w = Run_.Invoer.VlakkeBelastingen.WillekeurigeBovenbelasting;
   const int n = std::min(links ? w.AantalLinks[p] : w.AantalRechts[p], MaxWillekeurigePunten);
   for (int i = 2; i <= n; ++i) {
     const double x1 = punt(links ? w.AfstandLinks[p][i - 1] : w.AfstandRechts[p][i - 1]);
@@ -363,9 +366,9 @@ void TGlijcirkelWerk::LamelBelasten(TLamel& s) const {
   if (Yw > Ys && Ys >= Yb) q += GammaW * (Yw - Ys);
   double u = Yw > Yb ? GammaW * (Yw - Yb) : 0.0;
   double c = lagen[basis].C;
-  if (Rekeninvoer.Rekenopties.EnkelePaal) {
+  if (Run_.Invoer.Rekenopties.EnkelePaal) {
     // Per pile: the soil strip as wide as the pile at the slice's surface depth.
-    const double breedte = Rekeninvoer.Wand.DamwandEig.BreedteSectie[SectieOpDiepte(-Ys)];
+    const double breedte = Run_.Invoer.Wand.DamwandEig.BreedteSectie[SectieOpDiepte(Run_.Invoer, -Ys)];
     q *= breedte;
     u *= breedte;
     c *= breedte;
@@ -509,7 +512,7 @@ void TGlijcirkelWerk::Rapport(TRekenrun& Run) const {
 
 // ---------------------------------------------------------------------------
 
-TGlijcirkelAnalyse::TGlijcirkelAnalyse() : w_(std::make_unique<TGlijcirkelWerk>()) {}
+TGlijcirkelAnalyse::TGlijcirkelAnalyse(TRekenrun& Run) : w_(std::make_unique<TGlijcirkelWerk>(Run)) {}
 TGlijcirkelAnalyse::~TGlijcirkelAnalyse() = default;
 
 double TGlijcirkelAnalyse::Xw() const { return w_->Xw; }
@@ -532,19 +535,19 @@ int TGlijcirkelAnalyse::AantalOverslagen(TGlijcirkelOverslag reden) const {
 TGlijcirkelAnalyse::Start TGlijcirkelAnalyse::Voorbereiden(int FaseNr) {
   TGlijcirkelWerk& w = *w_;
   w.Fase = FaseNr;
-  w.L = Rekeninvoer.Wand.LengteWand;
+  w.L = w.Run_.Invoer.Wand.LengteWand;
   // A largest distance left at 0 stands for half the wall, as the input
   // window shows it: half of the length computed, also for each length of a
   // series.
-  w.A1 = Rekeninvoer.GlijvlakAfstand1;
-  w.A2 = Rekeninvoer.GlijvlakAfstand2 == 0 ? 0.5 * w.L : Rekeninvoer.GlijvlakAfstand2;
-  w.GammaW = Rekeninvoer.Peilen.VolumegewichtWater;
-  if (Rekeninvoer.Rekenopties.GekniktMaaiveld && Rekeninvoer.Peilen.AantalKnikpuntenLinks[FaseNr] + Rekeninvoer.Peilen.AantalKnikpuntenRechts[FaseNr] > MaxGlijcirkelLijnpunten)
+  w.A1 = w.Run_.Invoer.GlijvlakAfstand1;
+  w.A2 = w.Run_.Invoer.GlijvlakAfstand2 == 0 ? 0.5 * w.L : w.Run_.Invoer.GlijvlakAfstand2;
+  w.GammaW = w.Run_.Invoer.Peilen.VolumegewichtWater;
+  if (w.Run_.Invoer.Rekenopties.GekniktMaaiveld && w.Run_.Invoer.Peilen.AantalKnikpuntenLinks[FaseNr] + w.Run_.Invoer.Peilen.AantalKnikpuntenRechts[FaseNr] > MaxGlijcirkelLijnpunten)
     return Start::TeVeelKnikpunten;
-  if (Rekeninvoer.Rekenopties.GekniktMaaiveld || Rekeninvoer.Rekenopties.HellendeWandMaaiveld) return Start::AndereGeometrie;
-  w.nX = std::max(Rekeninvoer.GlijvlakAantalX, 1);
-  w.nY = std::max(Rekeninvoer.GlijvlakAantalY, 1);
-  w.nR = std::max(Rekeninvoer.GlijvlakAantalStralen, 1);
+  if (w.Run_.Invoer.Rekenopties.GekniktMaaiveld || w.Run_.Invoer.Rekenopties.HellendeWandMaaiveld) return Start::AndereGeometrie;
+  w.nX = std::max(w.Run_.Invoer.GlijvlakAantalX, 1);
+  w.nY = std::max(w.Run_.Invoer.GlijvlakAantalY, 1);
+  w.nR = std::max(w.Run_.Invoer.GlijvlakAantalStralen, 1);
   // In 64 bits: counts that the file reader refuses must not wrap into an
   // acceptable product when they reach here another way.
   if (static_cast<std::int64_t>(w.nX) * w.nY > MaxGlijcirkelMiddelpunten || w.nR > MaxGlijcirkelStralen)
@@ -591,16 +594,16 @@ TGlijcirkelUitkomst TGlijcirkelAnalyse::Stabiliteit(double Xc, double Yc, double
 
 void TGlijcirkelAnalyse::RasterDoorlopen() {
   TGlijcirkelWerk& w = *w_;
-  const double dX = w.nX > 1 ? (Rekeninvoer.GlijvlakRasterX2 - Rekeninvoer.GlijvlakRasterX1) / (w.nX - 1) : 0.0;
-  const double dY = w.nY > 1 ? (Rekeninvoer.GlijvlakRasterY2 - Rekeninvoer.GlijvlakRasterY1) / (w.nY - 1) : 0.0;
+  const double dX = w.nX > 1 ? (w.Run_.Invoer.GlijvlakRasterX2 - w.Run_.Invoer.GlijvlakRasterX1) / (w.nX - 1) : 0.0;
+  const double dY = w.nY > 1 ? (w.Run_.Invoer.GlijvlakRasterY2 - w.Run_.Invoer.GlijvlakRasterY1) / (w.nY - 1) : 0.0;
   const double dR = w.nR > 1 ? std::abs(w.A2 - w.A1) / (w.nR - 1) : 0.0;
   w.Berekend = w.OverslagenLigging = w.OverslagenWeerstand = 0;
   // Row by row from Y1, each row from X1 to X2; the centre follows from its
   // column and row, so rounding never shifts the walk by a column.
   for (int i = 1; i <= w.nX * w.nY; ++i) {
     const int kolom = (i - 1) % w.nX, rij = (i - 1) / w.nX;
-    const double afstand = Rekeninvoer.GlijvlakRasterX1 + kolom * dX;
-    const double Yc = Rekeninvoer.GlijvlakRasterY1 + rij * dY;
+    const double afstand = w.Run_.Invoer.GlijvlakRasterX1 + kolom * dX;
+    const double Yc = w.Run_.Invoer.GlijvlakRasterY1 + rij * dY;
     const double Xc = w.MiddelpuntenRechts ? w.Xw + afstand : w.Xw - afstand;
     const double R1 = std::hypot(Xc - w.Xw, w.L + Yc + w.A1);
     for (int j = 1; j <= w.nR; ++j) {
@@ -642,7 +645,7 @@ void TGlijcirkelAnalyse::Afronden(TRekenrun& Run, TKritiekeGlijcirkel& Kritiek) 
 }
 
 void GlijcirkelsBerekenen(TRekenrun& Run, int FaseNr) {
-  TGlijcirkelAnalyse a;
+  TGlijcirkelAnalyse a(Run);
   switch (a.Voorbereiden(FaseNr)) {
     case TGlijcirkelAnalyse::Start::TeVeelKnikpunten:
       TonenMelding(ResourceLocalizer::GetString(2177), platform::MeldingSoort::Fout, platform::Knop::OK);

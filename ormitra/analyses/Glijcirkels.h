@@ -81,7 +81,7 @@ class TGlijcirkelAnalyse {
                      AndereGeometrie,
                      RasterTeGroot };
 
-  TGlijcirkelAnalyse();
+  explicit TGlijcirkelAnalyse(TRekenrun& Run);
   ~TGlijcirkelAnalyse();
   TGlijcirkelAnalyse(const TGlijcirkelAnalyse&) = delete;
   TGlijcirkelAnalyse& operator=(const TGlijcirkelAnalyse&) = delete;

@@ -77,19 +77,19 @@ void MomentExtremen(TRekenrun& Run, const MOOT& MomentMoot, double& Min, double&
 
 // Supports, anchors, floor edges and point forces between two node depths:
 // each makes the shear force jump, so a sign change there is no span zero.
-int SprongenTussen(int p, double boven, double onder) {
+int SprongenTussen(const TRekeninvoer& Invoer, int p, double boven, double onder) {
   int n = 0;
   auto tellen = [&](double d) { n += boven <= d && d <= onder; };
-  for (int j = 1; j <= std::min(Rekeninvoer.Verankering.AantalAnkersLinks[p], MaxAnkers); ++j) tellen(Rekeninvoer.Verankering.AnkerDiepteLinks[p][j]);
-  for (int j = 1; j <= std::min(Rekeninvoer.Verankering.AantalAnkersRechts[p], MaxAnkers); ++j) tellen(Rekeninvoer.Verankering.AnkerDiepteRechts[p][j]);
-  for (int j = 1; j <= std::min(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j) tellen(Rekeninvoer.VerendeSteunpunten.VerendSteunpuntDiepte[p][j]);
-  for (int j = 1; j <= std::min(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j) tellen(Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte[p][j]);
-  if (Rekeninvoer.OnderwaterbetonZijde[p] == 1 || Rekeninvoer.OnderwaterbetonZijde[p] == 2) {
-    tellen(Rekeninvoer.OnderwaterbetonBovenkant[p]);
-    tellen(Rekeninvoer.OnderwaterbetonOnderkant[p]);
+  for (int j = 1; j <= std::min(Invoer.Verankering.AantalAnkersLinks[p], MaxAnkers); ++j) tellen(Invoer.Verankering.AnkerDiepteLinks[p][j]);
+  for (int j = 1; j <= std::min(Invoer.Verankering.AantalAnkersRechts[p], MaxAnkers); ++j) tellen(Invoer.Verankering.AnkerDiepteRechts[p][j]);
+  for (int j = 1; j <= std::min(Invoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j) tellen(Invoer.VerendeSteunpunten.VerendSteunpuntDiepte[p][j]);
+  for (int j = 1; j <= std::min(Invoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j) tellen(Invoer.VasteSteunpunten.VastSteunpuntDiepte[p][j]);
+  if (Invoer.OnderwaterbetonZijde[p] == 1 || Invoer.OnderwaterbetonZijde[p] == 2) {
+    tellen(Invoer.OnderwaterbetonBovenkant[p]);
+    tellen(Invoer.OnderwaterbetonOnderkant[p]);
   }
-  for (int j = 1; j <= std::min(Rekeninvoer.HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j)
-    tellen(Rekeninvoer.HorizontaleKrachten.Plaats[p][j]);
+  for (int j = 1; j <= std::min(Invoer.HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j)
+    tellen(Invoer.HorizontaleKrachten.Plaats[p][j]);
   return n;
 }
 
@@ -97,30 +97,30 @@ int SprongenTussen(int p, double boven, double onder) {
 // at the anchor-wall bottom.
 void KranzBerekening(TRekenrun& Run, int p, bool rechts) {
   DwarskrachtNulpuntBepalen(Run, p);
-  const double onderkant = rechts ? Rekeninvoer.Verankering.AnkerschotOnderkantRechts : Rekeninvoer.Verankering.AnkerschotOnderkantLinks;
-  const double afstand = rechts ? Rekeninvoer.Verankering.AnkerschotAfstandRechts : Rekeninvoer.Verankering.AnkerschotAfstandLinks;
+  const double onderkant = rechts ? Run.Invoer.Verankering.AnkerschotOnderkantRechts : Run.Invoer.Verankering.AnkerschotOnderkantLinks;
+  const double afstand = rechts ? Run.Invoer.Verankering.AnkerschotAfstandRechts : Run.Invoer.Verankering.AnkerschotAfstandLinks;
   // Without a distance to the wall there is no slip plane to check.
   if (afstand <= 0 || (Run.Toestand.DwarskrachtNulpunt - onderkant) / afstand <= 0) {
     Run.Toestand.KranzMislukt = true;
     KranzMisluktMelding(Run, p);
     return;
   }
-  const int rij = LaagOpDiepte(p, rechts, onderkant);
-  const double phi = rechts ? Rekeninvoer.Grondlagen.PhiRechts[p][rij] : Rekeninvoer.Grondlagen.PhiLinks[p][rij];
+  const int rij = LaagOpDiepte(Run.Invoer, p, rechts, onderkant);
+  const double phi = rechts ? Run.Invoer.Grondlagen.PhiRechts[p][rij] : Run.Invoer.Grondlagen.PhiLinks[p][rij];
   Run.Toestand.PhiAnkerschot = phi * GraadNaarRad;
 }
 
 bool LaatsteFase(TRekenrun& Run, int p) {
-  const auto& e = Rekeninvoer.EurocodeInstellingen;
-  return p == Rekeninvoer.AantalBouwfasen && (Rekeninvoer.Rekenopties.KlassiekeCoefficienten || e.OntwerpMethode != 1 || Run.Pass.Toestand.Combinatie >= Run.Pass.Toestand.AantalCombinaties);
+  const auto& e = Run.Invoer.EurocodeInstellingen;
+  return p == Run.Invoer.AantalBouwfasen && (Run.Invoer.Rekenopties.KlassiekeCoefficienten || e.OntwerpMethode != 1 || Run.Pass.Toestand.Combinatie >= Run.Pass.Toestand.AantalCombinaties);
 }
 
 }  // namespace
 
-int LaagOpDiepte(int FaseNr, bool Rechts, double x) {
-  const int n = std::clamp(Rechts ? Rekeninvoer.Grondlagen.AantalLagenRechts[FaseNr] : Rekeninvoer.Grondlagen.AantalLagenLinks[FaseNr], 0,
+int LaagOpDiepte(const TRekeninvoer& Invoer, int FaseNr, bool Rechts, double x) {
+  const int n = std::clamp(Rechts ? Invoer.Grondlagen.AantalLagenRechts[FaseNr] : Invoer.Grondlagen.AantalLagenLinks[FaseNr], 0,
                            MaxLaagRij);
-  const LAAG& diepte = Rechts ? Rekeninvoer.Grondlagen.LaagDiepteRechts : Rekeninvoer.Grondlagen.LaagDiepteLinks;
+  const LAAG& diepte = Rechts ? Invoer.Grondlagen.LaagDiepteRechts : Invoer.Grondlagen.LaagDiepteLinks;
   // Above every row the top row holds: its soil is the nearest there is.
   int rij = 0;
   for (int k = 0; k <= n; ++k)
@@ -141,7 +141,7 @@ void DwarskrachtNulpuntBepalen(TRekenrun& Run, int FaseNr) {
     Run.Toestand.DwarskrachtNulpunt = (z[n] + z[n + 1]) / 2;
     // The first sign change in the span is the field moment; the zero point
     // is a later one where the moment has dropped below 95 % of the largest.
-    teller += 1 - SprongenTussen(FaseNr, z[n], z[n + 1]);
+    teller += 1 - SprongenTussen(Run.Invoer, FaseNr, z[n], z[n + 1]);
     if (teller > 1 && 0.95 * std::abs(Mext) > std::abs(MomentMoot[n] + MomentMoot[n + 1]) / 2) return;
   }
 }
@@ -149,16 +149,16 @@ void DwarskrachtNulpuntBepalen(TRekenrun& Run, int FaseNr) {
 void AnkerschotKranz(TRekenrun& Run, int FaseNr, bool& Fout) {
   const int p = FaseNr;
   Run.Toestand.KranzMislukt = false;
-  const bool rechts = Rekeninvoer.Verankering.AnkerschotAanwezigRechts;
+  const bool rechts = Run.Invoer.Verankering.AnkerschotAanwezigRechts;
 
-  const bool andereBelasting = rechts ? (Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p] || Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigRechts[p] ||
-                                         Rekeninvoer.VlakkeBelastingen.PuntlastAanwezigRechts[p])
-                                      : (Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p] || Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigLinks[p] ||
-                                         Rekeninvoer.VlakkeBelastingen.PuntlastAanwezigLinks[p]);
-  const double maaiveld = rechts ? Rekeninvoer.Peilen.MaaiveldRechts[p] : Rekeninvoer.Peilen.MaaiveldLinks[p];
-  const double bovenkant = rechts ? Rekeninvoer.Verankering.AnkerschotBovenkantRechts : Rekeninvoer.Verankering.AnkerschotBovenkantLinks;
-  const double onderkant = rechts ? Rekeninvoer.Verankering.AnkerschotOnderkantRechts : Rekeninvoer.Verankering.AnkerschotOnderkantLinks;
-  const double gelijkmatig = rechts ? Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p] : Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p];
+  const bool andereBelasting = rechts ? (Run.Invoer.VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p] || Run.Invoer.VlakkeBelastingen.LijnlastAanwezigRechts[p] ||
+                                         Run.Invoer.VlakkeBelastingen.PuntlastAanwezigRechts[p])
+                                      : (Run.Invoer.VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p] || Run.Invoer.VlakkeBelastingen.LijnlastAanwezigLinks[p] ||
+                                         Run.Invoer.VlakkeBelastingen.PuntlastAanwezigLinks[p]);
+  const double maaiveld = rechts ? Run.Invoer.Peilen.MaaiveldRechts[p] : Run.Invoer.Peilen.MaaiveldLinks[p];
+  const double bovenkant = rechts ? Run.Invoer.Verankering.AnkerschotBovenkantRechts : Run.Invoer.Verankering.AnkerschotBovenkantLinks;
+  const double onderkant = rechts ? Run.Invoer.Verankering.AnkerschotOnderkantRechts : Run.Invoer.Verankering.AnkerschotOnderkantLinks;
+  const double gelijkmatig = rechts ? Run.Invoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p] : Run.Invoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p];
   if (andereBelasting) KranzBelastingMelding(Run, p, rechts, 1051, 1058);
   if (std::abs(maaiveld - bovenkant) > std::abs(bovenkant - onderkant)) KranzDiepAnkerschotMelding(Run, p);
   if (gelijkmatig != 0) KranzBelastingMelding(Run, p, rechts, 1059, 1064);

@@ -8,6 +8,8 @@
 
 namespace ormitra {
 
+struct TRekeninvoer;
+
 struct TRekenrun;
 
 // The check of phase FaseNr on the side where the anchor wall stands. Fout is
@@ -22,6 +24,6 @@ void DwarskrachtNulpuntBepalen(TRekenrun& Run, int FaseNr);
 
 // The layer row of the anchor wall's side in phase FaseNr whose top is the
 // last one at or above depth x; the top row for a depth above every row.
-int LaagOpDiepte(int FaseNr, bool Rechts, double x);
+int LaagOpDiepte(const TRekeninvoer& Invoer, int FaseNr, bool Rechts, double x);
 
 }  // namespace ormitra

@@ -72,8 +72,8 @@ bool SchrijvenDiepwandStijfheid(const TRekenrun& Run, TUitvoerBestand& uit, int 
   uit.SchrijvenRegel(RTFNieuweAlinea());
   // One point above the node table's type: 8 points with the normal-force
   // column, else 9.
-  const int grootte = (Rekeninvoer.Wand.NormaalkrachtInStijfheid ? 8 : 9) + 1;
-  const double Nwand = Rekeninvoer.NormaalkrachtWand.Kracht[FaseNr];
+  const int grootte = (Run.Invoer.Wand.NormaalkrachtInStijfheid ? 8 : 9) + 1;
+  const double Nwand = Run.Invoer.NormaalkrachtWand.Kracht[FaseNr];
   if (FoutcodeMKappa == 4 || FoutcodeMKappa == 5) {
     uit.SchrijvenRegel(ormitra::Run(grootte, KleurRood, false, true) + RapportTekst(2241));
     const int melding = FoutcodeMKappa == 4 ? (Nwand < 0 ? 2242 : 2245) : (Nwand > 0 ? 2244 : 2246);
@@ -94,7 +94,7 @@ bool SchrijvenDiepwandStijfheid(const TRekenrun& Run, TUitvoerBestand& uit, int 
   const int N = Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant];
   const MOOT& z = Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant];
   for (int n = 1; n <= N; ++n) {
-    const double X = Rekeninvoer.Rekenopties.NiveausTovNAP ? Rekeninvoer.Wand.BovenkantWandNAP - z[n] : z[n];
+    const double X = Run.Invoer.Rekenopties.NiveausTovNAP ? Run.Invoer.Wand.BovenkantWandNAP - z[n] : z[n];
     const double EI = K.StijfheidEIMoot[n];
     // A node without stiffness (never computed) prints a zero curvature
     // rather than an infinite one.

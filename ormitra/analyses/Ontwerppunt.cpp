@@ -40,12 +40,12 @@ void Voortgang(const std::string& regel) { platform::Haak().VoortgangRegel(regel
 // be computed with the values just written, so that the report can name it.
 void CoefficientenFoutPlaats(TRekenrun& Run, int p, TZUitkomst& u) {
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-    const TZijdeGegevens Z = ZijdeGegevens(zijde);
+    const TZijdeGegevens Z = ZijdeGegevens(Run.Invoer, zijde);
     for (int l = 0; l <= std::clamp(Z.AantalLagen[p], 0, MaxLaagRij); ++l) {
       TLabdaWaarden W = LezenLabdas(Z, p, l);
       bool fout = false;
       std::string melding;
-      BerekenenLabdasLaag(RekenkaderRun(Run), p, l, Z, Z.HellingTeken * Rekeninvoer.Wand.HellingWand, OverconsolidatieFactor(Z, p, l), W,
+      BerekenenLabdasLaag(RekenkaderRun(Run), p, l, Z, Z.HellingTeken * Run.Invoer.Wand.HellingWand, OverconsolidatieFactor(Z, p, l), W,
                           fout, melding);
       if (!fout) continue;
       u.CoefficientenFout = TCoefficientenFout{l, zijde, Z.Phi[p][l]};
@@ -232,9 +232,9 @@ void TAfdaAnalyse::AfgeleidenBepalen(bool& Gestopt) {
       TStochast& s = Lijst.Stochast[k];
       if (OpGrens[k]) s.Afgeleide = 0;
       if (Overslaan(k) || OpGrens[k]) continue;
-      if (Rekeninvoer.Kansinstellingen.DifferentieGrootteAlfa < 1e-8) Rekeninvoer.Kansinstellingen.DifferentieGrootteAlfa = 0.05;
+      if (Run_->Invoer.Kansinstellingen.DifferentieGrootteAlfa < 1e-8) Run_->Invoer.Kansinstellingen.DifferentieGrootteAlfa = 0.05;
       const double x = s.OntwerpWaarde;
-      const double h = Differentiestap(s, x, Rekeninvoer.Kansinstellingen.DifferentieGrootteAlfa);
+      const double h = Differentiestap(s, x, Run_->Invoer.Kansinstellingen.DifferentieGrootteAlfa);
       s.OntwerpWaarde = x + h;
       Evalueren(Gestopt);
       if (!Gestopt && Evenwicht) {
@@ -576,12 +576,12 @@ TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TSt
   bool Gestopt = false;
   // A friction angle drawn down to 0 leaves its soil no strength: the soil
   // fails at that point, as where a slope outgrows it.
-  if (const auto Phi = OntwerpWaardenToekennen(L, p, Wand)) {
+  if (const auto Phi = OntwerpWaardenToekennen(Run, L, p, Wand)) {
     u.Gestopt = true;
     u.CoefficientenFout = Phi;
     return u;
   }
-  const bool labdas = !Rekeninvoer.Rekenopties.GekniktMaaiveld && (Rekeninvoer.Rekenopties.HellendeWandMaaiveld || Rekeninvoer.Rekenopties.LabdasDoorProgramma);
+  const bool labdas = !Run.Invoer.Rekenopties.GekniktMaaiveld && (Run.Invoer.Rekenopties.HellendeWandMaaiveld || Run.Invoer.Rekenopties.LabdasDoorProgramma);
   if (labdas) {
     // A point of the search whose coefficients fail is no news for the
     // progress window (the report names its layer where the mechanism ends
@@ -593,7 +593,7 @@ TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TSt
       if (AfdaAnalyse(Run).BijGemiddelden) Voortgang(melding);
     }
   }
-  if (!Gestopt && Rekeninvoer.Rekenopties.GekniktMaaiveld) {
+  if (!Gestopt && Run.Invoer.Rekenopties.GekniktMaaiveld) {
     CulmannLabdasAlleFasen(Run, Gestopt);
     // Only the first evaluation keeps the wedge geometry for the plots.
     Run.Toestand.CulmannGeometrieBewaren = false;
@@ -627,7 +627,7 @@ TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TSt
         Max = std::max(Max, K.MomentMoot[i]);
       }
       u.S = std::fabs(Max) > std::fabs(Min) ? std::fabs(Max) : std::fabs(Min);
-      u.R = WeerstandBuigingBepalen(Wand);
+      u.R = WeerstandBuigingBepalen(Run.Invoer, Wand);
       break;
     }
     default:
@@ -655,7 +655,7 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
   // mechanism starts again from that record as the analysis found it, and
   // every way out leaves it so, also after a stop or an error. The input
   // records the user typed are only read.
-  const TRekeninvoerBewaker Invoer;
+  const TRekeninvoerBewaker Invoer(Run.Invoer);
   // A stop ends a report that is still open; an error leaves the report to
   // the run's error handling.
   struct TAfsluiten {
@@ -676,7 +676,7 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
   Run.Toestand.AantalEvaluatiesNietMogelijk = 0;
   A.StopMelding.clear();
   Run.Toestand.MootIndelingOpnieuw = true;
-  if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
+  if (Run.Invoer.Rekenopties.GekniktMaaiveld) {
     platform::Vrijgeven(Run.Opslagen.CulmannGronddruk);
     // Every byte 69: an unset wedge reads as a value above 1e20.
     platform::Vrijgeven(Run.Opslagen.CulmannWiggen, 69);
@@ -684,7 +684,7 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
   A.KopGeschreven = false;
   Run.Toestand.CulmannGeometrieBewaren = true;
   A.Faalkansen.Vullen(1e-300);
-  const int Keuze = Rekeninvoer.Kansinstellingen.BezwijkMechanisme;
+  const int Keuze = Run.Invoer.Kansinstellingen.BezwijkMechanisme;
   const bool Alle = Keuze < 1 || Keuze > 3;
   int m = Keuze == 2 ? MechanismeBuiging : Keuze == 3 ? MechanismeAnkers
                                                       : MechanismeGrond;
@@ -697,7 +697,7 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
     StochastenVerzamelen(Run, A.Lijst, Gestopt);
     if (Gestopt) return;
     A.MechanismeBeginnen(m);
-    A.EvaluerenBijGemiddelden(Rekeninvoer.Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[m], Gestopt);
+    A.EvaluerenBijGemiddelden(Run.Invoer.Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[m], Gestopt);
     if (Gestopt) return;
     // Without equilibrium at the mean values there is nothing to analyse.
     // Where the phase wrote its own failure block that block is the report's
@@ -720,7 +720,7 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
     // A mechanism the phase does not have is named with its reason, not
     // searched: bending reads the section modulus and yield stress of a
     // steel section, and the anchors' mechanism needs anchors.
-    if (m == MechanismeBuiging && !Rekeninvoer.Wand.DamwandGekozen) {
+    if (m == MechanismeBuiging && !Run.Invoer.Wand.DamwandGekozen) {
       A.GeenBeta = true;
       A.Reden = TGeenBeta::Diepwand;
     } else if (m == MechanismeAnkers && !A.Lijst.AnkersAanwezig) {
@@ -734,12 +734,12 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
       // calculation per stochast: a few give the direction as well as the
       // bound of linearisations does.
       A.LinearisatieGrens = m == MechanismeGrond && A.ZBijGemiddelden > 0 ? MaxLinearisatiesGrond : MaxLinearisaties;
-      A.OntwerppuntBepalen(Rekeninvoer.Kansinstellingen.AfbreekfoutBeta[m], Gestopt);
+      A.OntwerppuntBepalen(Run.Invoer.Kansinstellingen.AfbreekfoutBeta[m], Gestopt);
       if (Gestopt) return;
       // A soil that fails already at the mean values keeps the iteration's
       // (negative) Beta.
       if (m == MechanismeGrond && A.ZBijGemiddelden > 0) {
-        A.GrondBezwijkpuntZoeken(Rekeninvoer.Kansinstellingen.AfbreekfoutBeta[m], Gestopt);
+        A.GrondBezwijkpuntZoeken(Run.Invoer.Kansinstellingen.AfbreekfoutBeta[m], Gestopt);
         if (Gestopt) return;
       } else if (!A.GeenBeta) {
         A.BetaVanOntwerppunt();
@@ -770,7 +770,7 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
   SchrijvenAfdaEinde(Run, Run.Toestand.AantalEvaluatiesNietMogelijk);
   Afsluiten.Klaar = true;
   Invoer.Terugzetten();
-  if (Rekeninvoer.Rekenopties.GekniktMaaiveld) Run.Glijvlakken.Culmann = true;
+  if (Run.Invoer.Rekenopties.GekniktMaaiveld) Run.Glijvlakken.Culmann = true;
 }
 
 }  // namespace

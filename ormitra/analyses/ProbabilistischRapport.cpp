@@ -162,7 +162,7 @@ std::vector<std::string> OpGrensZinnen(const TAfdaAnalyse& A) {
   return Zinnen;
 }
 
-std::string GeenBetaReden(const TAfdaAnalyse& A) {
+std::string GeenBetaReden(TRekenrun& Run, const TAfdaAnalyse& A) {
   using ResourceLocalizer::GetString;
   const int m = A.Mechanisme;
   const auto getal = [](double x) { return FormaterenGetal(x, 12, 12, 3); };
@@ -171,7 +171,7 @@ std::string GeenBetaReden(const TAfdaAnalyse& A) {
     case TGeenBeta::IteratieGrens:
       if (A.Bezig == TBezig::BetaBuiten)
         return TekstMet(6895, {std::to_string(A.LinearisatieGrens), zonderBlanco(getal(std::fabs(A.DeltaBeta))),
-                               zonderBlanco(getal(Rekeninvoer.Kansinstellingen.AfbreekfoutBeta[m]))});
+                               zonderBlanco(getal(Run.Invoer.Kansinstellingen.AfbreekfoutBeta[m]))});
       return TekstMet(6894, {std::to_string(A.LinearisatieGrens), zonderBlanco(getal(A.ZWaarde)),
                              zonderBlanco(getal(A.AfbreekfoutZAbsoluut[m]))});
     case TGeenBeta::GeenEvenwicht: return TekstMet(6896, {std::to_string(A.LinearisatieGrens)});
@@ -194,11 +194,11 @@ void SchrijvenAfdaKop(TRekenrun& Run) {
   Regel(Par() + M(967));
   Regel(Par() + std::string(67, '='));
   Regel(CN(10));
-  Regel(Par() + M(968) + FormaterenGetal(Rekeninvoer.Kansinstellingen.DifferentieGrootteAlfa, 9, 9, 4));
-  Regel(Par() + M(Rekeninvoer.Kansinstellingen.LogNormaleGrondeigenschappen ? 969 : 970));
+  Regel(Par() + M(968) + FormaterenGetal(Run.Invoer.Kansinstellingen.DifferentieGrootteAlfa, 9, 9, 4));
+  Regel(Par() + M(Run.Invoer.Kansinstellingen.LogNormaleGrondeigenschappen ? 969 : 970));
   // The analysis computes one wall length: of a series, the first.
-  if (Rekeninvoer.Wand.LengteKeuze == 2) {
-    const auto& w = Rekeninvoer.Wand;
+  if (Run.Invoer.Wand.LengteKeuze == 2) {
+    const auto& w = Run.Invoer.Wand;
     const double Laatste = w.StartLengteWand + w.AantalLengten * w.DeltaLengteWand;
     Regel(Par() + RTFUnicodeTekst(TekstMet(6906, {Meters(w.LengteWand), Meters(w.StartLengteWand + w.DeltaLengteWand),
                                                   Meters(Laatste)})));
@@ -217,7 +217,7 @@ void StochastenTabellen(TRekenrun& Run, const TAfdaAnalyse& A, int p) {
   T.Grond({"PhiLeft", "DeltaActLeft", "DeltaPasLeft", "CohLeft", "WghtLeft.DRY", "WghtLeft.WET", "SurfaceLvlRight",
            "SurfaceLvlLeft", "WaterLevelRight", "WaterLevelLeft"});
   Regel(Par());
-  if (Rekeninvoer.Kansinstellingen.GrondLinksRechtsGecorreleerd) {
+  if (Run.Invoer.Kansinstellingen.GrondLinksRechtsGecorreleerd) {
     Regel(Par());
     Regel(Par() + M(929));
     Regel(Par());
@@ -388,7 +388,7 @@ void SchrijvenMechanismeZonderBeta(TRekenrun& Run, const TAfdaAnalyse& A, bool A
   Regel(CN(12, KleurRood, true) + M(MechanismeTekst(m)));
   Regel(Par() + std::string(67, '*'));
   Regel(CN(11, KleurRood, true) + M(6892));
-  Regel(CN(10, KleurRood) + RTFUnicodeTekst(GeenBetaReden(A)));
+  Regel(CN(10, KleurRood) + RTFUnicodeTekst(GeenBetaReden(Run, A)));
   if (Anderen) Regel(Par() + M(6903));
   Regel(CN(10));
   if (A.Lijst.AantalEvaluaties > 0) Regel(Par() + M(982) + std::to_string(A.Lijst.AantalEvaluaties) + M(983));

@@ -47,7 +47,7 @@ void SchrijvenStabiliteitMelding(TRekenrun& Run);
 // report stays open.
 void SchrijvenMechanismeZonderBeta(TRekenrun& Run, const TAfdaAnalyse& A, bool Anderen);
 // That sentence, in the user's language.
-std::string GeenBetaReden(const TAfdaAnalyse& A);
+std::string GeenBetaReden(TRekenrun& Run, const TAfdaAnalyse& A);
 // For each stochast that the analysis took to a bound of the values the
 // calculation takes (a surface level to just above the toe of the wall, a
 // level to its top), one sentence that says so and what it means for Beta;

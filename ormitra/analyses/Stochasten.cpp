@@ -48,7 +48,7 @@ struct TVerzamelaar {
     if (!(Sigma[p][i] > 0)) return;
     TStochast s;
     s.Naam = Naam;
-    s.Verdeling = Rekeninvoer.Kansinstellingen.LogNormaleGrondeigenschappen ? VerdelingLognormaalCode : VerdelingNormaalCode;
+    s.Verdeling = Run.Invoer.Kansinstellingen.LogNormaleGrondeigenschappen ? VerdelingLognormaalCode : VerdelingNormaalCode;
     s.Gemiddelde = Waarde[p][i];
     s.Spreiding = Sigma[p][i];
     s.Soort = StochastSoort::Grond;
@@ -96,7 +96,7 @@ struct TVerzamelaar {
     s.Soort = Soort;
     s.Doel = &Waarde[p];
     s.DiepteOnderTop = Grootheid == TGrootheid::Peil;
-    if (s.DiepteOnderTop) s.TeenDiepte = Rekeninvoer.Wand.LengteWand;
+    if (s.DiepteOnderTop) s.TeenDiepte = Run.Invoer.Wand.LengteWand;
     s.BovenTeen = s.DiepteOnderTop;
     Toevoegen(s);
   }
@@ -117,7 +117,7 @@ struct TVerzamelaar {
     s.Soort = StochastSoort::Grondwater;
     s.Grootheid = TGrootheid::Peil;
     s.DiepteOnderTop = true;
-    s.TeenDiepte = Rekeninvoer.Wand.LengteWand;
+    s.TeenDiepte = Run.Invoer.Wand.LengteWand;
     s.Doel = &Stand[p];
     Toevoegen(s);
   }
@@ -172,18 +172,18 @@ void StochastenInitialiseren(TRekenrun& Run, TStochastenLijst& L) {
   Nullen(Run.Knoop.Knopen.VerplaatsingMoot);
   // Every placed anchor carries the properties of its type, as the phase
   // calculation and the anchor capacity read them.
-  AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
+  AnkerTypenToekennenBeideZijden(Run.Invoer, Run.Pass.Ankers);
 }
 
 void StochastenVerzamelen(TRekenrun& Run, TStochastenLijst& L, bool& Gestopt) {
   StochastenInitialiseren(Run, L);
   const int p = Run.Opties.FaseProbabilistisch;
   TVerzamelaar V{Run, L, p};
-  auto& g = Rekeninvoer.Grondlagen;
+  auto& g = Run.Invoer.Grondlagen;
   V.ZijdeVerzamelen(Zijde::Rechts, Rijen(g.AantalLagenRechts, p), g.GewichtDroogRechts, g.GewichtDroogSigmaRechts, g.GewichtNatRechts,
                     g.GewichtNatSigmaRechts, g.PhiRechts, g.PhiSigmaRechts, g.DeltaActiefRechts, g.DeltaPassiefRechts,
                     g.DeltaSigmaRechts, g.CohesieRechts, g.CohesieSigmaRechts, GrondStochastenRechts);
-  if (!V.Gestopt && !Rekeninvoer.Kansinstellingen.GrondLinksRechtsGecorreleerd)
+  if (!V.Gestopt && !Run.Invoer.Kansinstellingen.GrondLinksRechtsGecorreleerd)
     V.ZijdeVerzamelen(Zijde::Links, Rijen(g.AantalLagenLinks, p), g.GewichtDroogLinks, g.GewichtDroogSigmaLinks, g.GewichtNatLinks,
                       g.GewichtNatSigmaLinks, g.PhiLinks, g.PhiSigmaLinks, g.DeltaActiefLinks, g.DeltaPassiefLinks,
                       g.DeltaSigmaLinks, g.CohesieLinks, g.CohesieSigmaLinks, GrondStochastenLinks);
@@ -191,27 +191,27 @@ void StochastenVerzamelen(TRekenrun& Run, TStochastenLijst& L, bool& Gestopt) {
     Gestopt = true;
     return;
   }
-  if (!Rekeninvoer.Rekenopties.GekniktMaaiveld) {
-    V.Fase("SurfaceLvlRight", StochastSoort::Maaiveld, Rekeninvoer.Peilen.MaaiveldRechts, Rekeninvoer.Peilen.MaaiveldRechtsSigma,
+  if (!Run.Invoer.Rekenopties.GekniktMaaiveld) {
+    V.Fase("SurfaceLvlRight", StochastSoort::Maaiveld, Run.Invoer.Peilen.MaaiveldRechts, Run.Invoer.Peilen.MaaiveldRechtsSigma,
            TGrootheid::Peil);
-    V.Fase("SurfaceLvlLeft", StochastSoort::Maaiveld, Rekeninvoer.Peilen.MaaiveldLinks, Rekeninvoer.Peilen.MaaiveldLinksSigma,
+    V.Fase("SurfaceLvlLeft", StochastSoort::Maaiveld, Run.Invoer.Peilen.MaaiveldLinks, Run.Invoer.Peilen.MaaiveldLinksSigma,
            TGrootheid::Peil);
-    if (Rekeninvoer.Rekenopties.HellendeWandMaaiveld) {
-      V.Fase("SlopeRight", StochastSoort::Maaiveld, Rekeninvoer.Peilen.MaaiveldHellingRechts, Rekeninvoer.Peilen.MaaiveldHellingRechtsSigma);
-      V.Fase("SlopeLeft", StochastSoort::Maaiveld, Rekeninvoer.Peilen.MaaiveldHellingLinks, Rekeninvoer.Peilen.MaaiveldHellingLinksSigma);
+    if (Run.Invoer.Rekenopties.HellendeWandMaaiveld) {
+      V.Fase("SlopeRight", StochastSoort::Maaiveld, Run.Invoer.Peilen.MaaiveldHellingRechts, Run.Invoer.Peilen.MaaiveldHellingRechtsSigma);
+      V.Fase("SlopeLeft", StochastSoort::Maaiveld, Run.Invoer.Peilen.MaaiveldHellingLinks, Run.Invoer.Peilen.MaaiveldHellingLinksSigma);
     }
   }
-  V.Grondwater("WaterLevelRight", Rekeninvoer.Peilen.CodeVerdelingGrondwaterRechts, Rekeninvoer.Peilen.Grondwaterstand[2], Rekeninvoer.Peilen.GrondwaterstandRechtsSigma,
-               Rekeninvoer.Peilen.GrondwaterstandRechtsA, Rekeninvoer.Peilen.GrondwaterstandRechtsB, Rekeninvoer.Peilen.GrondwaterstandRechtsAfknotting);
-  V.Grondwater("WaterLevelLeft", Rekeninvoer.Peilen.CodeVerdelingGrondwaterLinks, Rekeninvoer.Peilen.Grondwaterstand[1], Rekeninvoer.Peilen.GrondwaterstandLinksSigma,
-               Rekeninvoer.Peilen.GrondwaterstandLinksA, Rekeninvoer.Peilen.GrondwaterstandLinksB, Rekeninvoer.Peilen.GrondwaterstandLinksAfknotting);
-  if (!Rekeninvoer.Rekenopties.GekniktMaaiveld) {
-    auto& q = Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting;
+  V.Grondwater("WaterLevelRight", Run.Invoer.Peilen.CodeVerdelingGrondwaterRechts, Run.Invoer.Peilen.Grondwaterstand[2], Run.Invoer.Peilen.GrondwaterstandRechtsSigma,
+               Run.Invoer.Peilen.GrondwaterstandRechtsA, Run.Invoer.Peilen.GrondwaterstandRechtsB, Run.Invoer.Peilen.GrondwaterstandRechtsAfknotting);
+  V.Grondwater("WaterLevelLeft", Run.Invoer.Peilen.CodeVerdelingGrondwaterLinks, Run.Invoer.Peilen.Grondwaterstand[1], Run.Invoer.Peilen.GrondwaterstandLinksSigma,
+               Run.Invoer.Peilen.GrondwaterstandLinksA, Run.Invoer.Peilen.GrondwaterstandLinksB, Run.Invoer.Peilen.GrondwaterstandLinksAfknotting);
+  if (!Run.Invoer.Rekenopties.GekniktMaaiveld) {
+    auto& q = Run.Invoer.VlakkeBelastingen.GelijkmatigeBelasting;
     V.Fase("QLoadRight", StochastSoort::Belasting, q.GrootteRechts, q.SigmaRechts);
     V.Fase("QLoadLeft", StochastSoort::Belasting, q.GrootteLinks, q.SigmaLinks);
   }
-  const auto& d = Rekeninvoer.Wand.DamwandEig;
-  for (int j = 1; j <= std::clamp(Rekeninvoer.Wand.AantalSecties, 0, MaxSecties); ++j) {
+  const auto& d = Run.Invoer.Wand.DamwandEig;
+  for (int j = 1; j <= std::clamp(Run.Invoer.Wand.AantalSecties, 0, MaxSecties); ++j) {
     TStochast s;
     s.Sectie = j;
     if (d.WeerstandsmomentSigma[j] > 0) {
@@ -224,7 +224,7 @@ void StochastenVerzamelen(TRekenrun& Run, TStochastenLijst& L, bool& Gestopt) {
     }
     if (d.VloeispanningSigma[j] > 0) {
       s.Naam = "NuvatWallYieldStr";
-      s.Gemiddelde = VloeispanningKNm2(j);
+      s.Gemiddelde = VloeispanningKNm2(Run.Invoer, j);
       s.Spreiding = d.VloeispanningSigma[j];
       s.Soort = StochastSoort::WandVloeispanning;
       s.Positief = true;
@@ -232,9 +232,9 @@ void StochastenVerzamelen(TRekenrun& Run, TStochastenLijst& L, bool& Gestopt) {
     }
   }
   double Som = 0, Kwadraten = 0;
-  AnkersTellen(p, Rekeninvoer.Verankering.AantalAnkersRechts, Run.Pass.Ankers.AnkerVloeikrachtRechts, Run.Pass.Ankers.AnkerVloeikrachtSigmaRechts, Rekeninvoer.Verankering.AnkerHoekRechts, Som,
+  AnkersTellen(p, Run.Invoer.Verankering.AantalAnkersRechts, Run.Pass.Ankers.AnkerVloeikrachtRechts, Run.Pass.Ankers.AnkerVloeikrachtSigmaRechts, Run.Invoer.Verankering.AnkerHoekRechts, Som,
                Kwadraten);
-  AnkersTellen(p, Rekeninvoer.Verankering.AantalAnkersLinks, Run.Pass.Ankers.AnkerVloeikrachtLinks, Run.Pass.Ankers.AnkerVloeikrachtSigmaLinks, Rekeninvoer.Verankering.AnkerHoekLinks, Som,
+  AnkersTellen(p, Run.Invoer.Verankering.AantalAnkersLinks, Run.Pass.Ankers.AnkerVloeikrachtLinks, Run.Pass.Ankers.AnkerVloeikrachtSigmaLinks, Run.Invoer.Verankering.AnkerHoekLinks, Som,
                Kwadraten);
   L.AnkerCapaciteit = Som;
   L.SpreidingAnkerCapaciteit = std::sqrt(Kwadraten);
@@ -360,7 +360,7 @@ void VerdelingenTransformeren(TRekenrun* Run, TStochastenLijst& L, int NietMogel
   }
 }
 
-std::optional<TCoefficientenFout> OntwerpWaardenToekennen(const TStochastenLijst& L, int p, TWandSterkte& Sterkte) {
+std::optional<TCoefficientenFout> OntwerpWaardenToekennen(TRekenrun& Run, const TStochastenLijst& L, int p, TWandSterkte& Sterkte) {
   auto Grondwaarde = [](double v) { return std::fabs(v) < GrondOndergrens ? GrondOndergrens : v; };
   // A friction angle that would not be positive is found before anything is
   // written or calculated with it.
@@ -369,10 +369,10 @@ std::optional<TCoefficientenFout> OntwerpWaardenToekennen(const TStochastenLijst
     if (s.Wrijvingshoek && Grondwaarde(s.OntwerpWaarde) <= 0)
       return TCoefficientenFout{s.Rij, s.Kant, s.OntwerpWaarde};
   }
-  const auto& d = Rekeninvoer.Wand.DamwandEig;
+  const auto& d = Run.Invoer.Wand.DamwandEig;
   for (int j = 1; j <= MaxSecties; ++j) {
     Sterkte.ModulusWaarde[j] = d.BreedteSectie[j] * d.WeerstandsmomentElastisch[j] * d.Slotfactor[j];
-    Sterkte.VloeiWaarde[j] = VloeispanningKNm2(j);
+    Sterkte.VloeiWaarde[j] = VloeispanningKNm2(Run.Invoer, j);
   }
   for (int k = 1; k <= L.AantalStochasten; ++k) {
     const TStochast& s = L.Stochast[k];
@@ -383,8 +383,8 @@ std::optional<TCoefficientenFout> OntwerpWaardenToekennen(const TStochastenLijst
     if (s.Soort == StochastSoort::Grond) v = Grondwaarde(v);
     *s.Doel = s.Tegengesteld ? -v : v;
   }
-  if (Rekeninvoer.Kansinstellingen.GrondLinksRechtsGecorreleerd) {
-    auto& g = Rekeninvoer.Grondlagen;
+  if (Run.Invoer.Kansinstellingen.GrondLinksRechtsGecorreleerd) {
+    auto& g = Run.Invoer.Grondlagen;
     for (int i = 0; i <= Rijen(g.AantalLagenRechts, p); ++i) {
       g.GewichtDroogLinks[p][i] = g.GewichtDroogRechts[p][i];
       g.GewichtNatLinks[p][i] = g.GewichtNatRechts[p][i];
@@ -397,13 +397,13 @@ std::optional<TCoefficientenFout> OntwerpWaardenToekennen(const TStochastenLijst
   return std::nullopt;
 }
 
-double VloeispanningKNm2(int j) { return 1000 * Rekeninvoer.Wand.DamwandEig.Vloeispanning[j]; }
+double VloeispanningKNm2(const TRekeninvoer& Invoer, int j) { return 1000 * Invoer.Wand.DamwandEig.Vloeispanning[j]; }
 
-double WeerstandBuigingBepalen(const TWandSterkte& Sterkte) {
+double WeerstandBuigingBepalen(const TRekeninvoer& Invoer, const TWandSterkte& Sterkte) {
   // Width and interlock factor are in the modulus once: as the wall's own
   // resisting moment counts them.
   double R = 1e50;
-  for (int j = 1; j <= std::clamp(Rekeninvoer.Wand.AantalSecties, 0, MaxSecties); ++j)
+  for (int j = 1; j <= std::clamp(Invoer.Wand.AantalSecties, 0, MaxSecties); ++j)
     R = std::min(R, Sterkte.ModulusWaarde[j] * Sterkte.VloeiWaarde[j]);
   return R;
 }

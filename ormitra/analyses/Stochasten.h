@@ -2,7 +2,7 @@
 // The stochastic variables (stochasts) of the reliability analysis of one
 // construction phase: every input quantity with a positive standard
 // deviation, or a groundwater level with a non-normal distribution. The list
-// is built from the run's input (Rekeninvoer) in a fixed order, keeps for
+// is built from the run's input (TRekenrun::Invoer) in a fixed order, keeps for
 // each stochast the cell of that record that takes its design-point value,
 // and transforms the non-normal stochasts into equivalent normal ones at the
 // design point (normal tail approximation). The input records the user
@@ -18,6 +18,8 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
+
+struct TRekeninvoer;
 
 struct TRekenrun;
 
@@ -151,7 +153,7 @@ void VerdelingenTransformeren(TRekenrun* Run, TStochastenLijst& L, int NietMogel
 // as it is typed and checked; its standard deviation is held in kN/m²
 // already. The bending resistance W x fy is in kNm/m only with fy in kN/m²,
 // and the stochast's mean must share its deviation's unit.
-double VloeispanningKNm2(int j);
+double VloeispanningKNm2(const TRekeninvoer& Invoer, int j);
 
 // Section modulus and yield stress per wall section as the bending
 // resistance takes them at the current design point (the yield stress in
@@ -176,10 +178,10 @@ struct TCoefficientenFout {
 // correlated) and fills the wall strengths. Where a friction angle would
 // not be positive nothing is written: the first such row is returned, a
 // point where the soil has no strength left and so fails.
-std::optional<TCoefficientenFout> OntwerpWaardenToekennen(const TStochastenLijst& L, int p, TWandSterkte& Sterkte);
+std::optional<TCoefficientenFout> OntwerpWaardenToekennen(TRekenrun& Run, const TStochastenLijst& L, int p, TWandSterkte& Sterkte);
 
 // The bending resistance: the smallest over the sections of modulus times
 // yield stress.
-double WeerstandBuigingBepalen(const TWandSterkte& Sterkte);
+double WeerstandBuigingBepalen(const TRekeninvoer& Invoer, const TWandSterkte& Sterkte);
 
 }  // namespace ormitra

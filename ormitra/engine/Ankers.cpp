@@ -37,14 +37,14 @@ TAnker Anker(TRekenrun& Run, int p, int nR, int a) {
   const TAnkerEigenschappen& e = Run.Pass.Ankers;
   const bool links = a > nR;
   const int j = links ? a - nR : a;
-  const auto& hoek = links ? Rekeninvoer.Verankering.AnkerHoekLinks : Rekeninvoer.Verankering.AnkerHoekRechts;
+  const auto& hoek = links ? Run.Invoer.Verankering.AnkerHoekLinks : Run.Invoer.Verankering.AnkerHoekRechts;
   return {links,
           j,
           a,
           std::cos(hoek[p][j] * GraadNaarRad),
           (links ? e.AnkerVoorspanningLinks : e.AnkerVoorspanningRechts)[p][j],
           (links ? e.AnkerVloeikrachtLinks : e.AnkerVloeikrachtRechts)[p][j],
-          (links ? Rekeninvoer.Verankering.AnkerLengteLinks : Rekeninvoer.Verankering.AnkerLengteRechts)[p][j],
+          (links ? Run.Invoer.Verankering.AnkerLengteLinks : Run.Invoer.Verankering.AnkerLengteRechts)[p][j],
           (links ? e.AnkerEModulusLinks : e.AnkerEModulusRechts)[p][j],
           (links ? e.AnkerOppervlakLinks : e.AnkerOppervlakRechts)[p][j],
           (links ? K.AnkerBeginVerplaatsingLinks : K.AnkerBeginVerplaatsingRechts)[j],
@@ -68,34 +68,34 @@ double Vloeirek(const TAnker& k, double ks) {
   return Delen(fy - pc, ks);
 }
 
-int AantalAnkers(int p, int& nR) {
-  nR = Aantal(Rekeninvoer.Verankering.AantalAnkersRechts[p], MaxAnkers);
-  return nR + Aantal(Rekeninvoer.Verankering.AantalAnkersLinks[p], MaxAnkers);
+int AantalAnkers(TRekenrun& Run, int p, int& nR) {
+  nR = Aantal(Run.Invoer.Verankering.AantalAnkersRechts[p], MaxAnkers);
+  return nR + Aantal(Run.Invoer.Verankering.AantalAnkersLinks[p], MaxAnkers);
 }
 
 }  // namespace
 
-void AnkerTypenToekennen(const FaseAantal& Aantal_, AnkerTabel& EModulus, AnkerTabel& Oppervlak,
+void AnkerTypenToekennen(const TRekeninvoer& Invoer, const FaseAantal& Aantal_, AnkerTabel& EModulus, AnkerTabel& Oppervlak,
                          AnkerTabel& Vloeikracht, AnkerTabel& VloeikrachtSigma, AnkerTabel& Voorspanning,
                          const AnkerTabel& Lengte, const FaseTabel<MaxAnkers, int>& TypeNr) {
   (void)Lengte;
-  for (int p = 1; p <= Aantal(Rekeninvoer.AantalBouwfasen, MaxBouwfasen); ++p)
+  for (int p = 1; p <= Aantal(Invoer.AantalBouwfasen, MaxBouwfasen); ++p)
     for (int j = 1; j <= Aantal(Aantal_[p], MaxAnkers); ++j) {
       const int t = TypeNr[p][j];
       if (t < 1 || t > MaxAnkerTypes) continue;
-      EModulus[p][j] = Rekeninvoer.Verankering.AnkerTypeEModulus[t];
-      Oppervlak[p][j] = Rekeninvoer.Verankering.AnkerTypeOppervlak[t];
-      Vloeikracht[p][j] = Rekeninvoer.Verankering.AnkerTypeVloeikracht[t];
-      VloeikrachtSigma[p][j] = Rekeninvoer.Verankering.AnkerTypeVloeikrachtSigma[t];
-      Voorspanning[p][j] = Rekeninvoer.Verankering.AnkerTypeVoorspanning[t];
+      EModulus[p][j] = Invoer.Verankering.AnkerTypeEModulus[t];
+      Oppervlak[p][j] = Invoer.Verankering.AnkerTypeOppervlak[t];
+      Vloeikracht[p][j] = Invoer.Verankering.AnkerTypeVloeikracht[t];
+      VloeikrachtSigma[p][j] = Invoer.Verankering.AnkerTypeVloeikrachtSigma[t];
+      Voorspanning[p][j] = Invoer.Verankering.AnkerTypeVoorspanning[t];
     }
 }
 
-void AnkerTypenToekennenBeideZijden(TAnkerEigenschappen& e) {
-  AnkerTypenToekennen(Rekeninvoer.Verankering.AantalAnkersLinks, e.AnkerEModulusLinks, e.AnkerOppervlakLinks, e.AnkerVloeikrachtLinks,
-                      e.AnkerVloeikrachtSigmaLinks, e.AnkerVoorspanningLinks, Rekeninvoer.Verankering.AnkerLengteLinks, Rekeninvoer.Verankering.AnkerTypeNrLinks);
-  AnkerTypenToekennen(Rekeninvoer.Verankering.AantalAnkersRechts, e.AnkerEModulusRechts, e.AnkerOppervlakRechts, e.AnkerVloeikrachtRechts,
-                      e.AnkerVloeikrachtSigmaRechts, e.AnkerVoorspanningRechts, Rekeninvoer.Verankering.AnkerLengteRechts, Rekeninvoer.Verankering.AnkerTypeNrRechts);
+void AnkerTypenToekennenBeideZijden(const TRekeninvoer& Invoer, TAnkerEigenschappen& e) {
+  AnkerTypenToekennen(Invoer, Invoer.Verankering.AantalAnkersLinks, e.AnkerEModulusLinks, e.AnkerOppervlakLinks, e.AnkerVloeikrachtLinks,
+                      e.AnkerVloeikrachtSigmaLinks, e.AnkerVoorspanningLinks, Invoer.Verankering.AnkerLengteLinks, Invoer.Verankering.AnkerTypeNrLinks);
+  AnkerTypenToekennen(Invoer, Invoer.Verankering.AantalAnkersRechts, e.AnkerEModulusRechts, e.AnkerOppervlakRechts, e.AnkerVloeikrachtRechts,
+                      e.AnkerVloeikrachtSigmaRechts, e.AnkerVoorspanningRechts, Invoer.Verankering.AnkerLengteRechts, Invoer.Verankering.AnkerTypeNrRechts);
 }
 
 namespace {
@@ -132,7 +132,7 @@ int PlaatsenOpKnopen(FaseRekenToestand& T) {
   TKnoopstaat& K = T.Run.Knoop;
   const int p = T.FaseNr;
   int nR = 0;
-  const int nA = AantalAnkers(p, nR);
+  const int nA = AantalAnkers(T.Run, p, nR);
   const double tol = T.KnoopTolerantie;
 
   for (int a = 1; a <= nA; ++a) {
@@ -141,24 +141,24 @@ int PlaatsenOpKnopen(FaseRekenToestand& T) {
   }
 
   for (int a = 1; a <= nA; ++a) {
-    auto& diepte = a > nR ? Rekeninvoer.Verankering.AnkerDiepteLinks[p][a - nR] : Rekeninvoer.Verankering.AnkerDiepteRechts[p][a];
+    auto& diepte = a > nR ? T.Run.Invoer.Verankering.AnkerDiepteLinks[p][a - nR] : T.Run.Invoer.Verankering.AnkerDiepteRechts[p][a];
     K.AnkerKnoop[a] = KnoopVanDiepte(T.Run, diepte, tol);
   }
-  for (int j = 1; j <= Aantal(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j)
-    K.VerendSteunpuntKnoop[j] = KnoopVanDiepte(T.Run, Rekeninvoer.VerendeSteunpunten.VerendSteunpuntDiepte[p][j], tol);
-  for (int j = 1; j <= Aantal(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j)
-    K.VastSteunpuntKnoop[j] = KnoopVanDiepte(T.Run, Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte[p][j], tol);
-  for (int j = 1; j <= Aantal(Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j)
-    K.InklemmingKnoop[j] = KnoopVanDiepte(T.Run, Rekeninvoer.Inklemmingen.InklemmingDiepte[p][j], tol);
-  if (Rekeninvoer.OnderwaterbetonZijde[p] == 1 || Rekeninvoer.OnderwaterbetonZijde[p] == 2)
-    OnderwaterbetonKnopen(T, K.OnderwaterbetonKnoopBoven, K.OnderwaterbetonKnoopOnder, Rekeninvoer.OnderwaterbetonBovenkant,
-                          Rekeninvoer.OnderwaterbetonOnderkant);
-  for (int j = 1; j <= Aantal(Rekeninvoer.HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j)
-    T.HorizontaleKrachtKnoop[j] = KnoopVanDiepte(T.Run, Rekeninvoer.HorizontaleKrachten.Plaats[p][j], tol);
-  for (int j = 1; j <= Aantal(Rekeninvoer.Momenten.Aantal[p], MaxMomenten); ++j)
-    T.MomentKnoop[j] = KnoopVanDiepte(T.Run, Rekeninvoer.Momenten.Plaats[p][j], 0.2 * tol);
+  for (int j = 1; j <= Aantal(T.Run.Invoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j)
+    K.VerendSteunpuntKnoop[j] = KnoopVanDiepte(T.Run, T.Run.Invoer.VerendeSteunpunten.VerendSteunpuntDiepte[p][j], tol);
+  for (int j = 1; j <= Aantal(T.Run.Invoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j)
+    K.VastSteunpuntKnoop[j] = KnoopVanDiepte(T.Run, T.Run.Invoer.VasteSteunpunten.VastSteunpuntDiepte[p][j], tol);
+  for (int j = 1; j <= Aantal(T.Run.Invoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j)
+    K.InklemmingKnoop[j] = KnoopVanDiepte(T.Run, T.Run.Invoer.Inklemmingen.InklemmingDiepte[p][j], tol);
+  if (T.Run.Invoer.OnderwaterbetonZijde[p] == 1 || T.Run.Invoer.OnderwaterbetonZijde[p] == 2)
+    OnderwaterbetonKnopen(T, K.OnderwaterbetonKnoopBoven, K.OnderwaterbetonKnoopOnder, T.Run.Invoer.OnderwaterbetonBovenkant,
+                          T.Run.Invoer.OnderwaterbetonOnderkant);
+  for (int j = 1; j <= Aantal(T.Run.Invoer.HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j)
+    T.HorizontaleKrachtKnoop[j] = KnoopVanDiepte(T.Run, T.Run.Invoer.HorizontaleKrachten.Plaats[p][j], tol);
+  for (int j = 1; j <= Aantal(T.Run.Invoer.Momenten.Aantal[p], MaxMomenten); ++j)
+    T.MomentKnoop[j] = KnoopVanDiepte(T.Run, T.Run.Invoer.Momenten.Plaats[p][j], 0.2 * tol);
   int normaalKnoop = 0;
-  if (Rekeninvoer.NormaalkrachtWand.Kracht[p] != 0) normaalKnoop = KnoopVanDiepte(T.Run, Rekeninvoer.NormaalkrachtWand.Plaats[p], tol);
+  if (T.Run.Invoer.NormaalkrachtWand.Kracht[p] != 0) normaalKnoop = KnoopVanDiepte(T.Run, T.Run.Invoer.NormaalkrachtWand.Plaats[p], tol);
 
   if (p == 1) return normaalKnoop;
 
@@ -168,7 +168,7 @@ int PlaatsenOpKnopen(FaseRekenToestand& T) {
   // evaluation's iteration from the displacements of the one before: an
   // anchor placed there takes the phase's start (zero), so that Z at a
   // point does not depend on the point evaluated before it.
-  const MOOT& u = Rekeninvoer.Rekenopties.ProbabilistischeBerekening ? K.KnopenVorigeFase.VerplaatsingMoot : K.Knopen.VerplaatsingMoot;
+  const MOOT& u = T.Run.Invoer.Rekenopties.ProbabilistischeBerekening ? K.KnopenVorigeFase.VerplaatsingMoot : K.Knopen.VerplaatsingMoot;
   const MOOT& uv = K.KnopenVorigeFase.VerplaatsingMoot;
   const int n = LaatsteKnoop(T.Run);
   // An item is the previous phase's only where that phase had it: a row
@@ -179,40 +179,40 @@ int PlaatsenOpKnopen(FaseRekenToestand& T) {
   for (int a = 1; a <= nA; ++a) {
     const bool links = a > nR;
     const int j = links ? a - nR : a;
-    const auto& diepte = links ? Rekeninvoer.Verankering.AnkerDiepteLinks : Rekeninvoer.Verankering.AnkerDiepteRechts;
+    const auto& diepte = links ? T.Run.Invoer.Verankering.AnkerDiepteLinks : T.Run.Invoer.Verankering.AnkerDiepteRechts;
     const double P = (links ? T.Run.Pass.Ankers.AnkerVoorspanningLinks : T.Run.Pass.Ankers.AnkerVoorspanningRechts)[p][j];
     auto& ongewijzigd = (links ? K.AnkerOngewijzigdLinks : K.AnkerOngewijzigdRechts)[j];
     auto& vastgezet = (links ? K.AnkerVastgezetLinks : K.AnkerVastgezetRechts)[j];
     auto& begin = (links ? K.AnkerBeginVerplaatsingLinks : K.AnkerBeginVerplaatsingRechts)[j];
-    const bool zelfde = bestond(links ? Rekeninvoer.Verankering.AantalAnkersLinks : Rekeninvoer.Verankering.AantalAnkersRechts, j) &&
+    const bool zelfde = bestond(links ? T.Run.Invoer.Verankering.AantalAnkersLinks : T.Run.Invoer.Verankering.AantalAnkersRechts, j) &&
                         diepte[p][j] == diepte[p - 1][j];
     ongewijzigd = zelfde && P == 0;
     if (P == 0 && !ongewijzigd) begin = u[K.AnkerKnoop[a]];
     if (P > 0 && !vastgezet) begin = u[K.AnkerKnoop[a]];
     vastgezet = zelfde && P > 0;
   }
-  for (int j = 1; j <= Aantal(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j) {
+  for (int j = 1; j <= Aantal(T.Run.Invoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j) {
     auto& b = K.VerendSteunpuntBeginVerplaatsing[j];
     const int c = K.VerendSteunpuntKnoop[j];
-    if (!bestond(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten, j) ||
-        Rekeninvoer.VerendeSteunpunten.VerendSteunpuntDiepte[p][j] != Rekeninvoer.VerendeSteunpunten.VerendSteunpuntDiepte[p - 1][j] || b[2] == 0) {
+    if (!bestond(T.Run.Invoer.VerendeSteunpunten.AantalVerendeSteunpunten, j) ||
+        T.Run.Invoer.VerendeSteunpunten.VerendSteunpuntDiepte[p][j] != T.Run.Invoer.VerendeSteunpunten.VerendSteunpuntDiepte[p - 1][j] || b[2] == 0) {
       if (c > 0) b[1] = uv[c - 1];
       b[2] = uv[c];
       b[3] = uv[std::min(c + 1, n)];
     }
   }
-  for (int j = 1; j <= Aantal(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j)
-    if (!bestond(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten, j) ||
-        Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte[p][j] != Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte[p - 1][j])
+  for (int j = 1; j <= Aantal(T.Run.Invoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j)
+    if (!bestond(T.Run.Invoer.VasteSteunpunten.AantalVasteSteunpunten, j) ||
+        T.Run.Invoer.VasteSteunpunten.VastSteunpuntDiepte[p][j] != T.Run.Invoer.VasteSteunpunten.VastSteunpuntDiepte[p - 1][j])
       K.VastSteunpuntBeginVerplaatsing[j] = uv[K.VastSteunpuntKnoop[j]];
-  for (int j = 1; j <= Aantal(Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j)
-    if (!bestond(Rekeninvoer.Inklemmingen.AantalInklemmingen, j) ||
-        Rekeninvoer.Inklemmingen.InklemmingDiepte[p][j] != Rekeninvoer.Inklemmingen.InklemmingDiepte[p - 1][j]) {
+  for (int j = 1; j <= Aantal(T.Run.Invoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j)
+    if (!bestond(T.Run.Invoer.Inklemmingen.AantalInklemmingen, j) ||
+        T.Run.Invoer.Inklemmingen.InklemmingDiepte[p][j] != T.Run.Invoer.Inklemmingen.InklemmingDiepte[p - 1][j]) {
       const int c = K.InklemmingKnoop[j];
       K.InklemmingBeginVerplaatsing[j][1] = uv[c];
       K.InklemmingBeginVerplaatsing[j][2] = uv[std::min(c + 1, n)];
     }
-  const auto vloer = [](int q) { return Rekeninvoer.OnderwaterbetonZijde[q] == 1 || Rekeninvoer.OnderwaterbetonZijde[q] == 2; };
+  const auto vloer = [&](int q) { return T.Run.Invoer.OnderwaterbetonZijde[q] == 1 || T.Run.Invoer.OnderwaterbetonZijde[q] == 2; };
   if (vloer(p) && !vloer(p - 1)) {
     K.OnderwaterbetonVerplaatsingBoven = uv[K.OnderwaterbetonKnoopBoven[p]];
     K.OnderwaterbetonVerplaatsingOnder = uv[K.OnderwaterbetonKnoopOnder[p]];
@@ -224,8 +224,8 @@ void AnkerTermen(FaseRekenToestand& T) {
   TKnoopstaat& K = T.Run.Knoop;
   const int p = T.FaseNr;
   int nR = 0;
-  const int nA = AantalAnkers(p, nR);
-  const bool prob = Rekeninvoer.Rekenopties.ProbabilistischeBerekening;
+  const int nA = AantalAnkers(T.Run, p, nR);
+  const bool prob = T.Run.Invoer.Rekenopties.ProbabilistischeBerekening;
   for (int a = 1; a <= nA; ++a) {
     const TAnker k = Anker(T.Run, p, nR, a);
     const double teken = k.links ? 1.0 : -1.0;  // direction of the pull on the wall
@@ -262,15 +262,15 @@ void AnkerTermen(FaseRekenToestand& T) {
 void SteunpuntTermen(FaseRekenToestand& T) {
   TKnoopstaat& K = T.Run.Knoop;
   const int p = T.FaseNr;
-  for (int j = 1; j <= Aantal(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j) {
-    T.VerendSteunpuntVeer[j] = Rekeninvoer.VerendeSteunpunten.VerendSteunpuntStijfheid[p][j];
-    T.VerendSteunpuntVeerKracht[j] = Rekeninvoer.VerendeSteunpunten.VerendSteunpuntStijfheid[p][j] * K.VerendSteunpuntBeginVerplaatsing[j][2];
+  for (int j = 1; j <= Aantal(T.Run.Invoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j) {
+    T.VerendSteunpuntVeer[j] = T.Run.Invoer.VerendeSteunpunten.VerendSteunpuntStijfheid[p][j];
+    T.VerendSteunpuntVeerKracht[j] = T.Run.Invoer.VerendeSteunpunten.VerendSteunpuntStijfheid[p][j] * K.VerendSteunpuntBeginVerplaatsing[j][2];
   }
-  for (int j = 1; j <= Aantal(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j) {
+  for (int j = 1; j <= Aantal(T.Run.Invoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j) {
     T.VastSteunpuntVeer[j] = StijveVeer;
     T.VastSteunpuntVeerKracht[j] = K.VastSteunpuntBeginVerplaatsing[j] * StijveVeer;
   }
-  for (int j = 1; j <= Aantal(Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j) {
+  for (int j = 1; j <= Aantal(T.Run.Invoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j) {
     T.InklemmingVeer[j] = StijveVeer;
     T.InklemmingVeerKracht[j][1] = K.InklemmingBeginVerplaatsing[j][1] * StijveVeer;
     T.InklemmingVeerKracht[j][2] = K.InklemmingBeginVerplaatsing[j][2] * StijveVeer;
@@ -280,9 +280,9 @@ void SteunpuntTermen(FaseRekenToestand& T) {
 void AnkerBereik(TRekenrun& Run, int FaseNr, int a, double& Onder, double& Boven, bool& Vloei) {
   TKnoopstaat& K = Run.Knoop;
   int nR = 0;
-  AantalAnkers(FaseNr, nR);
+  AantalAnkers(Run, FaseNr, nR);
   const TAnker k = Anker(Run, FaseNr, nR, a);
-  const double b = WerkendeBreedte(K, K.AnkerKnoop[a]);
+  const double b = WerkendeBreedte(Run.Invoer, K, K.AnkerKnoop[a]);
   // The force of the anchor on the wall pulls towards its own side.
   const double teken = k.links ? 1.0 : -1.0;
   double kracht = k.Fy * k.cosA * b;
@@ -290,7 +290,7 @@ void AnkerBereik(TRekenrun& Run, int FaseNr, int a, double& Onder, double& Boven
   if (!k.vastgezet && k.P > 0) {
     kracht = k.P * k.cosA * b;
     Vloei = false;
-  } else if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
+  } else if (Run.Invoer.Rekenopties.ProbabilistischeBerekening) {
     kracht = std::numeric_limits<double>::infinity();
   }
   Onder = std::min(0.0, teken * kracht);
@@ -303,8 +303,8 @@ void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers) {
   TFaseKrachten& Kr = T.Run.Krachten;
   const int p = T.FaseNr;
   int nR = 0;
-  const int nA = AantalAnkers(p, nR);
-  const bool prob = Rekeninvoer.Rekenopties.ProbabilistischeBerekening;
+  const int nA = AantalAnkers(T.Run, p, nR);
+  const bool prob = T.Run.Invoer.Rekenopties.ProbabilistischeBerekening;
   const MOOT& u = K.Knopen.VerplaatsingMoot;
   // Force of the wall on each element, by node, for the shear force.
   MOOT opKnoop{};
@@ -312,7 +312,7 @@ void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers) {
   for (int a = 1; a <= nA; ++a) {
     const TAnker k = Anker(T.Run, p, nR, a);
     const int c = K.AnkerKnoop[a];
-    const double b = WerkendeBreedte(K, c);
+    const double b = WerkendeBreedte(T.Run.Invoer, K, c);
     const double Pc = k.P * k.cosA, Fc = k.Fy * k.cosA, ks = T.AnkerStijfheid[a];
     const double rek = k.links ? k.u0 - u[c] : u[c] - k.u0;
     double F = 0;
@@ -327,26 +327,26 @@ void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers) {
   }
   if (AlleenAnkers) return;
 
-  for (int j = 1; j <= Aantal(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j) {
+  for (int j = 1; j <= Aantal(T.Run.Invoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j) {
     const int c = K.VerendSteunpuntKnoop[j];
     Kr.VerendSteunpuntKracht[j] =
-        Rekeninvoer.VerendeSteunpunten.VerendSteunpuntStijfheid[p][j] * (u[c] - K.VerendSteunpuntBeginVerplaatsing[j][2]) * WerkendeBreedte(K, c);
+        T.Run.Invoer.VerendeSteunpunten.VerendSteunpuntStijfheid[p][j] * (u[c] - K.VerendSteunpuntBeginVerplaatsing[j][2]) * WerkendeBreedte(T.Run.Invoer, K, c);
     opKnoop[c] += Kr.VerendSteunpuntKracht[j];
   }
-  for (int j = 1; j <= Aantal(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j) {
+  for (int j = 1; j <= Aantal(T.Run.Invoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j) {
     const int c = K.VastSteunpuntKnoop[j];
-    Kr.VastSteunpuntKracht[j] = StijveVeer * (u[c] - K.VastSteunpuntBeginVerplaatsing[j]) * WerkendeBreedte(K, c);
+    Kr.VastSteunpuntKracht[j] = StijveVeer * (u[c] - K.VastSteunpuntBeginVerplaatsing[j]) * WerkendeBreedte(T.Run.Invoer, K, c);
     opKnoop[c] += Kr.VastSteunpuntKracht[j];
   }
   const int n = LaatsteKnoop(T.Run);
-  for (int j = 1; j <= Aantal(Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j) {
+  for (int j = 1; j <= Aantal(T.Run.Invoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j) {
     const int c = K.InklemmingKnoop[j], c2 = std::min(c + 1, n);
-    Kr.InklemmingKracht[j][1] = StijveVeer * (u[c] - K.InklemmingBeginVerplaatsing[j][1]) * WerkendeBreedte(K, c);
-    Kr.InklemmingKracht[j][2] = StijveVeer * (u[c2] - K.InklemmingBeginVerplaatsing[j][2]) * WerkendeBreedte(K, c2);
+    Kr.InklemmingKracht[j][1] = StijveVeer * (u[c] - K.InklemmingBeginVerplaatsing[j][1]) * WerkendeBreedte(T.Run.Invoer, K, c);
+    Kr.InklemmingKracht[j][2] = StijveVeer * (u[c2] - K.InklemmingBeginVerplaatsing[j][2]) * WerkendeBreedte(T.Run.Invoer, K, c2);
     opKnoop[c] += Kr.InklemmingKracht[j][1];
     opKnoop[c2] += Kr.InklemmingKracht[j][2];
   }
-  const int zijde = Rekeninvoer.OnderwaterbetonZijde[p];
+  const int zijde = T.Run.Invoer.OnderwaterbetonZijde[p];
   if (zijde == 1 || zijde == 2) {
     // The floor only pushes: on the right while the wall moves right of its
     // placing position, on the left while it moves left of it. Its force is
@@ -354,7 +354,7 @@ void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers) {
     // the displacements before that solve, and near the contact a change
     // within the break-off criterion times the penalty is a large force.
     const auto vloer = [&](int c, double u0, bool contact) {
-      return contact ? StijveVeer * (u[c] - u0) * WerkendeBreedte(K, c) : 0.0;
+      return contact ? StijveVeer * (u[c] - u0) * WerkendeBreedte(T.Run.Invoer, K, c) : 0.0;
     };
     const int cb = K.OnderwaterbetonKnoopBoven[p], co = K.OnderwaterbetonKnoopOnder[p];
     Kr.OnderwaterbetonKrachtBoven[p] = vloer(cb, K.OnderwaterbetonVerplaatsingBoven, T.VloerContactBoven);
@@ -362,12 +362,12 @@ void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers) {
     opKnoop[cb] += Kr.OnderwaterbetonKrachtBoven[p];
     opKnoop[co] += Kr.OnderwaterbetonKrachtOnder[p];
   }
-  for (int j = 1; j <= Aantal(Rekeninvoer.HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j) {
+  for (int j = 1; j <= Aantal(T.Run.Invoer.HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j) {
     const int c = T.HorizontaleKrachtKnoop[j];
-    opKnoop[c] -= Rekeninvoer.HorizontaleKrachten.Grootte[p][j] * WerkendeBreedte(K, c);
+    opKnoop[c] -= T.Run.Invoer.HorizontaleKrachten.Grootte[p][j] * WerkendeBreedte(T.Run.Invoer, K, c);
   }
-  if (Rekeninvoer.WillekeurigeBelastingWand.Aantal[p] > 0)
-    for (int c = 0; c < n; ++c) opKnoop[c] -= T.WandlastKnoop[c] * WerkendeBreedte(K, c);
+  if (T.Run.Invoer.WillekeurigeBelastingWand.Aantal[p] > 0)
+    for (int c = 0; c < n; ++c) opKnoop[c] -= T.WandlastKnoop[c] * WerkendeBreedte(T.Run.Invoer, K, c);
 
   const MOOT& z = T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant];
   K.DwarskrachtMoot.Vullen(0);
@@ -379,7 +379,7 @@ void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers) {
     const double druk = K.WaterdrukRechtsMoot[i] + K.KorreldrukRechtsMoot[i] + K.WaterdrukRechtsMoot[i - 1] +
                         K.KorreldrukRechtsMoot[i - 1] - K.WaterdrukLinksMoot[i] - K.KorreldrukLinksMoot[i] -
                         K.WaterdrukLinksMoot[i - 1] - K.KorreldrukLinksMoot[i - 1];
-    Q -= 0.5 * druk * (z[i] - z[i - 1]) * WerkendeBreedte(K, i);
+    Q -= 0.5 * druk * (z[i] - z[i - 1]) * WerkendeBreedte(T.Run.Invoer, K, i);
     Q += opKnoop[i];
     K.DwarskrachtMoot[i] = Q;
   }

@@ -19,12 +19,12 @@ inline constexpr double StijveVeer = 1e11;
 // Copies the properties of each anchor's type into the per-phase tables of
 // one side, for every anchor of every phase. The lengths are each anchor's
 // own input and stay. Type numbers outside the type table copy nothing.
-void AnkerTypenToekennen(const FaseAantal& Aantal, AnkerTabel& EModulus, AnkerTabel& Oppervlak,
+void AnkerTypenToekennen(const TRekeninvoer& Invoer, const FaseAantal& Aantal, AnkerTabel& EModulus, AnkerTabel& Oppervlak,
                          AnkerTabel& Vloeikracht, AnkerTabel& VloeikrachtSigma, AnkerTabel& Voorspanning,
                          const AnkerTabel& Lengte, const FaseTabel<MaxAnkers, int>& TypeNr);
 // Both sides into the run's anchor properties, as a run does before its
 // first phase.
-void AnkerTypenToekennenBeideZijden(TAnkerEigenschappen& Ankers);
+void AnkerTypenToekennenBeideZijden(const TRekeninvoer& Invoer, TAnkerEigenschappen& Ankers);
 
 // The node of an item at depth Diepte: node 0 (and the depth set to that
 // node's) within Tolerantie of the top, else the first node deeper than

@@ -29,7 +29,7 @@ double VeerModulusInterpolatie(const FaseRekenToestand& T, const TZijdeGegevens&
   const double d = T.KnoopDiepte, t = Z.LaagDiepte[p][L];
   if (L < Z.AantalLagen[p]) return Interpoleren(Boven, Onder, d - t, Z.LaagDiepte[p][L + 1] - t);
   if (std::fabs(d - t) <= 1e-9) return Boven;
-  return Interpoleren(Boven, Onder, d - t, Rekeninvoer.Wand.LengteWand - t);
+  return Interpoleren(Boven, Onder, d - t, T.Run.Invoer.Wand.LengteWand - t);
 }
 
 double BeddingsmodulusConstant(const FaseRekenToestand& T, const TZijdeGegevens& Z, double f) {
@@ -42,12 +42,12 @@ double BeddingsmodulusSpanningsafhankelijk(const FaseRekenToestand& T, const TZi
   return f * Delen(SigmaP - SigmaA, Z.LineaireRek[T.FaseNr][T.HuidigeLaag]);
 }
 
-double TriLineaireVeerTak(double AbsU, double K1, double K2, double K3, double SigmaA, double Sigma0,
+double TriLineaireVeerTak(const TRekeninvoer& Invoer, double AbsU, double K1, double K2, double K3, double SigmaA, double Sigma0,
                           double SigmaP) {
   const double s = SigmaP - SigmaA;
   const double u0 = Delen(Sigma0 - SigmaA, K1);
-  const double sA = SigmaA + Rekeninvoer.Grondinvoer.TriLineairKnikpuntA * s, uA = Delen(Rekeninvoer.Grondinvoer.TriLineairKnikpuntA * s, K1) - u0;
-  const double sB = SigmaA + Rekeninvoer.Grondinvoer.TriLineairKnikpuntB * s, uB = Delen(Rekeninvoer.Grondinvoer.TriLineairKnikpuntB * s, K2) - u0;
+  const double sA = SigmaA + Invoer.Grondinvoer.TriLineairKnikpuntA * s, uA = Delen(Invoer.Grondinvoer.TriLineairKnikpuntA * s, K1) - u0;
+  const double sB = SigmaA + Invoer.Grondinvoer.TriLineairKnikpuntB * s, uB = Delen(Invoer.Grondinvoer.TriLineairKnikpuntB * s, K2) - u0;
   const double uP = Delen(s, K3) - u0;
   if (AbsU < uB) return sB + (AbsU - uB) * Delen(sB - sA, uB - uA);
   return SigmaP + (AbsU - uP) * Delen(SigmaP - sB, uP - uB);
@@ -70,9 +70,9 @@ void TriLineaireVeer(FaseRekenToestand& T, const TZijdeGegevens& Z, double K1Bov
   K = k1;
   if (passief && !terug && absU <= X) {
     const double s = SigmaP - SigmaA;
-    const double uA = Delen(Rekeninvoer.Grondinvoer.TriLineairKnikpuntA * s, k1) - Delen(Sigma0 - SigmaA, k1);
+    const double uA = Delen(T.Run.Invoer.Grondinvoer.TriLineairKnikpuntA * s, k1) - Delen(Sigma0 - SigmaA, k1);
     if (absU > uA) {
-      const double sigmaK = TriLineaireVeerTak(absU, k1, k2, k3, SigmaA, Sigma0, SigmaP);
+      const double sigmaK = TriLineaireVeerTak(T.Run.Invoer, absU, k1, k2, k3, SigmaA, Sigma0, SigmaP);
       TriSpanning = sigmaK;
       M = 0;
       if (sigmaK > MVorigeFase) {

@@ -54,7 +54,7 @@ void TriLineaireVeer(FaseRekenToestand& T, const TZijdeGegevens& Z, double K1Bov
 
 // The stress of the second or third branch at |u| (secant moduli from the
 // active point; see TriLineaireVeer).
-double TriLineaireVeerTak(double AbsU, double K1, double K2, double K3, double SigmaA, double Sigma0,
+double TriLineaireVeerTak(const TRekeninvoer& Invoer, double AbsU, double K1, double K2, double K3, double SigmaA, double Sigma0,
                           double SigmaP);
 
 // Exchanges two numbers.

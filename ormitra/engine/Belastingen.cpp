@@ -18,18 +18,18 @@ namespace {
 
 // Horizontal stress of a line load Q at distance x on an elastic half-space
 // at depth d, with the factor for the wall's finite length.
-double LijnlastSpanning(double Q, double x, double d) {
+double LijnlastSpanning(const TRekeninvoer& Invoer, double Q, double x, double d) {
   const double r2 = x * x + d * d;
   if (r2 == 0) return 0;  // a load at the wall, at the surface itself
-  const double f = x <= Rekeninvoer.Wand.LengteWand ? 2 - Delen(x, Rekeninvoer.Wand.LengteWand) : 1;
+  const double f = x <= Invoer.Wand.LengteWand ? 2 - Delen(x, Invoer.Wand.LengteWand) : 1;
   return 2 * Q * x * x * d * f / (std::numbers::pi * r2 * r2);
 }
 
 // Spread of a load strip down to depth z, at 45 + phi/2 degrees per layer.
-double GelaagdeSpreiding(const TZijdeGegevens& Z, int p, double z, double zs) {
+double GelaagdeSpreiding(const TRekeninvoer& Invoer, const TZijdeGegevens& Z, int p, double z, double zs) {
   const int n = Z.AantalLagen[p];
   int j = 0;
-  while (j < n && z > LaagBovenkant(Z, p, j + 1)) ++j;
+  while (j < n && z > LaagBovenkant(Z, p, j + 1, Invoer.Wand.LengteWand)) ++j;
   const auto cot = [&](int k) { return Delen(1.0, std::tan((45 + Z.Phi[p][k] / 2) * GraadNaarRad)); };
   double s = (z - zs - Z.LaagDiepte[p][j]) * cot(j);
   for (int k = 0; k < j; ++k) s += (Z.LaagDiepte[p][k + 1] - Z.LaagDiepte[p][k]) * cot(k);
@@ -72,11 +72,11 @@ void BovenbelastingOpDiepte(FaseRekenToestand& T, const TZijdeGegevens& Z) {
   if (d < 0) return;
   double q = 0;
 
-  const TGelijkmatigeBelasting& g = Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting;
+  const TGelijkmatigeBelasting& g = T.Run.Invoer.VlakkeBelastingen.GelijkmatigeBelasting;
   const bool spreiding45 = links ? g.Spreiding45GradenLinks[p] : g.Spreiding45GradenRechts[p];
-  const auto spreiding = [&] { return spreiding45 ? d : GelaagdeSpreiding(Z, p, z, zs); };
+  const auto spreiding = [&] { return spreiding45 ? d : GelaagdeSpreiding(T.Run.Invoer, Z, p, z, zs); };
 
-  if (links ? Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[p] : Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p]) {
+  if (links ? T.Run.Invoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[p] : T.Run.Invoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p]) {
     const double grootte = links ? g.GrootteLinks[p] : g.GrootteRechts[p];
     if (links ? g.SpreidingLinks[p] : g.SpreidingRechts[p]) {
       const double B = links ? g.BreedteLinks[p] : g.BreedteRechts[p];
@@ -86,8 +86,8 @@ void BovenbelastingOpDiepte(FaseRekenToestand& T, const TZijdeGegevens& Z) {
     }
   }
 
-  if (links ? Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p] : Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p]) {
-    const TTrapeziumBelasting& t = Rekeninvoer.VlakkeBelastingen.TrapeziumBelasting;
+  if (links ? T.Run.Invoer.VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p] : T.Run.Invoer.VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p]) {
+    const TTrapeziumBelasting& t = T.Run.Invoer.VlakkeBelastingen.TrapeziumBelasting;
     InvloedsDiepten(T, links ? t.AfstandQ1Links : t.AfstandQ1Rechts, links ? t.AfstandQ2Links : t.AfstandQ2Rechts, Z);
     const double q1 = links ? t.GrootteQ1Links[p] : t.GrootteQ1Rechts[p];
     const double q2 = links ? t.GrootteQ2Links[p] : t.GrootteQ2Rechts[p];
@@ -103,27 +103,27 @@ void BovenbelastingOpDiepte(FaseRekenToestand& T, const TZijdeGegevens& Z) {
     q += qt;
   }
 
-  if (links ? Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigLinks[p] : Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigRechts[p])
-    q += LijnlastSpanning(links ? Rekeninvoer.VlakkeBelastingen.Lijnlast.GrootteLinks[p] : Rekeninvoer.VlakkeBelastingen.Lijnlast.GrootteRechts[p],
-                          links ? Rekeninvoer.VlakkeBelastingen.Lijnlast.AfstandLinks[p] : Rekeninvoer.VlakkeBelastingen.Lijnlast.AfstandRechts[p], d);
+  if (links ? T.Run.Invoer.VlakkeBelastingen.LijnlastAanwezigLinks[p] : T.Run.Invoer.VlakkeBelastingen.LijnlastAanwezigRechts[p])
+    q += LijnlastSpanning(T.Run.Invoer, links ? T.Run.Invoer.VlakkeBelastingen.Lijnlast.GrootteLinks[p] : T.Run.Invoer.VlakkeBelastingen.Lijnlast.GrootteRechts[p],
+                          links ? T.Run.Invoer.VlakkeBelastingen.Lijnlast.AfstandLinks[p] : T.Run.Invoer.VlakkeBelastingen.Lijnlast.AfstandRechts[p], d);
 
-  if (links ? Rekeninvoer.VlakkeBelastingen.PuntlastAanwezigLinks[p] : Rekeninvoer.VlakkeBelastingen.PuntlastAanwezigRechts[p]) {
+  if (links ? T.Run.Invoer.VlakkeBelastingen.PuntlastAanwezigLinks[p] : T.Run.Invoer.VlakkeBelastingen.PuntlastAanwezigRechts[p]) {
     // The stress of a point load peaks at the depth of its distance and dies
     // out at 1.5 m below the surface; nothing is added outside that zone.
-    const double Q = links ? Rekeninvoer.VlakkeBelastingen.Puntlast.GrootteLinks[p] : Rekeninvoer.VlakkeBelastingen.Puntlast.GrootteRechts[p];
-    const double x = links ? Rekeninvoer.VlakkeBelastingen.Puntlast.AfstandLinks[p] : Rekeninvoer.VlakkeBelastingen.Puntlast.AfstandRechts[p];
+    const double Q = links ? T.Run.Invoer.VlakkeBelastingen.Puntlast.GrootteLinks[p] : T.Run.Invoer.VlakkeBelastingen.Puntlast.GrootteRechts[p];
+    const double x = links ? T.Run.Invoer.VlakkeBelastingen.Puntlast.AfstandLinks[p] : T.Run.Invoer.VlakkeBelastingen.Puntlast.AfstandRechts[p];
     if (d < 1.5) {
       const double c = 0.0844038 * Delen(Q, x * x);
       if (c >= 1) q += d <= x ? d * (c - 1) / x : (1.5 - d) * (c - 1) / (1.5 - x);
     }
   }
 
-  const TWillekeurigeBovenbelasting& w = Rekeninvoer.VlakkeBelastingen.WillekeurigeBovenbelasting;
+  const TWillekeurigeBovenbelasting& w = T.Run.Invoer.VlakkeBelastingen.WillekeurigeBovenbelasting;
   const int N = std::min(links ? w.AantalLinks[p] : w.AantalRechts[p], MaxWillekeurigePunten);
   if (N > 1) {
     const auto& afstand = links ? w.AfstandLinks[p] : w.AfstandRechts[p];
     const auto& grootte = links ? w.GrootteLinks[p] : w.GrootteRechts[p];
-    int m = links ? Rekeninvoer.VlakkeBelastingen.AantalPuntStappenLinks[p] : Rekeninvoer.VlakkeBelastingen.AantalPuntStappenRechts[p];
+    int m = links ? T.Run.Invoer.VlakkeBelastingen.AantalPuntStappenLinks[p] : T.Run.Invoer.VlakkeBelastingen.AantalPuntStappenRechts[p];
     if (m < 1) m = 100;  // the default number of steps
     for (int i = 1; i < N; ++i) {
       const double a0 = afstand[i], a1 = afstand[i + 1];
@@ -132,18 +132,18 @@ void BovenbelastingOpDiepte(FaseRekenToestand& T, const TZijdeGegevens& Z) {
       for (int k = 1; k <= m; ++k) {
         const double x = a0 + (k - 0.5) * breedte;
         const double qx = grootte[i] + (grootte[i + 1] - grootte[i]) * (x - a0) / (a1 - a0);
-        q += LijnlastSpanning(breedte * qx, x, d);
+        q += LijnlastSpanning(T.Run.Invoer, breedte * qx, x, d);
       }
     }
   }
 
-  if (Rekeninvoer.Rekenopties.ExtraGrondspanningen) {
+  if (T.Run.Invoer.Rekenopties.ExtraGrondspanningen) {
     // Linear over the row between its top and bottom values, as the moduli.
     const int k = T.HuidigeLaag;
     q += VeerModulusInterpolatie(T, Z, Z.ExtraGrondspanningBoven[p][k], Z.ExtraGrondspanningOnder[p][k]);
   }
 
-  if (Rekeninvoer.Rekenopties.EnkelePaal) q *= Rekeninvoer.Wand.DamwandEig.BreedteSectie[1];
+  if (T.Run.Invoer.Rekenopties.EnkelePaal) q *= T.Run.Invoer.Wand.DamwandEig.BreedteSectie[1];
   T.Bovenbelasting = q;
 }
 
@@ -151,7 +151,7 @@ void WandbelastingKnopen(FaseRekenToestand& T, bool& Fout) {
   Fout = false;
   T.WandlastKnoop.Vullen(0);
   const int p = T.FaseNr;
-  const TWillekeurigeBelastingWand& w = Rekeninvoer.WillekeurigeBelastingWand;
+  const TWillekeurigeBelastingWand& w = T.Run.Invoer.WillekeurigeBelastingWand;
   const int aantal = std::min(w.Aantal[p], MaxWandlastPunten);
   const int n = T.Run.Toestand.AantalKnopen[T.Run.Toestand.LengteVariant];
   const MOOT& diepte = T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant];

@@ -37,7 +37,7 @@ void Voortgang(const std::string& regel) { platform::Haak().VoortgangRegel(regel
 template <class F>
 void ElkeRij(TRekenrun& Run, int p, F f) {
   for (Zijde zijde : {Zijde::Rechts, Zijde::Links}) {
-    const TZijdeGegevens Z = ZijdeGegevens(zijde);
+    const TZijdeGegevens Z = ZijdeGegevens(Run.Invoer, zijde);
     TGrondsterkte& b = Z.Links ? Run.PhiC.Links : Run.PhiC.Rechts;
     for (int l = 0; l <= std::clamp(Z.AantalLagen[p], 0, MaxLaagRij); ++l) f(Z, b, l);
   }
@@ -66,9 +66,9 @@ struct TPhiCAfloop {
 // where it computes them. True when they could not be computed.
 bool LabdasNaSterkte(TRekenrun& Run) {
   bool fout = false;
-  if (Rekeninvoer.Rekenopties.GekniktMaaiveld)
+  if (Run.Invoer.Rekenopties.GekniktMaaiveld)
     CulmannLabdasAlleFasen(Run, fout);
-  else if (Rekeninvoer.Rekenopties.HellendeWandMaaiveld || Rekeninvoer.Rekenopties.LabdasDoorProgramma)
+  else if (Run.Invoer.Rekenopties.HellendeWandMaaiveld || Run.Invoer.Rekenopties.LabdasDoorProgramma)
     LabdasAlleFasen(Run, fout);
   return fout;
 }
@@ -142,7 +142,7 @@ TPhiCProef PhiCProef(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen, const TF
   const TPadEinde beginPas = PadRekenen(Run, FaseNr, FaseRekenToestand::TPad::Stil, true);
   const TGrensProbleem& P = beginPas.Probleem;
   if (TFaseEinde{beginPas.Reden}.Gestopt() || !P.Verzameld || !GrensevenwichtHaalbaar(P)) return TPhiCProef::Grond;
-  if (Rekeninvoer.Wand.DamwandGekozen) return TPhiCProef::Staat;
+  if (Run.Invoer.Wand.DamwandGekozen) return TPhiCProef::Staat;
   start();
   const TFaseEinde staat = BouwfaseRekenen(Run, FaseNr);
   switch (staat.Reden) {
@@ -221,7 +221,7 @@ void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
 // reduction follows) never reaches it: its stop says so, so that no one
 // looks for the factor.
 std::string ZonderPhiC(TRekenrun& Run) {
-  const auto& o = Rekeninvoer.Rekenopties;
+  const auto& o = Run.Invoer.Rekenopties;
   const bool ervoor = o.KlassiekeCoefficienten || Run.Pass.Toestand.PassZonderFactoren;
   return Run.Opties.PhiCReductie && ervoor && !o.ProbabilistischeBerekening ? std::string(" ").append(GetString(7797)) : std::string();
 }
@@ -231,7 +231,7 @@ std::string ZonderPhiC(TRekenrun& Run) {
 TFaseEinde GrensStop(TRekenrun& Run, int FaseNr, const TGrensProbleem& P) {
   const TFaseEinde einde{TFaseReden::GeenGrensevenwicht};
   if (Run.Toestand.PhiCReductieBezig) return einde;
-  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
+  if (Run.Invoer.Rekenopties.ProbabilistischeBerekening) {
     Run.Toestand.EvenwichtGevonden = false;
     return einde;
   }
@@ -288,7 +288,7 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   // is known to exist, and the stop says that instead.
   const TFaseEinde einde{TFaseReden::Stelsel};
   if (Run.Toestand.PhiCReductieBezig) return einde;
-  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
+  if (Run.Invoer.Rekenopties.ProbabilistischeBerekening) {
     Run.Toestand.EvenwichtGevonden = false;
   } else if (const std::string anker = OorzaakVoorspanning(Run, FaseNr); !anker.empty()) {
     BouwfaseMisluktOorzaak(Run, FaseNr, anker + ZonderPhiC(Run));
@@ -303,7 +303,7 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
 TFaseEinde BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
   // Kept in the run before the steps after the phase, whose report reads it.
   const TFaseEinde einde = Run.FaseEinde = BouwfaseRekenen(Run, FaseNr, &Run.GrensProbleem);
-  const bool prob = Rekeninvoer.Rekenopties.ProbabilistischeBerekening;
+  const bool prob = Run.Invoer.Rekenopties.ProbabilistischeBerekening;
   if (einde.Gestopt()) {
     // A probabilistic run meets failing phases on its way to the design
     // point and judges them itself.
@@ -332,17 +332,17 @@ TFaseEinde BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) 
 }
 
 bool PhiCNaFase(TRekenrun& Run, int FaseNr) {
-  if (FaseNr != Rekeninvoer.AantalBouwfasen || !Run.Opties.PhiCReductie || Rekeninvoer.Rekenopties.ProbabilistischeBerekening) return false;
-  return Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (Run.Pass.Toestand.PassZonderFactoren && Run.Toestand.FaseRapporteren);
+  if (FaseNr != Run.Invoer.AantalBouwfasen || !Run.Opties.PhiCReductie || Run.Invoer.Rekenopties.ProbabilistischeBerekening) return false;
+  return Run.Invoer.Rekenopties.KlassiekeCoefficienten || (Run.Pass.Toestand.PassZonderFactoren && Run.Toestand.FaseRapporteren);
 }
 
 bool PhiCSluitRapport(TRekenrun& Run) { return LaatsteLengte(Run) && !Run.Pass.Toestand.PassZonderFactoren; }
 
 bool AnkerschotKranzNaFase(TRekenrun& Run, int FaseNr, const TFaseStappen& Stappen) {
-  const bool ankers = Rekeninvoer.Verankering.AantalAnkersLinks[FaseNr] > 0 || Rekeninvoer.Verankering.AantalAnkersRechts[FaseNr] > 0;
-  const bool ankerschot = Rekeninvoer.Verankering.AnkerschotAanwezigRechts || Rekeninvoer.Verankering.AnkerschotAanwezigLinks;
-  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.InvloedVerhang || !ankers || !ankerschot || !Run.Opties.AnkerschotBerekenen) return false;
-  const bool kranz = Rekeninvoer.Rekenopties.KlassiekeCoefficienten || (!Run.Pass.Toestand.PassZonderFactoren && Run.Toestand.FaseRapporteren);
+  const bool ankers = Run.Invoer.Verankering.AantalAnkersLinks[FaseNr] > 0 || Run.Invoer.Verankering.AantalAnkersRechts[FaseNr] > 0;
+  const bool ankerschot = Run.Invoer.Verankering.AnkerschotAanwezigRechts || Run.Invoer.Verankering.AnkerschotAanwezigLinks;
+  if (Run.Invoer.Rekenopties.ProbabilistischeBerekening || Run.Invoer.Rekenopties.InvloedVerhang || !ankers || !ankerschot || !Run.Opties.AnkerschotBerekenen) return false;
+  const bool kranz = Run.Invoer.Rekenopties.KlassiekeCoefficienten || (!Run.Pass.Toestand.PassZonderFactoren && Run.Toestand.FaseRapporteren);
   return kranz && Stappen.AnkerschotKranzAanwezig();
 }
 

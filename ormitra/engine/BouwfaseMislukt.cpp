@@ -29,10 +29,10 @@ void SchrijvenStopBlok(TRekenrun& Run, StopBlok Blok, int FaseNr) {
   if (!Run.Rapport.Afgesloten && !Run.Rapport.Stil) platform::Haak().Piepen(platform::PiepSoort::Fout);
   std::string oorzaak;
   if (Blok == StopBlok::Zwevend) {
-    const bool rechts = Rekeninvoer.Peilen.MaaiveldRechts[FaseNr] >= Rekeninvoer.Wand.LengteWand;
+    const bool rechts = Run.Invoer.Peilen.MaaiveldRechts[FaseNr] >= Run.Invoer.Wand.LengteWand;
     oorzaak = TekstMet(6768, {ResourceLocalizer::GetString(rechts ? 6782 : 6781),
-                              Meters(rechts ? Rekeninvoer.Peilen.MaaiveldRechts[FaseNr] : Rekeninvoer.Peilen.MaaiveldLinks[FaseNr]),
-                              Meters(Rekeninvoer.Wand.LengteWand)});
+                              Meters(rechts ? Run.Invoer.Peilen.MaaiveldRechts[FaseNr] : Run.Invoer.Peilen.MaaiveldLinks[FaseNr]),
+                              Meters(Run.Invoer.Wand.LengteWand)});
   } else if (Blok == StopBlok::Divergentie) {
     oorzaak = OorzaakGeenEvenwicht(Run, FaseNr);
   } else {
@@ -61,8 +61,8 @@ void BouwfaseMislukt(TRekenrun& Run, int FaseNr, TFaseReden Reden) {
 }
 
 std::string LatereFasenNietBerekend(TRekenrun& Run, int FaseNr) {
-  const int laatste = std::clamp(Rekeninvoer.AantalBouwfasen, 0, MaxBouwfasen);
-  if (FaseNr < 1 || FaseNr >= laatste || Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Run.Toestand.PhiCReductieBezig) return {};
+  const int laatste = std::clamp(Run.Invoer.AantalBouwfasen, 0, MaxBouwfasen);
+  if (FaseNr < 1 || FaseNr >= laatste || Run.Invoer.Rekenopties.ProbabilistischeBerekening || Run.Toestand.PhiCReductieBezig) return {};
   const std::string fase = std::to_string(FaseNr), volgende = std::to_string(FaseNr + 1);
   if (FaseNr + 1 == laatste) return TekstMet(7811, {volgende, fase});
   return TekstMet(7810, {volgende, std::to_string(laatste), fase});
@@ -85,7 +85,7 @@ void BouwfaseMisluktOorzaak(TRekenrun& Run, int FaseNr, const std::string& Oorza
   Regel(CourierRun(14, true, KleurRood) + RapportTekst(844) + std::to_string(FaseNr));
   Regel(alinea);
   Regel(CourierRun(12, true, KleurRood) + RapportTekst(915));
-  Regel(CourierRun(10, false, KleurRood) + RapportTekst(Rekeninvoer.Wand.DamwandGekozen ? 919 : 2050));
+  Regel(CourierRun(10, false, KleurRood) + RapportTekst(Run.Invoer.Wand.DamwandGekozen ? 919 : 2050));
   SchrijvenStopMelding(Run, FaseNr, oorzaak);
   if (!Run.Rapport.Stil) platform::Haak().Piepen(platform::PiepSoort::Fout);
 
@@ -95,7 +95,7 @@ void BouwfaseMisluktOorzaak(TRekenrun& Run, int FaseNr, const std::string& Oorza
 
 void ControleNaFase(TRekenrun& Run) {
   TNietVoldoende& nv = Run.Toestand.NietVoldoende;
-  const bool klassiek = Rekeninvoer.Rekenopties.KlassiekeCoefficienten;
+  const bool klassiek = Run.Invoer.Rekenopties.KlassiekeCoefficienten;
   const struct {
     const FaseVlag& vlag;
     int klassiek, eurocode;
@@ -109,7 +109,7 @@ void ControleNaFase(TRekenrun& Run) {
   if (nv.WaarschuwingenGestopt) return;
   // Without a window no one answers: every warning is told, none asks.
   const bool vragen = platform::Haak().VragenMogelijk();
-  for (int i = 1; i <= std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen); ++i)
+  for (int i = 1; i <= std::min(Run.Invoer.AantalBouwfasen, MaxBouwfasen); ++i)
     for (const auto& c : controles) {
       if (!c.vlag[i]) continue;
       platform::Haak().Piepen(platform::PiepSoort::Uitroep);

@@ -182,7 +182,7 @@ TFaseReden ConvexePassen(FaseRekenToestand& T, int n, int normaalKnoop, int Pass
     if (!(verplaatsing <= wegGelopen)) return TFaseReden::Verloren;
     // An anchor yields from the second pass on, as in the iteration.
     if ((pas > 1 || !VanBegin) && residu <= 1) return aanvaard();
-    const bool verder = verplaatsing > vorigeVerplaatsing && verplaatsing > Rekeninvoer.Wand.LengteWand;
+    const bool verder = verplaatsing > vorigeVerplaatsing && verplaatsing > T.Run.Invoer.Wand.LengteWand;
     lopend = verder && std::fabs(residu - vorigResidu) <= 1e-6 * residu ? lopend + 1 : 0;
     if (lopend >= wegLopend) return TFaseReden::Verloren;
     vorigResidu = residu;
@@ -214,7 +214,7 @@ TFaseReden ConvexeToestandRekenen(TRekenrun& Run, int FaseNr) {
   for (;;) {
     const TFaseReden uit = ConvexePassen(T, n, normaalKnoop, MaxPassen, true);
     if (uit != TFaseReden::Evenwicht) return uit;
-    if (Rekeninvoer.Wand.DamwandGekozen) {
+    if (Run.Invoer.Wand.DamwandGekozen) {
       AnkerKrachten(T, false);
       return TFaseReden::Evenwicht;
     }

@@ -19,13 +19,13 @@ namespace {
 
 // The surface level at the wall of phase p on one side: the first bend point
 // of its surface.
-void MaaiveldBijWand(int p, bool links) {
-  if ((links ? Rekeninvoer.Peilen.AantalKnikpuntenLinks : Rekeninvoer.Peilen.AantalKnikpuntenRechts)[p] > 0)
-    (links ? Rekeninvoer.Peilen.MaaiveldLinks : Rekeninvoer.Peilen.MaaiveldRechts)[p] = (links ? Rekeninvoer.Peilen.GekniktMaaiveldYLinks : Rekeninvoer.Peilen.GekniktMaaiveldYRechts)[p][1];
+void MaaiveldBijWand(TRekeninvoer& Invoer, int p, bool links) {
+  if ((links ? Invoer.Peilen.AantalKnikpuntenLinks : Invoer.Peilen.AantalKnikpuntenRechts)[p] > 0)
+    (links ? Invoer.Peilen.MaaiveldLinks : Invoer.Peilen.MaaiveldRechts)[p] = (links ? Invoer.Peilen.GekniktMaaiveldYLinks : Invoer.Peilen.GekniktMaaiveldYRechts)[p][1];
 }
 
 void ZijdeAnalyseren(TRekenrun& Run, int p, Zijde zijde) {
-  MaaiveldBijWand(p, zijde == Zijde::Links);
+  MaaiveldBijWand(Run.Invoer, p, zijde == Zijde::Links);
   if (Run.Opties.Culmann.KnikInGlijvlakken)
     CulmannGeknikt(Run, p, zijde, Run.Culmann.Geslaagd);
   else
@@ -52,8 +52,8 @@ constexpr TGrondKolommen KolommenRechts{&TGrondlagen::PhiRechts, &TGrondlagen::D
                                         &TPassFactoren::FactorPhiRechts, &TPassFactoren::FactorCohesieRechts,
                                         &TPassFactoren::FactorGewichtRechts, &TGrondlagen::AantalLagenRechts};
 
-void GrondZetten(const TPassFactoren& F, int p, bool MetFactoren, int s, const TGrondlagen& B, const TGrondKolommen& k) {
-  TGrondlagen& G = Rekeninvoer.Grondlagen;
+void GrondZetten(TRekeninvoer& Invoer, const TPassFactoren& F, int p, bool MetFactoren, int s, const TGrondlagen& B, const TGrondKolommen& k) {
+  TGrondlagen& G = Invoer.Grondlagen;
   const int n = std::clamp((G.*k.AantalLagen)[p], 0, MaxLaagRij);
   // Read every value first: the saved record may share storage with the live one.
   std::array<std::array<double, 6>, MaxLaagRij + 1> rij{};
@@ -91,10 +91,10 @@ void GrondZetten(const TPassFactoren& F, int p, bool MetFactoren, int s, const T
 
 }  // namespace
 
-void MaaiveldenBijWand() {
-  const int fasen = std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen);
+void MaaiveldenBijWand(TRekenrun& Run) {
+  const int fasen = std::min(Run.Invoer.AantalBouwfasen, MaxBouwfasen);
   for (int p = 1; p <= fasen; ++p)
-    for (bool links : {false, true}) MaaiveldBijWand(p, links);
+    for (bool links : {false, true}) MaaiveldBijWand(Run.Invoer, p, links);
 }
 
 void CulmannFaseAnalyseren(TRekenrun& Run, int p, bool& Stop) {
@@ -114,7 +114,7 @@ void CulmannLabdasAlleFasen(TRekenrun& Run, bool& Stop) {
   Stop = false;
   Run.Culmann.Geslaagd = true;
   Run.Culmann.WigAantal = 0;
-  const int fasen = std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen);
+  const int fasen = std::min(Run.Invoer.AantalBouwfasen, MaxBouwfasen);
   for (int p = 1; p <= fasen; ++p) {
     CulmannFaseAnalyseren(Run, p, Stop);
     if (Stop) return;
@@ -125,11 +125,11 @@ void CulmannLabdasFase(TRekenrun& Run, int p, bool MetFactoren, bool& Stop, cons
   Stop = false;
   int s = 1;
   if (MetFactoren) {
-    InstellenPartieleFactorenPerFase(Run.Pass.Factoren);
-    if (Rekeninvoer.EurocodeInstellingen.OntwerpMethode == 1 && Run.Pass.Toestand.Combinatie == 2) s = 2;
+    InstellenPartieleFactorenPerFase(Run.Invoer, Run.Pass.Factoren);
+    if (Run.Invoer.EurocodeInstellingen.OntwerpMethode == 1 && Run.Pass.Toestand.Combinatie == 2) s = 2;
   }
-  GrondZetten(Run.Pass.Factoren, p, MetFactoren, s, Bewaard, KolommenLinks);
-  GrondZetten(Run.Pass.Factoren, p, MetFactoren, s, Bewaard, KolommenRechts);
+  GrondZetten(Run.Invoer, Run.Pass.Factoren, p, MetFactoren, s, Bewaard, KolommenLinks);
+  GrondZetten(Run.Invoer, Run.Pass.Factoren, p, MetFactoren, s, Bewaard, KolommenRechts);
   Run.Culmann.Geslaagd = true;
   Run.Culmann.WigAantal = 0;
   CulmannFaseAnalyseren(Run, p, Stop);

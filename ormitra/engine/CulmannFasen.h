@@ -16,7 +16,7 @@ struct TRekenrun;
 // analyses its phases one by one sets them first, or its first phase would
 // be divided at levels no surface has (a level the kinked surface leaves
 // unused, turned from a datum level into a depth).
-void MaaiveldenBijWand();
+void MaaiveldenBijWand(TRekenrun& Run);
 
 // Phase p: seepage, then the right side and, when that succeeded, the left.
 // Stop is set when a side could not be analysed.

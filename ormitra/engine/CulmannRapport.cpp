@@ -46,7 +46,7 @@ bool Tabel(TRekenrun& Run, int FaseNr, int zijde, int Titel) {
     const double a = Actief[L][FaseNr][i], n = Neutraal[L][FaseNr][i], p = Passief[L][FaseNr][i];
     if (!(a > 0 || n > 0 || p > 0)) continue;
     double z = (Diepte[L][FaseNr][i] + Diepte[L][FaseNr][i + 1]) / 2;
-    if (Rekeninvoer.Rekenopties.NiveausTovNAP) z = Rekeninvoer.Wand.BovenkantWandNAP - z;
+    if (Run.Invoer.Rekenopties.NiveausTovNAP) z = Run.Invoer.Wand.BovenkantWandNAP - z;
     const std::uint8_t bits = O.FictieveLabdaHandmatig[L][FaseNr][i];
     const auto hand = [&](int soort) { return (bits & HandmatigBit(zijde, soort)) != 0; };
     handmatig = handmatig || hand(0) || hand(1) || hand(2);
@@ -60,7 +60,7 @@ bool Tabel(TRekenrun& Run, int FaseNr, int zijde, int Titel) {
 }  // namespace
 
 void SchrijvenCulmannGrondgegevens(TRekenrun& Run, int FaseNr, void (*PassKop)(TRekenrun& Run, int FaseNr)) {
-  if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten && PassKop != nullptr) PassKop(Run, FaseNr);
+  if (!Run.Invoer.Rekenopties.KlassiekeCoefficienten && PassKop != nullptr) PassKop(Run, FaseNr);
   SchrijvenUitvoerRegel(Run, CourierRun(12, true, KleurBlauw));
   SchrijvenUitvoerRegel(Run, RTFNieuweAlinea() + RapportTekst(846));
   SchrijvenUitvoerRegel(Run, CourierRun(10, true, KleurZwart) + RapportTekst(Run.Opties.Culmann.KnikInGlijvlakken ? 847 : 848));

@@ -24,10 +24,10 @@ void KopierenRijen(std::array<double, MaxRij + 1>& naar, const Tabel& van, int n
 
 void Laden(TRekenrun& Run, TGegevens& g, int p, Zijde zijde) {
   const bool links = zijde == Zijde::Links;
-  const TZijdeGegevens Z = ZijdeGegevens(zijde);
+  const TZijdeGegevens Z = ZijdeGegevens(Run.Invoer, zijde);
   g.p = p;
   g.Links = links;
-  g.L = Rekeninvoer.Wand.LengteWand;
+  g.L = Run.Invoer.Wand.LengteWand;
   g.N = std::clamp(g.Run.Opties.Culmann.AantalGlijvlakken, 5, MaxCulmannStappen);
 
   g.n = std::clamp(Z.AantalLagen[p], 0, MaxLaagRij);
@@ -42,9 +42,9 @@ void Laden(TRekenrun& Run, TGegevens& g, int p, Zijde zijde) {
   KopierenRijen(g.ExtraBoven, Z.ExtraWaterspanningBoven[p], g.n);
   KopierenRijen(g.ExtraOnder, Z.ExtraWaterspanningOnder[p], g.n);
 
-  KnikpuntTabel& KX = links ? Rekeninvoer.Peilen.GekniktMaaiveldXLinks : Rekeninvoer.Peilen.GekniktMaaiveldXRechts;
-  KnikpuntTabel& KY = links ? Rekeninvoer.Peilen.GekniktMaaiveldYLinks : Rekeninvoer.Peilen.GekniktMaaiveldYRechts;
-  const int aantal = std::clamp((links ? Rekeninvoer.Peilen.AantalKnikpuntenLinks : Rekeninvoer.Peilen.AantalKnikpuntenRechts)[p], 0, MaxKnikpunten);
+  KnikpuntTabel& KX = links ? Run.Invoer.Peilen.GekniktMaaiveldXLinks : Run.Invoer.Peilen.GekniktMaaiveldXRechts;
+  KnikpuntTabel& KY = links ? Run.Invoer.Peilen.GekniktMaaiveldYLinks : Run.Invoer.Peilen.GekniktMaaiveldYRechts;
+  const int aantal = std::clamp((links ? Run.Invoer.Peilen.AantalKnikpuntenLinks : Run.Invoer.Peilen.AantalKnikpuntenRechts)[p], 0, MaxKnikpunten);
   if (aantal == 0) {
     // No bend points: a level surface at the side's surface level, so the
     // analysis never reads points that were not entered.
@@ -65,9 +65,9 @@ void Laden(TRekenrun& Run, TGegevens& g, int p, Zijde zijde) {
   g.X[g.nb + 1] = VerstePunt;
   g.Y[g.nb + 1] = g.Y[g.nb];
 
-  const TGekniktMaaiveldLasten& B = Rekeninvoer.GekniktMaaiveldLasten;
-  g.nl = std::clamp((links ? Rekeninvoer.GekniktMaaiveldLasten.AantalLijnlastenLinks : Rekeninvoer.GekniktMaaiveldLasten.AantalLijnlastenRechts)[p], 0, MaxStrooklasten);
-  g.nk = std::clamp((links ? Rekeninvoer.GekniktMaaiveldLasten.AantalBloklastenLinks : Rekeninvoer.GekniktMaaiveldLasten.AantalBloklastenRechts)[p], 0, MaxStrooklasten);
+  const TGekniktMaaiveldLasten& B = Run.Invoer.GekniktMaaiveldLasten;
+  g.nl = std::clamp((links ? Run.Invoer.GekniktMaaiveldLasten.AantalLijnlastenLinks : Run.Invoer.GekniktMaaiveldLasten.AantalLijnlastenRechts)[p], 0, MaxStrooklasten);
+  g.nk = std::clamp((links ? Run.Invoer.GekniktMaaiveldLasten.AantalBloklastenLinks : Run.Invoer.GekniktMaaiveldLasten.AantalBloklastenRechts)[p], 0, MaxStrooklasten);
   for (int l = 1; l <= g.nl; ++l) {
     g.LijnX[l] = (links ? B.LijnAfstandLinks : B.LijnAfstandRechts)[p][l];
     g.LijnQ[l] = (links ? B.LijnGrootteLinks : B.LijnGrootteRechts)[p][l];
@@ -80,7 +80,7 @@ void Laden(TRekenrun& Run, TGegevens& g, int p, Zijde zijde) {
 
   g.GW = Z.Grondwater[p];
   g.Mlev = Z.Maaiveld[p];
-  g.GammaW = Rekeninvoer.Peilen.VolumegewichtWater;
+  g.GammaW = Run.Invoer.Peilen.VolumegewichtWater;
   g.h = 1;
   g.Foc = 1;
 }
@@ -223,7 +223,7 @@ double SchijfKracht(bool Actief, const THoek& hoek, double tanPhi, double sinDel
 }
 
 void WigOpslaan(const TGegevens& g, bool Actief, double x1, double y1, double x2, double y2) {
-  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening && !g.Run.Toestand.CulmannGeometrieBewaren) return;
+  if (g.Run.Invoer.Rekenopties.ProbabilistischeBerekening && !g.Run.Toestand.CulmannGeometrieBewaren) return;
   int& aantal = g.Run.Culmann.WigAantal;
   if (aantal < MaxCulmannWiggen) ++aantal;
   TCulmannWig& wig = g.Run.Opslagen.CulmannWiggen[g.Run.Toestand.LengteVariant][g.p][aantal];

@@ -31,29 +31,29 @@ struct TPaalKnoop {
 // The rows a node is processed for, in ascending order: every row whose
 // range holds it (both rows at a boundary), or the last row below its top.
 template <class Functie>
-void RijenVanKnoop(const TZijdeGegevens& Z, const TPaalKnoop& k, Functie f) {
+void RijenVanKnoop(const TRekeninvoer& Invoer, const TZijdeGegevens& Z, const TPaalKnoop& k, Functie f) {
   const int N = std::min(Z.AantalLagen[k.p], MaxLaagRij);
   const auto& t = Z.LaagDiepte[k.p];
   if (k.z <= t[N]) {
     for (int l = 0; l < N; ++l)
       if (t[l] <= k.z && k.z <= t[l + 1]) f(l, false);
-  } else if (Rekeninvoer.Wand.LengteWand - t[N] > 0) {
+  } else if (Invoer.Wand.LengteWand - t[N] > 0) {
     f(N, true);
   }
 }
 
 // Straight line over row l from its top value to its bottom value at z.
-double LangsRij(const TZijdeGegevens& Z, int p, int l, bool laatste, double z, double boven, double onder) {
+double LangsRij(const TRekeninvoer& Invoer, const TZijdeGegevens& Z, int p, int l, bool laatste, double z, double boven, double onder) {
   const double t0 = Z.LaagDiepte[p][l];
-  const double t1 = laatste ? Rekeninvoer.Wand.LengteWand : Z.LaagDiepte[p][l + 1];
+  const double t1 = laatste ? Invoer.Wand.LengteWand : Z.LaagDiepte[p][l + 1];
   if (t1 == t0) return boven;
   return boven + (onder - boven) * (z - t0) / (t1 - t0);
 }
 
-void SchelpfactorenHandmatig(const TZijdeGegevens& Z, const TPaalKnoop& k, int l, bool laatste, MOOT& sterkte,
+void SchelpfactorenHandmatig(const TRekeninvoer& Invoer, const TZijdeGegevens& Z, const TPaalKnoop& k, int l, bool laatste, MOOT& sterkte,
                              MOOT& stijfheid) {
   sterkte[k.c] = Z.Schelpfactor1[k.p][l] * k.W;
-  stijfheid[k.c] = LangsRij(Z, k.p, l, laatste, k.z, Z.Schelpfactor2[k.p][l], Z.Schelpfactor3[k.p][l]) * k.W;
+  stijfheid[k.c] = LangsRij(Invoer, Z, k.p, l, laatste, k.z, Z.Schelpfactor2[k.p][l], Z.Schelpfactor3[k.p][l]) * k.W;
 }
 
 void SterkteBrinchHansen(TRekenrun& Run, const TZijdeGegevens& Z, const TPaalKnoop& k, int l, MOOT& sterkte, MOOT& cohesie) {
@@ -64,43 +64,43 @@ void SterkteBrinchHansen(TRekenrun& Run, const TZijdeGegevens& Z, const TPaalKno
   TLabdaWaarden w = LezenLabdas(Z, k.p, l);
   bool fout = false;
   std::string melding;
-  BerekenenLabdasLaag(RekenkaderRun(Run), k.p, l, Z, Z.HellingTeken * Rekeninvoer.Wand.HellingWand,
+  BerekenenLabdasLaag(RekenkaderRun(Run), k.p, l, Z, Z.HellingTeken * Run.Invoer.Wand.HellingWand,
                       OverconsolidatieFactor(Z, k.p, l), w, fout, melding);
-  if (Rekeninvoer.Rekenopties.LabdasDoorProgramma) SchrijvenLabdas(Z, k.p, l, w);
+  if (Run.Invoer.Rekenopties.LabdasDoorProgramma) SchrijvenLabdas(Z, k.p, l, w);
   sterkte[k.c] = (w.Kp == 0 ? 1.0 : std::max(1.0, Kq / w.Kp)) * k.W;
   cohesie[k.c] = (Z.Cohesie[k.p][l] == 0 ? 1.0 : std::max(1.0, Kc / (2 * platform::Wortel(Kq)))) * k.W;
 }
 
-void StijfheidMenard(const TZijdeGegevens& Z, const TPaalKnoop& k, int l, bool laatste, MOOT& stijfheid) {
+void StijfheidMenard(const TRekeninvoer& Invoer, const TZijdeGegevens& Z, const TPaalKnoop& k, int l, bool laatste, MOOT& stijfheid) {
   const int zijde = Z.Links ? 1 : 2;
-  const auto par = [&](int rand, int soort) { return Rekeninvoer.Grondlagen.MenardParameters[rand][zijde][soort][k.p][l]; };
-  const double Em = LangsRij(Z, k.p, l, laatste, k.z, par(1, 1), par(2, 1));
-  const double alfa = LangsRij(Z, k.p, l, laatste, k.z, par(1, 2), par(2, 2));
+  const auto par = [&](int rand, int soort) { return Invoer.Grondlagen.MenardParameters[rand][zijde][soort][k.p][l]; };
+  const double Em = LangsRij(Invoer, Z, k.p, l, laatste, k.z, par(1, 1), par(2, 1));
+  const double alfa = LangsRij(Invoer, Z, k.p, l, laatste, k.z, par(1, 2), par(2, 2));
   const double modulus =
-      LangsRij(Z, k.p, l, laatste, k.z, Z.VeerstijfheidBoven[k.p][l], Z.VeerstijfheidOnder[k.p][l]);
+      LangsRij(Invoer, Z, k.p, l, laatste, k.z, Z.VeerstijfheidBoven[k.p][l], Z.VeerstijfheidOnder[k.p][l]);
   const double kM = MenardModulus(Em, alfa, 0.5 * k.B, 0.3);
   stijfheid[k.c] = std::max(1.0, Delen(kM, modulus)) * k.W;
 }
 
 void ZijdeVerwerken(TRekenrun& Run, Zijde zijde, int p) {
-  const TZijdeGegevens Z = ZijdeGegevens(zijde);
+  const TZijdeGegevens Z = ZijdeGegevens(Run.Invoer, zijde);
   const bool links = Z.Links;
   MOOT& sterkte = links ? GrondResultaten.SchelpfactorSterkteLinks : GrondResultaten.SchelpfactorSterkteRechts;
   MOOT& cohesie = links ? GrondResultaten.SchelpfactorCohesieLinks : GrondResultaten.SchelpfactorCohesieRechts;
   MOOT& stijfheid = links ? GrondResultaten.SchelpfactorStijfheidLinks : GrondResultaten.SchelpfactorStijfheidRechts;
-  const bool handmatig = links ? Rekeninvoer.Grondlagen.HandmatigeSchelpfactorLinks : Rekeninvoer.Grondlagen.HandmatigeSchelpfactorRechts;
+  const bool handmatig = links ? Run.Invoer.Grondlagen.HandmatigeSchelpfactorLinks : Run.Invoer.Grondlagen.HandmatigeSchelpfactorRechts;
   const int n = Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant];
   for (int c = 1; c <= n; ++c) {
-    TPaalKnoop k{p, c, Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant][c], 0, 0, Rekeninvoer.Wand.DamwandEig.BreedteSectie[1]};
+    TPaalKnoop k{p, c, Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant][c], 0, 0, Run.Invoer.Wand.DamwandEig.BreedteSectie[1]};
     k.D = k.z - Z.Maaiveld[p];
     if (k.D < 0) continue;
     if (handmatig) {
-      RijenVanKnoop(Z, k, [&](int l, bool laatste) { SchelpfactorenHandmatig(Z, k, l, laatste, sterkte, stijfheid); });
+      RijenVanKnoop(Run.Invoer, Z, k, [&](int l, bool laatste) { SchelpfactorenHandmatig(Run.Invoer, Z, k, l, laatste, sterkte, stijfheid); });
       continue;
     }
     k.B = PaalBreedteOpDiepte(Run, c);
-    RijenVanKnoop(Z, k, [&](int l, bool) { SterkteBrinchHansen(Run, Z, k, l, sterkte, cohesie); });
-    RijenVanKnoop(Z, k, [&](int l, bool laatste) { StijfheidMenard(Z, k, l, laatste, stijfheid); });
+    RijenVanKnoop(Run.Invoer, Z, k, [&](int l, bool) { SterkteBrinchHansen(Run, Z, k, l, sterkte, cohesie); });
+    RijenVanKnoop(Run.Invoer, Z, k, [&](int l, bool laatste) { StijfheidMenard(Run.Invoer, Z, k, l, laatste, stijfheid); });
   }
 }
 
@@ -130,11 +130,12 @@ double MenardModulus(double Em, double Alfa, double R, double R0) {
 }
 
 double PaalBreedteOpDiepte(TRekenrun& Run, int c) {
+  const TRekeninvoer& Invoer = Run.Invoer;
   const double z = Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant][c];
   double som = 0;
-  for (int s = 1; s <= std::clamp(Rekeninvoer.Wand.AantalSecties, 0, MaxSecties); ++s) {
-    som += Rekeninvoer.Wand.DamwandEig.LengteSectie[s];
-    if (som >= z) return Rekeninvoer.Wand.DamwandEig.BreedteSectie[s];
+  for (int s = 1; s <= std::clamp(Invoer.Wand.AantalSecties, 0, MaxSecties); ++s) {
+    som += Invoer.Wand.DamwandEig.LengteSectie[s];
+    if (som >= z) return Invoer.Wand.DamwandEig.BreedteSectie[s];
   }
   return 1.0;
 }
@@ -145,8 +146,8 @@ void EnkelePaalBrinchHansen(TRekenrun& Run) {
     g.SchelpfactorSterkteLinks[c] = g.SchelpfactorSterkteRechts[c] = 1;
     g.SchelpfactorStijfheidLinks[c] = g.SchelpfactorStijfheidRechts[c] = 1;
   }
-  if (!Rekeninvoer.Rekenopties.EnkelePaal) return;
-  const int fasen = Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen || Rekeninvoer.AantalBouwfasen == 1 ? 1 : std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen);
+  if (!Run.Invoer.Rekenopties.EnkelePaal) return;
+  const int fasen = Run.Invoer.Rekenopties.GrondConstantAlleBouwfasen || Run.Invoer.AantalBouwfasen == 1 ? 1 : std::min(Run.Invoer.AantalBouwfasen, MaxBouwfasen);
   for (int p = 1; p <= fasen; ++p) {
     ZijdeVerwerken(Run, Zijde::Links, p);
     ZijdeVerwerken(Run, Zijde::Rechts, p);

@@ -86,7 +86,7 @@ TEvenwichtsToets::TOordeel TEvenwichtsToets::Beoordelen(FaseRekenToestand& T, in
   o.Schaal = std::max({belasting, GrootsteSteunKracht(T, n), KleinsteSchaal});
   o.Knoop = grootste / (KnoopAandeel * o.Schaal);
   o.Kracht = std::fabs(kracht) / (BalansAandeel * o.Schaal);
-  const double arm = std::max(z, Rekeninvoer.Wand.LengteWand);
+  const double arm = std::max(z, T.Run.Invoer.Wand.LengteWand);
   o.Moment = std::fabs(moment) / (BalansAandeel * o.Schaal * std::max(arm, 1.0));
   // A state with a displacement or moment that is not a number balances
   // nothing.

@@ -91,8 +91,8 @@ void FaseBeginToestand(FaseRekenToestand& T) {
   if (T.Run.Toestand.MootIndelingOpnieuw) Vullen(T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant], 0, laatste, 0.0);
   // The probabilistic run starts each evaluation from the displacements of
   // the one before.
-  if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) Vullen(K.Knopen.VerplaatsingMoot, 0, laatste, 0.0);
-  if (!Rekeninvoer.Wand.DamwandGekozen) {
+  if (!T.Run.Invoer.Rekenopties.ProbabilistischeBerekening) Vullen(K.Knopen.VerplaatsingMoot, 0, laatste, 0.0);
+  if (!T.Run.Invoer.Wand.DamwandGekozen) {
     Vullen(T.Run.Pass.Diepwand.GescheurdLinks, 0, laatste, false);
     Vullen(T.Run.Pass.Diepwand.GescheurdRechts, 0, laatste, false);
     // The compression zone the stress of an uncracked node is measured
@@ -286,9 +286,9 @@ void TFaseEindToestand::BewarenVoorHerberekening(TRekenrun& Run, int FaseNr) {
   // model again, perhaps with more nodes than it has now.
   const int p = std::clamp(FaseNr, 1, MaxBouwfasen);
   const bool begin = p == 1 || p == Run.Opties.FaseProbabilistisch;
-  const bool nieuwModel = begin || Rekeninvoer.Wand.LengteKeuze == 2;
+  const bool nieuwModel = begin || Run.Invoer.Wand.LengteKeuze == 2;
   const int n = nieuwModel ? MaxKnoop : std::clamp(Run.Toestand.AantalKnopen[std::clamp(Run.Toestand.LengteVariant, 1, MaxLengten)], 0, MaxKnoop);
-  Nemen(Run, FaseNr, n, begin, !Rekeninvoer.Wand.DamwandGekozen, false);
+  Nemen(Run, FaseNr, n, begin, !Run.Invoer.Wand.DamwandGekozen, false);
 }
 
 void TFaseEindToestand::Nemen(TRekenrun& Run, int FaseNr, int AantalKnopenFase, bool Sequentie, bool Diepwand,

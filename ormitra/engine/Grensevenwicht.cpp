@@ -244,13 +244,13 @@ namespace {
 void WrijvingsmomentenVerzamelen(const TRekenrun& Run, TGrensProbleem& P, int n) {
   const TKnoopstaat& K = Run.Knoop;
   const TFaseKrachten& W = Run.Krachten;
-  P.TweedeOrde = DiepwandMomenten();
-  if (!P.TweedeOrde || !Rekeninvoer.Rekenopties.LabdasDoorProgramma) return;
+  P.TweedeOrde = DiepwandMomenten(Run.Invoer);
+  if (!P.TweedeOrde || !Run.Invoer.Rekenopties.LabdasDoorProgramma) return;
   const int p = P.FaseNr;
   const MOOT& z = Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant];
-  TSectieLoper sectie;
+  TSectieLoper sectie(Run.Invoer);
   for (int i = 1; i <= n - 2; ++i) {
-    const double halveDikte = Rekeninvoer.Wand.DiepwandEig.Dikte[sectie.Stap(z[i])] / 2;
+    const double halveDikte = Run.Invoer.Wand.DiepwandEig.Dikte[sectie.Stap(z[i])] / 2;
     const int c = i + 1;
     TGrensKnoop& k = P.Knopen[c];
     if (K.FaseOngewijzigd) {
@@ -287,7 +287,7 @@ void GrensProbleemVerzamelen(FaseRekenToestand& T, int n) {
   P.Krachten.clear();
   P.Knopen.assign(static_cast<std::size_t>(n + 1), TGrensKnoop{});
   const MOOT& h = T.ElementLengteMoot;
-  const bool paal = Rekeninvoer.Rekenopties.EnkelePaal;
+  const bool paal = T.Run.Invoer.Rekenopties.EnkelePaal;
   double z = T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant][0];
   for (int i = 0; i <= n; ++i) {
     TGrensKnoop& k = P.Knopen[i];
@@ -307,17 +307,17 @@ void GrensProbleemVerzamelen(FaseRekenToestand& T, int n) {
   }
   GrensGewichtenZetten(P);
   WrijvingsmomentenVerzamelen(T.Run, P, n);
-  for (int j = 1; j <= Aantal(Rekeninvoer.HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j) {
+  for (int j = 1; j <= Aantal(T.Run.Invoer.HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j) {
     const int i = std::clamp(T.HorizontaleKrachtKnoop[j], 0, n);
-    P.Knopen[i].Last += Rekeninvoer.HorizontaleKrachten.Grootte[p][j] * WerkendeBreedte(K, i);
+    P.Knopen[i].Last += T.Run.Invoer.HorizontaleKrachten.Grootte[p][j] * WerkendeBreedte(T.Run.Invoer, K, i);
   }
-  for (int i = 0; i < n; ++i) P.Knopen[i].Last += T.WandlastKnoop[i] * WerkendeBreedte(K, i);
-  for (int j = 1; j <= Aantal(Rekeninvoer.Momenten.Aantal[p], MaxMomenten); ++j)
-    P.Moment += Rekeninvoer.Momenten.Grootte[p][j] * WerkendeBreedte(K, std::clamp(T.MomentKnoop[j], 0, n));
+  for (int i = 0; i < n; ++i) P.Knopen[i].Last += T.WandlastKnoop[i] * WerkendeBreedte(T.Run.Invoer, K, i);
+  for (int j = 1; j <= Aantal(T.Run.Invoer.Momenten.Aantal[p], MaxMomenten); ++j)
+    P.Moment += T.Run.Invoer.Momenten.Grootte[p][j] * WerkendeBreedte(T.Run.Invoer, K, std::clamp(T.MomentKnoop[j], 0, n));
 
   using TSoort = TGrensKracht::TSoort;
-  const int nR = Aantal(Rekeninvoer.Verankering.AantalAnkersRechts[p], MaxAnkers);
-  const int nA = nR + Aantal(Rekeninvoer.Verankering.AantalAnkersLinks[p], MaxAnkers);
+  const int nR = Aantal(T.Run.Invoer.Verankering.AantalAnkersRechts[p], MaxAnkers);
+  const int nA = nR + Aantal(T.Run.Invoer.Verankering.AantalAnkersLinks[p], MaxAnkers);
   for (int a = 1; a <= nA; ++a) {
     TGrensKracht k;
     k.Soort = TSoort::Anker;
@@ -334,17 +334,17 @@ void GrensProbleemVerzamelen(FaseRekenToestand& T, int n) {
     k.Knoop = std::clamp(knoop, 0, n);
     P.Krachten.push_back(k);
   };
-  for (int j = 1; j <= Aantal(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j)
+  for (int j = 1; j <= Aantal(T.Run.Invoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j)
     vrij(TSoort::VerendSteunpunt, j, K.VerendSteunpuntKnoop[j]);
-  for (int j = 1; j <= Aantal(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j)
+  for (int j = 1; j <= Aantal(T.Run.Invoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j)
     vrij(TSoort::VastSteunpunt, j, K.VastSteunpuntKnoop[j]);
   // A fixity holds two nodes: a force and a moment, both free.
-  for (int j = 1; j <= Aantal(Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j) {
+  for (int j = 1; j <= Aantal(T.Run.Invoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j) {
     vrij(TSoort::Inklemming, j, K.InklemmingKnoop[j]);
     vrij(TSoort::Inklemming, j, K.InklemmingKnoop[j] + 1);
   }
   // The floor only pushes, each end towards the side it lies on.
-  const int zijde = Rekeninvoer.OnderwaterbetonZijde[p];
+  const int zijde = T.Run.Invoer.OnderwaterbetonZijde[p];
   if (zijde == 1 || zijde == 2)
     for (int knoop : {K.OnderwaterbetonKnoopBoven[p], K.OnderwaterbetonKnoopOnder[p]}) {
       vrij(TSoort::Vloer, 0, knoop);

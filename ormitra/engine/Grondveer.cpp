@@ -60,38 +60,38 @@ struct TZijdeToestand {
 };
 
 // Both sides name their arrays alike, with the side in the name.
-#define ORMITRA_ZIJDETOESTAND(S, links, teken, vloerCode)                                                                   \
-  TZijdeToestand {                                                                                                          \
-    .Links = links, .Teken = teken, .FloorCode = vloerCode,                                                                 \
-    .Actief = K.Knopen.ActieveSpanning##S, .Passief = K.Knopen.PassieveSpanning##S,                                         \
-    .Neutraal = K.Knopen.NeutraleSpanning##S, .Modulus = K.Knopen.Beddingsmodulus##S,                                       \
-    .Nulspanning = K.VeerNulspanning##S, .Verschuiving = K.VeerVerschuiving##S,                                             \
-    .TriSpanning = K.Knopen.TriLineaireSpanning##S, .MaxTriSpanning = K.Knopen.MaxTriLineaireSpanning##S,                   \
-    .Toestand = K.Knopen.GrondToestand##S, .Aanwezig = K.Knopen.GrondAanwezig##S,                                           \
-    .Korreldruk = K.Korreldruk##S##Moot, .Waterdruk = K.Waterdruk##S##Moot,                                                 \
-    .WrijvingActief = &TFaseKrachten::WandwrijvingActief##S, .WrijvingPassief = &TFaseKrachten::WandwrijvingPassief##S,     \
-    .ActiefVorig = K.KnopenVorigeFase.ActieveSpanning##S, .PassiefVorig = K.KnopenVorigeFase.PassieveSpanning##S,           \
-    .NeutraalVorig = K.KnopenVorigeFase.NeutraleSpanning##S, .ModulusVorig = K.KnopenVorigeFase.Beddingsmodulus##S,         \
-    .TriSpanningVorig = K.KnopenVorigeFase.TriLineaireSpanning##S,                                                          \
-    .MaxTriVorig = K.KnopenVorigeFase.MaxTriLineaireSpanning##S,                                                            \
-    .ToestandVorig = K.KnopenVorigeFase.GrondToestand##S, .AanwezigVorig = K.KnopenVorigeFase.GrondAanwezig##S,             \
-    .EffectieveVeer = &FaseRekenToestand::EffectieveVeer##S,                                                                \
-    .VeerlijnSpanning = &FaseRekenToestand::VeerlijnSpanning##S,                                                            \
-    .BegrensdeSpanning = &FaseRekenToestand::BegrensdeSpanning##S,                                                          \
-    .KorrelspanningVerticaal = &FaseRekenToestand::KorrelspanningVerticaal##S,                                              \
-    .ExtraWater = &FaseRekenToestand::ExtraWaterspanning##S,                                                                \
-    .ExtraWaterkracht = &FaseRekenToestand::ExtraWaterkracht##S,                                                            \
-    .TotaleSpanningVorige = &FaseRekenToestand::TotaleSpanning##S##Vorige, .Vast = &FaseRekenToestand::Vast##S,             \
-    .MaxActieveKracht = K.MaxActieveKracht##S, .MaxPassieveKracht = K.MaxPassieveKracht##S,                                 \
-    .MaxNeutraleKracht = K.MaxNeutraleKracht##S, .GemobiliseerdeKracht = K.GemobiliseerdeKracht##S,                         \
-    .Waterkracht = K.Waterkracht##S, .VerticaleKracht = K.VerticaleKracht##S,                                               \
-    .VerticaleKrachtMoot = K.VerticaleKracht##S##Moot, .SchelpSterkte = GrondResultaten.SchelpfactorSterkte##S,             \
-    .SchelpCohesie = GrondResultaten.SchelpfactorCohesie##S, .Handmatig = Rekeninvoer.Grondlagen.HandmatigeSchelpfactor##S, \
-    .Gradient = K.Verhang##S, .FictiefActief = &TRunopslagen::FictieveLabdaActief##S,                                       \
-                                                                                                                            \
-                                                                                                                            \
-    .FictiefNeutraal = &TRunopslagen::FictieveLabdaNeutraal##S, .FictiefPassief = &TRunopslagen::FictieveLabdaPassief##S,   \
-    .CulmannDiepte = &TRunopslagen::CulmannDiepte##S                                                                        \
+#define ORMITRA_ZIJDETOESTAND(S, links, teken, vloerCode)                                                                  \
+  TZijdeToestand {                                                                                                         \
+    .Links = links, .Teken = teken, .FloorCode = vloerCode,                                                                \
+    .Actief = K.Knopen.ActieveSpanning##S, .Passief = K.Knopen.PassieveSpanning##S,                                        \
+    .Neutraal = K.Knopen.NeutraleSpanning##S, .Modulus = K.Knopen.Beddingsmodulus##S,                                      \
+    .Nulspanning = K.VeerNulspanning##S, .Verschuiving = K.VeerVerschuiving##S,                                            \
+    .TriSpanning = K.Knopen.TriLineaireSpanning##S, .MaxTriSpanning = K.Knopen.MaxTriLineaireSpanning##S,                  \
+    .Toestand = K.Knopen.GrondToestand##S, .Aanwezig = K.Knopen.GrondAanwezig##S,                                          \
+    .Korreldruk = K.Korreldruk##S##Moot, .Waterdruk = K.Waterdruk##S##Moot,                                                \
+    .WrijvingActief = &TFaseKrachten::WandwrijvingActief##S, .WrijvingPassief = &TFaseKrachten::WandwrijvingPassief##S,    \
+    .ActiefVorig = K.KnopenVorigeFase.ActieveSpanning##S, .PassiefVorig = K.KnopenVorigeFase.PassieveSpanning##S,          \
+    .NeutraalVorig = K.KnopenVorigeFase.NeutraleSpanning##S, .ModulusVorig = K.KnopenVorigeFase.Beddingsmodulus##S,        \
+    .TriSpanningVorig = K.KnopenVorigeFase.TriLineaireSpanning##S,                                                         \
+    .MaxTriVorig = K.KnopenVorigeFase.MaxTriLineaireSpanning##S,                                                           \
+    .ToestandVorig = K.KnopenVorigeFase.GrondToestand##S, .AanwezigVorig = K.KnopenVorigeFase.GrondAanwezig##S,            \
+    .EffectieveVeer = &FaseRekenToestand::EffectieveVeer##S,                                                               \
+    .VeerlijnSpanning = &FaseRekenToestand::VeerlijnSpanning##S,                                                           \
+    .BegrensdeSpanning = &FaseRekenToestand::BegrensdeSpanning##S,                                                         \
+    .KorrelspanningVerticaal = &FaseRekenToestand::KorrelspanningVerticaal##S,                                             \
+    .ExtraWater = &FaseRekenToestand::ExtraWaterspanning##S,                                                               \
+    .ExtraWaterkracht = &FaseRekenToestand::ExtraWaterkracht##S,                                                           \
+    .TotaleSpanningVorige = &FaseRekenToestand::TotaleSpanning##S##Vorige, .Vast = &FaseRekenToestand::Vast##S,            \
+    .MaxActieveKracht = K.MaxActieveKracht##S, .MaxPassieveKracht = K.MaxPassieveKracht##S,                                \
+    .MaxNeutraleKracht = K.MaxNeutraleKracht##S, .GemobiliseerdeKracht = K.GemobiliseerdeKracht##S,                        \
+    .Waterkracht = K.Waterkracht##S, .VerticaleKracht = K.VerticaleKracht##S,                                              \
+    .VerticaleKrachtMoot = K.VerticaleKracht##S##Moot, .SchelpSterkte = GrondResultaten.SchelpfactorSterkte##S,            \
+    .SchelpCohesie = GrondResultaten.SchelpfactorCohesie##S, .Handmatig = Run.Invoer.Grondlagen.HandmatigeSchelpfactor##S, \
+    .Gradient = K.Verhang##S, .FictiefActief = &TRunopslagen::FictieveLabdaActief##S,                                      \
+                                                                                                                           \
+                                                                                                                           \
+    .FictiefNeutraal = &TRunopslagen::FictieveLabdaNeutraal##S, .FictiefPassief = &TRunopslagen::FictieveLabdaPassief##S,  \
+    .CulmannDiepte = &TRunopslagen::CulmannDiepte##S                                                                       \
   }
 
 TZijdeToestand ZijdeToestand(TRekenrun& Run, bool links) {
@@ -127,13 +127,13 @@ struct TKnoopSpanningen {
 void WaterMetGrond(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToestand& S, int p, double g1,
                    double g2, TKnoopSpanningen& k) {
   const double d = T.KnoopDiepte, gw = Z.Grondwater[p], dw = Z.GrondwaterAfwijking[p];
-  const double gamma = Rekeninvoer.Peilen.VolumegewichtWater;
-  const double b = Rekeninvoer.Wand.DamwandEig.BreedteSectie[SectieOpDiepte(d)];
-  const bool klassiek = Rekeninvoer.Rekenopties.KlassiekeCoefficienten;
+  const double gamma = T.Run.Invoer.Peilen.VolumegewichtWater;
+  const double b = T.Run.Invoer.Wand.DamwandEig.BreedteSectie[SectieOpDiepte(T.Run.Invoer, d)];
+  const bool klassiek = T.Run.Invoer.Rekenopties.KlassiekeCoefficienten;
   const bool doorlatend = Z.DynamischDoorlatend[T.HuidigeLaag];
   const auto water = [&](double x) {
     double u = 0, ud = 0;
-    WaterspanningOpDiepte(RekenkaderRun(g1, g2), p, doorlatend, x, Z.Grondwater, Z.GrondwaterAfwijking, Z.Maaiveld, u, ud);
+    WaterspanningOpDiepte(RekenkaderRun(T.Run.Invoer, g1, g2), p, doorlatend, x, Z.Grondwater, Z.GrondwaterAfwijking, Z.Maaiveld, u, ud);
     return u;
   };
   if (k.vloer) {
@@ -155,7 +155,7 @@ void WaterMetGrond(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeTo
       k.u = (d - gw) * gamma * b;
     }
   } else {
-    const bool verhang = Rekeninvoer.Rekenopties.InvloedVerhang && Rekeninvoer.OnderwaterbetonZijde[p] != 1 && Rekeninvoer.OnderwaterbetonZijde[p] != 2;
+    const bool verhang = T.Run.Invoer.Rekenopties.InvloedVerhang && T.Run.Invoer.OnderwaterbetonZijde[p] != 1 && T.Run.Invoer.OnderwaterbetonZijde[p] != 2;
     k.u = klassiek ? (d > gw ? (d - gw) * gamma : 0) : water(d);
     // The seepage changes the pore pressure by the gradient per metre of the
     // flow path, which begins at the water level or, under open water, at the
@@ -175,7 +175,7 @@ void VerticaleSpanningBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, i
   const double d = T.KnoopDiepte, Sv = Z.Maaiveld[p], hw = k.hw;
   const int L = T.HuidigeLaag;
   const int n = std::clamp(Z.AantalLagen[p], 0, MaxLaagRij);
-  const auto t = [&](int i) { return LaagBovenkant(Z, p, i); };
+  const auto t = [&](int i) { return LaagBovenkant(Z, p, i, T.Run.Invoer.Wand.LengteWand); };
   // Weight of row i between depths a and b: dry above hw, wet below.
   const auto gewicht = [&](int i, double a, double bo) {
     if (bo <= a) return 0.0;
@@ -200,17 +200,17 @@ void VerticaleSpanningBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, i
   }
   if (L > 0 && s < n && d > t(L) && t(L) >= Sv) sv += gewicht(L, t(L), d);
   if (hw < Sv) {
-    if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
+    if (!T.Run.Invoer.Rekenopties.KlassiekeCoefficienten) {
       double u = 0, ud = 0;
-      WaterspanningOpDiepte(RekenkaderRun(g1, g2), p, Z.DynamischDoorlatend[T.HuidigeLaag], Sv, Z.Grondwater,
+      WaterspanningOpDiepte(RekenkaderRun(T.Run.Invoer, g1, g2), p, Z.DynamischDoorlatend[T.HuidigeLaag], Sv, Z.Grondwater,
                             Z.GrondwaterAfwijking, Z.Maaiveld, u, ud);
       sv += u;
     } else {
-      sv += (Sv - hw) * Rekeninvoer.Peilen.VolumegewichtWater;
+      sv += (Sv - hw) * T.Run.Invoer.Peilen.VolumegewichtWater;
     }
   }
   T.Bovenbelasting = 0;
-  if (!Rekeninvoer.Rekenopties.GekniktMaaiveld) BovenbelastingOpDiepte(T, Z);
+  if (!T.Run.Invoer.Rekenopties.GekniktMaaiveld) BovenbelastingOpDiepte(T, Z);
   if (k.vloer && d > k.vloerBoven && d < k.vloerOnder) {
     T.Bovenbelasting = 0;
     sv = 0;
@@ -220,7 +220,7 @@ void VerticaleSpanningBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, i
 // Extra water stress of the node in the initial pass.
 double ExtraWaterspanning(const FaseRekenToestand& T, const TZijdeGegevens& Z, int p, double hw) {
   const double d = T.KnoopDiepte;
-  if (!Rekeninvoer.Rekenopties.ExtraWaterspanningen || hw > d) return 0;
+  if (!T.Run.Invoer.Rekenopties.ExtraWaterspanningen || hw > d) return 0;
   // Linear over the row between its top and bottom values, as the moduli.
   const int L = T.HuidigeLaag;
   return VeerModulusInterpolatie(T, Z, Z.ExtraWaterspanningBoven[p][L], Z.ExtraWaterspanningOnder[p][L]);
@@ -234,7 +234,7 @@ void ReferentieSpanningen(FaseRekenToestand& T, const TZijdeGegevens& Z, const T
   const double Ka = Z.LabdaActief[p][L], K0 = Z.LabdaNeutraal[p][L], Kp = Z.LabdaPassief[p][L];
   const double ca = Z.CohesieTermActief[p][L], cp = Z.CohesieTermPassief[p][L];
   double sa, s0, sp;
-  if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
+  if (T.Run.Invoer.Rekenopties.GekniktMaaiveld) {
     const int v = std::min(T.Run.Toestand.LengteVariant, MaxLengtenCulmann);
     const int m = std::clamp(T.Run.Opties.Culmann.AantalGlijvlakken, 1, MaxCulmannStappen);
     const TRunopslagen& O = T.Run.Opslagen;
@@ -248,7 +248,7 @@ void ReferentieSpanningen(FaseRekenToestand& T, const TZijdeGegevens& Z, const T
     sp = (O.*S.FictiefPassief)[v][p][j] * sv;
     sa = (O.*S.FictiefActief)[v][p][j] * sv;
     s0 = (O.*S.FictiefNeutraal)[v][p][j] * sv;
-  } else if (Rekeninvoer.Rekenopties.EnkelePaal) {
+  } else if (T.Run.Invoer.Rekenopties.EnkelePaal) {
     const double fs = Schelpfactor(S.SchelpSterkte, knoop);
     if (!S.Handmatig) {
       const double fc = Schelpfactor(S.SchelpCohesie, knoop);
@@ -318,7 +318,7 @@ double ElementGrondkracht(
     kracht += (links ? -s : s) * h;
     zijde = std::max(zijde, std::fabs(s * h));
   }
-  const double breedte = Rekeninvoer.Rekenopties.EnkelePaal ? K.WerkendeBreedteMoot[c] : 1.0;
+  const double breedte = T.Run.Invoer.Rekenopties.EnkelePaal ? K.WerkendeBreedteMoot[c] : 1.0;
   if (GrootsteZijde) *GrootsteZijde = zijde * breedte;
   return kracht * breedte;
 }
@@ -379,24 +379,24 @@ void KnoopResultaat(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, do
 
 // Water pressure of a node above the soil of its side: the free water,
 // with the hydrodynamic pressure of an earthquake on the side it acts on.
-double WaterZonderGrond(const TZijdeGegevens& Z, const TZijdeToestand& S, int p, double d, double g1, double g2) {
-  if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
+double WaterZonderGrond(const TRekeninvoer& Invoer, const TZijdeGegevens& Z, const TZijdeToestand& S, int p, double d, double g1, double g2) {
+  if (Invoer.Rekenopties.KlassiekeCoefficienten) {
     const double gw = Z.Grondwater[p];
-    return d > gw ? (d - gw) * Rekeninvoer.Peilen.VolumegewichtWater : 0;
+    return d > gw ? (d - gw) * Invoer.Peilen.VolumegewichtWater : 0;
   }
   double u = 0, ud = 0;
-  WaterspanningOpDiepte(RekenkaderRun(g1, g2), p, Z.DynamischDoorlatend[0], d, Z.Grondwater, Z.GrondwaterAfwijking,
+  WaterspanningOpDiepte(RekenkaderRun(Invoer, g1, g2), p, Z.DynamischDoorlatend[0], d, Z.Grondwater, Z.GrondwaterAfwijking,
                         Z.Maaiveld, u, ud);
-  const bool linksHoger = Rekeninvoer.Peilen.MaaiveldLinks[p] <= Rekeninvoer.Peilen.MaaiveldRechts[p];
+  const bool linksHoger = Invoer.Peilen.MaaiveldLinks[p] <= Invoer.Peilen.MaaiveldRechts[p];
   return u + (S.Links == linksHoger ? 1 : -1) * ud;
 }
 
 // The underwater concrete floor of the phase as this side sees it.
-TKnoopSpanningen VloerVanZijde(const TZijdeToestand& S, int p) {
+TKnoopSpanningen VloerVanZijde(const TRekeninvoer& Invoer, const TZijdeToestand& S, int p) {
   TKnoopSpanningen k;
-  k.vloer = Rekeninvoer.OnderwaterbetonZijde[p] == S.FloorCode;
-  k.vloerBoven = Rekeninvoer.OnderwaterbetonBovenkant[p];
-  k.vloerOnder = Rekeninvoer.OnderwaterbetonOnderkant[p];
+  k.vloer = Invoer.OnderwaterbetonZijde[p] == S.FloorCode;
+  k.vloerBoven = Invoer.OnderwaterbetonBovenkant[p];
+  k.vloerOnder = Invoer.OnderwaterbetonOnderkant[p];
   return k;
 }
 
@@ -419,8 +419,8 @@ void BeginspanningenGrond(FaseRekenToestand& T, const TZijdeGegevens& Z, const T
   MOOT& extraWater = T.*S.ExtraWater;
   VerticaleSpanningBerekenen(T, Z, p, g1, g2, k);
   extraWater[knoop] = ExtraWaterspanning(T, Z, p, k.hw);
-  const double sv = Rekeninvoer.Rekenopties.GekniktMaaiveld ? T.VerticaleSpanning - k.u
-                                                            : T.VerticaleSpanning - k.u + T.Bovenbelasting - extraWater[knoop];
+  const double sv = T.Run.Invoer.Rekenopties.GekniktMaaiveld ? T.VerticaleSpanning - k.u
+                                                             : T.VerticaleSpanning - k.u + T.Bovenbelasting - extraWater[knoop];
   (T.*S.KorrelspanningVerticaal)[knoop] = sv;
   MOOT& wrijvingActief = T.Run.Krachten.*S.WrijvingActief;
   MOOT& wrijvingPassief = T.Run.Krachten.*S.WrijvingPassief;
@@ -439,11 +439,11 @@ void BeginspanningenGrond(FaseRekenToestand& T, const TZijdeGegevens& Z, const T
 double VeerlijnBepalen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToestand& S, int knoop,
                        bool initieel, double sa, double s0, double sp, double uVorig) {
   double kMod = S.Modulus[knoop];
-  if (!initieel && !Rekeninvoer.Rekenopties.NietLineaireBeddingstijfheid) return kMod;
+  if (!initieel && !T.Run.Invoer.Rekenopties.NietLineaireBeddingstijfheid) return kMod;
   S.Verschuiving[knoop] = 0;
   const double f = SchelpfactorStijfheid(S.Links, knoop);
-  kMod = Rekeninvoer.Rekenopties.ConstanteBeddingstijfheid ? BeddingsmodulusConstant(T, Z, f)
-                                                           : BeddingsmodulusSpanningsafhankelijk(T, Z, f, sa, sp);
+  kMod = T.Run.Invoer.Rekenopties.ConstanteBeddingstijfheid ? BeddingsmodulusConstant(T, Z, f)
+                                                            : BeddingsmodulusSpanningsafhankelijk(T, Z, f, sa, sp);
   if (initieel) {
     if (std::fabs(kMod) < 1e-10) kMod = 1e-10;
     double& V = S.Nulspanning[knoop];
@@ -546,7 +546,7 @@ struct TVeerUitkomst {
 TVeerUitkomst SpanningOpVeerlijn(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, double V, double keff,
                                  double uGedempt, double sa, double sp, const TKnoopSpanningen& k) {
   const double lijn = V + S.Teken * keff * uGedempt;
-  TVeerUitkomst r{lijn, lijn, keff, T.TriLineairActief && Rekeninvoer.Rekenopties.NietLineaireBeddingstijfheid ? u'K' : u'-'};
+  TVeerUitkomst r{lijn, lijn, keff, T.TriLineairActief && T.Run.Invoer.Rekenopties.NietLineaireBeddingstijfheid ? u'K' : u'-'};
   T.VeerSnijpunt = V;
   // Late in a phase a node held at a limit in the pass before stays there
   // until its line leaves the limit by more than ten times the modulus times
@@ -642,19 +642,19 @@ void ZijdeTotalen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToe
   // the node pressures hold the hydrodynamic increments: there the force is
   // the sum of the node pressures the report prints.
   const double gw = Z.Grondwater[p];
-  const bool aardbevingsfase = !Rekeninvoer.Rekenopties.KlassiekeCoefficienten &&
-                               Rekeninvoer.AardbevingsBelasting.Aanwezig && p == Rekeninvoer.AantalBouwfasen;
-  if (geteld && (Rekeninvoer.OnderwaterbetonZijde[p] == S.FloorCode || aardbevingsfase)) {
+  const bool aardbevingsfase = !T.Run.Invoer.Rekenopties.KlassiekeCoefficienten &&
+                               T.Run.Invoer.AardbevingsBelasting.Aanwezig && p == T.Run.Invoer.AantalBouwfasen;
+  if (geteld && (T.Run.Invoer.OnderwaterbetonZijde[p] == S.FloorCode || aardbevingsfase)) {
     double water = 0;
     for (int c = 2; c <= n; ++c) water += h[c] * (S.Waterdruk[c] + S.Waterdruk[c - 1]) / 2;
     // The earthquake phase's pressures hold the seepage too, which the report
     // adds to the force once more.
-    if (aardbevingsfase && Rekeninvoer.Rekenopties.InvloedVerhang)
+    if (aardbevingsfase && T.Run.Invoer.Rekenopties.InvloedVerhang)
       water -= S.Links ? T.Run.Knoop.WaterkrachtVerhangLinks : T.Run.Knoop.WaterkrachtVerhangRechts;
     S.Waterkracht = water;
-  } else if (geteld && gw <= Rekeninvoer.Wand.LengteWand) {
-    S.Waterkracht = extraWaterkracht + (Rekeninvoer.Wand.LengteWand - gw) * (Rekeninvoer.Wand.LengteWand - gw) / 2 * Rekeninvoer.Peilen.VolumegewichtWater;
-    if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten) S.Waterkracht *= pas.G1;
+  } else if (geteld && gw <= T.Run.Invoer.Wand.LengteWand) {
+    S.Waterkracht = extraWaterkracht + (T.Run.Invoer.Wand.LengteWand - gw) * (T.Run.Invoer.Wand.LengteWand - gw) / 2 * T.Run.Invoer.Peilen.VolumegewichtWater;
+    if (!T.Run.Invoer.Rekenopties.KlassiekeCoefficienten) S.Waterkracht *= pas.G1;
   }
 }
 
@@ -669,7 +669,7 @@ void KnoopVastleggen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijde
   v.Grond = !(d <= Z.LaagDiepte[p][0] || d <= Z.Maaiveld[p]);
   if (!v.Grond) {
     v.Laag = 0;
-    v.Waterspanning = WaterZonderGrond(Z, S, p, d, g1, g2);
+    v.Waterspanning = WaterZonderGrond(T.Run.Invoer, Z, S, p, d, g1, g2);
     v.Freatisch = 0;
     return;
   }
@@ -706,7 +706,7 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
   T.Bovenbelasting = 0;
   if (initieel) (T.*S.ExtraWater)[knoop] = 0;
 
-  TKnoopSpanningen k = VloerVanZijde(S, p);
+  TKnoopSpanningen k = VloerVanZijde(T.Run.Invoer, S, p);
   if (initieel) KnoopVastleggen(T, Z, S, knoop, g1, g2, k);
   const TKnoopZijdeVast& vast = (T.*S.Vast).Knoop[knoop];
   if (!vast.Grond) return KnoopZonderGrond(T, S, knoop, vast.Waterspanning);
@@ -722,7 +722,7 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
   OntlastenVanafVorigeFase(S, knoop, p, kMod, u, uVorig);
   const double V = S.Nulspanning[knoop];
   // The tri-linear law, unless the node ended the previous phase at a limit.
-  if (Rekeninvoer.Rekenopties.NietLineaireBeddingstijfheid) {
+  if (T.Run.Invoer.Rekenopties.NietLineaireBeddingstijfheid) {
     const char16_t cVorig = S.ToestandVorig[knoop];
     if (cVorig == u'A' || cVorig == u'P') {
       T.TriLineairActief = false;
@@ -777,14 +777,14 @@ struct TZijden {
   TZijdeGegevens Zrechts, Zlinks;
 };
 TZijden Zijden(TRekenrun& Run) {
-  return {ZijdeToestand(Run, false), ZijdeToestand(Run, true), ZijdeGegevens(Zijde::Rechts), ZijdeGegevens(Zijde::Links)};
+  return {ZijdeToestand(Run, false), ZijdeToestand(Run, true), ZijdeGegevens(Run.Invoer, Zijde::Rechts), ZijdeGegevens(Run.Invoer, Zijde::Links)};
 }
 
 // Soil and water of a node on the right and then the left side.
 void BeideZijden(FaseRekenToestand& T, const TZijden& z, int Knoop, const TGrondveerPas& pas) {
   ZijdeBerekenen(T, z.Zrechts, z.rechts, Knoop, pas);
   ZijdeBerekenen(T, z.Zlinks, z.links, Knoop, pas);
-  if (Rekeninvoer.Rekenopties.EnkelePaal) {
+  if (T.Run.Invoer.Rekenopties.EnkelePaal) {
     T.KnoopBelasting[Knoop] *= T.Run.Knoop.WerkendeBreedteMoot[Knoop];
     T.KnoopVeer[Knoop] *= T.Run.Knoop.WerkendeBreedteMoot[Knoop];
     T.KnoopVeerScheef[Knoop] *= T.Run.Knoop.WerkendeBreedteMoot[Knoop];
@@ -794,7 +794,7 @@ void BeideZijden(FaseRekenToestand& T, const TZijden& z, int Knoop, const TGrond
 }  // namespace
 
 bool TellendePas(const FaseRekenToestand& T) {
-  return std::fabs(T.IteratieFout) <= 10 * T.AfbreekCriterium || T.IteratieNummer > 20 || Rekeninvoer.Rekenopties.ProbabilistischeBerekening;
+  return std::fabs(T.IteratieFout) <= 10 * T.AfbreekCriterium || T.IteratieNummer > 20 || T.Run.Invoer.Rekenopties.ProbabilistischeBerekening;
 }
 
 double WandwrijvingSpanning(double Sigma, double SigmaA, double Sigma0, double SigmaP, double TanDeltaA,
@@ -840,14 +840,14 @@ void GrondveerTotalen(FaseRekenToestand& T, int n, const TGrondveerPas& pas) {
 
 TGrondveerPas GrondveerPasBegin(const FaseRekenToestand& T) {
   TGrondveerPas pas;
-  PartieleFactorenBelasting(T.Run.Pass.Toestand, pas.g1, pas.g2);
+  PartieleFactorenBelasting(T.Run.Invoer, T.Run.Pass.Toestand, pas.g1, pas.g2);
   pas.totalen = TellendePas(T);
   // A trial of the phi-c reduction counts no wall friction, but for a
   // diaphragm wall: its trial computes the phase's state, whose normal force,
   // and with it the section's stiffness and capacity, takes the friction as
   // the phase in the run does.
-  const bool wrijvingInProef = !T.Run.Toestand.PhiCReductieBezig || !Rekeninvoer.Wand.DamwandGekozen;
-  pas.wrijving = pas.totalen && wrijvingInProef && Rekeninvoer.Rekenopties.LabdasDoorProgramma;
+  const bool wrijvingInProef = !T.Run.Toestand.PhiCReductieBezig || !T.Run.Invoer.Wand.DamwandGekozen;
+  pas.wrijving = pas.totalen && wrijvingInProef && T.Run.Invoer.Rekenopties.LabdasDoorProgramma;
   return pas;
 }
 

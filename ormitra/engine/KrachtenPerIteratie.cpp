@@ -52,8 +52,8 @@ class TVergelijking {
   int a_, b_;
 };
 
-void GrondVergelijken(TVergelijking& v, Zijde zijde) {
-  const TZijdeGegevens Z = ZijdeGegevens(zijde);
+void GrondVergelijken(TRekenrun& Run, TVergelijking& v, Zijde zijde) {
+  const TZijdeGegevens Z = ZijdeGegevens(Run.Invoer, zijde);
   v.Item(Z.AantalLagen);
   if (!v.gelijk) return;
   const LAAG* tabellen[] = {&Z.LaagDiepte, &Z.GewichtDroog, &Z.GewichtNat,
@@ -70,33 +70,33 @@ void GrondVergelijken(TVergelijking& v, Zijde zijde) {
     for (int r = 0; r <= n && v.gelijk; ++r) v.Getal((*t)[v.a()][r], (*t)[v.b()][r]);
 }
 
-void BovenbelastingVergelijken(TVergelijking& v, bool links) {
-  const auto& g = Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting;
-  const auto& t = Rekeninvoer.VlakkeBelastingen.TrapeziumBelasting;
-  const auto& w = Rekeninvoer.VlakkeBelastingen.WillekeurigeBovenbelasting;
+void BovenbelastingVergelijken(TRekenrun& Run, TVergelijking& v, bool links) {
+  const auto& g = Run.Invoer.VlakkeBelastingen.GelijkmatigeBelasting;
+  const auto& t = Run.Invoer.VlakkeBelastingen.TrapeziumBelasting;
+  const auto& w = Run.Invoer.VlakkeBelastingen.WillekeurigeBovenbelasting;
   if (links) {
-    v.Item(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks), v.Item(Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigLinks);
-    v.Item(Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigLinks), v.Item(Rekeninvoer.VlakkeBelastingen.PuntlastAanwezigLinks);
+    v.Item(Run.Invoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks), v.Item(Run.Invoer.VlakkeBelastingen.TrapeziumBelastingAanwezigLinks);
+    v.Item(Run.Invoer.VlakkeBelastingen.LijnlastAanwezigLinks), v.Item(Run.Invoer.VlakkeBelastingen.PuntlastAanwezigLinks);
     v.Item(g.SpreidingLinks), v.Item(g.Spreiding45GradenLinks), v.Item(g.GrootteLinks), v.Item(g.BreedteLinks);
     v.Item(g.VariabelLinks);
     v.Item(t.SpreidingLinks), v.Item(t.Spreiding45GradenLinks), v.Item(t.AfstandQ1Links), v.Item(t.AfstandQ2Links);
     v.Item(t.GrootteQ1Links), v.Item(t.GrootteQ2Links), v.Item(t.BreedteLinks), v.Item(t.VariabelLinks);
-    v.Item(Rekeninvoer.VlakkeBelastingen.Lijnlast.GrootteLinks), v.Item(Rekeninvoer.VlakkeBelastingen.Lijnlast.AfstandLinks), v.Item(Rekeninvoer.VlakkeBelastingen.Lijnlast.VariabelLinks);
-    v.Item(Rekeninvoer.VlakkeBelastingen.Puntlast.GrootteLinks), v.Item(Rekeninvoer.VlakkeBelastingen.Puntlast.AfstandLinks), v.Item(Rekeninvoer.VlakkeBelastingen.Puntlast.VariabelLinks);
+    v.Item(Run.Invoer.VlakkeBelastingen.Lijnlast.GrootteLinks), v.Item(Run.Invoer.VlakkeBelastingen.Lijnlast.AfstandLinks), v.Item(Run.Invoer.VlakkeBelastingen.Lijnlast.VariabelLinks);
+    v.Item(Run.Invoer.VlakkeBelastingen.Puntlast.GrootteLinks), v.Item(Run.Invoer.VlakkeBelastingen.Puntlast.AfstandLinks), v.Item(Run.Invoer.VlakkeBelastingen.Puntlast.VariabelLinks);
     v.Lijst(w.AantalLinks, MaxWillekeurigePunten, w.GrootteLinks, w.AfstandLinks);
-    v.Item(Rekeninvoer.VlakkeBelastingen.AantalPuntStappenLinks);
+    v.Item(Run.Invoer.VlakkeBelastingen.AantalPuntStappenLinks);
   } else {
-    v.Item(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts), v.Item(Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigRechts);
-    v.Item(Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigRechts), v.Item(Rekeninvoer.VlakkeBelastingen.PuntlastAanwezigRechts);
+    v.Item(Run.Invoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts), v.Item(Run.Invoer.VlakkeBelastingen.TrapeziumBelastingAanwezigRechts);
+    v.Item(Run.Invoer.VlakkeBelastingen.LijnlastAanwezigRechts), v.Item(Run.Invoer.VlakkeBelastingen.PuntlastAanwezigRechts);
     v.Item(g.SpreidingRechts), v.Item(g.Spreiding45GradenRechts), v.Item(g.GrootteRechts), v.Item(g.BreedteRechts);
     v.Item(g.VariabelRechts);
     v.Item(t.SpreidingRechts), v.Item(t.Spreiding45GradenRechts), v.Item(t.AfstandQ1Rechts);
     v.Item(t.AfstandQ2Rechts), v.Item(t.GrootteQ1Rechts), v.Item(t.GrootteQ2Rechts), v.Item(t.BreedteRechts);
     v.Item(t.VariabelRechts);
-    v.Item(Rekeninvoer.VlakkeBelastingen.Lijnlast.GrootteRechts), v.Item(Rekeninvoer.VlakkeBelastingen.Lijnlast.AfstandRechts), v.Item(Rekeninvoer.VlakkeBelastingen.Lijnlast.VariabelRechts);
-    v.Item(Rekeninvoer.VlakkeBelastingen.Puntlast.GrootteRechts), v.Item(Rekeninvoer.VlakkeBelastingen.Puntlast.AfstandRechts), v.Item(Rekeninvoer.VlakkeBelastingen.Puntlast.VariabelRechts);
+    v.Item(Run.Invoer.VlakkeBelastingen.Lijnlast.GrootteRechts), v.Item(Run.Invoer.VlakkeBelastingen.Lijnlast.AfstandRechts), v.Item(Run.Invoer.VlakkeBelastingen.Lijnlast.VariabelRechts);
+    v.Item(Run.Invoer.VlakkeBelastingen.Puntlast.GrootteRechts), v.Item(Run.Invoer.VlakkeBelastingen.Puntlast.AfstandRechts), v.Item(Run.Invoer.VlakkeBelastingen.Puntlast.VariabelRechts);
     v.Lijst(w.AantalRechts, MaxWillekeurigePunten, w.GrootteRechts, w.AfstandRechts);
-    v.Item(Rekeninvoer.VlakkeBelastingen.AantalPuntStappenRechts);
+    v.Item(Run.Invoer.VlakkeBelastingen.AantalPuntStappenRechts);
   }
 }
 
@@ -114,7 +114,7 @@ void NormaalkrachtDiepwand(FaseRekenToestand& T) {
   if (TellendePas(T))
     T.NormaalkrachtLinksBepalend =
         K.GemobiliseerdeKrachtLinks > K.MaxNeutraleKrachtLinks && K.GemobiliseerdeKrachtLinks <= K.MaxPassieveKrachtLinks;
-  TSectieLoper sectie;
+  TSectieLoper sectie(T.Run.Invoer);
   for (int c = 1; c <= n; ++c) {
     const int s = sectie.Stap(z[c]);
     if (K.FaseOngewijzigd) {
@@ -125,9 +125,9 @@ void NormaalkrachtDiepwand(FaseRekenToestand& T) {
     }
     const double VL = K.VerticaleKrachtLinksMoot[p][c], VR = K.VerticaleKrachtRechtsMoot[p][c];
     double N = T.NormaalkrachtLinksBepalend ? VL - VR : VR - VL;
-    if (Rekeninvoer.Wand.EigenGewichtDiepwand) N -= z[c] * Rekeninvoer.Wand.DiepwandEig.Dikte[s] * Rekeninvoer.Wand.SoortelijkGewichtDiepwand;
-    const double F = Rekeninvoer.NormaalkrachtWand.Kracht[p];
-    if (F != 0 && z[c] >= Rekeninvoer.NormaalkrachtWand.Plaats[p]) N -= Rekeninvoer.Rekenopties.EnkelePaal ? F * Rekeninvoer.Wand.DamwandEig.BreedteSectie[s] : F;
+    if (T.Run.Invoer.Wand.EigenGewichtDiepwand) N -= z[c] * T.Run.Invoer.Wand.DiepwandEig.Dikte[s] * T.Run.Invoer.Wand.SoortelijkGewichtDiepwand;
+    const double F = T.Run.Invoer.NormaalkrachtWand.Kracht[p];
+    if (F != 0 && z[c] >= T.Run.Invoer.NormaalkrachtWand.Plaats[p]) N -= T.Run.Invoer.Rekenopties.EnkelePaal ? F * T.Run.Invoer.Wand.DamwandEig.BreedteSectie[s] : F;
     K.NormaalkrachtMoot[p][c] = N;
   }
 }
@@ -136,9 +136,9 @@ void NormaalkrachtDiepwand(FaseRekenToestand& T) {
 void NormaalkrachtAnkers(FaseRekenToestand& T, bool Links) {
   TKnoopstaat& K = T.Run.Knoop;
   const int p = T.FaseNr, n = T.Run.Toestand.AantalKnopen[T.Run.Toestand.LengteVariant];
-  const int nA = Aantal((Links ? Rekeninvoer.Verankering.AantalAnkersLinks : Rekeninvoer.Verankering.AantalAnkersRechts)[p], MaxAnkers);
-  const auto& diepte = Links ? Rekeninvoer.Verankering.AnkerDiepteLinks : Rekeninvoer.Verankering.AnkerDiepteRechts;
-  const auto& hoek = Links ? Rekeninvoer.Verankering.AnkerHoekLinks : Rekeninvoer.Verankering.AnkerHoekRechts;
+  const int nA = Aantal((Links ? T.Run.Invoer.Verankering.AantalAnkersLinks : T.Run.Invoer.Verankering.AantalAnkersRechts)[p], MaxAnkers);
+  const auto& diepte = Links ? T.Run.Invoer.Verankering.AnkerDiepteLinks : T.Run.Invoer.Verankering.AnkerDiepteRechts;
+  const auto& hoek = Links ? T.Run.Invoer.Verankering.AnkerHoekLinks : T.Run.Invoer.Verankering.AnkerHoekRechts;
   const auto& kracht = Links ? T.Run.Krachten.AnkerKrachtLinks : T.Run.Krachten.AnkerKrachtRechts;
   for (int c = 1; c <= n; ++c) {
     T.KnoopDiepte = T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant][c];
@@ -154,55 +154,55 @@ void NormaalkrachtAnkers(FaseRekenToestand& T, bool Links) {
 
 }  // namespace
 
-void FasenGelijk(int a, int b, bool& Gelijk) {
+void FasenGelijk(TRekenrun& Run, int a, int b, bool& Gelijk) {
   TVergelijking v(a, b);
-  v.Item(Rekeninvoer.Peilen.MaaiveldRechts), v.Item(Rekeninvoer.Peilen.MaaiveldLinks);
-  if (Rekeninvoer.Rekenopties.HellendeWandMaaiveld) v.Item(Rekeninvoer.Peilen.MaaiveldHellingRechts), v.Item(Rekeninvoer.Peilen.MaaiveldHellingLinks);
-  if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
-    v.Item(Rekeninvoer.Peilen.AantalKnikpuntenRechts), v.Item(Rekeninvoer.Peilen.AantalKnikpuntenLinks);
+  v.Item(Run.Invoer.Peilen.MaaiveldRechts), v.Item(Run.Invoer.Peilen.MaaiveldLinks);
+  if (Run.Invoer.Rekenopties.HellendeWandMaaiveld) v.Item(Run.Invoer.Peilen.MaaiveldHellingRechts), v.Item(Run.Invoer.Peilen.MaaiveldHellingLinks);
+  if (Run.Invoer.Rekenopties.GekniktMaaiveld) {
+    v.Item(Run.Invoer.Peilen.AantalKnikpuntenRechts), v.Item(Run.Invoer.Peilen.AantalKnikpuntenLinks);
     if (v.gelijk) {
-      for (int i = 0; i <= Aantal(Rekeninvoer.Peilen.AantalKnikpuntenRechts[b], MaxKnikpunten); ++i)
-        v.Rij(Rekeninvoer.Peilen.GekniktMaaiveldXRechts, i), v.Rij(Rekeninvoer.Peilen.GekniktMaaiveldYRechts, i);
-      for (int i = 0; i <= Aantal(Rekeninvoer.Peilen.AantalKnikpuntenLinks[b], MaxKnikpunten); ++i)
-        v.Rij(Rekeninvoer.Peilen.GekniktMaaiveldXLinks, i), v.Rij(Rekeninvoer.Peilen.GekniktMaaiveldYLinks, i);
+      for (int i = 0; i <= Aantal(Run.Invoer.Peilen.AantalKnikpuntenRechts[b], MaxKnikpunten); ++i)
+        v.Rij(Run.Invoer.Peilen.GekniktMaaiveldXRechts, i), v.Rij(Run.Invoer.Peilen.GekniktMaaiveldYRechts, i);
+      for (int i = 0; i <= Aantal(Run.Invoer.Peilen.AantalKnikpuntenLinks[b], MaxKnikpunten); ++i)
+        v.Rij(Run.Invoer.Peilen.GekniktMaaiveldXLinks, i), v.Rij(Run.Invoer.Peilen.GekniktMaaiveldYLinks, i);
     }
   }
-  for (int r : {1, 2, 5, 6}) v.Item(Rekeninvoer.Peilen.Grondwaterstand[r]);
+  for (int r : {1, 2, 5, 6}) v.Item(Run.Invoer.Peilen.Grondwaterstand[r]);
 
-  for (int j = 1; j <= Aantal(Rekeninvoer.Verankering.AantalAnkersRechts[b], MaxAnkers); ++j) {
-    const int t = Rekeninvoer.Verankering.AnkerTypeNrRechts[b][j];
-    if (t >= 1 && t <= MaxAnkerTypes && Rekeninvoer.Verankering.AnkerTypeVoorspanning[t] != 0) v.gelijk = false;
+  for (int j = 1; j <= Aantal(Run.Invoer.Verankering.AantalAnkersRechts[b], MaxAnkers); ++j) {
+    const int t = Run.Invoer.Verankering.AnkerTypeNrRechts[b][j];
+    if (t >= 1 && t <= MaxAnkerTypes && Run.Invoer.Verankering.AnkerTypeVoorspanning[t] != 0) v.gelijk = false;
   }
-  for (int j = 1; j <= Aantal(Rekeninvoer.Verankering.AantalAnkersLinks[b], MaxAnkers); ++j) {
-    const int t = Rekeninvoer.Verankering.AnkerTypeNrLinks[b][j];
-    if (t >= 1 && t <= MaxAnkerTypes && Rekeninvoer.Verankering.AnkerTypeVoorspanning[t] != 0) v.gelijk = false;
+  for (int j = 1; j <= Aantal(Run.Invoer.Verankering.AantalAnkersLinks[b], MaxAnkers); ++j) {
+    const int t = Run.Invoer.Verankering.AnkerTypeNrLinks[b][j];
+    if (t >= 1 && t <= MaxAnkerTypes && Run.Invoer.Verankering.AnkerTypeVoorspanning[t] != 0) v.gelijk = false;
   }
 
-  v.Lijst(Rekeninvoer.HorizontaleKrachten.Aantal, MaxHorizontaleKrachten, Rekeninvoer.HorizontaleKrachten.Plaats,
-          Rekeninvoer.HorizontaleKrachten.Grootte);
-  v.Item(Rekeninvoer.HorizontaleKrachten.Variabel);
-  v.Lijst(Rekeninvoer.WillekeurigeBelastingWand.Aantal, MaxWandlastPunten, Rekeninvoer.WillekeurigeBelastingWand.Coordinaat,
-          Rekeninvoer.WillekeurigeBelastingWand.Grootte);
-  v.Item(Rekeninvoer.WillekeurigeBelastingWand.Variabel);
-  v.Lijst(Rekeninvoer.Momenten.Aantal, MaxMomenten, Rekeninvoer.Momenten.Plaats, Rekeninvoer.Momenten.Grootte);
-  v.Item(Rekeninvoer.Momenten.Variabel);
+  v.Lijst(Run.Invoer.HorizontaleKrachten.Aantal, MaxHorizontaleKrachten, Run.Invoer.HorizontaleKrachten.Plaats,
+          Run.Invoer.HorizontaleKrachten.Grootte);
+  v.Item(Run.Invoer.HorizontaleKrachten.Variabel);
+  v.Lijst(Run.Invoer.WillekeurigeBelastingWand.Aantal, MaxWandlastPunten, Run.Invoer.WillekeurigeBelastingWand.Coordinaat,
+          Run.Invoer.WillekeurigeBelastingWand.Grootte);
+  v.Item(Run.Invoer.WillekeurigeBelastingWand.Variabel);
+  v.Lijst(Run.Invoer.Momenten.Aantal, MaxMomenten, Run.Invoer.Momenten.Plaats, Run.Invoer.Momenten.Grootte);
+  v.Item(Run.Invoer.Momenten.Variabel);
 
-  BovenbelastingVergelijken(v, false);
-  BovenbelastingVergelijken(v, true);
-  v.Item(Rekeninvoer.NormaalkrachtWand.Plaats), v.Item(Rekeninvoer.NormaalkrachtWand.Kracht), v.Item(Rekeninvoer.NormaalkrachtWand.Variabel);
+  BovenbelastingVergelijken(Run, v, false);
+  BovenbelastingVergelijken(Run, v, true);
+  v.Item(Run.Invoer.NormaalkrachtWand.Plaats), v.Item(Run.Invoer.NormaalkrachtWand.Kracht), v.Item(Run.Invoer.NormaalkrachtWand.Variabel);
 
-  if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
-    const auto& g = Rekeninvoer.GekniktMaaiveldLasten;
-    v.Lijst(Rekeninvoer.GekniktMaaiveldLasten.AantalBloklastenRechts, MaxStrooklasten, g.BlokBeginRechts, g.BlokEindRechts, g.BlokGrootteRechts);
-    v.Lijst(Rekeninvoer.GekniktMaaiveldLasten.AantalBloklastenLinks, MaxStrooklasten, g.BlokBeginLinks, g.BlokEindLinks, g.BlokGrootteLinks);
-    v.Lijst(Rekeninvoer.GekniktMaaiveldLasten.AantalLijnlastenRechts, MaxStrooklasten, g.LijnAfstandRechts, g.LijnGrootteRechts);
-    v.Lijst(Rekeninvoer.GekniktMaaiveldLasten.AantalLijnlastenLinks, MaxStrooklasten, g.LijnAfstandLinks, g.LijnGrootteLinks);
+  if (Run.Invoer.Rekenopties.GekniktMaaiveld) {
+    const auto& g = Run.Invoer.GekniktMaaiveldLasten;
+    v.Lijst(Run.Invoer.GekniktMaaiveldLasten.AantalBloklastenRechts, MaxStrooklasten, g.BlokBeginRechts, g.BlokEindRechts, g.BlokGrootteRechts);
+    v.Lijst(Run.Invoer.GekniktMaaiveldLasten.AantalBloklastenLinks, MaxStrooklasten, g.BlokBeginLinks, g.BlokEindLinks, g.BlokGrootteLinks);
+    v.Lijst(Run.Invoer.GekniktMaaiveldLasten.AantalLijnlastenRechts, MaxStrooklasten, g.LijnAfstandRechts, g.LijnGrootteRechts);
+    v.Lijst(Run.Invoer.GekniktMaaiveldLasten.AantalLijnlastenLinks, MaxStrooklasten, g.LijnAfstandLinks, g.LijnGrootteLinks);
     v.Item(g.LijnVariabelLinks), v.Item(g.LijnVariabelRechts);
     v.Item(g.BlokVariabelLinks), v.Item(g.BlokVariabelRechts);
   }
 
-  if (v.gelijk) GrondVergelijken(v, Zijde::Rechts);
-  if (v.gelijk) GrondVergelijken(v, Zijde::Links);
+  if (v.gelijk) GrondVergelijken(Run, v, Zijde::Rechts);
+  if (v.gelijk) GrondVergelijken(Run, v, Zijde::Links);
   Gelijk = v.gelijk;
 }
 
@@ -210,7 +210,7 @@ void KrachtenPerIteratie(FaseRekenToestand& T, bool TotalenUitstellen) {
   TKnoopstaat& K = T.Run.Knoop;
   const int p = T.FaseNr, n = T.Run.Toestand.AantalKnopen[T.Run.Toestand.LengteVariant];
   K.KrachtenVanFase(p);
-  const bool diepwandN = !Rekeninvoer.Wand.DamwandGekozen && Rekeninvoer.Wand.NormaalkrachtInStijfheid;
+  const bool diepwandN = !T.Run.Invoer.Wand.DamwandGekozen && T.Run.Invoer.Wand.NormaalkrachtInStijfheid;
   // Open totals of the pass before: a counting pass sums anew over the same
   // nodes; a pass that does not count keeps the per-node friction forces of
   // the last one that did, so those are summed first. The sums themselves
@@ -236,7 +236,7 @@ void KrachtenPerIteratie(FaseRekenToestand& T, bool TotalenUitstellen) {
   // none, but the stores keep what a single pile calculated before in this
   // session left, and the subgrade modulus reads the stiffness factor
   // whatever the mode: a wall's phase starts with them put back to 1.
-  if (Rekeninvoer.Rekenopties.EnkelePaal || T.IteratieNummer == 0) EnkelePaalBrinchHansen(T.Run);
+  if (T.Run.Invoer.Rekenopties.EnkelePaal || T.IteratieNummer == 0) EnkelePaalBrinchHansen(T.Run);
 
   // The soil totals are summed over the nodes done, also when a node stops
   // the pass.
@@ -249,7 +249,7 @@ void KrachtenPerIteratie(FaseRekenToestand& T, bool TotalenUitstellen) {
 
   K.FaseOngewijzigd = false;
   if (!diepwandN) {
-    if (p > 1 && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening) FasenGelijk(p - 1, p, K.FaseOngewijzigd);
+    if (p > 1 && !T.Run.Invoer.Rekenopties.ProbabilistischeBerekening) FasenGelijk(T.Run, p - 1, p, K.FaseOngewijzigd);
     if (K.FaseOngewijzigd) {
       for (int c = 1; c <= n; ++c) {
         K.VerticaleKrachtRechtsMoot[p][c] = K.VerticaleKrachtRechtsMoot[p - 1][c];
@@ -259,7 +259,7 @@ void KrachtenPerIteratie(FaseRekenToestand& T, bool TotalenUitstellen) {
       T.OpenTotalen.Overnemen = true;
     }
   } else {
-    if (p > 1) FasenGelijk(p - 1, p, K.FaseOngewijzigd);
+    if (p > 1) FasenGelijk(T.Run, p - 1, p, K.FaseOngewijzigd);
     NormaalkrachtDiepwand(T);
   }
 

@@ -21,6 +21,6 @@ void KrachtenPerIteratie(FaseRekenToestand& T, bool TotalenUitstellen = false);
 // Gelijk: every input of phase a that governs the wall friction equals that
 // of phase b (reals compared exactly); a prestressed anchor in phase b makes
 // the phases unequal.
-void FasenGelijk(int a, int b, bool& Gelijk);
+void FasenGelijk(TRekenrun& Run, int a, int b, bool& Gelijk);
 
 }  // namespace ormitra

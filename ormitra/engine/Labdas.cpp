@@ -256,22 +256,22 @@ void LabdasLaag(TRekenrun& Run, int p, int l, const TZijdeGegevens& Z, bool& Fou
   SchrijvenLabdas(Z, p, l, W);
 }
 
-bool AardbevingsLabdas(int p) {
-  const auto& o = Rekeninvoer.Rekenopties;
-  return Rekeninvoer.AardbevingsBelasting.Aanwezig && p == Rekeninvoer.AantalBouwfasen && !o.KlassiekeCoefficienten &&
+bool AardbevingsLabdas(const TRekeninvoer& Invoer, int p) {
+  const auto& o = Invoer.Rekenopties;
+  return Invoer.AardbevingsBelasting.Aanwezig && p == Invoer.AantalBouwfasen && !o.KlassiekeCoefficienten &&
          !o.ProbabilistischeBerekening && !o.GekniktMaaiveld;
 }
 
 void LabdasAlleFasen(TRekenrun& Run, bool& Fout, std::string* Melding) {
   Fout = false;
   std::string melding;
-  const int fasen = std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen);
+  const int fasen = std::min(Run.Invoer.AantalBouwfasen, MaxBouwfasen);
   for (int p = 1; p <= fasen; ++p) {
     for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-      const TZijdeGegevens Z = ZijdeGegevens(zijde);
+      const TZijdeGegevens Z = ZijdeGegevens(Run.Invoer, zijde);
       const int aantal = std::min(Z.AantalLagen[p], MaxLaagRij);
-      const double theta = Z.HellingTeken * Rekeninvoer.Wand.HellingWand;
-      const bool aardbeving = AardbevingsLabdas(p);
+      const double theta = Z.HellingTeken * Run.Invoer.Wand.HellingWand;
+      const bool aardbeving = AardbevingsLabdas(Run.Invoer, p);
       for (int l = 0; l <= aantal; ++l) {
         LabdasLaagInRun(Run, p, l, Z, aardbeving, Fout, theta, melding, OverconsolidatieFactor(Z, p, l));
         if (Fout) {

@@ -11,7 +11,7 @@
 
 namespace ormitra {
 
-TMKappaKader MKappaKaderRun() { return {Rekeninvoer.Rekenopties, Rekeninvoer.Wand}; }
+TMKappaKader MKappaKaderRun(const TRekeninvoer& Invoer) { return {Invoer.Rekenopties, Invoer.Wand}; }
 
 TMateriaalMKappa MateriaalWaardenMKappa(const TMKappaKader& K, double fck, double fcm, double fs, double Ec,
                                         bool Ontwerp, bool Kruip, double KruipCoefficient) {

@@ -15,6 +15,8 @@
 
 namespace ormitra {
 
+struct TRekeninvoer;
+
 // Strip width and reinforcement modulus of the section model.
 inline constexpr double BreedteStrook = 1000.0;  // mm
 inline constexpr double EsWapening = 200000.0;   // N/mm2
@@ -69,7 +71,7 @@ void MKappaDoorsnede(const TMKappaKader& K, bool TrekLinks, bool Stil, double Di
 // node's branch, stored moment and cracked flag take the new state and the
 // reinforcement stress and compression-zone height are reported. A moment
 // beyond the ultimate moment sets FoutcodeMKappa 3. EpsSU is not written.
-void BepalenMKappaStijfheid(double M, double N, double Dikte, double DekkingLinks, double AsWapLinks,
+void BepalenMKappaStijfheid(const TRekeninvoer& Invoer, double M, double N, double Dikte, double DekkingLinks, double AsWapLinks,
                             double DekkingRechts, double AsWapRechts, double fck, double fcm, double fs,
                             double Ec, double& Mr, double& Me, double& Mpl, double& Mu, double& Kr, double& Ke,
                             double& Kpl, double& Ku, double& EpsSU, double& EI, double& Wapeningsspanning,

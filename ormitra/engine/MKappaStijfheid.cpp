@@ -41,8 +41,8 @@ class Stijfheid {
  public:
   Stijfheid(double Moment, double Normaalkracht, double Dikte, double DekkingLinks, double AsWapLinks,
             double DekkingRechts, double AsWapRechts, const TMKappaPunten& P, const TMateriaalMKappa& w,
-            const TMateriaalMKappa& karakteristiek)
-      : P_(P), w_(w), wk_(karakteristiek) {
+            const TMateriaalMKappa& karakteristiek, const TWandInvoer& Wand)
+      : P_(P), w_(w), wk_(karakteristiek), wand_(Wand) {
     M_ = Moment * 1e6;
     Ma_ = std::fabs(M_);
     N_ = Normaalkracht * 1000;
@@ -144,8 +144,8 @@ class Stijfheid {
     const double beton = Ecd * b * h_ * h_ * h_ / 12;
     // As in the section's points: the displaced concrete counts only with
     // the compression layer.
-    if (Rekeninvoer.Wand.GatenWapeningDrukzone && Rekeninvoer.Wand.MetInvloedDrukwapening) return beton + (Es - Ecd) * (AsL_ * zL * zL + AsR_ * zR * zR);
-    if (Rekeninvoer.Wand.MetInvloedDrukwapening) return beton + Es * (AsL_ * zL * zL + AsR_ * zR * zR);
+    if (wand_.GatenWapeningDrukzone && wand_.MetInvloedDrukwapening) return beton + (Es - Ecd) * (AsL_ * zL * zL + AsR_ * zR * zR);
+    if (wand_.MetInvloedDrukwapening) return beton + Es * (AsL_ * zL * zL + AsR_ * zR * zR);
     return beton + Es * AsT_ * (h_ / 2 - cT_) * (h_ / 2 - cT_);
   }
 
@@ -176,8 +176,8 @@ class Stijfheid {
   double HoogteTak3(double kappa) const {
     const TMateriaalMKappa& w = wk_;
     const double b = BreedteStrook, Es = EsWapening;
-    const bool gaten = Rekeninvoer.Wand.GatenWapeningDrukzone && Rekeninvoer.Wand.MetInvloedDrukwapening;
-    const double m = Rekeninvoer.Wand.MetInvloedDrukwapening ? 1 : 0;
+    const bool gaten = wand_.GatenWapeningDrukzone && wand_.MetInvloedDrukwapening;
+    const double m = wand_.MetInvloedDrukwapening ? 1 : 0;
     auto betonSpanning = [&](double eps) { return eps <= 0 ? 0 : eps >= w.EpsC ? w.fcd
                                                                                : w.Ecd * eps; };
     auto kracht = [&](double x) {
@@ -276,13 +276,14 @@ class Stijfheid {
 
   TMKappaPunten P_;
   TMateriaalMKappa w_, wk_;
+  const TWandInvoer& wand_;
   double M_ = 0, Ma_ = 0, N_ = 0, h_ = 0, cL_ = 0, cR_ = 0, AsL_ = 0, AsR_ = 0;
   double AsT_ = 0, cT_ = 0, AsC_ = 0, cC_ = 0, d_ = 0;
 };
 
 }  // namespace
 
-void BepalenMKappaStijfheid(double M, double N, double Dikte, double DekkingLinks, double AsWapLinks,
+void BepalenMKappaStijfheid(const TRekeninvoer& Invoer, double M, double N, double Dikte, double DekkingLinks, double AsWapLinks,
                             double DekkingRechts, double AsWapRechts, double fck, double fcm, double fs,
                             double Ec, double& Mr, double& Me, double& Mpl, double& Mu, double& Kr, double& Ke,
                             double& Kpl, double& Ku, double& EpsSU, double& EI, double& Wapeningsspanning,
@@ -293,7 +294,7 @@ void BepalenMKappaStijfheid(double M, double N, double Dikte, double DekkingLink
   Wapeningsspanning = 0;
   // The diagram is always the characteristic one; the pass's partial
   // factors act on the working values of the stiffness.
-  const TMKappaKader K = MKappaKaderRun();
+  const TMKappaKader K = MKappaKaderRun(Invoer);
   const TMKappaPunten P = MKappaDoorsnede(K, M >= 0, false, Dikte, DekkingLinks, AsWapLinks, DekkingRechts,
                                           AsWapRechts, fck, fcm, fs, Ec, N, false, Kruip, KruipCoefficient);
   Mr = P.Mr, Me = P.Me, Mpl = P.Mpl, Mu = P.Mu;
@@ -306,7 +307,7 @@ void BepalenMKappaStijfheid(double M, double N, double Dikte, double DekkingLink
     EI = 0;
     return;
   }
-  EI = Stijfheid(M, N, Dikte, DekkingLinks, AsWapLinks, DekkingRechts, AsWapRechts, P, w, karakteristiek)
+  EI = Stijfheid(M, N, Dikte, DekkingLinks, AsWapLinks, DekkingRechts, AsWapRechts, P, w, karakteristiek, K.Wand)
            .Berekenen(Wapeningsspanning, Xu, KappaLijn, MaxMoment, Eind, Gescheurd, Kruip);
 }
 

@@ -70,48 +70,48 @@ void Verschuiven(double& diepte, double L) {
     diepte = L - 0.025;
 }
 
-void VerzamelenPeilen(TPeilLijst& lijst, double L) {
+void VerzamelenPeilen(TRekeninvoer& Invoer, TPeilLijst& lijst, double L) {
   lijst.Toevoegen(0);
-  const int fasen = Aantal(Rekeninvoer.AantalBouwfasen, MaxBouwfasen);
+  const int fasen = Aantal(Invoer.AantalBouwfasen, MaxBouwfasen);
   for (int p = 1; p <= fasen; ++p) {
     const auto f = static_cast<std::uint8_t>(p);
     const auto van = [f](PeilSoort soort, int nr = 0, bool links = false) {
       return TPeilHerkomst{soort, f, static_cast<std::uint8_t>(nr), links};
     };
-    lijst.Toevoegen(Rekeninvoer.Peilen.MaaiveldRechts[p], van(PeilSoort::Maaiveld));
-    if (L > Rekeninvoer.Peilen.Grondwaterstand[2][p]) lijst.Toevoegen(Rekeninvoer.Peilen.Grondwaterstand[2][p], van(PeilSoort::Grondwater));
-    lijst.Toevoegen(Rekeninvoer.Peilen.MaaiveldLinks[p], van(PeilSoort::Maaiveld, 0, true));
-    if (L > Rekeninvoer.Peilen.Grondwaterstand[1][p]) lijst.Toevoegen(Rekeninvoer.Peilen.Grondwaterstand[1][p], van(PeilSoort::Grondwater, 0, true));
+    lijst.Toevoegen(Invoer.Peilen.MaaiveldRechts[p], van(PeilSoort::Maaiveld));
+    if (L > Invoer.Peilen.Grondwaterstand[2][p]) lijst.Toevoegen(Invoer.Peilen.Grondwaterstand[2][p], van(PeilSoort::Grondwater));
+    lijst.Toevoegen(Invoer.Peilen.MaaiveldLinks[p], van(PeilSoort::Maaiveld, 0, true));
+    if (L > Invoer.Peilen.Grondwaterstand[1][p]) lijst.Toevoegen(Invoer.Peilen.Grondwaterstand[1][p], van(PeilSoort::Grondwater, 0, true));
     const auto items = [&](auto& diepte, int aantal, int max, PeilSoort soort, bool links = false) {
       for (int i = 1; i <= Aantal(aantal, max); ++i) {
         Verschuiven(diepte[p][i], L);
         lijst.Toevoegen(diepte[p][i], van(soort, i, links));
       }
     };
-    items(Rekeninvoer.Verankering.AnkerDiepteRechts, Rekeninvoer.Verankering.AantalAnkersRechts[p], MaxAnkers, PeilSoort::Anker);
-    items(Rekeninvoer.Verankering.AnkerDiepteLinks, Rekeninvoer.Verankering.AantalAnkersLinks[p], MaxAnkers, PeilSoort::Anker, true);
-    items(Rekeninvoer.VerendeSteunpunten.VerendSteunpuntDiepte, Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten,
+    items(Invoer.Verankering.AnkerDiepteRechts, Invoer.Verankering.AantalAnkersRechts[p], MaxAnkers, PeilSoort::Anker);
+    items(Invoer.Verankering.AnkerDiepteLinks, Invoer.Verankering.AantalAnkersLinks[p], MaxAnkers, PeilSoort::Anker, true);
+    items(Invoer.VerendeSteunpunten.VerendSteunpuntDiepte, Invoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten,
           PeilSoort::VerendSteunpunt);
-    items(Rekeninvoer.VasteSteunpunten.VastSteunpuntDiepte, Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten,
+    items(Invoer.VasteSteunpunten.VastSteunpuntDiepte, Invoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten,
           PeilSoort::VastSteunpunt);
-    items(Rekeninvoer.Inklemmingen.InklemmingDiepte, Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten, PeilSoort::Inklemming);
-    if (Rekeninvoer.OnderwaterbetonZijde[p] == 1 || Rekeninvoer.OnderwaterbetonZijde[p] == 2) {
-      lijst.Toevoegen(Rekeninvoer.OnderwaterbetonBovenkant[p], van(PeilSoort::Vloer));
-      lijst.Toevoegen(Rekeninvoer.OnderwaterbetonOnderkant[p], van(PeilSoort::Vloer));
+    items(Invoer.Inklemmingen.InklemmingDiepte, Invoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten, PeilSoort::Inklemming);
+    if (Invoer.OnderwaterbetonZijde[p] == 1 || Invoer.OnderwaterbetonZijde[p] == 2) {
+      lijst.Toevoegen(Invoer.OnderwaterbetonBovenkant[p], van(PeilSoort::Vloer));
+      lijst.Toevoegen(Invoer.OnderwaterbetonOnderkant[p], van(PeilSoort::Vloer));
     }
-    for (int i = 1; i <= Aantal(Rekeninvoer.HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++i)
-      lijst.Toevoegen(Rekeninvoer.HorizontaleKrachten.Plaats[p][i], van(PeilSoort::Kracht, i));
-    for (int i = 1; i <= Aantal(Rekeninvoer.Momenten.Aantal[p], MaxMomenten); ++i)
-      lijst.Toevoegen(Rekeninvoer.Momenten.Plaats[p][i], van(PeilSoort::Moment, i));
-    if (Rekeninvoer.NormaalkrachtWand.Kracht[p] != 0) lijst.Toevoegen(Rekeninvoer.NormaalkrachtWand.Plaats[p], van(PeilSoort::Normaalkracht));
+    for (int i = 1; i <= Aantal(Invoer.HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++i)
+      lijst.Toevoegen(Invoer.HorizontaleKrachten.Plaats[p][i], van(PeilSoort::Kracht, i));
+    for (int i = 1; i <= Aantal(Invoer.Momenten.Aantal[p], MaxMomenten); ++i)
+      lijst.Toevoegen(Invoer.Momenten.Plaats[p][i], van(PeilSoort::Moment, i));
+    if (Invoer.NormaalkrachtWand.Kracht[p] != 0) lijst.Toevoegen(Invoer.NormaalkrachtWand.Plaats[p], van(PeilSoort::Normaalkracht));
   }
   for (int p = 1; p <= fasen; ++p) {
     const auto lagen = [&](const LAAG& diepte, int aantal) {
       for (int r = 0; r <= Aantal(aantal, MaxLaagRij); ++r)
         if (L > diepte[p][r]) lijst.Toevoegen(diepte[p][r], {PeilSoort::Laag, static_cast<std::uint8_t>(p)});
     };
-    lagen(Rekeninvoer.Grondlagen.LaagDiepteRechts, Rekeninvoer.Grondlagen.AantalLagenRechts[p]);
-    lagen(Rekeninvoer.Grondlagen.LaagDiepteLinks, Rekeninvoer.Grondlagen.AantalLagenLinks[p]);
+    lagen(Invoer.Grondlagen.LaagDiepteRechts, Invoer.Grondlagen.AantalLagenRechts[p]);
+    lagen(Invoer.Grondlagen.LaagDiepteLinks, Invoer.Grondlagen.AantalLagenLinks[p]);
   }
 }
 
@@ -171,11 +171,11 @@ void OpschonenPeilen(TPeilLijst& lijst, double L) {
 
 // Distinct places of the point moments of all phases, ascending, inside the
 // wall: each is refined once however many phases carry it.
-int MomentPlaatsen(std::array<double, MaxBouwfasen * MaxMomenten>& x, double L) {
+int MomentPlaatsen(TRekeninvoer& Invoer, std::array<double, MaxBouwfasen * MaxMomenten>& x, double L) {
   int n = 0;
-  for (int p = 1; p <= Aantal(Rekeninvoer.AantalBouwfasen, MaxBouwfasen); ++p)
-    for (int i = 1; i <= Aantal(Rekeninvoer.Momenten.Aantal[p], MaxMomenten); ++i) {
-      const double m = Rekeninvoer.Momenten.Plaats[p][i];
+  for (int p = 1; p <= Aantal(Invoer.AantalBouwfasen, MaxBouwfasen); ++p)
+    for (int i = 1; i <= Aantal(Invoer.Momenten.Aantal[p], MaxMomenten); ++i) {
+      const double m = Invoer.Momenten.Plaats[p][i];
       if (m > 0 && m < L) x[n++] = m;
     }
   std::sort(x.begin(), x.begin() + n);
@@ -183,11 +183,11 @@ int MomentPlaatsen(std::array<double, MaxBouwfasen * MaxMomenten>& x, double L) 
 }
 
 // Moment places whose place differs from the same moment of the phase before.
-int GewijzigdeMomenten() {
+int GewijzigdeMomenten(TRekeninvoer& Invoer) {
   int c = 0;
-  for (int p = 1; p <= Aantal(Rekeninvoer.AantalBouwfasen, MaxBouwfasen); ++p)
-    for (int i = 1; i <= Aantal(Rekeninvoer.Momenten.Aantal[p], MaxMomenten); ++i)
-      if (p == 1 || Rekeninvoer.Momenten.Plaats[p][i] != Rekeninvoer.Momenten.Plaats[p - 1][i]) ++c;
+  for (int p = 1; p <= Aantal(Invoer.AantalBouwfasen, MaxBouwfasen); ++p)
+    for (int i = 1; i <= Aantal(Invoer.Momenten.Aantal[p], MaxMomenten); ++i)
+      if (p == 1 || Invoer.Momenten.Plaats[p][i] != Invoer.Momenten.Plaats[p - 1][i]) ++c;
   return c;
 }
 
@@ -256,7 +256,7 @@ void SchrijvenOnmogelijk(TRekenrun& Run, const TPeilHerkomst* OnderTeen, double 
 void MootIndeling(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   Gestopt = false;
   Onmogelijk = false;
-  const double L = Rekeninvoer.Wand.LengteWand;
+  const double L = T.Run.Invoer.Wand.LengteWand;
   const auto mislukt = [&](const TPeilHerkomst* onderTeen = nullptr, double diepte = 0) {
     SchrijvenOnmogelijk(T.Run, onderTeen, diepte, L);
     Gestopt = true;
@@ -264,14 +264,14 @@ void MootIndeling(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   };
 
   TPeilLijst lijst;
-  VerzamelenPeilen(lijst, L);
+  VerzamelenPeilen(T.Run.Invoer, lijst, L);
   for (int i = 0; i < lijst.aantal; ++i)
     if (lijst.peil[i] > 1.00001 * L) return mislukt(&lijst.herkomst[i], lijst.peil[i]);
   OpschonenPeilen(lijst, L);
 
   std::array<double, MaxBouwfasen * MaxMomenten> momenten;
-  const int aantalMomenten = MomentPlaatsen(momenten, L);
-  const int c = GewijzigdeMomenten();
+  const int aantalMomenten = MomentPlaatsen(T.Run.Invoer, momenten, L);
+  const int c = GewijzigdeMomenten(T.Run.Invoer);
   // Each interval needs at least one element, and the changed moments must
   // leave room for the regular division.
   if (lijst.aantal - 1 > MaxElementen || c >= 199 || L <= 0) return mislukt();

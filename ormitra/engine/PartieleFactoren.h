@@ -6,10 +6,12 @@
 
 namespace ormitra {
 
+struct TRekeninvoer;
+
 // Sets every load, soil, resistance and action factor of phases
 // 1..AantalBouwfasen (the soil and resistance factors in Factoren) to 1 and, with EN 1997 factors chosen, writes those of
 // the design approach in EurocodeInstellingen.OntwerpMethode (1, 2 or 3).
 // Classic coefficients leave every factor at 1.
-void InstellenPartieleFactorenPerFase(TPassFactoren& Factoren);
+void InstellenPartieleFactorenPerFase(TRekeninvoer& Invoer, TPassFactoren& Factoren);
 
 }  // namespace ormitra

@@ -1,12 +1,13 @@
 #include "ormitra/engine/Peilen.h"
 
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
 
-void PeilenNaarBovenzijdeWand() {
-  SpiegelenPeilen(Rekeninvoer);
+void PeilenNaarBovenzijdeWand(TRekenrun& Run) {
+  SpiegelenPeilen(Run.Invoer);
 }
 
 }  // namespace ormitra

@@ -6,9 +6,11 @@
 
 namespace ormitra {
 
+struct TRekenrun;
+
 // The levels of the run's input, datum levels as the user typed them, to
 // depths below the wall top, as the engine computes with them. A run fills
 // its input afresh before it converts, so it converts exactly once.
-void PeilenNaarBovenzijdeWand();
+void PeilenNaarBovenzijdeWand(TRekenrun& Run);
 
 }  // namespace ormitra

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Lengtereeks.h"
@@ -32,8 +33,8 @@ void SluitenEnTonenUitvoer(TRekenrun& Run) {
 }
 
 bool LaatsteLengte(TRekenrun& Run) {
-  return Rekeninvoer.Wand.LengteKeuze != 2 ||
-         Rekeninvoer.Wand.LengteWand >= 0.99999999 * LaatsteReeksLengte(Rekeninvoer.Wand);
+  return Run.Invoer.Wand.LengteKeuze != 2 ||
+         Run.Invoer.Wand.LengteWand >= 0.99999999 * LaatsteReeksLengte(Run.Invoer.Wand);
 }
 
 namespace {
@@ -53,13 +54,13 @@ int MantisseDecimalen(double x) {
 }  // namespace
 
 std::string WandlengteTekst(TRekenrun& Run, int Soort, int Breedte) {
-  const double L = Rekeninvoer.Wand.LengteWand;
-  if (NumeriekeInstellingen.UitvoerNumeriekFormaat != 0 || Rekeninvoer.Wand.LengteKeuze != 2 || Soort < 8 || Soort > 14)
+  const double L = Run.Invoer.Wand.LengteWand;
+  if (NumeriekeInstellingen.UitvoerNumeriekFormaat != 0 || Run.Invoer.Wand.LengteKeuze != 2 || Soort < 8 || Soort > 14)
     return FormaterenGetal(L, Soort, Breedte, 3);
   // Kind 8 shows one decimal of the mantissa, kind 14 seven.
   int decimalen = Soort - 7;
-  for (int k = 0; k <= std::clamp(Rekeninvoer.Wand.AantalLengten, 0, MaxLengten); ++k)
-    decimalen = std::max(decimalen, MantisseDecimalen(ReeksLengte(Rekeninvoer.Wand, k + 1)));
+  for (int k = 0; k <= std::clamp(Run.Invoer.Wand.AantalLengten, 0, MaxLengten); ++k)
+    decimalen = std::max(decimalen, MantisseDecimalen(ReeksLengte(Run.Invoer.Wand, k + 1)));
   return FormaterenGetal(L, std::min(decimalen + 7, 14), Breedte, 3);
 }
 

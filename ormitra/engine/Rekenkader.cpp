@@ -6,21 +6,21 @@
 
 namespace ormitra {
 
-TRekenkader RekenkaderRun(double GammaG, double GammaQ) {
-  return {Rekeninvoer.Rekenopties,
-          Rekeninvoer.Wand,
-          Rekeninvoer.AardbevingsBelasting,
-          Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken,
-          Rekeninvoer.AantalBouwfasen,
-          Rekeninvoer.Peilen.VolumegewichtWater,
+TRekenkader RekenkaderRun(const TRekeninvoer& Invoer, double GammaG, double GammaQ) {
+  return {Invoer.Rekenopties,
+          Invoer.Wand,
+          Invoer.AardbevingsBelasting,
+          Invoer.Grondinvoer.GekromdePassieveGlijvlakken,
+          Invoer.AantalBouwfasen,
+          Invoer.Peilen.VolumegewichtWater,
           GammaG,
           GammaQ};
 }
 
 TRekenkader RekenkaderRun(TRekenrun& Run) {
   double g = 1, q = 1;
-  PartieleFactorenBelasting(Run.Pass.Toestand, g, q);
-  return RekenkaderRun(g, q);
+  PartieleFactorenBelasting(Run.Invoer, Run.Pass.Toestand, g, q);
+  return RekenkaderRun(Run.Invoer, g, q);
 }
 
 }  // namespace ormitra

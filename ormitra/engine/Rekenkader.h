@@ -11,6 +11,8 @@
 
 namespace ormitra {
 
+struct TRekeninvoer;
+
 struct TRekenrun;
 
 struct TRekenkader {
@@ -27,7 +29,7 @@ struct TRekenkader {
 // The run's record with the factors of the pass it is in at this moment.
 TRekenkader RekenkaderRun(TRekenrun& Run);
 // The run's record with the action factors the pass took when it began.
-TRekenkader RekenkaderRun(double GammaG, double GammaQ);
+TRekenkader RekenkaderRun(const TRekeninvoer& Invoer, double GammaG, double GammaQ);
 
 // What the M-kappa diagram of a section reads besides the section: the
 // options (classic coefficients) and the wall (its material factors and the
@@ -38,6 +40,6 @@ struct TMKappaKader {
 };
 
 // The run's record.
-TMKappaKader MKappaKaderRun();
+TMKappaKader MKappaKaderRun(const TRekeninvoer& Invoer);
 
 }  // namespace ormitra

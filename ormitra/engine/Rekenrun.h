@@ -23,65 +23,74 @@
 #include "ormitra/engine/Runopslagen.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/RekenDiensten.h"
+#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
 class TAfdaAnalyse;
 
 struct TRekenrun {
+  // Every member starts as its own initialiser gives it, each once: the
+  // input (the largest part of the run) is not cleared twice, as it would be
+  // were the whole object zeroed first and its records initialised after.
+  TRekenrun() {}
+
   // Whether the main window shows this run: the program's run sets its
   // mode and its buttons as it goes; a run of its own leaves them alone.
   bool Hoofdvenster = false;
+  // The run's input: the input records as the run took them when it started,
+  // which the run converts and writes its coefficients into.
+  TRekeninvoer Invoer;
   // The options the run was started with: what the phases, the analyses and
   // the report read of the start dialog's and the Culmann dialog's choices.
-  TRunOpties Opties;
+  TRunOpties Opties{};
   // The state of its Culmann analyses.
-  TCulmannToestand Culmann;
+  TCulmannToestand Culmann{};
   // How the last phase the run computed ended: what the run's loops, the
   // phase's report and the run's outcome read. The phase driver writes it
   // with what the phase computation returned.
   TFaseEinde FaseEinde{};
   // The limit problem of the last phase the run computed, as its initial
   // pass gathered it: what the phase's verdict was drawn from.
-  TGrensProbleem GrensProbleem;
+  TGrensProbleem GrensProbleem{};
   // The state the phase being computed started from, kept while it is
   // computed so that a later path, and the trials of its phi-c reduction,
   // start there again; FaseStartNr says of which phase.
-  TFaseEindToestand FaseStart;
+  TFaseEindToestand FaseStart{};
   int FaseStartNr = 0;
   // The phi-c reduction of the last length, which the report reads.
-  TPhiCReductie PhiC;
+  TPhiCReductie PhiC{};
   // The run's results per pass, length and phase and its Culmann stores.
-  TRunopslagen Opslagen;
+  TRunopslagen Opslagen{};
   // The pass the run is in: its combination and factors, the anchors'
   // properties and the diaphragm wall's M-kappa values and cracking.
-  TPasstaat Pass;
+  TPasstaat Pass{};
   // Its flags, verdicts and extremes, the node positions per length.
-  TRuntoestand Toestand;
+  TRuntoestand Toestand{};
   // The nodes' state, handed from phase to phase.
-  TKnoopstaat Knoop;
+  TKnoopstaat Knoop{};
   // What the phase just computed leaves beside its nodes: the forces of its
   // anchors and supports, its wall friction angles and section properties,
   // and the criterion its passes ended with.
-  TFaseKrachten Krachten;
+  TFaseKrachten Krachten{};
   // What the run keeps of its report.
-  TRapportstaat Rapport;
+  TRapportstaat Rapport{};
   // The slip-plane plots the run made meaningful; its result hands them on.
-  TGlijvlakFeiten Glijvlakken;
+  TGlijvlakFeiten Glijvlakken{};
   // The design values of the soil of the phase whose coefficients are
   // computed with partial material factors.
-  TOntwerpTabellen OntwerpTabellen;
+  TOntwerpTabellen OntwerpTabellen{};
   // The reliability analysis of a probabilistic run (AfdaAnalyse(Run) makes
   // it): its results stay with the run. Held by a pointer that hides its type
   // here, which lies above the engine.
-  std::shared_ptr<TAfdaAnalyse> Afda;
+  std::shared_ptr<TAfdaAnalyse> Afda{};
   // The moments the run's start and end were noted, for its duration.
   TTijdstip BeginTijd{}, EindTijd{};
   // The error list that the input check and the Culmann analyses add to. It
   // lives as long as the window that shows it, longer than a run: a new run
   // takes it over from the run before it, so that its lines number on from
   // the input check's until the window closes it.
-  TFoutlijst Foutlijst;
+  TFoutlijst Foutlijst{};
 };
 
 }  // namespace ormitra

@@ -21,10 +21,10 @@ double VoorspanningVanType(const TVerankering& Verankering, int typeNr) {
 }
 }  // namespace
 
-bool AanwezigVoorspankracht() {
-  const TVerankering& Verankering = Rekeninvoer.Verankering;
+bool AanwezigVoorspankracht(TRekenrun& Run) {
+  const TVerankering& Verankering = Run.Invoer.Verankering;
   bool aanwezig = false;
-  const int fasen = Begrensd(Rekeninvoer.AantalBouwfasen, MaxBouwfasen);
+  const int fasen = Begrensd(Run.Invoer.AantalBouwfasen, MaxBouwfasen);
   for (int p = 1; p <= fasen; ++p) {
     for (int j = 1; j <= Begrensd(Verankering.AantalAnkersLinks[p], MaxAnkers); ++j)
       if (VoorspanningVanType(Verankering, Verankering.AnkerTypeNrLinks[p][j]) > 0) aanwezig = true;

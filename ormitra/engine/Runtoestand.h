@@ -8,6 +8,8 @@
 
 namespace ormitra {
 
+struct TRekenrun;
+
 // Per phase: what did not suffice (unity check above 1), in one block, and
 // whether the user answered the warnings about it with "stop": none is then
 // shown again in this run.
@@ -91,6 +93,6 @@ inline int FoutcodeMKappa = 0;
 
 // True when some placed anchor of some phase 1..AantalBouwfasen of the run's
 // input is of a type with a positive prestress.
-bool AanwezigVoorspankracht();
+bool AanwezigVoorspankracht(TRekenrun& Run);
 
 }  // namespace ormitra

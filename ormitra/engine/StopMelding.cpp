@@ -46,14 +46,14 @@ std::string OorzaakMoment(TRekenrun& Run) {
 // in an error has put the input's wall length back before the message is
 // made.
 double GerekendeReeksLengte(TRekenrun& Run) {
-  return ReeksLengte(Rekeninvoer.Wand, std::clamp(Run.Toestand.LengteVariant, 1, MaxLengten));
+  return ReeksLengte(Run.Invoer.Wand, std::clamp(Run.Toestand.LengteVariant, 1, MaxLengten));
 }
 
 }  // namespace
 
 std::string PasTekst(TRekenrun& Run) {
-  if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten || Rekeninvoer.Rekenopties.ProbabilistischeBerekening) return {};
-  const auto& e = Rekeninvoer.EurocodeInstellingen;
+  if (Run.Invoer.Rekenopties.KlassiekeCoefficienten || Run.Invoer.Rekenopties.ProbabilistischeBerekening) return {};
+  const auto& e = Run.Invoer.EurocodeInstellingen;
   if (Run.Pass.Toestand.PassZonderFactoren || !Run.Toestand.MetPartieleFactoren) return GetString(6761);
   const std::string a = std::to_string(e.OntwerpMethode);
   if (e.OntwerpMethode == 1) return TekstMet(6763, {a, std::to_string(Run.Pass.Toestand.Combinatie)});
@@ -94,19 +94,19 @@ std::string StopMelding(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) 
   std::string zin = Oorzaak;
   while (!zin.empty() && zin.back() == ' ') zin.pop_back();
   if (!zin.empty() && zin.back() != '.' && zin.back() != '!') zin += '.';
-  if (FaseNr < 1) return Rekeninvoer.Wand.LengteKeuze == 2 ? TekstMet(6871, {Meters(GerekendeReeksLengte(Run)), zin}) : TekstMet(6786, {zin});
+  if (FaseNr < 1) return Run.Invoer.Wand.LengteKeuze == 2 ? TekstMet(6871, {Meters(GerekendeReeksLengte(Run)), zin}) : TekstMet(6786, {zin});
   return TekstMet(6760, {std::to_string(FaseNr) + LengteTekst(Run), PasTekst(Run), zin});
 }
 
 std::string LengteTekst([[maybe_unused]] TRekenrun& Run) {
   // A series goes on after a length that stopped, so the phase alone would
   // not say which one it was.
-  return Rekeninvoer.Wand.LengteKeuze == 2 ? TekstMet(6870, {Meters(GerekendeReeksLengte(Run))}) : std::string();
+  return Run.Invoer.Wand.LengteKeuze == 2 ? TekstMet(6870, {Meters(GerekendeReeksLengte(Run))}) : std::string();
 }
 
 std::string OorzaakVoorspanning(TRekenrun& Run, int FaseNr) {
   const int p = std::clamp(FaseNr, 1, MaxBouwfasen);
-  const auto& v = Rekeninvoer.Verankering;
+  const auto& v = Run.Invoer.Verankering;
   for (bool links : {false, true}) {
     const int aantal = std::clamp(links ? v.AantalAnkersLinks[p] : v.AantalAnkersRechts[p], 0, MaxAnkers);
     for (int j = 1; j <= aantal; ++j) {
@@ -115,7 +115,7 @@ std::string OorzaakVoorspanning(TRekenrun& Run, int FaseNr) {
       if (!(P > 0) || (links ? Run.Knoop.AnkerVastgezetLinks : Run.Knoop.AnkerVastgezetRechts)[j]) continue;
       const double diepte = (links ? v.AnkerDiepteLinks : v.AnkerDiepteRechts)[p][j];
       bool eronder = false;
-      for (const FaseGetal* maaiveld : {&Rekeninvoer.Peilen.MaaiveldLinks, &Rekeninvoer.Peilen.MaaiveldRechts})
+      for (const FaseGetal* maaiveld : {&Run.Invoer.Peilen.MaaiveldLinks, &Run.Invoer.Peilen.MaaiveldRechts})
         eronder = eronder || ((*maaiveld)[p] > diepte && (p == 1 || (*maaiveld)[p] > (*maaiveld)[p - 1]));
       if (!eronder) continue;
       return TekstMet(6767, {std::to_string(j), ZijdeNaam(links), Meters(diepte), FormatFloat("0.0", P)});
@@ -126,7 +126,7 @@ std::string OorzaakVoorspanning(TRekenrun& Run, int FaseNr) {
 
 std::string OorzaakGeenEvenwicht(TRekenrun& Run, int FaseNr) {
   if (std::string anker = OorzaakVoorspanning(Run, FaseNr); !anker.empty()) return anker;
-  if (!Rekeninvoer.Wand.DamwandGekozen && FoutcodeMKappa > 0) return OorzaakDoorsnede(Run);
+  if (!Run.Invoer.Wand.DamwandGekozen && FoutcodeMKappa > 0) return OorzaakDoorsnede(Run);
   return GetString(6778);
 }
 

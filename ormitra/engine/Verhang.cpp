@@ -12,20 +12,20 @@ namespace ormitra {
 namespace {
 
 // Surface depth at the wall: bend point 1 on a bent surface that has one.
-double MaaiveldAanWand(int p, bool links) {
-  if (Rekeninvoer.Rekenopties.GekniktMaaiveld && (links ? Rekeninvoer.Peilen.AantalKnikpuntenLinks : Rekeninvoer.Peilen.AantalKnikpuntenRechts)[p] > 0)
-    return (links ? Rekeninvoer.Peilen.GekniktMaaiveldYLinks : Rekeninvoer.Peilen.GekniktMaaiveldYRechts)[p][1];
-  return (links ? Rekeninvoer.Peilen.MaaiveldLinks : Rekeninvoer.Peilen.MaaiveldRechts)[p];
+double MaaiveldAanWand(const TRekeninvoer& Invoer, int p, bool links) {
+  if (Invoer.Rekenopties.GekniktMaaiveld && (links ? Invoer.Peilen.AantalKnikpuntenLinks : Invoer.Peilen.AantalKnikpuntenRechts)[p] > 0)
+    return (links ? Invoer.Peilen.GekniktMaaiveldYLinks : Invoer.Peilen.GekniktMaaiveldYRechts)[p][1];
+  return (links ? Invoer.Peilen.MaaiveldLinks : Invoer.Peilen.MaaiveldRechts)[p];
 }
 
 void GewichtenCorrigeren(TRekenrun& Run, int p) {
   TKnoopstaat& K = Run.Knoop;
-  const int nR = std::clamp(Rekeninvoer.Grondlagen.AantalLagenRechts[p], 0, MaxLaagRij);
-  const int nL = std::clamp(Rekeninvoer.Grondlagen.AantalLagenLinks[p], 0, MaxLaagRij);
+  const int nR = std::clamp(Run.Invoer.Grondlagen.AantalLagenRechts[p], 0, MaxLaagRij);
+  const int nL = std::clamp(Run.Invoer.Grondlagen.AantalLagenLinks[p], 0, MaxLaagRij);
   for (int l = 0; l <= nR; ++l)
-    K.VolumegewichtVerhangRechts[l] = Rekeninvoer.Grondlagen.GewichtNatRechts[p][l] - K.VerhangRechts * Rekeninvoer.Peilen.VolumegewichtWater;
+    K.VolumegewichtVerhangRechts[l] = Run.Invoer.Grondlagen.GewichtNatRechts[p][l] - K.VerhangRechts * Run.Invoer.Peilen.VolumegewichtWater;
   for (int l = 0; l <= nL; ++l)
-    K.VolumegewichtVerhangLinks[l] = Rekeninvoer.Grondlagen.GewichtNatLinks[p][l] - K.VerhangLinks * Rekeninvoer.Peilen.VolumegewichtWater;
+    K.VolumegewichtVerhangLinks[l] = Run.Invoer.Grondlagen.GewichtNatLinks[p][l] - K.VerhangLinks * Run.Invoer.Peilen.VolumegewichtWater;
 }
 
 }  // namespace
@@ -41,15 +41,15 @@ void VerhangWeglaten(TRekenrun& Run, int p) {
 
 void VerhangCorrectie(TRekenrun& Run, int p) {
   TKnoopstaat& K = Run.Knoop;
-  const double WR = Rekeninvoer.Peilen.Grondwaterstand[2][p], WL = Rekeninvoer.Peilen.Grondwaterstand[1][p];
+  const double WR = Run.Invoer.Peilen.Grondwaterstand[2][p], WL = Run.Invoer.Peilen.Grondwaterstand[1][p];
   const double dW = WR - WL;
   if (dW == 0) return VerhangWeglaten(Run, p);
 
   // The high side has the smaller groundwater depth.
   const bool linksHoog = dW > 0;
-  const double L = Rekeninvoer.Wand.LengteWand, gw = Rekeninvoer.Peilen.VolumegewichtWater;
+  const double L = Run.Invoer.Wand.LengteWand, gw = Run.Invoer.Peilen.VolumegewichtWater;
   const double WH = linksHoog ? WL : WR, WO = linksHoog ? WR : WL;
-  const double SH = MaaiveldAanWand(p, linksHoog), SO = MaaiveldAanWand(p, !linksHoog);
+  const double SH = MaaiveldAanWand(Run.Invoer, p, linksHoog), SO = MaaiveldAanWand(Run.Invoer, p, !linksHoog);
   const double hH = std::max(0.0, L - std::max(WH, SH));
   const double hO = std::max(0.0, L - std::max(WO, SO));
   const double m = std::sqrt(hH * hO);
@@ -69,7 +69,7 @@ void VerhangCorrectie(TRekenrun& Run, int p) {
 }
 
 void VerhangFaseVoorbereiden(TRekenrun& Run, int p) {
-  if (Rekeninvoer.Rekenopties.InvloedVerhang && Rekeninvoer.OnderwaterbetonZijde[p] != 1 && Rekeninvoer.OnderwaterbetonZijde[p] != 2)
+  if (Run.Invoer.Rekenopties.InvloedVerhang && Run.Invoer.OnderwaterbetonZijde[p] != 1 && Run.Invoer.OnderwaterbetonZijde[p] != 2)
     VerhangCorrectie(Run, p);
   else
     VerhangWeglaten(Run, p);

@@ -46,8 +46,8 @@ int Aantal(int n, int max) { return std::clamp(n, 0, max); }
 // A spring of stiffness k and force term F on node i: the inner form, or
 // the boundary form at the top and at the toe, whose equation 2 is the
 // shear balance of the half element times 2/h.
-void Veer(const TKnoopstaat& K, TWandStelsel& S, int n, int i, double k, double F) {
-  const double b = WerkendeBreedte(K, i);
+void Veer(const TRekeninvoer& Invoer, const TKnoopstaat& K, TWandStelsel& S, int n, int i, double k, double F) {
+  const double b = WerkendeBreedte(Invoer, K, i);
   TStelselRij& r = S.Rij[i];
   if (i == 0 || i == n) {
     r.Eigen(Kromming, Verplaatsing) += 2 * k * b;
@@ -64,14 +64,14 @@ template <class F>
 void ElkeSteun(const FaseRekenToestand& T, int n, F f) {
   TKnoopstaat& K = T.Run.Knoop;
   const int p = T.FaseNr;
-  const int nR = Aantal(Rekeninvoer.Verankering.AantalAnkersRechts[p], MaxAnkers);
-  const int nA = nR + Aantal(Rekeninvoer.Verankering.AantalAnkersLinks[p], MaxAnkers);
+  const int nR = Aantal(T.Run.Invoer.Verankering.AantalAnkersRechts[p], MaxAnkers);
+  const int nA = nR + Aantal(T.Run.Invoer.Verankering.AantalAnkersLinks[p], MaxAnkers);
   for (int a = 1; a <= nA; ++a) f(K.AnkerKnoop[a], T.AnkerVeer[a], T.AnkerVeerKracht[a]);
-  for (int j = 1; j <= Aantal(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j)
+  for (int j = 1; j <= Aantal(T.Run.Invoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j)
     f(K.VerendSteunpuntKnoop[j], T.VerendSteunpuntVeer[j], T.VerendSteunpuntVeerKracht[j]);
-  for (int j = 1; j <= Aantal(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j)
+  for (int j = 1; j <= Aantal(T.Run.Invoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j)
     f(K.VastSteunpuntKnoop[j], T.VastSteunpuntVeer[j], T.VastSteunpuntVeerKracht[j]);
-  for (int j = 1; j <= Aantal(Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j) {
+  for (int j = 1; j <= Aantal(T.Run.Invoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j) {
     const int m = K.InklemmingKnoop[j];
     f(m, T.InklemmingVeer[j], T.InklemmingVeerKracht[j][1]);
     if (m + 1 <= n) f(m + 1, T.InklemmingVeer[j], T.InklemmingVeerKracht[j][2]);
@@ -185,15 +185,15 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
   rand(n, n);
 
   // Anchors, supports, fixities, floor.
-  ElkeSteun(T, n, [&](int c, double k, double F) { Veer(K, S, n, c, k, F); });
-  const int zijde = Rekeninvoer.OnderwaterbetonZijde[p];
+  ElkeSteun(T, n, [&](int c, double k, double F) { Veer(T.Run.Invoer, K, S, n, c, k, F); });
+  const int zijde = T.Run.Invoer.OnderwaterbetonZijde[p];
   if (zijde == 1 || zijde == 2) {
     // The floor acts only while the wall presses against it.
     const auto vloer = [&](int c, double u0, bool boven) {
       const bool contact = zijde == 1 ? u0 >= u[c] : (boven ? u0 <= u[c] : u[c] >= u0);
       (boven ? T.VloerContactBoven : T.VloerContactOnder) = contact;
       if (!contact) return;
-      const double b = WerkendeBreedte(K, c);
+      const double b = WerkendeBreedte(T.Run.Invoer, K, c);
       S.Rij[c].Eigen(Evenwicht, Verplaatsing) -= StijveVeer * b;
       S.Rij[c].Rechterlid(Evenwicht) -= StijveVeer * u0 * b;
     };
@@ -202,24 +202,24 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
   }
 
   // Point forces, the wall load and point moments.
-  for (int j = 1; j <= Aantal(Rekeninvoer.HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j) {
+  for (int j = 1; j <= Aantal(T.Run.Invoer.HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j) {
     const int i = T.HorizontaleKrachtKnoop[j];
-    const double P = Rekeninvoer.HorizontaleKrachten.Grootte[p][j] * WerkendeBreedte(K, i);
+    const double P = T.Run.Invoer.HorizontaleKrachten.Grootte[p][j] * WerkendeBreedte(T.Run.Invoer, K, i);
     if (i == 0 || i == n)
       S.Rij[i].Rechterlid(Kromming) += 2 * P;
     else
       S.Rij[i].Rechterlid(Evenwicht) -= P;
   }
   for (int i = 0; i < n; ++i) {
-    const double w = T.WandlastKnoop[i] * WerkendeBreedte(K, i);
+    const double w = T.WandlastKnoop[i] * WerkendeBreedte(T.Run.Invoer, K, i);
     if (i == 0)
       S.Rij[0].Rechterlid(Kromming) += 2 * w;
     else
       S.Rij[i].Rechterlid(Evenwicht) -= w;
   }
-  for (int j = 1; j <= Aantal(Rekeninvoer.Momenten.Aantal[p], MaxMomenten); ++j) {
+  for (int j = 1; j <= Aantal(T.Run.Invoer.Momenten.Aantal[p], MaxMomenten); ++j) {
     const int i = T.MomentKnoop[j];
-    const double Mp = Rekeninvoer.Momenten.Grootte[p][j] * WerkendeBreedte(K, i);
+    const double Mp = T.Run.Invoer.Momenten.Grootte[p][j] * WerkendeBreedte(T.Run.Invoer, K, i);
     if (i == 0) {
       S.Rij[0].Rechterlid(Evenwicht) += Mp;  // the top moment itself
     } else if (i == n) {
@@ -232,21 +232,21 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
   }
 
   // Second-order and eccentricity terms from the previous displacements.
-  const double N = Rekeninvoer.NormaalkrachtWand.Kracht[p];
-  if ((Rekeninvoer.Wand.DamwandGekozen && N != 0) || DiepwandMomenten()) {
+  const double N = T.Run.Invoer.NormaalkrachtWand.Kracht[p];
+  if ((T.Run.Invoer.Wand.DamwandGekozen && N != 0) || DiepwandMomenten(T.Run.Invoer)) {
     const MOOT& z = T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant];
-    TSectieLoper sectie;
+    TSectieLoper sectie(T.Run.Invoer);
     for (int i = 1; i <= n - 2; ++i) {
       const int s = sectie.Stap(z[i]);
       double d = 0;
-      if (Rekeninvoer.Wand.DamwandGekozen) {
+      if (T.Run.Invoer.Wand.DamwandGekozen) {
         if (i < normaalKnoop) continue;
         d = -(u[i] - u[i + 1]) * N / h[i + 1];
-        if (Rekeninvoer.Rekenopties.EnkelePaal) d *= Rekeninvoer.Wand.DamwandEig.BreedteSectie[s];
+        if (T.Run.Invoer.Rekenopties.EnkelePaal) d *= T.Run.Invoer.Wand.DamwandEig.BreedteSectie[s];
       } else {
         const auto& VR = K.VerticaleKrachtRechtsMoot[p];
         const auto& VL = K.VerticaleKrachtLinksMoot[p];
-        const double t = Rekeninvoer.Wand.DiepwandEig.Dikte[s];
+        const double t = T.Run.Invoer.Wand.DiepwandEig.Dikte[s];
         d = (u[i] - u[i + 1]) * K.NormaalkrachtMoot[p][i] / h[i + 1] +
             ((VR[i] - VR[i + 1]) - (VL[i] - VL[i + 1])) * 0.5 * t / h[i + 1];
       }
@@ -256,8 +256,8 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
   }
 }
 
-bool DiepwandMomenten() {
-  const TWandInvoer& w = Rekeninvoer.Wand;
+bool DiepwandMomenten(const TRekeninvoer& Invoer) {
+  const TWandInvoer& w = Invoer.Wand;
   return !w.DamwandGekozen && w.NormaalkrachtInStijfheid && w.ExcentriteitSchuifkrachtenGrond;
 }
 
@@ -281,9 +281,9 @@ void VoortgangPas(const char* voor, int nummer, int blanco, double fout, double 
 void KopRegels(const FaseRekenToestand& T, int p) {
   auto& haak = platform::Haak();
   if (!haak.VoortgangGetoond()) return;
-  haak.VoortgangRegel(ResourceLocalizer::GetString(1002) + FormaterenGetal(Rekeninvoer.Wand.LengteWand, 9, 9, 3));
+  haak.VoortgangRegel(ResourceLocalizer::GetString(1002) + FormaterenGetal(T.Run.Invoer.Wand.LengteWand, 9, 9, 3));
   haak.VoortgangRegel(ResourceLocalizer::GetString(844) + std::to_string(p));
-  if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten) haak.VoortgangRegel(ResourceLocalizer::GetString(T.Run.Toestand.MetPartieleFactoren ? 1996 : 1995));
+  if (!T.Run.Invoer.Rekenopties.KlassiekeCoefficienten) haak.VoortgangRegel(ResourceLocalizer::GetString(T.Run.Toestand.MetPartieleFactoren ? 1996 : 1995));
   haak.VoortgangRegel(ResourceLocalizer::GetString(1003));
 }
 
@@ -302,7 +302,7 @@ bool StilEinde(FaseRekenToestand& T, TFaseReden Reden) {
 // length: a series goes on with its next length.
 void GeenEvenwicht(FaseRekenToestand& T, TFaseReden Reden) {
   if (StilEinde(T, Reden)) return;
-  if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening)
+  if (!T.Run.Invoer.Rekenopties.ProbabilistischeBerekening)
     BouwfaseMislukt(T.Run, T.FaseNr, Reden);
   else
     T.Run.Toestand.EvenwichtGevonden = false;
@@ -321,11 +321,11 @@ double GrootsteSteunKracht(const FaseRekenToestand& T, int n) {
   TKnoopstaat& K = T.Run.Knoop;
   const MOOT& u = K.Knopen.VerplaatsingMoot;
   double grootste = 0;
-  ElkeSteun(T, n, [&](int c, double k, double F) { grootste = std::max(grootste, std::fabs((k * u[c] - F) * WerkendeBreedte(K, c))); });
-  const int p = T.FaseNr, zijde = Rekeninvoer.OnderwaterbetonZijde[p];
+  ElkeSteun(T, n, [&](int c, double k, double F) { grootste = std::max(grootste, std::fabs((k * u[c] - F) * WerkendeBreedte(T.Run.Invoer, K, c))); });
+  const int p = T.FaseNr, zijde = T.Run.Invoer.OnderwaterbetonZijde[p];
   if (zijde == 1 || zijde == 2) {
     const auto vloer = [&](bool contact, int c, double u0) {
-      if (contact) grootste = std::max(grootste, std::fabs(StijveVeer * (u[c] - u0) * WerkendeBreedte(K, c)));
+      if (contact) grootste = std::max(grootste, std::fabs(StijveVeer * (u[c] - u0) * WerkendeBreedte(T.Run.Invoer, K, c)));
     };
     vloer(T.VloerContactBoven, K.OnderwaterbetonKnoopBoven[p], K.OnderwaterbetonVerplaatsingBoven);
     vloer(T.VloerContactOnder, K.OnderwaterbetonKnoopOnder[p], K.OnderwaterbetonVerplaatsingOnder);
@@ -336,10 +336,10 @@ double GrootsteSteunKracht(const FaseRekenToestand& T, int n) {
 PasUitkomst BeoordelenPas(FaseRekenToestand& T, int Limiet, double Fout) {
   T.IteratieFoutVorige = T.IteratieFout;
   T.IteratieFout = Fout;
-  if (std::fabs(T.IteratieFout) > Rekeninvoer.Wand.LengteWand / 25 && T.IteratieNummer > 25) return PasUitkomst::Divergentie;
+  if (std::fabs(T.IteratieFout) > T.Run.Invoer.Wand.LengteWand / 25 && T.IteratieNummer > 25) return PasUitkomst::Divergentie;
   if (T.IteratieNummer > Limiet) return PasUitkomst::Limiet;
   if (!T.Run.Toestand.PhiCReductieBezig && T.IteratieNummer > std::nearbyint(0.4 * Limiet) &&
-      (Rekeninvoer.Wand.DamwandGekozen || T.IteratieNummer > std::nearbyint(0.6 * Limiet)))
+      (T.Run.Invoer.Wand.DamwandGekozen || T.IteratieNummer > std::nearbyint(0.6 * Limiet)))
     T.Run.Toestand.MoeizameConvergentie = true;
   if (T.CriteriumTeller > 10) {
     T.AfbreekCriterium *= 2.5;
@@ -534,7 +534,7 @@ int FaseBegin(FaseRekenToestand& T, int& normaalKnoop) {
   bool& Gestopt = T.Gestopt;
   T.DempingActief = false;
   T.DempingTeller = 4;
-  if (Rekeninvoer.Peilen.MaaiveldRechts[p] >= Rekeninvoer.Wand.LengteWand || Rekeninvoer.Peilen.MaaiveldLinks[p] >= Rekeninvoer.Wand.LengteWand) {
+  if (T.Run.Invoer.Peilen.MaaiveldRechts[p] >= T.Run.Invoer.Wand.LengteWand || T.Run.Invoer.Peilen.MaaiveldLinks[p] >= T.Run.Invoer.Wand.LengteWand) {
     SchrijvenStopBlok(T.Run, StopBlok::Zwevend, p);
     Gestopt = true;
     T.Einde = TFaseReden::Onmogelijk;
@@ -542,39 +542,39 @@ int FaseBegin(FaseRekenToestand& T, int& normaalKnoop) {
   }
   Gestopt = false;
   KopRegels(T, p);
-  T.AfbreekCriterium = Rekeninvoer.Rekenopties.ProbabilistischeBerekening ? 1e-5 : 1e-6;
+  T.AfbreekCriterium = T.Run.Invoer.Rekenopties.ProbabilistischeBerekening ? 1e-5 : 1e-6;
 
   // The deepest layer ends at the toe; a side using all 26 rows has no spare
   // row, and the layer routines treat the rows below the last as the toe.
-  for (auto [aantal, diepte] : {std::pair{&Rekeninvoer.Grondlagen.AantalLagenRechts, &Rekeninvoer.Grondlagen.LaagDiepteRechts},
-                                std::pair{&Rekeninvoer.Grondlagen.AantalLagenLinks, &Rekeninvoer.Grondlagen.LaagDiepteLinks}})
-    if ((*aantal)[p] >= 0 && (*aantal)[p] + 1 <= MaxLaagRij) (*diepte)[p][(*aantal)[p] + 1] = Rekeninvoer.Wand.LengteWand;
+  for (auto [aantal, diepte] : {std::pair{&T.Run.Invoer.Grondlagen.AantalLagenRechts, &T.Run.Invoer.Grondlagen.LaagDiepteRechts},
+                                std::pair{&T.Run.Invoer.Grondlagen.AantalLagenLinks, &T.Run.Invoer.Grondlagen.LaagDiepteLinks}})
+    if ((*aantal)[p] >= 0 && (*aantal)[p] + 1 <= MaxLaagRij) (*diepte)[p][(*aantal)[p] + 1] = T.Run.Invoer.Wand.LengteWand;
   T.CriteriumTeller = 0;
   T.IteratieNummer = 0;
 
-  if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) T.Run.Toestand.MootIndelingOpnieuw = true;
-  if ((p == T.Run.Opties.FaseProbabilistisch && T.Run.Toestand.MootIndelingOpnieuw) || Rekeninvoer.Wand.LengteKeuze == 2) {
+  if (!T.Run.Invoer.Rekenopties.ProbabilistischeBerekening) T.Run.Toestand.MootIndelingOpnieuw = true;
+  if ((p == T.Run.Opties.FaseProbabilistisch && T.Run.Toestand.MootIndelingOpnieuw) || T.Run.Invoer.Wand.LengteKeuze == 2) {
     bool onmogelijk = false;
     MootIndeling(T, Gestopt, onmogelijk);
     if (onmogelijk) T.Einde = TFaseReden::Onmogelijk;
     if (Gestopt) return -1;
   }
-  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) T.Run.Toestand.MootIndelingOpnieuw = false;
+  if (T.Run.Invoer.Rekenopties.ProbabilistischeBerekening) T.Run.Toestand.MootIndelingOpnieuw = false;
   const int n = T.Run.Toestand.AantalKnopen[T.Run.Toestand.LengteVariant];
 
-  if (Rekeninvoer.WillekeurigeBelastingWand.Aantal[p] > 0) {
+  if (T.Run.Invoer.WillekeurigeBelastingWand.Aantal[p] > 0) {
     bool fout = false;
     WandbelastingKnopen(T, fout);
     if (fout || Gestopt) return -1;
   }
-  T.KnoopTolerantie = Rekeninvoer.Wand.LengteWand / 1000;
+  T.KnoopTolerantie = T.Run.Invoer.Wand.LengteWand / 1000;
   normaalKnoop = PlaatsenOpKnopen(T);
 
-  if ((!Rekeninvoer.Rekenopties.ProbabilistischeBerekening && p == 1) || (Rekeninvoer.Rekenopties.ProbabilistischeBerekening && p == T.Run.Opties.FaseProbabilistisch)) {
+  if ((!T.Run.Invoer.Rekenopties.ProbabilistischeBerekening && p == 1) || (T.Run.Invoer.Rekenopties.ProbabilistischeBerekening && p == T.Run.Opties.FaseProbabilistisch)) {
     bool vlag = false;
     WandStijfheden(T, vlag, false);
   }
-  if (!Rekeninvoer.Wand.DamwandGekozen && FoutcodeMKappa > 0) {
+  if (!T.Run.Invoer.Wand.DamwandGekozen && FoutcodeMKappa > 0) {
     T.Einde = TFaseReden::DoorsnedeVooraf;
     if (!T.Run.Toestand.PhiCReductieBezig) BouwfaseMislukt(T.Run, p, T.Einde);
     Gestopt = true;
@@ -655,7 +655,7 @@ StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, co
       // the run has stopped, and the user is told why.
       T.Einde = TFaseReden::DoorsnedeNaLus;
       BouwfaseMislukt(T.Run, p, T.Einde);
-      if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
+      if (!T.Run.Invoer.Rekenopties.ProbabilistischeBerekening) {
         T.Run.Toestand.FaseGestoptInRun = true;
         MeldenStop(T.Run, p);
       }
@@ -693,7 +693,7 @@ void Passen(FaseRekenToestand& T) {
   // A phase that changes nothing the wall carries (an anchor installed, no
   // load changed) starts in its equilibrium: its start state passes the
   // test and is kept as it is, so that the new anchor carries nothing.
-  if (!tweede && T.FaseNr > 1 && Rekeninvoer.Wand.DamwandGekozen && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening &&
+  if (!tweede && T.FaseNr > 1 && T.Run.Invoer.Wand.DamwandGekozen && !T.Run.Invoer.Rekenopties.ProbabilistischeBerekening &&
       TEvenwichtsToets{}.Beoordelen(T, n, normaalKnoop).Aanvaard()) {
     AnkerKrachten(T, false);
     return;
@@ -721,7 +721,7 @@ void Passen(FaseRekenToestand& T) {
         return GeenEvenwicht(T, TFaseReden::Stelsel);
       }
       Gestopt = false;
-      if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) T.Run.Toestand.EvenwichtGevonden = true;
+      if (T.Run.Invoer.Rekenopties.ProbabilistischeBerekening) T.Run.Toestand.EvenwichtGevonden = true;
 
       bool opgeblazen = false;
       for (int i = 0; i <= n; ++i) {
@@ -732,8 +732,8 @@ void Passen(FaseRekenToestand& T) {
         K.MomentMoot[i] = M;
       }
       if (opgeblazen) return Opgeven(T, StopBlok::Divergentie);
-      for (int j = 1; j <= Aantal(Rekeninvoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j)
-        if (K.InklemmingKnoop[j] == 1 && Rekeninvoer.Inklemmingen.InklemmingDiepte[p][j] == 0.025 && n >= 3) {
+      for (int j = 1; j <= Aantal(T.Run.Invoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j)
+        if (K.InklemmingKnoop[j] == 1 && T.Run.Invoer.Inklemmingen.InklemmingDiepte[p][j] == 0.025 && n >= 3) {
           const MOOT& h = T.ElementLengteMoot;
           K.MomentMoot[1] = K.MomentMoot[2] + h[1] / h[2] * (K.MomentMoot[2] - K.MomentMoot[3]);
         }
@@ -758,7 +758,7 @@ void Passen(FaseRekenToestand& T) {
     // displacement (kilometres) rather than blow up.
     // It fails as a singular system does, so that a series goes on with its
     // next length, but for the reason the input gives.
-    if (GrootsteVerplaatsing(K, n) > Rekeninvoer.Wand.LengteWand) return GeenEvenwicht(T, TFaseReden::Verloren);
+    if (GrootsteVerplaatsing(K, n) > T.Run.Invoer.Wand.LengteWand) return GeenEvenwicht(T, TFaseReden::Verloren);
     // Settled is not balanced: the break-off criterion bounds the last
     // pass's change, not the forces the state leaves out of balance, and
     // the criterion is loosened where the passes are slow. Where the state
@@ -768,7 +768,7 @@ void Passen(FaseRekenToestand& T) {
     // wall's passes are the inner loop of its stiffness loop, judged once
     // that loop has converged.
     const auto afronden = [&] { return Afronden(T, n, normaalKnoop); };
-    if (Rekeninvoer.Wand.DamwandGekozen) {
+    if (T.Run.Invoer.Wand.DamwandGekozen) {
       const bool aanvaard = afronden();
       if (T.Gestopt) return;
       if (!aanvaard) return GeenEvenwicht(T, TFaseReden::Residu);

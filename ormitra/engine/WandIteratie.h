@@ -45,7 +45,7 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop);
 // Whether the wall is a diaphragm wall whose system carries the moments of
 // its normal force: on its displaced axis, and of the wall friction at half
 // its thickness.
-bool DiepwandMomenten();
+bool DiepwandMomenten(const TRekeninvoer& Invoer);
 
 // The largest displacement of nodes 0..n.
 double GrootsteVerplaatsing(const TKnoopstaat& Knoop, int n);

@@ -15,19 +15,19 @@ void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind) {
   FoutcodeMKappa = 0;
   const int n = T.Run.Toestand.AantalKnopen[T.Run.Toestand.LengteVariant];
   const MOOT& z = T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant];
-  const TDamwandEig& d = Rekeninvoer.Wand.DamwandEig;
-  const TDiepwandEig& dw = Rekeninvoer.Wand.DiepwandEig;
+  const TDamwandEig& d = T.Run.Invoer.Wand.DamwandEig;
+  const TDiepwandEig& dw = T.Run.Invoer.Wand.DiepwandEig;
   TDiepwandResultaten& r = T.Run.Pass.Diepwand;
   TFaseKrachten& Kr = T.Run.Krachten;
   K.WerkendeBreedteMoot[0] = d.BreedteSectie[1];
 
-  TSectieLoper sectie;
+  TSectieLoper sectie(T.Run.Invoer);
   for (int i = 1; i <= n; ++i) {
     const int s = sectie.Stap(z[i]);
-    if (Rekeninvoer.Wand.DamwandGekozen) {
+    if (T.Run.Invoer.Wand.DamwandGekozen) {
       const double B = d.BreedteSectie[s], f = d.Slotfactor[s];
       K.WerkendeBreedteMoot[i] = B;
-      K.StijfheidEIMoot[i] = B * Rekeninvoer.Wand.EModulusWand * d.Traagheidsmoment[s] * f;
+      K.StijfheidEIMoot[i] = B * T.Run.Invoer.Wand.EModulusWand * d.Traagheidsmoment[s] * f;
       Kr.WeerstandsmomentMoot[i] = B * d.WeerstandsmomentElastisch[s] * f;
       Kr.PlastischWeerstandsmomentMoot[i] = B * d.WeerstandsmomentPlastisch[s] * f;
       Kr.VloeispanningMoot[i] = d.Vloeispanning[s];
@@ -39,21 +39,21 @@ void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind) {
     // Creep is the long-term state of the reported pass without factors; the
     // unreported runs of phase by phase hand on the short-term state that the
     // factored run after them starts from.
-    const bool kruip = T.FaseNr == Rekeninvoer.AantalBouwfasen && dw.KruipAktief[s] && dw.KruipCoefficient[s] > 0 &&
+    const bool kruip = T.FaseNr == T.Run.Invoer.AantalBouwfasen && dw.KruipAktief[s] && dw.KruipCoefficient[s] > 0 &&
                        T.Run.Pass.Toestand.PassZonderFactoren && T.Run.Toestand.FaseRapporteren;
     const double kruipCoefficient = kruip ? dw.KruipCoefficient[s] : 0;
     if (MKappaStijfheid == nullptr) throw std::logic_error("the diaphragm-wall stiffness is not installed");
     const double M = K.MomentMoot[i], N = K.NormaalkrachtMoot[T.FaseNr][i];
     double EI = 0;
     if (M >= 0)
-      MKappaStijfheid(M, N, dw.Dikte[s], dw.DekkingLinks[s], dw.AsWapLinks[s], dw.DekkingRechts[s],
+      MKappaStijfheid(T.Run.Invoer, M, N, dw.Dikte[s], dw.DekkingLinks[s], dw.AsWapLinks[s], dw.DekkingRechts[s],
                       dw.AsWapRechts[s], dw.fck[s], dw.fcm[s], dw.fs[s], dw.Ec[s], r.MrLinks[i], r.MeLinks[i],
                       r.MplLinks[i], r.MuLinks[i], r.KrLinks[i], r.KeLinks[i], r.KplLinks[i], r.KuLinks[i],
                       r.EpsSU[i], EI, Kr.WapeningsspanningMoot[i], r.Xu[i], r.KappaLijnLinks[i],
                       r.MaxMomentLinks[i], Eind, r.GescheurdLinks[i], T.Run.Toestand.MetPartieleFactoren, kruip,
                       kruipCoefficient);
     else
-      MKappaStijfheid(M, N, dw.Dikte[s], dw.DekkingLinks[s], dw.AsWapLinks[s], dw.DekkingRechts[s],
+      MKappaStijfheid(T.Run.Invoer, M, N, dw.Dikte[s], dw.DekkingLinks[s], dw.AsWapLinks[s], dw.DekkingRechts[s],
                       dw.AsWapRechts[s], dw.fck[s], dw.fcm[s], dw.fs[s], dw.Ec[s], r.MrRechts[i],
                       r.MeRechts[i], r.MplRechts[i], r.MuRechts[i], r.KrRechts[i], r.KeRechts[i],
                       r.KplRechts[i], r.KuRechts[i], r.EpsSU[i], EI, Kr.WapeningsspanningMoot[i], r.Xu[i],

@@ -20,7 +20,7 @@ namespace ormitra {
 // strain, EI, the steel stress, the neutral-axis depth; the side's
 // curvature-line and maximum-moment slots; Eind; the side's cracked flag;
 // with partial factors; creep and its coefficient.
-using TMKappaStijfheid = void (*)(double M, double N, double Dikte, double DekkingLinks, double AsWapLinks,
+using TMKappaStijfheid = void (*)(const TRekeninvoer& Invoer, double M, double N, double Dikte, double DekkingLinks, double AsWapLinks,
                                   double DekkingRechts, double AsWapRechts, double fck, double fcm, double fs,
                                   double Ec, double& Mr, double& Me, double& Mpl, double& Mu, double& Kr,
                                   double& Ke, double& Kpl, double& Ku, double& EpsSU, double& EI,
@@ -35,25 +35,28 @@ inline TMKappaStijfheid MKappaStijfheid = &BepalenMKappaStijfheid;
 // a node, where finding a node's section afresh would walk all nodes above it.
 class TSectieLoper {
  public:
+  explicit TSectieLoper(const TRekeninvoer& Invoer)
+      : wand_(Invoer.Wand), secties_(std::clamp(Invoer.Wand.AantalSecties, 1, MaxSecties)), grens_(Invoer.Wand.DamwandEig.LengteSectie[1]) {}
   // The section of the next node, at depth z.
   int Stap(double z) {
-    if (z > grens_ * 1.000000001 && z <= Rekeninvoer.Wand.LengteWand && s_ < secties_) {
+    if (z > grens_ * 1.000000001 && z <= wand_.LengteWand && s_ < secties_) {
       ++s_;
-      grens_ += Rekeninvoer.Wand.DamwandEig.LengteSectie[s_];
+      grens_ += wand_.DamwandEig.LengteSectie[s_];
     }
     return s_;
   }
 
  private:
-  int secties_ = std::clamp(Rekeninvoer.Wand.AantalSecties, 1, MaxSecties);
+  const TWandInvoer& wand_;
+  int secties_;
   int s_ = 1;
-  double grens_ = Rekeninvoer.Wand.DamwandEig.LengteSectie[1];
+  double grens_;
 };
 
 // The width an item at node c acts on: the node's acting width for a single
 // pile, the metre run of the wall otherwise.
-inline double WerkendeBreedte(const TKnoopstaat& K, int c) {
-  return Rekeninvoer.Rekenopties.EnkelePaal ? K.WerkendeBreedteMoot[c] : 1.0;
+inline double WerkendeBreedte(const TRekeninvoer& Invoer, const TKnoopstaat& K, int c) {
+  return Invoer.Rekenopties.EnkelePaal ? K.WerkendeBreedteMoot[c] : 1.0;
 }
 
 // Fills WerkendeBreedteMoot, StijfheidEIMoot and the section properties of

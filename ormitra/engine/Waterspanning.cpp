@@ -57,32 +57,32 @@ double VerticaleAardbevingsCoefficient(const TAardbevingsBelasting& a) {
   return a.VersnellingsVerhouding < 0 ? -kv : kv;
 }
 
-void PartieleFactorenBelasting(const TPassToestand& Pass, double& GammaG, double& GammaQ) {
-  if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten) return;
-  const TEurocodeInstellingen& e = Rekeninvoer.EurocodeInstellingen;
+void PartieleFactorenBelasting(const TRekeninvoer& Invoer, const TPassToestand& Pass, double& GammaG, double& GammaQ) {
+  if (Invoer.Rekenopties.KlassiekeCoefficienten) return;
+  const TEurocodeInstellingen& e = Invoer.EurocodeInstellingen;
   if (Pass.PassZonderFactoren) {
     GammaG = 1;
     GammaQ = 1;
   } else if (e.OntwerpMethode == 2 || e.OntwerpMethode == 3 || Pass.Combinatie == 1) {
-    GammaG = Rekeninvoer.Peilen.Grondwaterstand.FactorPermanent1;
-    GammaQ = Rekeninvoer.Peilen.Grondwaterstand.FactorVariabel1;
+    GammaG = Invoer.Peilen.Grondwaterstand.FactorPermanent1;
+    GammaQ = Invoer.Peilen.Grondwaterstand.FactorVariabel1;
   } else if (Pass.Combinatie == 2 || Pass.Combinatie == 3) {
-    GammaG = Rekeninvoer.Peilen.Grondwaterstand.FactorPermanent2;
-    GammaQ = Rekeninvoer.Peilen.Grondwaterstand.FactorVariabel2;
+    GammaG = Invoer.Peilen.Grondwaterstand.FactorPermanent2;
+    GammaQ = Invoer.Peilen.Grondwaterstand.FactorVariabel2;
   }
   if (GammaG <= 0) GammaG = 1;
   if (GammaQ <= 0) GammaQ = 1;
 }
 
-int SectieOpDiepte(double x) {
-  const int aantal = std::clamp(Rekeninvoer.Wand.AantalSecties, 1, MaxSecties);
+int SectieOpDiepte(const TRekeninvoer& Invoer, double x) {
+  const int aantal = std::clamp(Invoer.Wand.AantalSecties, 1, MaxSecties);
   int s = 1;
-  double grens = Rekeninvoer.Wand.DamwandEig.LengteSectie[1];
+  double grens = Invoer.Wand.DamwandEig.LengteSectie[1];
   // One step per section suffices: the walk moves at most one section a step.
   for (int stap = 1; stap < aantal; ++stap) {
-    if (x > 1.000000001 * grens && x <= Rekeninvoer.Wand.LengteWand) {
+    if (x > 1.000000001 * grens && x <= Invoer.Wand.LengteWand) {
       ++s;
-      grens += Rekeninvoer.Wand.DamwandEig.LengteSectie[s];
+      grens += Invoer.Wand.DamwandEig.LengteSectie[s];
     }
   }
   return s;

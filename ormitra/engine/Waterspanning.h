@@ -31,12 +31,12 @@ double VerticaleAardbevingsCoefficient(const TAardbevingsBelasting& A);
 
 // The permanent and variable action factors of the pass being computed;
 // classic coefficients leave both unchanged.
-void PartieleFactorenBelasting(const TPassToestand& Pass, double& GammaG, double& GammaQ);
+void PartieleFactorenBelasting(const TRekeninvoer& Invoer, const TPassToestand& Pass, double& GammaG, double& GammaQ);
 
 // The wall section (1..AantalSecties) at depth x: the first section whose end
 // reaches x; a depth at a boundary belongs to the upper section, one beyond
 // all sections to the last, one below the toe to section 1.
-int SectieOpDiepte(double x);
+int SectieOpDiepte(const TRekeninvoer& Invoer, double x);
 
 // Sets the effective stress of a slip plane to 0 and writes the quick-sand
 // warning to the report.

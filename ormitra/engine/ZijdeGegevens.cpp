@@ -28,8 +28,8 @@ namespace ormitra {
     .DynamischDoorlatend = A.DynamischDoorlatend##S, .HellingTeken = teken                                                  \
   }
 
-TZijdeGegevens ZijdeGegevens(Zijde zijde) {
-  return ZijdeGegevens(zijde, Rekeninvoer.Grondlagen, Rekeninvoer.Peilen, Rekeninvoer.AardbevingsBelasting);
+TZijdeGegevens ZijdeGegevens(TRekeninvoer& Invoer, Zijde zijde) {
+  return ZijdeGegevens(zijde, Invoer.Grondlagen, Invoer.Peilen, Invoer.AardbevingsBelasting);
 }
 
 TZijdeGegevens ZijdeGegevens(Zijde zijde, TGrondlagen& g, TPeilen& P, TAardbevingsBelasting& A) {

@@ -41,19 +41,17 @@ struct TOntwerpTabellen {
   LAAG Droog, Nat, Phi, DeltaActief, DeltaPassief, Cohesie;
 };
 
-// The side as the run computes it: the soil record and the run's own levels.
-TZijdeGegevens ZijdeGegevens(Zijde zijde);
+// The side as the run computes it: the soil record and the levels of the
+// run's input Invoer.
+TZijdeGegevens ZijdeGegevens(TRekeninvoer &Invoer, Zijde zijde);
 // The same over another soil record, levels and earthquake loading (a copy
 // that a display computes on, with the levels as the user typed them).
 TZijdeGegevens ZijdeGegevens(Zijde zijde, TGrondlagen &g, TPeilen &P, TAardbevingsBelasting &A);
 
 // Top of layer row k of phase p on a side; the row below the last one starts
-// at the wall toe (of the wall of length LengteWand, or the run's).
+// at the wall toe, of the wall of length LengteWand.
 inline double LaagBovenkant(const TZijdeGegevens &z, int p, int k, double LengteWand) {
   return k > z.AantalLagen[p] ? LengteWand : z.LaagDiepte[p][k];
-}
-inline double LaagBovenkant(const TZijdeGegevens &z, int p, int k) {
-  return LaagBovenkant(z, p, k, Rekeninvoer.Wand.LengteWand);
 }
 
 // The layer row holding depth d on a side: the last row 0..n whose top lies

@@ -2,7 +2,6 @@
 
 #include "ormitra/invoer/SafetyStore.h"
 #include "ormitra/model/RekenDiensten.h"
-#include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
 
@@ -14,7 +13,5 @@ namespace {
 // The safety store saves these records: wherever they are, the writer is set.
 const bool safetyStoreAangemeld = (SafetyStoreSchrijver = &OpslaanSafetyStore, true);
 }  // namespace
-
-void VulRekeninvoer() { Rekeninvoer.Vullen(InvoerRecords); }
 
 }  // namespace ormitra

@@ -83,13 +83,4 @@ inline int RustAantalLagen(bool Links, int p, const TGrondlagen& G = Grondlagen)
   return a[p] - (v[p] ? 1 : 0);
 }
 
-
-// ---------------------------------------------------------------------------
-
-// Fills the run's input from the input records (TRekeninvoer::Vullen), for
-// the input check and whatever else of the core the layers above ask of the
-// input as it stands: the core cannot read the records. A run takes the
-// records as its argument and fills its input itself.
-void VulRekeninvoer();
-
 }  // namespace ormitra

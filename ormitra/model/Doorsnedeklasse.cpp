@@ -25,9 +25,9 @@ void BepalenDoorsnedeKlasse(double fy, double t, double b, int Profiel, std::uin
                                    : 4;
 }
 
-bool PlastischeSpanningstoets() {
+bool PlastischeSpanningstoets(const TRekeninvoer& Invoer) {
   // The run's wall: the input echo writes the class it determines there.
-  const auto& d = Rekeninvoer.Wand.DamwandEig;
+  const auto& d = Invoer.Wand.DamwandEig;
   if (!d.KlasseGegevensCompleet[1]) return d.PlastischModulus;
   const int klasse = d.Doorsnedeklasse[1];
   return klasse >= 1 && klasse <= 2;

@@ -6,6 +6,8 @@
 
 namespace ormitra {
 
+struct TRekeninvoer;
+
 // fy the yield strength, t the flange thickness, b the flange width, in
 // consistent units; Profiel 1 a U-profile, 2 a Z-profile (any other shape
 // keeps class 2). Fout is set, with class 2, when fy, t or b is not
@@ -19,6 +21,6 @@ void BepalenDoorsnedeKlasse(double fy, double t, double b, int Profiel, std::uin
 // determined); without them as the wall record chooses. It judges the wall
 // of the run, whose class the input echo determines, and the echo names the
 // modulus by the same rule.
-bool PlastischeSpanningstoets();
+bool PlastischeSpanningstoets(const TRekeninvoer& Invoer);
 
 }  // namespace ormitra

@@ -1,8 +1,8 @@
 #pragma once
 // The input of a run: a copy of the input records, taken when the run
-// starts (StartenBerekening takes them as its argument; the input check and
-// the echo are filled by VulRekeninvoer, ormitra/invoer/Invoerrecords.h,
-// called by the layer above: the core cannot read the records). The run
+// starts (StartenBerekening takes them as its argument, as do the input
+// check and the echo on its own: the core cannot read the records). Each run
+// holds its own (TRekenrun::Invoer), so two runs compute from two. The run
 // converts it (levels into depths below the wall top, loads into the loads
 // of a pass, strengths into reduced ones, the wall length into each length
 // of a series, a design point of the reliability analysis) and
@@ -52,8 +52,5 @@ struct TRekeninvoer : TInvoerRecords {
     GetypteBelastingen.WillekeurigeBelastingWand = WillekeurigeBelastingWand;
   }
 };
-
-// The one run input of the program.
-inline TRekeninvoer Rekeninvoer{};
 
 }  // namespace ormitra

@@ -13,15 +13,16 @@ namespace ormitra {
 
 class TRekeninvoerBewaker {
  public:
-  TRekeninvoerBewaker() : kopie_(std::make_unique<TRekeninvoer>(Rekeninvoer)) {}
-  ~TRekeninvoerBewaker() { Rekeninvoer = std::move(*kopie_); }
+  explicit TRekeninvoerBewaker(TRekeninvoer& Invoer) : invoer_(Invoer), kopie_(std::make_unique<TRekeninvoer>(Invoer)) {}
+  ~TRekeninvoerBewaker() { invoer_ = std::move(*kopie_); }
   TRekeninvoerBewaker(const TRekeninvoerBewaker&) = delete;
   TRekeninvoerBewaker& operator=(const TRekeninvoerBewaker&) = delete;
 
   // The run's input as it was when the object was made; the copy stays.
-  void Terugzetten() const { Rekeninvoer = *kopie_; }
+  void Terugzetten() const { invoer_ = *kopie_; }
 
  private:
+  TRekeninvoer& invoer_;
   std::unique_ptr<TRekeninvoer> kopie_;
 };
 

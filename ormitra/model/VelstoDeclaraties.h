@@ -15,7 +15,7 @@
 // Globals of the same model that live elsewhere:
 //   the input records (AantalBouwfasen, Wand, Peilen, Grondlagen, ...),
 //     in a library the calculation core does not link:    ormitra/invoer/Invoerrecords.h
-//   the run's copy of them (Rekeninvoer):                 Rekeninvoer.h
+//   the run's copy of them (TRekeninvoer, one per run):  Rekeninvoer.h
 //   texts and language (TaalBasis, TaalNummer):           ResourceLocalizer.h
 //   number format (DecimaalScheidingsTeken, UitvoerNumeriekFormaat,
 //     UitlijnTeken, WindowsDecimaalScheidingsTeken):        Getallen.h

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/Culmann.h"
@@ -50,7 +51,7 @@ namespace {
 // different.
 bool NietNul(double x) { return !(x == 0); }
 
-int Fasen() { return std::clamp(Rekeninvoer.AantalBouwfasen, 0, MaxBouwfasen); }
+int Fasen(const TRekeninvoer& Invoer) { return std::clamp(Invoer.AantalBouwfasen, 0, MaxBouwfasen); }
 
 // Factor set of the loads on the wall and of the surcharge loads.
 int SetWand(int a, int c) { return a == 1 && (c == 2 || c == 3) ? 2 : 1; }
@@ -70,27 +71,27 @@ void Waarde(double& live, double bewaard, double factor) {
 
 // The loads on the wall of phase i in the run input: factored (Set 1 or 2)
 // or, with Set 0, as typed.
-void WandbelastingZetten(int i, int set) {
-  const TGetypteBelastingen& b = Rekeninvoer.GetypteBelastingen;
+void WandbelastingZetten(TRekeninvoer& Invoer, int i, int set) {
+  const TGetypteBelastingen& b = Invoer.GetypteBelastingen;
   const auto f = [set](const FaseFactor& t, int fase) { return set == 0 ? 1.0 : t[fase][set]; };
-  Waarde(Rekeninvoer.NormaalkrachtWand.Kracht[i], b.NormaalkrachtWand.Kracht[i], f(Rekeninvoer.NormaalkrachtWand.Factor, i));
-  Items(Rekeninvoer.HorizontaleKrachten.Grootte, b.HorizontaleKrachten.Grootte, i, Rekeninvoer.HorizontaleKrachten.Aantal[i],
-        MaxHorizontaleKrachten, f(Rekeninvoer.HorizontaleKrachten.Factor, i));
-  Items(Rekeninvoer.Momenten.Grootte, b.Momenten.Grootte, i, Rekeninvoer.Momenten.Aantal[i], MaxMomenten, f(Rekeninvoer.Momenten.Factor, i));
-  Items(Rekeninvoer.WillekeurigeBelastingWand.Grootte, b.WillekeurigeBelastingWand.Grootte, i, Rekeninvoer.WillekeurigeBelastingWand.Aantal[i],
-        MaxWandlastPunten, f(Rekeninvoer.WillekeurigeBelastingWand.Factor, i));
+  Waarde(Invoer.NormaalkrachtWand.Kracht[i], b.NormaalkrachtWand.Kracht[i], f(Invoer.NormaalkrachtWand.Factor, i));
+  Items(Invoer.HorizontaleKrachten.Grootte, b.HorizontaleKrachten.Grootte, i, Invoer.HorizontaleKrachten.Aantal[i],
+        MaxHorizontaleKrachten, f(Invoer.HorizontaleKrachten.Factor, i));
+  Items(Invoer.Momenten.Grootte, b.Momenten.Grootte, i, Invoer.Momenten.Aantal[i], MaxMomenten, f(Invoer.Momenten.Factor, i));
+  Items(Invoer.WillekeurigeBelastingWand.Grootte, b.WillekeurigeBelastingWand.Grootte, i, Invoer.WillekeurigeBelastingWand.Aantal[i],
+        MaxWandlastPunten, f(Invoer.WillekeurigeBelastingWand.Factor, i));
 }
 
 // The surcharge loads of phase i, likewise; the loads on a bent surface only
 // when factored (every run starts from them as typed).
-void BovenbelastingZetten(int i, int set) {
-  const TGetypteBelastingen& getypt = Rekeninvoer.GetypteBelastingen;
+void BovenbelastingZetten(TRekeninvoer& Invoer, int i, int set) {
+  const TGetypteBelastingen& getypt = Invoer.GetypteBelastingen;
   const TVlakkeBelastingen& b = getypt.VlakkeBelastingen;
   const auto f = [set](const FaseFactor& t, int fase) { return set == 0 ? 1.0 : t[fase][set]; };
-  auto& g = Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting;
+  auto& g = Invoer.VlakkeBelastingen.GelijkmatigeBelasting;
   Waarde(g.GrootteLinks[i], b.GelijkmatigeBelasting.GrootteLinks[i], f(g.FactorLinks, i));
   Waarde(g.GrootteRechts[i], b.GelijkmatigeBelasting.GrootteRechts[i], f(g.FactorRechts, i));
-  auto& t = Rekeninvoer.VlakkeBelastingen.TrapeziumBelasting;
+  auto& t = Invoer.VlakkeBelastingen.TrapeziumBelasting;
   if (NietNul(t.GrootteQ1Links[i]) || NietNul(t.GrootteQ2Links[i])) {
     t.GrootteQ1Links[i] = f(t.FactorLinks, i) * b.TrapeziumBelasting.GrootteQ1Links[i];
     t.GrootteQ2Links[i] = f(t.FactorLinks, i) * b.TrapeziumBelasting.GrootteQ2Links[i];
@@ -99,24 +100,24 @@ void BovenbelastingZetten(int i, int set) {
     t.GrootteQ1Rechts[i] = f(t.FactorRechts, i) * b.TrapeziumBelasting.GrootteQ1Rechts[i];
     t.GrootteQ2Rechts[i] = f(t.FactorRechts, i) * b.TrapeziumBelasting.GrootteQ2Rechts[i];
   }
-  for (auto [live, bewaard] : {std::pair{&Rekeninvoer.VlakkeBelastingen.Lijnlast, &b.Lijnlast}, std::pair{&Rekeninvoer.VlakkeBelastingen.Puntlast, &b.Puntlast}}) {
+  for (auto [live, bewaard] : {std::pair{&Invoer.VlakkeBelastingen.Lijnlast, &b.Lijnlast}, std::pair{&Invoer.VlakkeBelastingen.Puntlast, &b.Puntlast}}) {
     Waarde(live->GrootteLinks[i], bewaard->GrootteLinks[i], f(live->FactorLinks, i));
     Waarde(live->GrootteRechts[i], bewaard->GrootteRechts[i], f(live->FactorRechts, i));
   }
-  auto& w = Rekeninvoer.VlakkeBelastingen.WillekeurigeBovenbelasting;
+  auto& w = Invoer.VlakkeBelastingen.WillekeurigeBovenbelasting;
   Items(w.GrootteLinks, b.WillekeurigeBovenbelasting.GrootteLinks, i, w.AantalLinks[i], MaxWillekeurigePunten,
         f(w.FactorLinks, i));
   Items(w.GrootteRechts, b.WillekeurigeBovenbelasting.GrootteRechts, i, w.AantalRechts[i], MaxWillekeurigePunten,
         f(w.FactorRechts, i));
   if (set == 0) return;
-  auto& k = Rekeninvoer.GekniktMaaiveldLasten;
-  Items(k.LijnGrootteLinks, getypt.GekniktMaaiveldLasten.LijnGrootteLinks, i, Rekeninvoer.GekniktMaaiveldLasten.AantalLijnlastenLinks[i], MaxStrooklasten,
+  auto& k = Invoer.GekniktMaaiveldLasten;
+  Items(k.LijnGrootteLinks, getypt.GekniktMaaiveldLasten.LijnGrootteLinks, i, Invoer.GekniktMaaiveldLasten.AantalLijnlastenLinks[i], MaxStrooklasten,
         f(k.FactorLijnlastLinks, i));
-  Items(k.BlokGrootteLinks, getypt.GekniktMaaiveldLasten.BlokGrootteLinks, i, Rekeninvoer.GekniktMaaiveldLasten.AantalBloklastenLinks[i], MaxStrooklasten,
+  Items(k.BlokGrootteLinks, getypt.GekniktMaaiveldLasten.BlokGrootteLinks, i, Invoer.GekniktMaaiveldLasten.AantalBloklastenLinks[i], MaxStrooklasten,
         f(k.FactorBloklastLinks, i));
-  Items(k.LijnGrootteRechts, getypt.GekniktMaaiveldLasten.LijnGrootteRechts, i, Rekeninvoer.GekniktMaaiveldLasten.AantalLijnlastenRechts[i], MaxStrooklasten,
+  Items(k.LijnGrootteRechts, getypt.GekniktMaaiveldLasten.LijnGrootteRechts, i, Invoer.GekniktMaaiveldLasten.AantalLijnlastenRechts[i], MaxStrooklasten,
         f(k.FactorLijnlastRechts, i));
-  Items(k.BlokGrootteRechts, getypt.GekniktMaaiveldLasten.BlokGrootteRechts, i, Rekeninvoer.GekniktMaaiveldLasten.AantalBloklastenRechts[i], MaxStrooklasten,
+  Items(k.BlokGrootteRechts, getypt.GekniktMaaiveldLasten.BlokGrootteRechts, i, Invoer.GekniktMaaiveldLasten.AantalBloklastenRechts[i], MaxStrooklasten,
         f(k.FactorBloklastRechts, i));
 }
 
@@ -140,33 +141,33 @@ class TEurocodePassen {
 
  private:
   bool Passen() {
-    auto& e = Rekeninvoer.EurocodeInstellingen;
+    auto& e = Run_.Invoer.EurocodeInstellingen;
     Run_.Toestand.MaximaLengteWissen();
     Run_.Toestand.KranzMislukt = false;
     Run_.Toestand.FaseRapporteren = true;
     Run_.Toestand.MetPartieleFactoren = false;
     Run_.Pass.Toestand.PassZonderFactoren = true;
-    if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run_.Pass.Diepwand);
-    BewarenPeilen(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen);
-    const int n = Fasen();
+    if (!Run_.Invoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run_.Pass.Diepwand);
+    BewarenPeilen(Run_.Invoer.Peilen, Run_.Invoer.AantalBouwfasen);
+    const int n = Fasen(Run_.Invoer);
     for (int i = 1; i <= n; ++i) {
       Herstellen(i);
-      LabdasFase(Run_, i, 0, 0, false, stop_, AardbevingsLabdas(i));
+      LabdasFase(Run_, i, 0, 0, false, stop_, AardbevingsLabdas(Run_.Invoer, i));
       if (stop_ || !Fase(i)) return VroegStoppen();
     }
     const bool goed = e.AlleFasenMetFactoren ? AlleFasen() : FaseVoorFase();
     if (!goed) return VroegStoppen();
-    HerstellenPeilen(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen);
+    HerstellenPeilen(Run_.Invoer.Peilen, Run_.Invoer.AantalBouwfasen);
     return true;
   }
 
   void Herstellen(int i) {
-    WandbelastingZetten(i, 0);
-    BovenbelastingZetten(i, 0);
+    WandbelastingZetten(Run_.Invoer, i, 0);
+    BovenbelastingZetten(Run_.Invoer, i, 0);
   }
   void Toepassen(int i, int a, int c) {
-    WandbelastingZetten(i, SetWand(a, c));
-    BovenbelastingZetten(i, SetBoven(a, c));
+    WandbelastingZetten(Run_.Invoer, i, SetWand(a, c));
+    BovenbelastingZetten(Run_.Invoer, i, SetBoven(a, c));
   }
 
   // One phase inside a pass; false when it could not be computed.
@@ -177,25 +178,25 @@ class TEurocodePassen {
     return !Run_.FaseEinde.EindigtLengte();
   }
 
-  static int Combinaties() { return AanwezigVoorspankracht() ? 3 : 2; }
+  int Combinaties() const { return AanwezigVoorspankracht(Run_) ? 3 : 2; }
 
   bool AlleFasen() {
-    auto& e = Rekeninvoer.EurocodeInstellingen;
-    ToepassenAfwijkingGeometrie(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen, Rekeninvoer.EurocodeInstellingen,
-                                Rekeninvoer.Wand.BovenkantWandNAP, false);
+    auto& e = Run_.Invoer.EurocodeInstellingen;
+    ToepassenAfwijkingGeometrie(Run_.Invoer.Peilen, Run_.Invoer.AantalBouwfasen, Run_.Invoer.EurocodeInstellingen,
+                                Run_.Invoer.Wand.BovenkantWandNAP, false);
     Run_.Pass.Toestand.PassZonderFactoren = false;
     Run_.Toestand.MetPartieleFactoren = true;
     Run_.Toestand.FaseRapporteren = true;
-    const int n = Fasen();
+    const int n = Fasen(Run_.Invoer);
     if (e.OntwerpMethode == 1) {
       Run_.Pass.Toestand.LaatsteCombinatie = false;
       Run_.Pass.Toestand.AantalCombinaties = Combinaties();
       for (int j = 1; j <= Run_.Pass.Toestand.AantalCombinaties; ++j) {
-        if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run_.Pass.Diepwand);
+        if (!Run_.Invoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run_.Pass.Diepwand);
         Run_.Pass.Toestand.LaatsteCombinatie = false;
         Run_.Pass.Toestand.Combinatie = static_cast<std::uint8_t>(j);
         for (int i = 1; i <= n; ++i) {
-          LabdasFase(Run_, i, 1, j, true, stop_, AardbevingsLabdas(i));
+          LabdasFase(Run_, i, 1, j, true, stop_, AardbevingsLabdas(Run_.Invoer, i));
           Toepassen(i, 1, j);
           if (stop_) return false;
           if (i == n && j == Run_.Pass.Toestand.AantalCombinaties) Run_.Pass.Toestand.LaatsteCombinatie = true;
@@ -203,10 +204,10 @@ class TEurocodePassen {
         }
       }
     } else if (e.OntwerpMethode == 2 || e.OntwerpMethode == 3) {
-      if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run_.Pass.Diepwand);
+      if (!Run_.Invoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run_.Pass.Diepwand);
       for (int i = 1; i <= n; ++i) {
         Herstellen(i);
-        LabdasFase(Run_, i, 0, 0, true, stop_, AardbevingsLabdas(i));
+        LabdasFase(Run_, i, 0, 0, true, stop_, AardbevingsLabdas(Run_.Invoer, i));
         Toepassen(i, e.OntwerpMethode, Run_.Pass.Toestand.Combinatie);
         if (stop_ || !Fase(i)) return false;
       }
@@ -229,11 +230,11 @@ class TEurocodePassen {
   }
 
   bool FaseVoorFase() {
-    auto& e = Rekeninvoer.EurocodeInstellingen;
-    const int n = Fasen();
+    auto& e = Run_.Invoer.EurocodeInstellingen;
+    const int n = Fasen(Run_.Invoer);
     const int a = e.OntwerpMethode;
     for (int k = 1; k <= n; ++k) {
-      if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run_.Pass.Diepwand);
+      if (!Run_.Invoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run_.Pass.Diepwand);
       ZonderFactoren();
       for (int i = 1; i <= k - 1; ++i) {
         Herstellen(i);
@@ -245,14 +246,14 @@ class TEurocodePassen {
         Run_.Pass.Toestand.AantalCombinaties = Combinaties();
         for (int j = 1; j <= Run_.Pass.Toestand.AantalCombinaties; ++j) {
           Run_.Pass.Toestand.Combinatie = static_cast<std::uint8_t>(j);
-          LabdasFase(Run_, k, 1, j, false, stop_, AardbevingsLabdas(k));
+          LabdasFase(Run_, k, 1, j, false, stop_, AardbevingsLabdas(Run_.Invoer, k));
           if (stop_ || !Fase(k)) return false;
         }
         MetFactoren();
         Run_.Pass.Toestand.LaatsteCombinatie = false;
         for (int j = 1; j <= Run_.Pass.Toestand.AantalCombinaties; ++j) {
           Run_.Pass.Toestand.Combinatie = static_cast<std::uint8_t>(j);
-          LabdasFase(Run_, k, 1, j, true, stop_, AardbevingsLabdas(k));
+          LabdasFase(Run_, k, 1, j, true, stop_, AardbevingsLabdas(Run_.Invoer, k));
           Toepassen(k, 1, j);
           if (stop_) return false;
           if (k == n && j == Run_.Pass.Toestand.AantalCombinaties) Run_.Pass.Toestand.LaatsteCombinatie = true;
@@ -260,10 +261,10 @@ class TEurocodePassen {
         }
       } else if (a == 2 || a == 3) {
         Run_.Pass.Toestand.Combinatie = 1;
-        LabdasFase(Run_, k, 0, 0, false, stop_, AardbevingsLabdas(k));
+        LabdasFase(Run_, k, 0, 0, false, stop_, AardbevingsLabdas(Run_.Invoer, k));
         if (stop_ || !Fase(k)) return false;
         MetFactoren();
-        LabdasFase(Run_, k, a, 1, true, stop_, AardbevingsLabdas(k));
+        LabdasFase(Run_, k, a, 1, true, stop_, AardbevingsLabdas(Run_.Invoer, k));
         Toepassen(k, a, 1);
         if (stop_ || !Fase(k)) return false;
       }
@@ -275,7 +276,7 @@ class TEurocodePassen {
   // The pass state is left at rest, no pass without factors, so that a
   // later run (classic or probabilistic) does not inherit the pass.
   bool VroegStoppen() {
-    HerstellenPeilen(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen);
+    HerstellenPeilen(Run_.Invoer.Peilen, Run_.Invoer.AantalBouwfasen);
     Run_.Pass.Toestand.PassZonderFactoren = false;
     stop_ = true;
     return false;
@@ -350,11 +351,11 @@ void SluitenRapportNaFout(TRekenrun& Run) {
 // coefficients are in place).
 void KlassiekeCoefficientenStap(TRekenrun& Run, bool& Fout) {
   Fout = false;
-  if ((Rekeninvoer.Rekenopties.HellendeWandMaaiveld || Rekeninvoer.Rekenopties.LabdasDoorProgramma) && !Rekeninvoer.Rekenopties.GekniktMaaiveld) {
+  if ((Run.Invoer.Rekenopties.HellendeWandMaaiveld || Run.Invoer.Rekenopties.LabdasDoorProgramma) && !Run.Invoer.Rekenopties.GekniktMaaiveld) {
     std::string melding;
     LabdasAlleFasen(Run, Fout, &melding);
     if (Fout) StoppenMetMelding(Run, Run.Rapport.Fase, melding);
-  } else if (!Rekeninvoer.Rekenopties.GekniktMaaiveld) {
+  } else if (!Run.Invoer.Rekenopties.GekniktMaaiveld) {
     CohesieTermenBerekenen(Run);
   }
 }
@@ -369,10 +370,10 @@ void BouwfasenUitvoeren(TRekenrun& Run, bool& Stop) {
 
 // ---------------------------------------------------------------------------
 
-void HerstellenWandbelasting(int Fase) { WandbelastingZetten(Fase, 0); }
-void HerstellenBovenbelasting(int Fase) { BovenbelastingZetten(Fase, 0); }
-void ToepassenFactorenWandbelasting(int Fase, int a, int c) { WandbelastingZetten(Fase, SetWand(a, c)); }
-void ToepassenFactorenBovenbelasting(int Fase, int a, int c) { BovenbelastingZetten(Fase, SetBoven(a, c)); }
+void HerstellenWandbelasting(TRekenrun& Run, int Fase) { WandbelastingZetten(Run.Invoer, Fase, 0); }
+void HerstellenBovenbelasting(TRekenrun& Run, int Fase) { BovenbelastingZetten(Run.Invoer, Fase, 0); }
+void ToepassenFactorenWandbelasting(TRekenrun& Run, int Fase, int a, int c) { WandbelastingZetten(Run.Invoer, Fase, SetWand(a, c)); }
+void ToepassenFactorenBovenbelasting(TRekenrun& Run, int Fase, int a, int c) { BovenbelastingZetten(Run.Invoer, Fase, SetBoven(a, c)); }
 
 void BouwfaseStarten(TRekenrun& Run, int p) {
   Run.Rapport.Fase = p;
@@ -391,15 +392,15 @@ void EenBouwfaseDoorrekenen(TRekenrun& Run, int p) {
 void BouwfasenDoorrekenen(TRekenrun& Run) {
   Run.Culmann.Geslaagd = true;
   Run.FaseEinde = {};
-  if (Rekeninvoer.Rekenopties.GekniktMaaiveld && !Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
+  if (Run.Invoer.Rekenopties.GekniktMaaiveld && !Run.Invoer.Rekenopties.KlassiekeCoefficienten) {
     BouwfaseStarten(Run, std::clamp(Run.Toestand.FaseCulmann, 1, MaxBouwfasen));
-  } else if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
+  } else if (Run.Invoer.Rekenopties.ProbabilistischeBerekening) {
     BouwfaseStarten(Run, std::clamp(Run.Opties.FaseProbabilistisch, 1, MaxBouwfasen));
   } else {
     // A phase that does not stand ends the length: every later phase would
     // start from its failed state (after an impossible situation there is
     // not even a node model to compute them with). Its stop said so.
-    for (int p = 1; p <= Fasen(); ++p) {
+    for (int p = 1; p <= Fasen(Run.Invoer); ++p) {
       BouwfaseStarten(Run, p);
       if (Run.FaseEinde.EindigtLengte()) break;
     }
@@ -413,7 +414,7 @@ void LabdasFase(TRekenrun& Run, int p, int a, int c, bool MetFactoren, bool& Sto
   const int s = a == 1 && c == 2 ? 2 : 1;
   TOntwerpTabellen& o = Run.OntwerpTabellen;
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-    const TZijdeGegevens Z = ZijdeGegevens(zijde);
+    const TZijdeGegevens Z = ZijdeGegevens(Run.Invoer, zijde);
     const TZijdeGegevens O =
         MetOntwerpTabellen(Z, o.Droog, o.Nat, o.Phi, o.DeltaActief, o.DeltaPassief, o.Cohesie);
     const bool links = zijde == Zijde::Links;
@@ -421,7 +422,7 @@ void LabdasFase(TRekenrun& Run, int p, int a, int c, bool MetFactoren, bool& Sto
     const GRONDFACTOR& fPhi = links ? F.FactorPhiLinks : F.FactorPhiRechts;
     const GRONDFACTOR& fC = links ? F.FactorCohesieLinks : F.FactorCohesieRechts;
     const GRONDFACTOR& fG = links ? F.FactorGewichtLinks : F.FactorGewichtRechts;
-    const double theta = Z.HellingTeken * Rekeninvoer.Wand.HellingWand;
+    const double theta = Z.HellingTeken * Run.Invoer.Wand.HellingWand;
     const int aantal = std::clamp(Z.AantalLagen[p], 0, MaxLaagRij);
     for (int l = 0; l <= aantal; ++l) {
       if (MetFactoren) {
@@ -447,7 +448,7 @@ void LabdasFase(TRekenrun& Run, int p, int a, int c, bool MetFactoren, bool& Sto
 }
 
 void CohesieTermenBerekenen(TRekenrun& Run) {
-  auto& g = Rekeninvoer.Grondlagen;
+  auto& g = Run.Invoer.Grondlagen;
   for (bool links : {true, false}) {
     const FaseAantal& aantal = links ? g.AantalLagenLinks : g.AantalLagenRechts;
     const LAAG& c = links ? g.CohesieLinks : g.CohesieRechts;
@@ -455,7 +456,7 @@ void CohesieTermenBerekenen(TRekenrun& Run) {
     const LAAG& kp = links ? g.LabdaPassiefLinks : g.LabdaPassiefRechts;
     LAAG& ta = links ? GrondResultaten.CohesieTermActiefLinks : GrondResultaten.CohesieTermActiefRechts;
     LAAG& tp = links ? GrondResultaten.CohesieTermPassiefLinks : GrondResultaten.CohesieTermPassiefRechts;
-    for (int p = 1; p <= Fasen(); ++p)
+    for (int p = 1; p <= Fasen(Run.Invoer); ++p)
       for (int l = 0; l <= std::clamp(aantal[p], 0, MaxLaagRij); ++l) {
         Run.Rapport.Fase = p;
         ta[p][l] = 2 * c[p][l] * platform::Wortel(ka[p][l]);
@@ -466,7 +467,7 @@ void CohesieTermenBerekenen(TRekenrun& Run) {
 
 void BerekeningEurocode(TRekenrun& Run, bool& Stop) {
   Stop = false;
-  AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
+  AnkerTypenToekennenBeideZijden(Run.Invoer, Run.Pass.Ankers);
   // The run's own state goes back also when a phase throws.
   const auto herstellen = [&] {
     Run.Toestand.MetPartieleFactoren = false;
@@ -474,12 +475,12 @@ void BerekeningEurocode(TRekenrun& Run, bool& Stop) {
     Run.Pass.Toestand.PassZonderFactoren = false;
   };
   try {
-    if (Rekeninvoer.Wand.LengteKeuze == 1) {
+    if (Run.Invoer.Wand.LengteKeuze == 1) {
       Run.Toestand.LengteVariant = 1;
       TEurocodePassen(Run, Stop).Uitvoeren();
-    } else if (Rekeninvoer.Wand.LengteKeuze == 2) {
-      Rekeninvoer.Wand.LengteWand = Rekeninvoer.Wand.StartLengteWand;
-      const int lengten = std::clamp(Rekeninvoer.Wand.AantalLengten + 1, 1, MaxLengten);
+    } else if (Run.Invoer.Wand.LengteKeuze == 2) {
+      Run.Invoer.Wand.LengteWand = Run.Invoer.Wand.StartLengteWand;
+      const int lengten = std::clamp(Run.Invoer.Wand.AantalLengten + 1, 1, MaxLengten);
       for (int k = 1; k <= lengten; ++k) {
         Run.Toestand.LengteVariant = k;
         bool stopLengte = false;
@@ -488,7 +489,7 @@ void BerekeningEurocode(TRekenrun& Run, bool& Stop) {
         // A series ends on an impossible input and once the report is closed
         // (a coefficient error closes it): what follows could not be reported.
         if (Run.FaseEinde.Onmogelijk() || Run.Rapport.Afgesloten) break;
-        if (k < lengten) Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
+        if (k < lengten) Run.Invoer.Wand.LengteWand += Run.Invoer.Wand.DeltaLengteWand;
       }
     }
   } catch (...) {
@@ -498,13 +499,13 @@ void BerekeningEurocode(TRekenrun& Run, bool& Stop) {
   herstellen();
 }
 
-bool AardbevingZonderCoefficienten() {
-  return Rekeninvoer.AardbevingsBelasting.Aanwezig && !AardbevingsLabdas(Rekeninvoer.AantalBouwfasen);
+bool AardbevingZonderCoefficienten(const TRekeninvoer& Invoer) {
+  return Invoer.AardbevingsBelasting.Aanwezig && !AardbevingsLabdas(Invoer, Invoer.AantalBouwfasen);
 }
 
-bool AardbevingZonderWatertermen() {
-  const auto& o = Rekeninvoer.Rekenopties;
-  return AardbevingZonderCoefficienten() && (o.KlassiekeCoefficienten || o.ProbabilistischeBerekening);
+bool AardbevingZonderWatertermen(const TRekeninvoer& Invoer) {
+  const auto& o = Invoer.Rekenopties;
+  return AardbevingZonderCoefficienten(Invoer) && (o.KlassiekeCoefficienten || o.ProbabilistischeBerekening);
 }
 
 void BerekeningKlassiek(TRekenrun& Run, bool& Stop) {
@@ -516,8 +517,8 @@ void BerekeningKlassiek(TRekenrun& Run, bool& Stop) {
   // a stop naming it), the levels stay depths for the phases still to come,
   // and the series stays a series, so that a stop names its length and the
   // report stays open for the next one.
-  if (Rekeninvoer.Rekenopties.GekniktMaaiveld && !Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
-    AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
+  if (Run.Invoer.Rekenopties.GekniktMaaiveld && !Run.Invoer.Rekenopties.KlassiekeCoefficienten) {
+    AnkerTypenToekennenBeideZijden(Run.Invoer, Run.Pass.Ankers);
     bool stop = false;
     BouwfasenUitvoeren(Run, stop);
     Stop = Run.FaseEinde.Gestopt();
@@ -527,7 +528,7 @@ void BerekeningKlassiek(TRekenrun& Run, bool& Stop) {
   Run.Pass.Toestand.PassZonderFactoren = false;
   Run.Toestand.MetPartieleFactoren = false;
   Run.Toestand.FaseRapporteren = true;
-  AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
+  AnkerTypenToekennenBeideZijden(Run.Invoer, Run.Pass.Ankers);
   const auto stap = [&]() {
     bool fout = false;
     KlassiekeCoefficientenStap(Run, fout);
@@ -539,23 +540,23 @@ void BerekeningKlassiek(TRekenrun& Run, bool& Stop) {
     }
     return !fout;
   };
-  if (Rekeninvoer.Wand.LengteKeuze == 1) {
+  if (Run.Invoer.Wand.LengteKeuze == 1) {
     if (!stap()) return;
     bool stop = false;
     BouwfasenUitvoeren(Run, stop);
     if (Run.FaseEinde.Gestopt()) Stop = true;
-  } else if (Rekeninvoer.Wand.LengteKeuze == 2) {
+  } else if (Run.Invoer.Wand.LengteKeuze == 2) {
     // Each length of the series is the run's own: the wall as typed keeps
     // its length.
-    Rekeninvoer.Wand.LengteWand = Rekeninvoer.Wand.StartLengteWand;
-    const int lengten = std::clamp(Rekeninvoer.Wand.AantalLengten + 1, 1, MaxLengten);
+    Run.Invoer.Wand.LengteWand = Run.Invoer.Wand.StartLengteWand;
+    const int lengten = std::clamp(Run.Invoer.Wand.AantalLengten + 1, 1, MaxLengten);
     for (int k = 1; k <= lengten; ++k) {
       Run.Toestand.LengteVariant = k;
       if (!stap()) break;
       bool stop = false;
       BouwfasenUitvoeren(Run, stop);
       if (Run.FaseEinde.Onmogelijk() || Run.Rapport.Afgesloten) break;
-      if (k < lengten) Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
+      if (k < lengten) Run.Invoer.Wand.LengteWand += Run.Invoer.Wand.DeltaLengteWand;
     }
   }
 }

@@ -18,19 +18,22 @@
 
 namespace ormitra {
 
+struct TRekeninvoer;
+struct TRekenrun;
+
 // The loads of phase Fase put back into the run input as the user typed
 // them: on the wall the normal force (when it is not zero there) and the
 // counted items; on the surface the uniform, trapezium, line and point loads
 // (each when not zero there) and the arbitrary load's points. The loads of a
 // bent surface are not. The factored ones below go into the run input as well.
-void HerstellenWandbelasting(int Fase);
-void HerstellenBovenbelasting(int Fase);
+void HerstellenWandbelasting(TRekenrun& Run, int Fase);
+void HerstellenBovenbelasting(TRekenrun& Run, int Fase);
 // The loads of phase Fase as the factor of design approach a, combination c
 // times the typed value; the surcharge also on a bent surface. Loads on
 // the wall take factor set 2 in combinations 2 and 3 of approach 1, the
 // surcharge also in approach 3.
-void ToepassenFactorenWandbelasting(int Fase, int a, int c);
-void ToepassenFactorenBovenbelasting(int Fase, int a, int c);
+void ToepassenFactorenWandbelasting(TRekenrun& Run, int Fase, int a, int c);
+void ToepassenFactorenBovenbelasting(TRekenrun& Run, int Fase, int a, int c);
 
 // The steps of the run the engine's phase driver takes after each phase: the
 // report sections and the anchor-bulkhead check, through the installed run
@@ -67,12 +70,12 @@ void BerekeningKlassiek(TRekenrun& Run, bool& Stop);
 // surface without bend points compute them, while the classic and
 // probabilistic runs and the Culmann coefficients of a bent surface keep the
 // static ones.
-bool AardbevingZonderCoefficienten();
+bool AardbevingZonderCoefficienten(const TRekeninvoer& Invoer);
 // Of those runs, the ones whose water pressures carry no earthquake term
 // either: the classic coefficients (which a probabilistic run takes) keep the
 // water hydrostatic, so the earthquake does not act at all. The EN 1997
 // passes over a bent surface add the earthquake terms to the water.
-bool AardbevingZonderWatertermen();
+bool AardbevingZonderWatertermen(const TRekeninvoer& Invoer);
 
 // Prepares phase p (wall friction forces, seepage) and computes it.
 void BouwfaseStarten(TRekenrun& Run, int p);

@@ -44,20 +44,20 @@ bool FaseBerekenen(TRekenrun& Run, int Fase) {
 
 // The length ended in a phase that does not stand: its levels go back, and
 // a series goes on with its next length.
-bool LengteGeeindigd() {
-  HerstellenPeilen(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen);
+bool LengteGeeindigd(TRekenrun& Run) {
+  HerstellenPeilen(Run.Invoer.Peilen, Run.Invoer.AantalBouwfasen);
   return true;
 }
 
-void BelastingenKarakteristiek(int Fase) {
-  HerstellenWandbelasting(Fase);
-  HerstellenBovenbelasting(Fase);
+void BelastingenKarakteristiek(TRekenrun& Run, int Fase) {
+  HerstellenWandbelasting(Run, Fase);
+  HerstellenBovenbelasting(Run, Fase);
 }
 
 void BelastingenMetFactoren(TRekenrun& Run, int Fase) {
-  const int a = Rekeninvoer.EurocodeInstellingen.OntwerpMethode, c = Run.Pass.Toestand.Combinatie;
-  ToepassenFactorenWandbelasting(Fase, a, c);
-  ToepassenFactorenBovenbelasting(Fase, a, c);
+  const int a = Run.Invoer.EurocodeInstellingen.OntwerpMethode, c = Run.Pass.Toestand.Combinatie;
+  ToepassenFactorenWandbelasting(Run, Fase, a, c);
+  ToepassenFactorenBovenbelasting(Run, Fase, a, c);
 }
 
 // A wedge analysis that fails stops the run: the pass's later phases, and
@@ -71,7 +71,7 @@ bool WiggenMislukt(TRekenrun& Run, int Fase) {
 }
 
 void GescheurdVoorDiepwand(TRekenrun& Run) {
-  if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run.Pass.Diepwand);
+  if (!Run.Invoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run.Pass.Diepwand);
 }
 
 }  // namespace
@@ -88,8 +88,8 @@ void TonenCulmannGlijvlakken() { TonenCulmannGlijvlakken(LopendeRun()); }
 
 int BegrensdAantalGlijvlakken(int Aantal) { return std::clamp(Aantal, 5, MaxCulmannStappen); }
 
-bool CulmannRunToegestaan() {
-  if (Rekeninvoer.Wand.LengteKeuze != 2 || Rekeninvoer.Wand.AantalLengten + 1 <= MaxLengtenCulmann) return true;
+bool CulmannRunToegestaan(TRekenrun& Run) {
+  if (Run.Invoer.Wand.LengteKeuze != 2 || Run.Invoer.Wand.AantalLengten + 1 <= MaxLengtenCulmann) return true;
   platform::Haak().Piepen(platform::PiepSoort::Uitroep);
   TonenMelding(CulmannLengteMelding(), platform::MeldingSoort::Fout, platform::Knop::OK);
   return false;
@@ -114,8 +114,8 @@ void BerekeningCulmannStarten(TRekenrun& Run, const TCulmannOpties& Opties) {
   VorigeOpties.AantalGlijvlakken = BegrensdAantalGlijvlakken(Opties.AantalGlijvlakken);
   // The wedge analyses and the report read them for the whole run.
   Run.Opties.Culmann = VorigeOpties;
-  if (!CulmannRunToegestaan()) return;
-  if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten)
+  if (!CulmannRunToegestaan(Run)) return;
+  if (Run.Invoer.Rekenopties.KlassiekeCoefficienten)
     BerekeningCulmannKlassiek(Run);
   else
     BerekeningCulmannEurocode(Run);
@@ -149,25 +149,25 @@ void CulmannFasenRekenen() {
 void BerekeningCulmannKlassiek(TRekenrun& Run) {
   CulmannRunVoorbereiden(Run);
   StartTijdNoteren(Run);
-  AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
+  AnkerTypenToekennenBeideZijden(Run.Invoer, Run.Pass.Ankers);
   bool fout = false;
-  if (Rekeninvoer.Wand.LengteKeuze == 1) {
+  if (Run.Invoer.Wand.LengteKeuze == 1) {
     Run.Toestand.LengteVariant = 1;
     CulmannLabdasAlleFasen(Run, fout);
-  } else if (Rekeninvoer.Wand.LengteKeuze == 2) {
+  } else if (Run.Invoer.Wand.LengteKeuze == 2) {
     // A failed analysis of any length stops the series too: its phases would
     // otherwise run on the coefficients of another length.
-    Rekeninvoer.Wand.LengteWand = Rekeninvoer.Wand.StartLengteWand;
+    Run.Invoer.Wand.LengteWand = Run.Invoer.Wand.StartLengteWand;
     Run.Toestand.LengteVariant = 1;
-    for (int i = 0; i <= Rekeninvoer.Wand.AantalLengten && !fout; ++i) {
+    for (int i = 0; i <= Run.Invoer.Wand.AantalLengten && !fout; ++i) {
       CulmannLabdasAlleFasen(Run, fout);
       if (fout) break;
-      Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
+      Run.Invoer.Wand.LengteWand += Run.Invoer.Wand.DeltaLengteWand;
       ++Run.Toestand.LengteVariant;
     }
     // The phase driver walks the series again from its start; the index
     // never stays one past the last length.
-    Rekeninvoer.Wand.LengteWand = Rekeninvoer.Wand.StartLengteWand;
+    Run.Invoer.Wand.LengteWand = Run.Invoer.Wand.StartLengteWand;
     Run.Toestand.LengteVariant = 1;
   }
   if (fout) return;
@@ -181,86 +181,86 @@ void BerekeningCulmannKlassiek(TRekenrun& Run) {
 }
 
 bool BouwfasenCulmannEurocode(TRekenrun& Run, const TGrondlagen& bewaard) {
-  const TEurocodeInstellingen& e = Rekeninvoer.EurocodeInstellingen;
+  const TEurocodeInstellingen& e = Run.Invoer.EurocodeInstellingen;
   Run.Toestand.MaximaLengteWissen();
   Run.Toestand.KranzMislukt = false;
   Run.Toestand.FaseRapporteren = true;
   Run.Toestand.MetPartieleFactoren = false;
   Run.Pass.Toestand.PassZonderFactoren = true;
   GescheurdVoorDiepwand(Run);
-  MaaiveldenBijWand();
-  BewarenPeilen(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen);
+  MaaiveldenBijWand(Run);
+  BewarenPeilen(Run.Invoer.Peilen, Run.Invoer.AantalBouwfasen);
 
   bool fout = false;
-  for (int i = 1; i <= Rekeninvoer.AantalBouwfasen; ++i) {
-    BelastingenKarakteristiek(i);
+  for (int i = 1; i <= Run.Invoer.AantalBouwfasen; ++i) {
+    BelastingenKarakteristiek(Run, i);
     CulmannLabdasFase(Run, i, false, fout, bewaard);
     if (fout) return WiggenMislukt(Run, i);
-    if (!FaseBerekenen(Run, i)) return LengteGeeindigd();
+    if (!FaseBerekenen(Run, i)) return LengteGeeindigd(Run);
   }
   if (!e.AlleFasenMetFactoren) {
-    HerstellenPeilen(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen);
+    HerstellenPeilen(Run.Invoer.Peilen, Run.Invoer.AantalBouwfasen);
     return true;
   }
 
-  ToepassenAfwijkingGeometrie(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen, Rekeninvoer.EurocodeInstellingen,
-                              Rekeninvoer.Wand.BovenkantWandNAP, false);
+  ToepassenAfwijkingGeometrie(Run.Invoer.Peilen, Run.Invoer.AantalBouwfasen, Run.Invoer.EurocodeInstellingen,
+                              Run.Invoer.Wand.BovenkantWandNAP, false);
   Run.Pass.Toestand.PassZonderFactoren = false;
   Run.Toestand.MetPartieleFactoren = true;
   Run.Toestand.FaseRapporteren = true;
   if (e.OntwerpMethode == 1) {
     Run.Pass.Toestand.LaatsteCombinatie = false;
-    Run.Pass.Toestand.AantalCombinaties = AanwezigVoorspankracht() ? 3 : 2;
+    Run.Pass.Toestand.AantalCombinaties = AanwezigVoorspankracht(Run) ? 3 : 2;
     for (int c = 1; c <= Run.Pass.Toestand.AantalCombinaties; ++c) {
       GescheurdVoorDiepwand(Run);
       Run.Pass.Toestand.LaatsteCombinatie = false;
       Run.Pass.Toestand.Combinatie = static_cast<std::uint8_t>(c);
-      for (int i = 1; i <= Rekeninvoer.AantalBouwfasen; ++i) {
+      for (int i = 1; i <= Run.Invoer.AantalBouwfasen; ++i) {
         BelastingenMetFactoren(Run, i);
         CulmannLabdasFase(Run, i, true, fout, bewaard);
         if (fout) return WiggenMislukt(Run, i);
-        if (i == Rekeninvoer.AantalBouwfasen && c == Run.Pass.Toestand.AantalCombinaties) Run.Pass.Toestand.LaatsteCombinatie = true;
-        if (!FaseBerekenen(Run, i)) return LengteGeeindigd();
+        if (i == Run.Invoer.AantalBouwfasen && c == Run.Pass.Toestand.AantalCombinaties) Run.Pass.Toestand.LaatsteCombinatie = true;
+        if (!FaseBerekenen(Run, i)) return LengteGeeindigd(Run);
       }
     }
   } else if (e.OntwerpMethode == 2 || e.OntwerpMethode == 3) {
     GescheurdVoorDiepwand(Run);
-    for (int j = 1; j <= Rekeninvoer.AantalBouwfasen; ++j) {
-      BelastingenKarakteristiek(j);
+    for (int j = 1; j <= Run.Invoer.AantalBouwfasen; ++j) {
+      BelastingenKarakteristiek(Run, j);
       BelastingenMetFactoren(Run, j);
       CulmannLabdasFase(Run, j, true, fout, bewaard);
       if (fout) return WiggenMislukt(Run, j);
-      if (!FaseBerekenen(Run, j)) return LengteGeeindigd();
+      if (!FaseBerekenen(Run, j)) return LengteGeeindigd(Run);
     }
   } else {
     return true;
   }
-  HerstellenPeilen(Rekeninvoer.Peilen, Rekeninvoer.AantalBouwfasen);
+  HerstellenPeilen(Run.Invoer.Peilen, Run.Invoer.AantalBouwfasen);
   return true;
 }
 
 void BerekeningCulmannEurocode(TRekenrun& Run) {
   CulmannRunVoorbereiden(Run);
   StartTijdNoteren(Run);
-  AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
+  AnkerTypenToekennenBeideZijden(Run.Invoer, Run.Pass.Ankers);
   // The run's soil before the first pass: every pass sets its values (the
   // characteristic ones or the design ones) in the run's record from here.
   // On the heap: the soil record alone is half a megabyte.
-  const auto grondBijStart = std::make_unique<const TGrondlagen>(Rekeninvoer.Grondlagen);
-  if (Rekeninvoer.Wand.LengteKeuze == 1) {
+  const auto grondBijStart = std::make_unique<const TGrondlagen>(Run.Invoer.Grondlagen);
+  if (Run.Invoer.Wand.LengteKeuze == 1) {
     Run.Toestand.LengteVariant = 1;
     BouwfasenCulmannEurocode(Run, *grondBijStart);
-  } else if (Rekeninvoer.Wand.LengteKeuze == 2) {
+  } else if (Run.Invoer.Wand.LengteKeuze == 2) {
     // Each phase driver call computes one phase of the length set here: the
     // series is walked here, and stays a series for the messages, the
     // report's length lines and the report's end.
-    Rekeninvoer.Wand.LengteWand = Rekeninvoer.Wand.StartLengteWand;
+    Run.Invoer.Wand.LengteWand = Run.Invoer.Wand.StartLengteWand;
     Run.Toestand.LengteVariant = 1;
     int laatste = 1;
-    for (int i = 0; i <= Rekeninvoer.Wand.AantalLengten; ++i) {
+    for (int i = 0; i <= Run.Invoer.Wand.AantalLengten; ++i) {
       laatste = Run.Toestand.LengteVariant;
       if (!BouwfasenCulmannEurocode(Run, *grondBijStart) || Run.FaseEinde.Onmogelijk()) break;
-      Rekeninvoer.Wand.LengteWand += Rekeninvoer.Wand.DeltaLengteWand;
+      Run.Invoer.Wand.LengteWand += Run.Invoer.Wand.DeltaLengteWand;
       ++Run.Toestand.LengteVariant;
     }
     // LengteWand one step past the last length tells the series is complete;

@@ -23,7 +23,7 @@ int BegrensdAantalGlijvlakken(int Aantal);
 
 // False, after telling the user, when a length series has more lengths than
 // the Culmann store keeps (20).
-bool CulmannRunToegestaan();
+bool CulmannRunToegestaan(TRekenrun& Run);
 
 // Before each run: the run's pressures cleared, every wedge record unset
 // (bytes 0x45).

@@ -3,12 +3,16 @@
 
 #include "ormitra/run/EchoRegels.h"
 
+namespace ormitra {
+struct TRekeninvoer;
+}  // namespace ormitra
+
 namespace ormitra::echo {
 
-void SchrijvenRekenbasis(TRegels& r);                    // classic coefficients or partial factors
-void SchrijvenWand(TRegels& r);                          // sheet pile wall or diaphragm wall
-void SchrijvenAlgemeen(TRegels& r);                      // anchor types, soil, water, slip circles, earthquake
-void SchrijvenGrondlagenZijde(TRegels& r, bool rechts);  // soil layers of one side
-void SchrijvenFasen(TRegels& r);                         // one block per construction phase
+void SchrijvenRekenbasis(TRekeninvoer& Invoer, TRegels& r);                    // classic coefficients or partial factors
+void SchrijvenWand(TRekeninvoer& Invoer, TRegels& r);                          // sheet pile wall or diaphragm wall
+void SchrijvenAlgemeen(TRekeninvoer& Invoer, TRegels& r);                      // anchor types, soil, water, slip circles, earthquake
+void SchrijvenGrondlagenZijde(TRekeninvoer& Invoer, TRegels& r, bool rechts);  // soil layers of one side
+void SchrijvenFasen(TRekeninvoer& Invoer, TRegels& r);                         // one block per construction phase
 
 }  // namespace ormitra::echo

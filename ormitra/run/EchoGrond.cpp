@@ -25,8 +25,8 @@ struct TZijde {
   const LaagTekst& naam;
 };
 
-TZijde Zijde(bool rechts) {
-  const auto& g = Rekeninvoer.Grondlagen;
+TZijde Zijde(TRekeninvoer& Invoer, bool rechts) {
+  const auto& g = Invoer.Grondlagen;
   if (rechts)
     return {g.AantalLagenRechts, g.LaagDiepteRechts, g.GewichtDroogRechts, g.GewichtNatRechts, g.PhiRechts,
             g.DeltaActiefRechts, g.DeltaPassiefRechts, g.CohesieRechts, g.ExtraGrondspanningBovenRechts,
@@ -34,37 +34,37 @@ TZijde Zijde(bool rechts) {
             g.ExtraWaterspanningBovenRechts, g.ExtraWaterspanningOnderRechts, g.VeerstijfheidBovenRechts,
             g.VeerstijfheidOnderRechts, g.LineaireRekRechts, g.K1BovenRechts, g.K1OnderRechts, g.K2BovenRechts,
             g.K2OnderRechts, g.K3BovenRechts, g.K3OnderRechts, g.PhiSigmaRechts, g.DeltaSigmaRechts,
-            g.CohesieSigmaRechts, g.GewichtDroogSigmaRechts, g.GewichtNatSigmaRechts, Rekeninvoer.Grondinvoer.LaagNaamRechts};
+            g.CohesieSigmaRechts, g.GewichtDroogSigmaRechts, g.GewichtNatSigmaRechts, Invoer.Grondinvoer.LaagNaamRechts};
   return {g.AantalLagenLinks, g.LaagDiepteLinks, g.GewichtDroogLinks, g.GewichtNatLinks, g.PhiLinks,
           g.DeltaActiefLinks, g.DeltaPassiefLinks, g.CohesieLinks, g.ExtraGrondspanningBovenLinks,
           g.ExtraGrondspanningOnderLinks, g.LabdaActiefLinks, g.LabdaPassiefLinks, g.LabdaNeutraalLinks,
           g.ExtraWaterspanningBovenLinks, g.ExtraWaterspanningOnderLinks, g.VeerstijfheidBovenLinks,
           g.VeerstijfheidOnderLinks, g.LineaireRekLinks, g.K1BovenLinks, g.K1OnderLinks, g.K2BovenLinks,
           g.K2OnderLinks, g.K3BovenLinks, g.K3OnderLinks, g.PhiSigmaLinks, g.DeltaSigmaLinks, g.CohesieSigmaLinks,
-          g.GewichtDroogSigmaLinks, g.GewichtNatSigmaLinks, Rekeninvoer.Grondinvoer.LaagNaamLinks};
+          g.GewichtDroogSigmaLinks, g.GewichtNatSigmaLinks, Invoer.Grondinvoer.LaagNaamLinks};
 }
 
-void SchrijvenVoorwoord(TRegels& r) {
+void SchrijvenVoorwoord(TRekeninvoer& Invoer, TRegels& r) {
   r.Regel(Run(TNR, 12, Vet) + M(628));
   r.Regel(Par());
-  if (Rekeninvoer.Rekenopties.NietLineaireBeddingstijfheid) {
+  if (Invoer.Rekenopties.NietLineaireBeddingstijfheid) {
     r.Regel(Run(CN, 9) + M(629));
-    r.Regel(Par() + "k1 " + M(631) + G(Rekeninvoer.Grondinvoer.TriLineairKnikpuntA) + M(630));
-    r.Regel(Par() + "k2 " + M(631) + G(Rekeninvoer.Grondinvoer.TriLineairKnikpuntB) + M(630));
+    r.Regel(Par() + "k1 " + M(631) + G(Invoer.Grondinvoer.TriLineairKnikpuntA) + M(630));
+    r.Regel(Par() + "k2 " + M(631) + G(Invoer.Grondinvoer.TriLineairKnikpuntB) + M(630));
   } else {
     r.Regel(Run(CN, 9) + M(632));
   }
-  if (Rekeninvoer.Rekenopties.NiveausTovNAP)
+  if (Invoer.Rekenopties.NiveausTovNAP)
     r.Regel(Run(CN, 10, Vet | Cursief) + M(633));
   else
-    r.Regel(Par() + M(Rekeninvoer.Wand.DamwandGekozen ? 634 : 1985));
-  if (!Rekeninvoer.Rekenopties.GekniktMaaiveld && !Rekeninvoer.Rekenopties.HellendeWandMaaiveld)
-    r.Regel(Run(CN, 9, KleurRood, Vet) + M(Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken ? 635 : 636));
+    r.Regel(Par() + M(Invoer.Wand.DamwandGekozen ? 634 : 1985));
+  if (!Invoer.Rekenopties.GekniktMaaiveld && !Invoer.Rekenopties.HellendeWandMaaiveld)
+    r.Regel(Run(CN, 9, KleurRood, Vet) + M(Invoer.Grondinvoer.GekromdePassieveGlijvlakken ? 635 : 636));
 }
 
-void SchrijvenFase(TRegels& r, const TZijde& z, int p) {
+void SchrijvenFase(TRekeninvoer& Invoer, TRegels& r, const TZijde& z, int p) {
   const int n = std::clamp(z.aantal[p], 0, MaxLaagRij);
-  if (Rekeninvoer.Rekenopties.LabdasDoorProgramma) {
+  if (Invoer.Rekenopties.LabdasDoorProgramma) {
     r.Regel(Run(CN, 10, Vet) + M(642));
     r.Regel(Par() + Sp(5) + M(2316) + Sp(6) + M(2308) + Sp(7) + M(2308) + "     --------- [" + M(643) +
             "] -----------  " + M(2307));
@@ -75,10 +75,10 @@ void SchrijvenFase(TRegels& r, const TZijde& z, int p) {
               G(z.nat[p][k]) + Sp(3) + G(z.phi[p][k]) + Sp(3) + G(z.deltaA[p][k]) + Sp(2) +
               G(std::fabs(z.deltaP[p][k])) + " " + G(z.cohesie[p][k]));
     }
-    if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
+    if (Invoer.Rekenopties.ProbabilistischeBerekening) {
       r.Regel(Par());
       r.Regel(Run(CN, 11, KleurBlauw, Vet | Cursief) + M(644));
-      r.Regel(Run(CN, 10) + M(Rekeninvoer.Kansinstellingen.LogNormaleGrondeigenschappen ? 645 : 646));
+      r.Regel(Run(CN, 10) + M(Invoer.Kansinstellingen.LogNormaleGrondeigenschappen ? 645 : 646));
       r.Regel(Par() + M(647));
       r.Regel(Run(CN, 10, Vet) + M(648));
       r.Regel(Par() + Sp(5) + M(2316) + Sp(6) + M(2308) + Sp(7) + M(2308) + "     --- [" + M(643) + "] ---   " +
@@ -100,9 +100,9 @@ void SchrijvenFase(TRegels& r, const TZijde& z, int p) {
 
   // The extra stresses as the run uses them: one whose switch is off counts
   // as none, whatever the table still holds from when it was on.
-  const auto grond = [p](const LAAG& t, int i) { return Rekeninvoer.Rekenopties.ExtraGrondspanningen ? t[p][i] : 0.0; };
-  const auto water = [p](const LAAG& t, int i) { return Rekeninvoer.Rekenopties.ExtraWaterspanningen ? t[p][i] : 0.0; };
-  if (Rekeninvoer.Rekenopties.NietLineaireBeddingstijfheid) {
+  const auto grond = [&Invoer, p](const LAAG& t, int i) { return Invoer.Rekenopties.ExtraGrondspanningen ? t[p][i] : 0.0; };
+  const auto water = [&Invoer, p](const LAAG& t, int i) { return Invoer.Rekenopties.ExtraWaterspanningen ? t[p][i] : 0.0; };
+  if (Invoer.Rekenopties.NietLineaireBeddingstijfheid) {
     r.Regel(Par());
     r.Regel(Run(CN, 10, Vet) + M(650));
     r.Regel(Par() + M(651));
@@ -112,7 +112,7 @@ void SchrijvenFase(TRegels& r, const TZijde& z, int p) {
     for (int i = 0; i <= n; ++i)
       r.Regel(Par() + I(i + 1, 2) + " " + k(z.k1b[p][i]) + " " + k(z.k1o[p][i]) + Sp(4) + k(z.k2b[p][i]) + " " +
               k(z.k2o[p][i]) + Sp(4) + k(z.k3b[p][i]) + " " + k(z.k3o[p][i]));
-    if (Rekeninvoer.Rekenopties.ExtraGrondspanningen || Rekeninvoer.Rekenopties.ExtraWaterspanningen) {
+    if (Invoer.Rekenopties.ExtraGrondspanningen || Invoer.Rekenopties.ExtraWaterspanningen) {
       r.Regel(Par());
       r.Regel(Run(CN, 10, Vet) + M(652));
       r.Regel(Par() + M(653));
@@ -121,7 +121,7 @@ void SchrijvenFase(TRegels& r, const TZijde& z, int p) {
         r.Regel(Par() + I(i + 1, 2) + Sp(5) + G(grond(z.grondBoven, i)) + Sp(5) + G(grond(z.grondOnder, i)) + Sp(9) +
                 G(water(z.waterBoven, i)) + Sp(5) + G(water(z.waterOnder, i)));
     }
-  } else if (Rekeninvoer.Rekenopties.ConstanteBeddingstijfheid) {
+  } else if (Invoer.Rekenopties.ConstanteBeddingstijfheid) {
     r.Regel(Par());
     r.Regel(Run(CN, 10, Vet) + M(654));
     r.Regel(Par() + M(655));
@@ -142,23 +142,23 @@ void SchrijvenFase(TRegels& r, const TZijde& z, int p) {
 
 }  // namespace
 
-void SchrijvenGrondlagenZijde(TRegels& r, bool rechts) {
-  const TZijde z = Zijde(rechts);
-  if (!rechts) SchrijvenVoorwoord(r);
+void SchrijvenGrondlagenZijde(TRekeninvoer& Invoer, TRegels& r, bool rechts) {
+  const TZijde z = Zijde(Invoer, rechts);
+  if (!rechts) SchrijvenVoorwoord(Invoer, r);
   r.Regel(Run(CN, 12, KleurBlauw, Vet));
   r.Regel(Par() + T(ResourceLocalizer::GetString(637) + ResourceLocalizer::GetString(rechts ? 638 : 639)));
   r.Regel(Run(CN, 10));
-  if (PassieveGrensToegepast(Rekeninvoer.Rekenopties)) {
-    r.Regel(Par() + M(640) + G(Rekeninvoer.Rekenopties.GrensPassieveLabdas));
+  if (PassieveGrensToegepast(Invoer.Rekenopties)) {
+    r.Regel(Par() + M(640) + G(Invoer.Rekenopties.GrensPassieveLabdas));
     r.Regel(Par());
   }
-  const int fasen = Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen ? 1 : std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen);
+  const int fasen = Invoer.Rekenopties.GrondConstantAlleBouwfasen ? 1 : std::min(Invoer.AantalBouwfasen, MaxBouwfasen);
   for (int p = 1; p <= fasen; ++p) {
-    if (!Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen) {
+    if (!Invoer.Rekenopties.GrondConstantAlleBouwfasen) {
       r.Regel(Par());
       r.Regel(Run(CN, 10, KleurRood, Vet) + M(641) + I(p));
     }
-    SchrijvenFase(r, z, p);
+    SchrijvenFase(Invoer, r, z, p);
   }
 }
 

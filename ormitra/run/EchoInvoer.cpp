@@ -5,6 +5,7 @@
 #include <ctime>
 #include <exception>
 #include <filesystem>
+#include <memory>
 
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Getallen.h"
@@ -61,7 +62,7 @@ std::string Streep(int n) { return std::string(n, '-'); }
 
 std::string BelastingSoort(bool variabel) { return Par() + M(variabel ? 1730 : 1729); }
 
-bool EN1997Deterministisch() { return !Rekeninvoer.Rekenopties.KlassiekeCoefficienten && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening; }
+bool EN1997Deterministisch(const TRekeninvoer& Invoer) { return !Invoer.Rekenopties.KlassiekeCoefficienten && !Invoer.Rekenopties.ProbabilistischeBerekening; }
 
 namespace {
 
@@ -95,47 +96,47 @@ void SchrijvenTekstRegels(TRegels& r, const std::string& tekst) {
   }
 }
 
-void SchrijvenTitel(TRegels& r, const std::string& naam) {
+void SchrijvenTitel(TRekeninvoer& Invoer, TRegels& r, const std::string& naam) {
   r.Regel(Run(TNR, 14, KleurRood, Vet | Onderstreept) + M(658));
   r.Regel(Par());
   r.Regel(Run(TNR, 10) + M(300) + ProgrammaVersie);
   r.Regel(Par() + DatumTijdRegel());
   r.Regel(Par());
-  SchrijvenTekstRegels(r, Rekeninvoer.TekstBovenUitvoer);
+  SchrijvenTekstRegels(r, Invoer.TekstBovenUitvoer);
   if (!naam.empty()) {
     r.Regel(Par());
     r.Regel(Run(TNR, 10) + M(660) + GebruikerTekst(naam));
   }
   r.Regel(Par());
   r.Regel(Run(TNR, 12, Vet) + M(661));
-  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) r.Regel(Run(TNR, 10) + "- " + M(413));
+  if (Invoer.Rekenopties.ProbabilistischeBerekening) r.Regel(Run(TNR, 10) + "- " + M(413));
   r.Regel(Par());
 }
 
 }  // namespace
 
-void SchrijvenRekenbasis(TRegels& r) {
-  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) return;
-  if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
+void SchrijvenRekenbasis(TRekeninvoer& Invoer, TRegels& r) {
+  if (Invoer.Rekenopties.ProbabilistischeBerekening) return;
+  if (Invoer.Rekenopties.KlassiekeCoefficienten) {
     r.Regel(Run(TNR, 10, Vet) + M(1713));
-    if (Rekeninvoer.Wand.DamwandGekozen)
-      r.Regel(Run(CN, 9) + M(1714) + G(Rekeninvoer.Rekenopties.CentraleVeiligheidDamwand));
+    if (Invoer.Wand.DamwandGekozen)
+      r.Regel(Run(CN, 9) + M(1714) + G(Invoer.Rekenopties.CentraleVeiligheidDamwand));
     else
-      r.Regel(Run(CN, 9) + M(1978) + G(Rekeninvoer.Wand.DiepwandEig.GammaBuigingKlassiek));
-    r.Regel(Par() + M(1715) + G(Rekeninvoer.Rekenopties.CentraleVeiligheidAnker));
-    r.Regel(Par() + M(1716) + G(Rekeninvoer.Rekenopties.CentraleVeiligheidGrond));
+      r.Regel(Run(CN, 9) + M(1978) + G(Invoer.Wand.DiepwandEig.GammaBuigingKlassiek));
+    r.Regel(Par() + M(1715) + G(Invoer.Rekenopties.CentraleVeiligheidAnker));
+    r.Regel(Par() + M(1716) + G(Invoer.Rekenopties.CentraleVeiligheidGrond));
     r.Regel(Par());
     return;
   }
-  const auto& ec = Rekeninvoer.EurocodeInstellingen;
+  const auto& ec = Invoer.EurocodeInstellingen;
   const int da = ec.OntwerpMethode;
-  const bool voorspanning = VoorspanningAanwezig();
+  const bool voorspanning = VoorspanningAanwezig(Invoer);
   auto f = [&](int i) { return G(ec.PartieleFactoren[i], 9, 5, 2); };
   const std::string kop = Run(CN, 8, Cursief | Vet);
   const std::string run = Run(CN, 8);
   r.Regel(Run(TNR, 11, Vet) + M(1740));
-  if (Rekeninvoer.Rekenopties.NationaleBijlage[1]) r.Regel(kop + M(1953));
-  if (Rekeninvoer.Rekenopties.NationaleBijlage[2]) r.Regel(kop + M(1954));
+  if (Invoer.Rekenopties.NationaleBijlage[1]) r.Regel(kop + M(1953));
+  if (Invoer.Rekenopties.NationaleBijlage[2]) r.Regel(kop + M(1954));
   r.Regel(kop + M(1748));
   r.Regel(run + "A1:" + M(1742) + f(0));
   r.Regel(Par() + "A1:" + M(1743) + f(2));
@@ -179,7 +180,7 @@ void SchrijvenRekenbasis(TRegels& r) {
   // check); the two factors above it are listed as entered but no check of
   // a retaining wall uses them, which the report must not leave to guessing.
   if (da >= 1 && da <= 3) r.Regel(Par() + M(6504));
-  if (Rekeninvoer.Wand.DamwandGekozen) {
+  if (Invoer.Wand.DamwandGekozen) {
     r.Regel(kop + M(1775));
     r.Regel(run + M(1776) + f(27));
   }
@@ -222,9 +223,9 @@ std::string DatumTijdRegel() {
          " " + echo::M(1700);
 }
 
-bool VoorspanningAanwezig() {
-  for (int j = 1; j <= Rekeninvoer.Verankering.AantalAnkerTypes && j <= MaxAnkerTypes; ++j)
-    if (echo::NietNul(Rekeninvoer.Verankering.AnkerTypeVoorspanning[j])) return true;
+bool VoorspanningAanwezig(TRekeninvoer& Invoer) {
+  for (int j = 1; j <= Invoer.Verankering.AantalAnkerTypes && j <= MaxAnkerTypes; ++j)
+    if (echo::NietNul(Invoer.Verankering.AnkerTypeVoorspanning[j])) return true;
   return false;
 }
 
@@ -236,14 +237,14 @@ std::string BepalenUitvoerBestandsnaam(const std::string& Projectbestand) {
   return Projectbestand + ".ormrep";
 }
 
-void SchrijvenEchoGegevens(TUitvoerBestand& Uitvoer, const std::string& Bestandsnaam) {
+void SchrijvenEchoGegevens(TRekeninvoer& Invoer, TUitvoerBestand& Uitvoer, const std::string& Bestandsnaam) {
   echo::TRegels r(Uitvoer);
   echo::SchrijvenKader(r);
-  echo::SchrijvenTitel(r, Bestandsnaam);
-  echo::SchrijvenRekenbasis(r);
-  echo::SchrijvenWand(r);
-  echo::SchrijvenAlgemeen(r);
-  echo::SchrijvenFasen(r);
+  echo::SchrijvenTitel(Invoer, r, Bestandsnaam);
+  echo::SchrijvenRekenbasis(Invoer, r);
+  echo::SchrijvenWand(Invoer, r);
+  echo::SchrijvenAlgemeen(Invoer, r);
+  echo::SchrijvenFasen(Invoer, r);
 }
 
 namespace {
@@ -262,9 +263,9 @@ void MeldenEchoFout(const std::exception& e, const std::string& Bestandsnaam) {
 
 }  // namespace
 
-bool SchrijvenEchoNaar(TUitvoerBestand& Uitvoer, const std::string& Bestandsnaam, bool Alleen) {
+bool SchrijvenEchoNaar(TRekeninvoer& Invoer, TUitvoerBestand& Uitvoer, const std::string& Bestandsnaam, bool Alleen) {
   try {
-    SchrijvenEchoGegevens(Uitvoer, Bestandsnaam);
+    SchrijvenEchoGegevens(Invoer, Uitvoer, Bestandsnaam);
     if (Alleen || Bestandsnaam == "VelstoEcho") {
       echo::TRegels r(Uitvoer);
       r.Regel(echo::Par() + " ");
@@ -299,12 +300,12 @@ std::string EchoBestandsnaam(const std::string& Databestand) {
   return (map / (stam + "-echo.ormrep")).string();
 }
 
-bool SchrijvenEchoInvoer(const std::string& Bestandsnaam, bool RunVolgt, bool Alleen) {
-  return SchrijvenEchoInvoer(ProgrammaRapportBestand(), Bestandsnaam, RunVolgt, Alleen);
+bool SchrijvenEchoInvoer(TRekeninvoer& Invoer, const std::string& Bestandsnaam, bool RunVolgt, bool Alleen) {
+  return SchrijvenEchoInvoer(ProgrammaRapportBestand(), Invoer, Bestandsnaam, RunVolgt, Alleen);
 }
 
-bool SchrijvenEchoInvoer(std::unique_ptr<TBestandUitvoer>& Bestand, const std::string& Bestandsnaam, bool RunVolgt,
-                         bool Alleen) {
+bool SchrijvenEchoInvoer(std::unique_ptr<TBestandUitvoer>& Bestand, TRekeninvoer& Invoer, const std::string& Bestandsnaam,
+                         bool RunVolgt, bool Alleen) {
   TBestandUitvoer* uit = nullptr;
   try {
     if (!ControlerenSchrijfbareMap(Bestandsnaam)) return false;
@@ -317,7 +318,15 @@ bool SchrijvenEchoInvoer(std::unique_ptr<TBestandUitvoer>& Bestand, const std::s
     MeldenEchoFout(e, Bestandsnaam);
     return false;
   }
-  return SchrijvenEchoNaar(*uit, Bestandsnaam, Alleen);
+  return SchrijvenEchoNaar(Invoer, *uit, Bestandsnaam, Alleen);
+}
+
+bool SchrijvenEchoVanInvoer(const TInvoerRecords& Invoer, const std::string& Bestandsnaam) {
+  // An input of its own, never that of the run started last: the echo leaves
+  // what an earlier run keeps as it was.
+  const auto Rekeninvoer = std::make_unique<TRekeninvoer>();
+  Rekeninvoer->Vullen(Invoer);
+  return SchrijvenEchoInvoer(*Rekeninvoer, Bestandsnaam, false, true);
 }
 
 }  // namespace ormitra

@@ -7,12 +7,14 @@
 #include <string>
 
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/model/Projectinvoer.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "platform/Versie.h"
 
 namespace ormitra {
 
 class TBestandUitvoer;
+struct TRekeninvoer;
 
 // The program's version text, shown in the report title block and the main
 // window's caption; tests pin it so that reports stay comparable.
@@ -21,9 +23,8 @@ inline std::string ProgrammaVersie = platform::ProgrammaVersieNummer;
 // The title block's clock is RekenDiensten().DatumTijd(); tests pin it.
 
 // Creates the report file Bestandsnaam and writes the echo of the run's
-// input into it: at the start of a run what the run has just taken, on its
-// own the input as it stands, which the caller has just put into the run's
-// input (VulRekeninvoer, ormitra/invoer/Invoerrecords.h). Alleen
+// input Invoer into it: at the start of a run what the run has just taken, on
+// its own the input as it stands (the overload below). Alleen
 // (or the bare name "VelstoEcho" of older callers) gives a complete
 // stand-alone document. A calculation
 // run's echo leaves the rich-text document open for the results.
@@ -32,10 +33,15 @@ inline std::string ProgrammaVersie = platform::ProgrammaVersieNummer;
 // run must not go on. With RunVolgt the file stays unfinished for the run
 // that reopens it (OpenenUitvoerBestand); without, the echo takes the
 // file's place when it is complete.
-bool SchrijvenEchoInvoer(const std::string& Bestandsnaam, bool RunVolgt = false, bool Alleen = false);
+bool SchrijvenEchoInvoer(TRekeninvoer& Invoer, const std::string& Bestandsnaam, bool RunVolgt = false, bool Alleen = false);
 // The same into the report file in Bestand (TRapportBestand) instead of the program's.
-bool SchrijvenEchoInvoer(std::unique_ptr<TBestandUitvoer>& Bestand, const std::string& Bestandsnaam, bool RunVolgt,
-                         bool Alleen = false);
+bool SchrijvenEchoInvoer(std::unique_ptr<TBestandUitvoer>& Bestand, TRekeninvoer& Invoer, const std::string& Bestandsnaam,
+                         bool RunVolgt, bool Alleen = false);
+
+// The echo on its own of the input records Invoer as they stand, as a run
+// would take them: a complete stand-alone document in Bestandsnaam. False as
+// above.
+bool SchrijvenEchoVanInvoer(const TInvoerRecords& Invoer, const std::string& Bestandsnaam);
 
 // The file of the input echo shown on its own, named after the project
 // (Databestand; an unnamed project after the program): "<name>-echo.ormrep"
@@ -46,11 +52,11 @@ std::string EchoBestandsnaam(const std::string& Databestand);
 // Writes the echo to an open report and closes it; on an error the user is
 // told, the report is closed, and the result is false: the caller does not
 // start the run.
-bool SchrijvenEchoNaar(TUitvoerBestand& Uitvoer, const std::string& Bestandsnaam, bool Alleen = false);
+bool SchrijvenEchoNaar(TRekeninvoer& Invoer, TUitvoerBestand& Uitvoer, const std::string& Bestandsnaam, bool Alleen = false);
 
 // The echo body (frame, title block and every section) written to a sink;
 // Bestandsnaam is the name shown after "Saved as: ".
-void SchrijvenEchoGegevens(TUitvoerBestand& Uitvoer, const std::string& Bestandsnaam);
+void SchrijvenEchoGegevens(TRekeninvoer& Invoer, TUitvoerBestand& Uitvoer, const std::string& Bestandsnaam);
 
 // The date and time line of the title block, in the report's language: the
 // names of the day and the month and the separator come from the string
@@ -60,7 +66,7 @@ std::string DatumTijdRegel();
 
 // True when some anchor type 1..AantalAnkerTypes has a prestress other than
 // zero (a value that is not a number counts as other).
-bool VoorspanningAanwezig();
+bool VoorspanningAanwezig(TRekeninvoer& Invoer);
 
 // The report name of a project: its file name with the extension ".ormrep".
 std::string BepalenUitvoerBestandsnaam(const std::string& Projectbestand);

@@ -11,6 +11,10 @@
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/RTF.h"
 
+namespace ormitra {
+struct TRekeninvoer;
+}  // namespace ormitra
+
 namespace ormitra::echo {
 
 inline constexpr std::string_view TNR = "Times New Roman";
@@ -69,7 +73,7 @@ std::string Streep(int n);
 std::string BelastingSoort(bool variabel);
 
 // Neither classic coefficients nor a probabilistic calculation.
-bool EN1997Deterministisch();
+bool EN1997Deterministisch(const TRekeninvoer& Invoer);
 // A value that differs from zero; a value that is not a number counts as
 // different.
 inline bool NietNul(double x) { return !(x == 0); }

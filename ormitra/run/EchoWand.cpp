@@ -13,22 +13,22 @@
 namespace ormitra::echo {
 namespace {
 
-double MaximaleLengte() {
-  double l = Rekeninvoer.Wand.StartLengteWand;
-  for (int i = 1; i <= Rekeninvoer.Wand.AantalLengten; ++i) l += Rekeninvoer.Wand.DeltaLengteWand;
+double MaximaleLengte(TRekeninvoer& Invoer) {
+  double l = Invoer.Wand.StartLengteWand;
+  for (int i = 1; i <= Invoer.Wand.AantalLengten; ++i) l += Invoer.Wand.DeltaLengteWand;
   return l;
 }
 
-void SchrijvenSectie(TRegels& r, int i) {
-  auto& d = Rekeninvoer.Wand.DamwandEig;
+void SchrijvenSectie(TRekeninvoer& Invoer, TRegels& r, int i) {
+  auto& d = Invoer.Wand.DamwandEig;
   r.Regel(Par());
   r.Regel(Par() + M(667) + I(i));
   r.Regel(Par() + Streep(22));
-  if (Rekeninvoer.Rekenopties.EnkelePaal) r.Regel(Run(TNR, 9, KleurGroen, Cursief | Vet) + M(2280));
-  if (!Rekeninvoer.Wand.SectieOmschrijving[i].empty()) r.Regel(Run(TNR, 10, KleurBlauw, Vet) + Gebruiker(Rekeninvoer.Wand.SectieOmschrijving[i]));
+  if (Invoer.Rekenopties.EnkelePaal) r.Regel(Run(TNR, 9, KleurGroen, Cursief | Vet) + M(2280));
+  if (!Invoer.Wand.SectieOmschrijving[i].empty()) r.Regel(Run(TNR, 10, KleurBlauw, Vet) + Gebruiker(Invoer.Wand.SectieOmschrijving[i]));
   r.Regel(Run(CN, 10, Vet) + M(668) + G(d.Traagheidsmoment[i], 12, 12, 3));
   r.Regel(Par() + M(669) + G(d.WeerstandsmomentElastisch[i], 12, 12, 3));
-  const bool factoren = !Rekeninvoer.Rekenopties.KlassiekeCoefficienten;
+  const bool factoren = !Invoer.Rekenopties.KlassiekeCoefficienten;
   // Exact comparison; a modulus that is not a number counts as different.
   const bool verschillend = !(d.WeerstandsmomentElastisch[i] == d.WeerstandsmomentPlastisch[i]);
   // The class goes into the wall record first: the line on the stress
@@ -44,14 +44,14 @@ void SchrijvenSectie(TRegels& r, int i) {
   if (factoren && verschillend) {
     r.Regel(Par() + M(1802) + G(d.WeerstandsmomentPlastisch[i], 12, 12, 3));
     r.Regel(Par() + M(670) + G(d.Vloeispanning[i], 9, 5, 0));
-    r.Regel(Par() + M(PlastischeSpanningstoets() ? 1854 : 1853));
+    r.Regel(Par() + M(PlastischeSpanningstoets(Invoer) ? 1854 : 1853));
   }
-  if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
+  if (Invoer.Rekenopties.ProbabilistischeBerekening) {
     r.Regel(Par() + M(671) + G(d.WeerstandsmomentSigma[i], 12, 12, 3));
     r.Regel(Par() + M(672) + G(d.VloeispanningSigma[i] * 0.001, 12, 12, 3));
   }
   r.Regel(Par() + M(673) + G(d.LengteSectie[i], 9, 8, 3));
-  if (!Rekeninvoer.Rekenopties.EnkelePaal) {
+  if (!Invoer.Rekenopties.EnkelePaal) {
     r.Regel(Par() + M(674) + G(d.BreedteSectie[i]));
     r.Regel(Par() + Uitgelijnd(M(2304) + T(" [-]"), 38) + G(d.Slotfactor[i]));
   } else {
@@ -67,47 +67,47 @@ void SchrijvenSectie(TRegels& r, int i) {
   }
 }
 
-void SchrijvenLengte(TRegels& r, int tekstEen, int tekstMax) {
-  if (Rekeninvoer.Wand.LengteKeuze == 1) {
+void SchrijvenLengte(TRekeninvoer& Invoer, TRegels& r, int tekstEen, int tekstMax) {
+  if (Invoer.Wand.LengteKeuze == 1) {
     r.Regel(Par());
-    r.Regel(Par() + M(tekstEen) + G(Rekeninvoer.Wand.LengteWand));
+    r.Regel(Par() + M(tekstEen) + G(Invoer.Wand.LengteWand));
   }
   r.Regel(Par());
-  if (Rekeninvoer.Wand.LengteKeuze == 2) {
-    r.Regel(Par() + M(676) + G(Rekeninvoer.Wand.StartLengteWand));
-    r.Regel(Par() + M(677) + G(Rekeninvoer.Wand.DeltaLengteWand));
-    r.Regel(Par() + M(678) + I(Rekeninvoer.Wand.AantalLengten, 3));
-    r.Regel(Par() + M(tekstMax) + G(MaximaleLengte()));
+  if (Invoer.Wand.LengteKeuze == 2) {
+    r.Regel(Par() + M(676) + G(Invoer.Wand.StartLengteWand));
+    r.Regel(Par() + M(677) + G(Invoer.Wand.DeltaLengteWand));
+    r.Regel(Par() + M(678) + I(Invoer.Wand.AantalLengten, 3));
+    r.Regel(Par() + M(tekstMax) + G(MaximaleLengte(Invoer)));
     r.Regel(Par());
   }
 }
 
-void SchrijvenDamwand(TRegels& r) {
+void SchrijvenDamwand(TRekeninvoer& Invoer, TRegels& r) {
   r.Regel(Run(TNR, 12, Vet) + M(662));
-  if (Rekeninvoer.Rekenopties.EnkelePaal) r.Regel(Run(CN, 10, KleurRood, Vet) + M(2092));
+  if (Invoer.Rekenopties.EnkelePaal) r.Regel(Run(CN, 10, KleurRood, Vet) + M(2092));
   r.Regel(Run(CN, 10));
-  if (Rekeninvoer.Rekenopties.NiveausTovNAP)
-    r.Regel(M(663) + G(Rekeninvoer.Wand.BovenkantWandNAP));
+  if (Invoer.Rekenopties.NiveausTovNAP)
+    r.Regel(M(663) + G(Invoer.Wand.BovenkantWandNAP));
   else
     r.Regel(M(664));
-  r.Regel(Par() + M(665) + G(Rekeninvoer.Wand.EModulusWand, 12, 12, 3));
+  r.Regel(Par() + M(665) + G(Invoer.Wand.EModulusWand, 12, 12, 3));
   r.Regel(Par());
-  if (Rekeninvoer.Rekenopties.HellendeWandMaaiveld) r.Regel(Par() + M(666) + G(Rekeninvoer.Wand.HellingWand));
-  for (int i = 1; i <= Rekeninvoer.Wand.AantalSecties && i <= MaxSecties; ++i) SchrijvenSectie(r, i);
-  if (Rekeninvoer.Rekenopties.EnkelePaal)
-    SchrijvenLengte(r, 2282, 2282);
+  if (Invoer.Rekenopties.HellendeWandMaaiveld) r.Regel(Par() + M(666) + G(Invoer.Wand.HellingWand));
+  for (int i = 1; i <= Invoer.Wand.AantalSecties && i <= MaxSecties; ++i) SchrijvenSectie(Invoer, r, i);
+  if (Invoer.Rekenopties.EnkelePaal)
+    SchrijvenLengte(Invoer, r, 2282, 2282);
   else
-    SchrijvenLengte(r, 675, 679);
+    SchrijvenLengte(Invoer, r, 675, 679);
 }
 
-void SchrijvenDiepwand(TRegels& r) {
-  const auto& d = Rekeninvoer.Wand.DiepwandEig;
-  const int n = std::min(Rekeninvoer.Wand.AantalSecties, MaxSecties);
+void SchrijvenDiepwand(TRekeninvoer& Invoer, TRegels& r) {
+  const auto& d = Invoer.Wand.DiepwandEig;
+  const int n = std::min(Invoer.Wand.AantalSecties, MaxSecties);
   r.Regel(Run(TNR, 12, Vet) + M(1917));
   r.Regel(Par());
   r.Regel(Run(CN, 10));
-  if (Rekeninvoer.Rekenopties.NiveausTovNAP)
-    r.Regel(M(1918) + G(Rekeninvoer.Wand.BovenkantWandNAP));
+  if (Invoer.Rekenopties.NiveausTovNAP)
+    r.Regel(M(1918) + G(Invoer.Wand.BovenkantWandNAP));
   else
     r.Regel(M(1919));
   r.Regel(Run(CN, 9, Vet));
@@ -118,7 +118,7 @@ void SchrijvenDiepwand(TRegels& r) {
   for (int i = 1; i <= n; ++i)
     r.Regel(Par() + I(i, 3) + Sp(7) + G(d.Dikte[i]) + Sp(3) + G(d.AsWapLinks[i], 9, 9, 0) + Sp(7) +
             G(d.DekkingLinks[i]) + Sp(6) + G(d.AsWapRechts[i], 9, 9, 0) + Sp(5) + G(d.DekkingRechts[i]) + Sp(3) +
-            G(Rekeninvoer.Wand.DamwandEig.LengteSectie[i]));
+            G(Invoer.Wand.DamwandEig.LengteSectie[i]));
   r.Regel(Run(CN, 9, Vet));
   r.Regel(Par() + M(1921));
   r.Regel(Run(CN, 9) + Sp(15) + M(2311) + Sp(11) + M(2311) + Sp(12) + M(2311) + Sp(15) + M(2311));
@@ -141,44 +141,44 @@ void SchrijvenDiepwand(TRegels& r) {
   }
 
   r.Regel(Run(TNR, 10, Vet) + M(2227));
-  if (Rekeninvoer.Wand.NormaalkrachtInStijfheid) {
+  if (Invoer.Wand.NormaalkrachtInStijfheid) {
     r.Regel(Run(CN, 8, Vet) + "- " + M(2240));
-    r.Regel(Par() + "  - " + M(Rekeninvoer.Wand.ExcentriteitSchuifkrachtenGrond ? 2267 : 2268));
-    if (Rekeninvoer.Wand.EigenGewichtDiepwand) {
+    r.Regel(Par() + "  - " + M(Invoer.Wand.ExcentriteitSchuifkrachtenGrond ? 2267 : 2268));
+    if (Invoer.Wand.EigenGewichtDiepwand) {
       r.Regel(Par() + "  - " + M(2233));
-      r.Regel(Par() + Sp(4) + M(2234) + G(Rekeninvoer.Wand.SoortelijkGewichtDiepwand) + " " + M(2308));
+      r.Regel(Par() + Sp(4) + M(2234) + G(Invoer.Wand.SoortelijkGewichtDiepwand) + " " + M(2308));
     } else {
       r.Regel(Par() + "  - " + M(2235));
     }
   } else {
     r.Regel(Run(CN, 8, Vet) + "- " + M(2236));
   }
-  if (Rekeninvoer.Wand.GatenWapeningDrukzone) {
+  if (Invoer.Wand.GatenWapeningDrukzone) {
     r.Regel(Par() + "- " + M(2237));
     r.Regel(Par() + "  - " + M(2238));
-  } else if (Rekeninvoer.Wand.MetInvloedDrukwapening) {
+  } else if (Invoer.Wand.MetInvloedDrukwapening) {
     r.Regel(Par() + "- " + M(2238));
   } else {
     r.Regel(Par() + "- " + M(2239));
   }
   r.Regel(Par());
-  if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
+  if (!Invoer.Rekenopties.KlassiekeCoefficienten) {
     r.Regel(Run(TNR, 10, Vet) + M(1922));
     r.Regel(Run(CN, 10) + M(1923) + G(d.GammaMBetonDruk));
     r.Regel(Run(CN, 10) + M(1965) + Sp(5) + G(d.GammaMBetonTrek));
     r.Regel(Par() + M(1924) + Sp(2) + G(d.GammaMWapening));
     r.Regel(Par() + M(2003) + G(d.BreukrekS));
   }
-  SchrijvenLengte(r, 1916, 1916);
+  SchrijvenLengte(Invoer, r, 1916, 1916);
 }
 
 }  // namespace
 
-void SchrijvenWand(TRegels& r) {
-  if (Rekeninvoer.Wand.DamwandGekozen)
-    SchrijvenDamwand(r);
+void SchrijvenWand(TRekeninvoer& Invoer, TRegels& r) {
+  if (Invoer.Wand.DamwandGekozen)
+    SchrijvenDamwand(Invoer, r);
   else
-    SchrijvenDiepwand(r);
+    SchrijvenDiepwand(Invoer, r);
 }
 
 }  // namespace ormitra::echo

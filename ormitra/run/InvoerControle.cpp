@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/analyses/Stochasten.h"
 #include "ormitra/analyses/Verdelingen.h"
 #include "ormitra/engine/Labdas.h"
@@ -40,6 +41,7 @@ std::string N(int n) { return std::to_string(n); }
 
 class TControle {
  public:
+  TRekenrun& Run;
   TFoutlijst& lijst;
   bool gevonden = false;
 
@@ -49,19 +51,19 @@ class TControle {
   }
 
   // The phase sentence, only when each phase has its own soil data.
-  static std::string FaseZin(int p) { return Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen ? "" : GetString(782) + N(p); }
+  std::string FaseZin(int p) const { return Run.Invoer.Rekenopties.GrondConstantAlleBouwfasen ? "" : GetString(782) + N(p); }
 
   void Diepwand() {
     // The design strengths are the characteristic ones divided by the
     // material factors; the wall window takes none below one, and neither
     // does a run (a factor of zero from a file would divide by zero).
-    const auto& d = Rekeninvoer.Wand.DiepwandEig;
+    const auto& d = Run.Invoer.Wand.DiepwandEig;
     if (!(d.GammaMBetonDruk >= 1) || !(d.GammaMBetonTrek >= 1)) Melden(GetString(1910));
     if (!(d.GammaMWapening >= 1)) Melden(GetString(1911));
     // Each section is judged by the M-N-kappa computation of the run
     // services (normal force 0, no creep); without it the sections are not
     // checked.
-    const int n = std::clamp(Rekeninvoer.Wand.AantalSecties, 0, MaxSecties);
+    const int n = std::clamp(Run.Invoer.Wand.AantalSecties, 0, MaxSecties);
     for (bool reken : {false, true})
       for (int s = 1; s <= n; ++s)
         for (bool links : {true, false}) {
@@ -76,13 +78,13 @@ class TControle {
           // yields) would only show in the phase calculation: list it here.
           if (FoutcodeMKappa == 1 || FoutcodeMKappa == 2 || FoutcodeMKappa == 8)
             Melden(GetString(2044) + N(s) + GetString(reken ? 2048 : 2045) +
-                   GetString(Rekeninvoer.Rekenopties.KlassiekeCoefficienten ? 2042 : 2043) + GetString(2046) + zijde + GetString(2047));
+                   GetString(Run.Invoer.Rekenopties.KlassiekeCoefficienten ? 2042 : 2043) + GetString(2046) + zijde + GetString(2047));
         }
   }
 
   void Damwand() {
-    const auto& d = Rekeninvoer.Wand.DamwandEig;
-    for (int s = 1; s <= std::clamp(Rekeninvoer.Wand.AantalSecties, 0, MaxSecties); ++s) {
+    const auto& d = Run.Invoer.Wand.DamwandEig;
+    for (int s = 1; s <= std::clamp(Run.Invoer.Wand.AantalSecties, 0, MaxSecties); ++s) {
       // The design checks use the plastic modulus. A section taken from the
       // library with classic coefficients has none; the wall window's OK
       // asks for it, but a project switched to EN 1997 afterwards reaches
@@ -104,16 +106,16 @@ class TControle {
   // with a modulus that is not positive it would end in a division by zero
   // that names nothing.
   void Wand() {
-    if (Rekeninvoer.Wand.AantalSecties < 1) Melden(GetString(5041));
-    if (const std::string f = WandEModulusFout(Rekeninvoer.Wand); !f.empty()) Melden(f);
+    if (Run.Invoer.Wand.AantalSecties < 1) Melden(GetString(5041));
+    if (const std::string f = WandEModulusFout(Run.Invoer.Wand); !f.empty()) Melden(f);
   }
 
   // The yield stress is held in N/mm²: a value stored in kN/m² would make
   // every stress check and the bending resistance of the reliability
   // analysis a thousand times off without a word.
   void Vloeispanningen() {
-    for (int s = 1; s <= std::clamp(Rekeninvoer.Wand.AantalSecties, 0, MaxSecties); ++s)
-      if (const std::string f = VloeispanningFout(Rekeninvoer.Wand, s); !f.empty()) Melden(f);
+    for (int s = 1; s <= std::clamp(Run.Invoer.Wand.AantalSecties, 0, MaxSecties); ++s)
+      if (const std::string f = VloeispanningFout(Run.Invoer.Wand, s); !f.empty()) Melden(f);
   }
 
   // Bending in the reliability analysis takes the section modulus and yield
@@ -121,8 +123,8 @@ class TControle {
   // alone it would leave the analysis nothing to do. With all mechanisms
   // the analysis leaves bending out and says so.
   void Kansmechanisme() {
-    if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening && !Rekeninvoer.Wand.DamwandGekozen &&
-        Rekeninvoer.Kansinstellingen.BezwijkMechanisme == 2)
+    if (Run.Invoer.Rekenopties.ProbabilistischeBerekening && !Run.Invoer.Wand.DamwandGekozen &&
+        Run.Invoer.Kansinstellingen.BezwijkMechanisme == 2)
       Melden(GetString(6908));
   }
 
@@ -134,7 +136,7 @@ class TControle {
   // without a word. Each refusal names the stochast as the report's tables
   // do, and where it is.
   void Stochasten() {
-    if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) return;
+    if (!Run.Invoer.Rekenopties.ProbabilistischeBerekening) return;
     const auto stochast = [&](int tekst, std::string_view naam, const std::string& plaats, std::vector<std::string> rest) {
       rest.insert(rest.begin(), {std::string(naam), plaats});
       Melden(Invullen(GetString(tekst), rest));
@@ -158,16 +160,16 @@ class TControle {
     // lognormal distribution).
     const auto grond = [&](double gemiddelde, double spreiding, std::string_view naam, const std::string& plaats) {
       sigma(spreiding, naam, plaats);
-      if (!(spreiding > 0) || !Rekeninvoer.Kansinstellingen.LogNormaleGrondeigenschappen) return;
+      if (!(spreiding > 0) || !Run.Invoer.Kansinstellingen.LogNormaleGrondeigenschappen) return;
       TStochast s;
       s.Verdeling = VerdelingLognormaalCode;
       s.Gemiddelde = gemiddelde;
       s.Spreiding = spreiding;
       drager(s, naam, plaats);
     };
-    const int fasen = std::clamp(Rekeninvoer.AantalBouwfasen, 0, MaxBouwfasen);
-    const auto& g = Rekeninvoer.Grondlagen;
-    const int grondfasen = Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen ? std::min(fasen, 1) : fasen;
+    const int fasen = std::clamp(Run.Invoer.AantalBouwfasen, 0, MaxBouwfasen);
+    const auto& g = Run.Invoer.Grondlagen;
+    const int grondfasen = Run.Invoer.Rekenopties.GrondConstantAlleBouwfasen ? std::min(fasen, 1) : fasen;
     for (int p = 1; p <= grondfasen; ++p)
       for (bool rechts : {false, true}) {
         const auto& namen = rechts ? GrondStochastenRechts : GrondStochastenLinks;
@@ -187,8 +189,8 @@ class TControle {
           grond(w(g.CohesieLinks, g.CohesieRechts), w(g.CohesieSigmaLinks, g.CohesieSigmaRechts), namen[5], plaats);
         }
       }
-    const auto& P = Rekeninvoer.Peilen;
-    const auto& q = Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting;
+    const auto& P = Run.Invoer.Peilen;
+    const auto& q = Run.Invoer.VlakkeBelastingen.GelijkmatigeBelasting;
     for (int p = 1; p <= fasen; ++p) {
       const std::string plaats = Invullen(GetString(6916), {N(p)});
       sigma(P.MaaiveldRechtsSigma[p], "SurfaceLvlRight", plaats);
@@ -204,7 +206,7 @@ class TControle {
         // The analysis takes the level as a depth below the top of the wall
         // and the bounds as they are typed.
         const double peil = P.Grondwaterstand[rechts ? 2 : 1][p];
-        s.Gemiddelde = Rekeninvoer.Rekenopties.NiveausTovNAP ? Rekeninvoer.Wand.BovenkantWandNAP - peil : peil;
+        s.Gemiddelde = Run.Invoer.Rekenopties.NiveausTovNAP ? Run.Invoer.Wand.BovenkantWandNAP - peil : peil;
         s.Spreiding = (rechts ? P.GrondwaterstandRechtsSigma : P.GrondwaterstandLinksSigma)[p];
         s.A = (rechts ? P.GrondwaterstandRechtsA : P.GrondwaterstandLinksA)[p];
         s.B = (rechts ? P.GrondwaterstandRechtsB : P.GrondwaterstandLinksB)[p];
@@ -219,9 +221,9 @@ class TControle {
         drager(s, naam, plaats);
       }
     }
-    if (!Rekeninvoer.Wand.DamwandGekozen) return;
-    const auto& d = Rekeninvoer.Wand.DamwandEig;
-    for (int j = 1; j <= std::clamp(Rekeninvoer.Wand.AantalSecties, 0, MaxSecties); ++j) {
+    if (!Run.Invoer.Wand.DamwandGekozen) return;
+    const auto& d = Run.Invoer.Wand.DamwandEig;
+    for (int j = 1; j <= std::clamp(Run.Invoer.Wand.AantalSecties, 0, MaxSecties); ++j) {
       const std::string plaats = Invullen(GetString(6918), {N(j)});
       sigma(d.WeerstandsmomentSigma[j], "NuvatWallModulus", plaats);
       sigma(d.VloeispanningSigma[j], "NuvatWallYieldStr", plaats);
@@ -232,36 +234,36 @@ class TControle {
   // that some anchor uses, once, by the rules of the anchors window.
   void AnkerTypen() {
     Reeks<bool, 1, MaxAnkerTypes> gebruikt{};
-    for (int p = 1; p <= std::clamp(Rekeninvoer.AantalBouwfasen, 0, MaxBouwfasen); ++p)
+    for (int p = 1; p <= std::clamp(Run.Invoer.AantalBouwfasen, 0, MaxBouwfasen); ++p)
       for (bool rechts : {false, true}) {
-        const int n = std::clamp((rechts ? Rekeninvoer.Verankering.AantalAnkersRechts : Rekeninvoer.Verankering.AantalAnkersLinks)[p], 0, MaxAnkers);
+        const int n = std::clamp((rechts ? Run.Invoer.Verankering.AantalAnkersRechts : Run.Invoer.Verankering.AantalAnkersLinks)[p], 0, MaxAnkers);
         for (int j = 1; j <= n; ++j) {
-          const int t = (rechts ? Rekeninvoer.Verankering.AnkerTypeNrRechts : Rekeninvoer.Verankering.AnkerTypeNrLinks)[p][j];
+          const int t = (rechts ? Run.Invoer.Verankering.AnkerTypeNrRechts : Run.Invoer.Verankering.AnkerTypeNrLinks)[p][j];
           if (t >= 1 && t <= MaxAnkerTypes) gebruikt[t] = true;
         }
       }
     for (int t = 1; t <= MaxAnkerTypes; ++t)
-      if (const std::string f = gebruikt[t] ? AnkerTypeFout(Rekeninvoer.Verankering, Rekeninvoer.Rekenopties, t) : std::string(); !f.empty()) Melden(f);
+      if (const std::string f = gebruikt[t] ? AnkerTypeFout(Run.Invoer.Verankering, Run.Invoer.Rekenopties, t) : std::string(); !f.empty()) Melden(f);
   }
 
   void VerticaleBelasting(int p) {
-    const double kracht = Rekeninvoer.NormaalkrachtWand.Kracht[p];
+    const double kracht = Run.Invoer.NormaalkrachtWand.Kracht[p];
     if (kracht == 0) return;
-    const double plaats = Rekeninvoer.NormaalkrachtWand.Plaats[p];
-    const bool onder = Rekeninvoer.Rekenopties.NiveausTovNAP ? Rekeninvoer.Wand.BovenkantWandNAP - Rekeninvoer.Wand.LengteWand > plaats : plaats > Rekeninvoer.Wand.LengteWand;
+    const double plaats = Run.Invoer.NormaalkrachtWand.Plaats[p];
+    const bool onder = Run.Invoer.Rekenopties.NiveausTovNAP ? Run.Invoer.Wand.BovenkantWandNAP - Run.Invoer.Wand.LengteWand > plaats : plaats > Run.Invoer.Wand.LengteWand;
     if (onder) Melden(GetString(1324) + N(p) + GetString(1855));
     // Above the top: the rule of the vertical loads window.
-    if (const std::string f = NormaalkrachtFout(Rekeninvoer.NormaalkrachtWand, Rekeninvoer.Rekenopties, Rekeninvoer.Wand, p); !f.empty()) Melden(f);
+    if (const std::string f = NormaalkrachtFout(Run.Invoer.NormaalkrachtWand, Run.Invoer.Rekenopties, Run.Invoer.Wand, p); !f.empty()) Melden(f);
   }
 
   void Bovenbelasting(int p) {
-    if (Rekeninvoer.Rekenopties.LabdasDoorProgramma) return;
-    const auto& g = Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting;
-    if (Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p]) Melden(GetString(780) + GetString(781) + FaseZin(p) + GetString(783));
-    if (Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[p] && !g.Spreiding45GradenLinks[p])
+    if (Run.Invoer.Rekenopties.LabdasDoorProgramma) return;
+    const auto& g = Run.Invoer.VlakkeBelastingen.GelijkmatigeBelasting;
+    if (Run.Invoer.VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p]) Melden(GetString(780) + GetString(781) + FaseZin(p) + GetString(783));
+    if (Run.Invoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[p] && !g.Spreiding45GradenLinks[p])
       Melden(GetString(784) + GetString(785) + FaseZin(p) + GetString(783));
-    if (Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p]) Melden(GetString(786) + GetString(787) + FaseZin(p) + GetString(788));
-    if (Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p] && !g.Spreiding45GradenRechts[p])
+    if (Run.Invoer.VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p]) Melden(GetString(786) + GetString(787) + FaseZin(p) + GetString(788));
+    if (Run.Invoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p] && !g.Spreiding45GradenRechts[p])
       Melden(GetString(789) + GetString(790) + FaseZin(p) + GetString(788));
   }
 
@@ -271,50 +273,50 @@ class TControle {
   // calculation could only stop there. A bent surface has its levels in its
   // profile, which the Culmann analysis judges itself.
   void PeilenTovWand(int p) {
-    const bool nap = Rekeninvoer.Rekenopties.NiveausTovNAP;
-    const double top = Rekeninvoer.Wand.BovenkantWandNAP;
-    const bool geknikt = Rekeninvoer.Rekenopties.GekniktMaaiveld;
+    const bool nap = Run.Invoer.Rekenopties.NiveausTovNAP;
+    const double top = Run.Invoer.Wand.BovenkantWandNAP;
+    const bool geknikt = Run.Invoer.Rekenopties.GekniktMaaiveld;
     const struct {
       int tekst, naam;
       double peil;
       bool maaiveld;
-    } peilen[] = {{1320, 6229, Rekeninvoer.Peilen.MaaiveldLinks[p], true},
-                  {1322, 6230, Rekeninvoer.Peilen.MaaiveldRechts[p], true},
-                  {1339, 6231, Rekeninvoer.Peilen.Grondwaterstand[1][p], false},
-                  {1323, 6232, Rekeninvoer.Peilen.Grondwaterstand[2][p], false}};
+    } peilen[] = {{1320, 6229, Run.Invoer.Peilen.MaaiveldLinks[p], true},
+                  {1322, 6230, Run.Invoer.Peilen.MaaiveldRechts[p], true},
+                  {1339, 6231, Run.Invoer.Peilen.Grondwaterstand[1][p], false},
+                  {1323, 6232, Run.Invoer.Peilen.Grondwaterstand[2][p], false}};
     // The run starts with this length; a wall hovering there ends it.
     const double lengte =
-        Rekeninvoer.Wand.LengteKeuze == 2 ? Rekeninvoer.Wand.StartLengteWand : Rekeninvoer.Wand.LengteWand;
+        Run.Invoer.Wand.LengteKeuze == 2 ? Run.Invoer.Wand.StartLengteWand : Run.Invoer.Wand.LengteWand;
     const double diepte = nap ? top - lengte : lengte;
     for (const auto& q : peilen) {
       if (q.maaiveld && geknikt) continue;
-      if (PeilBovenWand(q.peil, Rekeninvoer.Rekenopties, Rekeninvoer.Wand)) Melden(GetString(q.tekst) + N(p) + GetString(1321));
+      if (PeilBovenWand(q.peil, Run.Invoer.Rekenopties, Run.Invoer.Wand)) Melden(GetString(q.tekst) + N(p) + GetString(1321));
       if (q.maaiveld && lengte > 0 && (nap ? q.peil <= diepte : q.peil >= diepte))
         Melden(Invullen(GetString(6240), {N(p), GetString(q.naam), Kaal(q.peil), Kaal(diepte)}));
     }
   }
 
   void GrondBovenWand(int p) {
-    if (!Rekeninvoer.Rekenopties.NiveausTovNAP) return;
-    if (Rekeninvoer.Grondlagen.LaagDiepteLinks[p][0] > Rekeninvoer.Wand.BovenkantWandNAP)
-      Melden(GetString(791) + F(Rekeninvoer.Wand.BovenkantWandNAP) + GetString(792) + GetString(793) + FaseZin(p) + GetString(794));
-    if (Rekeninvoer.Grondlagen.LaagDiepteRechts[p][0] > Rekeninvoer.Wand.BovenkantWandNAP)
-      Melden(GetString(791) + F(Rekeninvoer.Wand.BovenkantWandNAP) + GetString(795) + FaseZin(p) + GetString(794));
+    if (!Run.Invoer.Rekenopties.NiveausTovNAP) return;
+    if (Run.Invoer.Grondlagen.LaagDiepteLinks[p][0] > Run.Invoer.Wand.BovenkantWandNAP)
+      Melden(GetString(791) + F(Run.Invoer.Wand.BovenkantWandNAP) + GetString(792) + GetString(793) + FaseZin(p) + GetString(794));
+    if (Run.Invoer.Grondlagen.LaagDiepteRechts[p][0] > Run.Invoer.Wand.BovenkantWandNAP)
+      Melden(GetString(791) + F(Run.Invoer.Wand.BovenkantWandNAP) + GetString(795) + FaseZin(p) + GetString(794));
   }
 
   // The prestress the run gives anchor j of phase p: that of its type (the
   // per-anchor copies are only filled when a run starts).
-  static double Voorspanning(const FaseTabel<MaxAnkers, int>& type, int p, int j) {
+  double Voorspanning(const FaseTabel<MaxAnkers, int>& type, int p, int j) {
     const int t = type[p][j];
-    return t >= 1 && t <= MaxAnkerTypes ? Rekeninvoer.Verankering.AnkerTypeVoorspanning[t] : 0.0;
+    return t >= 1 && t <= MaxAnkerTypes ? Run.Invoer.Verankering.AnkerTypeVoorspanning[t] : 0.0;
   }
 
   void Ankers(int p, bool rechts) {
-    const int n = std::clamp((rechts ? Rekeninvoer.Verankering.AantalAnkersRechts : Rekeninvoer.Verankering.AantalAnkersLinks)[p], 0, MaxAnkers);
-    const auto& diepte = rechts ? Rekeninvoer.Verankering.AnkerDiepteRechts : Rekeninvoer.Verankering.AnkerDiepteLinks;
-    const auto& type = rechts ? Rekeninvoer.Verankering.AnkerTypeNrRechts : Rekeninvoer.Verankering.AnkerTypeNrLinks;
+    const int n = std::clamp((rechts ? Run.Invoer.Verankering.AantalAnkersRechts : Run.Invoer.Verankering.AantalAnkersLinks)[p], 0, MaxAnkers);
+    const auto& diepte = rechts ? Run.Invoer.Verankering.AnkerDiepteRechts : Run.Invoer.Verankering.AnkerDiepteLinks;
+    const auto& type = rechts ? Run.Invoer.Verankering.AnkerTypeNrRechts : Run.Invoer.Verankering.AnkerTypeNrLinks;
     for (int j = 1; j <= n; ++j) {
-      if (const std::string f = AnkerFout(Rekeninvoer.Verankering, Rekeninvoer.Rekenopties, p, !rechts, j); !f.empty()) Melden(f);
+      if (const std::string f = AnkerFout(Run.Invoer.Verankering, Run.Invoer.Rekenopties, p, !rechts, j); !f.empty()) Melden(f);
       if (p > 1 && diepte[p][j] == diepte[p - 1][j]) {
         const double nu = Voorspanning(type, p, j);
         const double vorig = Voorspanning(type, p - 1, j);
@@ -327,10 +329,10 @@ class TControle {
 
   // The factors on tan phi of the material sets the design approach uses;
   // 1 alone with classic coefficients or another approach.
-  static std::vector<double> PhiFactoren() {
-    if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten) return {1};
-    const auto& pf = Rekeninvoer.EurocodeInstellingen.PartieleFactoren;
-    switch (Rekeninvoer.EurocodeInstellingen.OntwerpMethode) {
+  std::vector<double> PhiFactoren() const {
+    if (Run.Invoer.Rekenopties.KlassiekeCoefficienten) return {1};
+    const auto& pf = Run.Invoer.EurocodeInstellingen.PartieleFactoren;
+    switch (Run.Invoer.EurocodeInstellingen.OntwerpMethode) {
       case 1: return {pf[4], pf[7]};
       case 2: return {pf[4]};
       case 3: return {pf[7]};
@@ -339,22 +341,22 @@ class TControle {
   }
 
   void Hellingen(int p) {
-    if (!Rekeninvoer.Rekenopties.HellendeWandMaaiveld) return;
+    if (!Run.Invoer.Rekenopties.HellendeWandMaaiveld) return;
     const std::vector<double> factoren = PhiFactoren();
     double c = *std::max_element(factoren.begin(), factoren.end());
     // A factor that is not above zero divides nothing: the run treats it as 1.
     if (!(c > 0)) c = 1;
-    const int q = Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen ? 1 : p;
+    const int q = Run.Invoer.Rekenopties.GrondConstantAlleBouwfasen ? 1 : p;
     auto zijde = [&](bool rechts) {
-      const int n = std::clamp((rechts ? Rekeninvoer.Grondlagen.AantalLagenRechts : Rekeninvoer.Grondlagen.AantalLagenLinks)[q], 0, MaxLaagRij);
-      const LAAG& phi = rechts ? Rekeninvoer.Grondlagen.PhiRechts : Rekeninvoer.Grondlagen.PhiLinks;
-      const double helling = std::fabs((rechts ? Rekeninvoer.Peilen.MaaiveldHellingRechts : Rekeninvoer.Peilen.MaaiveldHellingLinks)[p]);
+      const int n = std::clamp((rechts ? Run.Invoer.Grondlagen.AantalLagenRechts : Run.Invoer.Grondlagen.AantalLagenLinks)[q], 0, MaxLaagRij);
+      const LAAG& phi = rechts ? Run.Invoer.Grondlagen.PhiRechts : Run.Invoer.Grondlagen.PhiLinks;
+      const double helling = std::fabs((rechts ? Run.Invoer.Peilen.MaaiveldHellingRechts : Run.Invoer.Peilen.MaaiveldHellingLinks)[p]);
       for (int r = 0; r <= n; ++r) {
         const double phid =
             std::atan(std::tan(std::fabs(phi[q][r]) * GraadNaarRad) / c) * RadNaarGraad;
         if (phid - helling < 1e-9)
           Melden(GetString(801) + N(p) + GetString(rechts ? 807 : 805) + GetString(806) + N(r + 1) +
-                 (Rekeninvoer.Rekenopties.KlassiekeCoefficienten ? "" : GetString(1959)));
+                 (Run.Invoer.Rekenopties.KlassiekeCoefficienten ? "" : GetString(1959)));
       }
     };
     zijde(false);
@@ -367,21 +369,21 @@ class TControle {
   // stop halfway. Checked with the characteristic angles, which every run
   // computes with, and with the design angles of the approach in force.
   void PassieveGlijvlakken() {
-    const bool recht = Rekeninvoer.Rekenopties.HellendeWandMaaiveld || (Rekeninvoer.Rekenopties.LabdasDoorProgramma && !Rekeninvoer.Grondinvoer.GekromdePassieveGlijvlakken);
-    if (Rekeninvoer.Rekenopties.GekniktMaaiveld || !recht) return;
+    const bool recht = Run.Invoer.Rekenopties.HellendeWandMaaiveld || (Run.Invoer.Rekenopties.LabdasDoorProgramma && !Run.Invoer.Grondinvoer.GekromdePassieveGlijvlakken);
+    if (Run.Invoer.Rekenopties.GekniktMaaiveld || !recht) return;
     std::vector<double> factoren = PhiFactoren();
     factoren.push_back(1);
     const auto ontwerp = [](double graden, double f) {
       return f > 0 ? std::atan(std::tan(graden * GraadNaarRad) / f) * RadNaarGraad : graden;
     };
-    for (int p = 1; p <= std::clamp(Rekeninvoer.AantalBouwfasen, 0, MaxBouwfasen); ++p) {
+    for (int p = 1; p <= std::clamp(Run.Invoer.AantalBouwfasen, 0, MaxBouwfasen); ++p) {
       // Soil equal in all phases on a level surface: one phase says it all.
-      if (Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen && !Rekeninvoer.Rekenopties.HellendeWandMaaiveld && p > 1) break;
-      const int q = Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen ? 1 : p;
+      if (Run.Invoer.Rekenopties.GrondConstantAlleBouwfasen && !Run.Invoer.Rekenopties.HellendeWandMaaiveld && p > 1) break;
+      const int q = Run.Invoer.Rekenopties.GrondConstantAlleBouwfasen ? 1 : p;
       for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-        const TZijdeGegevens Z = ZijdeGegevens(zijde);
-        const double beta = Rekeninvoer.Rekenopties.HellendeWandMaaiveld ? Z.MaaiveldHelling[p] : 0;
-        const double theta = Rekeninvoer.Rekenopties.HellendeWandMaaiveld ? Z.HellingTeken * Rekeninvoer.Wand.HellingWand : 0;
+        const TZijdeGegevens Z = ZijdeGegevens(Run.Invoer, zijde);
+        const double beta = Run.Invoer.Rekenopties.HellendeWandMaaiveld ? Z.MaaiveldHelling[p] : 0;
+        const double theta = Run.Invoer.Rekenopties.HellendeWandMaaiveld ? Z.HellingTeken * Run.Invoer.Wand.HellingWand : 0;
         for (int r = 0; r <= std::clamp(Z.AantalLagen[q], 0, MaxLaagRij); ++r) {
           const bool fout = std::any_of(factoren.begin(), factoren.end(), [&](double f) {
             return !RechtPassiefGedefinieerd(ontwerp(Z.Phi[q][r], f), ontwerp(Z.DeltaPassief[q][r], f), beta, theta);
@@ -398,22 +400,22 @@ class TControle {
   // would print the inclination while computing a vertical wall. A project
   // file can still hold both.
   void HellendeWandBijKnikpunten() {
-    if (Rekeninvoer.Rekenopties.GekniktMaaiveld && Rekeninvoer.Rekenopties.HellendeWandMaaiveld) Melden(GetString(6880));
+    if (Run.Invoer.Rekenopties.GekniktMaaiveld && Run.Invoer.Rekenopties.HellendeWandMaaiveld) Melden(GetString(6880));
   }
 
   // The design approaches factor tan phi and c of every layer; coefficients
   // typed by hand hold neither, so the run would have to compute its own
   // from angles the user never gave for it. The run is refused instead.
   void OntwerpbenaderingMetLabdas() {
-    if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten || Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.LabdasDoorProgramma)
+    if (Run.Invoer.Rekenopties.KlassiekeCoefficienten || Run.Invoer.Rekenopties.ProbabilistischeBerekening || Run.Invoer.Rekenopties.LabdasDoorProgramma)
       return;
     Melden(GetString(6891));
   }
 
   void EnkelePaalControle() {
-    if (!Rekeninvoer.Rekenopties.EnkelePaal || (Rekeninvoer.Grondlagen.HandmatigeSchelpfactorLinks && Rekeninvoer.Grondlagen.HandmatigeSchelpfactorRechts)) return;
-    for (int p = 1; p <= std::clamp(Rekeninvoer.AantalBouwfasen, 0, MaxBouwfasen); ++p)
-      if (!(Rekeninvoer.Peilen.MaaiveldRechts[p] == Rekeninvoer.Peilen.MaaiveldLinks[p])) Melden(GetString(2109));
+    if (!Run.Invoer.Rekenopties.EnkelePaal || (Run.Invoer.Grondlagen.HandmatigeSchelpfactorLinks && Run.Invoer.Grondlagen.HandmatigeSchelpfactorRechts)) return;
+    for (int p = 1; p <= std::clamp(Run.Invoer.AantalBouwfasen, 0, MaxBouwfasen); ++p)
+      if (!(Run.Invoer.Peilen.MaaiveldRechts[p] == Run.Invoer.Peilen.MaaiveldLinks[p])) Melden(GetString(2109));
   }
 
   // Every value the formulas use must lie in its valid range, however the
@@ -428,24 +430,24 @@ class TControle {
       if (!veld.empty() && veld[0] >= 'a' && veld[0] <= 'z') veld[0] = static_cast<char>(veld[0] - 'a' + 'A');
       Melden(Invullen(GetString(6209), {veld, Kaal(x), BereikTekst(g)}));
     };
-    algemeen(6223, Rekeninvoer.Peilen.VolumegewichtWater, TGrootheid::VolumegewichtWater);
-    algemeen(6224, Rekeninvoer.Wand.BovenkantWandNAP, TGrootheid::Peil);
-    algemeen(6225, Rekeninvoer.Wand.LengteWand, TGrootheid::Peil);
+    algemeen(6223, Run.Invoer.Peilen.VolumegewichtWater, TGrootheid::VolumegewichtWater);
+    algemeen(6224, Run.Invoer.Wand.BovenkantWandNAP, TGrootheid::Peil);
+    algemeen(6225, Run.Invoer.Wand.LengteWand, TGrootheid::Peil);
     // A modulus not above zero is listed by the wall check already.
-    if (Rekeninvoer.Wand.DamwandGekozen && Rekeninvoer.Wand.EModulusWand > 0) algemeen(6226, Rekeninvoer.Wand.EModulusWand, TGrootheid::EModulus);
-    const int fasen = std::clamp(Rekeninvoer.AantalBouwfasen, 0, MaxBouwfasen);
+    if (Run.Invoer.Wand.DamwandGekozen && Run.Invoer.Wand.EModulusWand > 0) algemeen(6226, Run.Invoer.Wand.EModulusWand, TGrootheid::EModulus);
+    const int fasen = std::clamp(Run.Invoer.AantalBouwfasen, 0, MaxBouwfasen);
     for (int p = 1; p <= fasen; ++p) {
       auto fase = [&](int naam, double x) {
         if (!BinnenBereik(TGrootheid::Peil, x))
           Melden(Invullen(GetString(6228), {N(p), GetString(naam), Kaal(x), BereikTekst(TGrootheid::Peil)}));
       };
-      fase(6229, Rekeninvoer.Peilen.MaaiveldLinks[p]);
-      fase(6230, Rekeninvoer.Peilen.MaaiveldRechts[p]);
-      fase(6231, Rekeninvoer.Peilen.Grondwaterstand[1][p]);
-      fase(6232, Rekeninvoer.Peilen.Grondwaterstand[2][p]);
+      fase(6229, Run.Invoer.Peilen.MaaiveldLinks[p]);
+      fase(6230, Run.Invoer.Peilen.MaaiveldRechts[p]);
+      fase(6231, Run.Invoer.Peilen.Grondwaterstand[1][p]);
+      fase(6232, Run.Invoer.Peilen.Grondwaterstand[2][p]);
     }
-    const auto& g = Rekeninvoer.Grondlagen;
-    const int grondfasen = Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen ? std::min(fasen, 1) : fasen;
+    const auto& g = Run.Invoer.Grondlagen;
+    const int grondfasen = Run.Invoer.Rekenopties.GrondConstantAlleBouwfasen ? std::min(fasen, 1) : fasen;
     for (int p = 1; p <= grondfasen; ++p)
       for (bool rechts : {false, true}) {
         const int n = std::clamp((rechts ? g.AantalLagenRechts : g.AantalLagenLinks)[p], 0, MaxLaagRij);
@@ -470,7 +472,7 @@ class TControle {
           // The soil window's own rule: below the water the soil is heavier.
           if (droog > nat && nat > 0) laag(6208, {Kaal(nat), Kaal(droog)});
           toets(6216, w(g.CohesieLinks, g.CohesieRechts, r), TGrootheid::Cohesie);
-          if (Rekeninvoer.Rekenopties.LabdasDoorProgramma) {
+          if (Run.Invoer.Rekenopties.LabdasDoorProgramma) {
             const double phi = w(g.PhiLinks, g.PhiRechts, r);
             // Zero is outside the range too: one message, with the range.
             toets(6213, phi, TGrootheid::Wrijvingshoek);
@@ -491,13 +493,13 @@ class TControle {
             toets(6218, w(g.LabdaNeutraalLinks, g.LabdaNeutraalRechts, r), TGrootheid::Labda);
             toets(6219, w(g.LabdaPassiefLinks, g.LabdaPassiefRechts, r), TGrootheid::Labda, true);
           }
-          if (Rekeninvoer.Rekenopties.NietLineaireBeddingstijfheid) {
+          if (Run.Invoer.Rekenopties.NietLineaireBeddingstijfheid) {
             for (const auto& [links, rechtsTabel] :
                  {std::pair{&g.K1BovenLinks, &g.K1BovenRechts}, std::pair{&g.K2BovenLinks, &g.K2BovenRechts},
                   std::pair{&g.K3BovenLinks, &g.K3BovenRechts}, std::pair{&g.K1OnderLinks, &g.K1OnderRechts},
                   std::pair{&g.K2OnderLinks, &g.K2OnderRechts}, std::pair{&g.K3OnderLinks, &g.K3OnderRechts}})
               toets(6227, w(*links, *rechtsTabel, r), TGrootheid::Beddingsconstante, true);
-          } else if (Rekeninvoer.Rekenopties.ConstanteBeddingstijfheid) {
+          } else if (Run.Invoer.Rekenopties.ConstanteBeddingstijfheid) {
             toets(6220, w(g.VeerstijfheidBovenLinks, g.VeerstijfheidBovenRechts, r), TGrootheid::Beddingsconstante,
                   true);
             toets(6221, w(g.VeerstijfheidOnderLinks, g.VeerstijfheidOnderRechts, r), TGrootheid::Beddingsconstante,
@@ -510,8 +512,8 @@ class TControle {
   }
 
   void Grondgegevens() {
-    const int fasen = Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen ? 1 : std::clamp(Rekeninvoer.AantalBouwfasen, 0, MaxBouwfasen);
-    const auto& g = Rekeninvoer.Grondlagen;
+    const int fasen = Run.Invoer.Rekenopties.GrondConstantAlleBouwfasen ? 1 : std::clamp(Run.Invoer.AantalBouwfasen, 0, MaxBouwfasen);
+    const auto& g = Run.Invoer.Grondlagen;
     for (int p = 1; p <= fasen; ++p)
       for (bool rechts : {false, true}) {
         const int n = std::clamp((rechts ? g.AantalLagenRechts : g.AantalLagenLinks)[p], 0, MaxLaagRij);
@@ -527,18 +529,18 @@ class TControle {
           test(waarde(g.GewichtDroogLinks, g.GewichtDroogRechts, r) <= 0, 2151);
           test(waarde(g.GewichtNatLinks, g.GewichtNatRechts, r) <= 0, 2152);
           // The friction angle has its range check below, which names zero.
-          if (!Rekeninvoer.Rekenopties.LabdasDoorProgramma) {
+          if (!Run.Invoer.Rekenopties.LabdasDoorProgramma) {
             test(waarde(g.LabdaActiefLinks, g.LabdaActiefRechts, r) <= 0, 2154);
             test(waarde(g.LabdaPassiefLinks, g.LabdaPassiefRechts, r) <= 0, 2155);
           }
-          if (Rekeninvoer.Rekenopties.NietLineaireBeddingstijfheid) {
+          if (Run.Invoer.Rekenopties.NietLineaireBeddingstijfheid) {
             test(waarde(g.K1BovenLinks, g.K1BovenRechts, r) <= 0 || waarde(g.K2BovenLinks, g.K2BovenRechts, r) <= 0 ||
                      waarde(g.K3BovenLinks, g.K3BovenRechts, r) <= 0,
                  2156);
             test(waarde(g.K1OnderLinks, g.K1OnderRechts, r) <= 0 || waarde(g.K2OnderLinks, g.K2OnderRechts, r) <= 0 ||
                      waarde(g.K3OnderLinks, g.K3OnderRechts, r) <= 0,
                  2157);
-          } else if (Rekeninvoer.Rekenopties.ConstanteBeddingstijfheid) {
+          } else if (Run.Invoer.Rekenopties.ConstanteBeddingstijfheid) {
             test(waarde(g.VeerstijfheidBovenLinks, g.VeerstijfheidBovenRechts, r) <= 0, 2156);
             test(waarde(g.VeerstijfheidOnderLinks, g.VeerstijfheidOnderRechts, r) <= 0, 2157);
           } else {
@@ -551,17 +553,21 @@ class TControle {
 
 }  // namespace
 
-void ControlerenInvoer(bool& FoutGevonden) {
+void ControlerenInvoer(const TInvoerRecords& Invoer, bool& FoutGevonden) {
   FoutGevonden = false;
-  // Its lines open the list the run started next adds to.
-  TControle c{LopendeRun().Foutlijst};
-  if (!Rekeninvoer.Wand.DamwandGekozen) c.Diepwand();
-  if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten && Rekeninvoer.Wand.DamwandGekozen) c.Damwand();
+  // The check reads the input through the run started last, as the run
+  // services it asks read it; its lines open the list the run started next
+  // takes over.
+  TRekenrun& Run = LopendeRun();
+  Run.Invoer.Vullen(Invoer);
+  TControle c{Run, Run.Foutlijst};
+  if (!Run.Invoer.Wand.DamwandGekozen) c.Diepwand();
+  if (!Run.Invoer.Rekenopties.KlassiekeCoefficienten && Run.Invoer.Wand.DamwandGekozen) c.Damwand();
   c.Wand();
   c.Vloeispanningen();
   c.Kansmechanisme();
   c.Stochasten();
-  for (int p = 1; p <= std::clamp(Rekeninvoer.AantalBouwfasen, 0, MaxBouwfasen); ++p) {
+  for (int p = 1; p <= std::clamp(Run.Invoer.AantalBouwfasen, 0, MaxBouwfasen); ++p) {
     c.VerticaleBelasting(p);
     c.Bovenbelasting(p);
     c.GrondBovenWand(p);
@@ -579,7 +585,7 @@ void ControlerenInvoer(bool& FoutGevonden) {
   c.PassieveGlijvlakken();
   // A warning, not an error: the run goes on, but the user learns before it
   // that the earthquake will not reach the earth pressures.
-  if (AardbevingZonderCoefficienten()) ToevoegenFoutmelding(c.lijst, GetString(AardbevingZonderWatertermen() ? 6509 : 6503));
+  if (AardbevingZonderCoefficienten(Run.Invoer)) ToevoegenFoutmelding(c.lijst, GetString(AardbevingZonderWatertermen(Run.Invoer) ? 6509 : 6503));
   FoutGevonden = c.gevonden;
 }
 

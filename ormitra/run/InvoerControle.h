@@ -6,14 +6,14 @@
 // warning (a project the run calculates, but not as the user may expect)
 // takes a line too without counting as found.
 
+#include "ormitra/model/Projectinvoer.h"
 
 namespace ormitra {
 
-// Checks the project in the run's input, which the caller has just filled
-// from the input records (VulRekeninvoer, ormitra/invoer/Invoerrecords.h):
+// Checks the project in the input records Invoer, taken as a run takes them:
 // the check comes before a run, never in one, and judges the input as it
 // stands then, as the run will read it. FoutGevonden tells whether any line
 // was added.
-void ControlerenInvoer(bool& FoutGevonden);
+void ControlerenInvoer(const TInvoerRecords& Invoer, bool& FoutGevonden);
 
 }  // namespace ormitra

@@ -71,7 +71,7 @@ void SchrijvenStopEinde(TRekenrun& Run, const std::string& Melding) {
 // anchor-bulkhead check, too, is the run's only where the input offers it:
 // a box the dialog does not show leaves nothing of an earlier run in force.
 void LezenStartOpties(TRekenrun& Run, const TStartOpties& Opties) {
-  const TRekeninvoer& r = Rekeninvoer;
+  const TRekeninvoer& r = Run.Invoer;
   TRunOpties& o = Run.Opties;
   o.FaseProbabilistisch = r.Rekenopties.ProbabilistischeBerekening ? Opties.FaseProbabilistisch : 1;
   o.PhiCReductie = Opties.PhiCReductie && PhiCReductieAangeboden(r.Rekenopties);
@@ -80,7 +80,7 @@ void LezenStartOpties(TRekenrun& Run, const TStartOpties& Opties) {
     o.AnkerschotBerekenen = Opties.Ankerschot;
     if (Run.Hoofdvenster) MainForm.Glijvlakkenankerschot11.Zichtbaar = false;
   }
-  InstellenPartieleFactorenPerFase(Run.Pass.Factoren);
+  InstellenPartieleFactorenPerFase(Run.Invoer, Run.Pass.Factoren);
 }
 
 TStartOpties VorigeOpties;
@@ -128,8 +128,8 @@ class TRunAfdaStappen : public TAfdaStappen {
   }
   double SomAnkerkrachten(int Fase) override {
     double som = 0;
-    for (int k = 1; k <= std::clamp(Rekeninvoer.Verankering.AantalAnkersLinks[Fase], 0, MaxAnkers); ++k) som += std::fabs(Run_.Krachten.AnkerKrachtLinks[k]);
-    for (int j = 1; j <= std::clamp(Rekeninvoer.Verankering.AantalAnkersRechts[Fase], 0, MaxAnkers); ++j) som += std::fabs(Run_.Krachten.AnkerKrachtRechts[j]);
+    for (int k = 1; k <= std::clamp(Run_.Invoer.Verankering.AantalAnkersLinks[Fase], 0, MaxAnkers); ++k) som += std::fabs(Run_.Krachten.AnkerKrachtLinks[k]);
+    for (int j = 1; j <= std::clamp(Run_.Invoer.Verankering.AantalAnkersRechts[Fase], 0, MaxAnkers); ++j) som += std::fabs(Run_.Krachten.AnkerKrachtRechts[j]);
     return som;
   }
   void SchrijvenResultatenFase(int FaseNr, bool Bezweken) override {
@@ -167,7 +167,7 @@ void OvernemenRunresultaat() {
 void SluitenFoutlijst() { SluitenFoutlijst(LopendeRun().Foutlijst); }
 
 void TRunDiensten::SchrijvenCulmannGrond(TRekenrun& Run, int FaseNr) {
-  SchrijvenCulmannGrondgegevens(Run, FaseNr, Rekeninvoer.Rekenopties.KlassiekeCoefficienten ? nullptr : &SchrijvenPassKop);
+  SchrijvenCulmannGrondgegevens(Run, FaseNr, Run.Invoer.Rekenopties.KlassiekeCoefficienten ? nullptr : &SchrijvenPassKop);
 }
 
 bool TRunDiensten::SchrijvenDiepwandStijfheid(TRekenrun& Run, int FaseNr) {
@@ -179,8 +179,9 @@ void TRunDiensten::GlijcirkelsBerekenen(TRekenrun& Run, int FaseNr) { ormitra::G
 // The input check judges each diaphragm-wall section with the section
 // routine itself, silently; the status code is its verdict.
 std::optional<int> TRunDiensten::MKappaDoorsnede(int s, bool links, bool reken) {
-  const TDiepwandEig& d = Rekeninvoer.Wand.DiepwandEig;
-  ormitra::MKappaDoorsnede(MKappaKaderRun(), links, true, d.Dikte[s], d.DekkingLinks[s], d.AsWapLinks[s], d.DekkingRechts[s],
+  const TRekeninvoer& Invoer = LopendeRun().Invoer;
+  const TDiepwandEig& d = Invoer.Wand.DiepwandEig;
+  ormitra::MKappaDoorsnede(MKappaKaderRun(Invoer), links, true, d.Dikte[s], d.DekkingLinks[s], d.AsWapLinks[s], d.DekkingRechts[s],
                            d.AsWapRechts[s], d.fck[s], d.fcm[s], d.fs[s], d.Ec[s], 0, reken, false, 0);
   return FoutcodeMKappa;
 }
@@ -257,27 +258,27 @@ namespace {
 // (none) leaves everything of the program as it was.
 TRekenUitkomst Uitvoeren(TRekenrun& Run, const TInvoerRecords& Invoer, const TStartOpties& Opties, TRapportBestand& Bestand,
                          const std::shared_ptr<TRekenrun>& Programma) {
-  Rekeninvoer.Vullen(Invoer);
+  Run.Invoer.Vullen(Invoer);
   Run.Rapport.Bestandsnaam = BepalenUitvoerBestandsnaam(Opties.Projectbestand);
   // Without its echo the report cannot be written: nothing is calculated.
   // The echo stays under a temporary name until the run closes the report,
   // so that the earlier report stays until the new one is complete.
-  if (!SchrijvenEchoInvoer(Bestand, Run.Rapport.Bestandsnaam, true)) {
+  if (!SchrijvenEchoInvoer(Bestand, Run.Invoer, Run.Rapport.Bestandsnaam, true)) {
     BeeindigenUitvoerBestand(Bestand);
     return TRekenUitkomst::NietGestart;
   }
   // The run computes with depths below the wall top; the input keeps the
   // datum levels the user typed.
-  if (Rekeninvoer.Rekenopties.NiveausTovNAP) PeilenNaarBovenzijdeWand();
+  if (Run.Invoer.Rekenopties.NiveausTovNAP) PeilenNaarBovenzijdeWand(Run);
   // Every phase has the soil of the first before the start options set the
   // partial factors, which reach each layer a phase has in the run.
-  if (Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer, Rekeninvoer.AantalBouwfasen);
+  if (Run.Invoer.Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Run.Invoer.Grondlagen, Run.Invoer.Grondinvoer, Run.Invoer.AantalBouwfasen);
   LezenStartOpties(Run, Opties);
   WissenResultaten(Run);
   if (Programma) {
-    ResultatenRun.AantalBouwfasen = Rekeninvoer.AantalBouwfasen;
-    ResultatenRun.NiveausTovNAP = Rekeninvoer.Rekenopties.NiveausTovNAP;
-    ResultatenRun.Wand = Rekeninvoer.Wand;
+    ResultatenRun.AantalBouwfasen = Run.Invoer.AantalBouwfasen;
+    ResultatenRun.NiveausTovNAP = Run.Invoer.Rekenopties.NiveausTovNAP;
+    ResultatenRun.Wand = Run.Invoer.Wand;
   }
   if (!ControlerenSchrijfbareMap(Run.Rapport.Bestandsnaam)) {
     BeeindigenUitvoerBestand(Bestand);
@@ -294,8 +295,8 @@ TRekenUitkomst Uitvoeren(TRekenrun& Run, const TInvoerRecords& Invoer, const TSt
     return TRekenUitkomst::NietGestart;
   }
   Run.Toestand.LengteVariant = 1;
-  for (int p = 1; p <= std::min(Rekeninvoer.AantalBouwfasen, MaxBouwfasen); ++p)
-    if (Rekeninvoer.OnderwaterbetonZijde[p] == 1 || Rekeninvoer.OnderwaterbetonZijde[p] == 2) {
+  for (int p = 1; p <= std::min(Run.Invoer.AantalBouwfasen, MaxBouwfasen); ++p)
+    if (Run.Invoer.OnderwaterbetonZijde[p] == 1 || Run.Invoer.OnderwaterbetonZijde[p] == 2) {
       Run.Toestand.BouwfaseOnderwaterbeton = p;
       break;
     }
@@ -306,8 +307,8 @@ TRekenUitkomst Uitvoeren(TRekenrun& Run, const TInvoerRecords& Invoer, const TSt
   std::string rekenfoutMelding;
   Run.Rapport.Fase = 0;
   try {
-    if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
-      Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
+    if (Run.Invoer.Rekenopties.ProbabilistischeBerekening) {
+      Run.Invoer.Rekenopties.KlassiekeCoefficienten = true;
       StartTijdNoteren(Run);
       TRunAfdaStappen stappen(Run);
       AfdaBerekening(Run, stop, stappen);
@@ -324,14 +325,14 @@ TRekenUitkomst Uitvoeren(TRekenrun& Run, const TInvoerRecords& Invoer, const TSt
         TonenMelding(TekstMet(6314, {std::to_string(Run.Toestand.AantalEvaluatiesNietMogelijk), std::to_string(AfdaAnalyse(Run).TotaalEvaluaties)}),
                      platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
     } else {
-      if (!Rekeninvoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run.Pass.Diepwand);
-      if (Rekeninvoer.Rekenopties.GekniktMaaiveld) {
+      if (!Run.Invoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run.Pass.Diepwand);
+      if (Run.Invoer.Rekenopties.GekniktMaaiveld) {
         // Without the dialog a bent surface runs with the options it would
         // show.
         if (!Gebruiker().CulmannDialoog()) BerekeningCulmannStarten(Run, VorigeCulmannOpties());
       } else {
         StartTijdNoteren(Run);
-        if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten)
+        if (Run.Invoer.Rekenopties.KlassiekeCoefficienten)
           BerekeningKlassiek(Run, stop);
         else
           BerekeningEurocode(Run, stop);

@@ -77,7 +77,7 @@ TStartOpties& VorigeStartOpties();
 bool PhiCReductieAangeboden(const TRekenopties& Opties);
 
 // Runs the project Invoer with the options Opties. The run works on its own
-// copy of Invoer (Rekeninvoer), taken now, so the records stay as the user
+// copy of Invoer (TRekenrun::Invoer), taken now, so the records stay as the user
 // typed them and what is saved or kept in the safety store while it goes,
 // or after it ends whichever way, is the user's input.
 TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOpties& Opties);

@@ -36,10 +36,13 @@ void SchrijvenResultaatCsv(const TRunResultaat& Resultaat, std::ostream& uit) {
   uit << "pass,combination,length,phase,node,depth,displacement,moment,shear_force,effective_stress_left,"
          "water_pressure_left,effective_stress_right,water_pressure_right,stiffness_EI,"
          "reinforcement_stress_positive,reinforcement_stress_negative\r\n";
-  const bool en = !Rekeninvoer.Rekenopties.KlassiekeCoefficienten && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening;
-  const auto& e = Rekeninvoer.EurocodeInstellingen;
-  const int lengten = Rekeninvoer.Wand.LengteKeuze == 2 ? std::clamp(Rekeninvoer.Wand.AantalLengten + 1, 1, MaxLengten) : 1;
-  const int fasen = std::clamp(Rekeninvoer.AantalBouwfasen, 0, MaxBouwfasen);
+  // A result no run left has no rows.
+  if (!Resultaat.Invoer) return;
+  const TRekeninvoer& Invoer = *Resultaat.Invoer;
+  const bool en = !Invoer.Rekenopties.KlassiekeCoefficienten && !Invoer.Rekenopties.ProbabilistischeBerekening;
+  const auto& e = Invoer.EurocodeInstellingen;
+  const int lengten = Invoer.Wand.LengteKeuze == 2 ? std::clamp(Invoer.Wand.AantalLengten + 1, 1, MaxLengten) : 1;
+  const int fasen = std::clamp(Invoer.AantalBouwfasen, 0, MaxBouwfasen);
   for (int f = 1; f <= (en ? 2 : 1); ++f) {
     // The combinations the store has room for: one the run did not compute
     // stored no node, and the store is emptied as every run starts.

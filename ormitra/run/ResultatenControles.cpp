@@ -42,10 +42,10 @@ void UnityChecks(TRekenrun& Run, int n, double& ucM, double& ucV, bool& schuif) 
   const TDiepwandResultaten& dw = Run.Pass.Diepwand;
   const TFaseKrachten& Kr = Run.Krachten;
   const double M = K.MomentMoot[n], V = K.DwarskrachtMoot[n], fy = Kr.VloeispanningMoot[n];
-  const double gamma = Rekeninvoer.EurocodeInstellingen.PartieleFactoren[pf::StaalMateriaal];
+  const double gamma = Run.Invoer.EurocodeInstellingen.PartieleFactoren[pf::StaalMateriaal];
   ucM = ucV = 0;
-  auto& d = Rekeninvoer.Wand.DamwandEig;
-  if (!Rekeninvoer.Wand.DamwandGekozen) {
+  auto& d = Run.Invoer.Wand.DamwandEig;
+  if (!Run.Invoer.Wand.DamwandGekozen) {
     if (M > 0 && dw.MuLinks[n] > 0)
       ucM = std::fabs(M) * 1e6 / dw.MuLinks[n];
     else if (M <= 0 && dw.MuRechts[n] > 0)
@@ -54,7 +54,7 @@ void UnityChecks(TRekenrun& Run, int n, double& ucM, double& ucV, bool& schuif) 
   }
   if (d.KlasseGegevensCompleet[1]) {
     if (d.Doorsnedeklasse[1] < 1 || d.Doorsnedeklasse[1] > 4) d.Doorsnedeklasse[1] = 3;
-    const double W = PlastischeSpanningstoets() ? Kr.PlastischWeerstandsmomentMoot[n] : Kr.WeerstandsmomentMoot[n];
+    const double W = PlastischeSpanningstoets(Run.Invoer) ? Kr.PlastischWeerstandsmomentMoot[n] : Kr.WeerstandsmomentMoot[n];
     ucM = std::fabs(Delen(M, W * fy * 1000 / gamma));
     const double Av = d.DikteLijf[1] * 1e6 * (d.Hoogte[1] - d.DikteFlens[1]);
     if (Av > 0) {
@@ -64,7 +64,7 @@ void UnityChecks(TRekenrun& Run, int n, double& ucM, double& ucV, bool& schuif) 
     }
     return;
   }
-  const double W = PlastischeSpanningstoets() ? Kr.PlastischWeerstandsmomentMoot[n] : Kr.WeerstandsmomentMoot[n];
+  const double W = PlastischeSpanningstoets(Run.Invoer) ? Kr.PlastischWeerstandsmomentMoot[n] : Kr.WeerstandsmomentMoot[n];
   ucM = std::fabs(Delen(M, W * fy * 1000 / gamma));
 }
 
@@ -74,13 +74,13 @@ std::string Eenheid(bool breedte) { return M(breedte ? 2309 : 2313); }
 // series gives as its own: each section over the part of the wall it
 // covers, the last one down to the toe however short the sections are (the
 // nodes below them take the last section), and nothing below the toe.
-double EigenGewichtDiepwand() {
-  const int secties = std::clamp(Rekeninvoer.Wand.AantalSecties, 1, MaxSecties);
-  const double L = Rekeninvoer.Wand.LengteWand;
+double EigenGewichtDiepwand(const TRekeninvoer& Invoer) {
+  const int secties = std::clamp(Invoer.Wand.AantalSecties, 1, MaxSecties);
+  const double L = Invoer.Wand.LengteWand;
   double boven = 0, gewicht = 0;
   for (int s = 1; s <= secties && boven < L; ++s) {
-    const double onder = s == secties ? L : std::min(L, boven + Rekeninvoer.Wand.DamwandEig.LengteSectie[s]);
-    gewicht += (onder - boven) * Rekeninvoer.Wand.DiepwandEig.Dikte[s] * Rekeninvoer.Wand.SoortelijkGewichtDiepwand;
+    const double onder = s == secties ? L : std::min(L, boven + Invoer.Wand.DamwandEig.LengteSectie[s]);
+    gewicht += (onder - boven) * Invoer.Wand.DiepwandEig.Dikte[s] * Invoer.Wand.SoortelijkGewichtDiepwand;
     boven = onder;
   }
   return gewicht;
@@ -91,15 +91,15 @@ double EigenGewichtDiepwand() {
 void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
   const TKnoopstaat& K = b.Run_.Knoop;
   const int N = b.N;
-  const bool klassiek = Rekeninvoer.Rekenopties.KlassiekeCoefficienten;
+  const bool klassiek = b.Run_.Invoer.Rekenopties.KlassiekeCoefficienten;
   if (b.Run_.Opties.UitvoerOmvang == 2) {
     r.Regel(Run(CN, 11, KleurBlauw, Vet) + M(856));
-    if (Rekeninvoer.Wand.LengteKeuze == 2) r.Regel(Run(CN, 12, KleurBlauw, Vet) + M(855) + WandlengteTekst(b.Run_, 9, 9));
+    if (b.Run_.Invoer.Wand.LengteKeuze == 2) r.Regel(Run(CN, 12, KleurBlauw, Vet) + M(855) + WandlengteTekst(b.Run_, 9, 9));
   }
   r.Regel(Par());
-  if (Rekeninvoer.Rekenopties.NiveausTovNAP)
+  if (b.Run_.Invoer.Rekenopties.NiveausTovNAP)
     r.Regel(Run(CN, 10, KleurRood, Vet) + M(853));
-  else if (Rekeninvoer.Wand.DamwandGekozen)
+  else if (b.Run_.Invoer.Wand.DamwandGekozen)
     r.Regel(Run(CN, 10, KleurRood, Vet) + M(854));
   else
     r.Regel(Par() + M(1990));
@@ -112,9 +112,9 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
   if (N >= 1 && b.Run_.Toestand.MaxVerplaatsingAbsoluut > std::fabs(b.Run_.Toestand.KnoopAfstand[L][N] - b.Run_.Toestand.KnoopAfstand[L][1]) / 10)
     r.Regel(Run(CN, 12, KleurRood, Vet) + M(2526));
 
-  const MOOT& spanning = Rekeninvoer.Wand.DamwandGekozen ? b.Buigspanning : b.Run_.Krachten.WapeningsspanningMoot;
+  const MOOT& spanning = b.Run_.Invoer.Wand.DamwandGekozen ? b.Buigspanning : b.Run_.Krachten.WapeningsspanningMoot;
   const TExtremen s = Extremen(spanning, N);
-  r.Regel(Run(CN, 10) + M(Rekeninvoer.Wand.DamwandGekozen ? 860 : 1979) + G(s.Max, 9, 9, 3) + M(861) + X(b.Run_, s.NMax) + " " + M(2316));
+  r.Regel(Run(CN, 10) + M(b.Run_.Invoer.Wand.DamwandGekozen ? 860 : 1979) + G(s.Max, 9, 9, 3) + M(861) + X(b.Run_, s.NMax) + " " + M(2316));
 
   const bool factoren = FactorPass(b.Run_);
   MOOT ucM{}, ucV{};
@@ -131,20 +131,20 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
       b.Run_.Toestand.VloeiSpanningOverschreden = true;
       if (!vloeiGemeld) {
         vloeiGemeld = true;
-        r.Regel(Run(CN, 9, KleurRood, Vet | Cursief) + M(Rekeninvoer.Wand.DamwandGekozen ? 862 : 1980) + G(fy, 9, 9, 3) + " " +
+        r.Regel(Run(CN, 9, KleurRood, Vet | Cursief) + M(b.Run_.Invoer.Wand.DamwandGekozen ? 862 : 1980) + G(fy, 9, 9, 3) + " " +
                 M(2311));
-        r.Regel(Par() + M(Rekeninvoer.Wand.DamwandGekozen ? 863 : 1981));
+        r.Regel(Par() + M(b.Run_.Invoer.Wand.DamwandGekozen ? 863 : 1981));
       }
     }
-    if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) continue;
+    if (b.Run_.Invoer.Rekenopties.ProbabilistischeBerekening) continue;
     if (klassiek && sigma != 0) veiligheid = std::min(veiligheid, std::fabs(fy / sigma));
     if (factoren && fy != 0) b.MaxUCWandFase = std::max({b.MaxUCWandFase, ucM[n], ucV[n]});
   }
 
-  if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
-    FaseVlag& vlag = Rekeninvoer.Wand.DamwandGekozen ? b.Run_.Toestand.NietVoldoende.NietVoldoendeDamwand : b.Run_.Toestand.NietVoldoende.NietVoldoendeDiepwand;
+  if (!b.Run_.Invoer.Rekenopties.ProbabilistischeBerekening) {
+    FaseVlag& vlag = b.Run_.Invoer.Wand.DamwandGekozen ? b.Run_.Toestand.NietVoldoende.NietVoldoendeDamwand : b.Run_.Toestand.NietVoldoende.NietVoldoendeDiepwand;
     if (klassiek) {
-      const double eis = Rekeninvoer.Wand.DamwandGekozen ? Rekeninvoer.Rekenopties.CentraleVeiligheidDamwand : Rekeninvoer.Wand.DiepwandEig.GammaBuigingKlassiek;
+      const double eis = b.Run_.Invoer.Wand.DamwandGekozen ? b.Run_.Invoer.Rekenopties.CentraleVeiligheidDamwand : b.Run_.Invoer.Wand.DiepwandEig.GammaBuigingKlassiek;
       if (eis > veiligheid) {
         vlag[b.FaseNr] = true;
         r.Regel(Run(CN, 9, KleurRood, Vet) + M(1717) + G(veiligheid, 9, 9, 3) + M(1718) + G(eis, 9, 9, 3));
@@ -152,8 +152,8 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
         r.Regel(Run(CN, 9) + M(864) + G(veiligheid, 9, 9, 3));
       }
     } else if (factoren) {
-      r.Regel(Run(CN, 9, KleurZwart, Cursief) + M(!Rekeninvoer.Wand.DamwandGekozen ? 1982 : schuif ? 1778
-                                                                                                   : 1834));
+      r.Regel(Run(CN, 9, KleurZwart, Cursief) + M(!b.Run_.Invoer.Wand.DamwandGekozen ? 1982 : schuif ? 1778
+                                                                                                     : 1834));
       if (UCWaarde(r, b.MaxUCWandFase)) vlag[b.FaseNr] = true;
       b.Run_.Toestand.MaxUCWand = std::max(b.Run_.Toestand.MaxUCWand, b.MaxUCWandFase);
     }
@@ -174,24 +174,24 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
 void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
   TKnoopstaat& K = b.Run_.Knoop;
   const int p = b.FaseNr;
-  const int nL = std::clamp(Rekeninvoer.Verankering.AantalAnkersLinks[p], 0, MaxAnkers);
-  const int nR = std::clamp(Rekeninvoer.Verankering.AantalAnkersRechts[p], 0, MaxAnkers);
-  const bool klassiek = Rekeninvoer.Rekenopties.KlassiekeCoefficienten;
+  const int nL = std::clamp(b.Run_.Invoer.Verankering.AantalAnkersLinks[p], 0, MaxAnkers);
+  const int nR = std::clamp(b.Run_.Invoer.Verankering.AantalAnkersRechts[p], 0, MaxAnkers);
+  const bool klassiek = b.Run_.Invoer.Rekenopties.KlassiekeCoefficienten;
   const bool factoren = FactorPass(b.Run_);
-  const auto& e = Rekeninvoer.EurocodeInstellingen;
+  const auto& e = b.Run_.Invoer.EurocodeInstellingen;
   const TPassFactoren& f = b.Run_.Pass.Factoren;
   const int set = e.OntwerpMethode == 1 && b.Run_.Pass.Toestand.Combinatie == 3 ? 2 : 1;
 
   const auto anker = [&](bool links, int k, bool eerste) {
     const double F = links ? b.Run_.Krachten.AnkerKrachtLinks[k] : b.Run_.Krachten.AnkerKrachtRechts[k];
-    const double hoek = links ? Rekeninvoer.Verankering.AnkerHoekLinks[p][k] : Rekeninvoer.Verankering.AnkerHoekRechts[p][k];
-    const int t = links ? Rekeninvoer.Verankering.AnkerTypeNrLinks[p][k] : Rekeninvoer.Verankering.AnkerTypeNrRechts[p][k];
+    const double hoek = links ? b.Run_.Invoer.Verankering.AnkerHoekLinks[p][k] : b.Run_.Invoer.Verankering.AnkerHoekRechts[p][k];
+    const int t = links ? b.Run_.Invoer.Verankering.AnkerTypeNrLinks[p][k] : b.Run_.Invoer.Verankering.AnkerTypeNrRechts[p][k];
     const bool typeBekend = t >= 1 && t <= MaxAnkerTypes;
-    const double Fy = typeBekend ? Rekeninvoer.Verankering.AnkerTypeVloeikracht[t] : 0;
+    const double Fy = typeBekend ? b.Run_.Invoer.Verankering.AnkerTypeVloeikracht[t] : 0;
     const int nummer = links ? nR + k : k;
     const double tanHoek = std::tan(hoek * GraadNaarRad);
     if (links) {
-      if (!b.Run_.Opties.PhiCReductie && Rekeninvoer.Rekenopties.LabdasDoorProgramma) K.VerticaleKrachtLinks += tanHoek * F;
+      if (!b.Run_.Opties.PhiCReductie && b.Run_.Invoer.Rekenopties.LabdasDoorProgramma) K.VerticaleKrachtLinks += tanHoek * F;
     } else {
       K.VerticaleKrachtRechts += tanHoek * F;
     }
@@ -208,10 +208,10 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
       r.Regel(Run(CN, 10, KleurRood, Vet) + M(879));
       return;
     }
-    if (Rekeninvoer.Rekenopties.ProbabilistischeBerekening) return;
+    if (b.Run_.Invoer.Rekenopties.ProbabilistischeBerekening) return;
     if (klassiek) {
       if (F == 0) return;
-      const double s = Delen(Fy, Fd), eis = Rekeninvoer.Rekenopties.CentraleVeiligheidAnker;
+      const double s = Delen(Fy, Fd), eis = b.Run_.Invoer.Rekenopties.CentraleVeiligheidAnker;
       if (eis > s) {
         b.Run_.Toestand.NietVoldoende.NietVoldoendeAnker[p] = true;
         r.Regel(Run(CN, 10, KleurRood, Vet) + M(1719) + G(s, 9, 9, 3) + M(1718) + G(eis, 9, 9, 3));
@@ -223,7 +223,7 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
       }
     } else if (factoren) {
       double gamma = e.PartieleFactoren[pf::StaalMateriaal];
-      if (typeBekend && Rekeninvoer.Verankering.AnkerTypeVoorspanning[t] != 0)
+      if (typeBekend && b.Run_.Invoer.Verankering.AnkerTypeVoorspanning[t] != 0)
         gamma = e.PermanentAnker[t] ? f.FactorAnkerPermanent[set] : f.FactorAnkerTijdelijk[set];
       const double uc = F == 0 ? 0 : Delen(gamma * Fd, Fy);
       b.MaxUCAnkerFase = std::max(b.MaxUCAnkerFase, uc);
@@ -241,26 +241,26 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
     }
     b.Run_.Toestand.MaxUCAnkers = std::max(b.Run_.Toestand.MaxUCAnkers, b.MaxUCAnkerFase);
   }
-  for (int i = 1; i <= std::clamp(Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], 0, MaxSteunpunten); ++i)
+  for (int i = 1; i <= std::clamp(b.Run_.Invoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], 0, MaxSteunpunten); ++i)
     r.Regel(Run(CN, 9) + M(880) + I(i, 2) + " :" + G(b.Run_.Krachten.VerendSteunpuntKracht[i], 11, 11, 3) + M(875) +
             X(b.Run_, K.VerendSteunpuntKnoop[i]) + " " + M(2316));
   r.Regel(Par());
-  for (int i = 1; i <= std::clamp(Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p], 0, MaxSteunpunten); ++i)
+  for (int i = 1; i <= std::clamp(b.Run_.Invoer.VasteSteunpunten.AantalVasteSteunpunten[p], 0, MaxSteunpunten); ++i)
     r.Regel(Run(CN, 9) + M(881) + I(i, 2) + " :" + G(b.Run_.Krachten.VastSteunpuntKracht[i], 11, 11, 3) + M(869) +
             X(b.Run_, K.VastSteunpuntKnoop[i]) + " " + M(2316));
 }
 
 void SchrijvenOnderwaterbeton(echo::TRegels& r, TFaseBlok& b) {
   const int p = b.FaseNr;
-  const int zijde = Rekeninvoer.OnderwaterbetonZijde[p];
+  const int zijde = b.Run_.Invoer.OnderwaterbetonZijde[p];
   if (zijde != 1 && zijde != 2) return;
   const double Ft = b.Run_.Krachten.OnderwaterbetonKrachtBoven[p], Fb = b.Run_.Krachten.OnderwaterbetonKrachtOnder[p];
   r.Regel(Par());
   r.Regel(Run(CN, 11, KleurBlauw, Vet) + M(zijde == 1 ? 882 : 883));
-  r.Regel(Run(CN, 10) + M(884) + G(PositieVanDiepte(Rekeninvoer.OnderwaterbetonBovenkant[p]), 9, 9, 3) + " " + M(2316));
+  r.Regel(Run(CN, 10) + M(884) + G(PositieVanDiepte(b.Run_.Invoer, b.Run_.Invoer.OnderwaterbetonBovenkant[p]), 9, 9, 3) + " " + M(2316));
   if (Ft == 0 && Fb != 0) r.Regel(Par() + M(885));
   if (Ft != 0) r.Regel(Par() + M(886) + G(Ft, 11, 11, 3) + " " + M(2313) + Sp(2));
-  r.Regel(Par() + M(887) + G(PositieVanDiepte(Rekeninvoer.OnderwaterbetonOnderkant[p]), 9, 9, 3) + " " + M(2316));
+  r.Regel(Par() + M(887) + G(PositieVanDiepte(b.Run_.Invoer, b.Run_.Invoer.OnderwaterbetonOnderkant[p]), 9, 9, 3) + " " + M(2316));
   if (Fb == 0 && Ft != 0) r.Regel(Par() + M(888));
   if (Fb != 0) r.Regel(Par() + M(886) + G(Fb, 11, 11, 3) + " " + M(2313) + Sp(2));
   if (Fb == 0 && Ft == 0) r.Regel(Par() + M(889));
@@ -269,9 +269,9 @@ void SchrijvenOnderwaterbeton(echo::TRegels& r, TFaseBlok& b) {
 void SchrijvenGrondstabiliteit(echo::TRegels& r, TFaseBlok& b) {
   TKnoopstaat& K = b.Run_.Knoop;
   bool breedte = false;
-  if (Rekeninvoer.Rekenopties.EnkelePaal)
-    for (int i = 1; i <= std::clamp(Rekeninvoer.Wand.AantalSecties, 0, MaxSecties); ++i)
-      breedte = breedte || Rekeninvoer.Wand.DamwandEig.BreedteSectie[i] != 1;
+  if (b.Run_.Invoer.Rekenopties.EnkelePaal)
+    for (int i = 1; i <= std::clamp(b.Run_.Invoer.Wand.AantalSecties, 0, MaxSecties); ++i)
+      breedte = breedte || b.Run_.Invoer.Wand.DamwandEig.BreedteSectie[i] != 1;
   b.Breedte = breedte;
   const std::string eenheid = Eenheid(breedte);
   const bool compleet = b.Run_.Opties.CompleteUitvoer();
@@ -281,7 +281,7 @@ void SchrijvenGrondstabiliteit(echo::TRegels& r, TFaseBlok& b) {
     const double P = links ? K.MaxPassieveKrachtLinks : K.MaxPassieveKrachtRechts;
     const double m = links ? K.GemobiliseerdeKrachtLinks : K.GemobiliseerdeKrachtRechts;
     double& w = links ? K.WaterkrachtLinks : K.WaterkrachtRechts;
-    if (Rekeninvoer.Rekenopties.InvloedVerhang) w += links ? K.WaterkrachtVerhangLinks : K.WaterkrachtVerhangRechts;
+    if (b.Run_.Invoer.Rekenopties.InvloedVerhang) w += links ? K.WaterkrachtVerhangLinks : K.WaterkrachtVerhangRechts;
     if (compleet) {
       if (links) r.Regel(Run(CN, 10, KleurBlauw, Vet) + M(890));
       r.Regel(Run(CN, 10, KleurBlauw, Vet) + M(links ? 891 : 900));
@@ -292,12 +292,12 @@ void SchrijvenGrondstabiliteit(echo::TRegels& r, TFaseBlok& b) {
       r.Regel(Par() + M(895) + waarde(w));
       r.Regel(Par() + M(896) + waarde(m));
       r.Regel(Par() + Sp(57) + Streep(16));
-      r.Regel(Par() + M(Rekeninvoer.Wand.DamwandGekozen ? 897 : 1991) + waarde(w + m));
+      r.Regel(Par() + M(b.Run_.Invoer.Wand.DamwandGekozen ? 897 : 1991) + waarde(w + m));
     }
     if (!(m > n && P >= m)) continue;
     r.Regel((links ? Run(CN, 10) + M(898) : Par() + M(901)) + G(Delen(m, P) * 100, 9, 9, 3) + M(899));
-    if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten) {
-      const double s = Delen(P, m), eis = Rekeninvoer.Rekenopties.CentraleVeiligheidGrond;
+    if (b.Run_.Invoer.Rekenopties.KlassiekeCoefficienten) {
+      const double s = Delen(P, m), eis = b.Run_.Invoer.Rekenopties.CentraleVeiligheidGrond;
       if (eis > s) {
         b.Run_.Toestand.NietVoldoende.NietVoldoendeGrond[b.FaseNr] = true;
         r.Regel(Run(CN, 10, KleurRood, Vet) + M(1719) + G(s, 9, 9, 3) + M(1718) + G(eis, 9, 9, 3));
@@ -319,20 +319,20 @@ void SchrijvenVerticaalEvenwicht(echo::TRegels& r, TFaseBlok& b) {
   TKnoopstaat& K = b.Run_.Knoop;
   const std::string eenheid = Eenheid(b.Breedte);
   const int p = b.FaseNr;
-  if (Rekeninvoer.Rekenopties.LabdasDoorProgramma && b.Run_.Opties.CompleteUitvoer()) {
-    const bool damwand = Rekeninvoer.Wand.DamwandGekozen;
+  if (b.Run_.Invoer.Rekenopties.LabdasDoorProgramma && b.Run_.Opties.CompleteUitvoer()) {
+    const bool damwand = b.Run_.Invoer.Wand.DamwandGekozen;
     r.Regel(Par());
     r.Regel(Run(CN, 11, KleurBlauw, Vet) + M(damwand ? 902 : 1984));
     r.Regel(Run(CN, 10) + M(damwand ? 903 : 1992) + G(K.VerticaleKrachtLinks, 13, 13, 3) + " " + eenheid);
     r.Regel(Par() + M(damwand ? 904 : 1993) + G(K.VerticaleKrachtRechts, 13, 13, 3) + " " + eenheid);
-    const double Ne = Rekeninvoer.NormaalkrachtWand.Kracht[p];
+    const double Ne = b.Run_.Invoer.NormaalkrachtWand.Kracht[p];
     if (Ne != 0)
-      r.Regel(Par() + M(!damwand ? 2250 : Rekeninvoer.Rekenopties.EnkelePaal ? 2283
-                                                                             : 2249) +
+      r.Regel(Par() + M(!damwand ? 2250 : b.Run_.Invoer.Rekenopties.EnkelePaal ? 2283
+                                                                               : 2249) +
               G(Ne, 13, 13, 3) + " " + eenheid);
     double eigenGewicht = 0;
-    if (!damwand && Rekeninvoer.Wand.NormaalkrachtInStijfheid && Rekeninvoer.Wand.EigenGewichtDiepwand) {
-      eigenGewicht = EigenGewichtDiepwand();
+    if (!damwand && b.Run_.Invoer.Wand.NormaalkrachtInStijfheid && b.Run_.Invoer.Wand.EigenGewichtDiepwand) {
+      eigenGewicht = EigenGewichtDiepwand(b.Run_.Invoer);
       r.Regel(Par() + M(2248) + G(eigenGewicht, 9, 9, 3) + " " + eenheid);
     }
     const double T = K.VerticaleKrachtLinks + K.VerticaleKrachtRechts + Ne + eigenGewicht;
@@ -350,7 +350,7 @@ void SchrijvenVerticaalEvenwicht(echo::TRegels& r, TFaseBlok& b) {
       r.Regel(Par() + M(906));
     }
   }
-  if (p == Rekeninvoer.AantalBouwfasen && Rekeninvoer.AantalBouwfasen > 1) {
+  if (p == b.Run_.Invoer.AantalBouwfasen && b.Run_.Invoer.AantalBouwfasen > 1) {
     r.Regel(Par());
     r.Regel(Run(CN, 13, KleurBlauw, Vet) + M(907));
     r.Regel(Run(CN, 10) + M(908) + G(b.Run_.Toestand.MaxVerplaatsingAbsoluut * 1000, 9, 9, 3) + " " + M(2317));
@@ -369,13 +369,13 @@ void SchrijvenVerticaalEvenwicht(echo::TRegels& r, TFaseBlok& b) {
 }
 
 void SchrijvenSamenvatting(echo::TRegels& r, TFaseBlok& b) {
-  if (Rekeninvoer.Rekenopties.KlassiekeCoefficienten || Rekeninvoer.Rekenopties.ProbabilistischeBerekening) return;
+  if (b.Run_.Invoer.Rekenopties.KlassiekeCoefficienten || b.Run_.Invoer.Rekenopties.ProbabilistischeBerekening) return;
   const int p = b.FaseNr;
   const auto regel = [&](int tekst, double waarde, FaseVlag& vlag) {
     r.Regel(Run(CN, 9, KleurZwart, Cursief) + M(tekst));
     if (UCWaarde(r, waarde)) vlag[p] = true;
   };
-  if (Rekeninvoer.Wand.DamwandGekozen)
+  if (b.Run_.Invoer.Wand.DamwandGekozen)
     regel(1779, b.Run_.Toestand.MaxUCWand, b.Run_.Toestand.NietVoldoende.NietVoldoendeDamwand);
   else
     regel(1983, b.Run_.Toestand.MaxUCWand, b.Run_.Toestand.NietVoldoende.NietVoldoendeDiepwand);

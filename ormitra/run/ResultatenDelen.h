@@ -53,11 +53,11 @@ struct TFaseBlok {
 // partial factors.
 bool FactorPass(TRekenrun& Run);
 // The run uses the EN 1997 factors (not classic); probabilistic or not.
-bool EN1997();
+bool EN1997(const TRekeninvoer& Invoer);
 // The node's position as printed: depth below the wall top, or the datum
 // level when the levels are entered so.
 double Positie(TRekenrun& Run, int n);
-double PositieVanDiepte(double diepte);
+double PositieVanDiepte(const TRekeninvoer& Invoer, double diepte);
 // "at X= " value: N(9, 9, 3) of the position.
 std::string X(TRekenrun& Run, int n);
 // A unity check value: red bold (and true) above 1, else green bold, in

@@ -49,15 +49,15 @@ TUitvoerBestand& Uitvoer(TRekenrun& Run) {
   return Run.Rapport.Uitvoer != nullptr ? *Run.Rapport.Uitvoer : nul;
 }
 
-bool EN1997() { return !Rekeninvoer.Rekenopties.KlassiekeCoefficienten; }
+bool EN1997(const TRekeninvoer& Invoer) { return !Invoer.Rekenopties.KlassiekeCoefficienten; }
 
 bool FactorPass(TRekenrun& Run) {
-  return !Rekeninvoer.Rekenopties.KlassiekeCoefficienten && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening && !Run.Pass.Toestand.PassZonderFactoren;
+  return !Run.Invoer.Rekenopties.KlassiekeCoefficienten && !Run.Invoer.Rekenopties.ProbabilistischeBerekening && !Run.Pass.Toestand.PassZonderFactoren;
 }
 
-double PositieVanDiepte(double diepte) { return Rekeninvoer.Rekenopties.NiveausTovNAP ? Rekeninvoer.Wand.BovenkantWandNAP - diepte : diepte; }
+double PositieVanDiepte(const TRekeninvoer& Invoer, double diepte) { return Invoer.Rekenopties.NiveausTovNAP ? Invoer.Wand.BovenkantWandNAP - diepte : diepte; }
 
-double Positie(TRekenrun& Run, int n) { return PositieVanDiepte(Run.Toestand.KnoopAfstand[std::clamp(Run.Toestand.LengteVariant, 1, MaxLengten)][n]); }
+double Positie(TRekenrun& Run, int n) { return PositieVanDiepte(Run.Invoer, Run.Toestand.KnoopAfstand[std::clamp(Run.Toestand.LengteVariant, 1, MaxLengten)][n]); }
 
 std::string X(TRekenrun& Run, int n) { return G(Positie(Run, n), 9, 9, 3); }
 
@@ -69,9 +69,9 @@ bool UCWaarde(echo::TRegels& r, double uc) {
 
 namespace {
 
-bool BreedteAfwijkend() {
-  for (int i = 1; i <= std::clamp(Rekeninvoer.Wand.AantalSecties, 0, MaxSecties); ++i)
-    if (Rekeninvoer.Wand.DamwandEig.BreedteSectie[i] != 1) return true;
+bool BreedteAfwijkend(const TRekeninvoer& Invoer) {
+  for (int i = 1; i <= std::clamp(Invoer.Wand.AantalSecties, 0, MaxSecties); ++i)
+    if (Invoer.Wand.DamwandEig.BreedteSectie[i] != 1) return true;
   return false;
 }
 
@@ -81,7 +81,7 @@ void OpslaanResultaten(TRunopslagen& O, TFaseBlok& b) {
   // A section modulus all but zero gives a stress beyond every number: the
   // run stops naming the stress and the section's input, where the table's
   // row alone would tell only its depth and displacement.
-  TSectieLoper sectie;
+  TSectieLoper sectie(b.Run_.Invoer);
   const MOOT& z = b.Run_.Toestand.KnoopAfstand[b.Run_.Toestand.LengteVariant];
   for (int n = 1; n <= b.N; ++n) {
     const int s = sectie.Stap(z[n]);
@@ -90,11 +90,11 @@ void OpslaanResultaten(TRunopslagen& O, TFaseBlok& b) {
     if (!std::isfinite(spanning))
       throw TNietEindigeUitkomst(
           b.FaseNr, TekstMet(6788, {Meters(z[n])}),
-          TekstMet(6789, {FormatFloat("0.0E+00", Rekeninvoer.Wand.DamwandEig.WeerstandsmomentElastisch[s]), std::to_string(s)}));
+          TekstMet(6789, {FormatFloat("0.0E+00", b.Run_.Invoer.Wand.DamwandEig.WeerstandsmomentElastisch[s]), std::to_string(s)}));
     b.Buigspanning[n] = spanning;
   }
   int f = 1, c = 1;
-  if (!ResultaatPlaats(b.Run_.Pass.Toestand, f, c)) return;
+  if (!ResultaatPlaats(b.Run_.Invoer, b.Run_.Pass.Toestand, f, c)) return;
   const int L = std::clamp(b.Run_.Toestand.LengteVariant, 1, MaxLengten);
   const int p = b.FaseNr;
   O.ResultaatAantalKnopen[f][c][L][p] = b.N;
@@ -107,7 +107,7 @@ void OpslaanResultaten(TRunopslagen& O, TFaseBlok& b) {
     O.ResultaatWaterdrukLinks[f][c][L][p][n] = K.WaterdrukLinksMoot[n];
     O.ResultaatKorreldrukRechts[f][c][L][p][n] = K.KorreldrukRechtsMoot[n];
     O.ResultaatWaterdrukRechts[f][c][L][p][n] = K.WaterdrukRechtsMoot[n];
-    if (!Rekeninvoer.Wand.DamwandGekozen) {
+    if (!b.Run_.Invoer.Wand.DamwandGekozen) {
       O.ResultaatStijfheidEI[f][c][L][p][n] = K.StijfheidEIMoot[n];
       const bool positief = K.MomentMoot[n] >= 0;
       const double sigma = b.Run_.Krachten.WapeningsspanningMoot[n];
@@ -121,16 +121,16 @@ void OpslaanResultaten(TRunopslagen& O, TFaseBlok& b) {
 
 void SchrijvenKnoopTabel(echo::TRegels& r, TFaseBlok& b) {
   const TKnoopstaat& K = b.Run_.Knoop;
-  const bool normaalkracht = !Rekeninvoer.Wand.DamwandGekozen && Rekeninvoer.Wand.NormaalkrachtInStijfheid;
+  const bool normaalkracht = !b.Run_.Invoer.Wand.DamwandGekozen && b.Run_.Invoer.Wand.NormaalkrachtInStijfheid;
   const int s = normaalkracht ? 8 : 9;
   if (b.Breedte) {
     std::string regel = Run(CN, s, KleurRood, Vet) + M(841);
-    if (Rekeninvoer.Wand.AantalSecties == 1) regel += " = " + G(Rekeninvoer.Wand.DamwandEig.BreedteSectie[1], 9, 9, 3) + " [m]";
+    if (b.Run_.Invoer.Wand.AantalSecties == 1) regel += " = " + G(b.Run_.Invoer.Wand.DamwandEig.BreedteSectie[1], 9, 9, 3) + " [m]";
     r.Regel(regel);
   } else {
     r.Regel(Run(CN, s, KleurRood, Vet) + M(2496));
   }
-  if (!Rekeninvoer.Wand.DamwandGekozen) r.Regel(Run(CN, s, KleurZwart, Vet | Cursief) + M(1997));
+  if (!b.Run_.Invoer.Wand.DamwandGekozen) r.Regel(Run(CN, s, KleurZwart, Vet | Cursief) + M(1997));
   r.Regel(Run(CN, s, Vet) + M(842) + (normaalkracht ? std::string(" ").append(M(2220)) : ""));
   r.Regel(Par() + Sp(2) + M(2316) + Sp(6) + M(2317) + Sp(5) + M(2311) + Sp(3) + M(2310) + Sp(5) + M(2309) +
           Sp(5) + M(2307) + Sp(6) + M(2307) + Sp(2) + M(2307) + Sp(5) + M(2307) +
@@ -139,12 +139,12 @@ void SchrijvenKnoopTabel(echo::TRegels& r, TFaseBlok& b) {
           "----------+---------+---------+---------+---------+--------+-----+--------+--------+----+-------" +
           (normaalkracht ? "+-----------" : ""));
 
-  const int secties = std::clamp(Rekeninvoer.Wand.AantalSecties, 0, MaxSecties);
+  const int secties = std::clamp(b.Run_.Invoer.Wand.AantalSecties, 0, MaxSecties);
   int sectie = 1;
-  double einde = Rekeninvoer.Wand.DamwandEig.LengteSectie[1];
+  double einde = b.Run_.Invoer.Wand.DamwandEig.LengteSectie[1];
   const int L = std::clamp(b.Run_.Toestand.LengteVariant, 1, MaxLengten);
   for (int n = 1; n <= b.N; ++n) {
-    const double sigma = Rekeninvoer.Wand.DamwandGekozen ? b.Buigspanning[n] : b.Run_.Krachten.WapeningsspanningMoot[n];
+    const double sigma = b.Run_.Invoer.Wand.DamwandGekozen ? b.Buigspanning[n] : b.Run_.Krachten.WapeningsspanningMoot[n];
     const bool vloei = std::fabs(sigma) >= b.Run_.Krachten.VloeispanningMoot[n];
     // Appended piece by piece: the table has a row per node and phase, and
     // chained + made a temporary string per piece.
@@ -184,14 +184,14 @@ void SchrijvenKnoopTabel(echo::TRegels& r, TFaseBlok& b) {
       r.Regel(Par());
       r.Regel(M(2387) + I(sectie, 3) + " ...........................");
       ++sectie;
-      if (sectie <= secties) einde += Rekeninvoer.Wand.DamwandEig.LengteSectie[sectie];
+      if (sectie <= secties) einde += b.Run_.Invoer.Wand.DamwandEig.LengteSectie[sectie];
     }
   }
 }
 
 void SchrijvenSchelpfactoren(echo::TRegels& r, TFaseBlok& b) {
   const auto& g = GrondResultaten;
-  const bool linksHand = Rekeninvoer.Grondlagen.HandmatigeSchelpfactorLinks, rechtsHand = Rekeninvoer.Grondlagen.HandmatigeSchelpfactorRechts;
+  const bool linksHand = b.Run_.Invoer.Grondlagen.HandmatigeSchelpfactorLinks, rechtsHand = b.Run_.Invoer.Grondlagen.HandmatigeSchelpfactorRechts;
   r.Regel(Par());
   const std::string kop = "** ";
   if (linksHand && rechtsHand) {
@@ -219,8 +219,8 @@ void SchrijvenSchelpfactoren(echo::TRegels& r, TFaseBlok& b) {
   const int p = b.FaseNr;
   for (int n = 1; n <= b.N; ++n) {
     const double diepte = b.Run_.Toestand.KnoopAfstand[L][n];
-    const bool links = diepte >= Rekeninvoer.Peilen.MaaiveldLinks[p];
-    const bool rechts = diepte >= Rekeninvoer.Peilen.MaaiveldRechts[p];
+    const bool links = diepte >= b.Run_.Invoer.Peilen.MaaiveldLinks[p];
+    const bool rechts = diepte >= b.Run_.Invoer.Peilen.MaaiveldRechts[p];
     std::string regel;
     if (links || rechts) regel += Par() + X(b.Run_, n) + Sp(4);
     const auto v = [](double x) { return G(x, 9, 9, 3); };
@@ -250,12 +250,12 @@ void SchrijvenSchelpfactoren(echo::TRegels& r, TFaseBlok& b) {
 
 using namespace resultaten;
 
-bool ResultaatPlaats(const TPassToestand& Pass, int& f, int& c) {
-  const bool en = !Rekeninvoer.Rekenopties.KlassiekeCoefficienten;
+bool ResultaatPlaats(const TRekeninvoer& Invoer, const TPassToestand& Pass, int& f, int& c) {
+  const bool en = !Invoer.Rekenopties.KlassiekeCoefficienten;
   f = en && !Pass.PassZonderFactoren ? 2 : 1;
   // A pass without factors has one slot: the combination left from an
   // earlier pass says nothing about it.
-  c = f == 2 && Rekeninvoer.EurocodeInstellingen.OntwerpMethode == 1 ? std::max<int>(1, Pass.Combinatie) : 1;
+  c = f == 2 && Invoer.EurocodeInstellingen.OntwerpMethode == 1 ? std::max<int>(1, Pass.Combinatie) : 1;
   // The third DA1 combination has no slot: storing it would overwrite other
   // results.
   return c <= 2;
@@ -271,14 +271,14 @@ void AfsluitenRapport(TRekenrun& Run) {
 
 void SchrijvenPassKop(TRekenrun& Run, int FaseNr) {
   echo::TRegels r(Uitvoer(Run));
-  const auto& e = Rekeninvoer.EurocodeInstellingen;
+  const auto& e = Run.Invoer.EurocodeInstellingen;
   const int p = FaseNr;
   if (Run.Pass.Toestand.PassZonderFactoren) {
     r.Regel(echo::Run(TNR, 11, KleurBlauw, Vet) + M(1773));
-    if (FaseNr == Rekeninvoer.AantalBouwfasen) {
+    if (FaseNr == Run.Invoer.AantalBouwfasen) {
       bool kruip = false;
-      for (int i = 1; i <= std::clamp(Rekeninvoer.Wand.AantalSecties, 0, MaxSecties); ++i)
-        kruip = kruip || (Rekeninvoer.Wand.DiepwandEig.KruipAktief[i] && Rekeninvoer.Wand.DiepwandEig.KruipCoefficient[i] > 0);
+      for (int i = 1; i <= std::clamp(Run.Invoer.Wand.AantalSecties, 0, MaxSecties); ++i)
+        kruip = kruip || (Run.Invoer.Wand.DiepwandEig.KruipAktief[i] && Run.Invoer.Wand.DiepwandEig.KruipCoefficient[i] > 0);
       if (kruip) r.Regel(Par() + M(2054));
     }
     return;
@@ -289,9 +289,9 @@ void SchrijvenPassKop(TRekenrun& Run, int FaseNr) {
     const auto regel = [&](int tekst, double waarde) {
       r.Regel(echo::Run(TNR, 10, KleurBlauw, Cursief) + M(tekst) + G(waarde, 9, 9, 3) + " " + M(2316));
     };
-    if (Rekeninvoer.Peilen.MaaiveldLinksOrigineel[p] != Rekeninvoer.Peilen.MaaiveldLinks[p]) regel(2035, a.ExtraKerendeHoogte[p]);
-    if (Rekeninvoer.Peilen.MaaiveldRechtsOrigineel[p] != Rekeninvoer.Peilen.MaaiveldRechts[p]) regel(2036, a.ExtraKerendeHoogte[p]);
-    const auto& w = Rekeninvoer.Peilen.Grondwaterstand;
+    if (Run.Invoer.Peilen.MaaiveldLinksOrigineel[p] != Run.Invoer.Peilen.MaaiveldLinks[p]) regel(2035, a.ExtraKerendeHoogte[p]);
+    if (Run.Invoer.Peilen.MaaiveldRechtsOrigineel[p] != Run.Invoer.Peilen.MaaiveldRechts[p]) regel(2036, a.ExtraKerendeHoogte[p]);
+    const auto& w = Run.Invoer.Peilen.Grondwaterstand;
     if (w[3][p] != w[1][p] && w[3][p] > w[4][p]) {
       regel(2037, a.AfwijkingLaagWater[p]);
       regel(2038, a.AfwijkingHoogWater[p]);
@@ -330,11 +330,11 @@ void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
   if (Run.Rapport.Afgesloten) return;
 
   echo::TRegels r(Uitvoer(Run));
-  b.Breedte = BreedteAfwijkend();
+  b.Breedte = BreedteAfwijkend(Run.Invoer);
   r.Regel(Par());
   std::string achtervoegsel;
-  if (Rekeninvoer.AardbevingsBelasting.Aanwezig && FaseNr == Rekeninvoer.AantalBouwfasen)
-    achtervoegsel = "  (" + M(AardbevingZonderCoefficienten() ? 6502 : 1882) + ")";
+  if (Run.Invoer.AardbevingsBelasting.Aanwezig && FaseNr == Run.Invoer.AantalBouwfasen)
+    achtervoegsel = "  (" + M(AardbevingZonderCoefficienten(Run.Invoer) ? 6502 : 1882) + ")";
   r.Regel(echo::Run(CN, 16, KleurRood, Vet) + M(844) + std::to_string(FaseNr) + achtervoegsel);
 
   if (Bezweken) {
@@ -347,49 +347,49 @@ void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
   }
 
   if (Run.Hoofdvenster) {
-    MainForm.SpeedButton10.Ingeschakeld = !Rekeninvoer.Wand.DamwandGekozen;
-    MainForm.StijfheidEIdiepwand1.Zichtbaar = !Rekeninvoer.Wand.DamwandGekozen;
+    MainForm.SpeedButton10.Ingeschakeld = !Run.Invoer.Wand.DamwandGekozen;
+    MainForm.StijfheidEIdiepwand1.Zichtbaar = !Run.Invoer.Wand.DamwandGekozen;
   }
   OpslaanResultaten(Run.Opslagen, b);
 
   const bool compleet = Run.Opties.CompleteUitvoer();
-  if (compleet && Rekeninvoer.Rekenopties.GekniktMaaiveld) RekenDiensten().SchrijvenCulmannGrond(Run, FaseNr);
+  if (compleet && Run.Invoer.Rekenopties.GekniktMaaiveld) RekenDiensten().SchrijvenCulmannGrond(Run, FaseNr);
 
   if (!(Run.Opties.PhiCReductie && !Run.Toestand.BouwfaseGeslaagd)) {
     r.Regel(echo::Run(TNR, 12, KleurBlauw, Vet));
     r.Regel(Par() + M(852));
-    if (!Rekeninvoer.Rekenopties.KlassiekeCoefficienten && !Rekeninvoer.Rekenopties.ProbabilistischeBerekening) SchrijvenPassKop(Run, FaseNr);
+    if (!Run.Invoer.Rekenopties.KlassiekeCoefficienten && !Run.Invoer.Rekenopties.ProbabilistischeBerekening) SchrijvenPassKop(Run, FaseNr);
     if (compleet) {
       r.Regel(echo::Run(CN, 10, KleurRood, Vet));
-      r.Regel(Par() + M(Rekeninvoer.Rekenopties.NiveausTovNAP ? 853 : Rekeninvoer.Wand.DamwandGekozen ? 854
-                                                                                                      : 1990));
+      r.Regel(Par() + M(Run.Invoer.Rekenopties.NiveausTovNAP ? 853 : Run.Invoer.Wand.DamwandGekozen ? 854
+                                                                                                    : 1990));
     }
-    if (Rekeninvoer.Wand.LengteKeuze == 2) r.Regel(echo::Run(CN, 12, KleurBlauw, Vet) + M(855) + WandlengteTekst(Run, 8, 8));
+    if (Run.Invoer.Wand.LengteKeuze == 2) r.Regel(echo::Run(CN, 12, KleurBlauw, Vet) + M(855) + WandlengteTekst(Run, 8, 8));
     r.Regel(Par());
     if (compleet) {
       SchrijvenKnoopTabel(r, b);
-      if (!Rekeninvoer.Wand.DamwandGekozen && RekenDiensten().SchrijvenDiepwandStijfheid(Run, FaseNr)) return;
-      if (Rekeninvoer.Rekenopties.EnkelePaal) SchrijvenSchelpfactoren(r, b);
+      if (!Run.Invoer.Wand.DamwandGekozen && RekenDiensten().SchrijvenDiepwandStijfheid(Run, FaseNr)) return;
+      if (Run.Invoer.Rekenopties.EnkelePaal) SchrijvenSchelpfactoren(r, b);
     }
     SchrijvenExtremen(r, b);
     SchrijvenAnkers(r, b);
     SchrijvenOnderwaterbeton(r, b);
-    if (!Rekeninvoer.Rekenopties.ProbabilistischeBerekening) {
+    if (!Run.Invoer.Rekenopties.ProbabilistischeBerekening) {
       SchrijvenGrondstabiliteit(r, b);
       SchrijvenVerticaalEvenwicht(r, b);
     }
   }
 
-  if (Rekeninvoer.BepalingGlijvlakken) {
+  if (Run.Invoer.BepalingGlijvlakken) {
     RekenDiensten().GlijcirkelsBerekenen(Run, FaseNr);
-    if (FaseNr == Rekeninvoer.AantalBouwfasen) Gebruiker().GeometriePlotGlijcirkels();
+    if (FaseNr == Run.Invoer.AantalBouwfasen) Gebruiker().GeometriePlotGlijcirkels();
   }
 
-  const auto& e = Rekeninvoer.EurocodeInstellingen;
-  if (FaseNr != Rekeninvoer.AantalBouwfasen || Run.Pass.Toestand.PassZonderFactoren) return;
-  if (!(Rekeninvoer.Rekenopties.KlassiekeCoefficienten || e.OntwerpMethode == 2 || e.OntwerpMethode == 3 || Run.Pass.Toestand.LaatsteCombinatie)) return;
+  const auto& e = Run.Invoer.EurocodeInstellingen;
+  if (FaseNr != Run.Invoer.AantalBouwfasen || Run.Pass.Toestand.PassZonderFactoren) return;
+  if (!(Run.Invoer.Rekenopties.KlassiekeCoefficienten || e.OntwerpMethode == 2 || e.OntwerpMethode == 3 || Run.Pass.Toestand.LaatsteCombinatie)) return;
   SchrijvenSamenvatting(r, b);
-  if (AnkerschotKranzNaFase(Run, FaseNr, TRunFaseStappen{Run}) || Rekeninvoer.Rekenopties.ProbabilistischeBerekening || Rekeninvoer.Rekenopties.GekniktMaaiveld || !LaatsteLengte(Run) ||
+  if (AnkerschotKranzNaFase(Run, FaseNr, TRunFaseStappen{Run}) || Run.Invoer.Rekenopties.ProbabilistischeBerekening || Run.Invoer.Rekenopties.GekniktMaaiveld || !LaatsteLengte(Run) ||
       Run.Rapport.Afgesloten)
     return;
   r.Regel(Par());
@@ -399,8 +399,8 @@ void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
 void SchrijvenResultatenPhiC(TRekenrun& Run, double Veiligheid) {
   if (Run.Rapport.Afgesloten) return;
   echo::TRegels r(Uitvoer(Run));
-  const int P = std::clamp(Rekeninvoer.AantalBouwfasen, 1, MaxBouwfasen);
-  const auto& g = Rekeninvoer.Grondlagen;
+  const int P = std::clamp(Run.Invoer.AantalBouwfasen, 1, MaxBouwfasen);
+  const auto& g = Run.Invoer.Grondlagen;
   if (Run.Toestand.BouwfaseGeslaagd) {
     r.Regel(Par());
     r.Regel(echo::Run(CN, 11, KleurBlauw, Vet) + M(910));
@@ -409,7 +409,7 @@ void SchrijvenResultatenPhiC(TRekenrun& Run, double Veiligheid) {
     r.Regel(Par() + M(911) + G(platform::Delen(1, Veiligheid), 8, 8, 4));
     // A diaphragm wall gives way on the soil or on its section, whichever
     // comes first as the strength falls.
-    if (!Rekeninvoer.Wand.DamwandGekozen) r.Regel(Par() + M(Run.PhiC.DoorsnedeBepalend ? 7813 : 7812));
+    if (!Run.Invoer.Wand.DamwandGekozen) r.Regel(Par() + M(Run.PhiC.DoorsnedeBepalend ? 7813 : 7812));
     const std::string eenheden = " [-]      -------- [" + M(643) + "] -----------   " + M(2307);
     const auto rij = [&](bool links, int k) {
       const auto& phi = links ? g.PhiLinks : g.PhiRechts;

@@ -14,6 +14,7 @@
 
 namespace ormitra {
 
+struct TRekeninvoer;
 struct TRekenrun;
 
 // Writes the block of phase FaseNr and stores its results in the run's
@@ -36,7 +37,7 @@ void AfsluitenRapport(TRekenrun& Run);
 // Where the result store keeps the pass Pass: f 1 without, 2 with partial
 // factors; c the DA1 combination. False when the pass has no slot (the third
 // DA1 combination: the store holds two).
-bool ResultaatPlaats(const TPassToestand& Pass, int& f, int& c);
+bool ResultaatPlaats(const TRekeninvoer& Invoer, const TPassToestand& Pass, int& f, int& c);
 
 // Blocks that other parts of the program write into the phase block (the
 // fictitious Culmann soil data, the diaphragm-wall stiffness table, the deep

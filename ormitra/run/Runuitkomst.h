@@ -19,6 +19,7 @@
 
 namespace ormitra {
 
+struct TRekeninvoer;
 struct TRekenrun;
 struct TRunopslagen;
 
@@ -97,10 +98,14 @@ struct TRunResultaat {
   // alive (it shares that run) until another run leaves its own; none in a
   // result no run left, whose values all read zero.
   std::shared_ptr<const TRunopslagen> Opslagen;
+  // The input of that run as it left it, which the result's table reads for
+  // what the run computed (its passes, lengths and phases); none in a result
+  // no run left.
+  std::shared_ptr<const TRekeninvoer> Invoer;
 };
 
-// The result of the last run; a new problem clears it but for its stores
-// and its report's name.
+// The result of the last run; a new problem clears it but for its stores,
+// its input and its report's name.
 const TRunResultaat& Runresultaat();
 // Takes what the run Run left: the end of every run calls it (as does a test
 // that set up a run's state by hand).

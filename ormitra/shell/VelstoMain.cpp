@@ -894,8 +894,7 @@ void TMainForm::Echoinvoergegevens1Click() {
   // sees an internal name in the editor's caption or its "Saved as" line.
   const std::string naam = EchoBestandsnaam(MainForm.Databestand);
   // The echo shows the input as it stands now, as a run would take it.
-  VulRekeninvoer();
-  if (SchrijvenEchoInvoer(naam, false, true)) TonenUitvoer(naam);
+  if (SchrijvenEchoVanInvoer(InvoerRecords, naam)) TonenUitvoer(naam);
 }
 
 void TMainForm::SpeedButton8Click() {

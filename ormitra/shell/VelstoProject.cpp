@@ -411,8 +411,7 @@ void TMainForm::BerekeningStartenClick() {
   }
   bool foutGevonden = false;
   // The check judges the input as it stands now, as the run will take it.
-  VulRekeninvoer();
-  ControlerenInvoer(foutGevonden);
+  ControlerenInvoer(InvoerRecords, foutGevonden);
   if (foutGevonden) return;
   OpenenStartDialoog(this, project);
 }

@@ -8,11 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/invoer/NieuwProbleem.h"
@@ -32,7 +34,7 @@ class AnalyseProef : public ::testing::Test {
  protected:
   void SetUp() override {
     InitialiserenInvoer();
-    VulRekeninvoer();
+    Rekeninvoer.Vullen(InvoerRecords);
     TaalNummer = 2;
     TaalBasis = 20000;
     NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
@@ -42,7 +44,7 @@ class AnalyseProef : public ::testing::Test {
     getoond.clear();
     opname.meldingen.clear();
     Rekeninvoer.Wand.LengteWand = 10;
-    VulRekeninvoer();
+    Rekeninvoer.Vullen(InvoerRecords);
   }
   // Points the report of Run to the memory report.
   void MetRapport(TRekenrun& Run) {
@@ -62,6 +64,9 @@ class AnalyseProef : public ::testing::Test {
   }
 
   TGeheugenUitvoer rapport;
+  // The test's run, and its input, which the test sets as a run takes it.
+  std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
+  TRekeninvoer& Rekeninvoer = Rekenrun->Invoer;
   // The reports shown.
   struct Vensters : TGebruikersKoppeling {
     std::vector<std::string> getoond;

@@ -28,32 +28,32 @@ struct TProfiel {
   double LastL = 0;             // uniform surcharge on the left (kPa)
 };
 
-void Instellen(const TProfiel& p) {
-  Rekeninvoer.AantalBouwfasen = 1;
-  Rekeninvoer.Wand.LengteWand = 10;
-  Rekeninvoer.Peilen.MaaiveldLinks[1] = p.MaaiveldL;
-  Rekeninvoer.Peilen.MaaiveldRechts[1] = p.MaaiveldR;
-  Rekeninvoer.Peilen.Grondwaterstand[1][1] = p.WaterL;
-  Rekeninvoer.Peilen.Grondwaterstand[2][1] = p.WaterR;
-  auto& g = Rekeninvoer.Grondlagen;
+void Instellen(TRekeninvoer& Invoer, const TProfiel& p) {
+  Invoer.AantalBouwfasen = 1;
+  Invoer.Wand.LengteWand = 10;
+  Invoer.Peilen.MaaiveldLinks[1] = p.MaaiveldL;
+  Invoer.Peilen.MaaiveldRechts[1] = p.MaaiveldR;
+  Invoer.Peilen.Grondwaterstand[1][1] = p.WaterL;
+  Invoer.Peilen.Grondwaterstand[2][1] = p.WaterR;
+  auto& g = Invoer.Grondlagen;
   g.AantalLagenLinks[1] = g.AantalLagenRechts[1] = 0;
   g.LaagDiepteLinks[1][0] = g.LaagDiepteRechts[1][0] = 0;
   g.GewichtDroogLinks[1][0] = g.GewichtDroogRechts[1][0] = p.Gd;
   g.GewichtNatLinks[1][0] = g.GewichtNatRechts[1][0] = p.Gs;
   g.PhiLinks[1][0] = g.PhiRechts[1][0] = p.Phi;
   g.CohesieLinks[1][0] = g.CohesieRechts[1][0] = p.C;
-  Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[1] = p.LastL != 0;
-  Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = p.LastL;
-  Rekeninvoer.Peilen.VolumegewichtWater = 10;
-  Rekeninvoer.GlijvlakRasterX1 = 1;
-  Rekeninvoer.GlijvlakRasterX2 = 7;
-  Rekeninvoer.GlijvlakRasterY1 = 1;
-  Rekeninvoer.GlijvlakRasterY2 = 5;
-  Rekeninvoer.GlijvlakAantalX = 3;
-  Rekeninvoer.GlijvlakAantalY = 3;
-  Rekeninvoer.GlijvlakAfstand1 = 1;
-  Rekeninvoer.GlijvlakAfstand2 = 6;
-  Rekeninvoer.GlijvlakAantalStralen = 3;
+  Invoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[1] = p.LastL != 0;
+  Invoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = p.LastL;
+  Invoer.Peilen.VolumegewichtWater = 10;
+  Invoer.GlijvlakRasterX1 = 1;
+  Invoer.GlijvlakRasterX2 = 7;
+  Invoer.GlijvlakRasterY1 = 1;
+  Invoer.GlijvlakRasterY2 = 5;
+  Invoer.GlijvlakAantalX = 3;
+  Invoer.GlijvlakAantalY = 3;
+  Invoer.GlijvlakAfstand1 = 1;
+  Invoer.GlijvlakAfstand2 = 6;
+  Invoer.GlijvlakAantalStralen = 3;
 }
 
 // Bishop's simplified method written out on its own: the slip mass between
@@ -122,7 +122,7 @@ class SlipCircles : public proef::AnalyseProef {
     MetRapport(*rekenrun);
   }
   // The run whose critical circles the analysis stores.
-  std::unique_ptr<TRekenrun> rekenrun = std::make_unique<TRekenrun>();
+  std::unique_ptr<TRekenrun>& rekenrun = Rekenrun;
   TKritiekeGlijcirkel& KritiekeGlijcirkel = rekenrun->Toestand.KritiekeGlijcirkel;
 };
 
@@ -161,8 +161,8 @@ double Referentie(const TProfiel& p, const Cirkel& c) {
 TEST_F(SlipCircles, FactorAgreesWithAnIndependentBishopCalculation) {
   const Cirkel cirkels[] = {{1, -3, 0}, {3, -3, 0}, {1, -3, 2}, {3, -3, 2}};
   for (const TProfiel* p : {&Diep, &DiepCohesie, &DiepNat, &DiepNatCohesie, &DiepBelast}) {
-    Instellen(*p);
-    TGlijcirkelAnalyse a;
+    Instellen(Rekeninvoer, *p);
+    TGlijcirkelAnalyse a(*Rekenrun);
     ASSERT_EQ(a.Voorbereiden(1), TGlijcirkelAnalyse::Start::Gereed);
     ASSERT_TRUE(a.MiddelpuntenRechts());
     for (const auto& c : cirkels) {
@@ -182,8 +182,8 @@ TEST_F(SlipCircles, FactorAgreesWithAnIndependentBishopCalculation) {
 TEST_F(SlipCircles, FactorStaysWithinTheSlicesShareElsewhere) {
   const Cirkel cirkels[] = {{1, 1, 0}, {4, 3, 0}, {2.5, 2, 2}, {6, 1, 1}};
   for (const TProfiel* p : {&Droog, &DroogCohesie, &Nat, &NatCohesie}) {
-    Instellen(*p);
-    TGlijcirkelAnalyse a;
+    Instellen(Rekeninvoer, *p);
+    TGlijcirkelAnalyse a(*Rekenrun);
     ASSERT_EQ(a.Voorbereiden(1), TGlijcirkelAnalyse::Start::Gereed);
     for (const auto& c : cirkels) {
       const double F = Referentie(*p, c);
@@ -196,8 +196,8 @@ TEST_F(SlipCircles, MirroredProfileGivesTheSameFactor) {
   // The same section seen from the other side: the centres move to the left
   // and the mass slides to the left.
   for (const TProfiel* p : {&Diep, &DiepNatCohesie}) {
-    Instellen(*p);
-    TGlijcirkelAnalyse rechts;
+    Instellen(Rekeninvoer, *p);
+    TGlijcirkelAnalyse rechts(*Rekenrun);
     ASSERT_EQ(rechts.Voorbereiden(1), TGlijcirkelAnalyse::Start::Gereed);
     const double R = std::hypot(3, 10 - 3 + 1);
     const double F = rechts.Stabiliteit(rechts.Xw() + 3, -3, R).F;
@@ -205,8 +205,8 @@ TEST_F(SlipCircles, MirroredProfileGivesTheSameFactor) {
     TProfiel spiegel = *p;
     std::swap(spiegel.MaaiveldL, spiegel.MaaiveldR);
     std::swap(spiegel.WaterL, spiegel.WaterR);
-    Instellen(spiegel);
-    TGlijcirkelAnalyse links;
+    Instellen(Rekeninvoer, spiegel);
+    TGlijcirkelAnalyse links(*Rekenrun);
     ASSERT_EQ(links.Voorbereiden(1), TGlijcirkelAnalyse::Start::Gereed);
     ASSERT_FALSE(links.MiddelpuntenRechts());
     EXPECT_NEAR(links.Stabiliteit(links.Xw() - 3, -3, R).F, F, 1e-3);
@@ -217,16 +217,16 @@ TEST_F(SlipCircles, MirroredProfileGivesTheSameFactor) {
 TEST_F(SlipCircles, SinglePileScalesBothMomentsByItsWidth) {
   // Every load, pore pressure and cohesion of a slice counts over the pile's
   // width: both moments scale by it and the factor stays.
-  Instellen(DiepNatCohesie);
+  Instellen(Rekeninvoer, DiepNatCohesie);
   const Cirkel c{3, -3, 1};
-  TGlijcirkelAnalyse wand;
+  TGlijcirkelAnalyse wand(*Rekenrun);
   wand.Voorbereiden(1);
   const TGlijcirkelUitkomst w = Factor(wand, c);
   Rekeninvoer.Rekenopties.EnkelePaal = true;
   Rekeninvoer.Wand.AantalSecties = 1;
   Rekeninvoer.Wand.DamwandEig.BreedteSectie[1] = 0.6;
   Rekeninvoer.Wand.DamwandEig.LengteSectie[1] = 10;
-  TGlijcirkelAnalyse paal;
+  TGlijcirkelAnalyse paal(*Rekenrun);
   paal.Voorbereiden(1);
   const TGlijcirkelUitkomst p = Factor(paal, c);
   Rekeninvoer.Rekenopties.EnkelePaal = false;
@@ -243,8 +243,8 @@ TEST_F(SlipCircles, SideOfTheCentres) {
   };
   for (const Geval& g : {Geval{0, 4, 9, 9, true}, Geval{4, 0, 9, 9, false}, Geval{2, 2, 6, 5, false},
                          Geval{2, 2, 5, 6, true}, Geval{2, 2, 5, 5, true}}) {
-    Instellen({g.mL, g.mR, g.wL, g.wR, 17, 20, 30, 0});
-    TGlijcirkelAnalyse a;
+    Instellen(Rekeninvoer, {g.mL, g.mR, g.wL, g.wR, 17, 20, 30, 0});
+    TGlijcirkelAnalyse a(*Rekenrun);
     ASSERT_EQ(a.Voorbereiden(1), TGlijcirkelAnalyse::Start::Gereed);
     EXPECT_EQ(a.MiddelpuntenRechts(), g.rechts) << g.mL << " " << g.mR << " " << g.wL << " " << g.wR;
   }
@@ -255,10 +255,10 @@ TEST_F(SlipCircles, AnUntypedLargestDistanceIsHalfOfEachLengthComputed) {
   // of a series the half of that length, as if typed. The lengths follow one
   // another on the same run input, as in a series, so the first length must
   // not set the distance for the later ones.
-  Instellen(NatCohesie);
-  const auto radii = [](double lengte) {
+  Instellen(Rekeninvoer, NatCohesie);
+  const auto radii = [this](double lengte) {
     Rekeninvoer.Wand.LengteWand = lengte;
-    TGlijcirkelAnalyse a;
+    TGlijcirkelAnalyse a(*Rekenrun);
     EXPECT_EQ(a.Voorbereiden(1), TGlijcirkelAnalyse::Start::Gereed);
     a.RasterDoorlopen();
     std::vector<double> r;
@@ -277,10 +277,10 @@ TEST_F(SlipCircles, AnUntypedLargestDistanceIsHalfOfEachLengthComputed) {
 }
 
 TEST_F(SlipCircles, CriticalCircleIsTheSmallestAndTheFirstOfEqualFactors) {
-  Instellen(NatCohesie);
+  Instellen(Rekeninvoer, NatCohesie);
   GlijcirkelsBerekenen(*rekenrun, 1);
   {
-    TGlijcirkelAnalyse a;
+    TGlijcirkelAnalyse a(*Rekenrun);
     a.Voorbereiden(1);
     a.RasterDoorlopen();
     double Fmin = 1e9;
@@ -297,7 +297,7 @@ TEST_F(SlipCircles, CriticalCircleIsTheSmallestAndTheFirstOfEqualFactors) {
   // Weightless cohesive soil: no circle has a driving moment, so every factor
   // is 1000 and the first circle of the walk (first centre: X1 from the wall
   // at level Y1, first radius) is the critical one.
-  Instellen({0, 4, 50, 50, 0, 0, 0, 10});
+  Instellen(Rekeninvoer, {0, 4, 50, 50, 0, 0, 0, 10});
   rapport.regels.clear();
   GlijcirkelsBerekenen(*rekenrun, 1);
   EXPECT_DOUBLE_EQ(KritiekeGlijcirkel.Middelpunt[1].X, 1);
@@ -308,9 +308,9 @@ TEST_F(SlipCircles, CriticalCircleIsTheSmallestAndTheFirstOfEqualFactors) {
 }
 
 TEST_F(SlipCircles, CirclesWithoutTwoCrossingsOrResistanceGiveNoRow) {
-  Instellen(Droog);
+  Instellen(Rekeninvoer, Droog);
   {
-    TGlijcirkelAnalyse a;
+    TGlijcirkelAnalyse a(*Rekenrun);
     a.Voorbereiden(1);
     // A small circle around a centre below the excavation stays in the soil.
     EXPECT_FALSE(a.Stabiliteit(a.Xw() + 1, -12, 2).Geldig);
@@ -319,7 +319,7 @@ TEST_F(SlipCircles, CirclesWithoutTwoCrossingsOrResistanceGiveNoRow) {
   }
   // Soil without friction and cohesion resists nothing: no circle has a row,
   // no minimum, and the plot gets no circle.
-  Instellen({0, 4, 50, 50, 17, 20, 0, 0});
+  Instellen(Rekeninvoer, {0, 4, 50, 50, 17, 20, 0, 0});
   KritiekeGlijcirkel.Straal[1] = 5;
   KritiekeGlijcirkel.StraalNummer[1] = 2;
   GlijcirkelsBerekenen(*rekenrun, 1);
@@ -356,8 +356,8 @@ TEST_F(SlipCircles, OnlyCirclesFromSurfaceToSurfaceBelowTheToeAreCalculated) {
       {"cuts the wall above its toe", 1, -2, 3, false},
       {"stays below the surfaces", 1, -12, 2, false},
   };
-  Instellen(Droog);
-  TGlijcirkelAnalyse a;
+  Instellen(Rekeninvoer, Droog);
+  TGlijcirkelAnalyse a(*Rekenrun);
   ASSERT_EQ(a.Voorbereiden(1), TGlijcirkelAnalyse::Start::Gereed);
   for (const Geval& g : gevallen) {
     const TGlijcirkelUitkomst u = a.Stabiliteit(a.Xw() + g.d, g.Yc, g.R);
@@ -371,12 +371,12 @@ TEST_F(SlipCircles, LowGridReportsACriticalCircleBelowTheToeAndTheSkippedCount) 
   // above it: many circles of the lower rows meet the wall face or one
   // surface twice. Cut off at the wall, such a circle would leave the soil
   // behind the wall out of its body and report a far too small factor.
-  Instellen(Diep);
+  Instellen(Rekeninvoer, Diep);
   Rekeninvoer.GlijvlakRasterY1 = -14;
   Rekeninvoer.GlijvlakRasterY2 = 2;
   Rekeninvoer.GlijvlakAantalY = 9;
   GlijcirkelsBerekenen(*rekenrun, 1);
-  TGlijcirkelAnalyse a;
+  TGlijcirkelAnalyse a(*Rekenrun);
   ASSERT_EQ(a.Voorbereiden(1), TGlijcirkelAnalyse::Start::Gereed);
   a.RasterDoorlopen();
   const int berekend = a.AantalBerekend(), overgeslagen = a.AantalOverslagen(TGlijcirkelOverslag::Ligging);
@@ -409,10 +409,10 @@ TEST_F(SlipCircles, LowGridReportsACriticalCircleBelowTheToeAndTheSkippedCount) 
 TEST_F(SlipCircles, EveryCircleOfTheGridMeetsTheSurfaceInsideTheSection) {
   // The largest circles of the highest centres reach far beyond 1.1 (L + A2)
   // from the wall; the section is long enough for all of them.
-  Instellen(NatCohesie);
+  Instellen(Rekeninvoer, NatCohesie);
   Rekeninvoer.GlijvlakRasterY2 = 12;
   Rekeninvoer.GlijvlakAfstand2 = 15;
-  TGlijcirkelAnalyse a;
+  TGlijcirkelAnalyse a(*Rekenrun);
   a.Voorbereiden(1);
   a.RasterDoorlopen();
   for (int i = 1; i <= 9; ++i)
@@ -427,7 +427,7 @@ TEST_F(SlipCircles, OtherGeometriesAreSkippedWithAReportLine) {
   };
   for (const Geval& g : {Geval{true, false, 12, 9, true}, Geval{true, false, 10, 10, false},
                          Geval{false, true, 0, 0, false}}) {
-    Instellen(Droog);
+    Instellen(Rekeninvoer, Droog);
     Rekeninvoer.Rekenopties.GekniktMaaiveld = g.geknikt;
     Rekeninvoer.Rekenopties.HellendeWandMaaiveld = g.hellend;
     Rekeninvoer.Peilen.AantalKnikpuntenLinks[1] = g.knikL;
@@ -449,10 +449,10 @@ TEST_F(SlipCircles, OtherGeometriesAreSkippedWithAReportLine) {
 }
 
 TEST_F(SlipCircles, GridLimitsAndTheDefaultLargestDistance) {
-  Instellen(Droog);
+  Instellen(Rekeninvoer, Droog);
   Rekeninvoer.GlijvlakAfstand2 = 0;
   const double getypt = GlijvlakAfstand2;
-  TGlijcirkelAnalyse a;
+  TGlijcirkelAnalyse a(*Rekenrun);
   ASSERT_EQ(a.Voorbereiden(1), TGlijcirkelAnalyse::Start::Gereed);
   // Half the wall length stands for the 0, written nowhere: the run's input
   // and the input stay as typed.
@@ -469,7 +469,7 @@ TEST_F(SlipCircles, GridLimitsAndTheDefaultLargestDistance) {
 
 TEST_F(SlipCircles, ReportSectionMatchesItsGoldenFiles) {
   for (bool rtf : {true, false}) {
-    Instellen(NatCohesie);
+    Instellen(Rekeninvoer, NatCohesie);
     Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[1] = true;
     Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10;
     RTFUitvoer = rtf;

@@ -63,12 +63,12 @@ double TweeKeer(double z) {
 }
 
 // A series of lengths from 8 m in steps of 1 m, now at 10 m.
-void Lengtereeks(int extra) {
-  Rekeninvoer.Wand.LengteKeuze = 2;
-  Rekeninvoer.Wand.StartLengteWand = 8;
-  Rekeninvoer.Wand.DeltaLengteWand = 1;
-  Rekeninvoer.Wand.AantalLengten = extra;
-  Rekeninvoer.Wand.LengteWand = 10;
+void Lengtereeks(TRekeninvoer& Invoer, int extra) {
+  Invoer.Wand.LengteKeuze = 2;
+  Invoer.Wand.StartLengteWand = 8;
+  Invoer.Wand.DeltaLengteWand = 1;
+  Invoer.Wand.AantalLengten = extra;
+  Invoer.Wand.LengteWand = 10;
 }
 
 class Kranz : public proef::AnalyseProef {
@@ -100,7 +100,6 @@ class Kranz : public proef::AnalyseProef {
     Rekenrun->Glijvlakken = {};
   }
   // The run the check is made in, outside any pass.
-  const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
   TRekenrun& Run = *Rekenrun;
 };
 
@@ -125,7 +124,7 @@ TEST_F(Kranz, ZeroShearDepthOnHandMadeShearLines) {
        11},
       // Without the anchor listed its jump counts: the field zero at 6 m has
       // the count above 1 but its moment is the largest, so 9 m still holds.
-      {"anchor not listed", [] { Rekeninvoer.Verankering.AantalAnkersRechts[1] = 0; }, 9},
+      {"anchor not listed", [this] { Rekeninvoer.Verankering.AantalAnkersRechts[1] = 0; }, 9},
       // Underwater concrete edges and horizontal point forces are jumps too.
       {"floor edge at 9 m",
        [this] {
@@ -167,7 +166,7 @@ TEST_F(Kranz, ZeroShearDepthOnHandMadeShearLines) {
 
   // No sign change at all keeps the value of an earlier phase.
   SetUp();
-  ZettenLijnen(Run, [](double z) { return 1 + z; });
+  ZettenLijnen(Run, [this](double z) { return 1 + z; });
   Rekenrun->Toestand.DwarskrachtNulpunt = 4.5;
   DwarskrachtNulpuntBepalen(Run, 1);
   EXPECT_EQ(Rekenrun->Toestand.DwarskrachtNulpunt, 4.5);
@@ -183,25 +182,25 @@ TEST_F(Kranz, WarningsAppearExactlyUnderTheirConditions) {
       {"nothing", [] {}, false, false, false},
       // Top 2.5 m below the surface, 2 m high: deep. Top 2 m below: not.
       {"deep",
-       [] {
+       [this] {
          Rekeninvoer.Verankering.AnkerschotBovenkantRechts = 2.5;
          Rekeninvoer.Verankering.AnkerschotOnderkantRechts = 4.5;
        },
        false, true, false},
       {"not deep",
-       [] {
+       [this] {
          Rekeninvoer.Verankering.AnkerschotBovenkantRechts = 2;
          Rekeninvoer.Verankering.AnkerschotOnderkantRechts = 4;
        },
        false, false, false},
       // The uniform load's size counts, not its present flag.
-      {"uniform size, flag off", [] { Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[1] = 5; }, false, false, true},
-      {"uniform flag, size 0", [] { Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[1] = true; }, false, false, false},
-      {"uniform on the other side", [] { Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 5; }, false, false, false},
-      {"trapezium", [] { Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[1] = true; }, true, false, false},
-      {"line load", [] { Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigRechts[1] = true; }, true, false, false},
-      {"point load", [] { Rekeninvoer.VlakkeBelastingen.PuntlastAanwezigRechts[1] = true; }, true, false, false},
-      {"point load on the other side", [] { Rekeninvoer.VlakkeBelastingen.PuntlastAanwezigLinks[1] = true; }, false, false, false},
+      {"uniform size, flag off", [this] { Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[1] = 5; }, false, false, true},
+      {"uniform flag, size 0", [this] { Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[1] = true; }, false, false, false},
+      {"uniform on the other side", [this] { Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 5; }, false, false, false},
+      {"trapezium", [this] { Rekeninvoer.VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[1] = true; }, true, false, false},
+      {"line load", [this] { Rekeninvoer.VlakkeBelastingen.LijnlastAanwezigRechts[1] = true; }, true, false, false},
+      {"point load", [this] { Rekeninvoer.VlakkeBelastingen.PuntlastAanwezigRechts[1] = true; }, true, false, false},
+      {"point load on the other side", [this] { Rekeninvoer.VlakkeBelastingen.PuntlastAanwezigLinks[1] = true; }, false, false, false},
   };
   for (const auto& g : gevallen) {
     SetUp();
@@ -249,9 +248,9 @@ TEST_F(Kranz, InclinationTestAndFrictionAngle) {
   Rekeninvoer.Verankering.AnkerschotOnderkantRechts = 0.2;
   AnkerschotKranz(Run, 1, fout);
   EXPECT_DOUBLE_EQ(Rekenrun->Toestand.PhiAnkerschot, 25 * GraadNaarRad);
-  EXPECT_EQ(LaagOpDiepte(1, true, 0.2), 0);
-  EXPECT_EQ(LaagOpDiepte(1, true, 2.5), 1);
-  EXPECT_EQ(LaagOpDiepte(1, true, 50), 1);
+  EXPECT_EQ(LaagOpDiepte(Rekeninvoer, 1, true, 0.2), 0);
+  EXPECT_EQ(LaagOpDiepte(Rekeninvoer, 1, true, 2.5), 1);
+  EXPECT_EQ(LaagOpDiepte(Rekeninvoer, 1, true, 50), 1);
 
   // Zero point exactly at the bottom: tan theta = 0 fails; the angle stays.
   for (double onderkant : {9.0, 10.0}) {
@@ -279,11 +278,11 @@ TEST_F(Kranz, LastPhaseEndsTheReportWhenNoPhiCReductionFollows) {
   };
   const Geval gevallen[] = {
       {"classic, last phase", [] {}, true, true},
-      {"not the last phase", [] { Rekeninvoer.AantalBouwfasen = 3; }, false, false},
+      {"not the last phase", [this] { Rekeninvoer.AantalBouwfasen = 3; }, false, false},
       {"phi-c reduction follows", [this] { Rekenrun->Opties.PhiCReductie = true; }, false, true},
       // Lengths 8, 9, 10 (and 11): only the last one ends the report.
-      {"series, not the last length", [] { Lengtereeks(3); }, false, true},
-      {"series, last length", [] { Lengtereeks(2); }, true, true},
+      {"series, not the last length", [this] { Lengtereeks(Rekeninvoer, 3); }, false, true},
+      {"series, last length", [this] { Lengtereeks(Rekeninvoer, 2); }, true, true},
       {"design approach 1, first combination",
        [this] {
          Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
@@ -301,12 +300,12 @@ TEST_F(Kranz, LastPhaseEndsTheReportWhenNoPhiCReductionFollows) {
        },
        true, true},
       {"design approach 2",
-       [] {
+       [this] {
          Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
          Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 2;
        },
        true, true},
-      {"failed check on the last phase", [] { Rekeninvoer.Verankering.AnkerschotOnderkantRechts = 10; }, true, true},
+      {"failed check on the last phase", [this] { Rekeninvoer.Verankering.AnkerschotOnderkantRechts = 10; }, true, true},
   };
   for (const auto& g : gevallen) {
     SetUp();

@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/MKappa.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -174,10 +176,13 @@ class Vezelmodel {
 
 class MKappaDiagram : public ::testing::Test {
  protected:
-  void SetUp() override { proef::ZettenMKappaBegin(0.7); }
-  void TearDown() override { proef::HerstellenMKappaOpties(); }
-  static TMKappaPunten Punten(const Sectie& s, bool trekLinks, double N, bool ontwerp = false) {
-    return MKappaDoorsnede(MKappaKaderRun(), trekLinks, true, s.Dikte, s.DekkingLinks, s.AsLinks, s.DekkingRechts, s.AsRechts, s.fck,
+  // The test's run, and its input, which the test sets as a run takes it.
+  std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
+  TRekeninvoer& Rekeninvoer = Rekenrun->Invoer;
+  void SetUp() override { proef::ZettenMKappaBegin(Rekeninvoer, 0.7); }
+  void TearDown() override { proef::HerstellenMKappaOpties(Rekeninvoer); }
+  TMKappaPunten Punten(const Sectie& s, bool trekLinks, double N, bool ontwerp = false) {
+    return MKappaDoorsnede(MKappaKaderRun(Rekeninvoer), trekLinks, true, s.Dikte, s.DekkingLinks, s.AsLinks, s.DekkingRechts, s.AsRechts, s.fck,
                            s.fcm, s.fs, s.Ec, N, ontwerp, false, 0);
   }
   platform::OpnameKoppeling opname;
@@ -323,31 +328,31 @@ TEST_F(MKappaDiagram, CrackingMomentOfTheTransformedSection) {
 // linear branch, as the values the section routine uses.
 TEST_F(MKappaDiagram, MaterialValues) {
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
-  TMateriaalMKappa w = MateriaalWaardenMKappa(MKappaKaderRun(), 60, 4.4, 500, 39000, true, false, 0);
+  TMateriaalMKappa w = MateriaalWaardenMKappa(MKappaKaderRun(Rekeninvoer), 60, 4.4, 500, 39000, true, false, 0);
   EXPECT_NEAR(w.EpsC, 0.0018875, 1e-12);   // (1.75 + 0.55 * 10 / 40) / 1000
   EXPECT_NEAR(w.EpsCu, 0.0028835, 1e-12);  // (2.6 + 35 * 0.3^4) / 1000
   EXPECT_NEAR(w.fcd, 40, 1e-12);
   EXPECT_NEAR(w.fyd, 500 / 1.15, 1e-12);
   EXPECT_NEAR(w.fctd, 4.4 / 1.5, 1e-12);
-  w = MateriaalWaardenMKappa(MKappaKaderRun(), 50, 4.1, 500, 37000, true, false, 0);
+  w = MateriaalWaardenMKappa(MKappaKaderRun(Rekeninvoer), 50, 4.1, 500, 37000, true, false, 0);
   EXPECT_NEAR(w.EpsCu, 0.003496, 1e-12);  // 2.6 + 35 * 0.4^4 = 3.496 per mille
   EXPECT_NEAR(w.EpsC, 0.00175, 1e-12);
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
-  w = MateriaalWaardenMKappa(MKappaKaderRun(), 60, 4.4, 500, 39000, true, false, 0);
+  w = MateriaalWaardenMKappa(MKappaKaderRun(Rekeninvoer), 60, 4.4, 500, 39000, true, false, 0);
   EXPECT_DOUBLE_EQ(w.EpsC, 0.00175);
   EXPECT_DOUBLE_EQ(w.EpsCu, 0.0035);
   EXPECT_NEAR(w.Ecd, 40 / 0.00175, 1e-9);
 
-  w = MateriaalWaardenMKappa(MKappaKaderRun(), 30, 2.9, 500, 33000, false, false, 0);
+  w = MateriaalWaardenMKappa(MKappaKaderRun(Rekeninvoer), 30, 2.9, 500, 33000, false, false, 0);
   EXPECT_DOUBLE_EQ(w.Ecd, 33000);
   EXPECT_DOUBLE_EQ(w.fctd, 2.9);
-  w = MateriaalWaardenMKappa(MKappaKaderRun(), 30, 2.9, 500, 33000, false, true, 2);
+  w = MateriaalWaardenMKappa(MKappaKaderRun(Rekeninvoer), 30, 2.9, 500, 33000, false, true, 2);
   EXPECT_NEAR(w.EpsC, 3 * 30 / 33000.0, 1e-15);  // 0.0027273
   EXPECT_NEAR(w.fctd, 2.9 * 0.7, 1e-12);         // long-term tensile strength
-  w = MateriaalWaardenMKappa(MKappaKaderRun(), 30, 2.9, 500, 33000, false, true, 3);
+  w = MateriaalWaardenMKappa(MKappaKaderRun(Rekeninvoer), 30, 2.9, 500, 33000, false, true, 3);
   EXPECT_DOUBLE_EQ(w.EpsC, 0.0035);  // capped
   // Creep leaves the design strain limits alone but lowers the tension.
-  w = MateriaalWaardenMKappa(MKappaKaderRun(), 30, 2.9, 500, 33000, true, true, 3);
+  w = MateriaalWaardenMKappa(MKappaKaderRun(Rekeninvoer), 30, 2.9, 500, 33000, true, true, 3);
   EXPECT_DOUBLE_EQ(w.EpsC, 0.00175);
   EXPECT_NEAR(w.fctd, 2.9 * 0.7 / 1.5, 1e-12);
 }
@@ -356,7 +361,7 @@ TEST_F(MKappaDiagram, MaterialValues) {
 // integrating the stretched law).
 TEST_F(MKappaDiagram, CreepStretchesTheConcreteLaw) {
   const Sectie s = kSecties[0];
-  const TMKappaPunten P = MKappaDoorsnede(MKappaKaderRun(), true, true, s.Dikte, s.DekkingLinks, s.AsLinks, s.DekkingRechts,
+  const TMKappaPunten P = MKappaDoorsnede(MKappaKaderRun(Rekeninvoer), true, true, s.Dikte, s.DekkingLinks, s.AsLinks, s.DekkingRechts,
                                           s.AsRechts, s.fck, s.fcm, s.fs, s.Ec, -400, false, true, 1.5);
   ASSERT_EQ(FoutcodeMKappa, 0);
   const double epsC = 2.5 * 30 / 33000;
@@ -379,7 +384,7 @@ TEST_F(MKappaDiagram, FullyCrackedByTensionGivesCode4AndItsDialog) {
   EXPECT_EQ(P.Mu, 0);
   EXPECT_EQ(P.Ku, 0);
   EXPECT_TRUE(opname.meldingen.empty()) << "silent";
-  P = MKappaDoorsnede(MKappaKaderRun(), false, false, s.Dikte, s.DekkingLinks, s.AsLinks, s.DekkingRechts, s.AsRechts, s.fck, s.fcm,
+  P = MKappaDoorsnede(MKappaKaderRun(Rekeninvoer), false, false, s.Dikte, s.DekkingLinks, s.AsLinks, s.DekkingRechts, s.AsRechts, s.fck, s.fcm,
                       s.fs, s.Ec, 8000, false, false, 0);
   EXPECT_EQ(FoutcodeMKappa, 4);
   ASSERT_EQ(opname.meldingen.size(), 1u);
@@ -396,7 +401,7 @@ TEST_F(MKappaDiagram, FullyCrackedByTensionGivesCode4AndItsDialog) {
 
 TEST_F(MKappaDiagram, CompressionBeyondTheUltimateStrainGivesCode5AndItsDialog) {
   const Sectie s = kSecties[0];
-  MKappaDoorsnede(MKappaKaderRun(), true, false, s.Dikte, s.DekkingLinks, s.AsLinks, s.DekkingRechts, s.AsRechts, s.fck, s.fcm, s.fs,
+  MKappaDoorsnede(MKappaKaderRun(Rekeninvoer), true, false, s.Dikte, s.DekkingLinks, s.AsLinks, s.DekkingRechts, s.AsRechts, s.fck, s.fcm, s.fs,
                   s.Ec, -120000, false, false, 0);
   EXPECT_EQ(FoutcodeMKappa, 5);
   ASSERT_EQ(opname.meldingen.size(), 1u);
@@ -468,8 +473,8 @@ TEST_F(MKappaDiagram, AMaterialFactorOfZeroIsADivisionByZero) {
   for (double* factor : {&d.GammaMWapening, &d.GammaMBetonTrek, &d.GammaMBetonDruk}) {
     const double oud = *factor;
     *factor = 0;
-    EXPECT_THROW(MateriaalWaardenMKappa(MKappaKaderRun(), 30, 2.9, 500, 33000, true, false, 0), platform::RekenFout);
-    EXPECT_DOUBLE_EQ(MateriaalWaardenMKappa(MKappaKaderRun(), 30, 2.9, 500, 33000, false, false, 0).fyd, 500);
+    EXPECT_THROW(MateriaalWaardenMKappa(MKappaKaderRun(Rekeninvoer), 30, 2.9, 500, 33000, true, false, 0), platform::RekenFout);
+    EXPECT_DOUBLE_EQ(MateriaalWaardenMKappa(MKappaKaderRun(Rekeninvoer), 30, 2.9, 500, 33000, false, false, 0).fyd, 500);
     const TMKappaPunten P = Punten(kSecties[0], true, 0, true);
     EXPECT_EQ(FoutcodeMKappa, 6);
     EXPECT_EQ(P.Mu, 0);

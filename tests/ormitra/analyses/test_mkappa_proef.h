@@ -14,26 +14,26 @@
 
 namespace ormitra::proef {
 
-inline void ZettenMKappaBegin(double LangeduurTreksterkte) {
+inline void ZettenMKappaBegin(TRekeninvoer& Invoer, double LangeduurTreksterkte) {
   TaalBasis = 20000;
-  Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
-  Rekeninvoer.Wand.MetInvloedDrukwapening = true;
-  Rekeninvoer.Wand.GatenWapeningDrukzone = false;
-  Rekeninvoer.Wand.DiepwandEig.GammaMBetonDruk = 1.5;
-  Rekeninvoer.Wand.DiepwandEig.GammaMBetonTrek = 1.5;
-  Rekeninvoer.Wand.DiepwandEig.GammaMWapening = 1.15;
-  Rekeninvoer.Wand.DiepwandEig.LangeduurTreksterkte = LangeduurTreksterkte;
-  Rekeninvoer.Rekenopties = Rekeninvoer.Rekenopties;
-  Rekeninvoer.Wand = Rekeninvoer.Wand;
+  Invoer.Rekenopties.KlassiekeCoefficienten = true;
+  Invoer.Wand.MetInvloedDrukwapening = true;
+  Invoer.Wand.GatenWapeningDrukzone = false;
+  Invoer.Wand.DiepwandEig.GammaMBetonDruk = 1.5;
+  Invoer.Wand.DiepwandEig.GammaMBetonTrek = 1.5;
+  Invoer.Wand.DiepwandEig.GammaMWapening = 1.15;
+  Invoer.Wand.DiepwandEig.LangeduurTreksterkte = LangeduurTreksterkte;
+  Invoer.Rekenopties = Invoer.Rekenopties;
+  Invoer.Wand = Invoer.Wand;
 }
 
-inline void HerstellenMKappaOpties() {
-  Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
-  Rekeninvoer.Wand.MetInvloedDrukwapening = true;
-  Rekeninvoer.Wand.GatenWapeningDrukzone = true;
-  Rekeninvoer.Wand.DamwandGekozen = true;
-  Rekeninvoer.Rekenopties = Rekeninvoer.Rekenopties;
-  Rekeninvoer.Wand = Rekeninvoer.Wand;
+inline void HerstellenMKappaOpties(TRekeninvoer& Invoer) {
+  Invoer.Rekenopties.KlassiekeCoefficienten = true;
+  Invoer.Wand.MetInvloedDrukwapening = true;
+  Invoer.Wand.GatenWapeningDrukzone = true;
+  Invoer.Wand.DamwandGekozen = true;
+  Invoer.Rekenopties = Invoer.Rekenopties;
+  Invoer.Wand = Invoer.Wand;
   FoutcodeMKappa = 0;
 }
 

@@ -24,8 +24,11 @@ namespace {
 
 class MKappaReport : public ::testing::Test {
  protected:
+  // The test's run, and its input, which the test sets as a run takes it.
+  std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
+  TRekeninvoer& Rekeninvoer = Rekenrun->Invoer;
   void SetUp() override {
-    proef::ZettenMKappaBegin(1.0);
+    proef::ZettenMKappaBegin(Rekeninvoer, 1.0);
     TaalNummer = 2;
     RTFUitvoer = false;
     NumeriekeInstellingen.UitvoerNumeriekFormaat = 1;  // fixed, right-aligned
@@ -55,14 +58,13 @@ class MKappaReport : public ::testing::Test {
     Run.Knoop.StijfheidEIMoot[3] = 2;  // a curvature that shows in three decimals
   }
   void TearDown() override {
-    proef::HerstellenMKappaOpties();
+    proef::HerstellenMKappaOpties(Rekeninvoer);
     RTFUitvoer = true;
     NumeriekeInstellingen.UitvoerNumeriekFormaat = 0;
     UitlijnTeken = "-";
     Rekeninvoer.Wand.NormaalkrachtInStijfheid = true;
   }
   // The run whose section state the block reports.
-  const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
   TRekenrun& Run = *Rekenrun;
 
   // The numbers of a row in the fixed format, typed from the layout: X and

@@ -39,15 +39,18 @@ struct Knoop {
 
 class MKappaStiffness : public ::testing::Test {
  protected:
+  // The test's run, and its input, which the test sets as a run takes it.
+  std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
+  TRekeninvoer& Rekeninvoer = Rekenrun->Invoer;
   void SetUp() override {
-    proef::ZettenMKappaBegin(1.0);
-    P = MKappaDoorsnede(MKappaKaderRun(), true, true, 0.8, 0.05, As, 0.05, As, 30, 2.9, fy, Ec, 0, false, false, 0);
+    proef::ZettenMKappaBegin(Rekeninvoer, 1.0);
+    P = MKappaDoorsnede(MKappaKaderRun(Rekeninvoer), true, true, 0.8, 0.05, As, 0.05, As, 30, 2.9, fy, Ec, 0, false, false, 0);
   }
-  void TearDown() override { proef::HerstellenMKappaOpties(); }
+  void TearDown() override { proef::HerstellenMKappaOpties(Rekeninvoer); }
 
   // One call of the hook with a moment in kNm.
   double Stap(Knoop& k, double MkNm, bool Eind, bool metFactoren = false, bool kruip = false, double phi = 0) {
-    MKappaStijfheid(MkNm, 0, 0.8, 0.05, As, 0.05, As, 30, 2.9, fy, Ec, k.Mr, k.Me, k.Mpl, k.Mu, k.Kr, k.Ke, k.Kpl,
+    MKappaStijfheid(Rekeninvoer, MkNm, 0, 0.8, 0.05, As, 0.05, As, 30, 2.9, fy, Ec, k.Mr, k.Me, k.Mpl, k.Mu, k.Kr, k.Ke, k.Kpl,
                     k.Ku, k.EpsSU, k.EI, k.sigma, k.Xu, k.KappaLijn, k.MaxMoment, Eind, k.Gescheurd, metFactoren, kruip,
                     phi);
     return k.EI;
@@ -177,11 +180,11 @@ TEST_F(MKappaStiffness, EveryStiffnessStaysAboveTheUltimateSecant) {
 // and the steel stress follows from it.
 TEST_F(MKappaStiffness, CompressionZoneBetweenThePlasticAndTheElasticPoint) {
   const double AsT = 8000;
-  const TMKappaPunten Q = MKappaDoorsnede(MKappaKaderRun(), true, true, 0.8, 0.05, AsT, 0.05, 1000, 30, 2.9, fy, Ec, 0, false, false, 0);
+  const TMKappaPunten Q = MKappaDoorsnede(MKappaKaderRun(Rekeninvoer), true, true, 0.8, 0.05, AsT, 0.05, 1000, 30, 2.9, fy, Ec, 0, false, false, 0);
   ASSERT_GT(Q.Me, Q.Mpl);
   Knoop k;
   const double M = 0.5 * (Q.Mpl + Q.Me);
-  MKappaStijfheid(M / 1e6, 0, 0.8, 0.05, AsT, 0.05, 1000, 30, 2.9, fy, Ec, k.Mr, k.Me, k.Mpl, k.Mu, k.Kr, k.Ke, k.Kpl,
+  MKappaStijfheid(Rekeninvoer, M / 1e6, 0, 0.8, 0.05, AsT, 0.05, 1000, 30, 2.9, fy, Ec, k.Mr, k.Me, k.Mpl, k.Mu, k.Kr, k.Ke, k.Kpl,
                   k.Ku, k.EpsSU, k.EI, k.sigma, k.Xu, k.KappaLijn, k.MaxMoment, true, k.Gescheurd, false, false, 0);
   EXPECT_EQ(k.KappaLijn, 3);
   const double xPl = 30.0 / Ec / Q.Kpl;  // face at eps_c = fck/Ec
@@ -282,7 +285,7 @@ TEST_F(MKappaStiffness, CreepUnloadingBelowTheCrackingMoment) {
 // stiffness is the uncracked one.
 TEST_F(MKappaStiffness, AFailedSectionKeepsItsReason) {
   Knoop k;
-  MKappaStijfheid(100, 8000, 0.8, 0.05, As, 0.05, As, 30, 2.9, fy, Ec, k.Mr, k.Me, k.Mpl, k.Mu, k.Kr, k.Ke, k.Kpl,
+  MKappaStijfheid(Rekeninvoer, 100, 8000, 0.8, 0.05, As, 0.05, As, 30, 2.9, fy, Ec, k.Mr, k.Me, k.Mpl, k.Mu, k.Kr, k.Ke, k.Kpl,
                   k.Ku, k.EpsSU, k.EI, k.sigma, k.Xu, k.KappaLijn, k.MaxMoment, true, k.Gescheurd, false, false, 0);
   EXPECT_EQ(FoutcodeMKappa, 4);
   ASSERT_EQ(opname.meldingen.size(), 1u) << "the section's dialog shows during a calculation";
@@ -292,7 +295,6 @@ TEST_F(MKappaStiffness, AFailedSectionKeepsItsReason) {
 // The wall model: the side follows the sign of the node moment, EI comes
 // back in kN m2, and the loop stops at the first failing node.
 TEST_F(MKappaStiffness, WallModelTakesTheStiffnessPerNode) {
-  const auto Rekenrun = std::make_unique<TRekenrun>();
   TRekenrun& Run = *Rekenrun;
   Rekeninvoer.Wand.DamwandGekozen = false;
   Rekeninvoer.Wand.AantalSecties = 1;

@@ -347,7 +347,7 @@ TEST(DesignPoint, CoefficientErrorAwayFromTheMeansIsNoEquilibrium) {
   };
   EXPECT_FALSE(c.Rekenen());
   EXPECT_EQ(c.A->Reden, TGeenBeta::Coefficienten);
-  EXPECT_EQ(GeenBetaReden(*c.A),
+  EXPECT_EQ(GeenBetaReden(*c.Rekenrun, *c.A),
             "At the design point the earth-pressure coefficients of layer 3 at the LEFT side cannot be computed with "
             "its friction angle of 12.50 degrees.");
 }
@@ -399,7 +399,7 @@ TEST(DesignPoint, IterationBounded) {
     EXPECT_FALSE(a.Rekenen());
     EXPECT_TRUE(a.A->GeenBeta);
     EXPECT_EQ(a.A->Reden, g.Reden);
-    EXPECT_FALSE(GeenBetaReden(*a.A).empty());
+    EXPECT_FALSE(GeenBetaReden(*a.Rekenrun, *a.A).empty());
     EXPECT_LE(a.A->Lijst.AantalEvaluaties, g.MaxEvaluaties);
     // The mechanism itself writes nothing: the report stays open.
     EXPECT_TRUE(r.uit.regels.empty());

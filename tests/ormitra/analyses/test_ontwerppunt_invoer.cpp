@@ -48,7 +48,7 @@ namespace fs = std::filesystem;
 
 // A small project: one phase, right rows 0..1, left row 0, one section and
 // two right anchors of one type.
-void KleinProject() {
+void KleinProject(TRekeninvoer& Invoer) {
   InitialiserenInvoer();
   auto& g = Grondlagen;
   g.AantalLagenRechts[1] = 1;
@@ -73,13 +73,14 @@ void KleinProject() {
   Verankering.AnkerHoekRechts[1][1] = Verankering.AnkerHoekRechts[1][2] = 30;
   Rekenopties.GekniktMaaiveld = Rekenopties.HellendeWandMaaiveld = Rekenopties.NiveausTovNAP = false;
   Kansinstellingen.LogNormaleGrondeigenschappen = Kansinstellingen.GrondLinksRechtsGecorreleerd = false;
-  VulRekeninvoer();
+  Invoer.Vullen(InvoerRecords);
 }
 
 TEST(RandomVariables, CollectedInAFixedOrderWithNamesAndKinds) {
   const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekeninvoer& Rekeninvoer = Rekenrun->Invoer;
   TRekenrun& Run = *Rekenrun;
-  KleinProject();
+  KleinProject(Rekeninvoer);
   auto L = std::make_unique<TStochastenLijst>();
   bool Gestopt = true;
   StochastenVerzamelen(Run, *L, Gestopt);
@@ -133,8 +134,9 @@ TEST(RandomVariables, CollectedInAFixedOrderWithNamesAndKinds) {
 // layer (row + 1) and side, whether or not the row has deviations.
 TEST(RandomVariables, ZeroFrictionAngleStopsWithAMessage) {
   const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekeninvoer& Rekeninvoer = Rekenrun->Invoer;
   TRekenrun& Run = *Rekenrun;
-  KleinProject();
+  KleinProject(Rekeninvoer);
   Rekeninvoer.Grondlagen.PhiRechts[1][1] = 0;
   ProefRapport r(Run);
   auto L = std::make_unique<TStochastenLijst>();
@@ -154,8 +156,9 @@ TEST(RandomVariables, ZeroFrictionAngleStopsWithAMessage) {
 
 TEST(RandomVariables, DesignValuesInTheRunInput) {
   const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekeninvoer& Rekeninvoer = Rekenrun->Invoer;
   TRekenrun& Run = *Rekenrun;
-  KleinProject();
+  KleinProject(Rekeninvoer);
   auto L = std::make_unique<TStochastenLijst>();
   bool Gestopt = false;
   StochastenVerzamelen(Run, *L, Gestopt);
@@ -165,7 +168,7 @@ TEST(RandomVariables, DesignValuesInTheRunInput) {
   s[4].OntwerpWaarde = 18;        // DeltaPasRight: stored negative
   s[9].OntwerpWaarde = 0.0025;    // the wall modulus
   TWandSterkte Wand;
-  ASSERT_FALSE(OntwerpWaardenToekennen(*L, 1, Wand));
+  ASSERT_FALSE(OntwerpWaardenToekennen(*Rekenrun, *L, 1, Wand));
   const auto& g = Rekeninvoer.Grondlagen;
   EXPECT_EQ(g.PhiRechts[1][0], 27);
   EXPECT_EQ(g.CohesieRechts[1][0], 0.00001);
@@ -176,16 +179,16 @@ TEST(RandomVariables, DesignValuesInTheRunInput) {
   EXPECT_EQ(Grondlagen.CohesieRechts[1][0], 4);
   EXPECT_EQ(Grondlagen.DeltaPassiefRechts[1][1], -15);
   // The modulus stochast holds width and interlock factor: R = W x fy.
-  EXPECT_DOUBLE_EQ(WeerstandBuigingBepalen(Wand), 0.0025 * 355000);
+  EXPECT_DOUBLE_EQ(WeerstandBuigingBepalen(Rekeninvoer, Wand), 0.0025 * 355000);
   // Without the stochast: width x modulus x interlock x fy, each once.
   s[9].Soort = StochastSoort::Belasting;
   s[9].Doel = nullptr;
-  OntwerpWaardenToekennen(*L, 1, Wand);
-  EXPECT_DOUBLE_EQ(WeerstandBuigingBepalen(Wand), 1.2 * 0.002 * 0.9 * 355000);
+  OntwerpWaardenToekennen(*Rekenrun, *L, 1, Wand);
+  EXPECT_DOUBLE_EQ(WeerstandBuigingBepalen(Rekeninvoer, Wand), 1.2 * 0.002 * 0.9 * 355000);
 
   // Correlated: the left rows take the right ones.
   Rekeninvoer.Kansinstellingen.GrondLinksRechtsGecorreleerd = true;
-  OntwerpWaardenToekennen(*L, 1, Wand);
+  OntwerpWaardenToekennen(*Rekenrun, *L, 1, Wand);
   EXPECT_EQ(g.PhiLinks[1][0], 27);
   EXPECT_EQ(g.DeltaPassiefLinks[1][1], -18);
   EXPECT_EQ(Grondlagen.PhiLinks[1][0], 28);
@@ -196,7 +199,7 @@ TEST(RandomVariables, DesignValuesInTheRunInput) {
   ProefRapport r;
   s[1].OntwerpWaarde = -1;
   s[4].OntwerpWaarde = 12;
-  const auto fout = OntwerpWaardenToekennen(*L, 1, Wand);
+  const auto fout = OntwerpWaardenToekennen(*Rekenrun, *L, 1, Wand);
   ASSERT_TRUE(fout);
   EXPECT_EQ(fout->Rij, 0);
   EXPECT_EQ(fout->Kant, Zijde::Rechts);
@@ -210,8 +213,9 @@ TEST(RandomVariables, DesignValuesInTheRunInput) {
 // the run's steps, then R and S of the mechanism from the phase results.
 TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
   const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekeninvoer& Rekeninvoer = Rekenrun->Invoer;
   TRekenrun& Run = *Rekenrun;
-  KleinProject();
+  KleinProject(Rekeninvoer);
   Rekeninvoer.Rekenopties.LabdasDoorProgramma = false;
   auto L = std::make_unique<TStochastenLijst>();
   bool Gestopt = false;
@@ -290,9 +294,10 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
 // 0.923 kNm/m and Beta far below zero.
 TEST(RandomVariables, BendingWithTheYieldStressInNPerMm2GivesTheClosedForm) {
   const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekeninvoer& Rekeninvoer = Rekenrun->Invoer;
   TRekenrun& Run = *Rekenrun;
   InitialiserenInvoer();
-  VulRekeninvoer();
+  Rekeninvoer.Vullen(InvoerRecords);
   Rekeninvoer.Grondlagen.AantalLagenRechts[1] = Rekeninvoer.Grondlagen.AantalLagenLinks[1] = 0;
   Rekeninvoer.Grondlagen.PhiRechts[1][0] = Rekeninvoer.Grondlagen.PhiLinks[1][0] = 30;
   Rekenopties.LabdasDoorProgramma = Rekenopties.GekniktMaaiveld = Rekenopties.HellendeWandMaaiveld = false;
@@ -348,8 +353,10 @@ std::unique_ptr<TAfdaAnalyse> Verzameld(TRekenrun& Run) {
 }
 
 TEST(RandomVariables, TablesOfTheMechanism) {
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekeninvoer& Rekeninvoer = Rekenrun->Invoer;
   InitialiserenInvoer();
-  VulRekeninvoer();
+  Rekeninvoer.Vullen(InvoerRecords);
   auto& g = Rekeninvoer.Grondlagen;
   g.AantalLagenRechts[1] = 2;
   for (int i = 0; i <= 2; ++i) g.PhiRechts[1][i] = 30, g.PhiLinks[1][i] = 30;
@@ -364,14 +371,13 @@ TEST(RandomVariables, TablesOfTheMechanism) {
   Rekeninvoer.Wand = Wand;
   Rekeninvoer.Rekenopties = Rekenopties;
   Rekeninvoer.Kansinstellingen = Kansinstellingen;
-  const auto Rekenrun = std::make_unique<TRekenrun>();
   const auto A = Verzameld(*Rekenrun);
   ASSERT_EQ(A->Lijst.AantalStochasten, 4);
   const double alfa[] = {0.6, 0.0, 0.8, 0.0};  // 36 + 64 = 100 %
   for (int k = 1; k <= 4; ++k) A->Lijst.Stochast[k].Alfa = alfa[k - 1];
   A->Mechanisme = MechanismeBuiging;
   A->Weerstand = 700, A->Belasting = 250.5;
-  ProefRapport r;
+  ProefRapport r(*Rekenrun);
   StochastenTabellen(r.Run, *A, 1);
   const std::vector<std::string> verwacht = {
       "SOILDATA",
@@ -406,6 +412,8 @@ TEST(RandomVariables, TablesOfTheMechanism) {
 // stochast lies between two with one, and the spread printed is the one
 // typed, not the equivalent normal one of a linearisation.
 TEST(RandomVariables, EachSoilRowUnderItsOwnLayer) {
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekeninvoer& Rekeninvoer = Rekenrun->Invoer;
   const struct {
     const char* naam;
     std::function<void(TGrondlagen&)> zetten;
@@ -423,19 +431,18 @@ TEST(RandomVariables, EachSoilRowUnderItsOwnLayer) {
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);
     InitialiserenInvoer();
-    VulRekeninvoer();
+    Rekeninvoer.Vullen(InvoerRecords);
     auto& lagen = Rekeninvoer.Grondlagen;
     lagen.AantalLagenRechts[1] = lagen.AantalLagenLinks[1] = 3;
     for (int i = 0; i <= 3; ++i) lagen.PhiRechts[1][i] = 30, lagen.PhiLinks[1][i] = 30;
     g.zetten(lagen);
     Kansinstellingen.GrondLinksRechtsGecorreleerd = false;
     Rekeninvoer.Kansinstellingen = Kansinstellingen;
-    const auto Rekenrun = std::make_unique<TRekenrun>();
     const auto A = Verzameld(*Rekenrun);
     ASSERT_EQ(A->Lijst.AantalStochasten, 2);
     for (int k = 1; k <= 2; ++k) A->Lijst.Stochast[k].NormaalSpreiding = 99;
     A->Mechanisme = MechanismeGrond;
-    ProefRapport r;
+    ProefRapport r(*Rekenrun);
     StochastenTabellen(r.Run, *A, 1);
     std::vector<std::string> rijen;
     for (const std::string& regel : r.uit.regels)
@@ -587,9 +594,9 @@ TEST(RandomVariables, StandardNormalValuesOfEveryDistribution) {
 
 // The project text the run's input would be saved as: every input record
 // taken from the run's input for the moment, and put back after.
-std::string RekeninvoerTekst() {
+std::string RekeninvoerTekst(TRekeninvoer& Invoer) {
   const auto invoer = std::make_unique<TInvoerRecords>(InvoerRecords);
-  InvoerRecords = Rekeninvoer;
+  InvoerRecords = Invoer;
   const std::string tekst = ProjectbestandTekst();
   InvoerRecords = *invoer;
   return tekst;
@@ -597,8 +604,8 @@ std::string RekeninvoerTekst() {
 
 // The cell of the input records at the place of a cell of the run's input;
 // none for a cell outside the run's input records.
-const double* InvoerCel(const double* RunCel) {
-  const TInvoerRecords& run = Rekeninvoer;
+const double* InvoerCel(TRekeninvoer& Invoer, const double* RunCel) {
+  const TInvoerRecords& run = Invoer;
   const auto* c = reinterpret_cast<const char*>(RunCel);
   const auto* b = reinterpret_cast<const char*>(&run);
   if (c < b || c >= b + sizeof run) return nullptr;
@@ -609,14 +616,14 @@ const double* InvoerCel(const double* RunCel) {
 // of (x - mu)/sigma / sqrt(n). With every stochast normal, Beta is 3 over
 // the root of the share of the stochasts the mechanism differentiates. The
 // design point is written into the input, as the wall function does.
-TBetrouwbaarheidsFunctie LineaireZ(int& Evaluaties, int StopBij = 0, bool Gooien = false) {
-  return [&Evaluaties, StopBij, Gooien](int, const TStochastenLijst& L) {
+TBetrouwbaarheidsFunctie LineaireZ(TRekenrun& Run, int& Evaluaties, int StopBij = 0, bool Gooien = false) {
+  return [&Run, &Evaluaties, StopBij, Gooien](int, const TStochastenLijst& L) {
     TZUitkomst u;
     TWandSterkte Wand;
     // A friction angle down to 0 is a point where the soil fails, as the
     // wall function has it.
     // Phase 1: the phase the runs of these tests analyse.
-    if ((u.CoefficientenFout = OntwerpWaardenToekennen(L, 1, Wand))) {
+    if ((u.CoefficientenFout = OntwerpWaardenToekennen(Run, L, 1, Wand))) {
       u.Gestopt = true;
       return u;
     }
@@ -651,7 +658,7 @@ class ReliabilityRun : public ::testing::Test {
     InlezenProjectBestand(MainForm.Databestand, Fout);
     ASSERT_FALSE(Fout);
     bestandTekst = ProjectbestandTekst();
-    VulRekeninvoer();
+    Rekeninvoer.Vullen(InvoerRecords);
   }
   void TearDown() override {
     fs::current_path(vorigeMap);
@@ -661,31 +668,32 @@ class ReliabilityRun : public ::testing::Test {
   // whatever the project file holds.
   void Wijzigen() {
     bestandTekst = ProjectbestandTekst();
-    VulRekeninvoer();
+    Rekeninvoer.Vullen(InvoerRecords);
   }
   // The input as typed, and the run's input as the analysis found it (here
   // filled from the input).
   void ZoalsGevonden() const {
     EXPECT_EQ(ProjectbestandTekst(), bestandTekst);
-    EXPECT_EQ(RekeninvoerTekst(), bestandTekst);
+    EXPECT_EQ(RekeninvoerTekst(Rekeninvoer), bestandTekst);
   }
   // The run with the linear Z; true when it ended without a stop.
   bool Rekenen() {
     int Evaluaties = 0;
     bool Gestopt = true;
-    VulRekeninvoer();  // as a run starts
-    AfdaBerekening(*Rekenrun, Gestopt, LineaireZ(Evaluaties));
+    Rekeninvoer.Vullen(InvoerRecords);  // as a run starts
+    AfdaBerekening(*Rekenrun, Gestopt, LineaireZ(*Rekenrun, Evaluaties));
     return !Gestopt;
   }
-  // The run the analysis is made in.
+  // The run the analysis is made in, and its input.
   const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
+  TRekeninvoer& Rekeninvoer = Rekenrun->Invoer;
 };
 
 TEST_F(ReliabilityRun, AllMechanismsWithReportAndRestoredInput) {
   ProefRapport r(*Rekenrun);
   int Evaluaties = 0;
   bool Gestopt = true;
-  AfdaBerekening(*Rekenrun, Gestopt, LineaireZ(Evaluaties));
+  AfdaBerekening(*Rekenrun, Gestopt, LineaireZ(*Rekenrun, Evaluaties));
   ASSERT_FALSE(Gestopt);
   const auto& A = AfdaAnalyse(*Rekenrun);
   // The list of the last mechanism (anchors); every mechanism had the same.
@@ -728,9 +736,9 @@ TEST_F(ReliabilityRun, InputRestoredAfterStopAndError) {
     int Evaluaties = 0;
     bool Gestopt = false;
     if (Gooien) {
-      EXPECT_THROW(AfdaBerekening(*Rekenrun, Gestopt, LineaireZ(Evaluaties, 40, true)), platform::RekenFout);
+      EXPECT_THROW(AfdaBerekening(*Rekenrun, Gestopt, LineaireZ(*Rekenrun, Evaluaties, 40, true)), platform::RekenFout);
     } else {
-      AfdaBerekening(*Rekenrun, Gestopt, LineaireZ(Evaluaties, 40));
+      AfdaBerekening(*Rekenrun, Gestopt, LineaireZ(*Rekenrun, Evaluaties, 40));
       EXPECT_TRUE(Gestopt);
     }
     // A stop that wrote no report of its own still ends the report; an
@@ -791,7 +799,7 @@ TEST_F(ReliabilityRun, AMechanismWithoutBetaLeavesTheOthersTheirs) {
     SCOPED_TRACE(g.naam);
     ProefRapport r(*Rekenrun);
     int Evaluaties = 0;
-    const TBetrouwbaarheidsFunctie lineair = LineaireZ(Evaluaties);
+    const TBetrouwbaarheidsFunctie lineair = LineaireZ(*Rekenrun, Evaluaties);
     bool Gestopt = !g.gestopt;
     AfdaBerekening(*Rekenrun, Gestopt, [&](int m, const TStochastenLijst& L) {
       if (std::find(g.vlak.begin(), g.vlak.end(), m) != g.vlak.end()) return TZUitkomst{5, 3, true, false};
@@ -828,7 +836,7 @@ TEST_F(ReliabilityRun, DesignPointsStandInTheRunInputOnly) {
   auto& o = Rekeninvoer.Rekenopties;
   o.LabdasDoorProgramma = o.GekniktMaaiveld = o.HellendeWandMaaiveld = o.NiveausTovNAP = false;
   Rekeninvoer.Kansinstellingen.BezwijkMechanisme = MechanismeGrond;
-  const std::string gevonden = RekeninvoerTekst();
+  const std::string gevonden = RekeninvoerTekst(Rekeninvoer);
   ASSERT_NE(gevonden, bestandTekst);
   const auto bij = std::make_unique<TRekeninvoer>(Rekeninvoer);
 
@@ -847,12 +855,12 @@ TEST_F(ReliabilityRun, DesignPointsStandInTheRunInputOnly) {
       for (int k = 1; k <= L.AantalStochasten; ++k) {
         const TStochast& s = L.Stochast[k];
         if (s.Doel == nullptr || !(s.Spreiding > 0)) continue;
-        const double* invoer = InvoerCel(s.Doel);
+        const double* invoer = InvoerCel(Run->Invoer, s.Doel);
         ASSERT_NE(invoer, nullptr) << s.Naam;
         // The same cell as the analysis found it: the input holds it still.
         const double gevonden = *reinterpret_cast<const double*>(reinterpret_cast<const char*>(bij) +
                                                                  (reinterpret_cast<const char*>(s.Doel) -
-                                                                  reinterpret_cast<const char*>(&Rekeninvoer)));
+                                                                  reinterpret_cast<const char*>(&Run->Invoer)));
         EXPECT_EQ(*invoer, gevonden) << s.Naam;
         const double x = s.Tegengesteld ? -*s.Doel : *s.Doel;
         weg = weg || x != s.Gemiddelde;
@@ -869,6 +877,7 @@ TEST_F(ReliabilityRun, DesignPointsStandInTheRunInputOnly) {
   for (const int FoutBij : {0, 6}) {
     SCOPED_TRACE(FoutBij ? "error in the middle" : "whole run");
     const auto run = std::make_unique<TRekenrun>();
+    run->Invoer = Rekeninvoer;
     Diensten diensten;
     diensten.bestand = bestandTekst;
     diensten.bij = bij.get();
@@ -887,7 +896,7 @@ TEST_F(ReliabilityRun, DesignPointsStandInTheRunInputOnly) {
     }
     EXPECT_GT(diensten.verplaatst, 0);
     EXPECT_EQ(ProjectbestandTekst(), bestandTekst);
-    EXPECT_EQ(RekeninvoerTekst(), gevonden);
+    EXPECT_EQ(RekeninvoerTekst(run->Invoer), gevonden);
   }
 }
 
@@ -925,7 +934,7 @@ TEST_F(ReliabilityRun, ACompletedRunOnABentSurfaceNotesItsSlipPlanes) {
     int Evaluaties = 0;
     bool Gestopt = !g.evenwicht;
     if (g.evenwicht)
-      AfdaBerekening(*Rekenrun, Gestopt, LineaireZ(Evaluaties));
+      AfdaBerekening(*Rekenrun, Gestopt, LineaireZ(*Rekenrun, Evaluaties));
     else
       AfdaBerekening(*Rekenrun, Gestopt, [](int, const TStochastenLijst&) { return TZUitkomst{1, 2, false, false}; });
     EXPECT_EQ(Gestopt, !g.evenwicht);

@@ -35,27 +35,27 @@ inline void Bovenbelasting(double q) {
 // sides cancel and the springs stay on their elastic line. Without entered
 // moduli the springs take the floor stiffness of 1e-10 kN/m3, which leaves
 // the beam alone but keeps the toe's own block regular for the eliminator.
-inline void ZettenBalkproject(double E, double I) {
-  GewoneRekeninstellingen();
-  Rekeninvoer.AantalBouwfasen = 1;
-  Rekeninvoer.Wand.LengteKeuze = 1;
-  Rekeninvoer.Wand.LengteWand = 10;
-  Rekeninvoer.Wand.AantalSecties = 1;
-  Rekeninvoer.Wand.DamwandGekozen = true;
-  Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
-  Rekeninvoer.Rekenopties.LabdasDoorProgramma = false;
-  Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen = false;
-  Rekeninvoer.Wand.EModulusWand = E;
-  Rekeninvoer.Wand.DamwandEig.LengteSectie[1] = 10;
-  Rekeninvoer.Wand.DamwandEig.Traagheidsmoment[1] = I;
-  Rekeninvoer.Wand.DamwandEig.BreedteSectie[1] = 1;
-  Rekeninvoer.Wand.DamwandEig.Slotfactor[1] = 1;
-  Rekeninvoer.Peilen.MaaiveldLinks[1] = 0;
-  Rekeninvoer.Peilen.MaaiveldRechts[1] = 0;
-  Rekeninvoer.Peilen.Grondwaterstand[1][1] = 100;  // far below the toe: no water
-  Rekeninvoer.Peilen.Grondwaterstand[2][1] = 100;
+inline void ZettenBalkproject(TRekeninvoer& Invoer, double E, double I) {
+  GewoneRekeninstellingen(Invoer);
+  Invoer.AantalBouwfasen = 1;
+  Invoer.Wand.LengteKeuze = 1;
+  Invoer.Wand.LengteWand = 10;
+  Invoer.Wand.AantalSecties = 1;
+  Invoer.Wand.DamwandGekozen = true;
+  Invoer.Rekenopties.KlassiekeCoefficienten = true;
+  Invoer.Rekenopties.LabdasDoorProgramma = false;
+  Invoer.Rekenopties.GrondConstantAlleBouwfasen = false;
+  Invoer.Wand.EModulusWand = E;
+  Invoer.Wand.DamwandEig.LengteSectie[1] = 10;
+  Invoer.Wand.DamwandEig.Traagheidsmoment[1] = I;
+  Invoer.Wand.DamwandEig.BreedteSectie[1] = 1;
+  Invoer.Wand.DamwandEig.Slotfactor[1] = 1;
+  Invoer.Peilen.MaaiveldLinks[1] = 0;
+  Invoer.Peilen.MaaiveldRechts[1] = 0;
+  Invoer.Peilen.Grondwaterstand[1][1] = 100;  // far below the toe: no water
+  Invoer.Peilen.Grondwaterstand[2][1] = 100;
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-    const TZijdeGegevens Z = ZijdeGegevens(zijde);
+    const TZijdeGegevens Z = ZijdeGegevens(Invoer, zijde);
     Z.AantalLagen[1] = 0;
     Z.LaagDiepte[1][0] = 0;
     Z.GewichtDroog[1][0] = Z.GewichtNat[1][0] = 0;
@@ -71,8 +71,8 @@ inline void ZettenBalkproject(double E, double I) {
 // The tests set the loads, supports and anchors in the input records and the
 // rest of the run input in the run input itself: these records go into the
 // run input as a run takes them when it starts.
-inline void BelastingenNaarRekeninvoer() {
-  auto& r = Rekeninvoer;
+inline void BelastingenNaarRekeninvoer(TRekeninvoer& Invoer) {
+  auto& r = Invoer;
   r.GekniktMaaiveldLasten = GekniktMaaiveldLasten;
   r.VlakkeBelastingen = VlakkeBelastingen;
   r.NormaalkrachtWand = NormaalkrachtWand;
@@ -95,15 +95,15 @@ inline void BelastingenNaarRekeninvoer() {
 // as a run fills it, the soil of phase 1 everywhere when asked, the anchor
 // types into the run's anchor tables, the coefficients, the floor phase.
 inline void VoorbereidenRun(TRekenrun& Run) {
-  BelastingenNaarRekeninvoer();
-  if (Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer, Rekeninvoer.AantalBouwfasen);
-  AnkerTypenToekennenBeideZijden(Run.Pass.Ankers);
-  if (Rekeninvoer.Rekenopties.LabdasDoorProgramma) {
+  BelastingenNaarRekeninvoer(Run.Invoer);
+  if (Run.Invoer.Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Run.Invoer.Grondlagen, Run.Invoer.Grondinvoer, Run.Invoer.AantalBouwfasen);
+  AnkerTypenToekennenBeideZijden(Run.Invoer, Run.Pass.Ankers);
+  if (Run.Invoer.Rekenopties.LabdasDoorProgramma) {
     bool fout = false;
     LabdasAlleFasen(Run, fout);
   }
-  for (int p = 1; p <= Rekeninvoer.AantalBouwfasen; ++p)
-    if (Rekeninvoer.OnderwaterbetonZijde[p] == 1 || Rekeninvoer.OnderwaterbetonZijde[p] == 2) {
+  for (int p = 1; p <= Run.Invoer.AantalBouwfasen; ++p)
+    if (Run.Invoer.OnderwaterbetonZijde[p] == 1 || Run.Invoer.OnderwaterbetonZijde[p] == 2) {
       Run.Toestand.BouwfaseOnderwaterbeton = p;
       break;
     }
@@ -111,19 +111,12 @@ inline void VoorbereidenRun(TRekenrun& Run) {
 
 // Copies phase Van into phase Naar as the phase window does, every group of
 // both sides; the levels a test sets are the run's, so they are copied there.
-inline void KopierenFase(int Van, int Naar) {
+inline void KopierenFase(TRekeninvoer& Invoer, int Van, int Naar) {
   const auto invoer = std::make_unique<TPeilen>(Peilen);
-  Peilen = Rekeninvoer.Peilen;
+  Peilen = Invoer.Peilen;
   KopierenBouwfase(Van, Naar, true, true, true, true, true, true);
-  Rekeninvoer.Peilen = Peilen;
+  Invoer.Peilen = Peilen;
   Peilen = *invoer;
-}
-
-// The run the phases of DoorrekenenFasen are computed in when the test
-// gives none: what it leaves (the last phase's limit problem) is read after it.
-inline TRekenrun& FasenRun() {
-  static TRekenrun run;
-  return run;
 }
 
 // Runs phases 1..AantalBouwfasen in Run until one stops; Na is called after
@@ -132,18 +125,12 @@ inline TRekenrun& FasenRun() {
 inline void DoorrekenenFasen(TRekenrun& Run, const std::function<void(int)>& Na = {}, TFaseStappen* Stappen = nullptr) {
   TFaseStappen geen;
   VoorbereidenRun(Run);
-  for (int p = 1; p <= Rekeninvoer.AantalBouwfasen; ++p) {
+  for (int p = 1; p <= Run.Invoer.AantalBouwfasen; ++p) {
     StartenFase(Run, p);
     BouwfaseBerekenen(Run, p, Stappen != nullptr ? *Stappen : geen);
     if (Run.FaseEinde.Gestopt()) return;
     if (Na) Na(p);
   }
-}
-// The same in a new FasenRun().
-inline void DoorrekenenFasen(const std::function<void(int)>& Na = {}, TFaseStappen* Stappen = nullptr) {
-  TRekenrun& Run = FasenRun();
-  Run = TRekenrun{};
-  DoorrekenenFasen(Run, Na, Stappen);
 }
 
 // Resultant of all horizontal forces on the wall (positive to the left) and
@@ -187,37 +174,37 @@ inline TEvenwicht EvenwichtFase(TRekenrun& Run, int p) {
   }
   e.Grootste = std::max({e.Grootste, rechts, links});
   const MOOT& u = K.Knopen.VerplaatsingMoot;
-  if (!Rekeninvoer.Wand.DamwandGekozen && Rekeninvoer.Wand.NormaalkrachtInStijfheid && Rekeninvoer.Wand.ExcentriteitSchuifkrachtenGrond) {
+  if (!Run.Invoer.Wand.DamwandGekozen && Run.Invoer.Wand.NormaalkrachtInStijfheid && Run.Invoer.Wand.ExcentriteitSchuifkrachtenGrond) {
     const auto& VR = K.VerticaleKrachtRechtsMoot[p];
     const auto& VL = K.VerticaleKrachtLinksMoot[p];
     // The section of a node: walking down the section lengths, a node lies
     // in the next section once it is deeper than the lengths so far.
     int s = 1;
-    double grens = Rekeninvoer.Wand.DamwandEig.LengteSectie[1];
+    double grens = Run.Invoer.Wand.DamwandEig.LengteSectie[1];
     for (int i = 1; i <= n - 2; ++i) {
-      if (z[i] > grens * 1.000000001 && Rekeninvoer.Wand.AantalSecties > 1 && s < Rekeninvoer.Wand.AantalSecties) grens += Rekeninvoer.Wand.DamwandEig.LengteSectie[++s];
+      if (z[i] > grens * 1.000000001 && Run.Invoer.Wand.AantalSecties > 1 && s < Run.Invoer.Wand.AantalSecties) grens += Run.Invoer.Wand.DamwandEig.LengteSectie[++s];
       e.Moment -= (u[i] - u[i + 1]) * K.NormaalkrachtMoot[p][i] +
-                  ((VR[i] - VR[i + 1]) - (VL[i] - VL[i + 1])) * 0.5 * Rekeninvoer.Wand.DiepwandEig.Dikte[s];
+                  ((VR[i] - VR[i + 1]) - (VL[i] - VL[i + 1])) * 0.5 * Run.Invoer.Wand.DiepwandEig.Dikte[s];
     }
   }
   // The elements hold the forces of the wall on them.
-  const int nR = Rekeninvoer.Verankering.AantalAnkersRechts[p];
-  for (int a = 1; a <= nR + Rekeninvoer.Verankering.AantalAnkersLinks[p]; ++a)
+  const int nR = Run.Invoer.Verankering.AantalAnkersRechts[p];
+  for (int a = 1; a <= nR + Run.Invoer.Verankering.AantalAnkersLinks[p]; ++a)
     puntkracht(-(a > nR ? Run.Krachten.AnkerKrachtLinks[a - nR] : Run.Krachten.AnkerKrachtRechts[a]), z[K.AnkerKnoop[a]]);
-  for (int j = 1; j <= Rekeninvoer.VerendeSteunpunten.AantalVerendeSteunpunten[p]; ++j)
+  for (int j = 1; j <= Run.Invoer.VerendeSteunpunten.AantalVerendeSteunpunten[p]; ++j)
     puntkracht(-Run.Krachten.VerendSteunpuntKracht[j], z[K.VerendSteunpuntKnoop[j]]);
-  for (int j = 1; j <= Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[p]; ++j) puntkracht(-Run.Krachten.VastSteunpuntKracht[j], z[K.VastSteunpuntKnoop[j]]);
-  for (int j = 1; j <= Rekeninvoer.Inklemmingen.AantalInklemmingen[p]; ++j) {
+  for (int j = 1; j <= Run.Invoer.VasteSteunpunten.AantalVasteSteunpunten[p]; ++j) puntkracht(-Run.Krachten.VastSteunpuntKracht[j], z[K.VastSteunpuntKnoop[j]]);
+  for (int j = 1; j <= Run.Invoer.Inklemmingen.AantalInklemmingen[p]; ++j) {
     const int m = K.InklemmingKnoop[j];
     puntkracht(-Run.Krachten.InklemmingKracht[j][1], z[m]);
     puntkracht(-Run.Krachten.InklemmingKracht[j][2], z[std::min(m + 1, n)]);
   }
-  if (Rekeninvoer.OnderwaterbetonZijde[p] == 1 || Rekeninvoer.OnderwaterbetonZijde[p] == 2) {
+  if (Run.Invoer.OnderwaterbetonZijde[p] == 1 || Run.Invoer.OnderwaterbetonZijde[p] == 2) {
     puntkracht(-Run.Krachten.OnderwaterbetonKrachtBoven[p], z[K.OnderwaterbetonKnoopBoven[p]]);
     puntkracht(-Run.Krachten.OnderwaterbetonKrachtOnder[p], z[K.OnderwaterbetonKnoopOnder[p]]);
   }
-  for (int j = 1; j <= Rekeninvoer.HorizontaleKrachten.Aantal[p]; ++j)
-    puntkracht(Rekeninvoer.HorizontaleKrachten.Grootte[p][j], Rekeninvoer.HorizontaleKrachten.Plaats[p][j]);
+  for (int j = 1; j <= Run.Invoer.HorizontaleKrachten.Aantal[p]; ++j)
+    puntkracht(Run.Invoer.HorizontaleKrachten.Grootte[p][j], Run.Invoer.HorizontaleKrachten.Plaats[p][j]);
   return e;
 }
 

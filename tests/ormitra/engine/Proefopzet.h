@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/invoer/NieuwProbleem.h"
@@ -29,7 +31,7 @@ class EngineTest : public ::testing::Test {
     TaalBasis = 20000;
     RTFUitvoer = true;
     Wand.LengteWand = 10;
-    VulRekeninvoer();
+    Rekeninvoer.Vullen(InvoerRecords);
   }
   // Points the report of Run to the memory report.
   TRekenrun& MetRapport(TRekenrun& Run) {
@@ -39,6 +41,9 @@ class EngineTest : public ::testing::Test {
   }
 
   TGeheugenUitvoer rapport;
+  // The test's run, and its input, which the test sets as a run takes it.
+  std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
+  TRekeninvoer& Rekeninvoer = Rekenrun->Invoer;
   // The windows: the reports shown, the lines of the error list without
   // their numbers, the fictitious-coefficient dialogs opened (the dialog
   // takes the phases over).

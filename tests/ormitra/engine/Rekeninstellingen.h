@@ -11,16 +11,16 @@ namespace ormitra::proef {
 
 // The calculation switches that a new problem inherits from the one before,
 // set to the plain case, and the per-node single-pile factors cleared.
-inline void GewoneRekeninstellingen() {
-  Rekeninvoer.Rekenopties.ConstanteBeddingstijfheid = true;
-  Rekeninvoer.Rekenopties.NietLineaireBeddingstijfheid = false;
-  Rekeninvoer.Rekenopties.EnkelePaal = false;
-  Rekeninvoer.Rekenopties.GekniktMaaiveld = false;
-  Rekeninvoer.Rekenopties.HellendeWandMaaiveld = false;
-  Rekeninvoer.Rekenopties.ExtraGrondspanningen = false;
-  Rekeninvoer.Rekenopties.ExtraWaterspanningen = false;
-  Rekeninvoer.Rekenopties.InvloedVerhang = false;
-  Rekeninvoer.Rekenopties.ProbabilistischeBerekening = false;
+inline void GewoneRekeninstellingen(TRekeninvoer& Invoer) {
+  Invoer.Rekenopties.ConstanteBeddingstijfheid = true;
+  Invoer.Rekenopties.NietLineaireBeddingstijfheid = false;
+  Invoer.Rekenopties.EnkelePaal = false;
+  Invoer.Rekenopties.GekniktMaaiveld = false;
+  Invoer.Rekenopties.HellendeWandMaaiveld = false;
+  Invoer.Rekenopties.ExtraGrondspanningen = false;
+  Invoer.Rekenopties.ExtraWaterspanningen = false;
+  Invoer.Rekenopties.InvloedVerhang = false;
+  Invoer.Rekenopties.ProbabilistischeBerekening = false;
   for (MOOT* m : {&GrondResultaten.SchelpfactorSterkteLinks, &GrondResultaten.SchelpfactorSterkteRechts,
                   &GrondResultaten.SchelpfactorCohesieLinks, &GrondResultaten.SchelpfactorCohesieRechts,
                   &GrondResultaten.SchelpfactorStijfheidLinks, &GrondResultaten.SchelpfactorStijfheidRechts})
@@ -35,8 +35,8 @@ inline void StartenFase(TRekenrun& Run, int p) {
   K.VerhangLinks = 0;
   K.VerhangRechts = 0;
   for (int l = 0; l <= MaxLaagRij; ++l) {
-    K.VolumegewichtVerhangRechts[l] = Rekeninvoer.Grondlagen.GewichtNatRechts[p][l];
-    K.VolumegewichtVerhangLinks[l] = Rekeninvoer.Grondlagen.GewichtNatLinks[p][l];
+    K.VolumegewichtVerhangRechts[l] = Run.Invoer.Grondlagen.GewichtNatRechts[p][l];
+    K.VolumegewichtVerhangLinks[l] = Run.Invoer.Grondlagen.GewichtNatLinks[p][l];
   }
 }
 

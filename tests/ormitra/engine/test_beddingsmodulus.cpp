@@ -30,9 +30,9 @@ class Modulus : public proef::EngineTest {
     T.KnoopDiepte = d;
     T.HuidigeLaag = laag;
   }
-  TRekenrun Run;
+  TRekenrun& Run = *Rekenrun;
   FaseRekenToestand T{Run};
-  TZijdeGegevens Z = ZijdeGegevens(Zijde::Links);
+  TZijdeGegevens Z = ZijdeGegevens(Rekeninvoer, Zijde::Links);
 };
 
 TEST_F(Modulus, ConstantKindRunsOverTheRowAndTheLastRowToTheToe) {
@@ -123,7 +123,7 @@ TEST_F(Modulus, TriLinearLaw) {
   EXPECT_EQ(k, 1000);
   EXPECT_EQ(spanning, -1);
   // The right side is passive for negative displacements.
-  const TZijdeGegevens R = ZijdeGegevens(Zijde::Rechts);
+  const TZijdeGegevens R = ZijdeGegevens(Rekeninvoer, Zijde::Rechts);
   Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 0;
   T.FaseNr = 1;
   TriLineaireVeer(T, R, 1000, 1000, 500, 500, 200, 200, 10, 40, 110, -0.075, 0, k, 40, 0, spanning, M);

@@ -40,9 +40,9 @@ class Surcharge : public proef::EngineTest {
     for (int i = 1; i < stappen; ++i) s += (i % 2 ? 4 : 2) * Op(i * h);
     return s * h / 3;
   }
-  TRekenrun Run;
+  TRekenrun& Run = *Rekenrun;
   FaseRekenToestand T{Run};
-  TZijdeGegevens Z = ZijdeGegevens(Zijde::Rechts);
+  TZijdeGegevens Z = ZijdeGegevens(Rekeninvoer, Zijde::Rechts);
 };
 
 TEST_F(Surcharge, LineLoadIntegratesToQOverPi) {
@@ -165,7 +165,7 @@ class WallLoad : public proef::EngineTest {
     const double z[] = {0, 1, 2, 4, 6};
     for (int i = 0; i <= 4; ++i) Run.Toestand.KnoopAfstand[1][i] = z[i];
   }
-  TRekenrun Run;
+  TRekenrun& Run = *Rekenrun;
   FaseRekenToestand T{Run};
   bool fout = true;
 };

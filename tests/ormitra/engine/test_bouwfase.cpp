@@ -54,13 +54,13 @@ class PhiCReduction : public EngineTest {
       }
       if (!toets) return false;
       proef->factoren.push_back(proef->rekenrun->PhiC.Factor);
-      proef->phiInCyclus.push_back(Rekeninvoer.Grondlagen.PhiLinks[1][0]);
+      proef->phiInCyclus.push_back(proef->rekenrun->Invoer.Grondlagen.PhiLinks[1][0]);
       stabiel = proef->rekenrun->PhiC.Factor > grens;
       return true;
     }
   } diensten;
   // The run the phases and the reduction are computed in.
-  std::unique_ptr<TRekenrun> rekenrun = std::make_unique<TRekenrun>();
+  std::unique_ptr<TRekenrun>& rekenrun = Rekenrun;
 
   void DoorrekenenFasen() { proef::DoorrekenenFasen(Run, {}, &diensten); }
 
@@ -68,9 +68,9 @@ class PhiCReduction : public EngineTest {
 
   void SetUp() override {
     EngineTest::SetUp();
-    ZettenBalkproject(2.1e8, 5.551e-4);
+    ZettenBalkproject(Rekeninvoer, 2.1e8, 5.551e-4);
     for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-      const TZijdeGegevens Z = ZijdeGegevens(zijde);
+      const TZijdeGegevens Z = ZijdeGegevens(Rekeninvoer, zijde);
       Z.Phi[1][0] = Z.Links ? 30 : 20;
       Z.DeltaActief[1][0] = 10;
       Z.DeltaPassief[1][0] = -10;
@@ -150,7 +150,7 @@ TEST_F(PhiCReduction, ATrialTheStepsComputeDecidesItself) {
       stabiel = BouwfaseRekenen(Run, p).Stabiel();
       return;
     }
-    TZijdeGegevens zijden[] = {ZijdeGegevens(Zijde::Links), ZijdeGegevens(Zijde::Rechts)};
+    TZijdeGegevens zijden[] = {ZijdeGegevens(Rekeninvoer, Zijde::Links), ZijdeGegevens(Rekeninvoer, Zijde::Rechts)};
     const auto labdas = [&] {
       std::vector<double> l;
       for (const TZijdeGegevens& Z : zijden)
@@ -178,11 +178,11 @@ TEST_F(PhiCReduction, ATrialTheStepsComputeDecidesItself) {
 }
 
 TEST_F(EngineTest, ReducingTo0Point001StopsWithAMessage) {
-  GewoneRekeninstellingen();
+  GewoneRekeninstellingen(Rekeninvoer);
   Rekeninvoer.AantalBouwfasen = 1;
   Rekeninvoer.Grondlagen.AantalLagenLinks[1] = Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 0;
   Rekeninvoer.Grondlagen.PhiLinks[1][0] = 30;
-  const auto Run = std::make_unique<TRekenrun>();
+  TRekenrun* const Run = Rekenrun.get();
   MetRapport(*Run);
   GrondsterkteBewaren(*Run, 1);
   Run->PhiC.Factor = 0.002;
@@ -211,7 +211,7 @@ class PhaseFailure : public EngineTest {
     Rekeninvoer.Rekenopties.HellendeWandMaaiveld = false;
     MetRapport(*rekenrun).Rapport.Bestandsnaam.clear();  // no project file to read back
   }
-  std::unique_ptr<TRekenrun> rekenrun = std::make_unique<TRekenrun>();
+  std::unique_ptr<TRekenrun>& rekenrun = Rekenrun;
 };
 
 TEST_F(PhaseFailure, BlockNamesTheCauseInOneMessage) {
@@ -266,7 +266,7 @@ TEST_F(EngineTest, StopMessageNamesThePass) {
       {false, false, 3, 1, "construction phase 2 (pass with the partial factors of design approach 3). ",
        "bouwfase 2 (doorgang met de partiële factoren van ontwerpbenadering 3). "},
   };
-  TRekenrun Run;
+  TRekenrun& Run = *Rekenrun;
   for (const Geval& g : gevallen) {
     Rekeninvoer.Rekenopties.KlassiekeCoefficienten = g.klassiek;
     Run.Pass.Toestand.PassZonderFactoren = g.zonderFactoren;
@@ -344,7 +344,7 @@ class CheckAfterPhase : public EngineTest {
     nv.NietVoldoendeDamwand[2] = true;
     nv.NietVoldoendeGrond[3] = true;
   }
-  std::unique_ptr<TRekenrun> rekenrun = std::make_unique<TRekenrun>();
+  std::unique_ptr<TRekenrun>& rekenrun = Rekenrun;
 };
 
 TEST_F(CheckAfterPhase, AsksPerFlag) {
@@ -395,12 +395,13 @@ TEST_F(CheckAfterPhase, AStopEndsTheWarningsForTheRunAndEachNamesItsPass) {
   EXPECT_EQ(opname.meldingen.size(), 4u);
   EXPECT_EQ(opname.piepen.size(), 4u);
   // A new run starts with its flags cleared, and asks again.
-  rekenrun = std::make_unique<TRekenrun>();
-  rekenrun->Toestand.MetPartieleFactoren = true;
-  rekenrun->Pass.Toestand.Combinatie = 3;
-  rekenrun->Toestand.NietVoldoende.NietVoldoendeGrond[3] = true;
+  const auto nieuw = std::make_unique<TRekenrun>();
+  nieuw->Invoer = Rekeninvoer;
+  nieuw->Toestand.MetPartieleFactoren = true;
+  nieuw->Pass.Toestand.Combinatie = 3;
+  nieuw->Toestand.NietVoldoende.NietVoldoendeGrond[3] = true;
   opname.antwoorden = {platform::Resultaat::Nee};
-  ControleNaFase(*rekenrun);
+  ControleNaFase(*nieuw);
   ASSERT_EQ(opname.meldingen.size(), 5u);
   EXPECT_NE(opname.meldingen[4].tekst.find("phase no.: 3" + pas(3)), std::string::npos) << opname.meldingen[4].tekst;
 }
@@ -433,28 +434,28 @@ TEST_F(CheckAfterPhase, WithoutWindowTellsEveryWarningAndAsksNothing) {
 
 TEST_F(EngineTest, PhasesEqualOnFrictionData) {
   Rekeninvoer.AantalBouwfasen = 2;
-  KopierenFase(1, 2);
-  BelastingenNaarRekeninvoer();
+  KopierenFase(Rekeninvoer, 1, 2);
+  BelastingenNaarRekeninvoer(Rekeninvoer);
   bool gelijk = false;
-  FasenGelijk(1, 2, gelijk);
+  FasenGelijk(*Rekenrun, 1, 2, gelijk);
   EXPECT_TRUE(gelijk);
   // Supports and anchor depths do not count; the surface does.
   Rekeninvoer.VasteSteunpunten.AantalVasteSteunpunten[2] = 1;
-  FasenGelijk(1, 2, gelijk);
+  FasenGelijk(*Rekenrun, 1, 2, gelijk);
   EXPECT_TRUE(gelijk);
   Rekeninvoer.Peilen.MaaiveldLinks[2] = 1;
-  FasenGelijk(1, 2, gelijk);
+  FasenGelijk(*Rekenrun, 1, 2, gelijk);
   EXPECT_FALSE(gelijk);
   Rekeninvoer.Peilen.MaaiveldLinks[2] = Rekeninvoer.Peilen.MaaiveldLinks[1];
   GrondResultaten.CohesieTermPassiefRechts[2][0] += 1;
-  FasenGelijk(1, 2, gelijk);
+  FasenGelijk(*Rekenrun, 1, 2, gelijk);
   EXPECT_FALSE(gelijk);
   GrondResultaten.CohesieTermPassiefRechts[2][0] = GrondResultaten.CohesieTermPassiefRechts[1][0];
   // A prestressed anchor type in phase 2 makes the phases unequal.
   Rekeninvoer.Verankering.AantalAnkersRechts[2] = 1;
   Rekeninvoer.Verankering.AnkerTypeNrRechts[2][1] = 1;
   Rekeninvoer.Verankering.AnkerTypeVoorspanning[1] = 100;
-  FasenGelijk(1, 2, gelijk);
+  FasenGelijk(*Rekenrun, 1, 2, gelijk);
   EXPECT_FALSE(gelijk);
 }
 

@@ -37,17 +37,16 @@ struct TLeerboekWand {
 
 class ConvexState : public EngineTest {
  protected:
-  std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
   TRekenrun& Run = *Rekenrun;
 
   void Zetten(const TLeerboekWand& w) {
-    ZettenBalkproject(2.1e8, 5.551e-4 * w.IFactor);
+    ZettenBalkproject(Rekeninvoer, 2.1e8, 5.551e-4 * w.IFactor);
     VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[1] = VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[1] = false;
     Rekeninvoer.Wand.LengteWand = w.Lengte;
     Rekeninvoer.Wand.DamwandEig.LengteSectie[1] = w.Lengte;
     Rekeninvoer.Peilen.MaaiveldLinks[1] = 6;
     for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-      const TZijdeGegevens Z = ZijdeGegevens(zijde);
+      const TZijdeGegevens Z = ZijdeGegevens(Rekeninvoer, zijde);
       Z.LaagDiepte[1][0] = zijde == Zijde::Links ? 6 : 0;
       Z.GewichtDroog[1][0] = Z.GewichtNat[1][0] = 18;
       Z.LabdaActief[1][0] = 1.0 / 3;

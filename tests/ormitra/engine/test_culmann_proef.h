@@ -4,8 +4,8 @@
 // surface at the wall top on both sides, no loads; and Coulomb's closed form.
 
 #include <cmath>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <memory>
 #include <string>
 #include <utility>
@@ -61,8 +61,8 @@ class CulmannWedge : public EngineTest {
   }
 
   // Layer row r of phase 1: top, friction angle, wall friction (passive -delta).
-  static void Grond(Zijde z, int r, double top, double phi, double delta, double gamma = 18) {
-    const TZijdeGegevens Z = ZijdeGegevens(z);
+  void Grond(Zijde z, int r, double top, double phi, double delta, double gamma = 18) {
+    const TZijdeGegevens Z = ZijdeGegevens(Rekeninvoer, z);
     Z.AantalLagen[1] = r;
     Z.LaagDiepte[1][r] = top;
     Z.GewichtDroog[1][r] = gamma;
@@ -73,7 +73,7 @@ class CulmannWedge : public EngineTest {
     Z.Cohesie[1][r] = 0;
     Z.ExtraWaterspanningBoven[1][r] = Z.ExtraWaterspanningOnder[1][r] = 0;
   }
-  static void Maaiveld(Zijde z, std::vector<std::pair<double, double>> punten) {
+  void Maaiveld(Zijde z, std::vector<std::pair<double, double>> punten) {
     const bool l = z == Zijde::Links;
     (l ? Rekeninvoer.Peilen.AantalKnikpuntenLinks : Rekeninvoer.Peilen.AantalKnikpuntenRechts)[1] = static_cast<int>(punten.size());
     for (int i = 1; i <= static_cast<int>(punten.size()); ++i) {
@@ -99,8 +99,6 @@ class CulmannWedge : public EngineTest {
   } diensten;
   platform::HaakBlok dienstenBlok{diensten};
   std::vector<std::string>& foutlijst = vensters.foutlijst;
-  // The run whose stores the analyses fill.
-  std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
   TRekenrun& Run = MetRapport(*Rekenrun);
   TRunopslagen& O = Rekenrun->Opslagen;
 };

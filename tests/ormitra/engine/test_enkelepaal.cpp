@@ -48,7 +48,7 @@ class SinglePile : public proef::EngineTest {
     Rekeninvoer.Wand.DamwandEig.LengteSectie[1] = 10;
     Rekeninvoer.Wand.DamwandEig.BreedteSectie[1] = 0.6;
     for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-      const TZijdeGegevens Z = ZijdeGegevens(zijde);
+      const TZijdeGegevens Z = ZijdeGegevens(Rekeninvoer, zijde);
       Z.AantalLagen[1] = 0;
       Z.Phi[1][0] = 30;
       Z.VeerstijfheidBoven[1][0] = Z.VeerstijfheidOnder[1][0] = 5000;
@@ -65,7 +65,6 @@ class SinglePile : public proef::EngineTest {
     Rekeninvoer.Grondlagen.HandmatigeSchelpfactorLinks = Rekeninvoer.Grondlagen.HandmatigeSchelpfactorRechts = false;
     Rekeninvoer.Peilen.MaaiveldLinks[1] = 2;
   }
-  const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
 };
 
 TEST_F(SinglePile, OffGivesOnesAndLeavesCohesionFactors) {

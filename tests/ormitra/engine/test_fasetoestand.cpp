@@ -18,7 +18,7 @@ namespace {
 
 class PhaseState : public proef::EngineTest {
  protected:
-  TRekenrun Run;
+  TRekenrun& Run = *Rekenrun;
   FaseRekenToestand T{Run};
 };
 
@@ -187,7 +187,7 @@ class WallStiffness : public proef::EngineTest {
     }
     Rekeninvoer.Wand.EModulusWand = 2.1e8;
   }
-  TRekenrun Run;
+  TRekenrun& Run = *Rekenrun;
   FaseRekenToestand T{Run};
   bool vlag = false;
 };
@@ -221,7 +221,7 @@ struct Aanroep {
 std::vector<Aanroep> aanroepen;
 int stopBijAanroep = 0;
 
-void NepMKappa(double M, double, double Dikte, double, double, double, double, double, double, double, double,
+void NepMKappa(const TRekeninvoer&, double M, double, double Dikte, double, double, double, double, double, double, double, double,
                double& Mr, double&, double&, double&, double&, double&, double&, double&, double&, double& EI,
                double&, double&, std::uint8_t&, double&, bool, bool&, bool, bool Kruip, double KruipCoefficient) {
   aanroepen.push_back({M, Dikte, &Mr, Kruip, KruipCoefficient});

@@ -44,7 +44,7 @@ class NodeLayout : public proef::EngineTest {
     EXPECT_GE(n(), 126);
     EXPECT_LE(n(), MaxKnoop);
   }
-  TRekenrun Run;
+  TRekenrun& Run = *Rekenrun;
   FaseRekenToestand T{MetRapport(Run)};
   bool gestopt = true, onmogelijk = true;
 };

@@ -19,11 +19,14 @@ class PartialFactors : public ::testing::Test {
  protected:
   void SetUp() override {
     InitialiserenInvoer();
-    VulRekeninvoer();
+    Rekeninvoer.Vullen(InvoerRecords);
     Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
     Rekeninvoer.AantalBouwfasen = 3;
   }
   void TearDown() override { Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true; }
+  // The run's input, as a run takes it.
+  const std::unique_ptr<TRekeninvoer> Invoer = std::make_unique<TRekeninvoer>();
+  TRekeninvoer& Rekeninvoer = *Invoer;
   // The factors of the run's pass.
   const std::unique_ptr<TPassFactoren> Factoren = std::make_unique<TPassFactoren>();
 };
@@ -37,7 +40,7 @@ TEST_F(PartialFactors, DesignApproach1FactorsUniformLoadsByKind) {
   Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[2] = 10;  // permanent
   Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[2] = 0;  // absent on the right
   const TGrondwaterstand water = Peilen.Grondwaterstand;
-  InstellenPartieleFactorenPerFase(*Factoren);
+  InstellenPartieleFactorenPerFase(Rekeninvoer, *Factoren);
   // Variable: gamma_Q A1 = 1.5, A2 = 1.3. Permanent: gamma_G A1 = 1.35, A2 = 1.0.
   EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][1], 1.5);
   EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][2], 1.3);
@@ -78,7 +81,7 @@ TEST_F(PartialFactors, PresenceRulesOfTheLoads) {
   Rekeninvoer.HorizontaleKrachten.Variabel[1] = true;
   Rekeninvoer.VlakkeBelastingen.WillekeurigeBovenbelasting.AantalLinks[2] = 2;
   Rekeninvoer.NormaalkrachtWand.Kracht[3] = -50;
-  InstellenPartieleFactorenPerFase(*Factoren);
+  InstellenPartieleFactorenPerFase(Rekeninvoer, *Factoren);
   EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.Lijnlast.FactorLinks[1][1], 1.35) << "a load at the wall is factored";
   EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.Lijnlast.FactorRechts[1][1], 1.35);
   EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.Puntlast.FactorLinks[1][1], 1.0);
@@ -98,7 +101,7 @@ TEST_F(PartialFactors, SoilFactorsReachTheRunsLayerCountOnly) {
   // The input's count differs, as when a run gives every phase the soil of
   // the first: the run's count rules.
   Grondlagen.AantalLagenLinks[2] = 5;
-  InstellenPartieleFactorenPerFase(*Factoren);
+  InstellenPartieleFactorenPerFase(Rekeninvoer, *Factoren);
   // DA3: M2 on rows 0..2, rows 3..25 keep 1; combination 2 untouched.
   for (int r = 0; r <= 25; ++r) {
     EXPECT_EQ(Factoren->FactorPhiLinks[2][r][1], r <= 2 ? 1.25 : 1.0) << r;
@@ -115,7 +118,7 @@ TEST_F(PartialFactors, DesignApproach2UsesOneCombination) {
   Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 2;
   Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[1] = 10;
   Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.VariabelRechts[1] = true;
-  InstellenPartieleFactorenPerFase(*Factoren);
+  InstellenPartieleFactorenPerFase(Rekeninvoer, *Factoren);
   EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.FactorRechts[1][1], 1.5);
   EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.FactorRechts[1][2], 1.0);
   EXPECT_EQ(Factoren->FactorPhiRechts[1][0][1], 1.0);  // M1
@@ -131,10 +134,10 @@ TEST_F(PartialFactors, DesignApproach2UsesOneCombination) {
 TEST_F(PartialFactors, ClassicCoefficientsLeaveEveryFactorAtOne) {
   Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 1;
   Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10;
-  InstellenPartieleFactorenPerFase(*Factoren);  // fill with approach 1 first
+  InstellenPartieleFactorenPerFase(Rekeninvoer, *Factoren);  // fill with approach 1 first
   ASSERT_EQ(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][1], 1.35);
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
-  InstellenPartieleFactorenPerFase(*Factoren);
+  InstellenPartieleFactorenPerFase(Rekeninvoer, *Factoren);
   EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][1], 1.0);
   EXPECT_EQ(Factoren->FactorPhiLinks[1][0][2], 1.0);
   EXPECT_EQ(Factoren->FactorAnkerPermanent[2], 1.0);
@@ -144,7 +147,7 @@ TEST_F(PartialFactors, ClassicCoefficientsLeaveEveryFactorAtOne) {
 TEST_F(PartialFactors, AnUnknownApproachLeavesOnes) {
   Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 4;
   Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 10;
-  InstellenPartieleFactorenPerFase(*Factoren);
+  InstellenPartieleFactorenPerFase(Rekeninvoer, *Factoren);
   EXPECT_EQ(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.FactorLinks[1][1], 1.0);
   EXPECT_EQ(Factoren->FactorGlijden, 1.0);
 }

@@ -57,8 +57,8 @@ TEST_F(LevelConversion, TheRunConvertsItsOwnLevelsAndLeavesTheInput) {
   Peilen.Grondwaterstand[2][1] = 0.5;
   Peilen.AantalKnikpuntenRechts[1] = 1;
   Peilen.GekniktMaaiveldYRechts[1][1] = 1.75;
-  VulRekeninvoer();
-  PeilenNaarBovenzijdeWand();
+  Rekeninvoer.Vullen(InvoerRecords);
+  PeilenNaarBovenzijdeWand(*Rekenrun);
   EXPECT_EQ(Rekeninvoer.Peilen.MaaiveldLinks[1], 6.5);  // 2 - (-4.5)
   EXPECT_EQ(Rekeninvoer.Peilen.Grondwaterstand[2][1], 1.5);
   EXPECT_EQ(Rekeninvoer.Peilen.GekniktMaaiveldYRechts[1][1], 0.25);
@@ -74,7 +74,7 @@ TEST_F(LevelConversion, TheRunConvertsItsOwnLevelsAndLeavesTheInput) {
 // rounds to 62 at 6 and to 63 just below it; the datum project got a node
 // more, and every result of the wall moved with it.
 TEST_F(LevelConversion, ADatumProjectUnderANegativeTopHasTheNodesOfItsDepthProject) {
-  const auto knopen = [](bool datum) {
+  const auto knopen = [this](bool datum) {
     InitialiserenInvoer();
     AantalBouwfasen = 1;
     Wand.LengteWand = 12;
@@ -94,9 +94,9 @@ TEST_F(LevelConversion, ADatumProjectUnderANegativeTopHasTheNodesOfItsDepthProje
       (*d)[1][0] = datum ? -2.3 : 0;
       (*d)[1][1] = datum ? -11.7 : 9.4;
     }
-    VulRekeninvoer();
-    if (datum) PeilenNaarBovenzijdeWand();
-    TRekenrun Run;
+    Rekeninvoer.Vullen(InvoerRecords);
+    if (datum) PeilenNaarBovenzijdeWand(*Rekenrun);
+    TRekenrun& Run = *Rekenrun;
     FaseRekenToestand T{Run};
     bool gestopt = true, onmogelijk = true;
     MootIndeling(T, gestopt, onmogelijk);

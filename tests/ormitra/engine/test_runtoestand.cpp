@@ -166,6 +166,8 @@ TEST(RunState, ClearingResultsLeavesTheDiaphragmWallArrays) {
 }
 
 TEST(RunState, PrestressIsFoundOnAnyPlacedAnchor) {
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekeninvoer& Rekeninvoer = Rekenrun->Invoer;
   // The run asks it of its own input.
   int& AantalBouwfasen = Rekeninvoer.AantalBouwfasen;
   TVerankering& Verankering = Rekeninvoer.Verankering;
@@ -175,21 +177,21 @@ TEST(RunState, PrestressIsFoundOnAnyPlacedAnchor) {
   Verankering.AantalAnkersLinks.Vullen(0);
   Verankering.AantalAnkersRechts.Vullen(0);
   Verankering.AnkerTypeVoorspanning.Vullen(0);
-  EXPECT_FALSE(AanwezigVoorspankracht()) << "no anchors";
+  EXPECT_FALSE(AanwezigVoorspankracht(*Rekenrun)) << "no anchors";
   Verankering.AantalAnkersLinks[2] = 2;
   Verankering.AnkerTypeNrLinks[2][1] = 1;
   Verankering.AnkerTypeNrLinks[2][2] = 2;
-  EXPECT_FALSE(AanwezigVoorspankracht()) << "anchors without prestress";
+  EXPECT_FALSE(AanwezigVoorspankracht(*Rekenrun)) << "anchors without prestress";
   Verankering.AnkerTypeVoorspanning[3] = 100;
   Verankering.AnkerTypeNrLinks[2][3] = 3;  // beyond the count: not placed
   Verankering.AnkerTypeNrRechts[4][1] = 3;
   Verankering.AantalAnkersRechts[4] = 1;  // phase 4 beyond AantalBouwfasen
-  EXPECT_FALSE(AanwezigVoorspankracht()) << "prestressed type only on unplaced anchors";
+  EXPECT_FALSE(AanwezigVoorspankracht(*Rekenrun)) << "prestressed type only on unplaced anchors";
   Verankering.AantalAnkersRechts[3] = 1;
   Verankering.AnkerTypeNrRechts[3][1] = 3;
-  EXPECT_TRUE(AanwezigVoorspankracht());
+  EXPECT_TRUE(AanwezigVoorspankracht(*Rekenrun));
   Verankering.AnkerTypeNrRechts[3][1] = 0;  // a damaged type number counts as no prestress
-  EXPECT_FALSE(AanwezigVoorspankracht());
+  EXPECT_FALSE(AanwezigVoorspankracht(*Rekenrun));
   std::tie(AantalBouwfasen, Verankering.AantalAnkersLinks, Verankering.AantalAnkersRechts, Verankering.AnkerTypeNrLinks, Verankering.AnkerTypeNrRechts,
            Verankering.AnkerTypeVoorspanning) = bewaard;
 }

@@ -55,8 +55,8 @@ class Seepage : public EngineTest, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    GewoneRekeninstellingen();
-    ZettenBalkproject(2.1e8, 3e-4);
+    GewoneRekeninstellingen(Rekeninvoer);
+    ZettenBalkproject(Rekeninvoer, 2.1e8, 3e-4);
     // Classic factors, or EN 1997 in its pass without factors: the same
     // water pressures, through the other water routine.
     Rekeninvoer.Rekenopties.KlassiekeCoefficienten = GetParam();
@@ -76,7 +76,7 @@ class Seepage : public EngineTest, public ::testing::WithParamInterface<bool> {
       VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[p] = VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p] =
           false;
       for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-        const TZijdeGegevens Z = ZijdeGegevens(zijde);
+        const TZijdeGegevens Z = ZijdeGegevens(Rekeninvoer, zijde);
         Z.AantalLagen[p] = 1;
         for (int r = 0; r <= 1; ++r) {
           Z.LaagDiepte[p][r] = r == 0 ? 0 : zijde == Zijde::Rechts ? 2
@@ -93,8 +93,6 @@ class Seepage : public EngineTest, public ::testing::WithParamInterface<bool> {
       }
     }
   }
-  // The run the phases are computed in, in its pass without factors.
-  const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
 };
 
 TEST_P(Seepage, NodesAndWedgesAgreeWithTheHandCalculation) {

@@ -39,7 +39,7 @@ class ExampleRun : public EngineTest, public ::testing::WithParamInterface<void 
     EngineTest::SetUp();
     vorige_ = fs::current_path();
     fs::current_path(map_);
-    GewoneRekeninstellingen();
+    GewoneRekeninstellingen(Rekeninvoer);
   }
   void TearDown() override {
     fs::current_path(vorige_);
@@ -47,7 +47,6 @@ class ExampleRun : public EngineTest, public ::testing::WithParamInterface<void 
   }
   ormitra::test::TijdelijkeMap map_{"ormitra-voorbeeld"};
   fs::path vorige_;
-  std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
   TRekenrun& Run = MetRapport(*Rekenrun);
 };
 
@@ -75,7 +74,7 @@ double VeerTotaal(TRekenrun& Run) {
 // phases before it keep theirs to the bit.
 TEST_F(ExampleRun, NewSequenceClearsTheForcesTheRunBeforeLeft) {
   VoorbeeldEenvoudig();
-  VulRekeninvoer();
+  Rekeninvoer.Vullen(InvoerRecords);
   DoorrekenenFasen(Run);
   ASSERT_GE(Rekeninvoer.AantalBouwfasen, 3);
   using Tabellen = Reeks<MOOT, 1, MaxBouwfasen>;
@@ -99,7 +98,7 @@ TEST_F(ExampleRun, NewSequenceClearsTheForcesTheRunBeforeLeft) {
 
 TEST_P(ExampleRun, EveryPhaseInEquilibrium) {
   GetParam()();
-  VulRekeninvoer();
+  Rekeninvoer.Vullen(InvoerRecords);
   int berekend = 0;
   DoorrekenenFasen(Run, [&](int p) {
     ++berekend;
@@ -143,7 +142,7 @@ TEST_P(ExampleRun, EveryPhaseInEquilibrium) {
 // leaves out most of the water under the floor.
 TEST_F(ExampleRun, TheWaterForceUnderAFloorIsThatOfThePressuresPrinted) {
   VoorbeeldOnderwaterbeton();
-  VulRekeninvoer();
+  Rekeninvoer.Vullen(InvoerRecords);
   int vloeren = 0;
   DoorrekenenFasen(Run, [&](int p) {
     if (OnderwaterbetonZijde[p] != 2) return;
@@ -165,7 +164,7 @@ TEST_F(ExampleRun, TheWaterForceUnderAFloorIsThatOfThePressuresPrinted) {
 
 // The uncracked section of the example, 1 m of concrete with Ec 31476 MPa:
 // EI = 31476e3 x 1 / 12 = 2.623e6 kNm2, in N mm2.
-void UngescheurdeStijfheid(double, double, double, double, double, double, double, double, double, double, double,
+void UngescheurdeStijfheid(const TRekeninvoer&, double, double, double, double, double, double, double, double, double, double, double,
                            double&, double&, double&, double&, double&, double&, double&, double&, double&, double& EI,
                            double&, double&, std::uint8_t&, double&, bool, bool&, bool, bool, double) {
   EI = 31476e3 / 12 * 1e9;
@@ -182,7 +181,7 @@ void UngescheurdeStijfheid(double, double, double, double, double, double, doubl
 // displacement rather than the mean of its nodes' stresses.)
 TEST_F(ExampleRun, DiaphragmWallStrutForceDoesNotHangOnTheLastDigitsOfTheIteration) {
   VoorbeeldDiepwand();
-  VulRekeninvoer();
+  Rekeninvoer.Vullen(InvoerRecords);
   MKappaStijfheid = &UngescheurdeStijfheid;
   Rekeninvoer.Wand.NormaalkrachtInStijfheid = false;
   Rekeninvoer.Wand.EigenGewichtDiepwand = false;
@@ -207,7 +206,7 @@ TEST_F(ExampleRun, DiaphragmWallStrutForceDoesNotHangOnTheLastDigitsOfTheIterati
 TEST_F(ExampleRun, APhaseComputedAgainFromItsStartCopyGivesItsNumbersToTheBit) {
   for (void (*voorbeeld)() : {&VoorbeeldEenvoudig, &VoorbeeldOnderwaterbeton, &VoorbeeldDiepwand}) {
     voorbeeld();
-    VulRekeninvoer();
+    Rekeninvoer.Vullen(InvoerRecords);
     VoorbereidenRun(Run);
     for (int p = 1; p <= Rekeninvoer.AantalBouwfasen; ++p) {
       SCOPED_TRACE(testing::Message() << Rekeninvoer.Wand.DamwandGekozen << " phase " << p);
@@ -241,7 +240,7 @@ TEST_F(ExampleRun, APhaseComputedAgainFromItsStartCopyGivesItsNumbersToTheBit) {
 // or a floor are all shown standing by their states.
 TEST_P(ExampleRun, AStateWithinItsLimitsProvesThePhaseCanStand) {
   GetParam()();
-  VulRekeninvoer();
+  Rekeninvoer.Vullen(InvoerRecords);
   int bewezen = 0, fasen = 0;
   DoorrekenenFasen(Run, [&](int p) {
     const TGrensProbleem& P = Run.GrensProbleem;
@@ -273,10 +272,10 @@ TEST_F(ExampleRun, TheReliabilityExampleWithItsLeftSurfaceRaisedStandsWhereItsLi
   for (const double maaiveld : {0.0, 8.0, 10.7, 12.0}) {
     SCOPED_TRACE("left surface " + std::to_string(maaiveld) + " m");
     VoorbeeldAFDA();
-    VulRekeninvoer();
+    Run = TRekenrun{};
+    Rekeninvoer.Vullen(InvoerRecords);
     Rekeninvoer.Rekenopties.ProbabilistischeBerekening = false;
     for (int p = 1; p <= Rekeninvoer.AantalBouwfasen; ++p) Rekeninvoer.Peilen.MaaiveldLinks[p] = maaiveld;
-    Run = TRekenrun{};
     int berekend = 0;
     DoorrekenenFasen(Run, [&](int p) {
       ++berekend;

@@ -36,7 +36,7 @@ class BeamTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    ZettenBalkproject(E, I);
+    ZettenBalkproject(Rekeninvoer, E, I);
   }
 
 
@@ -64,8 +64,6 @@ class BeamTest : public EngineTest {
     return 0;
   }
 
-  // The run the phases are computed in.
-  const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
   TRekenrun& Run = MetRapport(*Rekenrun);
   void Rekenen() {
     DoorrekenenFasen(*Rekenrun);
@@ -157,7 +155,7 @@ TEST_F(BeamTest, LongWallOnAnElasticBed) {
   Rekeninvoer.Wand.DamwandEig.LengteSectie[1] = 20;
   const double kZijde = 5000, H = 100;
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-    const TZijdeGegevens Z = ZijdeGegevens(zijde);
+    const TZijdeGegevens Z = ZijdeGegevens(Rekeninvoer, zijde);
     Z.LabdaActief[1][0] = 0.01;
     Z.LabdaNeutraal[1][0] = 1;
     Z.LabdaPassief[1][0] = 1000;
@@ -238,7 +236,7 @@ TEST_F(BeamTest, SoilWithoutStrengthFailsThePhase) {
   // Soil without any strength sits at its limits everywhere, no stress
   // between them.
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-    const TZijdeGegevens Z = ZijdeGegevens(zijde);
+    const TZijdeGegevens Z = ZijdeGegevens(Rekeninvoer, zijde);
     Z.LabdaActief[1][0] = Z.LabdaNeutraal[1][0] = Z.LabdaPassief[1][0] = 0;
   }
   Kracht(5, 100);
@@ -436,7 +434,7 @@ TEST(PassError, LargestChangeAsAPlainScanFindsIt) {
 // The rules after each pass, driven with chosen errors.
 class IterationPasses : public EngineTest {
  protected:
-  TRekenrun Run;
+  TRekenrun& Run = *Rekenrun;
   FaseRekenToestand T{MetRapport(Run)};
   PasUitkomst Pas(double fout, int limiet = IteratieLimiet) {
     ++T.CriteriumTeller;
@@ -510,7 +508,6 @@ TEST_F(IterationPasses, DiaphragmWallIsLaboriousOnlyLater) {
 }
 
 TEST_F(EngineTest, StopBlockNoStability) {
-  const auto Rekenrun = std::make_unique<TRekenrun>();
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
   SchrijvenStopBlok(MetRapport(*Rekenrun), StopBlok::GeenStabiliteit, 3);
   ASSERT_EQ(rapport.regels.size(), 9u);
@@ -699,7 +696,7 @@ TEST_F(AnchorBehaviour, InclinedPrestressedAnchorIsLockedWithTheSameSpring) {
   Verankering.AnkerTypeVoorspanning[1] = P;
   Verankering.AnkerHoekRechts[1][1] = 30;
   Rekeninvoer.AantalBouwfasen = 2;
-  KopierenFase(1, 2);
+  KopierenFase(Rekeninvoer, 1, 2);
   KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer, Rekeninvoer.AantalBouwfasen);  // the soil is the run's
   HorizontaleKrachten.Aantal[2] = 1;
   HorizontaleKrachten.Plaats[2][1] = 0.5;
@@ -714,6 +711,8 @@ TEST_F(AnchorBehaviour, InclinedPrestressedAnchorIsLockedWithTheSameSpring) {
 }
 
 TEST(AnchorTypes, PropertiesPerPhaseFromTheType) {
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekeninvoer& Rekeninvoer = Rekenrun->Invoer;
   Rekeninvoer.AantalBouwfasen = 2;
   Rekeninvoer.Verankering.AantalAnkersLinks[1] = 1;
   Rekeninvoer.Verankering.AantalAnkersLinks[2] = 2;
@@ -725,7 +724,7 @@ TEST(AnchorTypes, PropertiesPerPhaseFromTheType) {
   Rekeninvoer.Verankering.AnkerTypeVoorspanning[2] = 50;
   Rekeninvoer.Verankering.AnkerLengteLinks[2][2] = 12;
   const auto e = std::make_unique<TAnkerEigenschappen>();
-  AnkerTypenToekennen(Rekeninvoer.Verankering.AantalAnkersLinks, e->AnkerEModulusLinks, e->AnkerOppervlakLinks, e->AnkerVloeikrachtLinks,
+  AnkerTypenToekennen(Rekeninvoer, Rekeninvoer.Verankering.AantalAnkersLinks, e->AnkerEModulusLinks, e->AnkerOppervlakLinks, e->AnkerVloeikrachtLinks,
                       e->AnkerVloeikrachtSigmaLinks, e->AnkerVoorspanningLinks, Rekeninvoer.Verankering.AnkerLengteLinks, Rekeninvoer.Verankering.AnkerTypeNrLinks);
   EXPECT_EQ(e->AnkerEModulusLinks[1][1], 2e8);
   EXPECT_EQ(e->AnkerEModulusLinks[2][1], 1e8);
@@ -743,7 +742,7 @@ namespace {
 // stiffness loop must settle at once and give the sheet pile wall's answer.
 int MKappaAanroepen = 0, MKappaEindAanroepen = 0, MKappaFoutBijEind = 0;
 bool MKappaWisselend = false;
-void MKappaConstant(double, double, double, double, double, double, double, double, double, double, double,
+void MKappaConstant(const TRekeninvoer&, double, double, double, double, double, double, double, double, double, double, double,
                     double&, double&, double&, double&, double&, double&, double&, double&, double&, double& Stijfheid,
                     double&, double&, std::uint8_t&, double&, bool Eind, bool&, bool, bool, double) {
   ++MKappaAanroepen;
@@ -765,7 +764,7 @@ std::vector<double> GebruikteEI;
 const TKnoopstaat* GevolgdeKnopen = nullptr;
 // The section state of the run the relation is evaluated in.
 const TDiepwandResultaten* GemetenDiepwand = nullptr;
-void MKappaPerEvaluatie(double, double, double, double, double, double, double, double, double, double, double,
+void MKappaPerEvaluatie(const TRekeninvoer&, double, double, double, double, double, double, double, double, double, double, double,
                         double& Mr, double&, double&, double&, double&, double&, double&, double&, double&,
                         double& EInmm2, double&, double&, std::uint8_t&, double&, bool Eind, bool&, bool, bool,
                         double) {
@@ -831,8 +830,8 @@ TEST_F(DiaphragmWall, LoopWithoutConvergenceIsLaborious) {
 TEST_F(DiaphragmWall, OnlyTheLaboriousPhaseIsMarked) {
   Rekeninvoer.Wand.EigenGewichtDiepwand = false;
   Rekeninvoer.AantalBouwfasen = 3;
-  KopierenFase(1, 2);
-  KopierenFase(1, 3);
+  KopierenFase(Rekeninvoer, 1, 2);
+  KopierenFase(Rekeninvoer, 1, 3);
   KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer, Rekeninvoer.AantalBouwfasen);  // the soil is the run's
   MKappaWisselend = true;
   std::vector<bool> moeizaam;

@@ -26,7 +26,7 @@ class Water : public proef::EngineTest {
     W[p] = 2;
     DW[p] = dW;
     double u = 0;
-    WaterspanningOpDiepte(RekenkaderRun(gG, gQ), p, doorlatend, x, W, DW, S, u, uDyn);
+    WaterspanningOpDiepte(RekenkaderRun(Rekeninvoer, gG, gQ), p, doorlatend, x, W, DW, S, u, uDyn);
     return u;
   }
   FaseGetal W{}, DW{}, S{};
@@ -77,8 +77,8 @@ TEST_F(Water, ActionFactorsOfThePass) {
   Rekeninvoer.Peilen.Grondwaterstand.FactorPermanent2 = 1.0, Rekeninvoer.Peilen.Grondwaterstand.FactorVariabel2 = 0;
   TEurocodeInstellingen& e = Rekeninvoer.EurocodeInstellingen;
   TPassToestand pas{};
-  const auto factoren = [&pas](double g = 7, double q = 8) {
-    PartieleFactorenBelasting(pas, g, q);
+  const auto factoren = [&pas, this](double g = 7, double q = 8) {
+    PartieleFactorenBelasting(Rekeninvoer, pas, g, q);
     return std::pair{g, q};
   };
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
@@ -101,14 +101,14 @@ TEST_F(Water, SectionAtDepth) {
   Rekeninvoer.Wand.AantalSecties = 3;
   Rekeninvoer.Wand.DamwandEig.LengteSectie[1] = 3, Rekeninvoer.Wand.DamwandEig.LengteSectie[2] = 2, Rekeninvoer.Wand.DamwandEig.LengteSectie[3] = 2;
   Rekeninvoer.Wand.LengteWand = 10;
-  EXPECT_EQ(SectieOpDiepte(0), 1);
-  EXPECT_EQ(SectieOpDiepte(3), 1);  // a boundary belongs to the upper section
-  EXPECT_EQ(SectieOpDiepte(3.01), 2);
-  EXPECT_EQ(SectieOpDiepte(6.5), 3);
-  EXPECT_EQ(SectieOpDiepte(9), 3);     // beyond all sections: the last
-  EXPECT_EQ(SectieOpDiepte(10.5), 1);  // below the toe: the first
+  EXPECT_EQ(SectieOpDiepte(Rekeninvoer, 0), 1);
+  EXPECT_EQ(SectieOpDiepte(Rekeninvoer, 3), 1);  // a boundary belongs to the upper section
+  EXPECT_EQ(SectieOpDiepte(Rekeninvoer, 3.01), 2);
+  EXPECT_EQ(SectieOpDiepte(Rekeninvoer, 6.5), 3);
+  EXPECT_EQ(SectieOpDiepte(Rekeninvoer, 9), 3);     // beyond all sections: the last
+  EXPECT_EQ(SectieOpDiepte(Rekeninvoer, 10.5), 1);  // below the toe: the first
   Rekeninvoer.Wand.AantalSecties = 1;
-  EXPECT_EQ(SectieOpDiepte(8), 1);
+  EXPECT_EQ(SectieOpDiepte(Rekeninvoer, 8), 1);
 }
 
 TEST_F(Water, QuickSandWarning) {

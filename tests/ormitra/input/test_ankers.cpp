@@ -201,8 +201,7 @@ TEST_F(AnchorWindow, WindowAndRunRefuseTheSameAnchorForTheSameCause) {
     SluitenFoutlijst(LopendeRun().Foutlijst);
     LopendeRun().Foutlijst.Meldingen.clear();
     bool fout = false;
-    VulRekeninvoer();
-    ControlerenInvoer(fout);
+    ControlerenInvoer(InvoerRecords, fout);
     EXPECT_TRUE(fout);
     EXPECT_TRUE(std::any_of(LopendeRun().Foutlijst.Meldingen.begin(), LopendeRun().Foutlijst.Meldingen.end(),
                             [&](const std::string& r) { return r.ends_with(": " + g.fout); }))

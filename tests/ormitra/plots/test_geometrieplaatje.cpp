@@ -236,6 +236,8 @@ TEST_F(GeometryDrawing, ExtraRowOfTheSoilWindowDoesNotCount) {
 // and drawn in the middle of a run, which holds them as depths below the
 // wall top in its own input, it draws the same layers in the same place.
 TEST_F(GeometryDrawing, DatumLevelsDrawTheLayersAlikeAtRestAndDuringARun) {
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekeninvoer& Rekeninvoer = Rekenrun->Invoer;
   Rekenopties.NiveausTovNAP = true;
   Wand.BovenkantWandNAP = 1;
   Grondlagen.AantalLagenRechts[1] = 1;
@@ -247,8 +249,8 @@ TEST_F(GeometryDrawing, DatumLevelsDrawTheLayersAlikeAtRestAndDuringARun) {
     return g;
   };
   const TOpnameCanvas rust = Tekenen();
-  VulRekeninvoer();
-  PeilenNaarBovenzijdeWand();
+  Rekeninvoer.Vullen(InvoerRecords);
+  PeilenNaarBovenzijdeWand(*Rekenrun);
   const TOpnameCanvas inRun = Tekenen();
   ASSERT_FALSE(getallen(rust).empty());
   EXPECT_EQ(getallen(inRun), getallen(rust));

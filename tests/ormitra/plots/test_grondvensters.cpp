@@ -30,6 +30,7 @@
 #include <map>
 #include <memory>
 
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "ormitra/model/Getallen.h"
@@ -44,6 +45,7 @@
 #include "ormitra/plots/VelstoGrondVeerkarakteristiek.h"
 #include "ormitra/plots/XYPlot.h"
 #include "ormitra/run/InvoerControle.h"
+#include "ormitra/run/Rekenstart.h"
 #include "ormitra/vensterkern/Grondconstanten.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/vensters/Grondtabelbron.h"
@@ -454,16 +456,13 @@ TEST_F(SoilDisplayWindows, NeutralCoefficientUnderASlopeIsTheSameBeforeAndAfterA
     EXPECT_TRUE(BerekenenConstanten(false, 1, 1, H, false, c, m)) << m;
     return c.K0;
   };
-  // The run's record as a program just started holds it.
-  Rekeninvoer = {};
-  Rekeninvoer.Peilen.VolumegewichtWater = 9.81;
   const double voor = K0();
   EXPECT_NEAR(voor, 1.204125, 1e-6);
   bool gevonden = false;
-  ControlerenInvoer(gevonden);
+  ControlerenInvoer(InvoerRecords, gevonden);
   EXPECT_EQ(K0(), voor);
   ASSERT_NO_FATAL_FAILURE(test::BerekenenVoorbeeld([] {}, project));
-  EXPECT_EQ(Rekeninvoer.Peilen.VolumegewichtWater, 10);
+  EXPECT_EQ(LopendeRun().Invoer.Peilen.VolumegewichtWater, 10);
   EXPECT_EQ(K0(), voor);
 }
 

@@ -24,6 +24,7 @@
 #include <cmath>
 #include <memory>
 
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "tests/ormitra/Hulpmiddel.h"
 #include "tests/ormitra/Schermbeeld.h"
@@ -494,13 +495,15 @@ TEST_F(MKappaWindowTest, PrintingAllSectionsGivesOnePageEachAndReturnsToTheFirst
 // run's input (here the compression reinforcement counted the other way),
 // and leaves that record as the run left it.
 TEST_F(MKappaWindowTest, TheExampleSectionThroughTheRealComputation) {
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekeninvoer& Rekeninvoer = Rekenrun->Invoer;
   const auto& d = Wand.DiepwandEig;
   // The points under the run's record.
-  const auto punten = [&d] {
-    return MKappaDoorsnede(MKappaKaderRun(), true, true, d.Dikte[1], d.DekkingLinks[1], d.AsWapLinks[1], d.DekkingRechts[1],
+  const auto punten = [&d, &Rekeninvoer] {
+    return MKappaDoorsnede(MKappaKaderRun(Rekeninvoer), true, true, d.Dikte[1], d.DekkingLinks[1], d.AsWapLinks[1], d.DekkingRechts[1],
                            d.AsWapRechts[1], d.fck[1], d.fcm[1], d.fs[1], d.Ec[1], 0, false, false, 0);
   };
-  VulRekeninvoer();
+  Rekeninvoer.Vullen(InvoerRecords);
   const TMKappaPunten P = punten();
   ASSERT_EQ(FoutcodeMKappa, 0);
   Rekeninvoer.Wand.MetInvloedDrukwapening = !Wand.MetInvloedDrukwapening;

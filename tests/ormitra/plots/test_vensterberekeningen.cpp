@@ -78,14 +78,14 @@ void KrabbelenOverEngine() {
   LopendeRun().Culmann.HuidigeLaagNr = 2;
   LopendeRun().Culmann.Actief = true;
   // The run's copy of the input, too: the windows compute with the input.
-  Krabbelen(Rekeninvoer.Grondlagen.PhiLinks);
-  Krabbelen(Rekeninvoer.Grondlagen.DeltaActiefLinks);
-  Krabbelen(Rekeninvoer.Grondlagen.LabdaPassiefLinks);
-  Krabbelen(Rekeninvoer.Wand.DiepwandEig.Dikte);
-  Krabbelen(Rekeninvoer.Wand.DiepwandEig.fck);
-  Rekeninvoer.Rekenopties.KlassiekeCoefficienten = !Rekenopties.KlassiekeCoefficienten;
-  Rekeninvoer.Rekenopties.PassieveLabdasBeperken = true;
-  Rekeninvoer.Rekenopties.GrensPassieveLabdas = 2;
+  Krabbelen(LopendeRun().Invoer.Grondlagen.PhiLinks);
+  Krabbelen(LopendeRun().Invoer.Grondlagen.DeltaActiefLinks);
+  Krabbelen(LopendeRun().Invoer.Grondlagen.LabdaPassiefLinks);
+  Krabbelen(LopendeRun().Invoer.Wand.DiepwandEig.Dikte);
+  Krabbelen(LopendeRun().Invoer.Wand.DiepwandEig.fck);
+  LopendeRun().Invoer.Rekenopties.KlassiekeCoefficienten = !Rekenopties.KlassiekeCoefficienten;
+  LopendeRun().Invoer.Rekenopties.PassieveLabdasBeperken = true;
+  LopendeRun().Invoer.Rekenopties.GrensPassieveLabdas = 2;
 }
 
 // All a window shows of one soil layer and one wall section.

@@ -82,11 +82,11 @@ void Opnemen(TRekenrun& Run, int p) {
   s.Met = Run.Toestand.MetPartieleFactoren;
   s.Rapporteren = Run.Toestand.FaseRapporteren;
   s.Combinatie = Run.Pass.Toestand.Combinatie;
-  s.WandSet = SetVan(Rekeninvoer.NormaalkrachtWand.Kracht[p], Normaalkracht, 1.2, 1.1);
-  s.BovenSet = SetVan(Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p], Gelijkmatig, 1.5, 1.3);
-  s.Ontwerp = std::fabs(Rekeninvoer.Grondlagen.LabdaActiefLinks[p][0] - KaKarakteristiek[p]) > 1e-9;
-  s.Afwijking = Rekeninvoer.Peilen.MaaiveldLinks[p] != MaaiveldVoor[p] || Rekeninvoer.Peilen.MaaiveldRechts[p] != MaaiveldRechtsVoor[p] ||
-                Rekeninvoer.Peilen.Grondwaterstand[1][p] != WaterLinksVoor[p] || Rekeninvoer.Peilen.Grondwaterstand[2][p] != WaterRechtsVoor[p];
+  s.WandSet = SetVan(Run.Invoer.NormaalkrachtWand.Kracht[p], Normaalkracht, 1.2, 1.1);
+  s.BovenSet = SetVan(Run.Invoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p], Gelijkmatig, 1.5, 1.3);
+  s.Ontwerp = std::fabs(Run.Invoer.Grondlagen.LabdaActiefLinks[p][0] - KaKarakteristiek[p]) > 1e-9;
+  s.Afwijking = Run.Invoer.Peilen.MaaiveldLinks[p] != MaaiveldVoor[p] || Run.Invoer.Peilen.MaaiveldRechts[p] != MaaiveldRechtsVoor[p] ||
+                Run.Invoer.Peilen.Grondwaterstand[1][p] != WaterLinksVoor[p] || Run.Invoer.Peilen.Grondwaterstand[2][p] != WaterRechtsVoor[p];
   s.Lengte = Run.Toestand.LengteVariant;
   Opname.push_back(s);
   if (static_cast<int>(Opname.size()) == StopBijStap) Run.FaseEinde = {TFaseReden::Stelsel};
@@ -188,8 +188,8 @@ class Calculation : public ::testing::Test {
     Wand.AantalLengten = g.lengten - 1;
     // The run starts here: its input as the project stands, and the factors
     // the run sets in it.
-    VulRekeninvoer();
-    InstellenPartieleFactorenPerFase(Rekenrun->Pass.Factoren);
+    Rekeninvoer.Vullen(InvoerRecords);
+    InstellenPartieleFactorenPerFase(Rekeninvoer, Rekenrun->Pass.Factoren);
     for (int p = 1; p <= MaxBouwfasen; ++p) {
       Rekeninvoer.NormaalkrachtWand.Factor[p][1] = 1.2;
       Rekeninvoer.NormaalkrachtWand.Factor[p][2] = 1.1;
@@ -231,8 +231,9 @@ class Calculation : public ::testing::Test {
       BerekeningEurocode(Run, stop);
   }
 
-  // The run Instellen prepares and the passes compute in.
+  // The run Instellen prepares and the passes compute in, and its input.
   const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
+  TRekeninvoer& Rekeninvoer = Rekenrun->Invoer;
 
  private:
   TBouwfaseRoutine vorigeRoutine_ = BouwfaseBerekenenRoutine;
@@ -301,7 +302,7 @@ TEST_F(Calculation, SeriesComputesEachLengthUnderItsOwnIndex) {
   Lengten().clear();
   BouwfaseBerekenenRoutine = [](TRekenrun& R, int p) {
     Opnemen(R, p);
-    if (p == 1 && R.Pass.Toestand.PassZonderFactoren) Lengten().push_back(Rekeninvoer.Wand.LengteWand);
+    if (p == 1 && R.Pass.Toestand.PassZonderFactoren) Lengten().push_back(R.Invoer.Wand.LengteWand);
   };
   bool stop = false;
   BerekeningEurocode(Run, stop);
@@ -391,19 +392,19 @@ TEST_F(Calculation, FactorsComeFromTheTypedLoadsAndGoIntoTheRunInputOnly) {
   VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[1] = 0;
   VlakkeBelastingen.TrapeziumBelasting.GrootteQ1Links[1] = 0;
   VlakkeBelastingen.TrapeziumBelasting.GrootteQ2Links[1] = 4;
-  VulRekeninvoer();
+  Rekeninvoer.Vullen(InvoerRecords);
   auto& r = Rekeninvoer.VlakkeBelastingen;
   r.TrapeziumBelasting.FactorLinks[1][2] = 1.3;
   r.GelijkmatigeBelasting.FactorLinks[1][2] = 1.3;
   r.GelijkmatigeBelasting.FactorRechts[1][2] = 1.3;
   const std::string voor = InvoerTekst();
-  for (int keer = 0; keer < 2; ++keer) ToepassenFactorenBovenbelasting(1, 3, 1);  // approach 3: set 2
-  EXPECT_DOUBLE_EQ(r.GelijkmatigeBelasting.GrootteLinks[1], 13);                  // 1.3 x 10
+  for (int keer = 0; keer < 2; ++keer) ToepassenFactorenBovenbelasting(*Rekenrun, 1, 3, 1);  // approach 3: set 2
+  EXPECT_DOUBLE_EQ(r.GelijkmatigeBelasting.GrootteLinks[1], 13);                             // 1.3 x 10
   EXPECT_EQ(r.GelijkmatigeBelasting.GrootteRechts[1], 0);
   EXPECT_EQ(r.TrapeziumBelasting.GrootteQ1Links[1], 0);           // 1.3 x 0
   EXPECT_DOUBLE_EQ(r.TrapeziumBelasting.GrootteQ2Links[1], 5.2);  // 1.3 x 4
   EXPECT_EQ(InvoerTekst(), voor);
-  HerstellenBovenbelasting(1);
+  HerstellenBovenbelasting(*Rekenrun, 1);
   EXPECT_EQ(r.GelijkmatigeBelasting.GrootteLinks[1], 10);
   EXPECT_EQ(r.TrapeziumBelasting.GrootteQ2Links[1], 4);
   EXPECT_EQ(InvoerTekst(), voor);

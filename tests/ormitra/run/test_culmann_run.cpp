@@ -132,7 +132,7 @@ TEST_F(CulmannRunTest, Eurocode1PassesPerCombinationWithThePassStrength) {
   Rekeninvoer.EurocodeInstellingen.AlleFasenMetFactoren = true;
   Rekeninvoer.AantalBouwfasen = 2;
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
-    const TZijdeGegevens Z = ZijdeGegevens(z);
+    const TZijdeGegevens Z = ZijdeGegevens(Rekeninvoer, z);
     Z.AantalLagen[2] = 0;
     Z.LaagDiepte[2][0] = 0;
     Z.GewichtDroog[2][0] = 18;
@@ -200,10 +200,10 @@ TEST_F(CulmannRunTest, TheCulmannExampleIsAnalysed) {
     const ormitra::test::TijdelijkeMap map("ormitra-culmann");
     const ormitra::test::WerkmapBlok werkmap(map);
     VoorbeeldCulmann();
-    VulRekeninvoer();  // as a run starts
+    Rekeninvoer.Vullen(InvoerRecords);  // as a run starts
   }
-  VulRekeninvoer();
-  PeilenNaarBovenzijdeWand();
+  Rekeninvoer.Vullen(InvoerRecords);
+  PeilenNaarBovenzijdeWand(*Rekenrun);
   if (Rekeninvoer.Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Rekeninvoer.Grondlagen, Rekeninvoer.Grondinvoer, Rekeninvoer.AantalBouwfasen);
   for (bool geknikt : {false, true}) {
     Rekenrun->Opties.Culmann.KnikInGlijvlakken = geknikt;

@@ -8,12 +8,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "tests/support/Golden.h"
@@ -109,25 +111,25 @@ std::string ZonderStuurwoorden(const std::string& regel) {
 
 // Writes the echo of the current project in both forms and compares each with
 // its golden file (or rewrites the golden files).
-void VergelijkenMetGolden(const std::string& naam) {
+void VergelijkenMetGolden(TRekeninvoer& Invoer, const std::string& naam) {
   const ormitra::test::TijdelijkeMap tmp("ormitra-echo");
   for (bool rtf : {true, false}) {
     RTFUitvoer = rtf;
     const fs::path doel = tmp / (naam + ".ormrep");
-    VulRekeninvoer();  // the echo is written as a run starts
-    ASSERT_TRUE(SchrijvenEchoInvoer(doel.string())) << naam;
+    Invoer.Vullen(InvoerRecords);  // the echo is written as a run starts
+    ASSERT_TRUE(SchrijvenEchoInvoer(Invoer, doel.string())) << naam;
     golden::Vergelijken(naam + (rtf ? ".rtf" : ".txt"), golden::LezenRapport(doel, tmp));
   }
   RTFUitvoer = true;
 }
 
 // The plain-text echo of the current project, as its file holds it.
-std::string PlatteEcho() {
+std::string PlatteEcho(TRekeninvoer& Invoer) {
   const ormitra::test::TijdelijkeMap tmp("ormitra-echo-plat");
   RTFUitvoer = false;
   const fs::path doel = tmp / "echo.ormrep";
-  VulRekeninvoer();  // the echo is written as a run starts
-  const bool geschreven = SchrijvenEchoInvoer(doel.string());
+  Invoer.Vullen(InvoerRecords);  // the echo is written as a run starts
+  const bool geschreven = SchrijvenEchoInvoer(Invoer, doel.string());
   RTFUitvoer = true;
   EXPECT_TRUE(geschreven);
   return geschreven ? golden::LezenRapport(doel, tmp) : std::string();
@@ -135,6 +137,9 @@ std::string PlatteEcho() {
 
 class Echo : public ::testing::Test {
  protected:
+  // The test's run, and its input, which the test sets as a run takes it.
+  std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
+  TRekeninvoer& Rekeninvoer = Rekenrun->Invoer;
   void SetUp() override {
     testprojecten::VastleggenInstellingen();
     testprojecten::Basisproject();
@@ -150,7 +155,7 @@ TEST_F(Echo, EveryBlockMatchesItsGoldenFileInBothForms) {
     testprojecten::VastleggenInstellingen();
     testprojecten::Basisproject();
     project.maken();
-    VergelijkenMetGolden(project.naam);
+    VergelijkenMetGolden(Rekeninvoer, project.naam);
   }
 }
 
@@ -166,7 +171,7 @@ TEST_F(Echo, ExampleProjectsMatchTheirGoldenFiles) {
     voorbeeld.Maken(fout);
     ASSERT_FALSE(fout);
     testprojecten::VastleggenInstellingen();
-    VergelijkenMetGolden(naam);
+    VergelijkenMetGolden(Rekeninvoer, naam);
   }
 }
 
@@ -210,7 +215,7 @@ TEST_F(Echo, EarthquakeLinesSayWhetherTheRunAppliesItsCoefficients) {
     aardbeving->maken();
     Rekenopties.KlassiekeCoefficienten = klassiek;
     EurocodeInstellingen.OntwerpMethode = 2;
-    const std::string echo = PlatteEcho();
+    const std::string echo = PlatteEcho(Rekeninvoer);
     // The classic run keeps the static coefficients and says so; the EN 1997
     // passes apply Mononobe-Okabe and say that.
     EXPECT_EQ(bevat(echo, 6500), klassiek);
@@ -243,7 +248,7 @@ TEST_F(Echo, GeometricDeviationsSayThatThePhaseByPhaseModeDoesNotApplyThem) {
     a.ExtraKerendeHoogte[1] = g.kerend;
     a.AfwijkingLaagWater[1] = g.laag;
     a.AfwijkingHoogWater[1] = g.hoog;
-    const std::string echo = PlatteEcho();
+    const std::string echo = PlatteEcho(Rekeninvoer);
     std::size_t keer = 0;
     for (std::size_t i = echo.find(niet); i != std::string::npos; i = echo.find(niet, i + 1)) ++keer;
     EXPECT_EQ(keer, g.gezegd ? 1u : 0u);
@@ -268,7 +273,7 @@ TEST_F(Echo, ThePassiveLimitIsPrintedOnlyWhereItIsApplied) {
     Rekenopties.LabdasDoorProgramma = g.labdas;
     Rekenopties.HellendeWandMaaiveld = g.krey;
     Rekenopties.GekniktMaaiveld = g.culmann;
-    const std::string echo = PlatteEcho();
+    const std::string echo = PlatteEcho(Rekeninvoer);
     EXPECT_EQ(echo.find(ResourceLocalizer::GetString(640)) != std::string::npos, g.geschreven);
   }
 }
@@ -305,7 +310,7 @@ TEST_F(Echo, ExtraStressesAreListedAsTheRunUsesThem) {
     auto& l = Grondlagen;
     for (LAAG* t : {&l.ExtraGrondspanningBovenLinks, &l.ExtraGrondspanningBovenRechts}) (*t)[1][0] = 7.75;
     for (LAAG* t : {&l.ExtraWaterspanningBovenLinks, &l.ExtraWaterspanningBovenRechts}) (*t)[1][0] = 5.25;
-    const std::string echo = PlatteEcho();
+    const std::string echo = PlatteEcho(Rekeninvoer);
     EXPECT_EQ(echo.find("7.75E+00") != std::string::npos, g.grondGetoond);
     EXPECT_EQ(echo.find("5.25E+00") != std::string::npos, g.waterGetoond);
   }
@@ -346,14 +351,14 @@ TEST_F(Echo, TheStressCheckLineNamesTheModulusTheUnityCheckTakes) {
     d.Hoogte[1] = 0.4;
     d.KlasseGegevensCompleet[1] = g.klassegegevens;
     d.PlastischModulus = g.plastischGekozen;
-    const auto regels = Regels(PlatteEcho());
+    const auto regels = Regels(PlatteEcho(Rekeninvoer));
     const auto heeft = [&](const std::string& t) { return std::find(regels.begin(), regels.end(), t) != regels.end(); };
     EXPECT_TRUE(heeft(ResourceLocalizer::GetString(g.regel)));
     EXPECT_FALSE(heeft(ResourceLocalizer::GetString(g.regel == 1853 ? 1854 : 1853)));
     if (*g.klasse) {
       EXPECT_TRUE(heeft(g.klasse));
     }
-    EXPECT_EQ(PlastischeSpanningstoets(), g.regel == 1854);
+    EXPECT_EQ(PlastischeSpanningstoets(Rekeninvoer), g.regel == 1854);
   }
 }
 
@@ -365,7 +370,7 @@ TEST_F(Echo, ASeriesLabelsItsStartLengthAsTheStartLength) {
   for (int taal : {2, 1}) {
     TaalNummer = taal;
     TaalKeuze();
-    const auto regels = Regels(PlatteEcho());
+    const auto regels = Regels(PlatteEcho(Rekeninvoer));
     const std::string start = taal == 2 ? "Start length sheet pile wall [m]" : "Startlengte damwand [m]";
     const auto k = std::find_if(regels.begin(), regels.end(), [&](const std::string& r) { return r.rfind(start, 0) == 0; });
     ASSERT_NE(k, regels.end());

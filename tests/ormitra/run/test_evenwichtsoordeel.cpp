@@ -753,6 +753,7 @@ TEST_F(WallVerdict, APhaseThatDoesNotStandEndsItsLength) {
   }
   // The last phase has no later ones; a phase with one after it names it.
   TRekenrun Run;
+  Run.Invoer.Vullen(InvoerRecords);
   EXPECT_EQ(LatereFasenNietBerekend(Run, AantalBouwfasen), "");
   EXPECT_EQ(LatereFasenNietBerekend(Run, AantalBouwfasen - 1),
             "Phase " + std::to_string(AantalBouwfasen) + " was not computed: it starts from the state of phase " +

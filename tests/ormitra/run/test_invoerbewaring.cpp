@@ -130,7 +130,7 @@ void PeilenVergelijken(const TRekenrun& Run) {
   const auto rijen = [](const TPeilen& P) {
     return std::array{&P.MaaiveldLinks, &P.MaaiveldRechts, &P.Grondwaterstand[1], &P.Grondwaterstand[2]};
   };
-  const auto invoer = rijen(Peilen), getypt = rijen(g), run = rijen(Rekeninvoer.Peilen);
+  const auto invoer = rijen(Peilen), getypt = rijen(g), run = rijen(Run.Invoer.Peilen);
   bool anders = false;
   for (std::size_t r = 0; r < invoer.size(); ++r) anders = anders || *invoer[r] != *getypt[r];
   o.InvoerAnders += anders;
@@ -326,9 +326,9 @@ TEST_F(RunKeepsInput, ACantileverWithDatumLevelsStoppedInTheFactoredPassKeepsIts
 
 // The project text of the run's input: the records as the run holds them,
 // written as the project file writes the input records.
-std::string RekeninvoerTekst() {
+std::string RekeninvoerTekst(TRekeninvoer& Invoer) {
   const auto invoer = std::make_unique<TInvoerRecords>(InvoerRecords);
-  InvoerRecords = Rekeninvoer;
+  InvoerRecords = Invoer;
   const std::string tekst = ProjectbestandTekst();
   InvoerRecords = *invoer;
   return tekst;
@@ -341,6 +341,8 @@ std::string RekeninvoerTekst() {
 // among them. The project text shows every record the file holds, and the
 // projects differ in most of them.
 TEST_F(RunKeepsInput, TheRunsInputTakesEveryRecordAtTheFillAndOnlyThere) {
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekeninvoer& Rekeninvoer = Rekenrun->Invoer;
   std::vector<fs::path> projecten;
   for (const auto& e : fs::directory_iterator(map_))
     if (e.path().extension() == ".ormjob") projecten.push_back(e.path());
@@ -356,10 +358,10 @@ TEST_F(RunKeepsInput, TheRunsInputTakesEveryRecordAtTheFillAndOnlyThere) {
     const std::string tekst = ProjectbestandTekst();
     if (!gevuld.empty()) {
       EXPECT_NE(tekst, gevuld);
-      EXPECT_EQ(RekeninvoerTekst(), gevuld) << "a record reached the run's input without a fill";
+      EXPECT_EQ(RekeninvoerTekst(Rekeninvoer), gevuld) << "a record reached the run's input without a fill";
     }
-    VulRekeninvoer();
-    EXPECT_EQ(RekeninvoerTekst(), tekst) << "the fill left a record out";
+    Rekeninvoer.Vullen(InvoerRecords);
+    EXPECT_EQ(RekeninvoerTekst(Rekeninvoer), tekst) << "the fill left a record out";
     const TGetypteBelastingen& g = Rekeninvoer.GetypteBelastingen;
     EXPECT_TRUE(gelijk(g.VlakkeBelastingen, VlakkeBelastingen) && gelijk(g.GekniktMaaiveldLasten, GekniktMaaiveldLasten) &&
                 gelijk(g.NormaalkrachtWand, NormaalkrachtWand) && gelijk(g.HorizontaleKrachten, HorizontaleKrachten) &&
@@ -451,9 +453,11 @@ void ElkLid(TInvoerRecords& Records, TInvoerRecords& Run, F&& Doe) {
 // the next fill brings it over exactly; the project text of the test above
 // cannot see what the project file does not hold, this sees every byte.
 TEST(RunInputFill, EveryMemberOfTheRecordsReachesTheRunsInputAtTheNextFillAndNotBefore) {
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekeninvoer& Rekeninvoer = Rekenrun->Invoer;
   testprojecten::Basisproject();
   const auto bewaard = std::make_unique<TInvoerRecords>(InvoerRecords);
-  VulRekeninvoer();
+  Rekeninvoer.Vullen(InvoerRecords);
   TInvoerRecords& run = Rekeninvoer;
   const auto gevuld = std::make_unique<TInvoerRecords>(run);
   ElkLid(InvoerRecords, *gevuld, [](std::size_t, auto& r, auto&) { Krassen(r); });
@@ -463,12 +467,12 @@ TEST(RunInputFill, EveryMemberOfTheRecordsReachesTheRunsInputAtTheNextFillAndNot
   ElkLid(*gevuld, run, [](std::size_t i, auto& g, auto& u) {
     EXPECT_TRUE(Gelijk(g, u)) << "member " << i << " reached the run's input without a fill";
   });
-  VulRekeninvoer();
+  Rekeninvoer.Vullen(InvoerRecords);
   ElkLid(InvoerRecords, run, [](std::size_t i, auto& r, auto& u) {
     EXPECT_TRUE(Gelijk(r, u)) << "the fill left member " << i << " out";
   });
   InvoerRecords = *bewaard;
-  VulRekeninvoer();
+  Rekeninvoer.Vullen(InvoerRecords);
 }
 
 // What a phase calculation of phase 3 or 4 saw of the uniform load on the
@@ -514,8 +518,8 @@ void FaseZien(TRekenrun& Run, int p) {
     const int setH = methode == 1 && Run.Pass.Toestand.Combinatie >= 2 ? 2 : 1;
     const int setQ = methode == 3 ? 2 : setH;
     Gezien.push_back({p, gefactord, setQ, setH, VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p],
-                      Rekeninvoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p], HorizontaleKrachten.Grootte[p][1],
-                      Rekeninvoer.HorizontaleKrachten.Grootte[p][1]});
+                      LopendeRun().Invoer.VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p], HorizontaleKrachten.Grootte[p][1],
+                      LopendeRun().Invoer.HorizontaleKrachten.Grootte[p][1]});
   }
   BouwfaseBerekenen(Run, p);
 }
@@ -600,7 +604,7 @@ TEST_F(RunKeepsInput, EachLengthOfASeriesIsTheRunsOwnWhileTheWallKeepsItsTypedLe
       double invoer, run;
     };
     std::vector<TLengteGezien> gezien;
-    Onderbreking.Waarnemer = [&] { gezien.push_back({LopendeRun().Toestand.LengteVariant, Wand.LengteWand, Rekeninvoer.Wand.LengteWand}); };
+    Onderbreking.Waarnemer = [&] { gezien.push_back({LopendeRun().Toestand.LengteVariant, Wand.LengteWand, LopendeRun().Invoer.Wand.LengteWand}); };
     Rekenen(serie, g.wijze, 0, false);
     int eersteVanTweede = 0;
     for (std::size_t i = 0; i < gezien.size(); ++i) {
@@ -698,7 +702,7 @@ TEST_F(RunKeepsInput, TypedCoefficientsSurviveARunThatComputesTheirOwnAndASave) 
   static std::vector<std::pair<double, double>> actiefBijFase1;
   actiefBijFase1.clear();
   BouwfaseBerekenenRoutine = [](TRekenrun& Run, int p) {
-    if (p == 1) actiefBijFase1.emplace_back(Grondlagen.LabdaActiefLinks[1][1], Rekeninvoer.Grondlagen.LabdaActiefLinks[1][1]);
+    if (p == 1) actiefBijFase1.emplace_back(Grondlagen.LabdaActiefLinks[1][1], LopendeRun().Invoer.Grondlagen.LabdaActiefLinks[1][1]);
     BouwfaseBerekenen(Run, p);
   };
   platform::OpnameKoppeling opname;
@@ -740,7 +744,7 @@ TEST_F(RunKeepsInput, TheSoilFactorsReachEveryLayerTheRunGivesAPhase) {
   factoren.clear();
   BouwfaseBerekenenRoutine = [](TRekenrun& Run, int p) {
     if (p == 2 && Run.Toestand.MetPartieleFactoren)  // approach 3 has one combination
-      for (int r = 0; r <= Rekeninvoer.Grondlagen.AantalLagenLinks[2]; ++r)
+      for (int r = 0; r <= LopendeRun().Invoer.Grondlagen.AantalLagenLinks[2]; ++r)
         factoren.emplace_back(r, Run.Pass.Factoren.FactorPhiLinks[2][r][1]);
     BouwfaseBerekenen(Run, p);
   };

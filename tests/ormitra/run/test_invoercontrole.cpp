@@ -70,8 +70,7 @@ class InputCheck : public ::testing::Test {
     SluitenFoutlijst(LopendeRun().Foutlijst);
     LopendeRun().Foutlijst.Meldingen.clear();
     bool fout = true;
-    VulRekeninvoer();
-    ControlerenInvoer(fout);
+    ControlerenInvoer(InvoerRecords, fout);
     EXPECT_EQ(fout, !LopendeRun().Foutlijst.Meldingen.empty());
     return LopendeRun().Foutlijst.Meldingen;
   }
@@ -666,8 +665,7 @@ TEST_F(InputCheck, TheListNumbersOnUntilItIsClosed) {
   // A second check while the list is open continues its numbering.
   Verankering.AnkerLengteLinks[2][1] = 0;
   bool fout = false;
-  VulRekeninvoer();
-  ControlerenInvoer(fout);
+  ControlerenInvoer(InvoerRecords, fout);
   EXPECT_TRUE(fout);
   EXPECT_EQ(venster.back().substr(0, 3), "3: ");
   // A run started now, or a new problem, is a fresh run that takes the open
@@ -711,8 +709,7 @@ TEST_F(InputCheck, EarthquakeWithoutItsCoefficientsIsAWarningThatLetsTheRunGo) {
     SluitenFoutlijst(LopendeRun().Foutlijst);
     LopendeRun().Foutlijst.Meldingen.clear();
     bool fout = true;
-    VulRekeninvoer();
-    ControlerenInvoer(fout);
+    ControlerenInvoer(InvoerRecords, fout);
     EXPECT_FALSE(fout);
     EXPECT_EQ(LopendeRun().Foutlijst.Meldingen, g.waarschuwing ? std::vector<std::string>{"1: " + T(g.waarschuwing)} : std::vector<std::string>{});
   }

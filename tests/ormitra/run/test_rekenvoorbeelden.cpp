@@ -558,10 +558,6 @@ TEST_F(WorkedExamples, TheSoilStandsJustBeforeItsBetaAndFailsJustBeyond) {
   ASSERT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[MechanismeGrond], 1e-300);
   const double Beta = AfdaAnalyse(LopendeRun()).Beta;
   const TStochastenLijst Richting = AfdaAnalyse(LopendeRun()).Lijst;
-  // The run's input as the analysis prepares it, then the list it builds.
-  VulRekeninvoer();
-  if (Rekeninvoer.Rekenopties.NiveausTovNAP) PeilenNaarBovenzijdeWand();
-  Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
   struct : TAfdaStappen {
     void FaseDoorrekenen(int Fase, bool& stop) override {
       EenBouwfaseDoorrekenen(*Run, Fase);
@@ -569,6 +565,11 @@ TEST_F(WorkedExamples, TheSoilStandsJustBeforeItsBetaAndFailsJustBeyond) {
     }
     const std::unique_ptr<TRekenrun> Run = std::make_unique<TRekenrun>();
   } stappen;
+  // The run's input as the analysis prepares it, then the list it builds.
+  TRekeninvoer& Rekeninvoer = stappen.Run->Invoer;
+  Rekeninvoer.Vullen(InvoerRecords);
+  if (Rekeninvoer.Rekenopties.NiveausTovNAP) PeilenNaarBovenzijdeWand(*stappen.Run);
+  Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
   WissenResultaten(*stappen.Run);
   LopendeRun().Toestand.LengteVariant = 1;
   auto L = std::make_unique<TStochastenLijst>();
@@ -589,7 +590,7 @@ TEST_F(WorkedExamples, TheSoilStandsJustBeforeItsBetaAndFailsJustBeyond) {
     // stands: failure too.
     EXPECT_EQ(!u.Gestopt && u.Evenwicht && u.R - u.S > 0, staat) << u.R << " " << u.S;
   }
-  VulRekeninvoer();
+  Rekeninvoer.Vullen(InvoerRecords);
 }
 
 // The reliability analysis says what it did. Every mechanism asked for ends
@@ -1919,7 +1920,7 @@ TEST_F(WorkedExamples, UnderDesignApproachesPhiCFollowsThePassWithoutFactorsOnce
 // Ka, K0, Kp and both cohesion terms of every row of phases Van..Tot, left
 // side then right, as the soil tables hold them; on a bent surface then the
 // wedges' coefficients of those phases at every step, of the length in hand.
-std::vector<double> Labdas(int Van, int Tot) {
+std::vector<double> Labdas(TRekeninvoer& Invoer, int Van, int Tot) {
   std::vector<double> uit;
   if (Rekenopties.GekniktMaaiveld)
     for (const TRunopslagen& O = LopendeRun().Opslagen;
@@ -1928,7 +1929,7 @@ std::vector<double> Labdas(int Van, int Tot) {
       for (int p = Van; p <= Tot; ++p)
         for (int k = 0; k <= MaxCulmannStappen; ++k) uit.push_back((*t)[LopendeRun().Toestand.LengteVariant][p][k]);
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-    const TZijdeGegevens Z = ZijdeGegevens(zijde);
+    const TZijdeGegevens Z = ZijdeGegevens(Invoer, zijde);
     for (int p = Van; p <= Tot; ++p)
       for (int l = 0; l <= Z.AantalLagen[p]; ++l) {
         const TLabdaWaarden w = LezenLabdas(Z, p, l);
@@ -1942,10 +1943,10 @@ std::vector<double> Labdas(int Van, int Tot) {
 // of the static or the earthquake routine, from the strengths the soil
 // tables hold now. With Bestaan the rows whose coefficients do not exist
 // clear it; without it they fail the test.
-std::vector<double> LabdasDirect(int p, bool Aardbeving, bool* Bestaan = nullptr) {
+std::vector<double> LabdasDirect(TRekeninvoer& Invoer, int p, bool Aardbeving, bool* Bestaan = nullptr) {
   std::vector<double> uit;
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-    const TZijdeGegevens Z = ZijdeGegevens(zijde);
+    const TZijdeGegevens Z = ZijdeGegevens(Invoer, zijde);
     const double theta = Z.HellingTeken * Wand.HellingWand;
     for (int l = 0; l <= Z.AantalLagen[p]; ++l) {
       TLabdaWaarden w = LezenLabdas(Z, p, l);
@@ -1982,9 +1983,9 @@ TPhiCLabdas PhiCLabdas;
 
 void BerekenenMetPhiCLabdas(TRekenrun& Run, int p) {
   const bool phiC = PhiCNaFase(Run, p);
-  if (phiC) PhiCLabdas.voor = Labdas(1, AantalBouwfasen);
+  if (phiC) PhiCLabdas.voor = Labdas(Run.Invoer, 1, AantalBouwfasen);
   BouwfaseBerekenen(Run, p);
-  if (phiC) PhiCLabdas.na = Labdas(1, AantalBouwfasen);
+  if (phiC) PhiCLabdas.na = Labdas(Run.Invoer, 1, AantalBouwfasen);
 }
 
 TEST_F(WorkedExamples, PhiCCyclesAndTheRestoreGiveThePhaseTheCoefficientsOfItsOwnPass) {
@@ -2034,15 +2035,15 @@ TEST_F(WorkedExamples, PhiCCyclesAndTheRestoreGiveThePhaseTheCoefficientsOfItsOw
   for (const TGeval& g : gevallen) {
     SCOPED_TRACE(g.naam);
     PhiCLabdas = {};
-    testprojecten::ProefDiensten().PhiCToets = [&g](int p, bool&) {
+    testprojecten::ProefDiensten().PhiCToets = [&g, this](int p, bool&) {
       bool bestaan = true;
-      if (g.aardbeving) LabdasDirect(p, true, &bestaan);
+      if (g.aardbeving) LabdasDirect(LopendeRun().Invoer, p, true, &bestaan);
       PhiCLabdas.zonderEvenwicht += bestaan ? 0 : 1;
       if (PhiCLabdas.cyclus.empty()) {
-        PhiCLabdas.cyclus = Labdas(p, p);
-        PhiCLabdas.statisch = LabdasDirect(p, false);
-        PhiCLabdas.aardbeving = LabdasDirect(p, true);
-        PhiCLabdas.phiKlei = Rekeninvoer.Grondlagen.PhiRechts[p][1];
+        PhiCLabdas.cyclus = Labdas(LopendeRun().Invoer, p, p);
+        PhiCLabdas.statisch = LabdasDirect(LopendeRun().Invoer, p, false);
+        PhiCLabdas.aardbeving = LabdasDirect(LopendeRun().Invoer, p, true);
+        PhiCLabdas.phiKlei = LopendeRun().Invoer.Grondlagen.PhiRechts[p][1];
       }
       return false;
     };

@@ -21,8 +21,8 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
-#include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
+#include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
 #include "ormitra/run/ResultatenFase.h"
 
@@ -34,7 +34,7 @@ class Results : public ::testing::Test {
   void SetUp() override {
     testprojecten::VastleggenInstellingen();
     testprojecten::Basisproject();
-    VulRekeninvoer();  // the results are written during a run
+    Rekeninvoer.Vullen(InvoerRecords);  // the results are written during a run
     Rekeninvoer.AantalBouwfasen = 1;
     Run.Toestand.LengteVariant = 1;
     Run.Toestand.AantalKnopen[1] = 2;
@@ -71,13 +71,14 @@ class Results : public ::testing::Test {
   TGeheugenUitvoer rapport;
   // The run whose phase the report writes and whose stores it fills.
   const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
+  TRekeninvoer& Rekeninvoer = Rekenrun->Invoer;
   TRekenrun& Run = *Rekenrun;
 };
 
 TEST_F(Results, TheStoreKeepsEachPassInItsOwnSlot) {
   int f = 0, c = 0;
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
-  EXPECT_TRUE(ResultaatPlaats(Rekenrun->Pass.Toestand, f, c));
+  EXPECT_TRUE(ResultaatPlaats(Rekeninvoer, Rekenrun->Pass.Toestand, f, c));
   EXPECT_EQ(f * 10 + c, 11);
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = false;
   auto& e = Rekeninvoer.EurocodeInstellingen;
@@ -86,15 +87,15 @@ TEST_F(Results, TheStoreKeepsEachPassInItsOwnSlot) {
   // left behind.
   Rekenrun->Pass.Toestand.PassZonderFactoren = true;
   Rekenrun->Pass.Toestand.Combinatie = 2;
-  EXPECT_TRUE(ResultaatPlaats(Rekenrun->Pass.Toestand, f, c));
+  EXPECT_TRUE(ResultaatPlaats(Rekeninvoer, Rekenrun->Pass.Toestand, f, c));
   EXPECT_EQ(f * 10 + c, 11);
   Rekenrun->Pass.Toestand.PassZonderFactoren = false;
-  EXPECT_TRUE(ResultaatPlaats(Rekenrun->Pass.Toestand, f, c));
+  EXPECT_TRUE(ResultaatPlaats(Rekeninvoer, Rekenrun->Pass.Toestand, f, c));
   EXPECT_EQ(f * 10 + c, 22);
   // The third combination has no slot of its own: nothing is stored, so the
   // second is not overwritten.
   Rekenrun->Pass.Toestand.Combinatie = 3;
-  EXPECT_FALSE(ResultaatPlaats(Rekenrun->Pass.Toestand, f, c));
+  EXPECT_FALSE(ResultaatPlaats(Rekeninvoer, Rekenrun->Pass.Toestand, f, c));
   SchrijvenResultatenFase(*Rekenrun, 1, false);
   for (int cc = 1; cc <= 2; ++cc) EXPECT_EQ(Rekenrun->Opslagen.ResultaatMoment[2][cc][1][1][2], 0);
   Rekenrun->Pass.Toestand.Combinatie = 2;
@@ -199,7 +200,7 @@ TEST_F(Results, TheEarthResistanceFactorOfTheApproachMultipliesThePassiveSoilChe
     Rekenrun->Pass.Toestand.Combinatie = 1;
     Rekenrun->Pass.Toestand.PassZonderFactoren = false;
     ASSERT_EQ(e.PartieleFactoren[pf::GronddrukweerstandR2], 1.4);
-    InstellenPartieleFactorenPerFase(Rekenrun->Pass.Factoren);
+    InstellenPartieleFactorenPerFase(Rekeninvoer, Rekenrun->Pass.Factoren);
     Run.Knoop.MaxActieveKrachtLinks = 100;
     Run.Knoop.MaxNeutraleKrachtLinks = 200;
     Run.Knoop.MaxPassieveKrachtLinks = 1000;

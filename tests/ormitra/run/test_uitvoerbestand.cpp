@@ -6,6 +6,7 @@
 #include <clocale>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "tests/support/Golden.h"
@@ -41,6 +43,9 @@ using golden::Lezen;
 
 class OutputFile : public ::testing::Test {
  protected:
+  // The test's run, and its input, which the test sets as a run takes it.
+  std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
+  TRekeninvoer& Rekeninvoer = Rekenrun->Invoer;
   void SetUp() override {
     testprojecten::VastleggenInstellingen();
     testprojecten::Basisproject();
@@ -87,8 +92,8 @@ TEST_F(OutputFile, RichTextEscapesEveryCharacterOutsideAsciiPlainTextUsesTheCode
 TEST_F(OutputFile, LinesEndInCrLfAndTheRunAppendsToTheEcho) {
   const std::string naam = (map_ / "Pit.ormrep").string();
   RTFUitvoer = true;
-  VulRekeninvoer();
-  ASSERT_TRUE(SchrijvenEchoInvoer(naam));
+  Rekeninvoer.Vullen(InvoerRecords);
+  ASSERT_TRUE(SchrijvenEchoInvoer(Rekeninvoer, naam));
   const std::string echo = Lezen(naam);
   EXPECT_EQ(echo.rfind("{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fnil Microsoft Sans Serif;}", 0), 0u);
   EXPECT_EQ(echo.find('\n'), echo.find("\r\n") + 1);
@@ -119,15 +124,15 @@ TEST_F(OutputFile, OnlyTheExactNameVelstoEchoGetsTheEndLines) {
   fs::current_path(map_);
   for (bool rtf : {true, false}) {
     RTFUitvoer = rtf;
-    VulRekeninvoer();
-    ASSERT_TRUE(SchrijvenEchoInvoer("VelstoEcho"));
+    Rekeninvoer.Vullen(InvoerRecords);
+    ASSERT_TRUE(SchrijvenEchoInvoer(Rekeninvoer, "VelstoEcho"));
     const std::string eind = std::string(rtf ? "\\par  \r\n\\par \\plain\\f4\\fs20\\cf0\\b " : " \r\n") +
                              "*** End echo of input data\r\n" + (rtf ? "\\par }\r\n" : "");
     const std::string bestand = Lezen("VelstoEcho");
     EXPECT_EQ(bestand.substr(bestand.size() - eind.size()), eind) << rtf;
     for (const char* ander : {"velstoecho", "VelstoEcho.ormrep"}) {
-      VulRekeninvoer();
-      ASSERT_TRUE(SchrijvenEchoInvoer(ander));
+      Rekeninvoer.Vullen(InvoerRecords);
+      ASSERT_TRUE(SchrijvenEchoInvoer(Rekeninvoer, ander));
       EXPECT_EQ(Lezen(ander).find("End echo"), std::string::npos) << ander;
     }
   }
@@ -137,7 +142,7 @@ TEST_F(OutputFile, AFolderThatCannotTakeFilesLeavesEverythingAsItWas) {
   platform::OpnameKoppeling opname;
   platform::HaakBlok blok(opname);
   const fs::path naam = map_ / "missing" / "Pit.ormrep";
-  EXPECT_FALSE(SchrijvenEchoInvoer(naam.string()));
+  EXPECT_FALSE(SchrijvenEchoInvoer(Rekeninvoer, naam.string()));
   ASSERT_EQ(opname.meldingen.size(), 1u);
   EXPECT_EQ(opname.meldingen[0].tekst,
             "The folder " + (map_ / "missing").string() + "/ does not exist (any more). Save the data in another folder.");
@@ -156,7 +161,7 @@ TEST_F(OutputFile, AFileThatCannotBeCreatedIsReportedAndTheChildWindowsClose) {
   // A folder of that name stands where the file should be.
   const fs::path naam = map_ / "Pit.ormrep";
   fs::create_directories(naam);
-  EXPECT_FALSE(SchrijvenEchoInvoer(naam.string()));
+  EXPECT_FALSE(SchrijvenEchoInvoer(Rekeninvoer, naam.string()));
   ASSERT_EQ(opname.meldingen.size(), 1u);
   EXPECT_EQ(opname.meldingen[0].soort, platform::MeldingSoort::Fout);
   EXPECT_NE(opname.meldingen[0].tekst.find("Pit.ormrep"), std::string::npos);
@@ -175,7 +180,7 @@ TEST_F(OutputFile, AReportOntoAPipeOrALinkLoopIsRefused) {
   for (const fs::path& naam : {pijp, lus}) {
     SCOPED_TRACE(naam.string());
     opname.meldingen.clear();
-    EXPECT_FALSE(SchrijvenEchoInvoer(naam.string()));
+    EXPECT_FALSE(SchrijvenEchoInvoer(Rekeninvoer, naam.string()));
     ASSERT_EQ(opname.meldingen.size(), 1u);
     EXPECT_NE(opname.meldingen[0].tekst.find(ResourceLocalizer::GetString(6338)), std::string::npos)
         << opname.meldingen[0].tekst;
@@ -192,10 +197,10 @@ TEST_F(OutputFile, AnErrorWhileWritingIsReportedClosesTheReportAndStopsTheRun) {
     void SafetyStore(bool, const std::string& code) override { veilig = code; }
   } diensten;
   TVolleSchijf schijf(40);
-  VulRekeninvoer();  // the echo writes the run's input, taken as a run starts
+  Rekeninvoer.Vullen(InvoerRecords);  // the echo writes the run's input, taken as a run starts
   {
     platform::HaakBlok dienstenBlok(diensten);
-    EXPECT_FALSE(SchrijvenEchoNaar(schijf, "Pit.ormrep"));
+    EXPECT_FALSE(SchrijvenEchoNaar(Rekeninvoer, schijf, "Pit.ormrep"));
   }
   const std::string& veilig = diensten.veilig;
   EXPECT_EQ(schijf.regels, 39);
@@ -218,9 +223,9 @@ TEST_F(OutputFile, UserTextCannotBreakTheRichTextDocument) {
   Wand.SectieOmschrijving[1] = "}";
   TekstBouwfase[1] = "{\\";
   Grondinvoer.LaagNaamLinks[1][0] = "\\}";
-  VulRekeninvoer();  // the echo is written as a run starts
+  Rekeninvoer.Vullen(InvoerRecords);  // the echo is written as a run starts
   TGeheugenUitvoer uit;
-  SchrijvenEchoGegevens(uit, "C:\\Data\\{Pit}.ormrep");
+  SchrijvenEchoGegevens(Rekeninvoer, uit, "C:\\Data\\{Pit}.ormrep");
   std::string alles;
   for (const auto& r : uit.regels) alles += r + "\n";
   EXPECT_NE(alles.find("\\b a\\}b\\{c\\\\d\n"), std::string::npos);

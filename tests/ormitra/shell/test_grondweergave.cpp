@@ -143,10 +143,10 @@ TEST_F(SoilDisplayInProgram, CalculatedCoefficientsUnderASlopeAreTheRunsForEvery
     // The soil of phase 1 in every phase, as a read of the project gives it.
     KopierenGrondNaarAlleBouwfasen();
     // The run's coefficients, by the run's routine over the run's record.
-    VulRekeninvoer();
+    const auto Run = std::make_unique<TRekenrun>();
+    Run->Invoer.Vullen(InvoerRecords);
     bool fout = true;
     std::string melding;
-    const auto Run = std::make_unique<TRekenrun>();
     LabdasAlleFasen(*Run, fout, &melding);
     ASSERT_FALSE(fout) << melding;
     TVelstoInvoerScherm1_1* grond = OpenenVenster<TVelstoInvoerScherm1_1>(1);
@@ -158,7 +158,7 @@ TEST_F(SoilDisplayInProgram, CalculatedCoefficientsUnderASlopeAreTheRunsForEvery
     EXPECT_EQ(labdas->Label2->text().toStdString(), ResourceLocalizer::GetString(1512));
     ASSERT_EQ(labdas->StringGrid1->RowCount(), n + 3);
     // Each coefficient as the window formats it, to its three digits.
-    const auto& lagen = Rekeninvoer.Grondlagen;
+    const auto& lagen = Run->Invoer.Grondlagen;
     for (int l = 0; l <= n; ++l) {
       SCOPED_TRACE(l);
       for (auto [kolom, tabel] : {std::pair{1, &lagen.LabdaActiefRechts}, std::pair{2, &lagen.LabdaNeutraalRechts},

@@ -3,12 +3,15 @@
 // both gone with the wall window.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "ShellTestHulp.h"
@@ -35,6 +38,8 @@ class MKappaFromTheWallWindowTest : public WindowTest {
 };
 
 TEST_F(MKappaFromTheWallWindowTest, TheWallWindowOpensTheDiagramAndTakesItAlongWhenItCloses) {
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekeninvoer& Rekeninvoer = Rekenrun->Invoer;
   QWidget* wand = OpenenVenster(Vensternaam::VelstoDamwandEigenschappen1);
   ASSERT_NE(wand, nullptr);
   auto* knop = wand->findChild<QPushButton*>("BitBtn9");
@@ -46,7 +51,7 @@ TEST_F(MKappaFromTheWallWindowTest, TheWallWindowOpensTheDiagramAndTakesItAlongW
   // The example's section 1, left side, service state, no normal force,
   // computed on the input as it stands, as the diagram computes it.
   const auto& d = Wand.DiepwandEig;
-  VulRekeninvoer();
+  Rekeninvoer.Vullen(InvoerRecords);
   const TMKappaPunten P = MKappaDoorsnede({Rekenopties, Wand}, true, true, d.Dikte[1], d.DekkingLinks[1], d.AsWapLinks[1],
                                           d.DekkingRechts[1], d.AsWapRechts[1], d.fck[1], d.fcm[1], d.fs[1], d.Ec[1],
                                           0, false, false, 0);
@@ -65,7 +70,7 @@ TEST_F(MKappaFromTheWallWindowTest, TheWallWindowOpensTheDiagramAndTakesItAlongW
   gaten->click();
   ASSERT_FALSE(Wand.GatenWapeningDrukzone);
   EXPECT_EQ(m->TekstBlokken().back().Regels.value(1), QStringLiteral("Calculated WITH stiffness compression reinforcement"));
-  VulRekeninvoer();
+  Rekeninvoer.Vullen(InvoerRecords);
   const TMKappaPunten zonder = MKappaDoorsnede({Rekenopties, Wand}, true, true, d.Dikte[1], d.DekkingLinks[1], d.AsWapLinks[1],
                                                d.DekkingRechts[1], d.AsWapRechts[1], d.fck[1], d.fcm[1], d.fs[1],
                                                d.Ec[1], 0, false, false, 0);

@@ -529,6 +529,8 @@ TEST_F(CalculationWindowTest, ProgressLinesAreShownTogetherNotEachWithATurnOfThe
 }
 
 TEST_F(CalculationWindowTest, TheStartDialogFollowsTheProject) {
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekeninvoer& Rekeninvoer = Rekenrun->Invoer;
   int runs = 0;
   BerekeningUitvoerenHaak = [&](const TStartOpties&) { return ++runs > 0; };
   Voorbeeld(VoorbeeldEenvoudig);

@@ -88,6 +88,8 @@ TEST_F(SoilConstants, CoefficientsMatchTheClosedFormsAndLeaveTheProjectAlone) {
 }
 
 TEST_F(SoilConstants, AQuestionLeavesTheRunsRecordAsTheRunHasIt) {
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekeninvoer& Rekeninvoer = Rekenrun->Invoer;
   // A run going, or the windows that show what the last run computed, keep
   // the run's wall, options, phase count, plane choice and earthquake
   // loading; the window computes with the input's (straight planes here:
@@ -205,6 +207,8 @@ TEST_F(SoilConstants, StressDependentSpringSpansTheStretch) {
 }
 
 TEST_F(SoilConstants, TriLinearSpringFollowsTheCalculationsLaw) {
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekeninvoer& Rekeninvoer = Rekenrun->Invoer;
   Rekenopties.NietLineaireBeddingstijfheid = true;
   Grondinvoer.TriLineairKnikpuntA = 0.5;
   Grondinvoer.TriLineairKnikpuntB = 0.8;
@@ -216,8 +220,8 @@ TEST_F(SoilConstants, TriLinearSpringFollowsTheCalculationsLaw) {
   EXPECT_EQ(u.Karakteristiek.XMax, 162);
   // The calculation's own branch gives the same stresses at those displacements.
   const double sa = 100.0 / 3, s0 = 50, sp = 300;
-  EXPECT_NEAR(TriLineaireVeerTak(0.041, 10000, 5000, 2500, sa, s0, sp), 246.667, 1e-3);
-  EXPECT_NEAR(TriLineaireVeerTak(0.105, 10000, 5000, 2500, sa, s0, sp), 300, 1e-9);
+  EXPECT_NEAR(TriLineaireVeerTak(Rekeninvoer, 0.041, 10000, 5000, 2500, sa, s0, sp), 246.667, 1e-3);
+  EXPECT_NEAR(TriLineaireVeerTak(Rekeninvoer, 0.105, 10000, 5000, 2500, sa, s0, sp), 300, 1e-9);
   // A zero modulus of the chosen top is refused.
   const TVeerUitkomst nul = BerekenenVeerkarakteristiek(Vraag({{5, 30}, {9, 10000}, {11, 0}, {13, 2500}}));
   EXPECT_FALSE(nul.Getekend);
