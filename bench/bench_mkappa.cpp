@@ -14,7 +14,6 @@
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/engine/Runtoestand.h"
 
 using namespace ormitra;
 
@@ -59,7 +58,7 @@ void BM_MNKappaDiagram(benchmark::State& state) {
                                                 false, false, 0);
         benchmark::DoNotOptimize(P);
         ++diagrammen;
-        if (FoutcodeMKappa != 0) break;
+        if (P.Foutcode != 0) break;
       }
     }
   }

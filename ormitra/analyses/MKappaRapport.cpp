@@ -74,9 +74,10 @@ bool SchrijvenDiepwandStijfheid(const TRekenrun& Run, TUitvoerBestand& uit, int 
   // column, else 9.
   const int grootte = (Run.Invoer.Wand.NormaalkrachtInStijfheid ? 8 : 9) + 1;
   const double Nwand = Run.Invoer.NormaalkrachtWand.Kracht[FaseNr];
-  if (FoutcodeMKappa == 4 || FoutcodeMKappa == 5) {
+  const int foutcode = Run.Toestand.FoutcodeMKappa;
+  if (foutcode == 4 || foutcode == 5) {
     uit.SchrijvenRegel(ormitra::Run(grootte, KleurRood, false, true) + RapportTekst(2241));
-    const int melding = FoutcodeMKappa == 4 ? (Nwand < 0 ? 2242 : 2245) : (Nwand > 0 ? 2244 : 2246);
+    const int melding = foutcode == 4 ? (Nwand < 0 ? 2242 : 2245) : (Nwand > 0 ? 2244 : 2246);
     uit.SchrijvenRegel(RTFNieuweAlinea() + RapportTekst(melding));
     uit.SchrijvenRegel(RTFNieuweAlinea() + RapportTekst(2243));
     return true;

@@ -146,7 +146,7 @@ TPhiCProef PhiCProef(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen, const TF
   start();
   const TFaseEinde staat = BouwfaseRekenen(Run, FaseNr);
   switch (staat.Reden) {
-    case TFaseReden::Evenwicht: return FoutcodeMKappa > 0 ? TPhiCProef::Doorsnede : TPhiCProef::Staat;
+    case TFaseReden::Evenwicht: return Run.Toestand.FoutcodeMKappa > 0 ? TPhiCProef::Doorsnede : TPhiCProef::Staat;
     case TFaseReden::DoorsnedeVooraf:
     case TFaseReden::DoorsnedeInLus:
     case TFaseReden::DoorsnedeNaLus: return TPhiCProef::Doorsnede;

@@ -223,7 +223,7 @@ auto OverigeToestand(TRekenrun& Run) {
                   K.WaterkrachtRechts, K.WaterkrachtLinks, Run.Krachten.AnkerKrachtRechts, Run.Krachten.AnkerKrachtLinks,
                   Run.Krachten.VerendSteunpuntKracht, Run.Krachten.VastSteunpuntKracht, Run.Krachten.InklemmingKracht,
                   Run.Krachten.EindcriteriumFase, Run.Toestand.MoeizameConvergentie,
-                  FoutcodeMKappa, K.FaseOngewijzigd);
+                  Run.Toestand.FoutcodeMKappa, K.FaseOngewijzigd);
 }
 auto FaseGetallen(TRekenrun& Run, int p) {
   return std::tie(Run.Krachten.OnderwaterbetonKrachtBoven[p], Run.Krachten.OnderwaterbetonKrachtOnder[p]);

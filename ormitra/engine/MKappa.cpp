@@ -6,7 +6,6 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/engine/Runtoestand.h"
 #include "platform/Rekenfout.h"
 
 namespace ormitra {
@@ -92,8 +91,16 @@ class Doorsnede {
     rho_ = w_.fcd * EsWapening / (w_.Ecd * w_.fyd);
   }
 
-  // The points in their order; false when a step failed (FoutcodeMKappa set).
+  // The points in their order, with the section's status; false when a
+  // step failed.
   bool Berekenen(TMKappaPunten& P, bool Stil) {
+    const bool gelukt = Punten(P, Stil);
+    P.Foutcode = code_;
+    return gelukt;
+  }
+
+ private:
+  bool Punten(TMKappaPunten& P, bool Stil) {
     if (!(h_ > 0 && w_.fcd > 0 && w_.fyd > 0 && w_.Ecd > 0 && w_.EpsCu > 0) || !Eindig(w_.Ecd) ||
         !Eindig(w_.fctd) || !Eindig(h_ + cL_ + cR_ + AsL_ + AsR_ + N_))
       return Mislukt();
@@ -120,15 +127,14 @@ class Doorsnede {
     return Punt(s, P.Mu, P.Ku);
   }
 
- private:
-  static bool Mislukt() {
-    FoutcodeMKappa = 6;
+  bool Mislukt() {
+    code_ = 6;
     return false;
   }
 
   // The root rule of the compression-zone height: the first root unless the
   // second lies inside the section.
-  bool Hoogte(double A2, double A1, double A0, double& x) const {
+  bool Hoogte(double A2, double A1, double A0, double& x) {
     const double D = A1 * A1 - 4 * A2 * A0;
     if (D < 0 || A2 == 0 || !Eindig(D)) return Mislukt();
     const double x1 = (-A1 - std::sqrt(D)) / (2 * A2);
@@ -148,7 +154,7 @@ class Doorsnede {
 
   // Solves the balance of state s for x; false with code 6 when there is no
   // height.
-  bool Oplossen(const Staat& s, double& x) const {
+  bool Oplossen(const Staat& s, double& x) {
     const double b = BreedteStrook, Es = EsWapening, Ecd = w_.Ecd, fcd = w_.fcd, fyd = w_.fyd;
     const double AsC = AsC_, AsT = AsT_, cC = cC_, d = d_, N = N_;
     double A2 = 0, A1 = 0, A0 = 0;  // the multiplied balance
@@ -324,13 +330,13 @@ class Doorsnede {
     const double eR = e0 + kappa * h_ / 2, eL = e0 - kappa * h_ / 2;
     const double sR = Ecd * eR, sL = Ecd * eL;
     if (sR > 0 && sL > 0 && sR >= w_.fctd && sL >= w_.fctd) {
-      FoutcodeMKappa = 4;
+      code_ = 4;
       if (!Stil)
         TonenMelding(ResourceLocalizer::GetString(2221), platform::MeldingSoort::Fout, platform::Knop::OK);
       return false;
     }
     if ((sR < 0 && eR < -w_.EpsCu) || (sL < 0 && eL < -w_.EpsCu)) {
-      FoutcodeMKappa = 5;
+      code_ = 5;
       if (!Stil)
         TonenMelding(ResourceLocalizer::GetString(2222), platform::MeldingSoort::Fout, platform::Knop::OK);
       return false;
@@ -345,14 +351,15 @@ class Doorsnede {
   double ey_ = 0, rho_ = 0;
   int m_ = 1;
   bool gaten_ = false;
+  int code_ = 0;  // the status of the section, 0 while every step succeeds
 };
 // The judgement of the diagram, run after every computation.
-void Eindcontrole(const TMKappaPunten& P) {
-  if ((P.Mr > P.Me || P.Mr > P.Mpl) && FoutcodeMKappa == 0) FoutcodeMKappa = 7;
+void Eindcontrole(TMKappaPunten& P) {
+  if ((P.Mr > P.Me || P.Mr > P.Mpl) && P.Foutcode == 0) P.Foutcode = 7;
   if (P.Ke > P.Ku)
-    FoutcodeMKappa = 8;
-  else if (P.Kpl > P.Ku && FoutcodeMKappa == 0)
-    FoutcodeMKappa = 8;
+    P.Foutcode = 8;
+  else if (P.Kpl > P.Ku && P.Foutcode == 0)
+    P.Foutcode = 8;
 }
 
 }  // namespace
@@ -360,7 +367,6 @@ void Eindcontrole(const TMKappaPunten& P) {
 TMKappaPunten MKappaDoorsnede(const TMKappaKader& K, bool TrekLinks, bool Stil, double Dikte, double DekkingLinks, double AsWapLinks,
                               double DekkingRechts, double AsWapRechts, double fck, double fcm, double fs,
                               double Ec, double N, bool Ontwerp, bool Kruip, double KruipCoefficient) {
-  FoutcodeMKappa = 0;
   TMKappaPunten P;
   TMateriaalMKappa w;
   try {
@@ -369,7 +375,7 @@ TMKappaPunten MKappaDoorsnede(const TMKappaKader& K, bool TrekLinks, bool Stil, 
     // A material factor of zero (from a file; the windows and the input
     // check refuse it) leaves no design strength: no compression zone can
     // be found, and the pictures that ask show no curve.
-    FoutcodeMKappa = 6;
+    P.Foutcode = 6;
     return P;
   }
   Doorsnede(K.Wand, TrekLinks, Dikte, DekkingLinks, AsWapLinks, DekkingRechts, AsWapRechts, w, N).Berekenen(P, Stil);
@@ -377,14 +383,15 @@ TMKappaPunten MKappaDoorsnede(const TMKappaKader& K, bool TrekLinks, bool Stil, 
   return P;
 }
 
-void MKappaDoorsnede(const TMKappaKader& K, bool TrekLinks, bool Stil, double Dikte, double DekkingLinks, double AsWapLinks,
-                     double DekkingRechts, double AsWapRechts, double fck, double fcm, double fs, double Ec,
-                     double N, double& Mr, double& Me, double& Mpl, double& Mu, double& Kr, double& Ke,
-                     double& Kpl, double& Ku, bool Ontwerp, bool Kruip, double KruipCoefficient) {
+int MKappaDoorsnede(const TMKappaKader& K, bool TrekLinks, bool Stil, double Dikte, double DekkingLinks, double AsWapLinks,
+                    double DekkingRechts, double AsWapRechts, double fck, double fcm, double fs, double Ec,
+                    double N, double& Mr, double& Me, double& Mpl, double& Mu, double& Kr, double& Ke,
+                    double& Kpl, double& Ku, bool Ontwerp, bool Kruip, double KruipCoefficient) {
   const TMKappaPunten P = MKappaDoorsnede(K, TrekLinks, Stil, Dikte, DekkingLinks, AsWapLinks, DekkingRechts,
                                           AsWapRechts, fck, fcm, fs, Ec, N, Ontwerp, Kruip, KruipCoefficient);
   Mr = P.Mr, Me = P.Me, Mpl = P.Mpl, Mu = P.Mu;
   Kr = P.Kr, Ke = P.Ke, Kpl = P.Kpl, Ku = P.Ku;
+  return P.Foutcode;
 }
 
 }  // namespace ormitra

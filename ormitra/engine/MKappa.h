@@ -39,18 +39,20 @@ struct TMateriaalMKappa {
 TMateriaalMKappa MateriaalWaardenMKappa(const TMKappaKader& K, double fck, double fcm, double fs, double Ec,
                                         bool Ontwerp, bool Kruip, double KruipCoefficient);
 
-// The four points of one M-kappa diagram.
+// The four points of one M-kappa diagram, with the status of the section
+// that gave them: 0, or 4 fully cracked by tension, 5 compression too large,
+// 6 no compression-zone height, 7 reinforcement moment below the cracking
+// moment, 8 brittle.
 struct TMKappaPunten {
   double Mr = 0, Me = 0, Mpl = 0, Mu = 0;  // N mm per metre
   double Kr = 0, Ke = 0, Kpl = 0, Ku = 0;  // 1/mm
+  int Foutcode = 0;
 };
 
 // The points of a section for tension at the left face (TrekLinks) or at the
-// right face, normal force N in kN per metre (tension positive). Sets
-// FoutcodeMKappa: 0, or 4 fully cracked by tension, 5 compression too large,
-// 6 no compression-zone height, 7 reinforcement moment below the cracking
-// moment, 8 brittle. Points not reached stay 0. Unless Stil, codes 4 and 5
-// show their error dialog. Reads MetInvloedDrukwapening,
+// right face, normal force N in kN per metre (tension positive), with the
+// section's status in Foutcode. Points not reached stay 0. Unless Stil,
+// codes 4 and 5 show their error dialog. Reads MetInvloedDrukwapening,
 // GatenWapeningDrukzone, KlassiekeCoefficienten and the factors of
 // DiepwandEig of K; never throws.
 TMKappaPunten MKappaDoorsnede(const TMKappaKader& K, bool TrekLinks, bool Stil, double Dikte, double DekkingLinks, double AsWapLinks,
@@ -58,24 +60,25 @@ TMKappaPunten MKappaDoorsnede(const TMKappaKader& K, bool TrekLinks, bool Stil, 
                               double Ec, double N, bool Ontwerp, bool Kruip, double KruipCoefficient);
 
 // The same with the eight results as out-arguments, in the order the callers
-// of the section routine pass them.
-void MKappaDoorsnede(const TMKappaKader& K, bool TrekLinks, bool Stil, double Dikte, double DekkingLinks, double AsWapLinks,
-                     double DekkingRechts, double AsWapRechts, double fck, double fcm, double fs, double Ec,
-                     double N, double& Mr, double& Me, double& Mpl, double& Mu, double& Kr, double& Ke,
-                     double& Kpl, double& Ku, bool Ontwerp, bool Kruip, double KruipCoefficient);
+// of the section routine pass them; returns the section's status.
+int MKappaDoorsnede(const TMKappaKader& K, bool TrekLinks, bool Stil, double Dikte, double DekkingLinks, double AsWapLinks,
+                    double DekkingRechts, double AsWapRechts, double fck, double fcm, double fs, double Ec,
+                    double N, double& Mr, double& Me, double& Mpl, double& Mu, double& Kr, double& Ke,
+                    double& Kpl, double& Ku, bool Ontwerp, bool Kruip, double KruipCoefficient);
 
 // Effective bending stiffness of one wall node (the wall's MKappaStijfheid
 // unless a test puts its own there), under the run's record: the points for the side in tension
 // (characteristic values), the secant stiffness of the diagram at the moment
 // with the node's history, in N mm2 per metre. In record mode (Eind) the
 // node's branch, stored moment and cracked flag take the new state and the
-// reinforcement stress and compression-zone height are reported. A moment
-// beyond the ultimate moment sets FoutcodeMKappa 3. EpsSU is not written.
-void BepalenMKappaStijfheid(const TRekeninvoer& Invoer, double M, double N, double Dikte, double DekkingLinks, double AsWapLinks,
-                            double DekkingRechts, double AsWapRechts, double fck, double fcm, double fs,
-                            double Ec, double& Mr, double& Me, double& Mpl, double& Mu, double& Kr, double& Ke,
-                            double& Kpl, double& Ku, double& EpsSU, double& EI, double& Wapeningsspanning,
-                            double& Xu, std::uint8_t& KappaLijn, double& MaxMoment, bool Eind, bool& Gescheurd,
-                            bool MetFactoren, bool Kruip, double KruipCoefficient);
+// reinforcement stress and compression-zone height are reported. Returns 0,
+// the section's status, or 3 for a moment beyond the ultimate moment. EpsSU
+// is not written.
+int BepalenMKappaStijfheid(const TRekeninvoer& Invoer, double M, double N, double Dikte, double DekkingLinks, double AsWapLinks,
+                           double DekkingRechts, double AsWapRechts, double fck, double fcm, double fs,
+                           double Ec, double& Mr, double& Me, double& Mpl, double& Mu, double& Kr, double& Ke,
+                           double& Kpl, double& Ku, double& EpsSU, double& EI, double& Wapeningsspanning,
+                           double& Xu, std::uint8_t& KappaLijn, double& MaxMoment, bool Eind, bool& Gescheurd,
+                           bool MetFactoren, bool Kruip, double KruipCoefficient);
 
 }  // namespace ormitra

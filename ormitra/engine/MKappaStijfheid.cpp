@@ -8,7 +8,6 @@
 #include "ormitra/engine/MKappa.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/engine/Runtoestand.h"
 
 namespace ormitra {
 namespace {
@@ -120,7 +119,7 @@ class Stijfheid {
         // that names the reason (fully cracked, compression too large, no
         // compression zone); with the ultimate point known the moment is
         // beyond capacity.
-        if (Ku != 0 || FoutcodeMKappa == 0) FoutcodeMKappa = 3;
+        if (Ku != 0 || P_.Foutcode == 0) P_.Foutcode = 3;
       }
       if (nieuweTak != 0) {
         toestand = nieuweTak == 2 ? Toestand::Tak2 : nieuweTak == 3 ? Toestand::Tak3
@@ -136,6 +135,9 @@ class Stijfheid {
     SpanningEnDrukzone(toestand, tak, kappa, EI, Eind, sigma, Xu);
     return EI;
   }
+
+  // The section's status, or 3 once a moment went beyond the ultimate one.
+  int Foutcode() const { return P_.Foutcode; }
 
  private:
   double OngescheurdeStijfheid() const {
@@ -283,14 +285,13 @@ class Stijfheid {
 
 }  // namespace
 
-void BepalenMKappaStijfheid(const TRekeninvoer& Invoer, double M, double N, double Dikte, double DekkingLinks, double AsWapLinks,
-                            double DekkingRechts, double AsWapRechts, double fck, double fcm, double fs,
-                            double Ec, double& Mr, double& Me, double& Mpl, double& Mu, double& Kr, double& Ke,
-                            double& Kpl, double& Ku, double& EpsSU, double& EI, double& Wapeningsspanning,
-                            double& Xu, std::uint8_t& KappaLijn, double& MaxMoment, bool Eind, bool& Gescheurd,
-                            bool MetFactoren, bool Kruip, double KruipCoefficient) {
+int BepalenMKappaStijfheid(const TRekeninvoer& Invoer, double M, double N, double Dikte, double DekkingLinks, double AsWapLinks,
+                           double DekkingRechts, double AsWapRechts, double fck, double fcm, double fs,
+                           double Ec, double& Mr, double& Me, double& Mpl, double& Mu, double& Kr, double& Ke,
+                           double& Kpl, double& Ku, double& EpsSU, double& EI, double& Wapeningsspanning,
+                           double& Xu, std::uint8_t& KappaLijn, double& MaxMoment, bool Eind, bool& Gescheurd,
+                           bool MetFactoren, bool Kruip, double KruipCoefficient) {
   (void)EpsSU;
-  FoutcodeMKappa = 0;
   Wapeningsspanning = 0;
   // The diagram is always the characteristic one; the pass's partial
   // factors act on the working values of the stiffness.
@@ -305,10 +306,11 @@ void BepalenMKappaStijfheid(const TRekeninvoer& Invoer, double M, double N, doub
   if (!(w.Ecd > 0) || !std::isfinite(w.Ecd) || !(w.fcd > 0) || !(w.fyd > 0) || !(Dikte > 0)) {
     // Material values without meaning: the section already failed (code 6).
     EI = 0;
-    return;
+    return P.Foutcode;
   }
-  EI = Stijfheid(M, N, Dikte, DekkingLinks, AsWapLinks, DekkingRechts, AsWapRechts, P, w, karakteristiek, K.Wand)
-           .Berekenen(Wapeningsspanning, Xu, KappaLijn, MaxMoment, Eind, Gescheurd, Kruip);
+  Stijfheid stijfheid(M, N, Dikte, DekkingLinks, AsWapLinks, DekkingRechts, AsWapRechts, P, w, karakteristiek, K.Wand);
+  EI = stijfheid.Berekenen(Wapeningsspanning, Xu, KappaLijn, MaxMoment, Eind, Gescheurd, Kruip);
+  return stijfheid.Foutcode();
 }
 
 }  // namespace ormitra

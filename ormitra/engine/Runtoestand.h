@@ -3,7 +3,6 @@
 // found per phase and length, the node positions per length, and what the
 // slip-circle and anchor-wall checks leave for the geometry plot.
 
-#include "ormitra/model/Runtoestandwissen.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
@@ -85,11 +84,13 @@ struct TRuntoestand {
   // Node positions per length of a series: last node n, depths of nodes 0..n.
   Reeks<int, 1, MaxLengten> AantalKnopen{};
   Reeks<MOOT, 1, MaxLengten> KnoopAfstand{};
-};
 
-// The status of the last section computed: the input check and the section
-// routine read it as well as the run.
-inline int FoutcodeMKappa = 0;
+  // The status of the diaphragm-wall section last computed by the wall's
+  // stiffness: 0, or the code of the section that failed (3 beyond the
+  // ultimate moment, 4..8 as the section routine gives them). The phase's
+  // stop message, the iteration and the report read it.
+  int FoutcodeMKappa = 0;
+};
 
 // True when some placed anchor of some phase 1..AantalBouwfasen of the run's
 // input is of a type with a positive prestress.

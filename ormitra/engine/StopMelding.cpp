@@ -61,7 +61,7 @@ std::string PasTekst(TRekenrun& Run) {
 }
 
 std::string OorzaakDoorsnede(TRekenrun& Run) {
-  switch (FoutcodeMKappa) {
+  switch (Run.Toestand.FoutcodeMKappa) {
     case 1: return GetString(2254);
     case 2: return GetString(2255);
     case 3: return OorzaakMoment(Run);
@@ -126,7 +126,7 @@ std::string OorzaakVoorspanning(TRekenrun& Run, int FaseNr) {
 
 std::string OorzaakGeenEvenwicht(TRekenrun& Run, int FaseNr) {
   if (std::string anker = OorzaakVoorspanning(Run, FaseNr); !anker.empty()) return anker;
-  if (!Run.Invoer.Wand.DamwandGekozen && FoutcodeMKappa > 0) return OorzaakDoorsnede(Run);
+  if (!Run.Invoer.Wand.DamwandGekozen && Run.Toestand.FoutcodeMKappa > 0) return OorzaakDoorsnede(Run);
   return GetString(6778);
 }
 

@@ -24,7 +24,7 @@ std::string StopMelding(TRekenrun& Run, int FaseNr, const std::string& Oorzaak);
 // the soil cannot hold the wall.
 std::string OorzaakGeenEvenwicht(TRekenrun& Run, int FaseNr);
 
-// The failure of a diaphragm-wall section by its code (FoutcodeMKappa);
+// The failure of a diaphragm-wall section by the run's code (Toestand.FoutcodeMKappa);
 // a moment beyond the capacity names the moment and its depth.
 std::string OorzaakDoorsnede(TRekenrun& Run);
 

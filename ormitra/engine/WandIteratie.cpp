@@ -574,7 +574,7 @@ int FaseBegin(FaseRekenToestand& T, int& normaalKnoop) {
     bool vlag = false;
     WandStijfheden(T, vlag, false);
   }
-  if (!T.Run.Invoer.Wand.DamwandGekozen && FoutcodeMKappa > 0) {
+  if (!T.Run.Invoer.Wand.DamwandGekozen && T.Run.Toestand.FoutcodeMKappa > 0) {
     T.Einde = TFaseReden::DoorsnedeVooraf;
     if (!T.Run.Toestand.PhiCReductieBezig) BouwfaseMislukt(T.Run, p, T.Einde);
     Gestopt = true;
@@ -622,7 +622,7 @@ StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, co
   WandStijfheden(T, vlag, false);
   // In a trial of the phi-c reduction a section that gives way is the
   // mechanism it looks for: the trial is told by the reason, not by a stop.
-  if (FoutcodeMKappa > 0) {
+  if (T.Run.Toestand.FoutcodeMKappa > 0) {
     T.Einde = TFaseReden::DoorsnedeInLus;
     if (!T.Run.Toestand.PhiCReductieBezig) BouwfaseMislukt(T.Run, p, T.Einde);
     T.Gestopt = true;
@@ -648,9 +648,9 @@ StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, co
   if (!geconvergeerd) T.Run.Toestand.MoeizameConvergentie = true;
   {
     WandStijfheden(T, vlag, true);
-    if (FoutcodeMKappa > 0 && T.Run.Toestand.PhiCReductieBezig) {
+    if (T.Run.Toestand.FoutcodeMKappa > 0 && T.Run.Toestand.PhiCReductieBezig) {
       T.Einde = TFaseReden::DoorsnedeNaLus;
-    } else if (FoutcodeMKappa > 0 && !T.Run.Rapport.Afgesloten) {
+    } else if (T.Run.Toestand.FoutcodeMKappa > 0 && !T.Run.Rapport.Afgesloten) {
       // The phase keeps its result, but its report ends at the stop block:
       // the run has stopped, and the user is told why.
       T.Einde = TFaseReden::DoorsnedeNaLus;

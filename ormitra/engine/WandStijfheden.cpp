@@ -12,7 +12,8 @@ namespace ormitra {
 void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind) {
   TKnoopstaat& K = T.Run.Knoop;
   Vlag = true;
-  FoutcodeMKappa = 0;
+  int& foutcode = T.Run.Toestand.FoutcodeMKappa;
+  foutcode = 0;
   const int n = T.Run.Toestand.AantalKnopen[T.Run.Toestand.LengteVariant];
   const MOOT& z = T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant];
   const TDamwandEig& d = T.Run.Invoer.Wand.DamwandEig;
@@ -46,21 +47,21 @@ void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind) {
     const double M = K.MomentMoot[i], N = K.NormaalkrachtMoot[T.FaseNr][i];
     double EI = 0;
     if (M >= 0)
-      MKappaStijfheid(T.Run.Invoer, M, N, dw.Dikte[s], dw.DekkingLinks[s], dw.AsWapLinks[s], dw.DekkingRechts[s],
-                      dw.AsWapRechts[s], dw.fck[s], dw.fcm[s], dw.fs[s], dw.Ec[s], r.MrLinks[i], r.MeLinks[i],
-                      r.MplLinks[i], r.MuLinks[i], r.KrLinks[i], r.KeLinks[i], r.KplLinks[i], r.KuLinks[i],
-                      r.EpsSU[i], EI, Kr.WapeningsspanningMoot[i], r.Xu[i], r.KappaLijnLinks[i],
-                      r.MaxMomentLinks[i], Eind, r.GescheurdLinks[i], T.Run.Toestand.MetPartieleFactoren, kruip,
-                      kruipCoefficient);
+      foutcode = MKappaStijfheid(T.Run.Invoer, M, N, dw.Dikte[s], dw.DekkingLinks[s], dw.AsWapLinks[s], dw.DekkingRechts[s],
+                                 dw.AsWapRechts[s], dw.fck[s], dw.fcm[s], dw.fs[s], dw.Ec[s], r.MrLinks[i], r.MeLinks[i],
+                                 r.MplLinks[i], r.MuLinks[i], r.KrLinks[i], r.KeLinks[i], r.KplLinks[i], r.KuLinks[i],
+                                 r.EpsSU[i], EI, Kr.WapeningsspanningMoot[i], r.Xu[i], r.KappaLijnLinks[i],
+                                 r.MaxMomentLinks[i], Eind, r.GescheurdLinks[i], T.Run.Toestand.MetPartieleFactoren, kruip,
+                                 kruipCoefficient);
     else
-      MKappaStijfheid(T.Run.Invoer, M, N, dw.Dikte[s], dw.DekkingLinks[s], dw.AsWapLinks[s], dw.DekkingRechts[s],
-                      dw.AsWapRechts[s], dw.fck[s], dw.fcm[s], dw.fs[s], dw.Ec[s], r.MrRechts[i],
-                      r.MeRechts[i], r.MplRechts[i], r.MuRechts[i], r.KrRechts[i], r.KeRechts[i],
-                      r.KplRechts[i], r.KuRechts[i], r.EpsSU[i], EI, Kr.WapeningsspanningMoot[i], r.Xu[i],
-                      r.KappaLijnRechts[i], r.MaxMomentRechts[i], Eind, r.GescheurdRechts[i],
-                      T.Run.Toestand.MetPartieleFactoren, kruip, kruipCoefficient);
+      foutcode = MKappaStijfheid(T.Run.Invoer, M, N, dw.Dikte[s], dw.DekkingLinks[s], dw.AsWapLinks[s], dw.DekkingRechts[s],
+                                 dw.AsWapRechts[s], dw.fck[s], dw.fcm[s], dw.fs[s], dw.Ec[s], r.MrRechts[i],
+                                 r.MeRechts[i], r.MplRechts[i], r.MuRechts[i], r.KrRechts[i], r.KeRechts[i],
+                                 r.KplRechts[i], r.KuRechts[i], r.EpsSU[i], EI, Kr.WapeningsspanningMoot[i], r.Xu[i],
+                                 r.KappaLijnRechts[i], r.MaxMomentRechts[i], Eind, r.GescheurdRechts[i],
+                                 T.Run.Toestand.MetPartieleFactoren, kruip, kruipCoefficient);
     K.StijfheidEIMoot[i] = EI * 1e-9;  // N mm2 to kN m2
-    if (FoutcodeMKappa != 0) return;
+    if (foutcode != 0) return;
   }
 }
 

@@ -81,7 +81,7 @@ class TRekenDiensten {
   virtual void GlijcirkelsBerekenen(TRekenrun& Run, int FaseNr);
 
   // --- The input ------------------------------------------------------------
-  // The status code (FoutcodeMKappa) of diaphragm-wall section Sectie with
+  // The status code of diaphragm-wall section Sectie with
   // tension at the left or the right face, characteristic or design values,
   // as the input check judges it. Default: none, the sections are not judged.
   virtual std::optional<int> MKappaDoorsnede(int Sectie, bool TrekLinks, bool Rekenwaarden);

@@ -19,7 +19,6 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/engine/Runtoestand.h"
 #include "ormitra/run/Berekening.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/engine/Foutlijst.h"
@@ -69,14 +68,14 @@ class TControle {
         for (bool links : {true, false}) {
           const std::optional<int> code = RekenDiensten().MKappaDoorsnede(s, links, reken);
           if (!code) return;
-          FoutcodeMKappa = *code;
+          const int foutcode = *code;
           const std::string zijde = GetString(links ? 527 : 528);
-          if (!reken && FoutcodeMKappa == 6) Melden(GetString(2044) + N(s) + "; " + zijde + GetString(2347));
-          if (reken && FoutcodeMKappa == 7)
+          if (!reken && foutcode == 6) Melden(GetString(2044) + N(s) + "; " + zijde + GetString(2347));
+          if (reken && foutcode == 7)
             Melden(GetString(2044) + N(s) + "; " + zijde + " " + GetString(1944));
           // Too much reinforcement (the concrete fails before the steel
           // yields) would only show in the phase calculation: list it here.
-          if (FoutcodeMKappa == 1 || FoutcodeMKappa == 2 || FoutcodeMKappa == 8)
+          if (foutcode == 1 || foutcode == 2 || foutcode == 8)
             Melden(GetString(2044) + N(s) + GetString(reken ? 2048 : 2045) +
                    GetString(Run.Invoer.Rekenopties.KlassiekeCoefficienten ? 2042 : 2043) + GetString(2046) + zijde + GetString(2047));
         }

@@ -1,17 +1,13 @@
 #include "ormitra/run/MKappaSectie.h"
 
-#include "ormitra/engine/Runtoestand.h"
-
 namespace ormitra {
 
 TMKappaSectiePunten MKappaSectie(const TMKappaVraag& v, const TRekenopties& Opties, const TWandInvoer& Wand) {
   const int i = v.Sectie;
   const auto& d = Wand.DiepwandEig;
-  const TMKappaPunten P =
-      MKappaDoorsnede({Opties, Wand}, v.TrekLinks, v.Stil, d.Dikte[i], d.DekkingLinks[i], d.AsWapLinks[i],
-                      d.DekkingRechts[i], d.AsWapRechts[i], d.fck[i], d.fcm[i], d.fs[i], d.Ec[i], v.N, v.Ontwerp, v.Kruip,
-                      v.KruipCoefficient);
-  return {P, FoutcodeMKappa};
+  return MKappaDoorsnede({Opties, Wand}, v.TrekLinks, v.Stil, d.Dikte[i], d.DekkingLinks[i], d.AsWapLinks[i],
+                         d.DekkingRechts[i], d.AsWapRechts[i], d.fck[i], d.fcm[i], d.fs[i], d.Ec[i], v.N, v.Ontwerp, v.Kruip,
+                         v.KruipCoefficient);
 }
 
 double RekWapeningSectieBijMu(const TMKappaVraag& v, const TRekenopties& Opties, const TWandInvoer& Wand, double Ku) {

@@ -20,12 +20,8 @@ struct TMKappaVraag {
   double KruipCoefficient = 0;
 };
 
-// The points of a section and the section routine's status: 0, or 4 fully
-// cracked by tension, 5 compression too large, 6 no compression-zone
-// height, 7 reinforcement moment below the cracking moment, 8 brittle.
-struct TMKappaSectiePunten : TMKappaPunten {
-  int Foutcode = 0;
-};
+// The points of a section, with the section routine's status in Foutcode.
+using TMKappaSectiePunten = TMKappaPunten;
 
 // The points of the section and its status.
 TMKappaSectiePunten MKappaSectie(const TMKappaVraag& Vraag, const TRekenopties& Opties, const TWandInvoer& Wand);

@@ -181,9 +181,9 @@ void TRunDiensten::GlijcirkelsBerekenen(TRekenrun& Run, int FaseNr) { ormitra::G
 std::optional<int> TRunDiensten::MKappaDoorsnede(int s, bool links, bool reken) {
   const TRekeninvoer& Invoer = LopendeRun().Invoer;
   const TDiepwandEig& d = Invoer.Wand.DiepwandEig;
-  ormitra::MKappaDoorsnede(MKappaKaderRun(Invoer), links, true, d.Dikte[s], d.DekkingLinks[s], d.AsWapLinks[s], d.DekkingRechts[s],
-                           d.AsWapRechts[s], d.fck[s], d.fcm[s], d.fs[s], d.Ec[s], 0, reken, false, 0);
-  return FoutcodeMKappa;
+  return ormitra::MKappaDoorsnede(MKappaKaderRun(Invoer), links, true, d.Dikte[s], d.DekkingLinks[s], d.AsWapLinks[s],
+                                  d.DekkingRechts[s], d.AsWapRechts[s], d.fck[s], d.fcm[s], d.fs[s], d.Ec[s], 0, reken, false, 0)
+      .Foutcode;
 }
 
 void InstallerenRekenHaken() {

@@ -5,7 +5,6 @@
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/Grondveer.h"
 #include "ormitra/engine/Rapport.h"
-#include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/WandStijfheden.h"
 #include "tests/steun/Beginstand.h"
 
@@ -14,8 +13,6 @@ namespace {
 
 const Aanmelding engineDeel([](Beginstand& b) {
   b.Onthouden(MKappaStijfheid);
-  // The run's state.
-  b.Onthouden(FoutcodeMKappa);
 });
 
 }  // namespace

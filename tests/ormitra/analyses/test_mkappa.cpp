@@ -233,7 +233,7 @@ TEST_F(MKappaDiagram, PointsAgreeWithIntegrationOfTheMaterialLaws) {
           const std::string wat = std::string(v.naam) + ", h " + std::to_string(s.Dikte) + ", N " +
                                   std::to_string(N) + (links ? ", tension left" : ", tension right");
           const TMKappaPunten P = Punten(s, links, N, v.ontwerp);
-          ASSERT_TRUE(FoutcodeMKappa == 0 || FoutcodeMKappa == 7) << wat << " code " << FoutcodeMKappa;
+          ASSERT_TRUE(P.Foutcode == 0 || P.Foutcode == 7) << wat << " code " << P.Foutcode;
           const Vezelmodel vm(s, links, w, v.drukwapening, v.gaten);
           const double Nn = N * 1000;
           const auto r = vm.Scheur(Nn), e = vm.Elastisch(Nn), p = vm.Plastisch(Nn), u = vm.Uiterst(Nn);
@@ -280,7 +280,7 @@ TEST_F(MKappaDiagram, ElasticPointWithAYieldingCompressionLayer) {
   for (bool gaten : {false, true}) {
     Rekeninvoer.Wand.GatenWapeningDrukzone = gaten;
     const TMKappaPunten P = Punten(s, true, N);
-    EXPECT_EQ(FoutcodeMKappa, 8);
+    EXPECT_EQ(P.Foutcode, 8);
     ASSERT_GT(P.Me, P.Mpl);
     const Vezelmodel vm(s, true, Karakteristiek(s), true, gaten);
     const auto e = vm.Elastisch(N * 1000), p = vm.Plastisch(N * 1000);
@@ -302,7 +302,7 @@ TEST_F(MKappaDiagram, CrackingMomentOfThePlainSectionIsTensileStrengthTimesModul
     const double hm = h * 1000;
     EXPECT_NEAR(P.Mr, 2.9 * 1000 * hm * hm / 6, 1e-9 * P.Mr) << h;
     EXPECT_NEAR(P.Kr, 2.9 / 33000 / (hm / 2), 1e-9 * P.Kr) << h;
-    EXPECT_EQ(FoutcodeMKappa, 6) << "no tension layer: no cracked state";
+    EXPECT_EQ(P.Foutcode, 6) << "no tension layer: no cracked state";
   }
 }
 
@@ -363,7 +363,7 @@ TEST_F(MKappaDiagram, CreepStretchesTheConcreteLaw) {
   const Sectie s = kSecties[0];
   const TMKappaPunten P = MKappaDoorsnede(MKappaKaderRun(Rekeninvoer), true, true, s.Dikte, s.DekkingLinks, s.AsLinks, s.DekkingRechts,
                                           s.AsRechts, s.fck, s.fcm, s.fs, s.Ec, -400, false, true, 1.5);
-  ASSERT_EQ(FoutcodeMKappa, 0);
+  ASSERT_EQ(P.Foutcode, 0);
   const double epsC = 2.5 * 30 / 33000;
   const Wetten w{30 / epsC, 30, epsC, 0.0035, 500, 2.9 * 0.7};
   const Vezelmodel vm(s, true, w, true, false);
@@ -378,7 +378,7 @@ TEST_F(MKappaDiagram, CreepStretchesTheConcreteLaw) {
 TEST_F(MKappaDiagram, FullyCrackedByTensionGivesCode4AndItsDialog) {
   const Sectie s = kSecties[0];
   TMKappaPunten P = Punten(s, true, 8000);
-  EXPECT_EQ(FoutcodeMKappa, 4);
+  EXPECT_EQ(P.Foutcode, 4);
   EXPECT_EQ(P.Me, 0);
   EXPECT_EQ(P.Mpl, 0);
   EXPECT_EQ(P.Mu, 0);
@@ -386,24 +386,22 @@ TEST_F(MKappaDiagram, FullyCrackedByTensionGivesCode4AndItsDialog) {
   EXPECT_TRUE(opname.meldingen.empty()) << "silent";
   P = MKappaDoorsnede(MKappaKaderRun(Rekeninvoer), false, false, s.Dikte, s.DekkingLinks, s.AsLinks, s.DekkingRechts, s.AsRechts, s.fck, s.fcm,
                       s.fs, s.Ec, 8000, false, false, 0);
-  EXPECT_EQ(FoutcodeMKappa, 4);
+  EXPECT_EQ(P.Foutcode, 4);
   ASSERT_EQ(opname.meldingen.size(), 1u);
   EXPECT_EQ(opname.meldingen[0].tekst, ResourceLocalizer::GetString(2221));
   EXPECT_EQ(opname.meldingen[0].soort, platform::MeldingSoort::Fout);
   // Just below the force that cracks the whole section the points exist.
   // Whole section at fctd: N = fctm (b h + 2 (Es/Ec) As) = 2.9 (800000 +
   // 24242) N = 2390 kN/m; below it the points exist.
-  Punten(s, true, 2300);
-  EXPECT_NE(FoutcodeMKappa, 4);
-  Punten(s, true, 2450);
-  EXPECT_EQ(FoutcodeMKappa, 4);
+  EXPECT_NE(Punten(s, true, 2300).Foutcode, 4);
+  EXPECT_EQ(Punten(s, true, 2450).Foutcode, 4);
 }
 
 TEST_F(MKappaDiagram, CompressionBeyondTheUltimateStrainGivesCode5AndItsDialog) {
   const Sectie s = kSecties[0];
-  MKappaDoorsnede(MKappaKaderRun(Rekeninvoer), true, false, s.Dikte, s.DekkingLinks, s.AsLinks, s.DekkingRechts, s.AsRechts, s.fck, s.fcm, s.fs,
-                  s.Ec, -120000, false, false, 0);
-  EXPECT_EQ(FoutcodeMKappa, 5);
+  const TMKappaPunten P = MKappaDoorsnede(MKappaKaderRun(Rekeninvoer), true, false, s.Dikte, s.DekkingLinks, s.AsLinks, s.DekkingRechts,
+                                          s.AsRechts, s.fck, s.fcm, s.fs, s.Ec, -120000, false, false, 0);
+  EXPECT_EQ(P.Foutcode, 5);
   ASSERT_EQ(opname.meldingen.size(), 1u);
   EXPECT_EQ(opname.meldingen[0].tekst, ResourceLocalizer::GetString(2222));
 }
@@ -414,7 +412,7 @@ TEST_F(MKappaDiagram, NoCompressionZoneGivesCode6) {
   Rekeninvoer.Wand.MetInvloedDrukwapening = false;
   const Sectie s{0.8, 0.05, 0, 0.05, 2000, 30, 2.9, 500, 33000};
   const TMKappaPunten P = Punten(s, true, 0);
-  EXPECT_EQ(FoutcodeMKappa, 6);
+  EXPECT_EQ(P.Foutcode, 6);
   EXPECT_GT(P.Mr, 0);
   EXPECT_EQ(P.Ke, 0);
 }
@@ -424,7 +422,7 @@ TEST_F(MKappaDiagram, NoCompressionZoneGivesCode6) {
 TEST_F(MKappaDiagram, LittleReinforcementGivesCode7) {
   const Sectie s{0.8, 0.05, 200, 0.05, 200, 30, 2.9, 500, 33000};
   const TMKappaPunten P = Punten(s, true, 0);
-  EXPECT_EQ(FoutcodeMKappa, 7);
+  EXPECT_EQ(P.Foutcode, 7);
   EXPECT_GT(P.Mr, P.Me);
   EXPECT_GT(P.Mu, 0);
   EXPECT_GT(P.Ku, 0);
@@ -437,7 +435,7 @@ TEST_F(MKappaDiagram, HeavyReinforcementIsBrittle) {
   Rekeninvoer.Wand.MetInvloedDrukwapening = false;
   const Sectie s{0.8, 0.05, 30000, 0.05, 0, 30, 2.9, 500, 33000};
   TMKappaPunten P = Punten(s, true, 0);
-  EXPECT_EQ(FoutcodeMKappa, 8);
+  EXPECT_EQ(P.Foutcode, 8);
   EXPECT_EQ(P.Ku, 0);
   EXPECT_GT(P.Ke, 0);
   // With the compression layer, the concrete crushes before the steel
@@ -445,7 +443,7 @@ TEST_F(MKappaDiagram, HeavyReinforcementIsBrittle) {
   Rekeninvoer.Wand.MetInvloedDrukwapening = true;
   const Sectie zwaar{0.8, 0.05, 20000, 0.05, 2000, 30, 2.9, 500, 33000};
   P = Punten(zwaar, true, -3000);
-  EXPECT_EQ(FoutcodeMKappa, 8);
+  EXPECT_EQ(P.Foutcode, 8);
   EXPECT_GT(P.Ke, P.Ku);
 }
 
@@ -453,12 +451,11 @@ TEST_F(MKappaDiagram, HeavyReinforcementIsBrittle) {
 TEST_F(MKappaDiagram, MeaninglessInputGivesCode6) {
   Sectie s = kSecties[0];
   s.Ec = 0;
-  Punten(s, true, 0);
-  EXPECT_EQ(FoutcodeMKappa, 6);
+  EXPECT_EQ(Punten(s, true, 0).Foutcode, 6);
   s = kSecties[0];
   s.Dikte = 0;
   const TMKappaPunten P = Punten(s, true, 0);
-  EXPECT_EQ(FoutcodeMKappa, 6);
+  EXPECT_EQ(P.Foutcode, 6);
   EXPECT_EQ(P.Mr, 0);
 }
 
@@ -476,12 +473,11 @@ TEST_F(MKappaDiagram, AMaterialFactorOfZeroIsADivisionByZero) {
     EXPECT_THROW(MateriaalWaardenMKappa(MKappaKaderRun(Rekeninvoer), 30, 2.9, 500, 33000, true, false, 0), platform::RekenFout);
     EXPECT_DOUBLE_EQ(MateriaalWaardenMKappa(MKappaKaderRun(Rekeninvoer), 30, 2.9, 500, 33000, false, false, 0).fyd, 500);
     const TMKappaPunten P = Punten(kSecties[0], true, 0, true);
-    EXPECT_EQ(FoutcodeMKappa, 6);
+    EXPECT_EQ(P.Foutcode, 6);
     EXPECT_EQ(P.Mu, 0);
     *factor = oud;
   }
-  Punten(kSecties[0], true, 0, true);
-  EXPECT_EQ(FoutcodeMKappa, 0);
+  EXPECT_EQ(Punten(kSecties[0], true, 0, true).Foutcode, 0);
 }
 
 }  // namespace

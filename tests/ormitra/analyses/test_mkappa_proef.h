@@ -10,7 +10,6 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
-#include "ormitra/engine/Runtoestand.h"
 
 namespace ormitra::proef {
 
@@ -34,7 +33,6 @@ inline void HerstellenMKappaOpties(TRekeninvoer& Invoer) {
   Invoer.Wand.DamwandGekozen = true;
   Invoer.Rekenopties = Invoer.Rekenopties;
   Invoer.Wand = Invoer.Wand;
-  FoutcodeMKappa = 0;
 }
 
 }  // namespace ormitra::proef

@@ -37,7 +37,6 @@ class MKappaReport : public ::testing::Test {
     Rekeninvoer.Rekenopties.NiveausTovNAP = false;
     Run.Toestand.LengteVariant = 1;
     Run.Toestand.AantalKnopen[1] = 4;
-    FoutcodeMKappa = 0;
     auto& d = Rekenrun->Pass.Diepwand;
     for (int n = 1; n <= 4; ++n) {
       Run.Toestand.KnoopAfstand[1][n] = n;
@@ -130,7 +129,7 @@ TEST_F(MKappaReport, FailedSectionWritesItsWarningOnly) {
     int melding;
   };
   for (const Geval g : {Geval{4, -200, 2242}, Geval{4, 100, 2245}, Geval{5, 300, 2244}, Geval{5, -1, 2246}}) {
-    FoutcodeMKappa = g.code;
+    Run.Toestand.FoutcodeMKappa = g.code;
     Rekeninvoer.NormaalkrachtWand.Kracht[3] = g.kracht;
     TGeheugenUitvoer u;
     EXPECT_TRUE(SchrijvenDiepwandStijfheid(Run, u, 3));
@@ -145,12 +144,12 @@ TEST_F(MKappaReport, FailedSectionWritesItsWarningOnly) {
 // above the node table's type (9 points, or 8 with the normal-force column).
 TEST_F(MKappaReport, RichTextRuns) {
   RTFUitvoer = true;
-  FoutcodeMKappa = 4;
+  Run.Toestand.FoutcodeMKappa = 4;
   SchrijvenDiepwandStijfheid(Run, uit, 1);
   EXPECT_EQ(uit.regels[0], "\\par ");
   EXPECT_EQ(uit.regels[1], "\\par \\plain\\f3\\fs20\\cf1\\ul Pay attention!!");
   Rekeninvoer.Wand.NormaalkrachtInStijfheid = true;
-  FoutcodeMKappa = 0;
+  Run.Toestand.FoutcodeMKappa = 0;
   TGeheugenUitvoer tabel;
   SchrijvenDiepwandStijfheid(Run, tabel, 1);
   EXPECT_EQ(tabel.regels[1], "\\par \\plain\\f3\\fs24\\cf3\\b Stiffness diaphragm wall as function of place");

@@ -48,11 +48,11 @@ class MKappaStiffness : public ::testing::Test {
   }
   void TearDown() override { proef::HerstellenMKappaOpties(Rekeninvoer); }
 
-  // One call of the hook with a moment in kNm.
+  // One call of the hook with a moment in kNm; its status goes to foutcode.
   double Stap(Knoop& k, double MkNm, bool Eind, bool metFactoren = false, bool kruip = false, double phi = 0) {
-    MKappaStijfheid(Rekeninvoer, MkNm, 0, 0.8, 0.05, As, 0.05, As, 30, 2.9, fy, Ec, k.Mr, k.Me, k.Mpl, k.Mu, k.Kr, k.Ke, k.Kpl,
-                    k.Ku, k.EpsSU, k.EI, k.sigma, k.Xu, k.KappaLijn, k.MaxMoment, Eind, k.Gescheurd, metFactoren, kruip,
-                    phi);
+    foutcode = MKappaStijfheid(Rekeninvoer, MkNm, 0, 0.8, 0.05, As, 0.05, As, 30, 2.9, fy, Ec, k.Mr, k.Me, k.Mpl, k.Mu, k.Kr, k.Ke, k.Kpl,
+                               k.Ku, k.EpsSU, k.EI, k.sigma, k.Xu, k.KappaLijn, k.MaxMoment, Eind, k.Gescheurd, metFactoren, kruip,
+                               phi);
     return k.EI;
   }
 
@@ -63,6 +63,7 @@ class MKappaStiffness : public ::testing::Test {
   }
 
   TMKappaPunten P;
+  int foutcode = -1;
   platform::OpnameKoppeling opname;
   platform::HaakBlok haak{opname};
   // Uncracked stiffness with both layers counted: concrete b h^3/12 plus
@@ -77,7 +78,7 @@ TEST_F(MKappaStiffness, TheWallTakesTheSectionStiffness) {
 }
 
 TEST_F(MKappaStiffness, LoadHistoryFollowsTheDiagramWithItsMemory) {
-  ASSERT_EQ(FoutcodeMKappa, 0);
+  ASSERT_EQ(P.Foutcode, 0);
   ASSERT_LT(P.Mr, P.Me);
   ASSERT_LE(P.Me, P.Mpl);
   Knoop k;
@@ -160,7 +161,7 @@ TEST_F(MKappaStiffness, LoadHistoryFollowsTheDiagramWithItsMemory) {
 
   // 9. Beyond the ultimate moment: code 3 and the uncracked stiffness.
   EXPECT_NEAR(Stap(k, 1.01 * P.Mu / 1e6, true), EI0, rel * EI0);
-  EXPECT_EQ(FoutcodeMKappa, 3);
+  EXPECT_EQ(foutcode, 3);
   EXPECT_DOUBLE_EQ(k.MaxMoment, M6);
 }
 
@@ -285,9 +286,10 @@ TEST_F(MKappaStiffness, CreepUnloadingBelowTheCrackingMoment) {
 // stiffness is the uncracked one.
 TEST_F(MKappaStiffness, AFailedSectionKeepsItsReason) {
   Knoop k;
-  MKappaStijfheid(Rekeninvoer, 100, 8000, 0.8, 0.05, As, 0.05, As, 30, 2.9, fy, Ec, k.Mr, k.Me, k.Mpl, k.Mu, k.Kr, k.Ke, k.Kpl,
-                  k.Ku, k.EpsSU, k.EI, k.sigma, k.Xu, k.KappaLijn, k.MaxMoment, true, k.Gescheurd, false, false, 0);
-  EXPECT_EQ(FoutcodeMKappa, 4);
+  const int code =
+      MKappaStijfheid(Rekeninvoer, 100, 8000, 0.8, 0.05, As, 0.05, As, 30, 2.9, fy, Ec, k.Mr, k.Me, k.Mpl, k.Mu, k.Kr, k.Ke, k.Kpl,
+                      k.Ku, k.EpsSU, k.EI, k.sigma, k.Xu, k.KappaLijn, k.MaxMoment, true, k.Gescheurd, false, false, 0);
+  EXPECT_EQ(code, 4);
   ASSERT_EQ(opname.meldingen.size(), 1u) << "the section's dialog shows during a calculation";
   EXPECT_NEAR(k.EI, EI0, 1e-9 * EI0);
 }
@@ -327,7 +329,7 @@ TEST_F(MKappaStiffness, WallModelTakesTheStiffnessPerNode) {
   EXPECT_TRUE(dr.GescheurdRechts[2]);
   EXPECT_FALSE(dr.GescheurdLinks[2]);
   EXPECT_DOUBLE_EQ(dr.MrRechts[2], P.Mr) << "symmetric section";
-  EXPECT_EQ(FoutcodeMKappa, 3);
+  EXPECT_EQ(Run.Toestand.FoutcodeMKappa, 3);
   Rekeninvoer.Wand.DamwandGekozen = true;
 }
 

@@ -289,9 +289,8 @@ TEST_F(EngineTest, StopMessageNamesThePass) {
 TEST_F(PhaseFailure, DiaphragmWallWithBrittleFailure) {
   Rekeninvoer.Wand.DamwandGekozen = false;
   Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
-  FoutcodeMKappa = 8;
+  rekenrun->Toestand.FoutcodeMKappa = 8;
   BouwfaseMislukt(*rekenrun, 1, TFaseReden::DoorsnedeVooraf);
-  FoutcodeMKappa = 0;
   ASSERT_GE(rapport.regels.size(), 7u);
   EXPECT_EQ(rapport.regels[4], CourierRun(10, false, KleurRood) + RapportTekst(2050));
   EXPECT_EQ(rapport.regels[6], CourierRun(10, false, KleurRood) +

@@ -221,12 +221,12 @@ struct Aanroep {
 std::vector<Aanroep> aanroepen;
 int stopBijAanroep = 0;
 
-void NepMKappa(const TRekeninvoer&, double M, double, double Dikte, double, double, double, double, double, double, double, double,
-               double& Mr, double&, double&, double&, double&, double&, double&, double&, double&, double& EI,
-               double&, double&, std::uint8_t&, double&, bool, bool&, bool, bool Kruip, double KruipCoefficient) {
+int NepMKappa(const TRekeninvoer&, double M, double, double Dikte, double, double, double, double, double, double, double, double,
+              double& Mr, double&, double&, double&, double&, double&, double&, double&, double&, double& EI,
+              double&, double&, std::uint8_t&, double&, bool, bool&, bool, bool Kruip, double KruipCoefficient) {
   aanroepen.push_back({M, Dikte, &Mr, Kruip, KruipCoefficient});
   EI = 2e13;
-  if (static_cast<int>(aanroepen.size()) == stopBijAanroep) FoutcodeMKappa = 3;
+  return static_cast<int>(aanroepen.size()) == stopBijAanroep ? 3 : 0;
 }
 
 TEST_F(WallStiffness, DiaphragmWallTakesTheSideOfTheMomentAndStopsOnFailure) {
@@ -245,9 +245,10 @@ TEST_F(WallStiffness, DiaphragmWallTakesTheSideOfTheMomentAndStopsOnFailure) {
   Rekeninvoer.AantalBouwfasen = 2;
   T.FaseNr = 2;
   T.Run.Pass.Toestand.PassZonderFactoren = true;
-  FoutcodeMKappa = 7;  // reset on entry
+  T.Run.Toestand.FoutcodeMKappa = 7;  // reset on entry
   WandStijfheden(T, vlag, true);
   ASSERT_EQ(aanroepen.size(), 6u);
+  EXPECT_EQ(T.Run.Toestand.FoutcodeMKappa, 0);
   EXPECT_EQ(aanroepen[0].Mr, &T.Run.Pass.Diepwand.MrLinks[1]);  // a zero moment uses the left slots
   EXPECT_EQ(aanroepen[1].Mr, &T.Run.Pass.Diepwand.MrRechts[2]);
   EXPECT_EQ(aanroepen[3].Dikte, 3.8);
@@ -267,9 +268,8 @@ TEST_F(WallStiffness, DiaphragmWallTakesTheSideOfTheMomentAndStopsOnFailure) {
   EXPECT_FALSE(aanroepen[0].kruip);
   EXPECT_EQ(aanroepen[0].kruipCoefficient, 0);
   EXPECT_EQ(Run.Knoop.StijfheidEIMoot[3], -1);
-  EXPECT_EQ(FoutcodeMKappa, 3);
+  EXPECT_EQ(T.Run.Toestand.FoutcodeMKappa, 3);
   MKappaStijfheid = &BepalenMKappaStijfheid;
-  FoutcodeMKappa = 0;
   Rekeninvoer.Wand.DamwandGekozen = true;
 }
 

@@ -164,10 +164,11 @@ TEST_F(ExampleRun, TheWaterForceUnderAFloorIsThatOfThePressuresPrinted) {
 
 // The uncracked section of the example, 1 m of concrete with Ec 31476 MPa:
 // EI = 31476e3 x 1 / 12 = 2.623e6 kNm2, in N mm2.
-void UngescheurdeStijfheid(const TRekeninvoer&, double, double, double, double, double, double, double, double, double, double, double,
-                           double&, double&, double&, double&, double&, double&, double&, double&, double&, double& EI,
-                           double&, double&, std::uint8_t&, double&, bool, bool&, bool, bool, double) {
+int UngescheurdeStijfheid(const TRekeninvoer&, double, double, double, double, double, double, double, double, double, double, double,
+                          double&, double&, double&, double&, double&, double&, double&, double&, double&, double& EI,
+                          double&, double&, std::uint8_t&, double&, bool, bool&, bool, bool, double) {
   EI = 31476e3 / 12 * 1e9;
+  return 0;
 }
 
 // The diaphragm-wall example with a constant wall stiffness (the uncracked

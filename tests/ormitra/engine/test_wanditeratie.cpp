@@ -742,18 +742,20 @@ namespace {
 // stiffness loop must settle at once and give the sheet pile wall's answer.
 int MKappaAanroepen = 0, MKappaEindAanroepen = 0, MKappaFoutBijEind = 0;
 bool MKappaWisselend = false;
-void MKappaConstant(const TRekeninvoer&, double, double, double, double, double, double, double, double, double, double, double,
-                    double&, double&, double&, double&, double&, double&, double&, double&, double&, double& Stijfheid,
-                    double&, double&, std::uint8_t&, double&, bool Eind, bool&, bool, bool, double) {
+int MKappaConstant(const TRekeninvoer&, double, double, double, double, double, double, double, double, double, double, double,
+                   double&, double&, double&, double&, double&, double&, double&, double&, double&, double& Stijfheid,
+                   double&, double&, std::uint8_t&, double&, bool Eind, bool&, bool, bool, double) {
   ++MKappaAanroepen;
+  int code = 0;
   if (Eind) {
     ++MKappaEindAanroepen;
-    FoutcodeMKappa = MKappaFoutBijEind;
+    code = MKappaFoutBijEind;
   }
   Stijfheid = 116571e9;  // N mm2, the sheet pile wall's 116571 kNm2
   // A relation that never settles: each evaluation of the wall swaps the
   // stiffness between two values (the node count is odd, 131).
   if (MKappaWisselend && MKappaAanroepen % 2) Stijfheid *= 2;
+  return code;
 }
 
 // A relation whose stiffness alternates between EI and 2 EI from one
@@ -764,14 +766,15 @@ std::vector<double> GebruikteEI;
 const TKnoopstaat* GevolgdeKnopen = nullptr;
 // The section state of the run the relation is evaluated in.
 const TDiepwandResultaten* GemetenDiepwand = nullptr;
-void MKappaPerEvaluatie(const TRekeninvoer&, double, double, double, double, double, double, double, double, double, double, double,
-                        double& Mr, double&, double&, double&, double&, double&, double&, double&, double&,
-                        double& EInmm2, double&, double&, std::uint8_t&, double&, bool Eind, bool&, bool, bool,
-                        double) {
+int MKappaPerEvaluatie(const TRekeninvoer&, double, double, double, double, double, double, double, double, double, double, double,
+                       double& Mr, double&, double&, double&, double&, double&, double&, double&, double&,
+                       double& EInmm2, double&, double&, std::uint8_t&, double&, bool Eind, bool&, bool, bool,
+                       double) {
   const bool knoop1 = &Mr == &GemetenDiepwand->MrLinks[1] || &Mr == &GemetenDiepwand->MrRechts[1];
   if (knoop1 && !Eind) GebruikteEI.push_back(GevolgdeKnopen->StijfheidEIMoot[1]);
   const int evaluatie = static_cast<int>(GebruikteEI.size()) - 1;
   EInmm2 = (evaluatie % 2 ? 2 : 1) * EI * 1e9;
+  return 0;
 }
 
 class DiaphragmWall : public BeamTest {
@@ -786,14 +789,12 @@ class DiaphragmWall : public BeamTest {
     MKappaStijfheid = &MKappaConstant;
     MKappaAanroepen = MKappaEindAanroepen = MKappaFoutBijEind = 0;
     MKappaWisselend = false;
-    FoutcodeMKappa = 0;
     VastSteunpunt(2);
     VastSteunpunt(8);
     Kracht(5, 100);
   }
   void TearDown() override {
     MKappaStijfheid = &BepalenMKappaStijfheid;
-    FoutcodeMKappa = 0;
     BeamTest::TearDown();
   }
 };

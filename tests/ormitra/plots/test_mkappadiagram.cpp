@@ -163,7 +163,9 @@ class MKappaWindowTest : public ::testing::Test {
     code_ = code;
     MKappaBerekeningHaak = [this](const TMKappaVraag& v) {
       vragen_.push_back(v);
-      return TMKappaSectiePunten{nep_, code_};
+      TMKappaSectiePunten punten = nep_;
+      punten.Foutcode = code_;
+      return punten;
     };
   }
 
@@ -505,7 +507,7 @@ TEST_F(MKappaWindowTest, TheExampleSectionThroughTheRealComputation) {
   };
   Rekeninvoer.Vullen(InvoerRecords);
   const TMKappaPunten P = punten();
-  ASSERT_EQ(FoutcodeMKappa, 0);
+  ASSERT_EQ(P.Foutcode, 0);
   Rekeninvoer.Wand.MetInvloedDrukwapening = !Wand.MetInvloedDrukwapening;
   Rekeninvoer.Wand.GatenWapeningDrukzone = !Wand.GatenWapeningDrukzone;
   ASSERT_NE(punten().Ke, P.Ke);
@@ -580,7 +582,8 @@ class MNKappaTest : public MKappaWindowTest {
   void Bereik(double Trek, double Druk) {
     MKappaBerekeningHaak = [=, this](const TMKappaVraag& v) {
       vragen_.push_back(v);
-      TMKappaSectiePunten P{Gewoon(), v.N <= Trek + 1e-9 && v.N >= -Druk - 1e-9 ? 0 : 4};
+      TMKappaSectiePunten P = Gewoon();
+      P.Foutcode = v.N <= Trek + 1e-9 && v.N >= -Druk - 1e-9 ? 0 : 4;
       P.Mu += v.N * 1e3;
       return P;
     };

@@ -74,7 +74,7 @@ void KrabbelenOverEngine() {
   Krabbelen(LopendeRun().Toestand.AantalKnopen);
   LopendeRun().Toestand.LengteVariant = 3;
 
-  FoutcodeMKappa = 7;
+  LopendeRun().Toestand.FoutcodeMKappa = 7;
   LopendeRun().Culmann.HuidigeLaagNr = 2;
   LopendeRun().Culmann.Actief = true;
   // The run's copy of the input, too: the windows compute with the input.
