@@ -42,8 +42,6 @@ class WallLengthText : public EngineTest {
     return uit;
   }
 
-  // The run whose wall length is written.
-  const std::unique_ptr<TRekenrun> Rekenrun = std::make_unique<TRekenrun>();
 
  private:
   int formaat_ = 0;
