@@ -116,7 +116,7 @@ class TGlijcirkelWerk {
 // Geometry of the phase.
 
 void TGlijcirkelWerk::LagenOpbouwen(int zijde) {
-  const TZijdeGegevens z = ZijdeGegevens(Run_.Invoer, zijde == Links ? Zijde::Links : Zijde::Rechts);
+  const TZijdeGegevens z = ZijdeGegevens(Run_, zijde == Links ? Zijde::Links : Zijde::Rechts);
   const int n = std::clamp(z.AantalLagen[Fase], 0, MaxLaagRij) + 1;  // rows 0..count
   G.AantalLagen[zijde] = n;
   for (int k = 1; k <= n; ++k) {

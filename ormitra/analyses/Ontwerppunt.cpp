@@ -40,7 +40,7 @@ void Voortgang(const std::string& regel) { platform::Haak().VoortgangRegel(regel
 // be computed with the values just written, so that the report can name it.
 void CoefficientenFoutPlaats(TRekenrun& Run, int p, TZUitkomst& u) {
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-    const TZijdeGegevens Z = ZijdeGegevens(Run.Invoer, zijde);
+    const TZijdeGegevens Z = ZijdeGegevens(Run, zijde);
     for (int l = 0; l <= std::clamp(Z.AantalLagen[p], 0, MaxLaagRij); ++l) {
       TLabdaWaarden W = LezenLabdas(Z, p, l);
       bool fout = false;

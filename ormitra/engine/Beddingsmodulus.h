@@ -27,9 +27,10 @@ inline void ElementLengtePerKnoop(FaseRekenToestand& T, int Knoop) {
 // row's top and the one at its bottom; the last row reaches the wall toe.
 double VeerModulusInterpolatie(const FaseRekenToestand& T, const TZijdeGegevens& Z, double Boven, double Onder);
 
-// The side's stiffness shell factor of a node; a stored 0 counts as 1.
-inline double SchelpfactorStijfheid(bool Links, int Knoop) {
-  const double f = Links ? GrondResultaten.SchelpfactorStijfheidLinks[Knoop] : GrondResultaten.SchelpfactorStijfheidRechts[Knoop];
+// The side's stiffness shell factor of a node in the run's soil G; a stored
+// 0 counts as 1.
+inline double SchelpfactorStijfheid(const TGrondResultaten& G, bool Links, int Knoop) {
+  const double f = Links ? G.SchelpfactorStijfheidLinks[Knoop] : G.SchelpfactorStijfheidRechts[Knoop];
   return f == 0 ? 1.0 : f;
 }
 

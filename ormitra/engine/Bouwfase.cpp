@@ -37,7 +37,7 @@ void Voortgang(const std::string& regel) { platform::Haak().VoortgangRegel(regel
 template <class F>
 void ElkeRij(TRekenrun& Run, int p, F f) {
   for (Zijde zijde : {Zijde::Rechts, Zijde::Links}) {
-    const TZijdeGegevens Z = ZijdeGegevens(Run.Invoer, zijde);
+    const TZijdeGegevens Z = ZijdeGegevens(Run, zijde);
     TGrondsterkte& b = Z.Links ? Run.PhiC.Links : Run.PhiC.Rechts;
     for (int l = 0; l <= std::clamp(Z.AantalLagen[p], 0, MaxLaagRij); ++l) f(Z, b, l);
   }

@@ -247,7 +247,7 @@ bool VoorbereidenZijde(TRekenrun& Run, TGegevens& g, int p, Zijde zijde, bool& G
     return false;
   }
   g.Run.Culmann.HuidigeLaagNr = g.h;
-  const TZijdeGegevens Z = ZijdeGegevens(Run.Invoer, zijde);
+  const TZijdeGegevens Z = ZijdeGegevens(Run, zijde);
   g.Foc = OverconsolidatieFactor(Z, p, g.h - 1);
   RijSplitsenOpGrondwater(g);
   return true;

@@ -24,7 +24,7 @@ void KopierenRijen(std::array<double, MaxRij + 1>& naar, const Tabel& van, int n
 
 void Laden(TRekenrun& Run, TGegevens& g, int p, Zijde zijde) {
   const bool links = zijde == Zijde::Links;
-  const TZijdeGegevens Z = ZijdeGegevens(Run.Invoer, zijde);
+  const TZijdeGegevens Z = ZijdeGegevens(Run, zijde);
   g.p = p;
   g.Links = links;
   g.L = Run.Invoer.Wand.LengteWand;

@@ -83,11 +83,12 @@ void StijfheidMenard(const TRekeninvoer& Invoer, const TZijdeGegevens& Z, const 
 }
 
 void ZijdeVerwerken(TRekenrun& Run, Zijde zijde, int p) {
-  const TZijdeGegevens Z = ZijdeGegevens(Run.Invoer, zijde);
+  const TZijdeGegevens Z = ZijdeGegevens(Run, zijde);
   const bool links = Z.Links;
-  MOOT& sterkte = links ? GrondResultaten.SchelpfactorSterkteLinks : GrondResultaten.SchelpfactorSterkteRechts;
-  MOOT& cohesie = links ? GrondResultaten.SchelpfactorCohesieLinks : GrondResultaten.SchelpfactorCohesieRechts;
-  MOOT& stijfheid = links ? GrondResultaten.SchelpfactorStijfheidLinks : GrondResultaten.SchelpfactorStijfheidRechts;
+  TGrondResultaten& g = Run.Grond;
+  MOOT& sterkte = links ? g.SchelpfactorSterkteLinks : g.SchelpfactorSterkteRechts;
+  MOOT& cohesie = links ? g.SchelpfactorCohesieLinks : g.SchelpfactorCohesieRechts;
+  MOOT& stijfheid = links ? g.SchelpfactorStijfheidLinks : g.SchelpfactorStijfheidRechts;
   const bool handmatig = links ? Run.Invoer.Grondlagen.HandmatigeSchelpfactorLinks : Run.Invoer.Grondlagen.HandmatigeSchelpfactorRechts;
   const int n = Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant];
   for (int c = 1; c <= n; ++c) {
@@ -141,7 +142,7 @@ double PaalBreedteOpDiepte(TRekenrun& Run, int c) {
 }
 
 void EnkelePaalBrinchHansen(TRekenrun& Run) {
-  TGrondResultaten& g = GrondResultaten;
+  TGrondResultaten& g = Run.Grond;
   for (int c = 0; c < MaxKnoop; ++c) {
     g.SchelpfactorSterkteLinks[c] = g.SchelpfactorSterkteRechts[c] = 1;
     g.SchelpfactorStijfheidLinks[c] = g.SchelpfactorStijfheidRechts[c] = 1;

@@ -60,38 +60,38 @@ struct TZijdeToestand {
 };
 
 // Both sides name their arrays alike, with the side in the name.
-#define ORMITRA_ZIJDETOESTAND(S, links, teken, vloerCode)                                                                  \
-  TZijdeToestand {                                                                                                         \
-    .Links = links, .Teken = teken, .FloorCode = vloerCode,                                                                \
-    .Actief = K.Knopen.ActieveSpanning##S, .Passief = K.Knopen.PassieveSpanning##S,                                        \
-    .Neutraal = K.Knopen.NeutraleSpanning##S, .Modulus = K.Knopen.Beddingsmodulus##S,                                      \
-    .Nulspanning = K.VeerNulspanning##S, .Verschuiving = K.VeerVerschuiving##S,                                            \
-    .TriSpanning = K.Knopen.TriLineaireSpanning##S, .MaxTriSpanning = K.Knopen.MaxTriLineaireSpanning##S,                  \
-    .Toestand = K.Knopen.GrondToestand##S, .Aanwezig = K.Knopen.GrondAanwezig##S,                                          \
-    .Korreldruk = K.Korreldruk##S##Moot, .Waterdruk = K.Waterdruk##S##Moot,                                                \
-    .WrijvingActief = &TFaseKrachten::WandwrijvingActief##S, .WrijvingPassief = &TFaseKrachten::WandwrijvingPassief##S,    \
-    .ActiefVorig = K.KnopenVorigeFase.ActieveSpanning##S, .PassiefVorig = K.KnopenVorigeFase.PassieveSpanning##S,          \
-    .NeutraalVorig = K.KnopenVorigeFase.NeutraleSpanning##S, .ModulusVorig = K.KnopenVorigeFase.Beddingsmodulus##S,        \
-    .TriSpanningVorig = K.KnopenVorigeFase.TriLineaireSpanning##S,                                                         \
-    .MaxTriVorig = K.KnopenVorigeFase.MaxTriLineaireSpanning##S,                                                           \
-    .ToestandVorig = K.KnopenVorigeFase.GrondToestand##S, .AanwezigVorig = K.KnopenVorigeFase.GrondAanwezig##S,            \
-    .EffectieveVeer = &FaseRekenToestand::EffectieveVeer##S,                                                               \
-    .VeerlijnSpanning = &FaseRekenToestand::VeerlijnSpanning##S,                                                           \
-    .BegrensdeSpanning = &FaseRekenToestand::BegrensdeSpanning##S,                                                         \
-    .KorrelspanningVerticaal = &FaseRekenToestand::KorrelspanningVerticaal##S,                                             \
-    .ExtraWater = &FaseRekenToestand::ExtraWaterspanning##S,                                                               \
-    .ExtraWaterkracht = &FaseRekenToestand::ExtraWaterkracht##S,                                                           \
-    .TotaleSpanningVorige = &FaseRekenToestand::TotaleSpanning##S##Vorige, .Vast = &FaseRekenToestand::Vast##S,            \
-    .MaxActieveKracht = K.MaxActieveKracht##S, .MaxPassieveKracht = K.MaxPassieveKracht##S,                                \
-    .MaxNeutraleKracht = K.MaxNeutraleKracht##S, .GemobiliseerdeKracht = K.GemobiliseerdeKracht##S,                        \
-    .Waterkracht = K.Waterkracht##S, .VerticaleKracht = K.VerticaleKracht##S,                                              \
-    .VerticaleKrachtMoot = K.VerticaleKracht##S##Moot, .SchelpSterkte = GrondResultaten.SchelpfactorSterkte##S,            \
-    .SchelpCohesie = GrondResultaten.SchelpfactorCohesie##S, .Handmatig = Run.Invoer.Grondlagen.HandmatigeSchelpfactor##S, \
-    .Gradient = K.Verhang##S, .FictiefActief = &TRunopslagen::FictieveLabdaActief##S,                                      \
-                                                                                                                           \
-                                                                                                                           \
-    .FictiefNeutraal = &TRunopslagen::FictieveLabdaNeutraal##S, .FictiefPassief = &TRunopslagen::FictieveLabdaPassief##S,  \
-    .CulmannDiepte = &TRunopslagen::CulmannDiepte##S                                                                       \
+#define ORMITRA_ZIJDETOESTAND(S, links, teken, vloerCode)                                                                 \
+  TZijdeToestand {                                                                                                        \
+    .Links = links, .Teken = teken, .FloorCode = vloerCode,                                                               \
+    .Actief = K.Knopen.ActieveSpanning##S, .Passief = K.Knopen.PassieveSpanning##S,                                       \
+    .Neutraal = K.Knopen.NeutraleSpanning##S, .Modulus = K.Knopen.Beddingsmodulus##S,                                     \
+    .Nulspanning = K.VeerNulspanning##S, .Verschuiving = K.VeerVerschuiving##S,                                           \
+    .TriSpanning = K.Knopen.TriLineaireSpanning##S, .MaxTriSpanning = K.Knopen.MaxTriLineaireSpanning##S,                 \
+    .Toestand = K.Knopen.GrondToestand##S, .Aanwezig = K.Knopen.GrondAanwezig##S,                                         \
+    .Korreldruk = K.Korreldruk##S##Moot, .Waterdruk = K.Waterdruk##S##Moot,                                               \
+    .WrijvingActief = &TFaseKrachten::WandwrijvingActief##S, .WrijvingPassief = &TFaseKrachten::WandwrijvingPassief##S,   \
+    .ActiefVorig = K.KnopenVorigeFase.ActieveSpanning##S, .PassiefVorig = K.KnopenVorigeFase.PassieveSpanning##S,         \
+    .NeutraalVorig = K.KnopenVorigeFase.NeutraleSpanning##S, .ModulusVorig = K.KnopenVorigeFase.Beddingsmodulus##S,       \
+    .TriSpanningVorig = K.KnopenVorigeFase.TriLineaireSpanning##S,                                                        \
+    .MaxTriVorig = K.KnopenVorigeFase.MaxTriLineaireSpanning##S,                                                          \
+    .ToestandVorig = K.KnopenVorigeFase.GrondToestand##S, .AanwezigVorig = K.KnopenVorigeFase.GrondAanwezig##S,           \
+    .EffectieveVeer = &FaseRekenToestand::EffectieveVeer##S,                                                              \
+    .VeerlijnSpanning = &FaseRekenToestand::VeerlijnSpanning##S,                                                          \
+    .BegrensdeSpanning = &FaseRekenToestand::BegrensdeSpanning##S,                                                        \
+    .KorrelspanningVerticaal = &FaseRekenToestand::KorrelspanningVerticaal##S,                                            \
+    .ExtraWater = &FaseRekenToestand::ExtraWaterspanning##S,                                                              \
+    .ExtraWaterkracht = &FaseRekenToestand::ExtraWaterkracht##S,                                                          \
+    .TotaleSpanningVorige = &FaseRekenToestand::TotaleSpanning##S##Vorige, .Vast = &FaseRekenToestand::Vast##S,           \
+    .MaxActieveKracht = K.MaxActieveKracht##S, .MaxPassieveKracht = K.MaxPassieveKracht##S,                               \
+    .MaxNeutraleKracht = K.MaxNeutraleKracht##S, .GemobiliseerdeKracht = K.GemobiliseerdeKracht##S,                       \
+    .Waterkracht = K.Waterkracht##S, .VerticaleKracht = K.VerticaleKracht##S,                                             \
+    .VerticaleKrachtMoot = K.VerticaleKracht##S##Moot, .SchelpSterkte = Run.Grond.SchelpfactorSterkte##S,                 \
+    .SchelpCohesie = Run.Grond.SchelpfactorCohesie##S, .Handmatig = Run.Invoer.Grondlagen.HandmatigeSchelpfactor##S,      \
+    .Gradient = K.Verhang##S, .FictiefActief = &TRunopslagen::FictieveLabdaActief##S,                                     \
+                                                                                                                          \
+                                                                                                                          \
+    .FictiefNeutraal = &TRunopslagen::FictieveLabdaNeutraal##S, .FictiefPassief = &TRunopslagen::FictieveLabdaPassief##S, \
+    .CulmannDiepte = &TRunopslagen::CulmannDiepte##S                                                                      \
   }
 
 TZijdeToestand ZijdeToestand(TRekenrun& Run, bool links) {
@@ -441,7 +441,7 @@ double VeerlijnBepalen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZij
   double kMod = S.Modulus[knoop];
   if (!initieel && !T.Run.Invoer.Rekenopties.NietLineaireBeddingstijfheid) return kMod;
   S.Verschuiving[knoop] = 0;
-  const double f = SchelpfactorStijfheid(S.Links, knoop);
+  const double f = SchelpfactorStijfheid(T.Run.Grond, S.Links, knoop);
   kMod = T.Run.Invoer.Rekenopties.ConstanteBeddingstijfheid ? BeddingsmodulusConstant(T, Z, f)
                                                             : BeddingsmodulusSpanningsafhankelijk(T, Z, f, sa, sp);
   if (initieel) {
@@ -777,7 +777,7 @@ struct TZijden {
   TZijdeGegevens Zrechts, Zlinks;
 };
 TZijden Zijden(TRekenrun& Run) {
-  return {ZijdeToestand(Run, false), ZijdeToestand(Run, true), ZijdeGegevens(Run.Invoer, Zijde::Rechts), ZijdeGegevens(Run.Invoer, Zijde::Links)};
+  return {ZijdeToestand(Run, false), ZijdeToestand(Run, true), ZijdeGegevens(Run, Zijde::Rechts), ZijdeGegevens(Run, Zijde::Links)};
 }
 
 // Soil and water of a node on the right and then the left side.

@@ -53,7 +53,7 @@ class TVergelijking {
 };
 
 void GrondVergelijken(TRekenrun& Run, TVergelijking& v, Zijde zijde) {
-  const TZijdeGegevens Z = ZijdeGegevens(Run.Invoer, zijde);
+  const TZijdeGegevens Z = ZijdeGegevens(Run, zijde);
   v.Item(Z.AantalLagen);
   if (!v.gelijk) return;
   const LAAG* tabellen[] = {&Z.LaagDiepte, &Z.GewichtDroog, &Z.GewichtNat,

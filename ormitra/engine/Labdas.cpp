@@ -268,7 +268,7 @@ void LabdasAlleFasen(TRekenrun& Run, bool& Fout, std::string* Melding) {
   const int fasen = std::min(Run.Invoer.AantalBouwfasen, MaxBouwfasen);
   for (int p = 1; p <= fasen; ++p) {
     for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-      const TZijdeGegevens Z = ZijdeGegevens(Run.Invoer, zijde);
+      const TZijdeGegevens Z = ZijdeGegevens(Run, zijde);
       const int aantal = std::min(Z.AantalLagen[p], MaxLaagRij);
       const double theta = Z.HellingTeken * Run.Invoer.Wand.HellingWand;
       const bool aardbeving = AardbevingsLabdas(Run.Invoer, p);

@@ -41,6 +41,10 @@ struct TRekenrun {
   // The run's input: the input records as the run took them when it started,
   // which the run converts and writes its coefficients into.
   TRekeninvoer Invoer;
+  // What the run derives of its soil: the cohesion terms of the
+  // coefficients per phase and layer row, and the single pile's shell
+  // factors per node.
+  TGrondResultaten Grond{};
   // The options the run was started with: what the phases, the analyses and
   // the report read of the start dialog's and the Culmann dialog's choices.
   TRunOpties Opties{};

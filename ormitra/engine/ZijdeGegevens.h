@@ -10,6 +10,10 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
+struct TRekenrun;
+}
+
+namespace ormitra {
 
 struct TZijdeGegevens {
   bool Links;
@@ -42,11 +46,12 @@ struct TOntwerpTabellen {
 };
 
 // The side as the run computes it: the soil record and the levels of the
-// run's input Invoer.
-TZijdeGegevens ZijdeGegevens(TRekeninvoer &Invoer, Zijde zijde);
+// run's input, and the cohesion terms the run derives.
+TZijdeGegevens ZijdeGegevens(TRekenrun &Run, Zijde zijde);
 // The same over another soil record, levels and earthquake loading (a copy
-// that a display computes on, with the levels as the user typed them).
-TZijdeGegevens ZijdeGegevens(Zijde zijde, TGrondlagen &g, TPeilen &P, TAardbevingsBelasting &A);
+// that a display computes on, with the levels as the user typed them), with
+// the cohesion terms kept in R.
+TZijdeGegevens ZijdeGegevens(Zijde zijde, TGrondlagen &g, TPeilen &P, TAardbevingsBelasting &A, TGrondResultaten &R);
 
 // Top of layer row k of phase p on a side; the row below the last one starts
 // at the wall toe, of the wall of length LengteWand.

@@ -88,8 +88,6 @@ void WissenGrondlagen() {
   // Every layer table of both sides: the ones a phase copy carries.
   for (Zijde z : {Zijde::Links, Zijde::Rechts})
     for (LAAG TGrondlagen::*t : GrondTabellen(z).Tabellen) Nullen(g.*t);
-  for (Zijde z : {Zijde::Links, Zijde::Rechts})
-    for (LAAG TGrondResultaten::*t : CohesieTermen(z)) Nullen(GrondResultaten.*t);
   OpvullenLaag(g.OCRLinks, 1);
   OpvullenLaag(g.OCRRechts, 1);
   OpvullenLaag(g.MachtXLinks, 0.5);

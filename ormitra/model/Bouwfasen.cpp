@@ -37,16 +37,18 @@ std::array<LAAG TGrondResultaten::*, 2> CohesieTermen(Zijde zijde) {
   return {&R::CohesieTermActiefRechts, &R::CohesieTermPassiefRechts};
 }
 
-void KopierenGrond(TGrondlagen& Grond, Zijde zijde, int v, int n) {
+void KopierenGrond(TGrondlagen& Grond, Zijde zijde, int v, int n, TGrondResultaten* Afgeleid) {
   const TGrondZijde& z = GrondTabellen(zijde);
   auto& aantal = Grond.*z.AantalLagen;
   aantal[n] = aantal[v];
   if (aantal[v] < 0) return;
   const int tot = Begrensd(aantal[v], MaxLaagRij);
   for (auto tabel : z.Tabellen) KopierenItems(Grond.*tabel, v, n, 0, tot);
-  // The cohesion terms travel with their layers too: a run that copies the
-  // first phase's soil to every phase finds them with the coefficients.
-  for (auto tabel : CohesieTermen(zijde)) KopierenItems(GrondResultaten.*tabel, v, n, 0, tot);
+  // The cohesion terms a run derived travel with their layers too: a run
+  // that copies the first phase's soil to every phase finds them with the
+  // coefficients. The input as typed has none.
+  if (Afgeleid != nullptr)
+    for (auto tabel : CohesieTermen(zijde)) KopierenItems(Afgeleid->*tabel, v, n, 0, tot);
 }
 
 
@@ -160,7 +162,8 @@ void SpiegelenPeilen(TInvoerRecords& R) {
   om(R.Verankering.AnkerschotOnderkantLinks);
 }
 
-void KopierenGrondNaarAlleBouwfasen(Zijde zijde, TGrondlagen& Grond, TGrondinvoer& Invoer, int Fasen) {
+void KopierenGrondNaarAlleBouwfasen(Zijde zijde, TGrondlagen& Grond, TGrondinvoer& Invoer, int Fasen,
+                                    TGrondResultaten* Afgeleid) {
   const int nf = Begrensd(Fasen, MaxBouwfasen);
   const bool links = zijde == Zijde::Links;
   // In increasing order, so each phase receives phase 1 through the one before.
@@ -177,7 +180,7 @@ void KopierenGrondNaarAlleBouwfasen(Zijde zijde, TGrondlagen& Grond, TGrondinvoe
                                        &G::Schelpfactor2Rechts, &G::Schelpfactor3Rechts};
   const int z = links ? 1 : 2;
   for (int a = 2; a <= nf; ++a) {
-    KopierenGrond(Grond, zijde, a - 1, a);
+    KopierenGrond(Grond, zijde, a - 1, a, Afgeleid);
     const int tot = Begrensd((links ? Grond.AantalLagenLinks : Grond.AantalLagenRechts)[a], MaxLaagRij);
     KopierenItems(links ? Invoer.LaagNaamLinks : Invoer.LaagNaamRechts, a - 1, a, 0, tot);
     for (auto tabel : eigen) KopierenItems(Grond.*tabel, a - 1, a, 0, tot);
@@ -186,9 +189,9 @@ void KopierenGrondNaarAlleBouwfasen(Zijde zijde, TGrondlagen& Grond, TGrondinvoe
   }
 }
 
-void KopierenGrondNaarAlleBouwfasen(TGrondlagen& Grond, TGrondinvoer& Invoer, int Fasen) {
-  KopierenGrondNaarAlleBouwfasen(Zijde::Links, Grond, Invoer, Fasen);
-  KopierenGrondNaarAlleBouwfasen(Zijde::Rechts, Grond, Invoer, Fasen);
+void KopierenGrondNaarAlleBouwfasen(TGrondlagen& Grond, TGrondinvoer& Invoer, int Fasen, TGrondResultaten* Afgeleid) {
+  KopierenGrondNaarAlleBouwfasen(Zijde::Links, Grond, Invoer, Fasen, Afgeleid);
+  KopierenGrondNaarAlleBouwfasen(Zijde::Rechts, Grond, Invoer, Fasen, Afgeleid);
 }
 
 bool PeilBovenWand(double Peil, const TRekenopties& Opties, const TWandInvoer& W) {

@@ -36,7 +36,7 @@ void KopierenItems(Tabel& t, int v, int n, int laag, int hoog) {
 
 // Count and rows 0..count of the side's soil tables of Grond, with their
 // cohesion terms, from phase v to phase n.
-void KopierenGrond(TGrondlagen& Grond, Zijde zijde, int v, int n);
+void KopierenGrond(TGrondlagen& Grond, Zijde zijde, int v, int n, TGrondResultaten* Afgeleid = nullptr);
 
 // Saves the surface and groundwater levels of phases 1..Fasen of P (into its
 // ...Origineel arrays and rows 3 and 4 of its Grondwaterstand): a run its
@@ -55,10 +55,11 @@ void ToepassenAfwijkingGeometrie(TPeilen& P, int Fasen, const TEurocodeInstellin
 
 // Copies the soil of phase 1 of one side to phases 2..Fasen within the given
 // soil record and its layer names.
-void KopierenGrondNaarAlleBouwfasen(Zijde zijde, TGrondlagen& Grond, TGrondinvoer& Invoer, int Fasen);
+void KopierenGrondNaarAlleBouwfasen(Zijde zijde, TGrondlagen& Grond, TGrondinvoer& Invoer, int Fasen,
+                                    TGrondResultaten* Afgeleid = nullptr);
 // The same for both sides, left then right: a run copies within its own
 // input and leaves the input records as typed.
-void KopierenGrondNaarAlleBouwfasen(TGrondlagen& Grond, TGrondinvoer& Invoer, int Fasen);
+void KopierenGrondNaarAlleBouwfasen(TGrondlagen& Grond, TGrondinvoer& Invoer, int Fasen, TGrondResultaten* Afgeleid = nullptr);
 
 // x := T - x for every level in use; the same walk serves both directions.
 // Serves the run's own copy of the input and a drawing of the input alike.

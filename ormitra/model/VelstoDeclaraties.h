@@ -564,7 +564,6 @@ struct TGrondResultaten {
   MOOT SchelpfactorCohesieLinks, SchelpfactorCohesieRechts;
   MOOT SchelpfactorStijfheidLinks, SchelpfactorStijfheidRechts;
 };
-inline TGrondResultaten GrondResultaten{};
 
 // ---------------------------------------------------------------------------
 // What the windows share about the project as a whole: whether the results

@@ -414,7 +414,7 @@ void LabdasFase(TRekenrun& Run, int p, int a, int c, bool MetFactoren, bool& Sto
   const int s = a == 1 && c == 2 ? 2 : 1;
   TOntwerpTabellen& o = Run.OntwerpTabellen;
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-    const TZijdeGegevens Z = ZijdeGegevens(Run.Invoer, zijde);
+    const TZijdeGegevens Z = ZijdeGegevens(Run, zijde);
     const TZijdeGegevens O =
         MetOntwerpTabellen(Z, o.Droog, o.Nat, o.Phi, o.DeltaActief, o.DeltaPassief, o.Cohesie);
     const bool links = zijde == Zijde::Links;
@@ -454,8 +454,8 @@ void CohesieTermenBerekenen(TRekenrun& Run) {
     const LAAG& c = links ? g.CohesieLinks : g.CohesieRechts;
     const LAAG& ka = links ? g.LabdaActiefLinks : g.LabdaActiefRechts;
     const LAAG& kp = links ? g.LabdaPassiefLinks : g.LabdaPassiefRechts;
-    LAAG& ta = links ? GrondResultaten.CohesieTermActiefLinks : GrondResultaten.CohesieTermActiefRechts;
-    LAAG& tp = links ? GrondResultaten.CohesieTermPassiefLinks : GrondResultaten.CohesieTermPassiefRechts;
+    LAAG& ta = links ? Run.Grond.CohesieTermActiefLinks : Run.Grond.CohesieTermActiefRechts;
+    LAAG& tp = links ? Run.Grond.CohesieTermPassiefLinks : Run.Grond.CohesieTermPassiefRechts;
     for (int p = 1; p <= Fasen(Run.Invoer); ++p)
       for (int l = 0; l <= std::clamp(aantal[p], 0, MaxLaagRij); ++l) {
         Run.Rapport.Fase = p;

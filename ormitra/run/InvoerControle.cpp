@@ -380,7 +380,7 @@ class TControle {
       if (Run.Invoer.Rekenopties.GrondConstantAlleBouwfasen && !Run.Invoer.Rekenopties.HellendeWandMaaiveld && p > 1) break;
       const int q = Run.Invoer.Rekenopties.GrondConstantAlleBouwfasen ? 1 : p;
       for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-        const TZijdeGegevens Z = ZijdeGegevens(Run.Invoer, zijde);
+        const TZijdeGegevens Z = ZijdeGegevens(Run, zijde);
         const double beta = Run.Invoer.Rekenopties.HellendeWandMaaiveld ? Z.MaaiveldHelling[p] : 0;
         const double theta = Run.Invoer.Rekenopties.HellendeWandMaaiveld ? Z.HellingTeken * Run.Invoer.Wand.HellingWand : 0;
         for (int r = 0; r <= std::clamp(Z.AantalLagen[q], 0, MaxLaagRij); ++r) {

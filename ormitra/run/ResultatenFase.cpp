@@ -190,7 +190,7 @@ void SchrijvenKnoopTabel(echo::TRegels& r, TFaseBlok& b) {
 }
 
 void SchrijvenSchelpfactoren(echo::TRegels& r, TFaseBlok& b) {
-  const auto& g = GrondResultaten;
+  const auto& g = b.Run_.Grond;
   const bool linksHand = b.Run_.Invoer.Grondlagen.HandmatigeSchelpfactorLinks, rechtsHand = b.Run_.Invoer.Grondlagen.HandmatigeSchelpfactorRechts;
   r.Regel(Par());
   const std::string kop = "** ";

@@ -40,8 +40,15 @@ TRekenkader KaderInvoer() {
           Peilen.VolumegewichtWater};
 }
 
+// The cohesion terms the engine's routines keep of what the window asks:
+// the window's own, so that no run's soil changes.
+TGrondResultaten& VensterCohesietermen() {
+  static TGrondResultaten termen;
+  return termen;
+}
+
 TZijdeGegevens ZijdeInvoer(bool Links, TGrondlagen& Grond) {
-  return ZijdeGegevens(ZijdeVan(Links), Grond, Peilen, AardbevingsBelasting);
+  return ZijdeGegevens(ZijdeVan(Links), Grond, Peilen, AardbevingsBelasting, VensterCohesietermen());
 }
 
 }  // namespace

@@ -54,8 +54,12 @@ inline void ZettenBalkproject(TRekeninvoer& Invoer, double E, double I) {
   Invoer.Peilen.MaaiveldRechts[1] = 0;
   Invoer.Peilen.Grondwaterstand[1][1] = 100;  // far below the toe: no water
   Invoer.Peilen.Grondwaterstand[2][1] = 100;
+  // A new run derives no cohesion terms of its own: the zeros below go to
+  // a table nobody reads.
+  auto geenCohesie = std::make_unique<TGrondResultaten>();
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-    const TZijdeGegevens Z = ZijdeGegevens(Invoer, zijde);
+    const TZijdeGegevens Z =
+        ZijdeGegevens(zijde, Invoer.Grondlagen, Invoer.Peilen, Invoer.AardbevingsBelasting, *geenCohesie);
     Z.AantalLagen[1] = 0;
     Z.LaagDiepte[1][0] = 0;
     Z.GewichtDroog[1][0] = Z.GewichtNat[1][0] = 0;

@@ -21,10 +21,6 @@ inline void GewoneRekeninstellingen(TRekeninvoer& Invoer) {
   Invoer.Rekenopties.ExtraWaterspanningen = false;
   Invoer.Rekenopties.InvloedVerhang = false;
   Invoer.Rekenopties.ProbabilistischeBerekening = false;
-  for (MOOT* m : {&GrondResultaten.SchelpfactorSterkteLinks, &GrondResultaten.SchelpfactorSterkteRechts,
-                  &GrondResultaten.SchelpfactorCohesieLinks, &GrondResultaten.SchelpfactorCohesieRechts,
-                  &GrondResultaten.SchelpfactorStijfheidLinks, &GrondResultaten.SchelpfactorStijfheidRechts})
-    m->Vullen(0);
 }
 
 // The wet unit weights of phase p in the run as the phases without seepage use them.

@@ -32,7 +32,7 @@ class Modulus : public proef::EngineTest {
   }
   TRekenrun& Run = *Rekenrun;
   FaseRekenToestand T{Run};
-  TZijdeGegevens Z = ZijdeGegevens(Rekeninvoer, Zijde::Links);
+  TZijdeGegevens Z = ZijdeGegevens(*Rekenrun, Zijde::Links);
 };
 
 TEST_F(Modulus, ConstantKindRunsOverTheRowAndTheLastRowToTheToe) {
@@ -82,10 +82,10 @@ TEST_F(Modulus, StressDependentKindAndShellFactors) {
   Op(6, 1);
   EXPECT_DOUBLE_EQ(BeddingsmodulusSpanningsafhankelijk(T, Z, 1, 20, 120), 10000);  // 100 kPa over 1 cm
   EXPECT_EQ(BeddingsmodulusSpanningsafhankelijk(T, Z, 1, 50, 50), 0);
-  GrondResultaten.SchelpfactorStijfheidLinks[5] = 0;
-  GrondResultaten.SchelpfactorStijfheidRechts[5] = 2.5;
-  EXPECT_EQ(SchelpfactorStijfheid(true, 5), 1);  // a stored 0 counts as 1
-  EXPECT_EQ(SchelpfactorStijfheid(false, 5), 2.5);
+  Rekenrun->Grond.SchelpfactorStijfheidLinks[5] = 0;
+  Rekenrun->Grond.SchelpfactorStijfheidRechts[5] = 2.5;
+  EXPECT_EQ(SchelpfactorStijfheid(Rekenrun->Grond, true, 5), 1);  // a stored 0 counts as 1
+  EXPECT_EQ(SchelpfactorStijfheid(Rekenrun->Grond, false, 5), 2.5);
 }
 
 TEST_F(Modulus, TriLinearLaw) {
@@ -123,7 +123,7 @@ TEST_F(Modulus, TriLinearLaw) {
   EXPECT_EQ(k, 1000);
   EXPECT_EQ(spanning, -1);
   // The right side is passive for negative displacements.
-  const TZijdeGegevens R = ZijdeGegevens(Rekeninvoer, Zijde::Rechts);
+  const TZijdeGegevens R = ZijdeGegevens(*Rekenrun, Zijde::Rechts);
   Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 0;
   T.FaseNr = 1;
   TriLineaireVeer(T, R, 1000, 1000, 500, 500, 200, 200, 10, 40, 110, -0.075, 0, k, 40, 0, spanning, M);

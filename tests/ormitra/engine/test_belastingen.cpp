@@ -42,7 +42,7 @@ class Surcharge : public proef::EngineTest {
   }
   TRekenrun& Run = *Rekenrun;
   FaseRekenToestand T{Run};
-  TZijdeGegevens Z = ZijdeGegevens(Rekeninvoer, Zijde::Rechts);
+  TZijdeGegevens Z = ZijdeGegevens(*Rekenrun, Zijde::Rechts);
 };
 
 TEST_F(Surcharge, LineLoadIntegratesToQOverPi) {

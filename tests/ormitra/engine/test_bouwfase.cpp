@@ -70,7 +70,7 @@ class PhiCReduction : public EngineTest {
     EngineTest::SetUp();
     ZettenBalkproject(Rekeninvoer, 2.1e8, 5.551e-4);
     for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-      const TZijdeGegevens Z = ZijdeGegevens(Rekeninvoer, zijde);
+      const TZijdeGegevens Z = ZijdeGegevens(*Rekenrun, zijde);
       Z.Phi[1][0] = Z.Links ? 30 : 20;
       Z.DeltaActief[1][0] = 10;
       Z.DeltaPassief[1][0] = -10;
@@ -150,7 +150,7 @@ TEST_F(PhiCReduction, ATrialTheStepsComputeDecidesItself) {
       stabiel = BouwfaseRekenen(Run, p).Stabiel();
       return;
     }
-    TZijdeGegevens zijden[] = {ZijdeGegevens(Rekeninvoer, Zijde::Links), ZijdeGegevens(Rekeninvoer, Zijde::Rechts)};
+    TZijdeGegevens zijden[] = {ZijdeGegevens(*Rekenrun, Zijde::Links), ZijdeGegevens(*Rekenrun, Zijde::Rechts)};
     const auto labdas = [&] {
       std::vector<double> l;
       for (const TZijdeGegevens& Z : zijden)
@@ -446,10 +446,10 @@ TEST_F(EngineTest, PhasesEqualOnFrictionData) {
   FasenGelijk(*Rekenrun, 1, 2, gelijk);
   EXPECT_FALSE(gelijk);
   Rekeninvoer.Peilen.MaaiveldLinks[2] = Rekeninvoer.Peilen.MaaiveldLinks[1];
-  GrondResultaten.CohesieTermPassiefRechts[2][0] += 1;
+  Rekenrun->Grond.CohesieTermPassiefRechts[2][0] += 1;
   FasenGelijk(*Rekenrun, 1, 2, gelijk);
   EXPECT_FALSE(gelijk);
-  GrondResultaten.CohesieTermPassiefRechts[2][0] = GrondResultaten.CohesieTermPassiefRechts[1][0];
+  Rekenrun->Grond.CohesieTermPassiefRechts[2][0] = Rekenrun->Grond.CohesieTermPassiefRechts[1][0];
   // A prestressed anchor type in phase 2 makes the phases unequal.
   Rekeninvoer.Verankering.AantalAnkersRechts[2] = 1;
   Rekeninvoer.Verankering.AnkerTypeNrRechts[2][1] = 1;

@@ -46,7 +46,7 @@ class ConvexState : public EngineTest {
     Rekeninvoer.Wand.DamwandEig.LengteSectie[1] = w.Lengte;
     Rekeninvoer.Peilen.MaaiveldLinks[1] = 6;
     for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-      const TZijdeGegevens Z = ZijdeGegevens(Rekeninvoer, zijde);
+      const TZijdeGegevens Z = ZijdeGegevens(*Rekenrun, zijde);
       Z.LaagDiepte[1][0] = zijde == Zijde::Links ? 6 : 0;
       Z.GewichtDroog[1][0] = Z.GewichtNat[1][0] = 18;
       Z.LabdaActief[1][0] = 1.0 / 3;

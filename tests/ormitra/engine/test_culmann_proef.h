@@ -62,7 +62,7 @@ class CulmannWedge : public EngineTest {
 
   // Layer row r of phase 1: top, friction angle, wall friction (passive -delta).
   void Grond(Zijde z, int r, double top, double phi, double delta, double gamma = 18) {
-    const TZijdeGegevens Z = ZijdeGegevens(Rekeninvoer, z);
+    const TZijdeGegevens Z = ZijdeGegevens(*Rekenrun, z);
     Z.AantalLagen[1] = r;
     Z.LaagDiepte[1][r] = top;
     Z.GewichtDroog[1][r] = gamma;

@@ -35,7 +35,7 @@ class SoilSpring : public EngineTest {
       Rekeninvoer.Peilen.MaaiveldLinks[p] = Rekeninvoer.Peilen.MaaiveldRechts[p] = 0;
       Rekeninvoer.Peilen.Grondwaterstand[1][p] = Rekeninvoer.Peilen.Grondwaterstand[2][p] = 2;
       for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-        const TZijdeGegevens Z = ZijdeGegevens(Rekeninvoer, zijde);
+        const TZijdeGegevens Z = ZijdeGegevens(*Rekenrun, zijde);
         Z.AantalLagen[p] = 1;
         for (int r = 0; r <= 1; ++r) {
           Z.LaagDiepte[p][r] = 4 * r;
@@ -345,13 +345,13 @@ TEST_F(SoilSpring, AWallKeepsNoShellFactorOfASinglePileBeforeIt) {
   // A single pile calculated earlier in the session leaves its factors in
   // the stores; a wall's subgrade modulus must be its own (2000 in the lower
   // layer, 1000 in the upper), not three times it.
-  GrondResultaten.SchelpfactorStijfheidLinks.Vullen(3);
-  GrondResultaten.SchelpfactorStijfheidRechts.Vullen(3);
-  GrondResultaten.SchelpfactorSterkteLinks.Vullen(3);
+  Run.Grond.SchelpfactorStijfheidLinks.Vullen(3);
+  Run.Grond.SchelpfactorStijfheidRechts.Vullen(3);
+  Run.Grond.SchelpfactorSterkteLinks.Vullen(3);
   EersteTellendePas();
   EXPECT_EQ(Run.Knoop.Knopen.BeddingsmodulusRechts[6], 2000);
   EXPECT_EQ(Run.Knoop.Knopen.BeddingsmodulusLinks[2], 1000);
-  EXPECT_EQ(GrondResultaten.SchelpfactorSterkteLinks[6], 1);
+  EXPECT_EQ(Run.Grond.SchelpfactorSterkteLinks[6], 1);
 }
 
 TEST_F(SoilSpring, NewSoilPassesThroughTheNeutralStress) {
@@ -376,7 +376,7 @@ TEST_F(SoilSpring, NewSoilPassesThroughTheNeutralStress) {
 TEST_F(SoilSpring, LayerRowTwentyFiveCounts) {
   // All 26 rows in use on the right, the last one from 9.5 m with its own
   // coefficients: a node at 10 m belongs to row 25.
-  const TZijdeGegevens Z = ZijdeGegevens(Rekeninvoer, Zijde::Rechts);
+  const TZijdeGegevens Z = ZijdeGegevens(*Rekenrun, Zijde::Rechts);
   Z.AantalLagen[1] = MaxLaagRij;
   for (int r = 2; r <= MaxLaagRij; ++r) {
     Z.LaagDiepte[1][r] = 4 + r * 0.2;  // row 25 from 9 m
@@ -407,7 +407,7 @@ TEST_F(SoilSpring, BelowAFloorWithoutEffectiveStressTheSoilCarriesNothing) {
   Rekeninvoer.OnderwaterbetonOnderkant[1] = 6;
   Run.Toestand.BouwfaseOnderwaterbeton = 1;
   Rekeninvoer.Rekenopties.ExtraWaterspanningen = true;
-  const TZijdeGegevens Z = ZijdeGegevens(Rekeninvoer, Zijde::Rechts);
+  const TZijdeGegevens Z = ZijdeGegevens(*Rekenrun, Zijde::Rechts);
   Z.ExtraWaterspanningBoven[1][1] = Z.ExtraWaterspanningOnder[1][1] = 1000;
   T.AfbreekCriterium = 1e-6;
   T.IteratieNummer = 0;

@@ -64,7 +64,7 @@ class Lambdas : public proef::EngineTest {
     LabdasLaag(*Rekenrun, 1, 0, Z, fout, theta, melding, 1.0);
     return LezenLabdas(Z, 1, 0);
   }
-  TZijdeGegevens Z = ZijdeGegevens(Rekeninvoer, Zijde::Rechts);
+  TZijdeGegevens Z = ZijdeGegevens(*Rekenrun, Zijde::Rechts);
   bool fout = false;
   std::string melding;
 };
@@ -123,7 +123,7 @@ TEST_F(Lambdas, StraightPassivePlaneHasACoefficientOnlyBelowARightAngle) {
       {50, 50, geen},
   };
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-    const TZijdeGegevens g = ZijdeGegevens(Rekeninvoer, zijde);
+    const TZijdeGegevens g = ZijdeGegevens(*Rekenrun, zijde);
     g.AantalLagen[1] = 0;
     for (const Geval& c : gevallen) {
       SCOPED_TRACE(std::to_string(c.phi) + (g.Links ? " left" : " right"));
@@ -320,7 +320,7 @@ TEST_F(Lambdas, AllPhasesStopAtTheFirstFailureAndReportIt) {
   Rekeninvoer.Rekenopties.HellendeWandMaaiveld = true;
   for (int p : {1, 2})
     for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
-      const TZijdeGegevens g = ZijdeGegevens(Rekeninvoer, z);
+      const TZijdeGegevens g = ZijdeGegevens(*Rekenrun, z);
       g.AantalLagen[p] = 0;
       g.Phi[p][0] = 30;
       g.LabdaActief[p][0] = -1;

@@ -42,6 +42,7 @@ class WallLengthText : public EngineTest {
     return uit;
   }
 
+
  private:
   int formaat_ = 0;
 };

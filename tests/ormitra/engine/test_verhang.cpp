@@ -76,7 +76,7 @@ class Seepage : public EngineTest, public ::testing::WithParamInterface<bool> {
       VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[p] = VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p] =
           false;
       for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-        const TZijdeGegevens Z = ZijdeGegevens(Rekeninvoer, zijde);
+        const TZijdeGegevens Z = ZijdeGegevens(*Rekenrun, zijde);
         Z.AantalLagen[p] = 1;
         for (int r = 0; r <= 1; ++r) {
           Z.LaagDiepte[p][r] = r == 0 ? 0 : zijde == Zijde::Rechts ? 2

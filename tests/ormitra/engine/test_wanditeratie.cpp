@@ -155,7 +155,7 @@ TEST_F(BeamTest, LongWallOnAnElasticBed) {
   Rekeninvoer.Wand.DamwandEig.LengteSectie[1] = 20;
   const double kZijde = 5000, H = 100;
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-    const TZijdeGegevens Z = ZijdeGegevens(Rekeninvoer, zijde);
+    const TZijdeGegevens Z = ZijdeGegevens(*Rekenrun, zijde);
     Z.LabdaActief[1][0] = 0.01;
     Z.LabdaNeutraal[1][0] = 1;
     Z.LabdaPassief[1][0] = 1000;
@@ -236,7 +236,7 @@ TEST_F(BeamTest, SoilWithoutStrengthFailsThePhase) {
   // Soil without any strength sits at its limits everywhere, no stress
   // between them.
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-    const TZijdeGegevens Z = ZijdeGegevens(Rekeninvoer, zijde);
+    const TZijdeGegevens Z = ZijdeGegevens(*Rekenrun, zijde);
     Z.LabdaActief[1][0] = Z.LabdaNeutraal[1][0] = Z.LabdaPassief[1][0] = 0;
   }
   Kracht(5, 100);

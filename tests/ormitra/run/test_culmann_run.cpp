@@ -132,7 +132,7 @@ TEST_F(CulmannRunTest, Eurocode1PassesPerCombinationWithThePassStrength) {
   Rekeninvoer.EurocodeInstellingen.AlleFasenMetFactoren = true;
   Rekeninvoer.AantalBouwfasen = 2;
   for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
-    const TZijdeGegevens Z = ZijdeGegevens(Rekeninvoer, z);
+    const TZijdeGegevens Z = ZijdeGegevens(*Rekenrun, z);
     Z.AantalLagen[2] = 0;
     Z.LaagDiepte[2][0] = 0;
     Z.GewichtDroog[2][0] = 18;

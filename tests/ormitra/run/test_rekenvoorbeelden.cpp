@@ -1920,7 +1920,7 @@ TEST_F(WorkedExamples, UnderDesignApproachesPhiCFollowsThePassWithoutFactorsOnce
 // Ka, K0, Kp and both cohesion terms of every row of phases Van..Tot, left
 // side then right, as the soil tables hold them; on a bent surface then the
 // wedges' coefficients of those phases at every step, of the length in hand.
-std::vector<double> Labdas(TRekeninvoer& Invoer, int Van, int Tot) {
+std::vector<double> Labdas(TRekenrun& Run, int Van, int Tot) {
   std::vector<double> uit;
   if (Rekenopties.GekniktMaaiveld)
     for (const TRunopslagen& O = LopendeRun().Opslagen;
@@ -1929,7 +1929,7 @@ std::vector<double> Labdas(TRekeninvoer& Invoer, int Van, int Tot) {
       for (int p = Van; p <= Tot; ++p)
         for (int k = 0; k <= MaxCulmannStappen; ++k) uit.push_back((*t)[LopendeRun().Toestand.LengteVariant][p][k]);
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-    const TZijdeGegevens Z = ZijdeGegevens(Invoer, zijde);
+    const TZijdeGegevens Z = ZijdeGegevens(Run, zijde);
     for (int p = Van; p <= Tot; ++p)
       for (int l = 0; l <= Z.AantalLagen[p]; ++l) {
         const TLabdaWaarden w = LezenLabdas(Z, p, l);
@@ -1943,10 +1943,10 @@ std::vector<double> Labdas(TRekeninvoer& Invoer, int Van, int Tot) {
 // of the static or the earthquake routine, from the strengths the soil
 // tables hold now. With Bestaan the rows whose coefficients do not exist
 // clear it; without it they fail the test.
-std::vector<double> LabdasDirect(TRekeninvoer& Invoer, int p, bool Aardbeving, bool* Bestaan = nullptr) {
+std::vector<double> LabdasDirect(TRekenrun& Run, int p, bool Aardbeving, bool* Bestaan = nullptr) {
   std::vector<double> uit;
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-    const TZijdeGegevens Z = ZijdeGegevens(Invoer, zijde);
+    const TZijdeGegevens Z = ZijdeGegevens(Run, zijde);
     const double theta = Z.HellingTeken * Wand.HellingWand;
     for (int l = 0; l <= Z.AantalLagen[p]; ++l) {
       TLabdaWaarden w = LezenLabdas(Z, p, l);
@@ -1983,9 +1983,9 @@ TPhiCLabdas PhiCLabdas;
 
 void BerekenenMetPhiCLabdas(TRekenrun& Run, int p) {
   const bool phiC = PhiCNaFase(Run, p);
-  if (phiC) PhiCLabdas.voor = Labdas(Run.Invoer, 1, AantalBouwfasen);
+  if (phiC) PhiCLabdas.voor = Labdas(Run, 1, AantalBouwfasen);
   BouwfaseBerekenen(Run, p);
-  if (phiC) PhiCLabdas.na = Labdas(Run.Invoer, 1, AantalBouwfasen);
+  if (phiC) PhiCLabdas.na = Labdas(Run, 1, AantalBouwfasen);
 }
 
 TEST_F(WorkedExamples, PhiCCyclesAndTheRestoreGiveThePhaseTheCoefficientsOfItsOwnPass) {
@@ -2037,12 +2037,12 @@ TEST_F(WorkedExamples, PhiCCyclesAndTheRestoreGiveThePhaseTheCoefficientsOfItsOw
     PhiCLabdas = {};
     testprojecten::ProefDiensten().PhiCToets = [&g, this](int p, bool&) {
       bool bestaan = true;
-      if (g.aardbeving) LabdasDirect(LopendeRun().Invoer, p, true, &bestaan);
+      if (g.aardbeving) LabdasDirect(LopendeRun(), p, true, &bestaan);
       PhiCLabdas.zonderEvenwicht += bestaan ? 0 : 1;
       if (PhiCLabdas.cyclus.empty()) {
-        PhiCLabdas.cyclus = Labdas(LopendeRun().Invoer, p, p);
-        PhiCLabdas.statisch = LabdasDirect(LopendeRun().Invoer, p, false);
-        PhiCLabdas.aardbeving = LabdasDirect(LopendeRun().Invoer, p, true);
+        PhiCLabdas.cyclus = Labdas(LopendeRun(), p, p);
+        PhiCLabdas.statisch = LabdasDirect(LopendeRun(), p, false);
+        PhiCLabdas.aardbeving = LabdasDirect(LopendeRun(), p, true);
         PhiCLabdas.phiKlei = LopendeRun().Invoer.Grondlagen.PhiRechts[p][1];
       }
       return false;
