@@ -254,8 +254,9 @@ namespace {
 
 // Computes Invoer with Opties in Run and writes its report to the file in
 // Bestand. Programma is the program's run that Run is: it publishes its
-// result for the windows and moves the main window; a run of its own
-// (none) leaves everything of the program as it was.
+// result for the windows; a run of its own (none) leaves the published
+// result as it was. Whether the main window moves is the run's own
+// (Run.Hoofdvenster), as in every routine below.
 TRekenUitkomst Uitvoeren(TRekenrun& Run, const TInvoerRecords& Invoer, const TStartOpties& Opties, TRapportBestand& Bestand,
                          const std::shared_ptr<TRekenrun>& Programma) {
   Run.Invoer.Vullen(Invoer);
@@ -290,7 +291,7 @@ TRekenUitkomst Uitvoeren(TRekenrun& Run, const TInvoerRecords& Invoer, const TSt
     Run.Rapport.Uitvoer = &uit;
   } catch (const TUitvoerFout& fout) {
     MeldenInvoerOfBestandsfout(fout, Run.Rapport.Bestandsnaam);
-    if (Programma) MainForm.SluitenKindvensters();
+    if (Run.Hoofdvenster) MainForm.SluitenKindvensters();
     BeeindigenUitvoerBestand(Bestand);
     return TRekenUitkomst::NietGestart;
   }
@@ -315,7 +316,7 @@ TRekenUitkomst Uitvoeren(TRekenrun& Run, const TInvoerRecords& Invoer, const TSt
       // A completed analysis leaves the main window in output mode before
       // the run tells of the points it could not calculate. A stopped one
       // tells what its report ends with.
-      if (!stop && Programma) MainForm.ModeAanpassen(1);
+      if (!stop && Run.Hoofdvenster) MainForm.ModeAanpassen(1);
       // The phases calculated at the analysis' points without equilibrium
       // are its own business: a completed analysis has not stopped the run.
       if (!stop) Run.FaseEinde = {};
@@ -354,8 +355,8 @@ TRekenUitkomst Uitvoeren(TRekenrun& Run, const TInvoerRecords& Invoer, const TSt
       }
     }
   }
-  if (Programma) {
-    OvernemenRunresultaat(Programma);
+  if (Programma) OvernemenRunresultaat(Programma);
+  if (Run.Hoofdvenster) {
     MainForm.BerekeningUitgevoerd = true;
     MainForm.ModeAanpassen(1);
   }
