@@ -46,7 +46,7 @@ void ZwaarsteGeval(TRekenrun& Run) {
   Peilen.Grondwaterstand[1][1] = Peilen.Grondwaterstand[2][1] = 6;
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
     const bool links = zijde == Zijde::Links;
-    const TZijdeGegevens Z = ZijdeGegevens(zijde, Grondlagen, Peilen, Run.Invoer.AardbevingsBelasting, Run.Grond);
+    const TZijdeGegevens Z = ZijdeGegevens(zijde, Grondlagen, Peilen, Run.Invoer.AardbevingsBelasting, Run.Grond());
     Z.AantalLagen[1] = MaxLaagRij;
     for (int l = 0; l <= MaxLaagRij; ++l) {
       Z.LaagDiepte[1][l] = l == 0 ? -5 : 0.6 * l;

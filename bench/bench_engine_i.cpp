@@ -35,7 +35,7 @@ void GrootProject(TRekenrun& Run, bool hellend) {
     Momenten.Aantal[p] = 1;
     Momenten.Plaats[p][1] = 2.7;
     for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-      const TZijdeGegevens Z = ZijdeGegevens(zijde, Grondlagen, Peilen, Run.Invoer.AardbevingsBelasting, Run.Grond);
+      const TZijdeGegevens Z = ZijdeGegevens(zijde, Grondlagen, Peilen, Run.Invoer.AardbevingsBelasting, Run.Grond());
       Z.AantalLagen[p] = MaxLaagRij;
       for (int l = 0; l <= MaxLaagRij; ++l) {
         Z.LaagDiepte[p][l] = 0.75 * l + (Z.Links ? 0.375 : 0);

@@ -106,7 +106,7 @@ void KranzBerekening(TRekenrun& Run, int p, bool rechts) {
     return;
   }
   const int rij = LaagOpDiepte(Run.Invoer, p, rechts, onderkant);
-  const double phi = rechts ? Run.Invoer.Grondlagen.PhiRechts[p][rij] : Run.Invoer.Grondlagen.PhiLinks[p][rij];
+  const double phi = rechts ? Run.Grondlagen().PhiRechts[p][rij] : Run.Grondlagen().PhiLinks[p][rij];
   Run.Toestand.PhiAnkerschot = phi * GraadNaarRad;
 }
 

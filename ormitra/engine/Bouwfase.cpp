@@ -32,38 +32,30 @@ using ResourceLocalizer::GetString;
 
 void Voortgang(const std::string& regel) { platform::Haak().VoortgangRegel(regel); }
 
-// f for every layer row of phase p on both sides, with the side's reference
-// strength of the run's phi-c reduction.
-template <class F>
-void ElkeRij(TRekenrun& Run, int p, F f) {
-  for (Zijde zijde : {Zijde::Rechts, Zijde::Links}) {
-    const TZijdeGegevens Z = ZijdeGegevens(Run, zijde);
-    TGrondsterkte& b = Z.Links ? Run.PhiC.Links : Run.PhiC.Rechts;
-    for (int l = 0; l <= std::clamp(Z.AantalLagen[p], 0, MaxLaagRij); ++l) f(Z, b, l);
-  }
-}
-
 // The reduction's trials are trials, not phases of the run: once it ends,
 // however it ends, the flag that tells the spring routine a reduction is
 // running is down again and the phase's own outcome (it was computed) is
 // back, so that the next length of a series starts as the first one did
 // (with wall friction, and not taken for stopped by a trial that found no
 // equilibrium).
-// The engine's state goes back to the phase's own end state as well: what
-// the run and its report read after the reduction is the phase computed at
-// full strength, not the last trial.
+// The engine's state goes back to the phase's own end state as well, and the
+// run computes with its own soil again, which no trial changed: what the run
+// and its report read after the reduction is the phase computed at full
+// strength, not the last trial.
 struct TPhiCAfloop {
   TRekenrun& Run;
   const TFaseEindToestand& fase;
   ~TPhiCAfloop() {
     fase.Terugzetten(Run);
+    GrondsterkteHerstellen(Run);
     Run.Toestand.PhiCReductieBezig = false;
   }
 };
 
-// The coefficients of every phase again once the soil strength changed, as
-// the run computed them: the wedges' on a bent surface, else the program's
-// where it computes them. True when they could not be computed.
+// The coefficients of every phase again once a trial changed the soil
+// strength, as the run computed them: the wedges' on a bent surface, else
+// the program's where it computes them. True when they could not be
+// computed.
 bool LabdasNaSterkte(TRekenrun& Run) {
   bool fout = false;
   if (Run.Invoer.Rekenopties.GekniktMaaiveld)
@@ -71,6 +63,17 @@ bool LabdasNaSterkte(TRekenrun& Run) {
   else if (Run.Invoer.Rekenopties.HellendeWandMaaiveld || Run.Invoer.Rekenopties.LabdasDoorProgramma)
     LabdasAlleFasen(Run, fout);
   return fout;
+}
+
+// The trials are over: the run computes with its own soil again. The wedges
+// of a bent surface keep what they found (their coefficients per depth and
+// their pressures) in the run's Culmann stores rather than in the soil, so
+// they are computed again at full strength, as the phase had them.
+void PhiCBeeindigen(TRekenrun& Run) {
+  GrondsterkteHerstellen(Run);
+  bool fout = false;
+  if (Run.Invoer.Rekenopties.GekniktMaaiveld) CulmannLabdasAlleFasen(Run, fout);
+  if (fout) Voortgang(GetString(1067));
 }
 
 }  // namespace
@@ -161,7 +164,6 @@ TPhiCProef PhiCProef(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen, const TF
 // least factor found standing.
 void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
   TPhiCReductie& R = Run.PhiC;
-  GrondsterkteBewaren(Run, FaseNr);
   // The phase at full strength, as it was computed and kept for the next:
   // the state the reduction leaves behind.
   TFaseEindToestand begin;
@@ -199,7 +201,7 @@ void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
     bool stop = false;
     GrondsterkteReduceren(Run, FaseNr, stop);
     R.Cycli = cycli;
-    GrondsterkteHerstellen(Run, FaseNr);
+    PhiCBeeindigen(Run);
     return;
   } else {
     valt = ondergrens;
@@ -210,10 +212,14 @@ void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
   }
   R.Factor = staat;
   R.Cycli = cycli;
+  // The section prints the strengths of the factor it names, at which the
+  // wall stood, not those of the last trial, which may have failed.
+  bool stop = false;
+  GrondsterkteReduceren(Run, FaseNr, stop);
   Voortgang(" ");
   Voortgang(GetString(1073) + std::to_string(cycli));
   Stappen.SchrijvenResultatenPhiC(R.Factor);
-  GrondsterkteHerstellen(Run, FaseNr);
+  PhiCBeeindigen(Run);
 }
 
 // A run with the phi-c reduction ticked that stops in a phase before the
@@ -346,23 +352,18 @@ bool AnkerschotKranzNaFase(TRekenrun& Run, int FaseNr, const TFaseStappen& Stapp
   return kranz && Stappen.AnkerschotKranzAanwezig();
 }
 
-void GrondsterkteBewaren(TRekenrun& Run, int FaseNr) {
-  ElkeRij(Run, FaseNr, [FaseNr](const TZijdeGegevens& Z, TGrondsterkte& b, int l) {
-    b.Phi[l] = Z.Phi[FaseNr][l];
-    b.DeltaActief[l] = Z.DeltaActief[FaseNr][l];
-    b.DeltaPassief[l] = Z.DeltaPassief[FaseNr][l];
-    b.Cohesie[l] = Z.Cohesie[FaseNr][l];
-  });
-}
-
 void GrondsterkteReduceren(TRekenrun& Run, int FaseNr, bool& Stop) {
   const double f = Run.PhiC.Factor;
-  ElkeRij(Run, FaseNr, [FaseNr, f](const TZijdeGegevens& Z, TGrondsterkte& b, int l) {
-    Z.Phi[FaseNr][l] = f * b.Phi[l];
-    Z.DeltaActief[FaseNr][l] = f * b.DeltaActief[l];
-    Z.DeltaPassief[FaseNr][l] = f * b.DeltaPassief[l];
-    Z.Cohesie[FaseNr][l] = f * b.Cohesie[l];
-  });
+  if (!Run.PhiC.Grond) Run.PhiC.Grond.reset(new TPhiCGrond{Run.Invoer.Grondlagen, Run.Grondresultaten});
+  const TGrondlagen& vol = Run.Invoer.Grondlagen;
+  TGrondlagen& g = Run.PhiC.Grond->Lagen;
+  const auto reduceren = [&](LAAG TGrondlagen::*tabel, int n) {
+    for (int l = 0; l <= std::clamp(n, 0, MaxLaagRij); ++l) (g.*tabel)[FaseNr][l] = f * (vol.*tabel)[FaseNr][l];
+  };
+  for (LAAG TGrondlagen::*tabel : {&TGrondlagen::PhiLinks, &TGrondlagen::DeltaActiefLinks, &TGrondlagen::DeltaPassiefLinks, &TGrondlagen::CohesieLinks})
+    reduceren(tabel, vol.AantalLagenLinks[FaseNr]);
+  for (LAAG TGrondlagen::*tabel : {&TGrondlagen::PhiRechts, &TGrondlagen::DeltaActiefRechts, &TGrondlagen::DeltaPassiefRechts, &TGrondlagen::CohesieRechts})
+    reduceren(tabel, vol.AantalLagenRechts[FaseNr]);
   Stop = false;
   if (f > 0.001) return;
   // A wall that holds with almost no strength left is this length's outcome
@@ -382,17 +383,6 @@ void GrondsterkteReduceren(TRekenrun& Run, int FaseNr, bool& Stop) {
   Stop = true;
 }
 
-void GrondsterkteHerstellen(TRekenrun& Run, int FaseNr) {
-  ElkeRij(Run, FaseNr, [FaseNr](const TZijdeGegevens& Z, TGrondsterkte& b, int l) {
-    Z.Phi[FaseNr][l] = b.Phi[l];
-    Z.DeltaActief[FaseNr][l] = b.DeltaActief[l];
-    Z.DeltaPassief[FaseNr][l] = b.DeltaPassief[l];
-    Z.Cohesie[FaseNr][l] = b.Cohesie[l];
-  });
-  // The same recomputation as the cycles': on a bent surface the wedges'
-  // coefficients of the length would otherwise keep the last cycle's
-  // reduced strength.
-  if (LabdasNaSterkte(Run)) Voortgang(GetString(1067));
-}
+void GrondsterkteHerstellen(TRekenrun& Run) { Run.PhiC.Grond.reset(); }
 
 }  // namespace ormitra

@@ -81,13 +81,15 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem 
 bool TweedePadRekenen(TRekenrun& Run, int FaseNr);
 
 // The soil strength (phi, both wall-friction angles, cohesion) of every row
-// of phase FaseNr on both sides: saved as the reference of the run's phi-c
-// reduction (Run.PhiC), reduced to Run.PhiC.Factor times the reference, and
-// put back. Reducing to a factor of 0.001 or less writes the remark that the
-// wall does not fail, finishes the report where PhiCSluitRapport says so,
-// and sets Stop.
-void GrondsterkteBewaren(TRekenrun& Run, int FaseNr);
+// of phase FaseNr on both sides, as the trials of the run's phi-c reduction
+// compute with it: Run.PhiC.Factor times the run's own, in the reduction's
+// copy of the run's soil (Run.PhiC.Grond, made by the first call), which
+// Run.Grondlagen() then reads. The run's own soil is never changed.
+// Reducing to a factor of 0.001 or less writes the remark that the wall does
+// not fail, finishes the report where PhiCSluitRapport says so, and sets
+// Stop.
 void GrondsterkteReduceren(TRekenrun& Run, int FaseNr, bool& Stop);
-void GrondsterkteHerstellen(TRekenrun& Run, int FaseNr);
+// The run computes with its own soil again: the copy is dropped.
+void GrondsterkteHerstellen(TRekenrun& Run);
 
 }  // namespace ormitra

@@ -52,8 +52,7 @@ constexpr TGrondKolommen KolommenRechts{&TGrondlagen::PhiRechts, &TGrondlagen::D
                                         &TPassFactoren::FactorPhiRechts, &TPassFactoren::FactorCohesieRechts,
                                         &TPassFactoren::FactorGewichtRechts, &TGrondlagen::AantalLagenRechts};
 
-void GrondZetten(TRekeninvoer& Invoer, const TPassFactoren& F, int p, bool MetFactoren, int s, const TGrondlagen& B, const TGrondKolommen& k) {
-  TGrondlagen& G = Invoer.Grondlagen;
+void GrondZetten(TGrondlagen& G, const TPassFactoren& F, int p, bool MetFactoren, int s, const TGrondlagen& B, const TGrondKolommen& k) {
   const int n = std::clamp((G.*k.AantalLagen)[p], 0, MaxLaagRij);
   // Read every value first: the saved record may share storage with the live one.
   std::array<std::array<double, 6>, MaxLaagRij + 1> rij{};
@@ -128,8 +127,8 @@ void CulmannLabdasFase(TRekenrun& Run, int p, bool MetFactoren, bool& Stop, cons
     InstellenPartieleFactorenPerFase(Run.Invoer, Run.Pass.Factoren);
     if (Run.Invoer.EurocodeInstellingen.OntwerpMethode == 1 && Run.Pass.Toestand.Combinatie == 2) s = 2;
   }
-  GrondZetten(Run.Invoer, Run.Pass.Factoren, p, MetFactoren, s, Bewaard, KolommenLinks);
-  GrondZetten(Run.Invoer, Run.Pass.Factoren, p, MetFactoren, s, Bewaard, KolommenRechts);
+  GrondZetten(Run.Grondlagen(), Run.Pass.Factoren, p, MetFactoren, s, Bewaard, KolommenLinks);
+  GrondZetten(Run.Grondlagen(), Run.Pass.Factoren, p, MetFactoren, s, Bewaard, KolommenRechts);
   Run.Culmann.Geslaagd = true;
   Run.Culmann.WigAantal = 0;
   CulmannFaseAnalyseren(Run, p, Stop);

@@ -85,11 +85,11 @@ void StijfheidMenard(const TRekeninvoer& Invoer, const TZijdeGegevens& Z, const 
 void ZijdeVerwerken(TRekenrun& Run, Zijde zijde, int p) {
   const TZijdeGegevens Z = ZijdeGegevens(Run, zijde);
   const bool links = Z.Links;
-  TGrondResultaten& g = Run.Grond;
+  TGrondResultaten& g = Run.Grond();
   MOOT& sterkte = links ? g.SchelpfactorSterkteLinks : g.SchelpfactorSterkteRechts;
   MOOT& cohesie = links ? g.SchelpfactorCohesieLinks : g.SchelpfactorCohesieRechts;
   MOOT& stijfheid = links ? g.SchelpfactorStijfheidLinks : g.SchelpfactorStijfheidRechts;
-  const bool handmatig = links ? Run.Invoer.Grondlagen.HandmatigeSchelpfactorLinks : Run.Invoer.Grondlagen.HandmatigeSchelpfactorRechts;
+  const bool handmatig = links ? Run.Grondlagen().HandmatigeSchelpfactorLinks : Run.Grondlagen().HandmatigeSchelpfactorRechts;
   const int n = Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant];
   for (int c = 1; c <= n; ++c) {
     TPaalKnoop k{p, c, Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant][c], 0, 0, Run.Invoer.Wand.DamwandEig.BreedteSectie[1]};
@@ -142,7 +142,7 @@ double PaalBreedteOpDiepte(TRekenrun& Run, int c) {
 }
 
 void EnkelePaalBrinchHansen(TRekenrun& Run) {
-  TGrondResultaten& g = Run.Grond;
+  TGrondResultaten& g = Run.Grond();
   for (int c = 0; c < MaxKnoop; ++c) {
     g.SchelpfactorSterkteLinks[c] = g.SchelpfactorSterkteRechts[c] = 1;
     g.SchelpfactorStijfheidLinks[c] = g.SchelpfactorStijfheidRechts[c] = 1;

@@ -85,8 +85,8 @@ struct TZijdeToestand {
     .MaxActieveKracht = K.MaxActieveKracht##S, .MaxPassieveKracht = K.MaxPassieveKracht##S,                               \
     .MaxNeutraleKracht = K.MaxNeutraleKracht##S, .GemobiliseerdeKracht = K.GemobiliseerdeKracht##S,                       \
     .Waterkracht = K.Waterkracht##S, .VerticaleKracht = K.VerticaleKracht##S,                                             \
-    .VerticaleKrachtMoot = K.VerticaleKracht##S##Moot, .SchelpSterkte = Run.Grond.SchelpfactorSterkte##S,                 \
-    .SchelpCohesie = Run.Grond.SchelpfactorCohesie##S, .Handmatig = Run.Invoer.Grondlagen.HandmatigeSchelpfactor##S,      \
+    .VerticaleKrachtMoot = K.VerticaleKracht##S##Moot, .SchelpSterkte = Run.Grond().SchelpfactorSterkte##S,               \
+    .SchelpCohesie = Run.Grond().SchelpfactorCohesie##S, .Handmatig = Run.Grondlagen().HandmatigeSchelpfactor##S,         \
     .Gradient = K.Verhang##S, .FictiefActief = &TRunopslagen::FictieveLabdaActief##S,                                     \
                                                                                                                           \
                                                                                                                           \
@@ -441,7 +441,7 @@ double VeerlijnBepalen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZij
   double kMod = S.Modulus[knoop];
   if (!initieel && !T.Run.Invoer.Rekenopties.NietLineaireBeddingstijfheid) return kMod;
   S.Verschuiving[knoop] = 0;
-  const double f = SchelpfactorStijfheid(T.Run.Grond, S.Links, knoop);
+  const double f = SchelpfactorStijfheid(T.Run.Grond(), S.Links, knoop);
   kMod = T.Run.Invoer.Rekenopties.ConstanteBeddingstijfheid ? BeddingsmodulusConstant(T, Z, f)
                                                             : BeddingsmodulusSpanningsafhankelijk(T, Z, f, sa, sp);
   if (initieel) {

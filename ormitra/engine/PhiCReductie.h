@@ -1,15 +1,22 @@
 #pragma once
 // What the phi-c reduction of a run works with and leaves: the strength
-// factor it reached, its cycles, what gave way, and the reference strength it
-// reduces from.
+// factor it reached, its cycles, what gave way, and the soil its trials
+// compute with.
+
+#include <memory>
 
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
 
-// The soil strength of one side's layer rows of a phase.
-struct TGrondsterkte {
-  Reeks<double, 0, MaxLaagRij> Phi, DeltaActief, DeltaPassief, Cohesie;
+// The soil a trial of the reduction computes with: a copy of the run's soil
+// record and of the values the run derives from it. The trials reduce the
+// strengths of the copy and write their coefficients into it, so the run's
+// own soil stays as the phase was computed at full strength, whatever a
+// trial does and however the reduction ends.
+struct TPhiCGrond {
+  TGrondlagen Lagen;
+  TGrondResultaten Resultaten;
 };
 
 struct TPhiCReductie {
@@ -22,9 +29,9 @@ struct TPhiCReductie {
   // hold the wall at a lower strength, the section could not) rather than
   // the soil's.
   bool DoorsnedeBepalend = false;
-  // The strength of the phase's rows at full strength, per side: saved as
-  // the reduction starts, reduced from and put back.
-  TGrondsterkte Rechts{}, Links{};
+  // The trials' soil: made by the first trial, dropped as the reduction ends.
+  // Empty outside a reduction.
+  std::unique_ptr<TPhiCGrond> Grond;
 };
 
 }  // namespace ormitra

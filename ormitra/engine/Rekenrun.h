@@ -43,8 +43,16 @@ struct TRekenrun {
   TRekeninvoer Invoer;
   // What the run derives of its soil: the cohesion terms of the
   // coefficients per phase and layer row, and the single pile's shell
-  // factors per node.
-  TGrondResultaten Grond{};
+  // factors per node. Read through Grond().
+  TGrondResultaten Grondresultaten{};
+
+  // The soil the run computes with now: the soil record of its input and
+  // the values it derives from it, or, while its phi-c reduction tries a
+  // strength, the reduction's copy of both. Every routine that computes a
+  // phase reads the soil through these two, so that a trial reads the
+  // reduced soil and never reduces the run's own.
+  TGrondlagen& Grondlagen() { return PhiC.Grond ? PhiC.Grond->Lagen : Invoer.Grondlagen; }
+  TGrondResultaten& Grond() { return PhiC.Grond ? PhiC.Grond->Resultaten : Grondresultaten; }
   // The options the run was started with: what the phases, the analyses and
   // the report read of the start dialog's and the Culmann dialog's choices.
   TRunOpties Opties{};

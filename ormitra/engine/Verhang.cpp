@@ -20,12 +20,12 @@ double MaaiveldAanWand(const TRekeninvoer& Invoer, int p, bool links) {
 
 void GewichtenCorrigeren(TRekenrun& Run, int p) {
   TKnoopstaat& K = Run.Knoop;
-  const int nR = std::clamp(Run.Invoer.Grondlagen.AantalLagenRechts[p], 0, MaxLaagRij);
-  const int nL = std::clamp(Run.Invoer.Grondlagen.AantalLagenLinks[p], 0, MaxLaagRij);
+  const int nR = std::clamp(Run.Grondlagen().AantalLagenRechts[p], 0, MaxLaagRij);
+  const int nL = std::clamp(Run.Grondlagen().AantalLagenLinks[p], 0, MaxLaagRij);
   for (int l = 0; l <= nR; ++l)
-    K.VolumegewichtVerhangRechts[l] = Run.Invoer.Grondlagen.GewichtNatRechts[p][l] - K.VerhangRechts * Run.Invoer.Peilen.VolumegewichtWater;
+    K.VolumegewichtVerhangRechts[l] = Run.Grondlagen().GewichtNatRechts[p][l] - K.VerhangRechts * Run.Invoer.Peilen.VolumegewichtWater;
   for (int l = 0; l <= nL; ++l)
-    K.VolumegewichtVerhangLinks[l] = Run.Invoer.Grondlagen.GewichtNatLinks[p][l] - K.VerhangLinks * Run.Invoer.Peilen.VolumegewichtWater;
+    K.VolumegewichtVerhangLinks[l] = Run.Grondlagen().GewichtNatLinks[p][l] - K.VerhangLinks * Run.Invoer.Peilen.VolumegewichtWater;
 }
 
 }  // namespace

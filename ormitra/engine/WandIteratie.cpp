@@ -546,8 +546,8 @@ int FaseBegin(FaseRekenToestand& T, int& normaalKnoop) {
 
   // The deepest layer ends at the toe; a side using all 26 rows has no spare
   // row, and the layer routines treat the rows below the last as the toe.
-  for (auto [aantal, diepte] : {std::pair{&T.Run.Invoer.Grondlagen.AantalLagenRechts, &T.Run.Invoer.Grondlagen.LaagDiepteRechts},
-                                std::pair{&T.Run.Invoer.Grondlagen.AantalLagenLinks, &T.Run.Invoer.Grondlagen.LaagDiepteLinks}})
+  for (auto [aantal, diepte] : {std::pair{&T.Run.Grondlagen().AantalLagenRechts, &T.Run.Grondlagen().LaagDiepteRechts},
+                                std::pair{&T.Run.Grondlagen().AantalLagenLinks, &T.Run.Grondlagen().LaagDiepteLinks}})
     if ((*aantal)[p] >= 0 && (*aantal)[p] + 1 <= MaxLaagRij) (*diepte)[p][(*aantal)[p] + 1] = T.Run.Invoer.Wand.LengteWand;
   T.CriteriumTeller = 0;
   T.IteratieNummer = 0;

@@ -30,7 +30,7 @@ namespace ormitra {
   }
 
 TZijdeGegevens ZijdeGegevens(TRekenrun& Run, Zijde zijde) {
-  return ZijdeGegevens(zijde, Run.Invoer.Grondlagen, Run.Invoer.Peilen, Run.Invoer.AardbevingsBelasting, Run.Grond);
+  return ZijdeGegevens(zijde, Run.Grondlagen(), Run.Invoer.Peilen, Run.Invoer.AardbevingsBelasting, Run.Grond());
 }
 
 TZijdeGegevens ZijdeGegevens(Zijde zijde, TGrondlagen& g, TPeilen& P, TAardbevingsBelasting& A, TGrondResultaten& R) {

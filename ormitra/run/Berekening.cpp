@@ -448,14 +448,14 @@ void LabdasFase(TRekenrun& Run, int p, int a, int c, bool MetFactoren, bool& Sto
 }
 
 void CohesieTermenBerekenen(TRekenrun& Run) {
-  auto& g = Run.Invoer.Grondlagen;
+  auto& g = Run.Grondlagen();
   for (bool links : {true, false}) {
     const FaseAantal& aantal = links ? g.AantalLagenLinks : g.AantalLagenRechts;
     const LAAG& c = links ? g.CohesieLinks : g.CohesieRechts;
     const LAAG& ka = links ? g.LabdaActiefLinks : g.LabdaActiefRechts;
     const LAAG& kp = links ? g.LabdaPassiefLinks : g.LabdaPassiefRechts;
-    LAAG& ta = links ? Run.Grond.CohesieTermActiefLinks : Run.Grond.CohesieTermActiefRechts;
-    LAAG& tp = links ? Run.Grond.CohesieTermPassiefLinks : Run.Grond.CohesieTermPassiefRechts;
+    LAAG& ta = links ? Run.Grond().CohesieTermActiefLinks : Run.Grond().CohesieTermActiefRechts;
+    LAAG& tp = links ? Run.Grond().CohesieTermPassiefLinks : Run.Grond().CohesieTermPassiefRechts;
     for (int p = 1; p <= Fasen(Run.Invoer); ++p)
       for (int l = 0; l <= std::clamp(aantal[p], 0, MaxLaagRij); ++l) {
         Run.Rapport.Fase = p;

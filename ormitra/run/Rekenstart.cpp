@@ -273,7 +273,7 @@ TRekenUitkomst Uitvoeren(TRekenrun& Run, const TInvoerRecords& Invoer, const TSt
   if (Run.Invoer.Rekenopties.NiveausTovNAP) PeilenNaarBovenzijdeWand(Run);
   // Every phase has the soil of the first before the start options set the
   // partial factors, which reach each layer a phase has in the run.
-  if (Run.Invoer.Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Run.Invoer.Grondlagen, Run.Invoer.Grondinvoer, Run.Invoer.AantalBouwfasen, &Run.Grond);
+  if (Run.Invoer.Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Run.Invoer.Grondlagen, Run.Invoer.Grondinvoer, Run.Invoer.AantalBouwfasen, &Run.Grondresultaten);
   LezenStartOpties(Run, Opties);
   WissenResultaten(Run);
   if (Programma) {

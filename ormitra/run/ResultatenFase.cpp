@@ -190,8 +190,8 @@ void SchrijvenKnoopTabel(echo::TRegels& r, TFaseBlok& b) {
 }
 
 void SchrijvenSchelpfactoren(echo::TRegels& r, TFaseBlok& b) {
-  const auto& g = b.Run_.Grond;
-  const bool linksHand = b.Run_.Invoer.Grondlagen.HandmatigeSchelpfactorLinks, rechtsHand = b.Run_.Invoer.Grondlagen.HandmatigeSchelpfactorRechts;
+  const auto& g = b.Run_.Grond();
+  const bool linksHand = b.Run_.Grondlagen().HandmatigeSchelpfactorLinks, rechtsHand = b.Run_.Grondlagen().HandmatigeSchelpfactorRechts;
   r.Regel(Par());
   const std::string kop = "** ";
   if (linksHand && rechtsHand) {
@@ -400,7 +400,7 @@ void SchrijvenResultatenPhiC(TRekenrun& Run, double Veiligheid) {
   if (Run.Rapport.Afgesloten) return;
   echo::TRegels r(Uitvoer(Run));
   const int P = std::clamp(Run.Invoer.AantalBouwfasen, 1, MaxBouwfasen);
-  const auto& g = Run.Invoer.Grondlagen;
+  const auto& g = Run.Grondlagen();
   if (Run.Toestand.BouwfaseGeslaagd) {
     r.Regel(Par());
     r.Regel(echo::Run(CN, 11, KleurBlauw, Vet) + M(910));

@@ -82,10 +82,10 @@ TEST_F(Modulus, StressDependentKindAndShellFactors) {
   Op(6, 1);
   EXPECT_DOUBLE_EQ(BeddingsmodulusSpanningsafhankelijk(T, Z, 1, 20, 120), 10000);  // 100 kPa over 1 cm
   EXPECT_EQ(BeddingsmodulusSpanningsafhankelijk(T, Z, 1, 50, 50), 0);
-  Rekenrun->Grond.SchelpfactorStijfheidLinks[5] = 0;
-  Rekenrun->Grond.SchelpfactorStijfheidRechts[5] = 2.5;
-  EXPECT_EQ(SchelpfactorStijfheid(Rekenrun->Grond, true, 5), 1);  // a stored 0 counts as 1
-  EXPECT_EQ(SchelpfactorStijfheid(Rekenrun->Grond, false, 5), 2.5);
+  Rekenrun->Grond().SchelpfactorStijfheidLinks[5] = 0;
+  Rekenrun->Grond().SchelpfactorStijfheidRechts[5] = 2.5;
+  EXPECT_EQ(SchelpfactorStijfheid(Rekenrun->Grond(), true, 5), 1);  // a stored 0 counts as 1
+  EXPECT_EQ(SchelpfactorStijfheid(Rekenrun->Grond(), false, 5), 2.5);
 }
 
 TEST_F(Modulus, TriLinearLaw) {

@@ -36,8 +36,8 @@ class PhiCReduction : public EngineTest {
  protected:
   std::vector<double> factoren;
   std::vector<double> phiInCyclus;
-  double gemeldeFactor = -1;
-  // The phi-c section records its factor; the stability test of each cycle
+  double gemeldeFactor = -1, gemeldePhi = -1;
+  // The phi-c section records its factor and the strength it prints; the stability test of each cycle
   // is the test's own once Stabiel sets it.
   struct Stappen : TFaseStappen {
     PhiCReduction* proef = nullptr;
@@ -45,7 +45,10 @@ class PhiCReduction : public EngineTest {
     bool toets = false;
     // When set, the cycle's computation in the test's place.
     std::function<void(int, bool&)> cyclus;
-    void SchrijvenResultatenPhiC(double f) override { proef->gemeldeFactor = f; }
+    void SchrijvenResultatenPhiC(double f) override {
+      proef->gemeldeFactor = f;
+      proef->gemeldePhi = proef->rekenrun->Grondlagen().PhiLinks[1][0];
+    }
     bool PhiCStabiliteitsToets(int p, bool& stabiel) override {
       if (cyclus) {
         proef->factoren.push_back(proef->rekenrun->PhiC.Factor);
@@ -54,7 +57,7 @@ class PhiCReduction : public EngineTest {
       }
       if (!toets) return false;
       proef->factoren.push_back(proef->rekenrun->PhiC.Factor);
-      proef->phiInCyclus.push_back(proef->rekenrun->Invoer.Grondlagen.PhiLinks[1][0]);
+      proef->phiInCyclus.push_back(proef->rekenrun->Grondlagen().PhiLinks[1][0]);
       stabiel = proef->rekenrun->PhiC.Factor > grens;
       return true;
     }
@@ -129,6 +132,19 @@ TEST_F(PhiCReduction, FailsAt0Point80) {
   ASSERT_EQ(phiInCyclus.size(), factoren.size());
   for (std::size_t i = 0; i < factoren.size(); ++i) EXPECT_NEAR(phiInCyclus[i], factoren[i] * 30, 1e-9);
   EXPECT_EQ(rekenrun->PhiC.Cycli, static_cast<int>(factoren.size()));
+  EXPECT_DOUBLE_EQ(gemeldePhi, gemeldeFactor * 30);
+  EXPECT_EQ(Rekeninvoer.Grondlagen.PhiLinks[1][0], 30);
+}
+
+TEST_F(PhiCReduction, PrintsTheStrengthOfTheFactorItNames) {
+  // Stable above 0.7: the bisection's last trial, 0.69998, fails; the factor
+  // is the last standing one, 0.70004, and the section prints phi at that
+  // factor, not at the last trial's.
+  Stabiel(0.7);
+  DoorrekenenFasen();
+  ASSERT_LT(factoren.back(), 0.7);
+  EXPECT_GT(gemeldeFactor, 0.7);
+  EXPECT_DOUBLE_EQ(gemeldePhi, gemeldeFactor * 30);
   EXPECT_EQ(Rekeninvoer.Grondlagen.PhiLinks[1][0], 30);
 }
 
@@ -177,20 +193,31 @@ TEST_F(PhiCReduction, ATrialTheStepsComputeDecidesItself) {
   EXPECT_LT(gemeldeFactor, 0.9 + 1e-4);
 }
 
-TEST_F(EngineTest, ReducingTo0Point001StopsWithAMessage) {
+// A trial reduces a copy of the run's soil, which the run's routines then
+// read; the run's own soil keeps its strength, and once the copy is dropped
+// they read that again.
+TEST_F(EngineTest, ReducingTheStrengthReducesACopyAndTo0Point001StopsWithAMessage) {
   GewoneRekeninstellingen(Rekeninvoer);
   Rekeninvoer.AantalBouwfasen = 1;
   Rekeninvoer.Grondlagen.AantalLagenLinks[1] = Rekeninvoer.Grondlagen.AantalLagenRechts[1] = 0;
   Rekeninvoer.Grondlagen.PhiLinks[1][0] = 30;
+  Rekeninvoer.Grondlagen.CohesieRechts[1][0] = 5;
   TRekenrun* const Run = Rekenrun.get();
   MetRapport(*Run);
-  GrondsterkteBewaren(*Run, 1);
   Run->PhiC.Factor = 0.002;
   bool stop = true;
   GrondsterkteReduceren(*Run, 1, stop);
   EXPECT_FALSE(stop);
-  EXPECT_NEAR(Rekeninvoer.Grondlagen.PhiLinks[1][0], 0.06, 1e-12);
+  EXPECT_NEAR(Run->Grondlagen().PhiLinks[1][0], 0.06, 1e-12);
+  EXPECT_NEAR(Run->Grondlagen().CohesieRechts[1][0], 0.01, 1e-12);
+  EXPECT_NEAR(ZijdeGegevens(*Run, Zijde::Links).Phi[1][0], 0.06, 1e-12);
+  EXPECT_EQ(Rekeninvoer.Grondlagen.PhiLinks[1][0], 30);
   EXPECT_TRUE(rapport.regels.empty());
+  // The next trial reduces from the run's own strength, not from the last
+  // trial's.
+  Run->PhiC.Factor = 0.5;
+  GrondsterkteReduceren(*Run, 1, stop);
+  EXPECT_NEAR(Run->Grondlagen().PhiLinks[1][0], 15, 1e-12);
   Run->PhiC.Factor = 0.001;
   GrondsterkteReduceren(*Run, 1, stop);
   EXPECT_TRUE(stop);
@@ -198,8 +225,10 @@ TEST_F(EngineTest, ReducingTo0Point001StopsWithAMessage) {
   EXPECT_EQ(rapport.regels[2], CourierRun(10, false, KleurRood) + RapportTekst(1065));
   EXPECT_EQ(rapport.regels[3], RTFNieuweAlinea() + RapportTekst(1066));
   EXPECT_TRUE(Run->Rapport.Afgesloten);
-  GrondsterkteHerstellen(*Run, 1);
-  EXPECT_EQ(Rekeninvoer.Grondlagen.PhiLinks[1][0], 30);
+  GrondsterkteHerstellen(*Run);
+  EXPECT_EQ(&Run->Grondlagen(), &Rekeninvoer.Grondlagen);
+  EXPECT_EQ(ZijdeGegevens(*Run, Zijde::Links).Phi[1][0], 30);
+  EXPECT_EQ(Rekeninvoer.Grondlagen.CohesieRechts[1][0], 5);
 }
 
 class PhaseFailure : public EngineTest {
@@ -446,10 +475,10 @@ TEST_F(EngineTest, PhasesEqualOnFrictionData) {
   FasenGelijk(*Rekenrun, 1, 2, gelijk);
   EXPECT_FALSE(gelijk);
   Rekeninvoer.Peilen.MaaiveldLinks[2] = Rekeninvoer.Peilen.MaaiveldLinks[1];
-  Rekenrun->Grond.CohesieTermPassiefRechts[2][0] += 1;
+  Rekenrun->Grond().CohesieTermPassiefRechts[2][0] += 1;
   FasenGelijk(*Rekenrun, 1, 2, gelijk);
   EXPECT_FALSE(gelijk);
-  Rekenrun->Grond.CohesieTermPassiefRechts[2][0] = Rekenrun->Grond.CohesieTermPassiefRechts[1][0];
+  Rekenrun->Grond().CohesieTermPassiefRechts[2][0] = Rekenrun->Grond().CohesieTermPassiefRechts[1][0];
   // A prestressed anchor type in phase 2 makes the phases unequal.
   Rekeninvoer.Verankering.AantalAnkersRechts[2] = 1;
   Rekeninvoer.Verankering.AnkerTypeNrRechts[2][1] = 1;

@@ -69,12 +69,12 @@ class SinglePile : public proef::EngineTest {
 
 TEST_F(SinglePile, OffGivesOnesAndLeavesCohesionFactors) {
   Rekeninvoer.Rekenopties.EnkelePaal = false;
-  Rekenrun->Grond.SchelpfactorCohesieLinks[2] = 4;
-  Rekenrun->Grond.SchelpfactorSterkteRechts[200] = 3;
+  Rekenrun->Grond().SchelpfactorCohesieLinks[2] = 4;
+  Rekenrun->Grond().SchelpfactorSterkteRechts[200] = 3;
   EnkelePaalBrinchHansen(*Rekenrun);
-  EXPECT_EQ(Rekenrun->Grond.SchelpfactorSterkteRechts[200], 1);
-  EXPECT_EQ(Rekenrun->Grond.SchelpfactorStijfheidLinks[0], 1);
-  EXPECT_EQ(Rekenrun->Grond.SchelpfactorCohesieLinks[2], 4);
+  EXPECT_EQ(Rekenrun->Grond().SchelpfactorSterkteRechts[200], 1);
+  EXPECT_EQ(Rekenrun->Grond().SchelpfactorStijfheidLinks[0], 1);
+  EXPECT_EQ(Rekenrun->Grond().SchelpfactorCohesieLinks[2], 4);
 }
 
 TEST_F(SinglePile, ComputedFactorsKeepTheEnteredCoefficients) {
@@ -82,14 +82,14 @@ TEST_F(SinglePile, ComputedFactorsKeepTheEnteredCoefficients) {
   Rekeninvoer.Rekenopties.LabdasDoorProgramma = false;
   EnkelePaalBrinchHansen(*Rekenrun);
   // Left: node 1 lies above the left surface (2 m) and keeps 1.
-  EXPECT_EQ(Rekenrun->Grond.SchelpfactorSterkteLinks[1], 1);
+  EXPECT_EQ(Rekenrun->Grond().SchelpfactorSterkteLinks[1], 1);
   // Right node 2 at 3 m, B 0.6: Kq at D/B = 5 is 9.24 against Kp = 3
   // (computed, phi 30), so the factor is 9.24 / 3 x 0.6.
   double Kq = 0, Kc = 0;
   BrinchHansenCoefficienten(30 * Rad, 3 / 0.6, Kq, Kc);
-  EXPECT_NEAR(Rekenrun->Grond.SchelpfactorSterkteRechts[2], Kq / 3 * 0.6, 1e-9);
+  EXPECT_NEAR(Rekenrun->Grond().SchelpfactorSterkteRechts[2], Kq / 3 * 0.6, 1e-9);
   // Menard at R = 0.3 (46898) over k = 5000, times W.
-  EXPECT_NEAR(Rekenrun->Grond.SchelpfactorStijfheidRechts[2], MenardModulus(10000, 1.0 / 3, 0.3, 0.3) / 5000 * 0.6, 1e-9);
+  EXPECT_NEAR(Rekenrun->Grond().SchelpfactorStijfheidRechts[2], MenardModulus(10000, 1.0 / 3, 0.3, 0.3) / 5000 * 0.6, 1e-9);
   // The user's coefficient stays in the project.
   EXPECT_EQ(Rekeninvoer.Grondlagen.LabdaPassiefRechts[1][0], 9.5);
   // With computed coefficients chosen, the table takes the computed value.
@@ -105,8 +105,8 @@ TEST_F(SinglePile, HandEnteredFactorsTimesTheWidth) {
   Rekeninvoer.Grondlagen.Schelpfactor2Rechts[1][0] = 1;
   Rekeninvoer.Grondlagen.Schelpfactor3Rechts[1][0] = 3;
   EnkelePaalBrinchHansen(*Rekenrun);
-  EXPECT_DOUBLE_EQ(Rekenrun->Grond.SchelpfactorSterkteRechts[2], 2 * 0.6);
-  EXPECT_DOUBLE_EQ(Rekenrun->Grond.SchelpfactorStijfheidRechts[2], (1 + 2 * 0.3) * 0.6);  // 3 m of 10 to the toe
+  EXPECT_DOUBLE_EQ(Rekenrun->Grond().SchelpfactorSterkteRechts[2], 2 * 0.6);
+  EXPECT_DOUBLE_EQ(Rekenrun->Grond().SchelpfactorStijfheidRechts[2], (1 + 2 * 0.3) * 0.6);  // 3 m of 10 to the toe
 }
 
 }  // namespace

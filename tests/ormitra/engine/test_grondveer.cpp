@@ -345,13 +345,13 @@ TEST_F(SoilSpring, AWallKeepsNoShellFactorOfASinglePileBeforeIt) {
   // A single pile calculated earlier in the session leaves its factors in
   // the stores; a wall's subgrade modulus must be its own (2000 in the lower
   // layer, 1000 in the upper), not three times it.
-  Run.Grond.SchelpfactorStijfheidLinks.Vullen(3);
-  Run.Grond.SchelpfactorStijfheidRechts.Vullen(3);
-  Run.Grond.SchelpfactorSterkteLinks.Vullen(3);
+  Run.Grond().SchelpfactorStijfheidLinks.Vullen(3);
+  Run.Grond().SchelpfactorStijfheidRechts.Vullen(3);
+  Run.Grond().SchelpfactorSterkteLinks.Vullen(3);
   EersteTellendePas();
   EXPECT_EQ(Run.Knoop.Knopen.BeddingsmodulusRechts[6], 2000);
   EXPECT_EQ(Run.Knoop.Knopen.BeddingsmodulusLinks[2], 1000);
-  EXPECT_EQ(Run.Grond.SchelpfactorSterkteLinks[6], 1);
+  EXPECT_EQ(Run.Grond().SchelpfactorSterkteLinks[6], 1);
 }
 
 TEST_F(SoilSpring, NewSoilPassesThroughTheNeutralStress) {

@@ -64,8 +64,8 @@ void KrabbelenOverEngine() {
   Krabbelen(pas.Factoren.FactorGewichtRechts);
   pas.Factoren.FactorGronddrukweerstand = 7;
   pas.Toestand = {2, false, true, 3};
-  Krabbelen(LopendeRun().Grond.CohesieTermActiefLinks);
-  Krabbelen(LopendeRun().Grond.CohesieTermPassiefLinks);
+  Krabbelen(LopendeRun().Grond().CohesieTermActiefLinks);
+  Krabbelen(LopendeRun().Grond().CohesieTermPassiefLinks);
   Krabbelen(pas.Diepwand.MaxMomentLinks);
   Krabbelen(pas.Diepwand.MaxMomentRechts);
   Krabbelen(pas.Diepwand.GescheurdLinks);

@@ -11,9 +11,11 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -1972,12 +1974,16 @@ std::vector<double> LabdasDirect(TRekenrun& Run, int p, bool Aardbeving, bool* B
 // before the phase it follows and after it returned, the reduced phase in
 // its first cycle, and the phi of the clay's (row 1) right side then; and
 // the cycles that computed the phase where its earthquake coefficients do
-// not exist.
+// not exist. The run's own soil record as the first cycle found it, and
+// whether it was the same, byte for byte, once the reduction was over: the
+// cycles reduce a copy.
 struct TPhiCLabdas {
   std::vector<double> voor, na, cyclus;
   std::vector<double> statisch, aardbeving;  // the direct calls in that cycle
   double phiKlei = 0;
   int zonderEvenwicht = 0;
+  std::unique_ptr<TGrondlagen> grondInCyclus;
+  bool grondOngewijzigd = false;
 };
 TPhiCLabdas PhiCLabdas;
 
@@ -1986,6 +1992,8 @@ void BerekenenMetPhiCLabdas(TRekenrun& Run, int p) {
   if (phiC) PhiCLabdas.voor = Labdas(Run, 1, AantalBouwfasen);
   BouwfaseBerekenen(Run, p);
   if (phiC) PhiCLabdas.na = Labdas(Run, 1, AantalBouwfasen);
+  if (phiC && PhiCLabdas.grondInCyclus)
+    PhiCLabdas.grondOngewijzigd = std::memcmp(static_cast<const void*>(PhiCLabdas.grondInCyclus.get()), static_cast<const void*>(&Run.Invoer.Grondlagen), sizeof(TGrondlagen)) == 0;
 }
 
 TEST_F(WorkedExamples, PhiCCyclesAndTheRestoreGiveThePhaseTheCoefficientsOfItsOwnPass) {
@@ -2043,7 +2051,10 @@ TEST_F(WorkedExamples, PhiCCyclesAndTheRestoreGiveThePhaseTheCoefficientsOfItsOw
         PhiCLabdas.cyclus = Labdas(LopendeRun(), p, p);
         PhiCLabdas.statisch = LabdasDirect(LopendeRun(), p, false);
         PhiCLabdas.aardbeving = LabdasDirect(LopendeRun(), p, true);
-        PhiCLabdas.phiKlei = LopendeRun().Invoer.Grondlagen.PhiRechts[p][1];
+        PhiCLabdas.phiKlei = LopendeRun().Grondlagen().PhiRechts[p][1];
+        PhiCLabdas.grondInCyclus = std::make_unique<TGrondlagen>();
+        std::memcpy(static_cast<void*>(PhiCLabdas.grondInCyclus.get()), static_cast<const void*>(&LopendeRun().Invoer.Grondlagen), sizeof(TGrondlagen));
+        EXPECT_DOUBLE_EQ(LopendeRun().Invoer.Grondlagen.PhiRechts[p][1], PhiCLabdas.phiKlei / 0.99);
       }
       return false;
     };
@@ -2075,6 +2086,7 @@ TEST_F(WorkedExamples, PhiCCyclesAndTheRestoreGiveThePhaseTheCoefficientsOfItsOw
     }
     EXPECT_FALSE(PhiCLabdas.voor.empty());
     EXPECT_EQ(PhiCLabdas.na, PhiCLabdas.voor);
+    EXPECT_TRUE(PhiCLabdas.grondOngewijzigd);
     EXPECT_EQ(PhiCLabdas.zonderEvenwicht, 0);
     if (g.versnelling > 1) {
       EXPECT_GT(LopendeRun().PhiC.Factor, 0.855);
