@@ -1,5 +1,5 @@
 #include "ormitra/invoer/Invoerrecords.h"
-#include "ormitra/model/ResultatenRun.h"
+#include "ormitra/run/Runuitkomst.h"
 #include "ormitra/plots/Gereedschap.h"
 #include "ormitra/plots/DrukVerdeling.h"
 
@@ -32,7 +32,6 @@
 #include "ormitra/vensters/Venstertekst.h"
 #include "ormitra/vensters/Vensterregister.h"
 #include "platform/Koppeling.h"
-#include "ormitra/run/Runuitkomst.h"
 
 namespace ormitra::plots {
 
@@ -65,7 +64,7 @@ QString G(double v, int Soort, int Breedte, int Decimalen) {
   return QString::fromStdString(FormaterenGetal(v, Soort, Breedte, Decimalen));
 }
 
-double Ordinaat(double Diepte) { return ResultatenRun.NiveausTovNAP ? ResultatenRun.Wand.BovenkantWandNAP - Diepte : Diepte; }
+double Ordinaat(double Diepte) { return Runresultaat().NiveausTovNAP ? Runresultaat().Wand.BovenkantWandNAP - Diepte : Diepte; }
 
 }  // namespace
 
@@ -82,7 +81,7 @@ TDrukkenFiguur BerekenenDrukken(int Fase, int Nummer, double Lengte, bool Zonder
   // as a row of zeros, so it widens the range to 0 at most.
   double alleMin = 1e28, alleMax = -1e28;
   if (AlleFasen)
-    for (int i = 1; i <= ResultatenRun.AantalFasen(); ++i)
+    for (int i = 1; i <= Runresultaat().AantalFasen(); ++i)
       for (const TCurve& c : Curven) {
         bool geen = true;
         c.Ophalen(i, krommen, geen, Nummer, ZonderFactoren);
@@ -274,9 +273,9 @@ TVelstoPlotDrukken1::TVelstoPlotDrukken1(QWidget* ouder) : TInvoerVenster(FormNa
   // factors.
   Label2->setText(Rekenopties.KlassiekeCoefficienten ? Tekst(1243) : QString());
   Label2->setVisible(Rekenopties.ProbabilistischeBerekening);
-  Label6->setText(Tekst(1245) + QString::number(ResultatenRun.AantalBouwfasen));
+  Label6->setText(Tekst(1245) + QString::number(Runresultaat().AantalBouwfasen));
   sp_XYPlot1->Onder.Titel = Tekst(1525) + Eenheid();
-  sp_XYPlot1->Links.Titel = ResultatenRun.NiveausTovNAP ? Tekst(1255) : Tekst(1237);
+  sp_XYPlot1->Links.Titel = Runresultaat().NiveausTovNAP ? Tekst(1255) : Tekst(1237);
   VullenFaseTabs(TabSet1);
   klaar_ = true;
   TonenWaarschuwingGrondwig();
@@ -326,7 +325,7 @@ void TVelstoPlotDrukken1::TekenenDrukkenPlot(int Fase) {
   }
   if (f.Resultaten) {
     plot.ZettenBereik(f.XMin, f.XMax, f.YMin, f.YMax);
-    plot.Links.Omgekeerd = !ResultatenRun.NiveausTovNAP;
+    plot.Links.Omgekeerd = !Runresultaat().NiveausTovNAP;
   }
   Memo1->setPlainText(m.join(QLatin1Char('\n')));
   Memo1->verticalScrollBar()->setValue(0);
@@ -365,7 +364,7 @@ void TVelstoPlotDrukken1::SpeedButton3Click() {
   if (VelstoSturingPrintPlotDrukken1) VelstoSturingPrintPlotDrukken1->close();
   TPrintBron bron;
   bron.Titel = Tekst(1530);
-  bron.AantalFasen = ResultatenRun.AantalFasen();
+  bron.AantalFasen = Runresultaat().AantalFasen();
   bron.HuidigeFase = BouwfaseNrPlot;
   bron.ToonFase = [this](int Fase) { TabSet1->TabIndex(Fase - 1); };
   bron.Plot = [this]() -> const TXYPlot* { return sp_XYPlot1; };
@@ -377,7 +376,7 @@ void TVelstoPlotDrukken1::SpeedButton3Click() {
 
 void TVelstoPlotDrukken1::TonenWaarschuwingGrondwig() {
   Label3->hide();
-  for (int i = 1; i <= ResultatenRun.AantalFasen(); ++i)
+  for (int i = 1; i <= Runresultaat().AantalFasen(); ++i)
     if (Runresultaat().NietVoldoendeGrond[i]) {
       Label3->setText(Rekenopties.KlassiekeCoefficienten ? Tekst(2519) : Tekst(2523));
       Label3->show();

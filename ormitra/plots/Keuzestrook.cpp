@@ -1,5 +1,5 @@
 #include "ormitra/invoer/Invoerrecords.h"
-#include "ormitra/model/ResultatenRun.h"
+#include "ormitra/run/Runuitkomst.h"
 #include "ormitra/plots/Gereedschap.h"
 
 #include <QGroupBox>
@@ -150,7 +150,7 @@ void TKeuzeStrook::FactorOpdracht(int MetFactoren) {
 
 void VullenFaseTabs(TTabSet* Tabs) {
   Tabs->Wissen();
-  for (int i = 1; i <= ResultatenRun.AantalFasen(); ++i) Tabs->Toevoegen(Tekst(619) + QString::number(i));
+  for (int i = 1; i <= Runresultaat().AantalFasen(); ++i) Tabs->Toevoegen(Tekst(619) + QString::number(i));
 }
 
 int GekozenFaseTab(TTabSet* Tabs) {

@@ -21,7 +21,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Lengtereeks.h"
-#include "ormitra/model/ResultatenRun.h"
+#include "ormitra/run/Runuitkomst.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/plots/GeometriePlaatje.h"
 #include "ormitra/plots/Gereedschap.h"
@@ -49,7 +49,7 @@ QString Lengte(double x) { return QString::fromStdString(FormaterenGetal(x, 9, 9
 }  // namespace
 
 int StapLengte(double& Gekozen, bool Omhoog) {
-  const TReeksStap s = StapInReeks(ResultatenRun.Wand, Gekozen, Omhoog);
+  const TReeksStap s = StapInReeks(Runresultaat().Wand, Gekozen, Omhoog);
   Gekozen = s.Lengte;
   return std::clamp(s.Nummer, 1, MaxCulmannLengte);
 }
@@ -166,16 +166,16 @@ TVelstoPlotCulmannDrukken1::TVelstoPlotCulmannDrukken1(QWidget* ouder) : TInvoer
   lay->addWidget(TabbedNotebook1, 1);
   lay->addLayout(onder);
 
-  for (int i = 1; i <= ResultatenRun.AantalFasen(); ++i) TabSet1->Toevoegen(Tekst(619) + QString::number(i));
+  for (int i = 1; i <= Runresultaat().AantalFasen(); ++i) TabSet1->Toevoegen(Tekst(619) + QString::number(i));
   LengteIndex = 0;
   ZoomFactor = 1;
   SpeedButton2->setEnabled(false);
   Label1->clear();
   PlotNaarPrinter = false;
-  Panel4->setVisible(ResultatenRun.Wand.LengteKeuze == 2);
-  if (ResultatenRun.Wand.LengteKeuze == 2) {
-    GekozenLengte = ResultatenRun.Wand.StartLengteWand;
-    Edit1->setText(Lengte(ResultatenRun.Wand.StartLengteWand));
+  Panel4->setVisible(Runresultaat().Wand.LengteKeuze == 2);
+  if (Runresultaat().Wand.LengteKeuze == 2) {
+    GekozenLengte = Runresultaat().Wand.StartLengteWand;
+    Edit1->setText(Lengte(Runresultaat().Wand.StartLengteWand));
   }
 
   connect(SpeedButton1, &QToolButton::clicked, this, [this] { BewaaktOverig([this] { SpeedButton1Click(); }); });

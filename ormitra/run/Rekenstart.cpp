@@ -30,7 +30,6 @@
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/Runtoestandwissen.h"
-#include "ormitra/model/ResultatenRun.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/engine/PartieleFactoren.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -276,11 +275,7 @@ TRekenUitkomst Uitvoeren(TRekenrun& Run, const TInvoerRecords& Invoer, const TSt
   if (Run.Invoer.Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Run.Invoer.Grondlagen, Run.Invoer.Grondinvoer, Run.Invoer.AantalBouwfasen, &Run.Grondresultaten);
   LezenStartOpties(Run, Opties);
   WissenResultaten(Run);
-  if (Programma) {
-    ResultatenRun.AantalBouwfasen = Run.Invoer.AantalBouwfasen;
-    ResultatenRun.NiveausTovNAP = Run.Invoer.Rekenopties.NiveausTovNAP;
-    ResultatenRun.Wand = Run.Invoer.Wand;
-  }
+  Run.WandBijStart = Run.Invoer.Wand;
   if (!ControlerenSchrijfbareMap(Run.Rapport.Bestandsnaam)) {
     BeeindigenUitvoerBestand(Bestand);
     return TRekenUitkomst::NietGestart;

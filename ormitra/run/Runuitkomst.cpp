@@ -16,9 +16,16 @@ namespace {
 TRunResultaat Resultaat;
 
 // A new problem clears the verdicts; the stores and the input stay with the
-// result, as the input's reset leaves the result store of the last run, and so does the
-// name of the last report.
-void WissenRunresultaat() { Resultaat = {.Rapportnaam = std::move(Resultaat.Rapportnaam), .Opslagen = std::move(Resultaat.Opslagen), .Invoer = std::move(Resultaat.Invoer)}; }
+// result, as the input's reset leaves the result store of the last run, and
+// so do what the plots need to draw those and the name of the last report.
+void WissenRunresultaat() {
+  Resultaat = {.Rapportnaam = std::move(Resultaat.Rapportnaam),
+               .AantalBouwfasen = Resultaat.AantalBouwfasen,
+               .NiveausTovNAP = Resultaat.NiveausTovNAP,
+               .Wand = Resultaat.Wand,
+               .Opslagen = std::move(Resultaat.Opslagen),
+               .Invoer = std::move(Resultaat.Invoer)};
+}
 [[maybe_unused]] const bool RunresultaatAangemeld = AanmeldenRuntoestandWisser(&WissenRunresultaat);
 
 const RESULTAAT& Knoopopslag(const TRunopslagen& O, TResultaatGrootheid g) {
@@ -88,6 +95,9 @@ void OvernemenRunresultaat(std::shared_ptr<const TRekenrun> Run) {
   Resultaat.EvaluatiesNietMogelijk = R.AantalEvaluatiesNietMogelijk;
   Resultaat.GlijvlakFeiten = Run->Glijvlakken;
   Resultaat.Rapportnaam = Run->Rapport.Bestandsnaam;
+  Resultaat.AantalBouwfasen = Run->Invoer.AantalBouwfasen;
+  Resultaat.NiveausTovNAP = Run->Invoer.Rekenopties.NiveausTovNAP;
+  Resultaat.Wand = Run->WandBijStart;
   Resultaat.Invoer = std::shared_ptr<const TRekeninvoer>(Run, &Run->Invoer);
   // Last: the result keeps the run alive for its stores.
   const TRunopslagen* opslagen = &Run->Opslagen;

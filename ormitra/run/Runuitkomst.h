@@ -82,6 +82,17 @@ struct TRunResultaat {
   TGlijvlakFeiten GlijvlakFeiten{};
   // The name of the run's report file.
   std::string Rapportnaam;
+  // What the result plots need of the run whose stores the result keeps:
+  // its phase count, whether it gave its levels as datum levels, and its
+  // wall as it started (lengths, sections, the top's datum level), before a
+  // series of lengths changed the length it computes. A plot draws the
+  // run's own phases at the run's own levels, whatever the input says by
+  // then.
+  int AantalBouwfasen = 0;
+  bool NiveausTovNAP = false;
+  TWandInvoer Wand{};
+  // AantalBouwfasen as a loop bound.
+  int AantalFasen() const { return Begrensd(AantalBouwfasen, MaxBouwfasen); }
 
   // The node values of quantity g for pass f (1 without, 2 with partial
   // factors), combination c, wall length L and phase p, and the last node
@@ -105,7 +116,7 @@ struct TRunResultaat {
 };
 
 // The result of the last run; a new problem clears it but for its stores,
-// its input and its report's name.
+// its input, what the plots need to draw those, and its report's name.
 const TRunResultaat& Runresultaat();
 // Takes what the run Run left: the end of every run calls it (as does a test
 // that set up a run's state by hand).

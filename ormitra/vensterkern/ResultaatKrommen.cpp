@@ -5,7 +5,6 @@
 
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Lengtereeks.h"
-#include "ormitra/model/ResultatenRun.h"
 #include "ormitra/run/Runuitkomst.h"
 
 namespace ormitra {
@@ -74,8 +73,8 @@ int AantalKrommePunten(int Fase, int Lengte, bool ZonderFactoren) {
 }
 
 double TeenKromme(int Lengte) {
-  const double d = ResultatenRun.Wand.LengteKeuze == 2 ? ReeksLengte(ResultatenRun.Wand, Lengte) : ResultatenRun.Wand.LengteWand;
-  return ResultatenRun.NiveausTovNAP ? ResultatenRun.Wand.BovenkantWandNAP - d : d;
+  const double d = Runresultaat().Wand.LengteKeuze == 2 ? ReeksLengte(Runresultaat().Wand, Lengte) : Runresultaat().Wand.LengteWand;
+  return Runresultaat().NiveausTovNAP ? Runresultaat().Wand.BovenkantWandNAP - d : d;
 }
 
 void OphalenMomentKromme(int Fase, TResultaatKrommen& K, bool& G, int L, bool Z) {

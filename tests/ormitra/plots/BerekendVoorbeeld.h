@@ -17,7 +17,7 @@
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
-#include "ormitra/model/ResultatenRun.h"
+#include "tests/ormitra/steun/Runresultaataanpassen.h"
 #include "ormitra/run/Rekenstart.h"
 #include "tests/ormitra/QtTestApplicatie.h"
 #include "tests/support/TijdelijkeMap.h"
@@ -54,7 +54,13 @@ class PlotMapTest : public ::testing::Test {
 
 // What a run of the input as it stands keeps with its results (phases,
 // levels, wall), for a test that opens a result window without a run.
-inline void ResultatenVanInvoer() { ResultatenRun = {AantalBouwfasen, Rekenopties.NiveausTovNAP, Wand}; }
+inline void ResultatenVanInvoer() {
+  RunresultaatAanpassen([](TRunResultaat& r) {
+    r.AantalBouwfasen = AantalBouwfasen;
+    r.NiveausTovNAP = Rekenopties.NiveausTovNAP;
+    r.Wand = Wand;
+  });
+}
 
 // Voorbeeld writes the example as Project; call inside
 // ASSERT_NO_FATAL_FAILURE so that a failed read or run stops the test.

@@ -98,9 +98,12 @@ class PicturePrinting : public ::testing::Test {
 
 // The lengths of the series the last run computed.
 TEST(WallLengthSeries, StepsUpAndDownStayWithinTheSeries) {
-  ResultatenRun.Wand.StartLengteWand = 10;
-  ResultatenRun.Wand.DeltaLengteWand = 2;
-  ResultatenRun.Wand.AantalLengten = 3;
+  const TRunResultaat eerder = Runresultaat();
+  RunresultaatAanpassen([](TRunResultaat& r) {
+    r.Wand.StartLengteWand = 10;
+    r.Wand.DeltaLengteWand = 2;
+    r.Wand.AantalLengten = 3;
+  });
   double l = 10;
   std::vector<std::pair<double, int>> op;
   for (int i = 0; i < 4; ++i) {
@@ -115,13 +118,15 @@ TEST(WallLengthSeries, StepsUpAndDownStayWithinTheSeries) {
   EXPECT_EQ(l, 10);
   // The longest series: the last length is number 21, the Culmann tables
   // hold 20.
-  ResultatenRun.Wand.StartLengteWand = 5;
-  ResultatenRun.Wand.DeltaLengteWand = 1;
-  ResultatenRun.Wand.AantalLengten = 20;
+  RunresultaatAanpassen([](TRunResultaat& r) {
+    r.Wand.StartLengteWand = 5;
+    r.Wand.DeltaLengteWand = 1;
+    r.Wand.AantalLengten = 20;
+  });
   l = 24;
   EXPECT_EQ(StapLengte(l, true), 20);
   EXPECT_EQ(l, 25);
-  ResultatenRun = {};
+  HerstellenRunresultaat(eerder);
 }
 
 TEST_F(PicturePrinting, CulmannTabsLengthsAndZoom) {

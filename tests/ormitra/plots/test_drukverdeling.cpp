@@ -21,7 +21,7 @@
 #include <memory>
 
 #include "ormitra/invoer/Invoerrecords.h"
-#include "ormitra/model/ResultatenRun.h"
+#include "tests/ormitra/steun/Runresultaataanpassen.h"
 #include "tests/ormitra/Hulpmiddel.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "ormitra/model/Getallen.h"
@@ -171,8 +171,10 @@ TEST_F(PressurePlotTest, PhaseWithoutResultsAndDatumLevels) {
   // Datum levels (of the run, which keeps them with its results): the axis
   // points up and every curve is drawn against levels, the wall from its
   // top down to the top minus its length.
-  ResultatenRun.NiveausTovNAP = true;
-  ResultatenRun.Wand.BovenkantWandNAP = 1.5;
+  RunresultaatAanpassen([](TRunResultaat& r) {
+    r.NiveausTovNAP = true;
+    r.Wand.BovenkantWandNAP = 1.5;
+  });
   auto v = Openen();
   v->TabSet1->TabIndex(1);
   EXPECT_FALSE(v->sp_XYPlot1->Links.Omgekeerd);
@@ -237,7 +239,10 @@ TEST_F(PressurePlotTest, PassiveWedgeNoticeFollowsTheCoefficientKind) {
     bool Klassiek;
     const char* Tekst;
   };
+  // A run of the input's phases and wall.
   const auto Run = std::make_shared<TRekenrun>();
+  Run->Invoer.AantalBouwfasen = AantalBouwfasen;
+  Run->WandBijStart = Wand;
   for (const Geval& g : {Geval{true, "The safety coefficient of the passive soil wedge"},
                          Geval{false, "The u.c. value of the passive soil wedge is NOT sufficient (> 1)"}}) {
     Rekenopties.KlassiekeCoefficienten = g.Klassiek;

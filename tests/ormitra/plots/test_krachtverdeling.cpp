@@ -38,7 +38,7 @@
 
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Lengtereeks.h"
-#include "ormitra/model/ResultatenRun.h"
+#include "tests/ormitra/steun/Runresultaataanpassen.h"
 #include "tests/ormitra/Hulpmiddel.h"
 #include "tests/ormitra/Schermbeeld.h"
 #include "ormitra/engine/Rapport.h"
@@ -281,8 +281,10 @@ TEST_F(ForcePlotTest, ScaleOverAllPhasesSkipsPhasesWithoutResults) {
 TEST_F(ForcePlotTest, DatumLevelsRunUpwards) {
   BerekenenEenvoudig();
   // As a run with datum levels keeps them with its results.
-  ResultatenRun.NiveausTovNAP = true;
-  ResultatenRun.Wand.BovenkantWandNAP = 3;
+  RunresultaatAanpassen([](TRunResultaat& r) {
+    r.NiveausTovNAP = true;
+    r.Wand.BovenkantWandNAP = 3;
+  });
   auto v = Openen();
   EXPECT_FALSE(v->Kolom[0].Plot->Links.Omgekeerd);
   const auto& p = v->Kolom[1].Plot->Reeksen.at(0).Punten;
@@ -396,7 +398,7 @@ TEST_F(ForcePlotTest, LengthSteps) {
     int nummer;
   } gevallen[] = {{false, 10, 10, 1}, {false, 11, 10.5, 2}, {true, 10, 10.5, 2}, {true, 11.5, 12, 5}, {true, 12, 12, 5}};
   for (const Geval& g : gevallen) {
-    const TReeksStap l = StapInReeks(ResultatenRun.Wand, g.van, g.omhoog);
+    const TReeksStap l = StapInReeks(Runresultaat().Wand, g.van, g.omhoog);
     EXPECT_DOUBLE_EQ(l.Lengte, g.naar) << g.van;
     EXPECT_EQ(l.Nummer, g.nummer) << g.van;
   }

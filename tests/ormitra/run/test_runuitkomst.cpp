@@ -17,9 +17,14 @@ namespace {
 
 using G = TResultaatGrootheid;
 
-// A run that stored a moment, a node count, a Culmann depth and a wedge.
+// A run that stored a moment, a node count, a Culmann depth and a wedge, of
+// a wall that started as long as the moment, in as many phases.
 std::shared_ptr<TRekenrun> RunMet(double Moment) {
   auto Run = std::make_shared<TRekenrun>();
+  Run->Invoer.AantalBouwfasen = static_cast<int>(Moment);
+  Run->WandBijStart.LengteWand = Moment;
+  // A series changes the run's wall as it goes; the result keeps the start.
+  Run->Invoer.Wand.LengteWand = Moment + 1;
   TRunopslagen& O = Run->Opslagen;
   O.ResultaatMoment[1][1][1][2][3] = Moment;
   O.ResultaatAantalKnopen[1][1][1][2] = 3;
@@ -42,6 +47,8 @@ TEST(RunResult, ReadsTheStoresOfTheRunThatLeftIt) {
     EXPECT_EQ(r.AantalKnopen(1, 1, 1, 2), 3);
     EXPECT_EQ(r.CulmannDiepte(true, 1, 2)[4], Moment / 2);
     EXPECT_EQ(r.CulmannWig(false, 1, 2, 5)[6], Moment * 3);
+    EXPECT_EQ(r.AantalBouwfasen, Moment);
+    EXPECT_EQ(r.Wand.LengteWand, Moment);
   };
   leest(7);
 

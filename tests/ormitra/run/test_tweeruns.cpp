@@ -19,6 +19,7 @@
 #include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/run/Rekenstart.h"
+#include "ormitra/run/Runuitkomst.h"
 #include "tests/support/Golden.h"
 #include "tests/support/TijdelijkeMap.h"
 
@@ -82,6 +83,7 @@ class TwoRuns : public ::testing::Test {
 
 TEST_F(TwoRuns, TwoProjectsOnTwoThreadsEachReportAsWhenRunAlone) {
   std::array<std::string, Projecten.size()> alleen, samen;
+  const TRunResultaat voor = Runresultaat();
   for (std::size_t k = 0; k < Projecten.size(); ++k) {
     alleen[k] = Rekenen(k);
     golden::Vergelijken(Projecten[k].golden, alleen[k]);
@@ -104,6 +106,10 @@ TEST_F(TwoRuns, TwoProjectsOnTwoThreadsEachReportAsWhenRunAlone) {
     for (std::size_t k = 0; k < Projecten.size(); ++k)
       EXPECT_TRUE(samen[k] == alleen[k]) << Projecten[k].bestand << ", round " << ronde;
   }
+  // Runs of their own publish nothing: the windows still read the result
+  // they read before.
+  EXPECT_EQ(Runresultaat().Opslagen, voor.Opslagen);
+  EXPECT_EQ(Runresultaat().AantalBouwfasen, voor.AantalBouwfasen);
 }
 
 }  // namespace

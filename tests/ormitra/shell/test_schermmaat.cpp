@@ -32,7 +32,7 @@
 #include "ormitra/input/wall/VelstoDamwandEigenschappen.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/invoer/Voorbeelden.h"
-#include "ormitra/model/ResultatenRun.h"
+#include "ormitra/run/Runuitkomst.h"
 #include "ormitra/vensters/StringGrid.h"
 #include "ormitra/vensters/Vensternamen.h"
 #include "ormitra/vensters/Vensterregister.h"
@@ -190,7 +190,11 @@ TEST_F(WindowTest, EveryWindowFitsAScreenOf1280By800) {
     laden();
     // The result windows show the run they draw; a user opens them only after
     // running the project loaded, so they draw this example as a run of it.
-    ResultatenRun = {AantalBouwfasen, Rekenopties.NiveausTovNAP, Wand};
+    TRunResultaat r = Runresultaat();
+    r.AantalBouwfasen = AantalBouwfasen;
+    r.NiveausTovNAP = Rekenopties.NiveausTovNAP;
+    r.Wand = Wand;
+    HerstellenRunresultaat(r);
     int geopend = 0;
     for (const TVensterNaam naam : Vensternaam::Alle) {
       if (!OpenerBekend(naam)) continue;
