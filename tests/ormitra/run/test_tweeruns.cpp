@@ -68,11 +68,35 @@ class TwoRuns : public ::testing::Test {
     testprojecten::VastleggenInstellingen();
   }
 
-  // Project k computed in a run of its own; its report's bytes.
-  std::string Rekenen(std::size_t k) {
+  // Project k computed in a run of its own, with or without the phi-c
+  // reduction; its report's bytes.
+  std::string Rekenen(std::size_t k, bool PhiC = false) {
     auto run = std::make_unique<TRekenrun>();
-    EXPECT_EQ(BerekenenApart(*run, invoer_[k], {pad_[k]}), TRekenUitkomst::Voltooid) << pad_[k];
+    EXPECT_EQ(BerekenenApart(*run, invoer_[k], {.Projectbestand = pad_[k], .PhiCReductie = PhiC}), TRekenUitkomst::Voltooid) << pad_[k];
     return golden::LezenRapport(run->Rapport.Bestandsnaam, map_);
+  }
+  // Both projects at the same moment on two threads, as often as Rondes;
+  // each report must equal Alleen's.
+  void Samen(const std::array<std::string, 2>& Alleen, bool PhiC, int Rondes) {
+    std::array<std::string, 2> samen;
+    // Several rounds, each starting both runs at once, since what two
+    // threads would share shows only when they reach it at the same time.
+    for (int ronde = 0; ronde < Rondes; ++ronde) {
+      std::latch start(2);
+      std::thread een([&] {
+        start.arrive_and_wait();
+        samen[0] = Rekenen(0, PhiC);
+      });
+      std::thread twee([&] {
+        start.arrive_and_wait();
+        samen[1] = Rekenen(1, PhiC);
+      });
+      een.join();
+      twee.join();
+      // Compared whole; a difference is found line by line with the golden file.
+      for (std::size_t k = 0; k < Alleen.size(); ++k)
+        EXPECT_TRUE(samen[k] == Alleen[k]) << Projecten[k].bestand << (PhiC ? " with phi-c" : "") << ", round " << ronde;
+    }
   }
 
   ormitra::test::TijdelijkeMap map_{"ormitra-tweeruns"};
@@ -82,30 +106,23 @@ class TwoRuns : public ::testing::Test {
 };
 
 TEST_F(TwoRuns, TwoProjectsOnTwoThreadsEachReportAsWhenRunAlone) {
-  std::array<std::string, Projecten.size()> alleen, samen;
+  static_assert(Projecten.size() == 2);
+  std::array<std::string, 2> alleen, phiC;
   const TRunResultaat voor = Runresultaat();
   for (std::size_t k = 0; k < Projecten.size(); ++k) {
     alleen[k] = Rekenen(k);
     golden::Vergelijken(Projecten[k].golden, alleen[k]);
   }
-  // Several rounds, each starting both runs at once, since what two
-  // threads would share shows only when they reach it at the same time.
-  for (int ronde = 0; ronde < 4; ++ronde) {
-    std::latch start(2);
-    std::thread een([&] {
-      start.arrive_and_wait();
-      samen[0] = Rekenen(0);
-    });
-    std::thread twee([&] {
-      start.arrive_and_wait();
-      samen[1] = Rekenen(1);
-    });
-    een.join();
-    twee.join();
-    // Compared whole; a difference is found line by line with the golden file.
-    for (std::size_t k = 0; k < Projecten.size(); ++k)
-      EXPECT_TRUE(samen[k] == alleen[k]) << Projecten[k].bestand << ", round " << ronde;
+  Samen(alleen, false, 4);
+  // The phi-c reduction's trials compute on a soil of their own run's too:
+  // the diaphragm wall finds its factor, the sheet pile wall with its floor
+  // does not fail.
+  for (std::size_t k = 0; k < Projecten.size(); ++k) {
+    phiC[k] = Rekenen(k, true);
+    EXPECT_NE(phiC[k].find("phi-c"), std::string::npos) << Projecten[k].bestand;
+    EXPECT_EQ(alleen[k].find("phi-c"), std::string::npos) << Projecten[k].bestand;
   }
+  Samen(phiC, true, 2);
   // Runs of their own publish nothing: the windows still read the result
   // they read before.
   EXPECT_EQ(Runresultaat().Opslagen, voor.Opslagen);
