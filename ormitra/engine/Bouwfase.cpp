@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <memory>
 #include <utility>
 
 #include "ormitra/engine/BouwfaseMislukt.h"
@@ -354,16 +355,18 @@ bool AnkerschotKranzNaFase(TRekenrun& Run, int FaseNr, const TFaseStappen& Stapp
 
 void GrondsterkteReduceren(TRekenrun& Run, int FaseNr, bool& Stop) {
   const double f = Run.PhiC.Factor;
-  if (!Run.PhiC.Grond) Run.PhiC.Grond.reset(new TPhiCGrond{Run.Invoer.Grondlagen, Run.Grondresultaten});
-  const TGrondlagen& vol = Run.Invoer.Grondlagen;
-  TGrondlagen& g = Run.PhiC.Grond->Lagen;
-  const auto reduceren = [&](LAAG TGrondlagen::*tabel, int n) {
-    for (int l = 0; l <= std::clamp(n, 0, MaxLaagRij); ++l) (g.*tabel)[FaseNr][l] = f * (vol.*tabel)[FaseNr][l];
-  };
-  for (LAAG TGrondlagen::*tabel : {&TGrondlagen::PhiLinks, &TGrondlagen::DeltaActiefLinks, &TGrondlagen::DeltaPassiefLinks, &TGrondlagen::CohesieLinks})
-    reduceren(tabel, vol.AantalLagenLinks[FaseNr]);
-  for (LAAG TGrondlagen::*tabel : {&TGrondlagen::PhiRechts, &TGrondlagen::DeltaActiefRechts, &TGrondlagen::DeltaPassiefRechts, &TGrondlagen::CohesieRechts})
-    reduceren(tabel, vol.AantalLagenRechts[FaseNr]);
+  if (!Run.PhiC.Grond) Run.PhiC.Grond = std::make_unique<TPhiCGrond>(Run.Invoer.Grondlagen, Run.Grondresultaten);
+  for (Zijde zijde : {Zijde::Rechts, Zijde::Links}) {
+    // The side the trial computes with (the copy) and the run's own.
+    const TZijdeGegevens Z = ZijdeGegevens(Run, zijde);
+    const TZijdeGegevens Vol = ZijdeGegevens(zijde, Run.Invoer.Grondlagen, Run.Invoer.Peilen, Run.Invoer.AardbevingsBelasting, Run.Grondresultaten);
+    for (int l = 0; l <= std::clamp(Vol.AantalLagen[FaseNr], 0, MaxLaagRij); ++l) {
+      Z.Phi[FaseNr][l] = f * Vol.Phi[FaseNr][l];
+      Z.DeltaActief[FaseNr][l] = f * Vol.DeltaActief[FaseNr][l];
+      Z.DeltaPassief[FaseNr][l] = f * Vol.DeltaPassief[FaseNr][l];
+      Z.Cohesie[FaseNr][l] = f * Vol.Cohesie[FaseNr][l];
+    }
+  }
   Stop = false;
   if (f > 0.001) return;
   // A wall that holds with almost no strength left is this length's outcome
