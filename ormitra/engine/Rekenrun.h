@@ -53,10 +53,6 @@ struct TRekenrun {
   // reduced soil and never reduces the run's own.
   TGrondlagen& Grondlagen() { return PhiC.Grond ? PhiC.Grond->Lagen : Invoer.Grondlagen; }
   TGrondResultaten& Grond() { return PhiC.Grond ? PhiC.Grond->Resultaten : Grondresultaten; }
-  // The wall as the run took it at its start, before a series of lengths
-  // changed the length it computes: what its result's plots draw the
-  // lengths from.
-  TWandInvoer WandBijStart{};
   // The options the run was started with: what the phases, the analyses and
   // the report read of the start dialog's and the Culmann dialog's choices.
   TRunOpties Opties{};

@@ -64,7 +64,7 @@ QString G(double v, int Soort, int Breedte, int Decimalen) {
   return QString::fromStdString(FormaterenGetal(v, Soort, Breedte, Decimalen));
 }
 
-double Ordinaat(double Diepte) { return Runresultaat().NiveausTovNAP ? Runresultaat().Wand.BovenkantWandNAP - Diepte : Diepte; }
+double Ordinaat(double Diepte) { return Runresultaat().NiveausTovNAP() ? Runresultaat().Wand().BovenkantWandNAP - Diepte : Diepte; }
 
 }  // namespace
 
@@ -273,9 +273,9 @@ TVelstoPlotDrukken1::TVelstoPlotDrukken1(QWidget* ouder) : TInvoerVenster(FormNa
   // factors.
   Label2->setText(Rekenopties.KlassiekeCoefficienten ? Tekst(1243) : QString());
   Label2->setVisible(Rekenopties.ProbabilistischeBerekening);
-  Label6->setText(Tekst(1245) + QString::number(Runresultaat().AantalBouwfasen));
+  Label6->setText(Tekst(1245) + QString::number(Runresultaat().AantalBouwfasen()));
   sp_XYPlot1->Onder.Titel = Tekst(1525) + Eenheid();
-  sp_XYPlot1->Links.Titel = Runresultaat().NiveausTovNAP ? Tekst(1255) : Tekst(1237);
+  sp_XYPlot1->Links.Titel = Runresultaat().NiveausTovNAP() ? Tekst(1255) : Tekst(1237);
   VullenFaseTabs(TabSet1);
   klaar_ = true;
   TonenWaarschuwingGrondwig();
@@ -325,7 +325,7 @@ void TVelstoPlotDrukken1::TekenenDrukkenPlot(int Fase) {
   }
   if (f.Resultaten) {
     plot.ZettenBereik(f.XMin, f.XMax, f.YMin, f.YMax);
-    plot.Links.Omgekeerd = !Runresultaat().NiveausTovNAP;
+    plot.Links.Omgekeerd = !Runresultaat().NiveausTovNAP();
   }
   Memo1->setPlainText(m.join(QLatin1Char('\n')));
   Memo1->verticalScrollBar()->setValue(0);

@@ -55,8 +55,8 @@ TExtremen BepalenExtremen(const TResultaatKrommen& Krommen, int Fase, int n) {
 }
 
 bool BreedteNietEen() {
-  for (int s = 1; s <= std::clamp(Runresultaat().Wand.AantalSecties, 0, MaxSecties); ++s)
-    if (Runresultaat().Wand.DamwandEig.BreedteSectie[s] != 1.0) return true;
+  for (int s = 1; s <= std::clamp(Runresultaat().Wand().AantalSecties, 0, MaxSecties); ++s)
+    if (Runresultaat().Wand().DamwandEig.BreedteSectie[s] != 1.0) return true;
   return false;
 }
 
@@ -120,18 +120,18 @@ void VolgenFaseKeuze(std::string_view Zelf, int Index, bool AndereResultaten) {
 
 void BeginnenLengte(double& Lengte, int& Nummer, QWidget* Paneel, QLineEdit* Veld) {
   Nummer = 1;
-  if (Runresultaat().Wand.LengteKeuze == 2) {
-    Lengte = Runresultaat().Wand.StartLengteWand;
+  if (Runresultaat().Wand().LengteKeuze == 2) {
+    Lengte = Runresultaat().Wand().StartLengteWand;
     Paneel->show();
     Veld->setText(G(Lengte, 9, 9, 3).trimmed());
   } else {
-    Lengte = Runresultaat().Wand.LengteWand;
+    Lengte = Runresultaat().Wand().LengteWand;
     Paneel->hide();
   }
 }
 
 void StappenLengte(bool Omhoog, double& Lengte, int& Nummer, bool& Ander, QLineEdit* Veld) {
-  const TReeksStap l = StapInReeks(Runresultaat().Wand, Lengte, Omhoog);
+  const TReeksStap l = StapInReeks(Runresultaat().Wand(), Lengte, Omhoog);
   Lengte = l.Lengte;
   Nummer = l.Nummer;
   Veld->setText(G(Lengte, 9, 9, 3).trimmed());
@@ -301,12 +301,12 @@ TVelstoPlotKrachtsVerdeling1::~TVelstoPlotKrachtsVerdeling1() { Afsluiten = true
 void TVelstoPlotKrachtsVerdeling1::InitialiserenPlots() {
   Label4->setText(Rekenopties.KlassiekeCoefficienten ? Tekst(1243) : QString());
   Label4->setVisible(Rekenopties.ProbabilistischeBerekening);
-  Label6->setText(Tekst(1245) + QString::number(Runresultaat().AantalBouwfasen));
+  Label6->setText(Tekst(1245) + QString::number(Runresultaat().AantalBouwfasen()));
   for (int k = 0; k < 3; ++k) {
     TKolom& c = Kolom[k];
     c.Plot->Onder.Titel = Tekst(Soorten[k].AsNaam) + QStringLiteral(" ") + Eenheid(k);
     c.Plot->Onder.Omgekeerd = true;
-    c.Plot->Links.Titel = Runresultaat().NiveausTovNAP ? Tekst(1255) : Tekst(1237);
+    c.Plot->Links.Titel = Runresultaat().NiveausTovNAP() ? Tekst(1255) : Tekst(1237);
     VullenFaseTabs(c.Tabs);
   }
   // Selecting the first tab of each row draws it; the rows follow each other.
@@ -363,8 +363,8 @@ void TVelstoPlotKrachtsVerdeling1::TekenenPlot(int k, int Fase) {
   if (geen) {
     m << (Rekenopties.ProbabilistischeBerekening ? Tekst(1250) : Tekst(1249));
   } else {
-    if (Runresultaat().NiveausTovNAP)
-      for (int j = 0; j < n; ++j) krommen[Fase][j].Y = Runresultaat().Wand.BovenkantWandNAP - krommen[Fase][j].Y;
+    if (Runresultaat().NiveausTovNAP())
+      for (int j = 0; j < n; ++j) krommen[Fase][j].Y = Runresultaat().Wand().BovenkantWandNAP - krommen[Fase][j].Y;
     const TExtremen e = BepalenExtremen(krommen, Fase, n);
     const double lo = SchalenOverAlleFasen ? alleMin : e.Kleinste, hi = SchalenOverAlleFasen ? alleMax : e.Grootste;
     double ylo = e.KleinsteY, yhi = e.GrootsteY;
@@ -374,7 +374,7 @@ void TVelstoPlotKrachtsVerdeling1::TekenenPlot(int k, int Fase) {
     }
     plot.ZettenBereik(AfrondenNaarBuiten(lo), AfrondenNaarBuiten(hi), AfrondenNaarBuiten(ylo),
                       AfrondenNaarBuiten(yhi));
-    plot.Links.Omgekeerd = !Runresultaat().NiveausTovNAP;
+    plot.Links.Omgekeerd = !Runresultaat().NiveausTovNAP();
     plot.Onder.Omgekeerd = true;
     TPlotReeks r;
     r.Kleur = s.Kleur;

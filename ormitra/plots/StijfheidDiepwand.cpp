@@ -63,7 +63,7 @@ struct TKnoopResultaten {
   const MOOT &Diepte, &Moment, &EI, &Positief, &Negatief;
 };
 
-double Ordinaat(double Diepte) { return Runresultaat().NiveausTovNAP ? Runresultaat().Wand.BovenkantWandNAP - Diepte : Diepte; }
+double Ordinaat(double Diepte) { return Runresultaat().NiveausTovNAP() ? Runresultaat().Wand().BovenkantWandNAP - Diepte : Diepte; }
 
 // The upper end of a value axis: a little room above the largest value,
 // never below it.
@@ -83,7 +83,7 @@ TStijfheidFiguur BerekenenStijfheid(int Fase, int Nummer, double Lengte, bool Zo
   const auto &moment = r.Moment, &ei = r.EI, &pos = r.Positief, &neg = r.Negatief;
   const double top = Ordinaat(0);
   // The wall as a whole on the height axis, whatever the rounding.
-  const double laag = Ordinaat(Runresultaat().NiveausTovNAP ? Lengte : 0), hoog = Ordinaat(Runresultaat().NiveausTovNAP ? 0 : Lengte);
+  const double laag = Ordinaat(Runresultaat().NiveausTovNAP() ? Lengte : 0), hoog = Ordinaat(Runresultaat().NiveausTovNAP() ? 0 : Lengte);
   f.YMin = std::floor(laag);
   f.YMax = std::max(std::ceil(hoog), std::round(AfrondenNaarNul(hoog) * 1.025));
 
@@ -132,7 +132,7 @@ void Tekenen3D(platform::qt::TChart3D& Chart, int Fase, int Nummer, double Lengt
   const auto &moment = r.Moment, &ei = r.EI, &pos = r.Positief, &neg = r.Negatief;
   // Height up: levels as they are, depths negated. The wall stands in the
   // same measure as the nodes, also with levels.
-  auto hoogte = [](double diepte) { return Runresultaat().NiveausTovNAP ? Runresultaat().Wand.BovenkantWandNAP - diepte : -diepte; };
+  auto hoogte = [](double diepte) { return Runresultaat().NiveausTovNAP() ? Runresultaat().Wand().BovenkantWandNAP - diepte : -diepte; };
   const QColor rood(0xFF, 0, 0), blauw(0, 0, 0xFF);
   Chart.ZettenKleur(QColor(0x80, 0, 0));
   Chart.NaarPunt(0, 0, hoogte(0));
@@ -443,7 +443,7 @@ void TEIEffDiepwand::Tekenen(int Blad) {
     plot.Reeksen.push_back(std::move(r));
   }
   plot.ZettenBereik(f.XMin, f.XMax, f.YMin, f.YMax);
-  plot.Links.Omgekeerd = !Runresultaat().NiveausTovNAP;
+  plot.Links.Omgekeerd = !Runresultaat().NiveausTovNAP();
   plot.update();
 }
 

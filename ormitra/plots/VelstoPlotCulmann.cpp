@@ -49,7 +49,7 @@ QString Lengte(double x) { return QString::fromStdString(FormaterenGetal(x, 9, 9
 }  // namespace
 
 int StapLengte(double& Gekozen, bool Omhoog) {
-  const TReeksStap s = StapInReeks(Runresultaat().Wand, Gekozen, Omhoog);
+  const TReeksStap s = StapInReeks(Runresultaat().Wand(), Gekozen, Omhoog);
   Gekozen = s.Lengte;
   return std::clamp(s.Nummer, 1, MaxCulmannLengte);
 }
@@ -172,10 +172,10 @@ TVelstoPlotCulmannDrukken1::TVelstoPlotCulmannDrukken1(QWidget* ouder) : TInvoer
   SpeedButton2->setEnabled(false);
   Label1->clear();
   PlotNaarPrinter = false;
-  Panel4->setVisible(Runresultaat().Wand.LengteKeuze == 2);
-  if (Runresultaat().Wand.LengteKeuze == 2) {
-    GekozenLengte = Runresultaat().Wand.StartLengteWand;
-    Edit1->setText(Lengte(Runresultaat().Wand.StartLengteWand));
+  Panel4->setVisible(Runresultaat().Wand().LengteKeuze == 2);
+  if (Runresultaat().Wand().LengteKeuze == 2) {
+    GekozenLengte = Runresultaat().Wand().StartLengteWand;
+    Edit1->setText(Lengte(Runresultaat().Wand().StartLengteWand));
   }
 
   connect(SpeedButton1, &QToolButton::clicked, this, [this] { BewaaktOverig([this] { SpeedButton1Click(); }); });

@@ -275,7 +275,6 @@ TRekenUitkomst Uitvoeren(TRekenrun& Run, const TInvoerRecords& Invoer, const TSt
   if (Run.Invoer.Rekenopties.GrondConstantAlleBouwfasen) KopierenGrondNaarAlleBouwfasen(Run.Invoer.Grondlagen, Run.Invoer.Grondinvoer, Run.Invoer.AantalBouwfasen, &Run.Grondresultaten);
   LezenStartOpties(Run, Opties);
   WissenResultaten(Run);
-  Run.WandBijStart = Run.Invoer.Wand;
   if (!ControlerenSchrijfbareMap(Run.Rapport.Bestandsnaam)) {
     BeeindigenUitvoerBestand(Bestand);
     return TRekenUitkomst::NietGestart;

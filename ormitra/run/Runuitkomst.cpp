@@ -16,16 +16,9 @@ namespace {
 TRunResultaat Resultaat;
 
 // A new problem clears the verdicts; the stores and the input stay with the
-// result, as the input's reset leaves the result store of the last run, and
-// so do what the plots need to draw those and the name of the last report.
-void WissenRunresultaat() {
-  Resultaat = {.Rapportnaam = std::move(Resultaat.Rapportnaam),
-               .AantalBouwfasen = Resultaat.AantalBouwfasen,
-               .NiveausTovNAP = Resultaat.NiveausTovNAP,
-               .Wand = Resultaat.Wand,
-               .Opslagen = std::move(Resultaat.Opslagen),
-               .Invoer = std::move(Resultaat.Invoer)};
-}
+// result, as the input's reset leaves the result store of the last run, and so does the
+// name of the last report.
+void WissenRunresultaat() { Resultaat = {.Rapportnaam = std::move(Resultaat.Rapportnaam), .Opslagen = std::move(Resultaat.Opslagen), .Invoer = std::move(Resultaat.Invoer)}; }
 [[maybe_unused]] const bool RunresultaatAangemeld = AanmeldenRuntoestandWisser(&WissenRunresultaat);
 
 const RESULTAAT& Knoopopslag(const TRunopslagen& O, TResultaatGrootheid g) {
@@ -77,6 +70,15 @@ const TCulmannWigZijde& TRunResultaat::CulmannWig(bool Links, int L, int p, int 
   return Links ? w.Links : w.Rechts;
 }
 
+int TRunResultaat::AantalBouwfasen() const { return Invoer ? Invoer->AantalBouwfasen : 0; }
+
+bool TRunResultaat::NiveausTovNAP() const { return Invoer && Invoer->Rekenopties.NiveausTovNAP; }
+
+const TWandInvoer& TRunResultaat::Wand() const {
+  static const TWandInvoer geen{};
+  return Invoer ? Invoer->Wand : geen;
+}
+
 const TRunResultaat& Runresultaat() { return Resultaat; }
 
 void OvernemenRunresultaat(std::shared_ptr<const TRekenrun> Run) {
@@ -95,9 +97,6 @@ void OvernemenRunresultaat(std::shared_ptr<const TRekenrun> Run) {
   Resultaat.EvaluatiesNietMogelijk = R.AantalEvaluatiesNietMogelijk;
   Resultaat.GlijvlakFeiten = Run->Glijvlakken;
   Resultaat.Rapportnaam = Run->Rapport.Bestandsnaam;
-  Resultaat.AantalBouwfasen = Run->Invoer.AantalBouwfasen;
-  Resultaat.NiveausTovNAP = Run->Invoer.Rekenopties.NiveausTovNAP;
-  Resultaat.Wand = Run->WandBijStart;
   Resultaat.Invoer = std::shared_ptr<const TRekeninvoer>(Run, &Run->Invoer);
   // Last: the result keeps the run alive for its stores.
   const TRunopslagen* opslagen = &Run->Opslagen;

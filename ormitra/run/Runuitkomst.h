@@ -82,17 +82,18 @@ struct TRunResultaat {
   TGlijvlakFeiten GlijvlakFeiten{};
   // The name of the run's report file.
   std::string Rapportnaam;
-  // What the result plots need of the run whose stores the result keeps:
-  // its phase count, whether it gave its levels as datum levels, and its
-  // wall as it started (lengths, sections, the top's datum level), before a
-  // series of lengths changed the length it computes. A plot draws the
-  // run's own phases at the run's own levels, whatever the input says by
-  // then.
-  int AantalBouwfasen = 0;
-  bool NiveausTovNAP = false;
-  TWandInvoer Wand{};
+  // What the result plots need of the run whose stores the result keeps,
+  // read from the input that run left (Invoer): its phase count, whether it
+  // gave its levels as datum levels, and its wall (lengths, sections, the
+  // top's datum level). A plot draws the run's own phases at the run's own
+  // levels, whatever the input records say by then. A series of lengths
+  // changes only the wall's length, which the plots read only outside a
+  // series. A result no run left has no phases and an empty wall.
+  int AantalBouwfasen() const;
+  bool NiveausTovNAP() const;
+  const TWandInvoer& Wand() const;
   // AantalBouwfasen as a loop bound.
-  int AantalFasen() const { return Begrensd(AantalBouwfasen, MaxBouwfasen); }
+  int AantalFasen() const { return Begrensd(AantalBouwfasen(), MaxBouwfasen); }
 
   // The node values of quantity g for pass f (1 without, 2 with partial
   // factors), combination c, wall length L and phase p, and the last node
@@ -116,7 +117,7 @@ struct TRunResultaat {
 };
 
 // The result of the last run; a new problem clears it but for its stores,
-// its input, what the plots need to draw those, and its report's name.
+// its input and its report's name.
 const TRunResultaat& Runresultaat();
 // Takes what the run Run left: the end of every run calls it (as does a test
 // that set up a run's state by hand).

@@ -73,8 +73,8 @@ int AantalKrommePunten(int Fase, int Lengte, bool ZonderFactoren) {
 }
 
 double TeenKromme(int Lengte) {
-  const double d = Runresultaat().Wand.LengteKeuze == 2 ? ReeksLengte(Runresultaat().Wand, Lengte) : Runresultaat().Wand.LengteWand;
-  return Runresultaat().NiveausTovNAP ? Runresultaat().Wand.BovenkantWandNAP - d : d;
+  const double d = Runresultaat().Wand().LengteKeuze == 2 ? ReeksLengte(Runresultaat().Wand(), Lengte) : Runresultaat().Wand().LengteWand;
+  return Runresultaat().NiveausTovNAP() ? Runresultaat().Wand().BovenkantWandNAP - d : d;
 }
 
 void OphalenMomentKromme(int Fase, TResultaatKrommen& K, bool& G, int L, bool Z) {

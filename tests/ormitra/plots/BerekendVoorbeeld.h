@@ -55,10 +55,10 @@ class PlotMapTest : public ::testing::Test {
 // What a run of the input as it stands keeps with its results (phases,
 // levels, wall), for a test that opens a result window without a run.
 inline void ResultatenVanInvoer() {
-  RunresultaatAanpassen([](TRunResultaat& r) {
-    r.AantalBouwfasen = AantalBouwfasen;
-    r.NiveausTovNAP = Rekenopties.NiveausTovNAP;
-    r.Wand = Wand;
+  RunresultaatAanpassen([](TRekeninvoer& i) {
+    i.AantalBouwfasen = AantalBouwfasen;
+    i.Rekenopties.NiveausTovNAP = Rekenopties.NiveausTovNAP;
+    i.Wand = Wand;
   });
 }
 

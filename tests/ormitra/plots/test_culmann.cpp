@@ -99,10 +99,10 @@ class PicturePrinting : public ::testing::Test {
 // The lengths of the series the last run computed.
 TEST(WallLengthSeries, StepsUpAndDownStayWithinTheSeries) {
   const TRunResultaat eerder = Runresultaat();
-  RunresultaatAanpassen([](TRunResultaat& r) {
-    r.Wand.StartLengteWand = 10;
-    r.Wand.DeltaLengteWand = 2;
-    r.Wand.AantalLengten = 3;
+  RunresultaatAanpassen([](TRekeninvoer& i) {
+    i.Wand.StartLengteWand = 10;
+    i.Wand.DeltaLengteWand = 2;
+    i.Wand.AantalLengten = 3;
   });
   double l = 10;
   std::vector<std::pair<double, int>> op;
@@ -118,10 +118,10 @@ TEST(WallLengthSeries, StepsUpAndDownStayWithinTheSeries) {
   EXPECT_EQ(l, 10);
   // The longest series: the last length is number 21, the Culmann tables
   // hold 20.
-  RunresultaatAanpassen([](TRunResultaat& r) {
-    r.Wand.StartLengteWand = 5;
-    r.Wand.DeltaLengteWand = 1;
-    r.Wand.AantalLengten = 20;
+  RunresultaatAanpassen([](TRekeninvoer& i) {
+    i.Wand.StartLengteWand = 5;
+    i.Wand.DeltaLengteWand = 1;
+    i.Wand.AantalLengten = 20;
   });
   l = 24;
   EXPECT_EQ(StapLengte(l, true), 20);

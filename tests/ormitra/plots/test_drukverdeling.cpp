@@ -171,9 +171,9 @@ TEST_F(PressurePlotTest, PhaseWithoutResultsAndDatumLevels) {
   // Datum levels (of the run, which keeps them with its results): the axis
   // points up and every curve is drawn against levels, the wall from its
   // top down to the top minus its length.
-  RunresultaatAanpassen([](TRunResultaat& r) {
-    r.NiveausTovNAP = true;
-    r.Wand.BovenkantWandNAP = 1.5;
+  RunresultaatAanpassen([](TRekeninvoer& i) {
+    i.Rekenopties.NiveausTovNAP = true;
+    i.Wand.BovenkantWandNAP = 1.5;
   });
   auto v = Openen();
   v->TabSet1->TabIndex(1);
@@ -242,7 +242,7 @@ TEST_F(PressurePlotTest, PassiveWedgeNoticeFollowsTheCoefficientKind) {
   // A run of the input's phases and wall.
   const auto Run = std::make_shared<TRekenrun>();
   Run->Invoer.AantalBouwfasen = AantalBouwfasen;
-  Run->WandBijStart = Wand;
+  Run->Invoer.Wand = Wand;
   for (const Geval& g : {Geval{true, "The safety coefficient of the passive soil wedge"},
                          Geval{false, "The u.c. value of the passive soil wedge is NOT sufficient (> 1)"}}) {
     Rekenopties.KlassiekeCoefficienten = g.Klassiek;

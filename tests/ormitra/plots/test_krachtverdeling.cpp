@@ -281,9 +281,9 @@ TEST_F(ForcePlotTest, ScaleOverAllPhasesSkipsPhasesWithoutResults) {
 TEST_F(ForcePlotTest, DatumLevelsRunUpwards) {
   BerekenenEenvoudig();
   // As a run with datum levels keeps them with its results.
-  RunresultaatAanpassen([](TRunResultaat& r) {
-    r.NiveausTovNAP = true;
-    r.Wand.BovenkantWandNAP = 3;
+  RunresultaatAanpassen([](TRekeninvoer& i) {
+    i.Rekenopties.NiveausTovNAP = true;
+    i.Wand.BovenkantWandNAP = 3;
   });
   auto v = Openen();
   EXPECT_FALSE(v->Kolom[0].Plot->Links.Omgekeerd);
@@ -398,7 +398,7 @@ TEST_F(ForcePlotTest, LengthSteps) {
     int nummer;
   } gevallen[] = {{false, 10, 10, 1}, {false, 11, 10.5, 2}, {true, 10, 10.5, 2}, {true, 11.5, 12, 5}, {true, 12, 12, 5}};
   for (const Geval& g : gevallen) {
-    const TReeksStap l = StapInReeks(Runresultaat().Wand, g.van, g.omhoog);
+    const TReeksStap l = StapInReeks(Runresultaat().Wand(), g.van, g.omhoog);
     EXPECT_DOUBLE_EQ(l.Lengte, g.naar) << g.van;
     EXPECT_EQ(l.Nummer, g.nummer) << g.van;
   }

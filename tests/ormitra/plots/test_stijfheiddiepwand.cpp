@@ -154,14 +154,14 @@ TEST_F(StiffnessPlotTest, NoticesForMissingResultsAndAnUncrackedWall) {
 TEST_F(StiffnessPlotTest, HeightAxisCoversTheWallInBothModes) {
   // Datum levels of the run: a wall top of 0.5 and 12.6 m wall reach from
   // -12.1 up.
-  RunresultaatAanpassen([](TRunResultaat& r) {
-    r.NiveausTovNAP = true;
-    r.Wand.BovenkantWandNAP = 0.5;
+  RunresultaatAanpassen([](TRekeninvoer& i) {
+    i.Rekenopties.NiveausTovNAP = true;
+    i.Wand.BovenkantWandNAP = 0.5;
   });
   const TStijfheidFiguur a = BerekenenStijfheid(1, 1, 12.6, true, false);
   EXPECT_LE(a.YMin, 0.5 - 12.6);
   EXPECT_GE(a.YMax, 0.5);
-  RunresultaatAanpassen([](TRunResultaat& r) { r.NiveausTovNAP = false; });
+  RunresultaatAanpassen([](TRekeninvoer& i) { i.Rekenopties.NiveausTovNAP = false; });
   const TStijfheidFiguur b = BerekenenStijfheid(1, 1, 12.6, true, false);
   EXPECT_EQ(b.YMin, 0);
   EXPECT_GE(b.YMax, 12.6);
@@ -279,9 +279,9 @@ TEST_F(StiffnessPlotTest, ThreeDimensionalViewFollowsTheCombination) {
 // With datum levels the wall stands at the same heights as the nodes: from
 // the top level down by the wall's length.
 TEST_F(StiffnessPlotTest, ThreeDimensionalWallFollowsDatumLevels) {
-  RunresultaatAanpassen([](TRunResultaat& r) {
-    r.NiveausTovNAP = true;
-    r.Wand.BovenkantWandNAP = 2.5;
+  RunresultaatAanpassen([](TRekeninvoer& i) {
+    i.Rekenopties.NiveausTovNAP = true;
+    i.Wand.BovenkantWandNAP = 2.5;
   });
   auto v = Openen();
   v->TabSet2->TabIndex(1);

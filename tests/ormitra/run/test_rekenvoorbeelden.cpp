@@ -2127,15 +2127,15 @@ TEST_F(WorkedExamples, AStopInASeriesNamesTheLengthThatStopped) {
     EXPECT_NE(std::find(opname.voortgang.begin(), opname.voortgang.end(), melding), opname.voortgang.end());
     // The series went on: the later lengths were reported.
     EXPECT_TRUE(HeeftLengte(Regels(rapport), lengte)) << lengte;
-    // The plots draw the series from the wall the run started with, which
-    // its result keeps, not from the length the run computed last.
+    // The plots draw the series the run computed, from the input it left:
+    // its phases, and its lengths from the start, step and count it was
+    // given, whatever length it computed last.
     const TRunResultaat& r = Runresultaat();
-    EXPECT_EQ(r.AantalBouwfasen, AantalBouwfasen);
-    EXPECT_EQ(r.Wand.LengteKeuze, 2);
-    EXPECT_EQ(r.Wand.StartLengteWand, 12);
-    EXPECT_EQ(r.Wand.LengteWand, Wand.LengteWand);
-    ASSERT_TRUE(r.Invoer);
-    EXPECT_EQ(r.Invoer->Wand.LengteWand, lengte);
+    EXPECT_EQ(r.AantalBouwfasen(), AantalBouwfasen);
+    EXPECT_EQ(r.Wand().LengteKeuze, 2);
+    EXPECT_EQ(r.Wand().StartLengteWand, 12);
+    EXPECT_EQ(r.Wand().DeltaLengteWand, Wand.DeltaLengteWand);
+    EXPECT_EQ(r.Wand().AantalLengten, Wand.AantalLengten);
   }
 }
 

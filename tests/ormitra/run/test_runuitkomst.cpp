@@ -18,13 +18,11 @@ namespace {
 using G = TResultaatGrootheid;
 
 // A run that stored a moment, a node count, a Culmann depth and a wedge, of
-// a wall that started as long as the moment, in as many phases.
+// a wall as long as the moment, in as many phases.
 std::shared_ptr<TRekenrun> RunMet(double Moment) {
   auto Run = std::make_shared<TRekenrun>();
   Run->Invoer.AantalBouwfasen = static_cast<int>(Moment);
-  Run->WandBijStart.LengteWand = Moment;
-  // A series changes the run's wall as it goes; the result keeps the start.
-  Run->Invoer.Wand.LengteWand = Moment + 1;
+  Run->Invoer.Wand.LengteWand = Moment;
   TRunopslagen& O = Run->Opslagen;
   O.ResultaatMoment[1][1][1][2][3] = Moment;
   O.ResultaatAantalKnopen[1][1][1][2] = 3;
@@ -47,8 +45,8 @@ TEST(RunResult, ReadsTheStoresOfTheRunThatLeftIt) {
     EXPECT_EQ(r.AantalKnopen(1, 1, 1, 2), 3);
     EXPECT_EQ(r.CulmannDiepte(true, 1, 2)[4], Moment / 2);
     EXPECT_EQ(r.CulmannWig(false, 1, 2, 5)[6], Moment * 3);
-    EXPECT_EQ(r.AantalBouwfasen, Moment);
-    EXPECT_EQ(r.Wand.LengteWand, Moment);
+    EXPECT_EQ(r.AantalBouwfasen(), Moment);
+    EXPECT_EQ(r.Wand().LengteWand, Moment);
   };
   leest(7);
 
@@ -74,6 +72,9 @@ TEST(RunResult, AResultNoRunLeftReadsZero) {
   EXPECT_EQ(leeg.CulmannDrukken(20, 25)[80][3], 0);
   EXPECT_EQ(leeg.CulmannDiepte(false, 20, 25)[2000], 0);
   EXPECT_EQ(leeg.CulmannWig(true, 1, 1, 1)[0], 0);
+  EXPECT_EQ(leeg.AantalFasen(), 0);
+  EXPECT_FALSE(leeg.NiveausTovNAP());
+  EXPECT_EQ(leeg.Wand().LengteWand, 0);
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(TwoRuns, TwoProjectsOnTwoThreadsEachReportAsWhenRunAlone) {
   // Runs of their own publish nothing: the windows still read the result
   // they read before.
   EXPECT_EQ(Runresultaat().Opslagen, voor.Opslagen);
-  EXPECT_EQ(Runresultaat().AantalBouwfasen, voor.AantalBouwfasen);
+  EXPECT_EQ(Runresultaat().AantalBouwfasen(), voor.AantalBouwfasen());
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
 #include <QAbstractItemDelegate>
+#include <memory>
 #include <vector>
 
 #include "ShellTestHulp.h"
@@ -32,6 +33,7 @@
 #include "ormitra/input/wall/VelstoDamwandEigenschappen.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/invoer/Voorbeelden.h"
+#include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/run/Runuitkomst.h"
 #include "ormitra/vensters/StringGrid.h"
 #include "ormitra/vensters/Vensternamen.h"
@@ -191,9 +193,11 @@ TEST_F(WindowTest, EveryWindowFitsAScreenOf1280By800) {
     // The result windows show the run they draw; a user opens them only after
     // running the project loaded, so they draw this example as a run of it.
     TRunResultaat r = Runresultaat();
-    r.AantalBouwfasen = AantalBouwfasen;
-    r.NiveausTovNAP = Rekenopties.NiveausTovNAP;
-    r.Wand = Wand;
+    auto invoer = std::make_shared<TRekeninvoer>();
+    invoer->AantalBouwfasen = AantalBouwfasen;
+    invoer->Rekenopties.NiveausTovNAP = Rekenopties.NiveausTovNAP;
+    invoer->Wand = Wand;
+    r.Invoer = std::move(invoer);
     HerstellenRunresultaat(r);
     int geopend = 0;
     for (const TVensterNaam naam : Vensternaam::Alle) {

@@ -23,9 +23,9 @@ class ResultCurveTest : public ::testing::Test {
   void SetUp() override {
     // A 10 m wall with 5 nodes 2.5 m apart (node 5 is the toe), as the run
     // that stored the results had it.
-    Rekenrun->WandBijStart = {};
-    Rekenrun->WandBijStart.LengteKeuze = 1;
-    Rekenrun->WandBijStart.LengteWand = 10;
+    Rekenrun->Invoer.Wand = {};
+    Rekenrun->Invoer.Wand.LengteKeuze = 1;
+    Rekenrun->Invoer.Wand.LengteWand = 10;
     Maas(1, 5, 2.0);
     Rekenopties.KlassiekeCoefficienten = true;
     krommen = std::make_unique<TResultaatKrommen>();
@@ -107,12 +107,12 @@ TEST_F(ResultCurveTest, ToeAsDatumLevelAndInASeries) {
     double teen;
   } gevallen[] = {{1, false, 10}, {1, true, 2 - 10}, {2, false, 8 + 2 * 0.5}, {2, true, 2 - 9}};
   for (const Geval& g : gevallen) {
-    RunresultaatAanpassen([&g](TRunResultaat& r) {
-      r.Wand.LengteKeuze = g.keuze;
-      r.Wand.StartLengteWand = 8;
-      r.Wand.DeltaLengteWand = 0.5;
-      r.NiveausTovNAP = g.nap;
-      r.Wand.BovenkantWandNAP = 2;
+    RunresultaatAanpassen([&g](TRekeninvoer& i) {
+      i.Wand.LengteKeuze = g.keuze;
+      i.Wand.StartLengteWand = 8;
+      i.Wand.DeltaLengteWand = 0.5;
+      i.Rekenopties.NiveausTovNAP = g.nap;
+      i.Wand.BovenkantWandNAP = 2;
     });
     // The input says otherwise after the run: the curves keep the run's.
     Rekenopties.NiveausTovNAP = !g.nap;
@@ -201,7 +201,7 @@ TEST_F(ResultCurveTest, EachPassAndPhaseStandsOnTheNodeMeshItStored) {
 
 TEST_F(ResultCurveTest, AWallOf201NodesKeepsItsClosingPoint) {
   Maas(1, MaxKnoop, 0.05);
-  RunresultaatAanpassen([](TRunResultaat& r) { r.Wand.LengteWand = 0.05 * MaxKnoop; });
+  RunresultaatAanpassen([](TRekeninvoer& i) { i.Wand.LengteWand = 0.05 * MaxKnoop; });
   O.ResultaatVerplaatsing[1][1][1][1][200] = 0.002;
   O.ResultaatDwarskracht[1][1][1][1][200] = 3;
   O.ResultaatDwarskracht[1][1][1][1][201] = 1;
