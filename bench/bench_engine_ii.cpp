@@ -426,6 +426,27 @@ void BM_ConvexeToestand(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvexeToestand)->Unit(benchmark::kMicrosecond);
 
+// A phase the iteration gives up on, whole: a soft wall over stiff springs
+// just longer than its limit (one phase of dry sand dug to 6 m, anchored at
+// 1 m, I x 0.05, subgrade 500,000 kN/m3, 8.295 m against a limit of 8.2921
+// m), whose state the path from its start through the springs' kinks finds.
+// Set against BM_FaseEenvoudig, a phase the iteration solves.
+void BM_FaseZachteWand(benchmark::State& state) {
+  const auto Rekenrun = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *Rekenrun;
+  proef::ZettenLeerboekWand(Run, {.Lengte = 8.295, .Modulus = 500000, .IFactor = 0.05, .AnkerDiepte = 1});
+  Verankering.AnkerTypeOppervlak[1] = 0.0015;  // E A / L = 31,500 kN/m per m
+  proef::VoorbereidenRun(Run);
+  proef::StartenFase(Run, 1);
+  TFaseEinde einde;
+  for (auto _ : state) {
+    einde = BouwfaseRekenen(Run, 1);
+    benchmark::DoNotOptimize(Run.Knoop.Knopen.VerplaatsingMoot[0]);
+  }
+  if (!einde.Stabiel() || !einde.Convex) state.SkipWithError("not the convex state");
+}
+BENCHMARK(BM_FaseZachteWand)->Unit(benchmark::kMicrosecond);
+
 // One pass of the springs over the converged phase of the simple example:
 // the initial pass (argument 0), which finds every node's water, vertical
 // stress, limits and spring line, and a later pass (1), which only moves

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "ormitra/engine/WandStijfheden.h"  // WerkendeBreedte
 #include "ormitra/model/Rekeninvoer.h"
@@ -275,6 +276,37 @@ void SteunpuntTermen(FaseRekenToestand& T) {
     T.InklemmingVeerKracht[j][1] = K.InklemmingBeginVerplaatsing[j][1] * StijveVeer;
     T.InklemmingVeerKracht[j][2] = K.InklemmingBeginVerplaatsing[j][2] * StijveVeer;
   }
+}
+
+TKnikOpStap EersteAnkerGrensOpStap(const FaseRekenToestand& T, const MOOT& du) {
+  TKnoopstaat& K = T.Run.Knoop;
+  const int p = T.FaseNr;
+  int nR = 0;
+  const int nA = AantalAnkers(T.Run, p, nR);
+  const bool prob = T.Run.Invoer.Rekenopties.ProbabilistischeBerekening;
+  TKnikOpStap eerste;
+  for (int a = 1; a <= nA; ++a) {
+    const TAnker k = Anker(T.Run, p, nR, a);
+    // A prestressed anchor not yet locked puts its constant force on the
+    // wall: its law has no kink.
+    if (!k.vastgezet && k.P > 0) continue;
+    const int c = K.AnkerKnoop[a];
+    const double u = K.Knopen.VerplaatsingMoot[c];
+    const double rek = k.links ? k.u0 - u : u - k.u0, dRek = k.links ? -du[c] : du[c];
+    const double ks = T.AnkerStijfheid[a], Pc = k.P * k.cosA;
+    // The anchor goes slack where its force ks rek + Pc reaches zero (at no
+    // stretch without a prestress), and yields at its yield stretch.
+    const double schaal = std::fabs(u) + std::fabs(k.u0);
+    eerste.Nemen(rek, dRek, Pc > 0 && ks > 0 ? -Pc / ks : 0.0, schaal);
+    if (!prob) eerste.Nemen(rek, dRek, Vloeirek(k, ks), schaal);
+  }
+  // The floor presses only while the wall presses against it.
+  const int zijde = T.Run.Invoer.OnderwaterbetonZijde[p];
+  if (zijde == 1 || zijde == 2)
+    for (const auto& [c, u0] : {std::pair{K.OnderwaterbetonKnoopBoven[p], K.OnderwaterbetonVerplaatsingBoven},
+                                std::pair{K.OnderwaterbetonKnoopOnder[p], K.OnderwaterbetonVerplaatsingOnder}})
+      eerste.Nemen(K.Knopen.VerplaatsingMoot[c], du[c], u0, std::fabs(K.Knopen.VerplaatsingMoot[c]));
+  return eerste;
 }
 
 void AnkerBereik(TRekenrun& Run, int FaseNr, int a, double& Onder, double& Boven, bool& Vloei) {

@@ -44,6 +44,12 @@ int PlaatsenOpKnopen(FaseRekenToestand& T);
 void AnkerTermen(FaseRekenToestand& T);
 void SteunpuntTermen(FaseRekenToestand& T);
 
+// Along the step du from the state in the node arrays, the first point
+// (step fraction > 0) at which an anchor or strut goes slack or yields, or
+// an end of the floor starts or stops pressing: where the force of one of
+// them changes its law.
+TKnikOpStap EersteAnkerGrensOpStap(const FaseRekenToestand& T, const MOOT& du);
+
 // The range of the force anchor a (1..nR right, then left) of phase FaseNr
 // may put on the wall, towards the left (+): between no force and its yield
 // force (Vloei), or its prestressing force alone in the phase it is

@@ -16,22 +16,29 @@
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Knoopstaat.h"
 
-// The wall on its springs is a convex problem: the beam's strain energy is a
-// positive quadratic form of the displacements, and each spring's force is a
-// monotone function of its displacement (elastic between its limits, held
-// at a limit beyond them, a tension-only anchor between zero and its yield
-// force), so its energy is convex. The phase's state is the minimiser of the
-// potential energy from the phase's start state. A pass of the iteration,
-// its springs linearised at the current state, is exactly a Newton step of
-// that minimisation: it lacks only a step length, and a tangent for the
-// springs at a limit. Here each pass takes the step length that minimises
-// the energy along the step (where its derivative, the out-of-balance
-// forces times the step, changes sign), and a spring at a limit keeps a
-// vanishing tangent about its limit force, so a wall whose springs are
-// nearly all at a limit still gives a regular system. Where an equilibrium
-// within the limits exists the energy has a minimum and the passes reach
-// it; where none exists the energy decreases without bound, the wall runs
-// off, and the passes stop at their cap.
+// The wall on its springs is a piecewise-linear system: each spring's force
+// is a monotone, piecewise-linear function of its displacement (elastic
+// between its limits, held at a limit beyond them, a tension-only anchor
+// between slack and its yield force, a floor that only presses), and on
+// each piece of every law the system is linear. A pass of the iteration,
+// its springs linearised at the current state, solves the system of the
+// pieces the state is on. Taken whole, that step may carry springs across
+// their kinks, and the next pass may carry them back: near a limit, where
+// one spring at a time changes its piece, the passes can swing without end.
+//
+// Here each step follows the pieces: it is taken up to the first point
+// along it at which any law changes its piece, and just beyond it. Within
+// the pieces the system is linear, so at that point the out-of-balance
+// forces are those of the step's start times what is left of the step: the
+// state follows the path on which the out-of-balance forces shrink in
+// proportion, from the phase's start to the state that balances. Each
+// step crosses one kink (or takes the last piece whole), the path crosses
+// each piece at most once, and where an equilibrium within the limits
+// exists it ends there, whatever the stiffness of the wall and the springs.
+// A spring at a limit has no tangent, so that the last piece taken whole is
+// the state itself; only where the pieces leave the wall without support
+// (a singular system) does each spring at a limit keep a vanishing tangent
+// about its limit force for that step.
 
 namespace ormitra {
 
@@ -39,10 +46,10 @@ using namespace stelsel;
 
 namespace {
 
-// Passes before the phase is given up.
-constexpr int MaxPassen = 400;
-// Evaluations of the energy's derivative in one step's line search.
-constexpr int MaxZoekStappen = 30;
+// Passes before the solve is given up: far more than the changes of law
+// a path from the phase's start to its state can meet, each spring
+// reaching or leaving a limit a few times at most.
+int MaxPassen(int n) { return 50 * (n + 1) + 1000; }
 
 // The out-of-balance forces of the state in the node arrays, with the
 // springs updated to it, and the measure of the convergence test every
@@ -62,131 +69,88 @@ void Zetten(TKnoopstaat& K, int n, const MOOT& uBegin, const MOOT& mBegin, const
   }
 }
 
-double Inproduct(int n, const MOOT& a, const MOOT& b) {
-  double s = 0;
-  for (int i = 0; i <= n; ++i) s += a[i] * b[i];
-  return s;
-}
-
-// One Newton step from the state in the node arrays towards the solution of
-// the system just solved, with the step length that minimises the energy
-// along it; g holds the out-of-balance forces at the start and the accepted
-// state's at the end. Returns the measure of the convergence test at the
-// accepted state. Where nearly every spring is at a limit the system is
-// nearly singular and the step can run to kilometres: beyond the last
-// point along it at which a spring reaches or leaves a limit, only the
-// vanishing tangents act, so the energy is searched only up to there (a
-// spring may reach its limit metres away on a soft wall); the next pass
-// goes on from the minimum found.
-double Stap(FaseRekenToestand& T, int n, int normaalKnoop, MOOT& g, bool volleStap) {
-  TKnoopstaat& K = T.Run.Knoop;
-
-  MOOT uBegin, mBegin, du, dm;
-  for (int i = 0; i <= n; ++i) {
-    uBegin[i] = K.Knopen.VerplaatsingMoot[i];
-    mBegin[i] = K.MomentMoot[i];
-    du[i] = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Verplaatsing)) - uBegin[i];
-    dm[i] = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Moment)) - mBegin[i];
-  }
-  // The derivative of the energy along the step at its start; a direction
-  // that does not descend (a start whose moments do not belong to its
-  // displacements) is taken whole, as the iteration takes it.
-  const double f0 = Inproduct(n, g, du);
-  const double grens = volleStap || !(f0 < 0) ? 1 : LaatsteGrensOpStap(T, n, du);
-  const double aMax = grens > 0 && grens < 1 ? grens : 1;
-  Zetten(K, n, uBegin, mBegin, du, dm, aMax);
-  double r = Onbalans(T, n, normaalKnoop, g);
-  if (volleStap || !(f0 < 0) || T.Gestopt) return r;
-  double f1 = Inproduct(n, g, du);
-  if (!(f1 > 0)) return r;
-  // The derivative grows along the step (the energy is convex): its zero
-  // between 0 and aMax, by regula falsi with the Illinois halving, to a
-  // tenth of the derivative at the start.
-  double a0 = 0, a1 = aMax, fa0 = f0, fa1 = f1;
-  int kant = 0;
-  for (int k = 0; k < MaxZoekStappen; ++k) {
-    const double a = (a0 * fa1 - a1 * fa0) / (fa1 - fa0);
-    Zetten(K, n, uBegin, mBegin, du, dm, a);
-    r = Onbalans(T, n, normaalKnoop, g);
-    if (T.Gestopt) return r;
-    const double f = Inproduct(n, g, du);
-    if (std::fabs(f) <= 0.1 * std::fabs(f0)) break;
-    if (f < 0) {
-      a0 = a;
-      fa0 = f;
-      if (kant == -1) fa1 /= 2;
-      kant = -1;
-    } else {
-      a1 = a;
-      fa1 = f;
-      if (kant == 1) fa0 /= 2;
-      kant = 1;
-    }
-  }
-  return r;
-}
-
 }  // namespace
 
 FaseRekenToestand::TRaaklijnBeleid ConvexBeleid() {
-  // No damping, a vanishing tangent at a limit and no node held at a limit:
-  // each spring a law of its own node's displacement alone, whose force
-  // follows the displacements without a jump.
+  // No damping and no node held at a limit: each spring a law of its own
+  // node's displacement alone, linearised on the piece the state is on, the
+  // first element on the piece of its own reading.
   FaseRekenToestand::TRaaklijnBeleid b;
   b.Demping = false;
-  b.RestRaaklijn = true;
+  b.RestRaaklijn = false;
+  b.EersteElementOpMidden = true;
   b.HoudenNaPas = std::numeric_limits<int>::max();
   return b;
 }
 
 TFaseReden ConvexePassen(FaseRekenToestand& T, int n, int normaalKnoop, int Passen, bool VanBegin) {
+  TKnoopstaat& K = T.Run.Knoop;
   // The solve runs only where an equilibrium within the limits exists, and
   // a soft wall may find it metres away: only a solution beyond any size
   // has blown up.
   constexpr double wegGelopen = 1e5;
-  // The out-of-balance forces of the state the last step accepted (none
-  // before the first, whose step is taken whole).
   MOOT g{};
   // The state accepted: which floor end presses is decided on its own
-  // displacements, as its forces are (a step of the search need not end
-  // where the system it was taken from was solved).
+  // displacements, as its forces are.
   const auto aanvaard = [&] {
     StelselOpbouwen(T, n, normaalKnoop);
     return TFaseReden::Evenwicht;
   };
-  // A wall that runs off: beyond its own length it moves further every pass
-  // while its out-of-balance forces stay what they are, every spring it
-  // moves held at its limit, so that the energy falls along the step
-  // without a minimum in reach (only the vanishing tangents would bring
-  // one, kilometres away). So many passes in a row settle that the state
-  // is not there: the passes left would only carry it further.
-  constexpr int wegLopend = 20;
-  int lopend = 0;
-  double vorigResidu = HUGE_VAL, vorigeVerplaatsing = 0;
   // From a state the passes reached, its out-of-balance forces under these
   // springs first: it may balance already.
   if (!VanBegin && Onbalans(T, n, normaalKnoop, g) <= 1) return aanvaard();
   if (T.Gestopt) return TFaseReden::Onderbroken;
+  const bool vastePerStuk = WettenVastePerStuk(T.Run.Invoer);
   for (int pas = 1; pas <= Passen; ++pas) {
     StelselOpbouwen(T, n, normaalKnoop);
     if (T.Gestopt) return TFaseReden::Onderbroken;
-    if (!StelselOplossenMetRijwissel(T.Stelsel, n)) return TFaseReden::Stelsel;
+    if (!StelselOplossenGetoetst(T.Stelsel, n)) {
+      // The pieces hold the wall too little: every spring that could
+      // hold it at a limit. For this step each keeps a vanishing tangent
+      // about its limit force.
+      T.Raaklijn.RestRaaklijn = true;
+      KrachtenPerIteratie(T, true);
+      T.Raaklijn.RestRaaklijn = false;
+      if (T.Gestopt) return TFaseReden::Onderbroken;
+      StelselOpbouwen(T, n, normaalKnoop);
+      if (T.Gestopt) return TFaseReden::Onderbroken;
+      if (!StelselOplossenGetoetst(T.Stelsel, n)) return TFaseReden::Stelsel;
+    }
     ++T.IteratieNummer;
     ++T.CriteriumTeller;
-    // From the phase's start the first step is whole: the start's moments
-    // belong to the previous phase's wall and loads, so the energy's
-    // derivative is not yet its out-of-balance forces.
-    const double residu = Stap(T, n, normaalKnoop, g, VanBegin && pas == 1);
+    MOOT uBegin, mBegin, du, dm;
+    for (int i = 0; i <= n; ++i) {
+      uBegin[i] = K.Knopen.VerplaatsingMoot[i];
+      mBegin[i] = K.MomentMoot[i];
+      du[i] = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Verplaatsing)) - uBegin[i];
+      dm[i] = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Moment)) - mBegin[i];
+    }
+    // Along the step every law keeps its piece up to the first point at
+    // which a spring, an anchor or the floor changes its law: there the
+    // out-of-balance forces are those of the start times what is left of
+    // the step. Just past that point the next pass takes the laws as they
+    // are there.
+    TKnikOpStap knik = EersteGrensOpStap(T, n, du);
+    knik.Nemen(EersteAnkerGrensOpStap(T, du));
+    const bool heel = !(knik.Stap() < 1);
+    const double a = heel ? 1 : knik.Stap();
+    Zetten(K, n, uBegin, mBegin, du, dm, a);
+    // Past a kink that changes a spring's piece only, the laws keep their
+    // lines: the system's terms follow from them. The state judged at the
+    // end of a step taken whole, and a law that changes its line, ask for
+    // the spring update itself.
+    if (heel || knik.Lijn || !vastePerStuk) {
+      KrachtenPerIteratie(T, true);
+    } else {
+      VeerTermenVanWetten(T, n);
+      AnkerTermen(T);
+    }
     if (T.Gestopt) return TFaseReden::Onderbroken;
-    const double verplaatsing = GrootsteVerplaatsing(T.Run.Knoop, n);
-    if (!(verplaatsing <= wegGelopen)) return TFaseReden::Verloren;
+    if (!(GrootsteVerplaatsing(K, n) <= wegGelopen)) return TFaseReden::Verloren;
+    if (!heel) continue;
+    const double residu = TEvenwichtsToets{}.Beoordelen(T, n, normaalKnoop, &g).Maat();
     // An anchor yields from the second pass on, as in the iteration.
     if ((pas > 1 || !VanBegin) && residu <= 1) return aanvaard();
-    const bool verder = verplaatsing > vorigeVerplaatsing && verplaatsing > T.Run.Invoer.Wand.LengteWand;
-    lopend = verder && std::fabs(residu - vorigResidu) <= 1e-6 * residu ? lopend + 1 : 0;
-    if (lopend >= wegLopend) return TFaseReden::Verloren;
-    vorigResidu = residu;
-    vorigeVerplaatsing = verplaatsing;
   }
   return TFaseReden::PassenOp;
 }
@@ -212,7 +176,7 @@ TFaseReden ConvexeToestandRekenen(TRekenrun& Run, int FaseNr) {
   T.Run.Krachten.EindcriteriumFase = 0;
   int stijfheidsStap = 0;
   for (;;) {
-    const TFaseReden uit = ConvexePassen(T, n, normaalKnoop, MaxPassen, true);
+    const TFaseReden uit = ConvexePassen(T, n, normaalKnoop, MaxPassen(n), true);
     if (uit != TFaseReden::Evenwicht) return uit;
     if (Run.Invoer.Wand.DamwandGekozen) {
       AnkerKrachten(T, false);

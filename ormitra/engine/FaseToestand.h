@@ -133,6 +133,10 @@ struct FaseRekenToestand {
     // of its stiffness) about its limit force, so that every system is
     // regular where nearly every spring is at a limit.
     bool RestRaaklijn = false;
+    // The first element, which carries node 1's stress at the element's
+    // mean displacement, is linearised on the piece of that reading rather
+    // than of the node's own displacement.
+    bool EersteElementOpMidden = false;
   } Raaklijn;
   // How the iteration ended, on any path.
   TFaseReden Einde = TFaseReden::Evenwicht;
@@ -221,6 +225,26 @@ struct FaseRekenToestand {
     MOOT Lengte, EI;
     TWandStelsel Rijen;
   } Balk;
+};
+
+// The first point along a step at which a law changes its piece (a spring
+// reaches or leaves a limit, an anchor goes slack or yields): its step
+// fraction, and how far beyond it a step must go for the law to read its
+// next piece there whatever the rounding of its values.
+struct TKnikOpStap {
+  double Fractie = std::numeric_limits<double>::infinity();
+  double Voorbij = 0;
+  // There the law changes its line, not only its piece on it.
+  bool Lijn = false;
+  // The point at which Waarde + a Helling reaches Drempel, where it lies
+  // ahead (a > 0) and before the first found so far; Schaal is the size of
+  // the terms the law's value is computed from, whose rounding it carries.
+  void Nemen(double Waarde, double Helling, double Drempel, double Schaal, bool NieuweLijn = false);
+  void Nemen(const TKnikOpStap& Ander) {
+    if (Ander.Fractie < Fractie) *this = Ander;
+  }
+  // The step just beyond the point.
+  double Stap() const;
 };
 
 // The tangent a spring at a limit keeps on the convex path, as a fraction

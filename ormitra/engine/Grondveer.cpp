@@ -285,6 +285,27 @@ double RestRaaklijn(double grens, double modulus, double teken, double u, double
   return k;
 }
 
+// The terms of element c (between nodes c - 1 and c, of length dL) of one
+// side in the system: the element carries the mean of its nodes' stresses
+// (the total stress on each node's line or limit, and its effective
+// stiffness), the first element node 1's alone. The right side, computed
+// first, sets the terms; the left side's act the other way and are added.
+void ElementTermen(FaseRekenToestand& T, bool links, int c, double dL, double totaal, double keff, double totaalBoven,
+                   double keffBoven) {
+  const double belasting = c == 1 ? totaal * dL : (totaal + totaalBoven) / 2 * dL;
+  const double veer = c == 1 ? keff * dL : (keff + keffBoven) / 2 * dL;
+  const double scheef = c == 1 ? 0 : (keff - keffBoven) / 4 * dL;
+  if (links) {
+    T.KnoopBelasting[c] -= belasting;
+    T.KnoopVeer[c] += veer;
+    T.KnoopVeerScheef[c] += scheef;
+  } else {
+    T.KnoopBelasting[c] = belasting;
+    T.KnoopVeer[c] = veer;
+    T.KnoopVeerScheef[c] = scheef;
+  }
+}
+
 // The law of a node's spring on one side, as the last pass left it in the
 // phase's work state (to write, or to read).
 template <class Toestand>
@@ -323,28 +344,72 @@ double ElementGrondkracht(
   return kracht * breedte;
 }
 
-double LaatsteGrensOpStap(
-    const FaseRekenToestand& T, int n, const MOOT& du) {
+bool WettenVastePerStuk(const TRekeninvoer& Invoer) {
+  return !Invoer.Rekenopties.NietLineaireBeddingstijfheid && !Invoer.Rekenopties.EnkelePaal &&
+         (Invoer.Wand.DamwandGekozen || !Invoer.Wand.NormaalkrachtInStijfheid);
+}
+
+void VeerTermenVanWetten(FaseRekenToestand& T, int n) {
   const MOOT& u = T.Run.Knoop.Knopen.VerplaatsingMoot;
-  double laatste = 0;
-  // Every reading of a node's law: each node at its own displacement, and
-  // node 1 also at the first element's mean.
+  const MOOT& h = T.ElementLengteMoot;
+  // As the spring routine gives each node's line or limit to the system
+  // (SpanningOpVeerlijn and KnoopResultaat), the same sums in the same
+  // order: the same numbers.
+  struct TStuk {
+    double totaal, keff;
+  };
+  const auto stuk = [&](bool links, int knoop, double uKnoop) {
+    const TVeerWet& w = VeerWet(T, links, knoop);
+    const double lijn = w.V + (links ? 1.0 : -1.0) * w.k * uKnoop;
+    if (lijn <= w.Min) return TStuk{w.Min + w.Water, 0.0};
+    if (lijn >= w.Max) return TStuk{w.Max + w.Water, 0.0};
+    return TStuk{w.V + w.Water, w.k};
+  };
+  for (const bool links : {false, true}) {
+    TStuk vorige{};
+    for (int c = 1; c <= n; ++c) {
+      const TStuk eigen = stuk(links, c, u[c]);
+      // The first element on the piece of its own reading, where the
+      // solver asks for it.
+      const TStuk s = c == 1 && T.Raaklijn.EersteElementOpMidden ? stuk(links, 1, (u[0] + u[1]) / 2) : eigen;
+      ElementTermen(T, links, c, h[c], s.totaal, s.keff, vorige.totaal, vorige.keff);
+      vorige = eigen;
+    }
+  }
+}
+
+TKnikOpStap EersteGrensOpStap(
+    const FaseRekenToestand& T, int n, const MOOT& du) {
+  const TKnoopstaat& K = T.Run.Knoop;
+  const MOOT& u = K.Knopen.VerplaatsingMoot;
+  TKnikOpStap eerste;
+  // Every reading of a node's law, as ElementGrondkracht reads it: its line
+  // reaching or leaving one of its limits.
   const auto lezing = [&](int knoop, double uKnoop, double dKnoop) {
     for (const bool links : {false, true}) {
       const TVeerWet& w = VeerWet(T, links, knoop);
       const double teken = links ? 1.0 : -1.0;
-      const double helling = teken * w.k * dKnoop;
-      if (helling == 0) continue;
-      const double l = w.V + teken * w.k * uKnoop;
-      for (double grens : {w.Min, w.Max}) {
-        const double a = (grens - l) / helling;
-        if (a > laatste && std::isfinite(a)) laatste = a;
-      }
+      const double l = w.V + teken * w.k * uKnoop, helling = teken * w.k * dKnoop;
+      for (double g : {w.Min, w.Max})
+        if (std::isfinite(g)) eerste.Nemen(l, helling, g, std::fabs(w.V) + std::fabs(w.k * uKnoop));
     }
   };
   if (n >= 1) lezing(1, (u[0] + u[1]) / 2, (du[0] + du[1]) / 2);
   for (int knoop = 1; knoop <= n; ++knoop) lezing(knoop, u[knoop], du[knoop]);
-  return laatste;
+  // A node that ended the previous phase at a limit or on the tri-linear
+  // branch has one line moving back from the stress it reached and another
+  // moving on: its law changes where it passes its previous displacement.
+  if (T.FaseNr > 1)
+    for (const bool links : {false, true}) {
+      const MootB& aanwezig = links ? K.KnopenVorigeFase.GrondAanwezigLinks : K.KnopenVorigeFase.GrondAanwezigRechts;
+      const MootC& toestand = links ? K.KnopenVorigeFase.GrondToestandLinks : K.KnopenVorigeFase.GrondToestandRechts;
+      for (int knoop = 1; knoop <= n; ++knoop) {
+        const char16_t c = toestand[knoop];
+        if (aanwezig[knoop] && (c == u'P' || c == u'A' || c == u'K'))
+          eerste.Nemen(u[knoop], du[knoop], K.KnopenVorigeFase.VerplaatsingMoot[knoop], std::fabs(u[knoop]), true);
+      }
+    }
+  return eerste;
 }
 
 namespace {
@@ -362,18 +427,7 @@ void KnoopResultaat(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, do
   const double dL = T.ElementLengte;
   double& totaleSpanningVorige = T.*S.TotaleSpanningVorige;
   const MOOT& effectieveVeer = T.*S.EffectieveVeer;
-  double belasting = knoop == 1 ? totaal * dL : (totaal + totaleSpanningVorige) / 2 * dL;
-  double veer = knoop == 1 ? keff * dL : (keff + effectieveVeer[knoop - 1]) / 2 * dL;
-  const double scheef = knoop == 1 ? 0 : (keff - effectieveVeer[knoop - 1]) / 4 * dL;
-  if (S.Links) {
-    T.KnoopBelasting[knoop] -= belasting;
-    T.KnoopVeer[knoop] += veer;
-    T.KnoopVeerScheef[knoop] += scheef;
-  } else {
-    T.KnoopBelasting[knoop] = belasting;
-    T.KnoopVeer[knoop] = veer;
-    T.KnoopVeerScheef[knoop] = scheef;
-  }
+  ElementTermen(T, S.Links, knoop, dL, totaal, keff, totaleSpanningVorige, knoop == 1 ? 0.0 : effectieveVeer[knoop - 1]);
   totaleSpanningVorige = totaal;
 }
 
@@ -767,6 +821,20 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
                                 .Min = r.vrijeLijn ? -HUGE_VAL : sa,
                                 .Max = r.vrijeLijn ? HUGE_VAL : spWet,
                                 .Water = k.u + e};
+  // The first element carries node 1's stress at the element's mean
+  // displacement (ElementGrondkracht). Where the solver asks for it, that
+  // element is linearised on the piece of that reading, which near a limit
+  // may be another than the node's own; the element below still takes the
+  // node's own.
+  if (knoop == 1 && T.Raaklijn.EersteElementOpMidden) {
+    const MOOT& uKnoop = T.Run.Knoop.Knopen.VerplaatsingMoot;
+    const double eigen = T.VeerSnijpunt;
+    const TVeerUitkomst midden = SpanningOpVeerlijn(T, S, knoop, V, kMod, (uKnoop[0] + uKnoop[1]) / 2, sa, spWet, k);
+    KnoopResultaat(T, S, knoop, T.VeerSnijpunt + k.u + e, midden.keff);
+    T.VeerSnijpunt = eigen;
+    T.*S.TotaleSpanningVorige = eigen + k.u + e;
+    return;
+  }
   KnoopResultaat(T, S, knoop, T.VeerSnijpunt + k.u + e, r.keff);
 }
 

@@ -528,6 +528,38 @@ bool StelselOplossenMetRijwissel(TWandStelsel& S, int n) {
   return true;
 }
 
+bool StelselOplossenGetoetst(TWandStelsel& S, int n) {
+  // The elimination without row exchange is the quicker by far; what it
+  // gives is kept only where it solves the system it was given, each
+  // equation to a billionth of the size of its terms. Where a pivot nearly
+  // vanished it does not, and the rows exchange.
+  TWandStelsel kopie;
+  const std::size_t grootte = static_cast<std::size_t>(n + 1) * sizeof(TStelselRij);
+  std::memcpy(static_cast<void*>(&kopie.Rij[n] - n), &S.Rij[n] - n, grootte);
+  if (StelselOplossen(S, n)) {
+    const auto x = [&](int i, int o) { return S.Rij[i].Rechterlid(o); };
+    bool goed = true;
+    for (int i = 0; i <= n && goed; ++i) {
+      TStelselRij& r = kopie.Rij[i];
+      const int buur = i == 0 ? 1 : i - 1;
+      for (int e : {Evenwicht, Kromming}) {
+        double som = -r.Rechterlid(e), schaal = std::fabs(r.Rechterlid(e));
+        for (int o : {Moment, Verplaatsing}) {
+          const double termen[3] = {r.Eigen(e, o) * x(i, o), r.Buur(e, o) * x(buur, o), i > 0 && i < n ? r.Onder(e, o) * x(i + 1, o) : 0.0};
+          for (double t : termen) {
+            som += t;
+            schaal += std::fabs(t);
+          }
+        }
+        if (!(std::fabs(som) <= 1e-9 * schaal)) goed = false;
+      }
+    }
+    if (goed) return true;
+  }
+  std::memcpy(static_cast<void*>(&S.Rij[n] - n), &kopie.Rij[n] - n, grootte);
+  return StelselOplossenMetRijwissel(S, n);
+}
+
 int FaseBegin(FaseRekenToestand& T, int& normaalKnoop) {
   TKnoopstaat& K = T.Run.Knoop;
   const int p = T.FaseNr;

@@ -64,6 +64,11 @@ bool StelselOplossen(TWandStelsel& S, int n);
 // either way.
 bool StelselOplossenMetRijwissel(TWandStelsel& S, int n);
 
+// The system solved by the elimination above where what it gives solves the
+// system, each equation to a billionth of the size of its terms; else with
+// row exchanges. False only where the system itself is singular.
+bool StelselOplossenGetoetst(TWandStelsel& S, int n);
+
 // The largest force of an anchor, strut, support, fixity or floor end on
 // the wall at the state in the node arrays, with the springs of the last
 // spring update (the floor ends that pressed in the last assembly).

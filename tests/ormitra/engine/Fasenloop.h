@@ -72,6 +72,43 @@ inline void ZettenBalkproject(TRekeninvoer& Invoer, double E, double I) {
   Bovenbelasting(10);
 }
 
+// One phase: dry sand (phi 30, delta 0: Ka 1/3, K0 0.5, Kp 3, gamma 18)
+// retained on the right from the top, dug to 6 m on the left, subgrade
+// modulus k, an AZ 26 section (E 2.1e8 kPa, I 5.551e-4 m4/m) of the given
+// length, and, where asked, a stiff horizontal anchor on the right (at 3 m
+// unless given; E A / L 21,000 kN/m per m) that never yields.
+struct TLeerboekWand {
+  double Lengte = 7.15, Modulus = 25000, IFactor = 1;
+  bool Anker = true;
+  double AnkerDiepte = 3;
+};
+inline void ZettenLeerboekWand(TRekenrun& Run, const TLeerboekWand& w) {
+  TRekeninvoer& Invoer = Run.Invoer;
+  ZettenBalkproject(Invoer, 2.1e8, 5.551e-4 * w.IFactor);
+  VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[1] = VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[1] = false;
+  Invoer.Wand.LengteWand = w.Lengte;
+  Invoer.Wand.DamwandEig.LengteSectie[1] = w.Lengte;
+  Invoer.Peilen.MaaiveldLinks[1] = 6;
+  for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
+    const TZijdeGegevens Z = ZijdeGegevens(Run, zijde);
+    Z.LaagDiepte[1][0] = zijde == Zijde::Links ? 6 : 0;
+    Z.GewichtDroog[1][0] = Z.GewichtNat[1][0] = 18;
+    Z.LabdaActief[1][0] = 1.0 / 3;
+    Z.LabdaNeutraal[1][0] = 0.5;
+    Z.LabdaPassief[1][0] = 3;
+    Z.VeerstijfheidBoven[1][0] = Z.VeerstijfheidOnder[1][0] = w.Modulus;
+  }
+  Verankering.AantalAnkersRechts[1] = w.Anker ? 1 : 0;
+  Verankering.AnkerTypeNrRechts[1][1] = 1;
+  Verankering.AnkerDiepteRechts[1][1] = w.AnkerDiepte;
+  Verankering.AnkerHoekRechts[1][1] = 0;
+  Verankering.AnkerLengteRechts[1][1] = 10;
+  Verankering.AnkerTypeEModulus[1] = 2.1e8;
+  Verankering.AnkerTypeOppervlak[1] = 0.001;
+  Verankering.AnkerTypeVloeikracht[1] = 1e6;
+  Verankering.AnkerTypeVoorspanning[1] = 0;
+}
+
 // The tests set the loads, supports and anchors in the input records and the
 // rest of the run input in the run input itself: these records go into the
 // run input as a run takes them when it starts.

@@ -24,47 +24,11 @@
 namespace ormitra::proef {
 namespace {
 
-// One phase: dry sand (phi 30, delta 0: Ka 1/3, K0 0.5, Kp 3, gamma 18)
-// retained on the right from the top, dug to 6 m on the left, subgrade
-// modulus k, an AZ 26 section (E 2.1e8 kPa, I 5.551e-4 m4/m) of the given
-// length, and, where asked, a stiff horizontal anchor on the right (at 3 m
-// unless given) that never yields.
-struct TLeerboekWand {
-  double Lengte = 7.15, Modulus = 25000, IFactor = 1;
-  bool Anker = true;
-  double AnkerDiepte = 3;
-};
-
 class ConvexState : public EngineTest {
  protected:
   TRekenrun& Run = *Rekenrun;
 
-  void Zetten(const TLeerboekWand& w) {
-    ZettenBalkproject(Rekeninvoer, 2.1e8, 5.551e-4 * w.IFactor);
-    VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[1] = VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[1] = false;
-    Rekeninvoer.Wand.LengteWand = w.Lengte;
-    Rekeninvoer.Wand.DamwandEig.LengteSectie[1] = w.Lengte;
-    Rekeninvoer.Peilen.MaaiveldLinks[1] = 6;
-    for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-      const TZijdeGegevens Z = ZijdeGegevens(*Rekenrun, zijde);
-      Z.LaagDiepte[1][0] = zijde == Zijde::Links ? 6 : 0;
-      Z.GewichtDroog[1][0] = Z.GewichtNat[1][0] = 18;
-      Z.LabdaActief[1][0] = 1.0 / 3;
-      Z.LabdaNeutraal[1][0] = 0.5;
-      Z.LabdaPassief[1][0] = 3;
-      Z.VeerstijfheidBoven[1][0] = Z.VeerstijfheidOnder[1][0] = w.Modulus;
-    }
-    Verankering.AantalAnkersRechts[1] = w.Anker ? 1 : 0;
-    Verankering.AnkerTypeNrRechts[1][1] = 1;
-    Verankering.AnkerDiepteRechts[1][1] = w.AnkerDiepte;
-    Verankering.AnkerHoekRechts[1][1] = 0;
-    Verankering.AnkerLengteRechts[1][1] = 10;
-    Verankering.AnkerTypeEModulus[1] = 2.1e8;
-    Verankering.AnkerTypeOppervlak[1] = 0.001;  // E A / L = 21000 kN/m per m
-    Verankering.AnkerTypeVloeikracht[1] = 1e6;
-    Verankering.AnkerTypeVoorspanning[1] = 0;
-  }
-
+  void Zetten(const TLeerboekWand& w) { ZettenLeerboekWand(Run, w); }
 
   // Computes the wall; true where the phase completed.
   bool Rekenen(const TLeerboekWand& w) {
@@ -382,24 +346,44 @@ std::vector<double> Knoopdiepten(TRekenrun& Run, int Delen = 1) {
 // independently on the program's nodes with the program's loading of the
 // beam by its node stresses: to a thousandth, the top (the end of the
 // cantilever above the anchor, the most sensitive figure) to two.
+//
+// Then soft walls over stiff springs just longer than their limit, anchored
+// at 1 m (the limit problem is feasible from 8.2921 m): nearly every spring
+// ends at a limit, and one spring at a time changes its piece on the way
+// there. Each completes on the convex solve, balanced, at the state of its
+// model; for I x 0.05, k 500,000, L 8.295 a computation of its own gave
+// 86.93 kN/m and 126.66 kNm/m.
 TEST_F(ConvexState, AnAcceptedStateIsTheConvergedStateOfItsModel) {
   struct TGeval {
-    double Lengte, Modulus, IFactor;
+    double Lengte, Modulus, IFactor, AnkerDiepte;
+    bool Convex;
   };
-  for (const TGeval& g : {TGeval{8.02, 50000, 0.05}, TGeval{8.02, 200000, 0.05}, TGeval{8.16, 200000, 1}}) {
-    const TLeerboekWand w{.Lengte = g.Lengte, .Modulus = g.Modulus, .IFactor = g.IFactor, .AnkerDiepte = 2};
+  for (const TGeval& g : {TGeval{8.02, 50000, 0.05, 2, false}, TGeval{8.02, 200000, 0.05, 2, false},
+                          TGeval{8.16, 200000, 1, 2, false}, TGeval{8.295, 500000, 0.05, 1, true},
+                          TGeval{8.3, 500000, 0.05, 1, true}, TGeval{8.295, 200000, 0.02, 1, true},
+                          TGeval{8.295, 500000, 0.02, 1, true}, TGeval{8.295, 1000000, 0.02, 1, true},
+                          TGeval{8.295, 1000000, 0.1, 1, true}, TGeval{8.295, 1000000, 0.2, 1, true}}) {
+    const TLeerboekWand w{.Lengte = g.Lengte, .Modulus = g.Modulus, .IFactor = g.IFactor, .AnkerDiepte = g.AnkerDiepte};
     Zetten(w);
     Verankering.AnkerTypeOppervlak[1] = 0.0015;  // E A / L = 31,500 kN/m per m
     DoorrekenenFasen(Run);
     SCOPED_TRACE(Naam(w));
     ASSERT_TRUE(Run.FaseEinde.Stabiel());
-    const TEigenBalk b =
-        EigenBalk(Knoopdiepten(Run), 2.1e8 * 5.551e-4 * g.IFactor, g.Modulus, 31500, 2, 6, TBelasting::Elementgemiddelde);
+    if (g.Convex) {
+      EXPECT_TRUE(Run.FaseEinde.Convex);
+    }
+    Evenwicht(Naam(w));
+    const TEigenBalk b = EigenBalk(Knoopdiepten(Run), 2.1e8 * 5.551e-4 * g.IFactor, g.Modulus, 31500, g.AnkerDiepte, 6,
+                                   TBelasting::Elementgemiddelde);
     ASSERT_TRUE(b.Geconvergeerd);
     const TUitkomst u = Uitkomst();
     EXPECT_NEAR(u.Anker, b.Anker, 1e-3 * b.Anker);
     EXPECT_NEAR(std::fabs(u.Kop), std::fabs(b.Kop), 2e-3 * std::fabs(b.Kop));
     EXPECT_NEAR(u.Moment, b.Moment, 1e-3 * b.Moment);
+    if (g.Lengte == 8.295 && g.Modulus == 500000 && g.IFactor == 0.05) {
+      EXPECT_NEAR(u.Anker, 86.93, 1e-3 * 86.93);
+      EXPECT_NEAR(u.Moment, 126.66, 1e-3 * 126.66);
+    }
   }
 }
 
@@ -443,6 +427,7 @@ TEST_F(ConvexState, TheTopDisplacementIsTheWallsOnItsNodes) {
     EXPECT_NEAR(ander, muur, 4e-3 * std::fabs(muur));
   EXPECT_NEAR(u.Kop, -0.01474, 0.005e-3);
 }
+
 
 }  // namespace
 }  // namespace ormitra::proef

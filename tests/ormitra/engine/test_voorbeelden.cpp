@@ -294,6 +294,39 @@ TEST_F(ExampleRun, TheReliabilityExampleWithItsLeftSurfaceRaisedStandsWhereItsLi
   }
 }
 
+// The reliability example at its mean values with every strength of every
+// layer times 0.542481 (tan phi, tan delta and c): just inside the limit of
+// its first phase (its limit problem switches between 0.542383 and this
+// factor). The solve of the phase's state stopped there, and the reliability
+// analysis took such phases for failures of the soil. Phase 1 stands and
+// balances.
+TEST_F(ExampleRun, TheReliabilityExampleJustInsideItsLimitGetsItsFirstPhase) {
+  VoorbeeldAFDA();
+  Run = TRekenrun{};
+  Rekeninvoer.Vullen(InvoerRecords);
+  Rekeninvoer.Rekenopties.ProbabilistischeBerekening = false;
+  Rekeninvoer.AantalBouwfasen = 1;
+  const double f = 0.542481;
+  const auto zwakker = [f](double& graden) { graden = std::atan(f * std::tan(graden * GraadNaarRad)) * RadNaarGraad; };
+  TGrondlagen& g = Rekeninvoer.Grondlagen;
+  for (int p = 1; p <= MaxBouwfasen; ++p)
+    for (int r = 0; r <= MaxLaagRij; ++r) {
+      for (LAAG* t : {&g.PhiRechts, &g.DeltaActiefRechts, &g.DeltaPassiefRechts, &g.PhiLinks, &g.DeltaActiefLinks, &g.DeltaPassiefLinks})
+        zwakker((*t)[p][r]);
+      g.CohesieRechts[p][r] *= f;
+      g.CohesieLinks[p][r] *= f;
+    }
+  int berekend = 0;
+  DoorrekenenFasen(Run, [&](int p) {
+    ++berekend;
+    const TEvenwicht e = EvenwichtFase(Run, p);
+    EXPECT_LE(std::fabs(e.Kracht), 1e-4 * e.Grootste);
+    EXPECT_LE(std::fabs(e.Moment), 1e-4 * e.Grootste * Rekeninvoer.Wand.LengteWand);
+  });
+  EXPECT_TRUE(GrensevenwichtHaalbaarLP(Run.GrensProbleem));
+  EXPECT_EQ(berekend, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleRun,
                          ::testing::Values(&VoorbeeldEenvoudig, &VoorbeeldEenvoudigTriLineair,
                                            &VoorbeeldOnderwaterbeton));

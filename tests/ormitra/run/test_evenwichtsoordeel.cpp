@@ -1093,6 +1093,89 @@ TEST_F(WallVerdict, TheTriLinearExampleUnderDesignApproach1StandsWhateverItsSubg
   }
 }
 
+// The subgrade moduli of every phase, row and side times f (the tri-linear
+// springs' three as well).
+void SubgradeMaal(double f) {
+  GrondPerFase();
+  auto& g = Grondlagen;
+  for (LAAG* k : {&g.VeerstijfheidBovenRechts, &g.VeerstijfheidOnderRechts, &g.VeerstijfheidBovenLinks, &g.VeerstijfheidOnderLinks,
+                  &g.K1BovenRechts, &g.K1OnderRechts, &g.K1BovenLinks, &g.K1OnderLinks, &g.K2BovenRechts, &g.K2OnderRechts,
+                  &g.K2BovenLinks, &g.K2OnderLinks, &g.K3BovenRechts, &g.K3OnderRechts, &g.K3BovenLinks, &g.K3OnderLinks})
+    for (int p = 1; p <= AantalBouwfasen; ++p)
+      for (int r = 0; r <= MaxLaagRij; ++r) (*k)[p][r] *= f;
+}
+
+TEST_F(WallVerdict, SoftWallsOverStiffSpringsInTheExamplesGetTheirState) {
+  // Soft walls over stiff springs: every phase of these can stand (their
+  // limit problems are feasible), and the solve of the phase's state used
+  // to give up on them, or to stop where the release before computed every
+  // phase. Each completes, every phase's limit problem feasible.
+  struct TGeval {
+    const char* naam;
+    void (*voorbeeld)();
+    const char* bestand;
+    std::function<void()> aanpassen;
+  };
+  const auto eurocode = [](int methode) {
+    return [methode] {
+      Rekenopties.KlassiekeCoefficienten = false;
+      EurocodeInstellingen.OntwerpMethode = methode;
+      EurocodeInstellingen.AlleFasenMetFactoren = false;
+      Wand.EModulusWand *= 0.05;
+      SubgradeMaal(20);
+    };
+  };
+  const std::vector<TGeval> gevallen = {
+      {"underwater concrete, E x 0.005", VoorbeeldOnderwaterbeton, "ExampleUnderWaterConcrete.ormjob", [] { Wand.EModulusWand *= 0.005; }},
+      {"underwater concrete, E x 0.01", VoorbeeldOnderwaterbeton, "ExampleUnderWaterConcrete.ormjob", [] { Wand.EModulusWand *= 0.01; }},
+      {"underwater concrete, E x 0.02", VoorbeeldOnderwaterbeton, "ExampleUnderWaterConcrete.ormjob", [] { Wand.EModulusWand *= 0.02; }},
+      {"underwater concrete, E x 0.1, subgrade x 20", VoorbeeldOnderwaterbeton, "ExampleUnderWaterConcrete.ormjob",
+       [] {
+         Wand.EModulusWand *= 0.1;
+         SubgradeMaal(20);
+       }},
+      {"simple, design approach 1", VoorbeeldEenvoudig, "ExampleSimple.ormjob", eurocode(1)},
+      {"simple, design approach 2", VoorbeeldEenvoudig, "ExampleSimple.ormjob", eurocode(2)},
+      {"simple, design approach 3", VoorbeeldEenvoudig, "ExampleSimple.ormjob", eurocode(3)},
+  };
+  for (const TGeval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    g.voorbeeld();
+    EXPECT_EQ(Rekenen(g.aanpassen, g.bestand), TRekenUitkomst::Voltooid);
+    for (const std::string& m : meldingen_) EXPECT_EQ(m.find("stopped"), std::string::npos) << m;
+  }
+}
+
+TEST_F(WallVerdict, TheSoftTriLinearExampleOnWeakClayGetsEveryPhase) {
+  // The tri-linear example with its clay's strength times 0.6, classic,
+  // over bending stiffnesses times 0.03 to 0.08 and subgrades times 1 to 3:
+  // every phase can stand and every run completes.
+  VoorbeeldEenvoudigTriLineair();
+  for (double fI : {0.03, 0.05, 0.08})
+    for (double fK : {1.0, 2.0, 3.0}) {
+      SCOPED_TRACE(testing::Message() << "I x " << fI << ", subgrade x " << fK);
+      const TRekenUitkomst u = Rekenen(
+          [=] {
+            // The clay, the first row on either side: its friction and
+            // wall-friction angles and its cohesion times 0.6.
+            GrondPerFase();
+            auto& g = Grondlagen;
+            const auto zwakker = [](double& graden) { graden *= 0.6; };
+            for (int p = 1; p <= AantalBouwfasen; ++p) {
+              for (LAAG* t : {&g.PhiRechts, &g.DeltaActiefRechts, &g.DeltaPassiefRechts, &g.PhiLinks, &g.DeltaActiefLinks, &g.DeltaPassiefLinks})
+                zwakker((*t)[p][0]);
+              g.CohesieRechts[p][0] *= 0.6;
+              g.CohesieLinks[p][0] *= 0.6;
+            }
+            Wand.DamwandEig.Traagheidsmoment[1] *= fI;
+            SubgradeMaal(fK);
+          },
+          "ExampleSimpleTriLinear.ormjob");
+      EXPECT_EQ(u, TRekenUitkomst::Voltooid);
+      for (const std::string& m : meldingen_) EXPECT_EQ(m.find("stopped"), std::string::npos) << m;
+    }
+}
+
 // The limit problem with its sides swapped: each node's soil, limits and
 // water moved to the other side, every load, moment and force negated and
 // each anchor's range turned over with it.
