@@ -104,7 +104,14 @@ TFaseReden ConvexePassen(FaseRekenToestand& T, int n, int normaalKnoop, int Pass
   for (int pas = 1; pas <= Passen; ++pas) {
     StelselOpbouwen(T, n, normaalKnoop);
     if (T.Gestopt) return TFaseReden::Onderbroken;
-    if (!StelselOplossenGetoetst(T.Stelsel, n)) {
+    // The quick elimination where its pivots keep their digits, else the
+    // same system again with row exchanges.
+    bool opgelost = StelselOplossenGetoetst(T.Stelsel, n);
+    if (!opgelost) {
+      StelselOpbouwen(T, n, normaalKnoop);
+      opgelost = StelselOplossenMetRijwissel(T.Stelsel, n);
+    }
+    if (!opgelost) {
       // The pieces hold the wall too little: every spring that could
       // hold it at a limit. For this step each keeps a vanishing tangent
       // about its limit force.
@@ -114,7 +121,7 @@ TFaseReden ConvexePassen(FaseRekenToestand& T, int n, int normaalKnoop, int Pass
       if (T.Gestopt) return TFaseReden::Onderbroken;
       StelselOpbouwen(T, n, normaalKnoop);
       if (T.Gestopt) return TFaseReden::Onderbroken;
-      if (!StelselOplossenGetoetst(T.Stelsel, n)) return TFaseReden::Stelsel;
+      if (!StelselOplossenMetRijwissel(T.Stelsel, n)) return TFaseReden::Stelsel;
     }
     ++T.IteratieNummer;
     ++T.CriteriumTeller;

@@ -322,18 +322,6 @@ void TFaseEindToestand::Knoopreeksen(TRekenrun& Run, bool NaarKopie) const {
   });
 }
 
-void TKnikOpStap::Nemen(double Waarde, double Helling, double Drempel, double Schaal, bool NieuweLijn) {
-  if (Helling == 0) return;
-  const double a = (Drempel - Waarde) / Helling;
-  if (!(a > 0) || !(a < Fractie)) return;
-  Fractie = a;
-  Lijn = NieuweLijn;
-  // A millionth of a millionth of the size of what the law's value is
-  // computed from beyond the point: far above the rounding of that value,
-  // so that the law's own test reads the next piece there.
-  Voorbij = 1e-12 * (std::fabs(Drempel) + Schaal) / std::fabs(Helling);
-}
-
 double TKnikOpStap::Stap() const { return Fractie + std::max(1e-9 * Fractie, Voorbij); }
 
 }  // namespace ormitra

@@ -5,6 +5,7 @@
 // the installation state of anchors and supports) are the run's
 // (Knoopstaat.h).
 
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -239,7 +240,17 @@ struct TKnikOpStap {
   // The point at which Waarde + a Helling reaches Drempel, where it lies
   // ahead (a > 0) and before the first found so far; Schaal is the size of
   // the terms the law's value is computed from, whose rounding it carries.
-  void Nemen(double Waarde, double Helling, double Drempel, double Schaal, bool NieuweLijn = false);
+  void Nemen(double Waarde, double Helling, double Drempel, double Schaal, bool NieuweLijn = false) {
+    // Ahead and first, without a division for every law that is not.
+    const double d = Drempel - Waarde;
+    if (!(Helling > 0 ? d > 0 && d < Fractie * Helling : Helling < 0 && d < 0 && d > Fractie * Helling)) return;
+    Fractie = d / Helling;
+    Lijn = NieuweLijn;
+    // A millionth of a millionth of the size of what the law's value is
+    // computed from beyond the point: far above the rounding of that value,
+    // so that the law's own test reads the next piece there.
+    Voorbij = 1e-12 * (std::fabs(Drempel) + Schaal) / std::fabs(Helling);
+  }
   void Nemen(const TKnikOpStap& Ander) {
     if (Ander.Fractie < Fractie) *this = Ander;
   }

@@ -392,17 +392,33 @@ double GrootsteVerplaatsing(const TKnoopstaat& Knoop, int n) {
   return grootste;
 }
 
-bool StelselOplossen(TWandStelsel& S, int n) {
+namespace {
+
+// The elimination of StelselOplossen. With Toetsen, each pivot is also
+// judged against the size of the terms it was computed from: one that
+// cancelled to below Spilgrens of them has lost the digits the solution
+// needs, and the elimination gives up (false) as at a vanishing pivot.
+// Without, the same numbers as ever.
+template <bool Toetsen>
+bool BlokElimineren(TWandStelsel& S, int n, double Spilgrens) {
   // Row c is reduced to the unit block on its own unknowns. What it keeps for
   // later is its block of the node above and its right-hand sides; its own
   // block is read only for the pivots, and its block of the node below was
   // spent when that node was eliminated, so neither is written back. The
   // row's values are worked in locals and stored once; the top row has no
   // node above, so only its right-hand sides are reduced.
+  // The size of the terms each entry of the row's own block was summed
+  // from (with Toetsen).
+  double schaal[2][2] = {};
+  if constexpr (Toetsen)
+    for (int e : {Evenwicht, Kromming})
+      for (int o : {Moment, Verplaatsing}) schaal[e][o] = std::fabs(S.Rij[n].Eigen(e, o));
   for (int c = n; c >= 0; --c) {
     TStelselRij& a = S.Rij[c];
     const double piv1 = a.Eigen(Evenwicht, Moment);
     if (!(std::fabs(piv1) >= 1e-100)) return false;
+    if constexpr (Toetsen)
+      if (!(std::fabs(piv1) >= Spilgrens * schaal[Evenwicht][Moment])) return false;
     const bool boven = c > 0;
     double eM = 0, eU = 0, kM = 0, kU = 0;
     if (boven) {
@@ -419,6 +435,11 @@ bool StelselOplossen(TWandStelsel& S, int n) {
     double rK = a.Rechterlid(Kromming) - f * rE;
     const double piv2 = a.Eigen(Kromming, Verplaatsing) - f * evenwichtU;
     if (!(std::fabs(piv2) >= 1e-100)) return false;
+    if constexpr (Toetsen) {
+      const double bron = schaal[Kromming][Verplaatsing] + schaal[Kromming][Moment] * std::fabs(evenwichtU) +
+                          std::fabs(f / piv1) * (schaal[Evenwicht][Verplaatsing] + std::fabs(evenwichtU) * schaal[Evenwicht][Moment]);
+      if (!(std::fabs(piv2) >= Spilgrens * bron)) return false;
+    }
     rK /= piv2;
     if (boven) {
       kM /= piv2;
@@ -442,6 +463,11 @@ bool StelselOplossen(TWandStelsel& S, int n) {
     double C[2][2];
     for (int e : {Evenwicht, Kromming})
       for (int o : {Moment, Verplaatsing}) C[e][o] = b.Koppeling(e, o, bovenste);
+    if constexpr (Toetsen)
+      for (int e : {Evenwicht, Kromming}) {
+        schaal[e][Moment] = std::fabs(b.Eigen(e, Moment)) + std::fabs(C[e][Moment] * eM) + std::fabs(C[e][Verplaatsing] * kM);
+        schaal[e][Verplaatsing] = std::fabs(b.Eigen(e, Verplaatsing)) + std::fabs(C[e][Moment] * eU) + std::fabs(C[e][Verplaatsing] * kU);
+      }
     for (int e : {Evenwicht, Kromming}) {
       b.Rechterlid(e) -= C[e][Moment] * rE + C[e][Verplaatsing] * rK;
       b.Eigen(e, Moment) -= C[e][Moment] * eM + C[e][Verplaatsing] * kM;
@@ -458,6 +484,12 @@ bool StelselOplossen(TWandStelsel& S, int n) {
   }
   return true;
 }
+
+}  // namespace
+
+bool StelselOplossen(TWandStelsel& S, int n) { return BlokElimineren<false>(S, n, 0); }
+
+bool StelselOplossenGetoetst(TWandStelsel& S, int n) { return BlokElimineren<true>(S, n, 1e-8); }
 
 bool StelselOplossenMetRijwissel(TWandStelsel& S, int n) {
   // The unknowns in the order M0, u0, M1, u1, ...; equation e of node i is
@@ -526,38 +558,6 @@ bool StelselOplossenMetRijwissel(TWandStelsel& S, int n) {
     S.Rij[i].Rechterlid(Verplaatsing) = rechts[2 * i + 1];
   }
   return true;
-}
-
-bool StelselOplossenGetoetst(TWandStelsel& S, int n) {
-  // The elimination without row exchange is the quicker by far; what it
-  // gives is kept only where it solves the system it was given, each
-  // equation to a billionth of the size of its terms. Where a pivot nearly
-  // vanished it does not, and the rows exchange.
-  TWandStelsel kopie;
-  const std::size_t grootte = static_cast<std::size_t>(n + 1) * sizeof(TStelselRij);
-  std::memcpy(static_cast<void*>(&kopie.Rij[n] - n), &S.Rij[n] - n, grootte);
-  if (StelselOplossen(S, n)) {
-    const auto x = [&](int i, int o) { return S.Rij[i].Rechterlid(o); };
-    bool goed = true;
-    for (int i = 0; i <= n && goed; ++i) {
-      TStelselRij& r = kopie.Rij[i];
-      const int buur = i == 0 ? 1 : i - 1;
-      for (int e : {Evenwicht, Kromming}) {
-        double som = -r.Rechterlid(e), schaal = std::fabs(r.Rechterlid(e));
-        for (int o : {Moment, Verplaatsing}) {
-          const double termen[3] = {r.Eigen(e, o) * x(i, o), r.Buur(e, o) * x(buur, o), i > 0 && i < n ? r.Onder(e, o) * x(i + 1, o) : 0.0};
-          for (double t : termen) {
-            som += t;
-            schaal += std::fabs(t);
-          }
-        }
-        if (!(std::fabs(som) <= 1e-9 * schaal)) goed = false;
-      }
-    }
-    if (goed) return true;
-  }
-  std::memcpy(static_cast<void*>(&S.Rij[n] - n), &kopie.Rij[n] - n, grootte);
-  return StelselOplossenMetRijwissel(S, n);
 }
 
 int FaseBegin(FaseRekenToestand& T, int& normaalKnoop) {

@@ -64,9 +64,10 @@ bool StelselOplossen(TWandStelsel& S, int n);
 // either way.
 bool StelselOplossenMetRijwissel(TWandStelsel& S, int n);
 
-// The system solved by the elimination above where what it gives solves the
-// system, each equation to a billionth of the size of its terms; else with
-// row exchanges. False only where the system itself is singular.
+// The same elimination, which also gives up (false, the rows spent) where a
+// pivot cancelled to below a hundred-millionth of the terms it was summed
+// from: the solution would have lost its digits there, and the system is
+// solved with row exchanges instead.
 bool StelselOplossenGetoetst(TWandStelsel& S, int n);
 
 // The largest force of an anchor, strut, support, fixity or floor end on
