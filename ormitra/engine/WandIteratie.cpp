@@ -651,7 +651,11 @@ StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, co
   T.StijfheidsFout = GrootsteVerschil(K, K.VerplaatsingVorigeStap, n);
   for (int i = 1; i <= n; ++i) K.StijfheidEIVorigeStap[i] = K.StijfheidEIMoot[i];
   bool vlag = false;
-  WandStijfheden(T, vlag, false);
+  // A step's moments are on the way to the wall's state, not the wall's: a
+  // node beyond its capacity here takes its least stiffness and the steps
+  // go on, and the section is judged on the converged state below. What
+  // still ends the loop here is a fault of the section itself.
+  WandStijfheden(T, vlag, false, TOverCapaciteit::SlapsteStijfheid);
   // In a trial of the phi-c reduction a section that gives way is the
   // mechanism it looks for: the trial is told by the reason, not by a stop.
   if (T.Run.Toestand.FoutcodeMKappa > 0) {

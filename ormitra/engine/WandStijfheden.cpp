@@ -5,11 +5,12 @@
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Knoopstaat.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace ormitra {
 
-void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind) {
+void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind, TOverCapaciteit OverCapaciteit) {
   TKnoopstaat& K = T.Run.Knoop;
   Vlag = true;
   int& foutcode = T.Run.Toestand.FoutcodeMKappa;
@@ -61,6 +62,22 @@ void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind) {
                                  r.KappaLijnRechts[i], r.MaxMomentRechts[i], Eind, r.GescheurdRechts[i],
                                  T.Run.Toestand.MetPartieleFactoren, kruip, kruipCoefficient);
     K.StijfheidEIMoot[i] = EI * 1e-9;  // N mm2 to kN m2
+    if (foutcode == 3 && OverCapaciteit == TOverCapaciteit::SlapsteStijfheid) {
+      // Beyond its ultimate moment the diagram gives the node its stiffest
+      // value (EI0), which would draw still more moment to it. The secant
+      // of the ultimate point Mu/Ku is instead the least stiffness the
+      // diagram gives anywhere (every stiffness of a loaded, unloaded or
+      // cracked node is floored there), and the branch-4 secant reaches it
+      // at Mu: the stiffness then never rises as the moment grows, so the
+      // step moves the moment off the node rather than onto it. Whether
+      // the wall carries the moment is the converged state's to say.
+      const double Mu = M >= 0 ? r.MuLinks[i] : r.MuRechts[i], Ku = M >= 0 ? r.KuLinks[i] : r.KuRechts[i];
+      if (Mu > 0 && Ku > 0 && std::isfinite(Mu / Ku)) {
+        K.StijfheidEIMoot[i] = Mu / Ku * 1e-9;
+        foutcode = 0;
+        continue;
+      }
+    }
     if (foutcode != 0) return;
   }
 }

@@ -61,10 +61,19 @@ inline double WerkendeBreedte(const TRekeninvoer& Invoer, const TKnoopstaat& K, 
   return Invoer.Rekenopties.EnkelePaal ? K.WerkendeBreedteMoot[c] : 1.0;
 }
 
+// What a diaphragm-wall node whose moment is beyond its ultimate moment
+// gets. Stoppen: the node loop ends there with code 3, the section's check
+// of a state. SlapsteStijfheid, for a step on the way to the converged
+// state: the node takes the least stiffness its M-kappa diagram gives and
+// the loop goes on; only a code of the section itself ends it.
+enum class TOverCapaciteit { Stoppen,
+                             SlapsteStijfheid };
+
 // Fills WerkendeBreedteMoot, StijfheidEIMoot and the section properties of
 // nodes 1..n (node 0 gets the width of section 1). Vlag comes back true;
 // a failure of the diaphragm-wall stiffness shows in the run's
 // Toestand.FoutcodeMKappa.
-void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind);
+void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind,
+                    TOverCapaciteit OverCapaciteit = TOverCapaciteit::Stoppen);
 
 }  // namespace ormitra

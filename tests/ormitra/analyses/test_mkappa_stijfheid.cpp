@@ -294,35 +294,48 @@ TEST_F(MKappaStiffness, AFailedSectionKeepsItsReason) {
   EXPECT_NEAR(k.EI, EI0, 1e-9 * EI0);
 }
 
+// The wall model of 0.8 m sections over nodes 1..n, every node uncracked;
+// the test sets the nodes' moments.
+class WallModelStiffness : public MKappaStiffness {
+ protected:
+  void Wand(int n) {
+    Rekeninvoer.Wand.DamwandGekozen = false;
+    Rekeninvoer.Wand.AantalSecties = 1;
+    Run.Toestand.LengteVariant = 1;
+    Rekeninvoer.Wand.LengteWand = 10;
+    Run.Toestand.AantalKnopen[1] = n;
+    Rekeninvoer.Wand.DamwandEig.LengteSectie[1] = 10;
+    Rekeninvoer.Wand.DamwandEig.BreedteSectie[1] = 1;
+    auto& dw = Rekeninvoer.Wand.DiepwandEig;
+    dw.Dikte[1] = 0.8, dw.DekkingLinks[1] = 0.05, dw.DekkingRechts[1] = 0.05;
+    dw.AsWapLinks[1] = As, dw.AsWapRechts[1] = As;
+    dw.fck[1] = 30, dw.fcm[1] = 2.9, dw.fs[1] = fy, dw.Ec[1] = Ec;
+    for (int i = 0; i <= n; ++i) {
+      Run.Toestand.KnoopAfstand[1][i] = i * 10.0 / n;
+      dr.KappaLijnLinks[i] = dr.KappaLijnRechts[i] = 1;
+      dr.GescheurdLinks[i] = dr.GescheurdRechts[i] = false;
+    }
+    T.FaseNr = 1;
+    Rekeninvoer.AantalBouwfasen = 1;
+  }
+  void TearDown() override {
+    Rekeninvoer.Wand.DamwandGekozen = true;
+    MKappaStiffness::TearDown();
+  }
+
+  TRekenrun& Run = *Rekenrun;
+  TDiepwandResultaten& dr = Run.Pass.Diepwand;
+  FaseRekenToestand T{Run};
+  bool vlag = false;
+};
+
 // The wall model: the side follows the sign of the node moment, EI comes
 // back in kN m2, and the loop stops at the first failing node.
-TEST_F(MKappaStiffness, WallModelTakesTheStiffnessPerNode) {
-  TRekenrun& Run = *Rekenrun;
-  Rekeninvoer.Wand.DamwandGekozen = false;
-  Rekeninvoer.Wand.AantalSecties = 1;
-  Run.Toestand.LengteVariant = 1;
-  Rekeninvoer.Wand.LengteWand = 10;
-  Run.Toestand.AantalKnopen[1] = 3;
-  Rekeninvoer.Wand.DamwandEig.LengteSectie[1] = 10;
-  Rekeninvoer.Wand.DamwandEig.BreedteSectie[1] = 1;
-  TDiepwandResultaten& dr = Run.Pass.Diepwand;
-  auto& dw = Rekeninvoer.Wand.DiepwandEig;
-  dw.Dikte[1] = 0.8, dw.DekkingLinks[1] = 0.05, dw.DekkingRechts[1] = 0.05;
-  dw.AsWapLinks[1] = As, dw.AsWapRechts[1] = As;
-  dw.fck[1] = 30, dw.fcm[1] = 2.9, dw.fs[1] = fy, dw.Ec[1] = Ec;
-  for (int i = 0; i <= 3; ++i) {
-    Run.Toestand.KnoopAfstand[1][i] = i * 2.0;
-    dr.KappaLijnLinks[i] = dr.KappaLijnRechts[i] = 1;
-    dr.GescheurdLinks[i] = dr.GescheurdRechts[i] = false;
-  }
+TEST_F(WallModelStiffness, WallModelTakesTheStiffnessPerNode) {
+  Wand(3);
   Run.Knoop.MomentMoot[1] = 0.5 * P.Mr / 1e6;
   Run.Knoop.MomentMoot[2] = -1.5 * P.Mr / 1e6;
   Run.Knoop.MomentMoot[3] = 2 * P.Mu / 1e6;
-  FaseRekenToestand T{Run};
-  T.FaseNr = 1;
-  Rekeninvoer.AantalBouwfasen = 1;
-  // (the run input was set above, as the run fills it)
-  bool vlag = false;
   WandStijfheden(T, vlag, true);
   EXPECT_TRUE(vlag);
   EXPECT_NEAR(Run.Knoop.StijfheidEIMoot[1], EI0 * 1e-9, 1e-9 * EI0 * 1e-9);
@@ -330,7 +343,33 @@ TEST_F(MKappaStiffness, WallModelTakesTheStiffnessPerNode) {
   EXPECT_FALSE(dr.GescheurdLinks[2]);
   EXPECT_DOUBLE_EQ(dr.MrRechts[2], P.Mr) << "symmetric section";
   EXPECT_EQ(Run.Toestand.FoutcodeMKappa, 3);
-  Rekeninvoer.Wand.DamwandGekozen = true;
+}
+
+// In a step of the stiffness loop a node beyond its ultimate moment, either
+// way, is no failure: it takes the secant of its ultimate point, the stiffness
+// the diagram's last branch reaches at Mu, and the nodes after it are
+// computed as well. A node just below Mu on that branch has all but the same
+// stiffness, so the stiffness does not jump where the moment passes Mu.
+TEST_F(WallModelStiffness, AStepGivesANodeBeyondItsCapacityItsLeastStiffness) {
+  Wand(4);
+  const double slapst = P.Mu / P.Ku * 1e-9;
+  Run.Knoop.MomentMoot[1] = (1 - 1e-9) * P.Mu / 1e6;
+  Run.Knoop.MomentMoot[2] = 1.2 * P.Mu / 1e6;
+  Run.Knoop.MomentMoot[3] = -3 * P.Mu / 1e6;
+  Run.Knoop.MomentMoot[4] = 0.5 * P.Mr / 1e6;
+  Run.Knoop.StijfheidEIMoot.Vullen(-1);
+  WandStijfheden(T, vlag, false, TOverCapaciteit::SlapsteStijfheid);
+  EXPECT_EQ(Run.Toestand.FoutcodeMKappa, 0);
+  EXPECT_NEAR(Run.Knoop.StijfheidEIMoot[1], slapst, 1e-6 * slapst);
+  EXPECT_DOUBLE_EQ(Run.Knoop.StijfheidEIMoot[2], slapst);
+  EXPECT_DOUBLE_EQ(Run.Knoop.StijfheidEIMoot[3], slapst) << "symmetric section";
+  EXPECT_NEAR(Run.Knoop.StijfheidEIMoot[4], EI0 * 1e-9, 1e-9 * EI0 * 1e-9);
+  EXPECT_LT(slapst, 0.1 * EI0 * 1e-9);
+  // A step records nothing; the check of a state still stops at the node.
+  EXPECT_FALSE(dr.GescheurdLinks[2]);
+  WandStijfheden(T, vlag, false);
+  EXPECT_EQ(Run.Toestand.FoutcodeMKappa, 3);
+  EXPECT_NEAR(Run.Knoop.StijfheidEIMoot[2], EI0 * 1e-9, 1e-9 * EI0 * 1e-9);
 }
 
 }  // namespace

@@ -905,6 +905,89 @@ TEST_F(WallVerdict, ADiaphragmWallLengthThatFailsOnItsSectionSaysSoAndAShortOneD
   for (const std::string& m : sterk) EXPECT_FALSE(bevat(m, stop("15.00"))) << m;
 }
 
+// The diaphragm-wall example with classic coefficients and a wall (its one
+// section) of length L.
+void DiepwandKlassiek(double L) {
+  Rekenopties.KlassiekeCoefficienten = true;
+  Wand.LengteWand = Wand.DamwandEig.LengteSectie[1] = L;
+}
+
+// The largest moment (kNm/m) of the run's last computed state.
+double GrootsteMoment() {
+  const TRekenrun& Run = LopendeRun();
+  const int n = Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant];
+  double M = 0;
+  for (int i = 0; i <= n; ++i) M = std::max(M, std::fabs(Run.Knoop.MomentMoot[i]));
+  return M;
+}
+
+TEST_F(WallVerdict, ADiaphragmWallIsJudgedOnTheStateItsStiffnessStepsConvergeTo) {
+  // Classic coefficients, 14.30 to 14.60 m a centimetre at a time, and two
+  // lengths half a millimetre apart whose phases 5 to 9 agree to three
+  // digits. In phase 10 the stiffness steps pass moments of up to some
+  // 1940 kNm/m at the strut at 7.5 m, where the section carries 1788.1, on
+  // their way to a state of about 1650: judged on such a step, 14.30-14.42
+  // fell, 14.43-14.47 stood, 14.48-14.53 fell and 14.54-14.60 stood, and
+  // 14.5366 fell while 14.5371 stood. Every length's converged state is
+  // within the capacity, so every one stands, and its largest moment moves
+  // as little as its length.
+  std::vector<double> lengten;
+  for (int i = 0; i <= 30; ++i) lengten.push_back(14.30 + 0.01 * i);
+  lengten.insert(lengten.end(), {14.5366, 14.5371});
+  std::string oordeel;
+  std::vector<double> momenten;
+  for (double L : lengten) {
+    SCOPED_TRACE(L);
+    VoorbeeldDiepwand();
+    const bool staat = Rekenen([L] { DiepwandKlassiek(L); }, "ExampleDiaphragmWall.ormjob") == TRekenUitkomst::Voltooid;
+    oordeel += staat ? 'S' : 'N';
+    for (const std::string& m : meldingen_) EXPECT_EQ(m.find("ultimate moment capacity"), std::string::npos) << m;
+    momenten.push_back(GrootsteMoment());
+    if (staat) {
+      EXPECT_EQ(LopendeRun().FaseEinde.Reden, TFaseReden::Evenwicht);
+    }
+  }
+  EXPECT_EQ(oordeel, std::string(lengten.size(), 'S'));
+  for (std::size_t i = 0; i < momenten.size(); ++i) {
+    EXPECT_GT(momenten[i], 1550) << lengten[i];
+    EXPECT_LT(momenten[i], 1788.1) << lengten[i];
+    if (i > 0 && i < 31) {
+      EXPECT_NEAR(momenten[i], momenten[i - 1], 0.01 * momenten[i]) << lengten[i];
+    }
+  }
+  EXPECT_NEAR(momenten[31], momenten[32], 1e-3 * momenten[31]);
+}
+
+TEST_F(WallVerdict, ADiaphragmWallWhoseConvergedStateExceedsItsSectionStopsOnThatState) {
+  // The same wall at 14.40 m with 3000 mm2/m on the right face in place of
+  // 4000: a tension force of 1500 kN/m in place of 2000 on much the same
+  // lever, so some three quarters of the 1788 kNm/m at the strut at 7.5 m,
+  // where phase 8 bends the right face some 1600-1700 kNm/m. The state the
+  // steps converge to exceeds the capacity: the phase stops on that state,
+  // after the steps, and the stop names its largest moment and the capacity
+  // at its node.
+  VoorbeeldDiepwand();
+  EXPECT_EQ(Rekenen(
+                [] {
+                  DiepwandKlassiek(14.40);
+                  Wand.DiepwandEig.AsWapRechts[1] = 3000;
+                },
+                "ExampleDiaphragmWall.ormjob"),
+            TRekenUitkomst::Gestopt);
+  EXPECT_EQ(LopendeRun().FaseEinde.Reden, TFaseReden::DoorsnedeNaLus);
+  const std::string voor = "The moment of ", midden = "ultimate moment capacity of the diaphragm wall there, ";
+  const auto stop = std::find_if(meldingen_.begin(), meldingen_.end(), [&](const std::string& m) { return m.find(voor) != std::string::npos; });
+  ASSERT_NE(stop, meldingen_.end());
+  const std::string& m = *stop;
+  EXPECT_NE(m.find("construction phase 8"), std::string::npos) << m;
+  const std::size_t b = m.find(midden);
+  ASSERT_NE(b, std::string::npos) << m;
+  const double moment = std::stod(m.substr(m.find(voor) + voor.size())), capaciteit = std::stod(m.substr(b + midden.size()));
+  EXPECT_NEAR(moment, GrootsteMoment(), 0.05);
+  EXPECT_GT(moment, capaciteit);
+  EXPECT_NEAR(capaciteit, 0.75 * 1788.1, 0.05 * 1788.1);
+}
+
 // The diaphragm-wall example under design approach 1 with its soil's
 // strength (tan phi, tan delta, c) times 0.66, its surcharge times 1.34 and
 // a wall of length L.
