@@ -323,6 +323,19 @@ double SpanningVanWet(const FaseRekenToestand& T, bool links, int knoop, double 
          w.Water;
 }
 
+// The piece of a node's law of the last pass at displacement u, as the
+// spring routine gives it to the system: the total stress of its line's
+// intercept or of the limit it is held at, and its effective stiffness.
+struct TStuk {
+  double totaal, keff;
+};
+TStuk StukVanWet(const TVeerWet& w, bool links, double u) {
+  const double lijn = w.V + (links ? 1.0 : -1.0) * w.k * u;
+  if (lijn <= w.Min) return {w.Min + w.Water, 0.0};
+  if (lijn >= w.Max) return {w.Max + w.Water, 0.0};
+  return {w.V + w.Water, w.k};
+}
+
 }  // namespace
 
 double ElementGrondkracht(
@@ -353,18 +366,8 @@ void VeerTermenVanWetten(FaseRekenToestand& T, int n) {
   const MOOT& u = T.Run.Knoop.Knopen.VerplaatsingMoot;
   const MOOT& h = T.ElementLengteMoot;
   // As the spring routine gives each node's line or limit to the system
-  // (SpanningOpVeerlijn and KnoopResultaat), the same sums in the same
-  // order: the same numbers.
-  struct TStuk {
-    double totaal, keff;
-  };
-  const auto stuk = [&](bool links, int knoop, double uKnoop) {
-    const TVeerWet& w = VeerWet(T, links, knoop);
-    const double lijn = w.V + (links ? 1.0 : -1.0) * w.k * uKnoop;
-    if (lijn <= w.Min) return TStuk{w.Min + w.Water, 0.0};
-    if (lijn >= w.Max) return TStuk{w.Max + w.Water, 0.0};
-    return TStuk{w.V + w.Water, w.k};
-  };
+  // (SpanningOpVeerlijn and KnoopResultaat).
+  const auto stuk = [&](bool links, int knoop, double uKnoop) { return StukVanWet(VeerWet(T, links, knoop), links, uKnoop); };
   for (const bool links : {false, true}) {
     TStuk vorige{};
     for (int c = 1; c <= n; ++c) {
@@ -828,11 +831,9 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
   // node's own.
   if (knoop == 1 && T.Raaklijn.EersteElementOpMidden) {
     const MOOT& uKnoop = T.Run.Knoop.Knopen.VerplaatsingMoot;
-    const double eigen = T.VeerSnijpunt;
-    const TVeerUitkomst midden = SpanningOpVeerlijn(T, S, knoop, V, kMod, (uKnoop[0] + uKnoop[1]) / 2, sa, spWet, k);
-    KnoopResultaat(T, S, knoop, T.VeerSnijpunt + k.u + e, midden.keff);
-    T.VeerSnijpunt = eigen;
-    T.*S.TotaleSpanningVorige = eigen + k.u + e;
+    const TStuk midden = StukVanWet(VeerWet(T, S.Links, knoop), S.Links, (uKnoop[0] + uKnoop[1]) / 2);
+    KnoopResultaat(T, S, knoop, midden.totaal, midden.keff);
+    T.*S.TotaleSpanningVorige = T.VeerSnijpunt + k.u + e;
     return;
   }
   KnoopResultaat(T, S, knoop, T.VeerSnijpunt + k.u + e, r.keff);

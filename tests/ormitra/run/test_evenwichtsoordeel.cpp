@@ -1259,6 +1259,19 @@ TEST_F(WallVerdict, TheSoftTriLinearExampleOnWeakClayGetsEveryPhase) {
     }
 }
 
+TEST_F(WallVerdict, TheReliabilityExampleJustInsideItsLimitComputesItsAnalysis) {
+  // The reliability example with every strength times 0.542481, where its
+  // first phase's limit problem is just feasible (it switches between
+  // 0.542383 and this factor): the phase at the mean values stands, and the
+  // analysis is computed, not stopped as a wall that is not stable under
+  // deterministic circumstances.
+  VoorbeeldAFDA();
+  EXPECT_EQ(Rekenen([] { AlleFasenSterkte(0.542481); }, "ExampleAFDA.ormjob"), TRekenUitkomst::Voltooid);
+  const std::string nietStabiel = ResourceLocalizer::GetString(964);
+  for (const std::string& regel : Rapport()) EXPECT_EQ(regel.find(nietStabiel), std::string::npos) << regel;
+  for (const std::string& m : meldingen_) EXPECT_EQ(m.find("stopped"), std::string::npos) << m;
+}
+
 // The limit problem with its sides swapped: each node's soil, limits and
 // water moved to the other side, every load, moment and force negated and
 // each anchor's range turned over with it.
