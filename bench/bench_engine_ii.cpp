@@ -350,17 +350,20 @@ void Balkstelsel(TWandStelsel& S, int n) {
   }
 }
 
+// One solve: argument 0 by the passes' elimination, 1 with each pivot
+// judged against the terms it was summed from, as the convex solve takes it.
 void BM_StelselOplossen(benchmark::State& state) {
   const int n = 200;
   static TWandStelsel basis, werk;
   Balkstelsel(basis, n);
+  const bool getoetst = state.range(0) == 1;
   for (auto _ : state) {
     werk = basis;
-    if (!StelselOplossen(werk, n)) state.SkipWithError("singular");
+    if (!(getoetst ? StelselOplossenGetoetst(werk, n) : StelselOplossen(werk, n))) state.SkipWithError("singular");
     benchmark::DoNotOptimize(werk.Rij[0].Rechterlid(Verplaatsing));
   }
 }
-BENCHMARK(BM_StelselOplossen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StelselOplossen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_StelselKopie(benchmark::State& state) {
   static TWandStelsel basis, werk;
@@ -443,7 +446,7 @@ void BM_FaseZachteWand(benchmark::State& state) {
     einde = BouwfaseRekenen(Run, 1);
     benchmark::DoNotOptimize(Run.Knoop.Knopen.VerplaatsingMoot[0]);
   }
-  if (!einde.Stabiel() || !einde.Convex) state.SkipWithError("not the convex state");
+  if (!einde.Stabiel() || !einde.LaterPad) state.SkipWithError("not the convex state");
 }
 BENCHMARK(BM_FaseZachteWand)->Unit(benchmark::kMicrosecond);
 

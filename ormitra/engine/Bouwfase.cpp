@@ -250,11 +250,6 @@ TFaseEinde GrensStop(TRekenrun& Run, int FaseNr, const TGrensProbleem& P) {
 
 }  // namespace
 
-bool TweedePadRekenen(TRekenrun& Run, int FaseNr) {
-  Run.FaseStart.Terugzetten(Run);
-  return TFaseEinde{PadRekenen(Run, FaseNr, FaseRekenToestand::TPad::Tweede).Reden}.Stabiel();
-}
-
 TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem) {
   using TPad = FaseRekenToestand::TPad;
   // The start is kept for a later path. A trial of the phi-c reduction
@@ -282,13 +277,11 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   if (!GrensevenwichtHaalbaar(P)) return GrensStop(Run, FaseNr, P);
   // A phase the passes settle keeps their numbers.
   if (eerste.Stabiel()) return eerste;
-  // The second path first (every system solved with row exchanges, twice
-  // the passes), then the phase's convex elastic-plastic state from where
-  // it started, which exists wherever an equilibrium within the limits does.
-  if (TweedePadRekenen(Run, FaseNr)) return {TFaseReden::Evenwicht, true};
+  // Else the phase's convex elastic-plastic state from where it started,
+  // which exists wherever an equilibrium within the limits does.
   Run.FaseStart.Terugzetten(Run);
   const TFaseReden oorzaak = ConvexeToestandRekenen(Run, FaseNr);
-  if (oorzaak == TFaseReden::Evenwicht) return {TFaseReden::Evenwicht, true, true};
+  if (oorzaak == TFaseReden::Evenwicht) return {TFaseReden::Evenwicht, true};
   // An equilibrium exists, yet no method found the state: the stop says so,
   // and why the last one gave up. Where the wall carries the moment of its
   // normal force on its displaced axis, only the balance without that moment

@@ -61,24 +61,17 @@ TFaseEinde BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen);
 // The phase solver: resets the node state at the start of a sequence of
 // phases and runs the wall iteration. Where the passes give up (pass limit,
 // divergence, a singular system, a state that fails the convergence test)
-// and the phase's limit problem is feasible, a second path is tried: from
-// the state the phase started in, with every system solved with row
-// exchanges and the nodes at a limit held there; where that finds none
-// either, the phase's convex elastic-plastic state from the same start
-// (ConvexeToestandRekenen). A state counts, on any path, only where it
+// and the phase's limit problem is feasible, the phase's convex
+// elastic-plastic state from the state the phase started in
+// (ConvexeToestandRekenen), which follows the springs' kinks to the state
+// wherever one exists. A state counts, on either path, only where it
 // passes the convergence test (Evenwichtstoets.h), and the end it returns
-// says whether a later path was needed and which. Where none finds a state,
+// says whether the convex solve was needed. Where neither finds a state,
 // the stop names what gave way (the limit problem infeasible), or says that
 // an equilibrium exists which no method found, and why the last one gave up.
 // Probleem, where given, receives the limit problem the phase's initial pass
 // gathered.
 TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem = nullptr);
-
-// The phase computed again from where it started along the second path
-// (every system solved with row exchanges, the nodes at a limit held, twice
-// the passes, its state accepted only on a small equilibrium residual);
-// true where it found equilibrium.
-bool TweedePadRekenen(TRekenrun& Run, int FaseNr);
 
 // The soil strength (phi, both wall-friction angles, cohesion) of every row
 // of phase FaseNr on both sides, as the trials of the run's phi-c reduction

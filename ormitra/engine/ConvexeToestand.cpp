@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Evenwichtstoets.h"
@@ -101,12 +102,13 @@ TFaseReden ConvexePassen(FaseRekenToestand& T, int n, int normaalKnoop, int Pass
   if (!VanBegin && Onbalans(T, n, normaalKnoop, g) <= 1) return aanvaard();
   if (T.Gestopt) return TFaseReden::Onderbroken;
   const bool vastePerStuk = WettenVastePerStuk(T.Run.Invoer);
+  const auto geheugen = std::make_unique<TEliminatieGeheugen>();
   for (int pas = 1; pas <= Passen; ++pas) {
     StelselOpbouwen(T, n, normaalKnoop);
     if (T.Gestopt) return TFaseReden::Onderbroken;
     // The quick elimination where its pivots keep their digits, else the
     // same system again with row exchanges.
-    bool opgelost = StelselOplossenGetoetst(T.Stelsel, n);
+    bool opgelost = StelselOplossenGetoetst(T.Stelsel, n, geheugen.get());
     if (!opgelost) {
       StelselOpbouwen(T, n, normaalKnoop);
       opgelost = StelselOplossenMetRijwissel(T.Stelsel, n);

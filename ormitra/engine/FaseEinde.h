@@ -24,11 +24,9 @@ enum class TFaseReden : unsigned char {
 
 struct TFaseEinde {
   TFaseReden Reden = TFaseReden::Evenwicht;
-  // The state is not the first path's: the second path or the convex state
-  // found it, which the report says under the phase.
+  // The state is not the first path's: the convex solve found it, which
+  // the report says under the phase.
   bool LaterPad = false;
-  // Of a later path, the convex solve found it (not the second path).
-  bool Convex = false;
 
   // The phase has a state to keep and report.
   bool Stabiel() const { return Reden == TFaseReden::Evenwicht || Reden == TFaseReden::DoorsnedeNaLus; }

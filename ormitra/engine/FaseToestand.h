@@ -108,13 +108,10 @@ struct FaseRekenToestand {
 
   // How the wall iteration ends a phase it finds no equilibrium for. Gewoon:
   // it stops the run as it always did. Stil: it writes nothing and leaves
-  // the verdict to its caller, which may try a second path. Tweede: the
-  // second path itself, silent as well: every system solved with row
-  // exchanges and twice the passes. Convex: the convex solve
-  // (ConvexeToestand.h), which runs its own passes.
+  // the verdict to its caller, which may go on with the convex solve.
+  // Convex: the convex solve (ConvexeToestand.h), which runs its own passes.
   enum class TPad { Gewoon,
                     Stil,
-                    Tweede,
                     Convex } Pad = TPad::Gewoon;
   // How the spring routine linearises the springs of the soil and the
   // anchors: the solver running the passes hands it its policy, so that the

@@ -394,13 +394,94 @@ double GrootsteVerplaatsing(const TKnoopstaat& Knoop, int n) {
 
 namespace {
 
+// Where the springs of the toe are at a limit on both sides, the toe's own
+// block is singular: its moment is known, and its curvature equation no
+// longer holds its displacement but ties the node above it. The toe is then
+// eliminated with the node above: its moment from its first equation, its
+// displacement from the one of the node above's equations that holds it
+// most, and the node above keeps its other equation and the toe's tie as
+// its own two. The toe's row keeps what gives its two unknowns back
+// (TeenOplossen): its first equation as it was, and in its own block's
+// second row and its block below the equation of its displacement in the
+// unknowns of the two nodes above. False, with nothing changed, where the
+// toe's block is regular or the node above holds the toe's displacement
+// nowhere.
+bool TeenMetBovenbuur(TWandStelsel& S, int n, double Spilgrens) {
+  TStelselRij& t = S.Rij[n];
+  TStelselRij& p = S.Rij[n - 1];
+  const double a11 = t.Eigen(Evenwicht, Moment), a12 = t.Eigen(Evenwicht, Verplaatsing);
+  const double a21 = t.Eigen(Kromming, Moment), a22 = t.Eigen(Kromming, Verplaatsing);
+  if (!(std::fabs(a11) >= 1e-100)) return false;
+  const double m = a21 / a11, piv2 = a22 - m * a12;
+  if (std::fabs(piv2) > Spilgrens * (std::fabs(a22) + std::fabs(m * a12))) return false;
+  // The toe's tie on the node above: g x(n-1) = q.
+  const double gM = t.Buur(Kromming, Moment) - m * t.Buur(Evenwicht, Moment);
+  const double gU = t.Buur(Kromming, Verplaatsing) - m * t.Buur(Evenwicht, Verplaatsing);
+  const double q = t.Rechterlid(Kromming) - m * t.Rechterlid(Evenwicht);
+  // The node above's equations with the toe's moment taken out.
+  struct TVgl {
+    double dM, dU, bM, bU, o, r;
+  } v[2];
+  for (int e : {Evenwicht, Kromming}) {
+    const double c = p.Onder(e, Moment) / a11;
+    v[e] = {p.Eigen(e, Moment) - c * t.Buur(Evenwicht, Moment), p.Eigen(e, Verplaatsing) - c * t.Buur(Evenwicht, Verplaatsing),
+            p.Buur(e, Moment), p.Buur(e, Verplaatsing), p.Onder(e, Verplaatsing) - c * a12, p.Rechterlid(e) - c * t.Rechterlid(Evenwicht)};
+  }
+  const int w = std::fabs(v[Kromming].o) > std::fabs(v[Evenwicht].o) ? Kromming : Evenwicht;
+  if (!(std::fabs(v[w].o) >= 1e-100)) return false;
+  const TVgl& u = v[w];
+  const double f = v[1 - w].o / u.o;
+  const TVgl ander{v[1 - w].dM - f * u.dM, v[1 - w].dU - f * u.dU, v[1 - w].bM - f * u.bM, v[1 - w].bU - f * u.bU, 0,
+                   v[1 - w].r - f * u.r};
+  // The toe's displacement, for its solution.
+  t.Eigen(Kromming, Moment) = 0;
+  t.Eigen(Kromming, Verplaatsing) = u.o;
+  t.Onder(Evenwicht, Moment) = u.dM;
+  t.Onder(Evenwicht, Verplaatsing) = u.dU;
+  t.Onder(Kromming, Moment) = u.bM;
+  t.Onder(Kromming, Verplaatsing) = u.bU;
+  t.Rechterlid(Kromming) = u.r;
+  // The node above's two equations, the one that holds its moment most
+  // first, as its elimination takes its first pivot on the moment.
+  const bool tieEerst = std::fabs(gM) > std::fabs(ander.dM);
+  const auto zetten = [&](int e, double dM, double dU, double bM, double bU, double r) {
+    p.Eigen(e, Moment) = dM;
+    p.Eigen(e, Verplaatsing) = dU;
+    p.Buur(e, Moment) = bM;
+    p.Buur(e, Verplaatsing) = bU;
+    p.Onder(e, Moment) = p.Onder(e, Verplaatsing) = 0;
+    p.Rechterlid(e) = r;
+  };
+  zetten(tieEerst ? Evenwicht : Kromming, gM, gU, 0, 0, q);
+  zetten(tieEerst ? Kromming : Evenwicht, ander.dM, ander.dU, ander.bM, ander.bU, ander.r);
+  return true;
+}
+
+// The toe's moment and displacement once the nodes above it are solved, as
+// TeenMetBovenbuur left its row.
+void TeenOplossen(TWandStelsel& S, int n) {
+  TStelselRij& t = S.Rij[n];
+  TStelselRij &p = S.Rij[n - 1], &pp = S.Rij[n - 2];
+  const double Mp = p.Rechterlid(Moment), Up = p.Rechterlid(Verplaatsing);
+  const double u = (t.Rechterlid(Kromming) - t.Onder(Evenwicht, Moment) * Mp - t.Onder(Evenwicht, Verplaatsing) * Up -
+                    t.Onder(Kromming, Moment) * pp.Rechterlid(Moment) - t.Onder(Kromming, Verplaatsing) * pp.Rechterlid(Verplaatsing)) /
+                   t.Eigen(Kromming, Verplaatsing);
+  const double M = (t.Rechterlid(Evenwicht) - t.Eigen(Evenwicht, Verplaatsing) * u - t.Buur(Evenwicht, Moment) * Mp -
+                    t.Buur(Evenwicht, Verplaatsing) * Up) /
+                   t.Eigen(Evenwicht, Moment);
+  t.Rechterlid(Moment) = M;
+  t.Rechterlid(Verplaatsing) = u;
+}
+
 // The elimination of StelselOplossen. With Toetsen, each pivot is also
 // judged against the size of the terms it was computed from: one that
 // cancelled to below Spilgrens of them has lost the digits the solution
 // needs, and the elimination gives up (false) as at a vanishing pivot.
-// Without, the same numbers as ever.
+// Without, the same numbers as ever. With a memory of the system it solved
+// before (Toetsen only), the rows below the lowest row that changed are
+// taken as that elimination left them: they would come out the same.
 template <bool Toetsen>
-bool BlokElimineren(TWandStelsel& S, int n, double Spilgrens) {
+bool BlokElimineren(TWandStelsel& S, int n, double Spilgrens, TEliminatieGeheugen* Geheugen = nullptr) {
   // Row c is reduced to the unit block on its own unknowns. What it keeps for
   // later is its block of the node above and its right-hand sides; its own
   // block is read only for the pivots, and its block of the node below was
@@ -410,56 +491,16 @@ bool BlokElimineren(TWandStelsel& S, int n, double Spilgrens) {
   // The size of the terms each entry of the row's own block was summed
   // from (with Toetsen).
   double schaal[2][2] = {};
-  if constexpr (Toetsen)
-    for (int e : {Evenwicht, Kromming})
-      for (int o : {Moment, Verplaatsing}) schaal[e][o] = std::fabs(S.Rij[n].Eigen(e, o));
-  for (int c = n; c >= 0; --c) {
+  // The node above takes over the coupling to node c (its reduced blocks
+  // and right-hand sides as row c keeps them): its right-hand side and its
+  // own block; its block of node c is spent and left as it is.
+  const auto overnemen = [&](int c) {
     TStelselRij& a = S.Rij[c];
-    const double piv1 = a.Eigen(Evenwicht, Moment);
-    if (!(std::fabs(piv1) >= 1e-100)) return false;
-    if constexpr (Toetsen)
-      if (!(std::fabs(piv1) >= Spilgrens * schaal[Evenwicht][Moment])) return false;
-    const bool boven = c > 0;
-    double eM = 0, eU = 0, kM = 0, kU = 0;
-    if (boven) {
-      eM = a.Buur(Evenwicht, Moment) / piv1;
-      eU = a.Buur(Evenwicht, Verplaatsing) / piv1;
-    }
-    double rE = a.Rechterlid(Evenwicht) / piv1;
-    const double evenwichtU = a.Eigen(Evenwicht, Verplaatsing) / piv1;
-    const double f = a.Eigen(Kromming, Moment);
-    if (boven) {
-      kM = a.Buur(Kromming, Moment) - f * eM;
-      kU = a.Buur(Kromming, Verplaatsing) - f * eU;
-    }
-    double rK = a.Rechterlid(Kromming) - f * rE;
-    const double piv2 = a.Eigen(Kromming, Verplaatsing) - f * evenwichtU;
-    if (!(std::fabs(piv2) >= 1e-100)) return false;
-    if constexpr (Toetsen) {
-      const double bron = schaal[Kromming][Verplaatsing] + schaal[Kromming][Moment] * std::fabs(evenwichtU) +
-                          std::fabs(f / piv1) * (schaal[Evenwicht][Verplaatsing] + std::fabs(evenwichtU) * schaal[Evenwicht][Moment]);
-      if (!(std::fabs(piv2) >= Spilgrens * bron)) return false;
-    }
-    rK /= piv2;
-    if (boven) {
-      kM /= piv2;
-      kU /= piv2;
-      eM -= evenwichtU * kM;
-      eU -= evenwichtU * kU;
-    }
-    rE -= evenwichtU * rK;
-    a.Rechterlid(Evenwicht) = rE;
-    a.Rechterlid(Kromming) = rK;
-    if (!boven) break;
-    a.Buur(Evenwicht, Moment) = eM;
-    a.Buur(Evenwicht, Verplaatsing) = eU;
-    a.Buur(Kromming, Moment) = kM;
-    a.Buur(Kromming, Verplaatsing) = kU;
-
-    // The node above takes over the coupling to node c: its right-hand side
-    // and its own block; its block of node c is spent and left as it is.
     TStelselRij& b = S.Rij[c - 1];
     const bool bovenste = c == 1;
+    const double eM = a.Buur(Evenwicht, Moment), eU = a.Buur(Evenwicht, Verplaatsing);
+    const double kM = a.Buur(Kromming, Moment), kU = a.Buur(Kromming, Verplaatsing);
+    const double rE = a.Rechterlid(Evenwicht), rK = a.Rechterlid(Kromming);
     double C[2][2];
     for (int e : {Evenwicht, Kromming})
       for (int o : {Moment, Verplaatsing}) C[e][o] = b.Koppeling(e, o, bovenste);
@@ -473,15 +514,112 @@ bool BlokElimineren(TWandStelsel& S, int n, double Spilgrens) {
       b.Eigen(e, Moment) -= C[e][Moment] * eM + C[e][Verplaatsing] * kM;
       b.Eigen(e, Verplaatsing) -= C[e][Moment] * eU + C[e][Verplaatsing] * kU;
     }
+  };
+  int begin = n;
+  const std::size_t rij = sizeof(TStelselRij);
+  // The toe eliminated with the node above it (Teen, below).
+  bool teen = false;
+  if constexpr (Toetsen) {
+    if (Geheugen != nullptr) {
+      // The rows from the toe up that are what they were: their
+      // elimination as it was, and the row above them takes it over.
+      if (Geheugen->Knopen == n)
+        while (begin >= 0 && std::memcmp(&S.Rij[begin], &Geheugen->Opgebouwd.Rij[begin], rij) == 0) --begin;
+      else
+        Geheugen->Knopen = -1;
+      if (begin >= 0)
+        std::memcpy(static_cast<void*>(&Geheugen->Opgebouwd.Rij[begin] - begin), &S.Rij[begin] - begin,
+                    static_cast<std::size_t>(begin + 1) * rij);
+      // A toe eliminated with the node above it is taken as it was only
+      // where that node is unchanged as well.
+      if (Geheugen->Knopen == n && Geheugen->Teen && begin >= n - 1) begin = n;
+      if (begin < n) {
+        std::memcpy(static_cast<void*>(&S.Rij[n] - (n - begin - 1)), &Geheugen->Geelimineerd.Rij[n] - (n - begin - 1),
+                    static_cast<std::size_t>(n - begin) * rij);
+        teen = Geheugen->Teen;
+        if (begin >= 0) overnemen(begin + 1);
+      }
+    }
+    if (begin == n && n >= 3) teen = TeenMetBovenbuur(S, n, Spilgrens);
+    if (teen && begin == n) --begin;
+    if (begin == n || (teen && begin == n - 1))
+      for (int e : {Evenwicht, Kromming})
+        for (int o : {Moment, Verplaatsing}) schaal[e][o] = std::fabs(S.Rij[begin].Eigen(e, o));
+  }
+  for (int c = begin; c >= 0; --c) {
+    TStelselRij& a = S.Rij[c];
+    const double piv1 = a.Eigen(Evenwicht, Moment);
+    const auto mislukt = [&] {
+      if (Geheugen != nullptr) Geheugen->Knopen = -1;
+      return false;
+    };
+    if (!(std::fabs(piv1) >= 1e-100)) return mislukt();
+    if constexpr (Toetsen)
+      if (!(std::fabs(piv1) >= Spilgrens * schaal[Evenwicht][Moment])) return mislukt();
+    const bool boven = c > 0;
+    // Checked, each pivot divides once and multiplies after: the chain of
+    // the elimination runs node after node, and a division is what it
+    // waits for. Unchecked, the numbers of the passes as they always were.
+    const double een1 = Toetsen ? 1 / piv1 : 0;
+    const auto door1 = [&](double x) { return Toetsen ? x * een1 : x / piv1; };
+    double eM = 0, eU = 0, kM = 0, kU = 0;
+    if (boven) {
+      eM = door1(a.Buur(Evenwicht, Moment));
+      eU = door1(a.Buur(Evenwicht, Verplaatsing));
+    }
+    double rE = door1(a.Rechterlid(Evenwicht));
+    const double evenwichtU = door1(a.Eigen(Evenwicht, Verplaatsing));
+    const double f = a.Eigen(Kromming, Moment);
+    if (boven) {
+      kM = a.Buur(Kromming, Moment) - f * eM;
+      kU = a.Buur(Kromming, Verplaatsing) - f * eU;
+    }
+    double rK = a.Rechterlid(Kromming) - f * rE;
+    const double piv2 = a.Eigen(Kromming, Verplaatsing) - f * evenwichtU;
+    if (!(std::fabs(piv2) >= 1e-100)) return mislukt();
+    if constexpr (Toetsen) {
+      const double bron = schaal[Kromming][Verplaatsing] + schaal[Kromming][Moment] * std::fabs(evenwichtU) +
+                          std::fabs(f * een1) * (schaal[Evenwicht][Verplaatsing] + std::fabs(evenwichtU) * schaal[Evenwicht][Moment]);
+      if (!(std::fabs(piv2) >= Spilgrens * bron)) return mislukt();
+    }
+    const double een2 = Toetsen ? 1 / piv2 : 0;
+    const auto door2 = [&](double x) { return Toetsen ? x * een2 : x / piv2; };
+    rK = door2(rK);
+    if (boven) {
+      kM = door2(kM);
+      kU = door2(kU);
+      eM -= evenwichtU * kM;
+      eU -= evenwichtU * kU;
+    }
+    rE -= evenwichtU * rK;
+    a.Rechterlid(Evenwicht) = rE;
+    a.Rechterlid(Kromming) = rK;
+    if (!boven) break;
+    a.Buur(Evenwicht, Moment) = eM;
+    a.Buur(Evenwicht, Verplaatsing) = eU;
+    a.Buur(Kromming, Moment) = kM;
+    a.Buur(Kromming, Verplaatsing) = kU;
+    overnemen(c);
+  }
+  if (Geheugen != nullptr) {
+    // The rows eliminated anew (with the toe eliminated with the node above
+    // it, the toe's row too), for the next system.
+    const int tot = teen && begin == n - 1 ? n : begin;
+    if (tot >= 0)
+      std::memcpy(static_cast<void*>(&Geheugen->Geelimineerd.Rij[tot] - tot), &S.Rij[tot] - tot,
+                  static_cast<std::size_t>(tot + 1) * rij);
+    Geheugen->Knopen = n;
+    Geheugen->Teen = teen;
   }
   // Down the chain: each node's solution from the one above.
-  for (int c = 1; c <= n; ++c) {
+  for (int c = 1; c <= (teen ? n - 1 : n); ++c) {
     TStelselRij& a = S.Rij[c];
     TStelselRij& s = S.Rij[c - 1];
     for (int e : {Evenwicht, Kromming})
       a.Rechterlid(e) -=
           a.Buur(e, Moment) * s.Rechterlid(Moment) + a.Buur(e, Verplaatsing) * s.Rechterlid(Verplaatsing);
   }
+  if (teen) TeenOplossen(S, n);
   return true;
 }
 
@@ -489,7 +627,9 @@ bool BlokElimineren(TWandStelsel& S, int n, double Spilgrens) {
 
 bool StelselOplossen(TWandStelsel& S, int n) { return BlokElimineren<false>(S, n, 0); }
 
-bool StelselOplossenGetoetst(TWandStelsel& S, int n) { return BlokElimineren<true>(S, n, 1e-8); }
+bool StelselOplossenGetoetst(TWandStelsel& S, int n, TEliminatieGeheugen* Geheugen) {
+  return BlokElimineren<true>(S, n, 1e-8, Geheugen);
+}
 
 bool StelselOplossenMetRijwissel(TWandStelsel& S, int n) {
   // The unknowns in the order M0, u0, M1, u1, ...; equation e of node i is
@@ -715,12 +855,8 @@ void Passen(FaseRekenToestand& T) {
   } totalenBijEinde{T};
   // The longer pass limit is the reduction's trials' own: a real phase of a
   // run with the reduction ticked is judged, and reported, as without it.
-  // The second path has twice the passes.
-  const bool tweede = T.Pad == FaseRekenToestand::TPad::Tweede;
-  const int limiet = (T.Run.Toestand.PhiCReductieBezig ? IteratieLimietPhiC : IteratieLimiet) * (tweede ? 2 : 1);
-  // The second path holds a node at a limit from the initial pass on.
+  const int limiet = T.Run.Toestand.PhiCReductieBezig ? IteratieLimietPhiC : IteratieLimiet;
   T.Raaklijn = {};
-  if (tweede) T.Raaklijn.HoudenNaPas = -1;
 
   int normaalKnoop = 0;
   const int n = FaseBegin(T, normaalKnoop);
@@ -729,7 +865,7 @@ void Passen(FaseRekenToestand& T) {
   // A phase that changes nothing the wall carries (an anchor installed, no
   // load changed) starts in its equilibrium: its start state passes the
   // test and is kept as it is, so that the new anchor carries nothing.
-  if (!tweede && T.FaseNr > 1 && T.Run.Invoer.Wand.DamwandGekozen && !T.Run.Invoer.Rekenopties.ProbabilistischeBerekening &&
+  if (T.FaseNr > 1 && T.Run.Invoer.Wand.DamwandGekozen && !T.Run.Invoer.Rekenopties.ProbabilistischeBerekening &&
       TEvenwichtsToets{}.Beoordelen(T, n, normaalKnoop).Aanvaard()) {
     AnkerKrachten(T, false);
     return;
@@ -745,17 +881,13 @@ void Passen(FaseRekenToestand& T) {
       // curvature still ties the toe to the node above it: the same system,
       // assembled again, is then solved with row exchanges. A phase whose
       // pivots all stand takes the elimination's numbers as they are.
-      // The second path solves every system with row exchanges: a pivot that
-      // is small, not zero, loses the solution's digits as well.
-      bool regelmatig = !tweede && StelselOplossen(T.Stelsel, n);
-      if (!regelmatig && !tweede) {
+      bool regelmatig = StelselOplossen(T.Stelsel, n);
+      if (!regelmatig) {
         StelselOpbouwen(T, n, normaalKnoop);
         if (Gestopt) return;
+        regelmatig = StelselOplossenMetRijwissel(T.Stelsel, n);
       }
-      if (!regelmatig) regelmatig = StelselOplossenMetRijwissel(T.Stelsel, n);
-      if (!regelmatig) {
-        return GeenEvenwicht(T, TFaseReden::Stelsel);
-      }
+      if (!regelmatig) return GeenEvenwicht(T, TFaseReden::Stelsel);
       Gestopt = false;
       if (T.Run.Invoer.Rekenopties.ProbabilistischeBerekening) T.Run.Toestand.EvenwichtGevonden = true;
 

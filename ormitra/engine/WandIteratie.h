@@ -68,7 +68,16 @@ bool StelselOplossenMetRijwissel(TWandStelsel& S, int n);
 // pivot cancelled to below a hundred-millionth of the terms it was summed
 // from: the solution would have lost its digits there, and the system is
 // solved with row exchanges instead.
-bool StelselOplossenGetoetst(TWandStelsel& S, int n);
+// With a memory of the system the same elimination solved before, which it
+// keeps for the next: the rows from the toe up that have not changed since
+// are taken as eliminated then (a system that changes near one node at a
+// time is eliminated from there up only).
+struct TEliminatieGeheugen {
+  int Knopen = -1;    // the node count of the system kept (-1: none)
+  bool Teen = false;  // its toe was eliminated with the node above it
+  TWandStelsel Opgebouwd, Geelimineerd;
+};
+bool StelselOplossenGetoetst(TWandStelsel& S, int n, TEliminatieGeheugen* Geheugen = nullptr);
 
 // The largest force of an anchor, strut, support, fixity or floor end on
 // the wall at the state in the node arrays, with the springs of the last

@@ -364,7 +364,7 @@ void SchrijvenVerticaalEvenwicht(echo::TRegels& r, TFaseBlok& b) {
   const TFaseEinde& einde = b.Run_.FaseEinde;
   if (einde.LaterPad && !b.Run_.Toestand.PhiCReductieBezig) {
     r.Regel(Par());
-    r.Regel(Run(CN, 10) + M(einde.Convex ? 7816 : 7790));
+    r.Regel(Run(CN, 10) + M(7816));
   }
 }
 

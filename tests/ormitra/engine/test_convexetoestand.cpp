@@ -370,7 +370,7 @@ TEST_F(ConvexState, AnAcceptedStateIsTheConvergedStateOfItsModel) {
     SCOPED_TRACE(Naam(w));
     ASSERT_TRUE(Run.FaseEinde.Stabiel());
     if (g.Convex) {
-      EXPECT_TRUE(Run.FaseEinde.Convex);
+      EXPECT_TRUE(Run.FaseEinde.LaterPad);
     }
     Evenwicht(Naam(w));
     const TEigenBalk b = EigenBalk(Knoopdiepten(Run), 2.1e8 * 5.551e-4 * g.IFactor, g.Modulus, 31500, g.AnkerDiepte, 6,

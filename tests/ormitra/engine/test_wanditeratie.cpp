@@ -69,6 +69,26 @@ class BeamTest : public EngineTest {
     DoorrekenenFasen(*Rekenrun);
     ASSERT_FALSE(Rekenrun->FaseEinde.Gestopt());
   }
+
+  // The node model of a wall on two supports with a force between them, and
+  // a phase state of the test's own on it: springs and loads that vary from
+  // node to node, no support springs. n is its last node.
+  std::unique_ptr<FaseRekenToestand> EigenStelsel(int& n) {
+    VastSteunpunt(2);
+    VastSteunpunt(8);
+    Kracht(5, 100);
+    Rekenen();
+    n = Run.Toestand.AantalKnopen[1];
+    const MOOT& z = Run.Toestand.KnoopAfstand[1];
+    auto T = std::make_unique<FaseRekenToestand>(Run);
+    T->FaseNr = 1;
+    for (int i = 1; i <= n; ++i) {
+      T->ElementLengteMoot[i] = z[i] - z[i - 1];
+      T->KnoopVeer[i] = 1000 + 10 * i;
+      T->KnoopBelasting[i] = 5 - 0.5 * i;
+    }
+    return T;
+  }
 };
 
 TEST_F(BeamTest, TwoSupportsWithAForceInTheMiddle) {
@@ -337,21 +357,8 @@ double RelatieveRest(TWandStelsel& A, const TWandStelsel& X, int n) {
 // regular and is solved with row exchanges. Where every pivot stands the two
 // solvers agree; a wall held by no spring at all floats and stays singular.
 TEST_F(BeamTest, AZeroToePivotIsSolvedOnlyASingularSystemIsNot) {
-  // The node model of a supported wall; the system below is the test's own,
-  // with no support springs in it.
-  VastSteunpunt(2);
-  VastSteunpunt(8);
-  Kracht(5, 100);
-  Rekenen();
-  const int n = Run.Toestand.AantalKnopen[1];
-  const MOOT& z = Run.Toestand.KnoopAfstand[1];
-  auto T = std::make_unique<FaseRekenToestand>(Run);
-  T->FaseNr = 1;
-  for (int i = 1; i <= n; ++i) {
-    T->ElementLengteMoot[i] = z[i] - z[i - 1];
-    T->KnoopVeer[i] = 1000 + 10 * i;
-    T->KnoopBelasting[i] = 5 - 0.5 * i;
-  }
+  int n = 0;
+  const auto T = EigenStelsel(n);
   auto vrij = std::make_unique<TWandStelsel>(), rijwissel = std::make_unique<TWandStelsel>();
   auto opgebouwd = std::make_unique<TWandStelsel>();
   const auto oplossen = [&](bool& zonderWissel, bool& metWissel) {
@@ -379,6 +386,60 @@ TEST_F(BeamTest, AZeroToePivotIsSolvedOnlyASingularSystemIsNot) {
   oplossen(zonderWissel, metWissel);
   EXPECT_FALSE(zonderWissel);
   EXPECT_FALSE(metWissel);
+}
+
+// The checked elimination solves what the plain one solves; with the memory
+// of the system it solved before it gives, bit for bit, what it gives
+// without: after a change near the middle, at the toe, of nothing. Where
+// the toe's spring is gone (its pivot vanishes, where the plain elimination
+// gives up) it eliminates the toe with the node above it and solves the
+// system as the row exchanges do, its memory keeping that toe for changes
+// higher up and eliminating it anew after a change of the node above.
+TEST_F(BeamTest, TheCheckedEliminationWithItsMemorySolvesTheSystemItIsGiven) {
+  int n = 0;
+  const auto T = EigenStelsel(n);
+  auto geheugen = std::make_unique<TEliminatieGeheugen>();
+  auto opgebouwd = std::make_unique<TWandStelsel>(), vers = std::make_unique<TWandStelsel>(), metGeheugen = std::make_unique<TWandStelsel>();
+  // Solves the system as T now gives it with and without the memory; true
+  // where both solved it.
+  const auto oplossen = [&] {
+    StelselOpbouwen(*T, n, 0);
+    *opgebouwd = *vers = *metGeheugen = T->Stelsel;
+    const bool a = StelselOplossenGetoetst(*vers, n), b = StelselOplossenGetoetst(*metGeheugen, n, geheugen.get());
+    EXPECT_EQ(a, b);
+    if (!a || !b) return false;
+    for (int i = 0; i <= n; ++i)
+      for (int o : {stelsel::Moment, stelsel::Verplaatsing}) EXPECT_EQ(metGeheugen->Rij[i].Rechterlid(o), vers->Rij[i].Rechterlid(o)) << i;
+    EXPECT_LT(RelatieveRest(*opgebouwd, *vers, n), 1e-12);
+    return true;
+  };
+  ASSERT_TRUE(oplossen());
+  auto plain = std::make_unique<TWandStelsel>(*opgebouwd);
+  ASSERT_TRUE(StelselOplossen(*plain, n));
+  for (int i = 0; i <= n; ++i)
+    EXPECT_NEAR(vers->Rij[i].Rechterlid(stelsel::Verplaatsing), plain->Rij[i].Rechterlid(stelsel::Verplaatsing),
+                1e-12 * (1 + std::fabs(plain->Rij[i].Rechterlid(stelsel::Verplaatsing))));
+  T->KnoopVeer[n / 2] = 0;
+  T->KnoopBelasting[n / 2] = 7;
+  EXPECT_TRUE(oplossen());
+  T->KnoopVeer[n] = 3000;
+  EXPECT_TRUE(oplossen());
+  EXPECT_TRUE(oplossen());
+  T->KnoopVeer[n] = 0;
+  ASSERT_TRUE(oplossen());
+  EXPECT_TRUE(geheugen->Teen);
+  auto rijwissel = std::make_unique<TWandStelsel>(*opgebouwd);
+  ASSERT_TRUE(StelselOplossenMetRijwissel(*rijwissel, n));
+  for (int i = 0; i <= n; ++i)
+    for (int o : {stelsel::Moment, stelsel::Verplaatsing})
+      EXPECT_NEAR(vers->Rij[i].Rechterlid(o), rijwissel->Rij[i].Rechterlid(o), 1e-9 * (1 + std::fabs(rijwissel->Rij[i].Rechterlid(o))));
+  T->KnoopBelasting[n / 3] = 9;
+  EXPECT_TRUE(oplossen());
+  T->KnoopBelasting[n - 1] = 2;
+  EXPECT_TRUE(oplossen());
+  T->KnoopVeer[n] = 2000;
+  EXPECT_TRUE(oplossen());
+  EXPECT_FALSE(geheugen->Teen);
 }
 
 // The pass error against a plain scan that takes a change only when it is

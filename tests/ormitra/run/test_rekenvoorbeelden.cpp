@@ -2315,20 +2315,19 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
   }
 }
 
-TEST_F(WorkedExamples, APhaseFoundOnTheSecondPathIsReportedAsSuch) {
+TEST_F(WorkedExamples, APhaseFoundByTheConvexSolveIsReportedAsSuch) {
   // The under-water-concrete example 2 m shorter under design approach 1,
   // its wall at 0.3 of its bending stiffness: the passes of phase 2 (in the
   // pass without factors and in both combinations) and of phase 3 in the
   // first combination do not settle on a balanced state, though
-  // equilibrium exists; a later path (from the phase's start) finds each
+  // equilibrium exists; the convex solve (from the phase's start) finds each
   // equilibrium, and the report says so once in each of those blocks. The
   // wall as it is, without factors, settles on its passes and says nothing
   // of the kind.
   const TVoorbeeld& v = *std::find_if(Voorbeelden().begin(), Voorbeelden().end(),
                                       [](const TVoorbeeld& x) { return std::string(x.bestand) == "ExampleUnderWaterConcrete.ormjob"; });
   Maken(v);
-  // The second path's line, or the convex solve's.
-  const std::string tweede = platform::Utf8NaarWindows1252Leesbaar(ResourceLocalizer::GetString(7790));
+  // The convex solve's line.
   const std::string convex = platform::Utf8NaarWindows1252Leesbaar(ResourceLocalizer::GetString(7816));
   const auto rekenen = [&](int methode, double EI) {
     return Berekenen(
@@ -2347,7 +2346,7 @@ TEST_F(WorkedExamples, APhaseFoundOnTheSecondPathIsReportedAsSuch) {
   std::vector<std::string> fasen;
   std::string fase;
   for (std::size_t i = 0; i < rapport.size();) {
-    const auto k = rapport.find(kop, i), m = std::min(rapport.find(tweede, i), rapport.find(convex, i));
+    const auto k = rapport.find(kop, i), m = rapport.find(convex, i);
     if (m == std::string::npos) break;
     if (k < m) {
       const auto einde = rapport.find_first_not_of("0123456789", k + kop.size());
@@ -2360,7 +2359,6 @@ TEST_F(WorkedExamples, APhaseFoundOnTheSecondPathIsReportedAsSuch) {
   }
   EXPECT_EQ(fasen, (std::vector<std::string>{"2", "2", "3", "2"}));
   const std::string zonder = rekenen(0, 1);
-  EXPECT_EQ(zonder.find(tweede), std::string::npos);
   EXPECT_EQ(zonder.find(convex), std::string::npos);
 }
 
