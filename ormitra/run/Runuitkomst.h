@@ -75,8 +75,8 @@ struct TRunResultaat {
   int UitvoerOmvang = TRunOpties{}.UitvoerOmvang;
   int FaseProbabilistisch = TRunOpties{}.FaseProbabilistisch;
   int AantalGlijvlakkenCulmann = TRunOpties{}.Culmann.AantalGlijvlakken;
-  // The evaluations of a reliability analysis that found no equilibrium on
-  // the way to its design point.
+  // The evaluations of a reliability analysis that found no equilibrium, or
+  // no state where one exists, on the way to its design point.
   int EvaluatiesNietMogelijk = 0;
   // The slip-plane plots the run made meaningful.
   TGlijvlakFeiten GlijvlakFeiten{};
@@ -128,7 +128,7 @@ void OvernemenRunresultaat();
 void HerstellenRunresultaat(const TRunResultaat& Eerder);
 
 // The evaluations of the last run's reliability analysis that found no
-// equilibrium on the way to its design point.
+// equilibrium, or no state where one exists, on the way to its design point.
 int EvaluatiesNietMogelijk();
 
 // The name of the last run's report.
