@@ -101,6 +101,10 @@ struct TRunResultaat {
   // place by the run, so they are read where the run keeps them.
   const MOOT& Knoopwaarden(TResultaatGrootheid g, int f, int c, int L, int p) const;
   int AantalKnopen(int f, int c, int L, int p) const;
+  // The phase of pass f, combination c and wall length L whose state was not
+  // found, though it may stand (0: none); the later phases were not
+  // computed.
+  int FaseZonderToestand(int f, int c, int L) const;
   // The Culmann results of wall length L (1..20) and phase p.
   const TCulmannStapDrukken& CulmannDrukken(int L, int p) const;
   const TCulmannGrenzen& CulmannDiepte(bool Links, int L, int p) const;

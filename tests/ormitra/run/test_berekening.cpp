@@ -322,6 +322,7 @@ TEST_F(Calculation, StoppedPhaseEndsThePassesOfItsLengthAndRestoresTheInput) {
       SCOPED_TRACE(testing::Message() << g.naam << " reason " << static_cast<int>(reden));
       SetUp();
       StopReden = reden;
+      Rekenrun->Opslagen.WissenResultaten();  // as a run starts
       Instellen(g);
       const std::string voor = InvoerTekst();
       // The fifth phase run of each length cannot be computed: a factored one
@@ -335,6 +336,11 @@ TEST_F(Calculation, StoppedPhaseEndsThePassesOfItsLengthAndRestoresTheInput) {
       // (and, stopping nowhere else, in full).
       const size_t perLengte = VerwachtePassen(g, 1).size();
       EXPECT_EQ(Opname.size(), g.lengten == 1 ? 5u : 5 + 2 * perLengte);
+      // The result store notes the phase whose state was not found where its
+      // results would have been: its pass, combination and length.
+      const TStap& gestopt = Opname.at(4);
+      const int f = gestopt.Zonder ? 1 : 2, c = f == 2 && g.soort == Soort::DA1 ? std::max(1, gestopt.Combinatie) : 1;
+      EXPECT_EQ(Rekenrun->Opslagen.FaseZonderToestand[f][c][gestopt.Lengte], reden == TFaseReden::GeenToestand ? gestopt.Fase : 0);
       EXPECT_EQ(InvoerTekst(), voor);
       EXPECT_FALSE(Rekenrun->Pass.Toestand.PassZonderFactoren);
       EXPECT_FALSE(Rekenrun->Toestand.MetPartieleFactoren);
