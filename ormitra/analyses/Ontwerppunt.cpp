@@ -79,6 +79,7 @@ void TAfdaAnalyse::MechanismeBeginnen(int m) {
   ZWaarde = ZBasis = Beta = VorigeBeta = SigmaZ = 0;
   Weerstand = Belasting = 0;
   Evenwicht = true;
+  ZonderToestand = false;
   EersteLinearisatie = true;
   GeenBeta = false;
   Reden = TGeenBeta::Geen;
@@ -167,6 +168,7 @@ void TAfdaAnalyse::Evalueren(bool& Gestopt) {
   // which the iteration steps back from and the soil's search counts as
   // failure. Ending the analysis there would leave a safe mechanism without
   // a result. At the mean values it ends as before.
+  ZonderToestand = false;
   if (u.Gestopt && u.CoefficientenFout && !BijGemiddelden) {
     Evenwicht = false;
     CoefficientenFout = u.CoefficientenFout;
@@ -187,6 +189,11 @@ void TAfdaAnalyse::Evalueren(bool& Gestopt) {
   Belasting = u.S;
   ZWaarde = u.R - u.S;
   Evenwicht = u.Evenwicht;
+  // A point where the phase can stand but its state was not found has no Z:
+  // the iteration steps back from it as from a point without equilibrium
+  // (it skips it), and the soil's search takes it for a point that does not
+  // fail (GrondBezwijkpuntZoeken). Either way it is not a failure point.
+  ZonderToestand = u.ZonderToestand;
   if (!Evenwicht) CoefficientenFout.reset();
 }
 
@@ -210,6 +217,7 @@ void TAfdaAnalyse::AfgeleidenBepalen(bool& Gestopt) {
       GeenBeta = true;
       Reden = Bezig != TBezig::ZonderEvenwicht ? TGeenBeta::IteratieGrens
               : CoefficientenFout              ? TGeenBeta::Coefficienten
+              : ZonderToestand                 ? TGeenBeta::GeenToestand
                                                : TGeenBeta::GeenEvenwicht;
       return;
     }
@@ -498,6 +506,13 @@ void TAfdaAnalyse::GrondBezwijkpuntZoeken(double AfbreekfoutBeta, bool& Gestopt)
         PuntBij(Waarden(u));
         Evalueren(Gestopt);
         Stop = Gestopt;
+        // A phase that can stand but whose state was not found is no
+        // failure of the soil: an equilibrium within its limits exists, and
+        // every such state mobilises no more than the passive force, so Z
+        // is not negative there. It stands without a value, so no crossing
+        // of Z is interpolated through it. Counting it a failure would lower
+        // Beta by a phase that stands.
+        if (!Gestopt && ZonderToestand) return {false, std::nan("")};
         if (Gestopt || !Evenwicht) return {true, std::nan("")};
         return {ZWaarde <= 0, ZWaarde};
       },
@@ -636,6 +651,7 @@ TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TSt
                                                                     : L.AnkerCapaciteit;
   }
   u.Evenwicht = Run.Toestand.EvenwichtGevonden && !FaseGestopt;
+  u.ZonderToestand = FaseGestopt && Run.FaseEinde.ZonderToestand();
   return u;
 }
 
@@ -706,7 +722,7 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
       if (Run.Rapport.Afgesloten)
         MeldenStop(Run, p);
       else
-        SchrijvenStabiliteitMelding(Run);
+        SchrijvenStabiliteitMelding(Run, A.ZonderToestand);
       Gestopt = true;
       Gebruiker().AfdaVoortgangSluiten();
       return;

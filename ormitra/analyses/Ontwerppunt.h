@@ -37,6 +37,10 @@ struct TZUitkomst {
   // (with Gestopt), and where: a friction angle below the slope of the
   // surface, or one not above 0.
   std::optional<TCoefficientenFout> CoefficientenFout{};
+  // An equilibrium within the limits exists at this point, but no method
+  // found the phase's state (with Evenwicht false: R and S are not known).
+  // The soil does not give way there.
+  bool ZonderToestand = false;
 };
 using TBetrouwbaarheidsFunctie = std::function<TZUitkomst(int Mechanisme, const TStochastenLijst& L)>;
 
@@ -67,6 +71,7 @@ enum class TGeenBeta : std::uint8_t {
   IteratieGrens,  // the bound of linearisations reached (TBezig says doing what)
   GeenInvloed,    // no stochast moves Z
   GeenEvenwicht,  // no equilibrium near the design point, also after the halvings
+  GeenToestand,   // the same, where the last point stepped back from had an equilibrium but no state found
   Coefficienten,  // the earth-pressure coefficients cannot be computed there
   GeenAnkers,     // the analysed phase has no anchors
   Diepwand,       // bending of a diaphragm wall: no steel section to take W and fy of
@@ -108,7 +113,10 @@ class TAfdaAnalyse {
   double SigmaZ = 0;
   double Weerstand = 0;
   double Belasting = 0;
-  bool Evenwicht = true;        // of the last evaluation
+  bool Evenwicht = true;  // of the last evaluation
+  // Of the last evaluation: an equilibrium exists there, but the phase's
+  // state was not found (Evenwicht is false: no Z).
+  bool ZonderToestand = false;
   bool BijGemiddelden = false;  // the evaluation is the one at the mean values
   Reeks<double, 1, 3> Faalkansen{};
   Reeks<double, 1, 3> AfbreekfoutZAbsoluut{};
@@ -218,7 +226,9 @@ class TAfdaStappen {
  public:
   virtual ~TAfdaStappen() = default;
   // The calculation of phase Fase alone; clears the run's EvenwichtGevonden
-  // when it finds no equilibrium. Gestopt when the phase could not be calculated.
+  // when it finds no equilibrium. Gestopt when the phase could not be
+  // calculated, the run's FaseEinde telling why (GeenToestand: an
+  // equilibrium exists, its state was not found).
   virtual void FaseDoorrekenen(int Fase, bool& Gestopt);
   // Sum of the absolute horizontal anchor forces of phase Fase.
   virtual double SomAnkerkrachten(int Fase);

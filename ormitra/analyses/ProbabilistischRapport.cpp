@@ -175,6 +175,7 @@ std::string GeenBetaReden(TRekenrun& Run, const TAfdaAnalyse& A) {
       return TekstMet(6894, {std::to_string(A.LinearisatieGrens), zonderBlanco(getal(A.ZWaarde)),
                              zonderBlanco(getal(A.AfbreekfoutZAbsoluut[m]))});
     case TGeenBeta::GeenEvenwicht: return TekstMet(6896, {std::to_string(A.LinearisatieGrens)});
+    case TGeenBeta::GeenToestand: return TekstMet(7826, {std::to_string(A.LinearisatieGrens)});
     case TGeenBeta::Coefficienten: return CoefficientenZin(A);
     case TGeenBeta::GeenInvloed: return GetString(6899);
     case TGeenBeta::GeenAnkers: return TekstMet(6900, {std::to_string(A.Fase)});
@@ -274,11 +275,14 @@ void SchrijvenAfdaMechanisme(TRekenrun& Run, const TRunOpties& Opties, const TAf
   Regel(Par());
   Regel(Par());
   // Where the soil gives way by losing equilibrium, or where its slope can
-  // no longer stand, R and S mean nothing.
+  // no longer stand, R and S mean nothing; where the phase's state was not
+  // found they are not known, and the soil has not given way.
   if (A.Evenwicht)
     Regel(CN(10, KleurGroen, true) + M(984) + FF5(A.ZWaarde));
   else if (A.CoefficientenFout)
     Regel(CN(10, KleurGroen, true) + RTFUnicodeTekst(CoefficientenZin(A)));
+  else if (A.ZonderToestand)
+    Regel(CN(10, KleurGroen, true) + M(7827));
   else
     Regel(CN(10, KleurGroen, true) + M(6907));
   for (const std::string& Zin : OpGrensZinnen(A)) Regel(CN(10) + Par() + RTFUnicodeTekst(Zin));
@@ -366,15 +370,16 @@ void SchrijvenVerdelingMelding(TRekenrun& Run, bool Domein, int Code, std::strin
   Afsluiten(Run, NietMogelijk);
 }
 
-void SchrijvenStabiliteitMelding(TRekenrun& Run) {
+void SchrijvenStabiliteitMelding(TRekenrun& Run, bool ZonderToestand) {
   if (!RapportOpen(Run)) return;
   const TRapportRegels Regel{Run};
   platform::Haak().Piepen(platform::PiepSoort::Fout);
+  const int waarom = ZonderToestand ? 7825 : 964;
   Regel(Par());
   Regel(CN(12, KleurRood, true) + M(915));
-  Regel(CN(10, KleurRood) + M(964));
+  Regel(CN(10, KleurRood) + M(waarom));
   Regel(Par() + M(966));
-  AfdaAnalyse(Run).StopMelding = ResourceLocalizer::GetString(964) + " " + ResourceLocalizer::GetString(966);
+  AfdaAnalyse(Run).StopMelding = ResourceLocalizer::GetString(waarom) + " " + ResourceLocalizer::GetString(966);
   Regel(CN(10, KleurZwart, true));
   Afsluiten(Run, Run.Toestand.AantalEvaluatiesNietMogelijk);
 }

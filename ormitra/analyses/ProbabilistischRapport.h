@@ -40,8 +40,9 @@ void MeldenNegatievePhi(TRekenrun& Run, int Rij, Zijde Kant);
 // A distribution refused its parameters (Domein false) or the point lies
 // outside its support (Domein true); x the point it was evaluated at.
 void SchrijvenVerdelingMelding(TRekenrun& Run, bool Domein, int Code, std::string_view Naam, double x, int NietMogelijk);
-// No equilibrium at the mean values.
-void SchrijvenStabiliteitMelding(TRekenrun& Run);
+// No equilibrium at the mean values; ZonderToestand: an equilibrium exists
+// there, but the phase's state was not found, which is not called unstable.
+void SchrijvenStabiliteitMelding(TRekenrun& Run, bool ZonderToestand = false);
 // The section of mechanism A.Mechanisme without a Beta: why, in one
 // sentence, and (Anderen) that the other mechanisms' results stand. The
 // report stays open.

@@ -283,19 +283,20 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   const TFaseReden oorzaak = ConvexeToestandRekenen(Run, FaseNr);
   if (oorzaak == TFaseReden::Evenwicht) return {TFaseReden::Evenwicht, true};
   // An equilibrium exists, yet no method found the state: the stop says so,
-  // and why the last one gave up. Where the wall carries the moment of its
-  // normal force on its displaced axis, only the balance without that moment
-  // is known to exist, and the stop says that instead.
-  const TFaseEinde einde{TFaseReden::Stelsel};
-  if (Run.Toestand.PhiCReductieBezig) return einde;
-  if (Run.Invoer.Rekenopties.ProbabilistischeBerekening) {
-    Run.Toestand.EvenwichtGevonden = false;
-  } else if (const std::string anker = OorzaakVoorspanning(Run, FaseNr); !anker.empty()) {
-    BouwfaseMisluktOorzaak(Run, FaseNr, anker + ZonderPhiC(Run));
+  // and why the last one gave up, never that the phase is not stable. Where
+  // the wall carries the moment of its normal force on its displaced axis,
+  // only the balance without that moment is known to exist, and the stop
+  // says that instead. A probabilistic evaluation keeps its equilibrium: the
+  // analysis reads the phase's end and does not take the point for one where
+  // the soil gives way.
+  const TFaseEinde einde{TFaseReden::GeenToestand};
+  if (Run.Toestand.PhiCReductieBezig || Run.Invoer.Rekenopties.ProbabilistischeBerekening) return einde;
+  if (const std::string anker = OorzaakVoorspanning(Run, FaseNr); !anker.empty()) {
+    BouwfaseMisluktOorzaak(Run, FaseNr, anker + ZonderPhiC(Run), einde.Reden);
   } else {
     const int waarom = oorzaak == TFaseReden::Stelsel ? 7819 : oorzaak == TFaseReden::Verloren ? 7820
                                                                                                : 7818;
-    BouwfaseMisluktOorzaak(Run, FaseNr, TekstMet(P.TweedeOrde ? 7821 : 7817, {GetString(waarom)}) + ZonderPhiC(Run));
+    BouwfaseMisluktOorzaak(Run, FaseNr, TekstMet(P.TweedeOrde ? 7821 : 7817, {GetString(waarom)}) + ZonderPhiC(Run), einde.Reden);
   }
   return einde;
 }
@@ -305,12 +306,13 @@ TFaseEinde BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) 
   const TFaseEinde einde = Run.FaseEinde = BouwfaseRekenen(Run, FaseNr, &Run.GrensProbleem);
   const bool prob = Run.Invoer.Rekenopties.ProbabilistischeBerekening;
   if (einde.Gestopt()) {
-    // A probabilistic run meets failing phases on its way to the design
-    // point and judges them itself.
+    // A probabilistic run meets failing phases, and phases whose state was
+    // not found, on its way to the design point and judges them itself.
     if (!prob) Run.Toestand.FaseGestoptInRun = true;
     // A probabilistic run meets such evaluations on its way and goes on:
     // the run tells their count once at its end, so that no dialog in the
-    // middle reads as the end of the calculation.
+    // middle reads as the end of the calculation. Either kind is an
+    // evaluation that was not possible.
     if (!prob) MeldenStop(Run, FaseNr);
     if (prob) ++Run.Toestand.AantalEvaluatiesNietMogelijk;
     return einde;

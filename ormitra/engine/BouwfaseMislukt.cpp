@@ -47,33 +47,41 @@ void BouwfaseMislukt(TRekenrun& Run, int FaseNr, TFaseReden Reden) {
   // A section that fails before the wall is loaded is the cause itself. A
   // singular system is not a short wall: the stiffness matrix has no
   // solution, and unless a prestressed anchor explains it the cause is not
-  // known. Otherwise the input may tell why no equilibrium was found.
+  // known. A phase that can stand but has no state is not a short wall
+  // either: its block says that the state was not found. Otherwise the
+  // input may tell why no equilibrium was found.
   std::string oorzaak;
   if (Reden == TFaseReden::DoorsnedeVooraf) {
     oorzaak = OorzaakDoorsnede(Run);
   } else if (Reden == TFaseReden::Stelsel || Reden == TFaseReden::Residu) {
     oorzaak = OorzaakVoorspanning(Run, FaseNr);
     if (oorzaak.empty()) oorzaak = ResourceLocalizer::GetString(920);
+  } else if (Reden == TFaseReden::GeenToestand) {
+    oorzaak = OorzaakVoorspanning(Run, FaseNr);
+    if (oorzaak.empty()) oorzaak = ResourceLocalizer::GetString(7822);
   } else {
     oorzaak = OorzaakGeenEvenwicht(Run, FaseNr);
   }
-  BouwfaseMisluktOorzaak(Run, FaseNr, oorzaak);
+  BouwfaseMisluktOorzaak(Run, FaseNr, oorzaak, Reden);
 }
 
-std::string LatereFasenNietBerekend(TRekenrun& Run, int FaseNr) {
+std::string LatereFasenNietBerekend(TRekenrun& Run, int FaseNr, TFaseReden Reden) {
   const int laatste = std::clamp(Run.Invoer.AantalBouwfasen, 0, MaxBouwfasen);
   if (FaseNr < 1 || FaseNr >= laatste || Run.Invoer.Rekenopties.ProbabilistischeBerekening || Run.Toestand.PhiCReductieBezig) return {};
   const std::string fase = std::to_string(FaseNr), volgende = std::to_string(FaseNr + 1);
-  if (FaseNr + 1 == laatste) return TekstMet(7811, {volgende, fase});
-  return TekstMet(7810, {volgende, std::to_string(laatste), fase});
+  // A phase whose state was not found may well stand: the later phases lack
+  // its state, not its stability.
+  const bool zonderToestand = TFaseEinde{Reden}.ZonderToestand();
+  if (FaseNr + 1 == laatste) return TekstMet(zonderToestand ? 7824 : 7811, {volgende, fase});
+  return TekstMet(zonderToestand ? 7823 : 7810, {volgende, std::to_string(laatste), fase});
 }
 
-void BouwfaseMisluktOorzaak(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) {
+void BouwfaseMisluktOorzaak(TRekenrun& Run, int FaseNr, const std::string& Oorzaak, TFaseReden Reden) {
   // Every later phase would start from this phase's failed state: the length
   // ends here, and its one message says so.
   std::string oorzaak = Oorzaak;
   while (!oorzaak.empty() && oorzaak.back() == ' ') oorzaak.pop_back();
-  if (const std::string later = LatereFasenNietBerekend(Run, FaseNr); !later.empty()) {
+  if (const std::string later = LatereFasenNietBerekend(Run, FaseNr, Reden); !later.empty()) {
     if (!oorzaak.empty() && oorzaak.back() != '.' && oorzaak.back() != '!') oorzaak += '.';
     oorzaak += " " + later;
   }
@@ -85,7 +93,11 @@ void BouwfaseMisluktOorzaak(TRekenrun& Run, int FaseNr, const std::string& Oorza
   Regel(CourierRun(14, true, KleurRood) + RapportTekst(844) + std::to_string(FaseNr));
   Regel(alinea);
   Regel(CourierRun(12, true, KleurRood) + RapportTekst(915));
-  Regel(CourierRun(10, false, KleurRood) + RapportTekst(Run.Invoer.Wand.DamwandGekozen ? 919 : 2050));
+  // Not stable only where no equilibrium was shown to exist: a phase whose
+  // state was not found is not known to fall.
+  const int wat = TFaseEinde{Reden}.ZonderToestand() ? 7822 : Run.Invoer.Wand.DamwandGekozen ? 919
+                                                                                             : 2050;
+  Regel(CourierRun(10, false, KleurRood) + RapportTekst(wat));
   SchrijvenStopMelding(Run, FaseNr, oorzaak);
   if (!Run.Rapport.Stil) platform::Haak().Piepen(platform::PiepSoort::Fout);
 

@@ -27,18 +27,23 @@ void SchrijvenStopBlok(TRekenrun& Run, StopBlok Blok, int FaseNr);
 // message, whose cause for a section that fails before the wall is loaded
 // is the section's failure, for a singular system or a state that does not
 // balance a prestressed anchor or else that the stiffness matrix cannot be
-// solved, and for the other reasons (the wall moved further than its
-// length, the section failed in the stiffness loop) what the input tells
-// (OorzaakGeenEvenwicht); unless a series of wall lengths goes on, the
-// report is finished.
+// solved, for a phase whose state was not found a prestressed anchor or
+// else that its state was not found, and for the other reasons (the wall
+// moved further than its length, the section failed in the stiffness loop)
+// what the input tells (OorzaakGeenEvenwicht); unless a series of wall
+// lengths goes on, the report is finished.
 void BouwfaseMislukt(TRekenrun& Run, int FaseNr, TFaseReden Reden);
 // The same block with the cause given. A phase before the last adds that
-// the later phases were not computed (LatereFasenNietBerekend).
-void BouwfaseMisluktOorzaak(TRekenrun& Run, int FaseNr, const std::string& Oorzaak);
-// A phase that does not stand ends its length: the sentence that says the
-// later phases were not computed and why; empty for the last phase, a
-// probabilistic evaluation and a trial of the phi-c reduction.
-std::string LatereFasenNietBerekend(TRekenrun& Run, int FaseNr);
+// the later phases were not computed (LatereFasenNietBerekend). Reden
+// GeenToestand (an equilibrium exists, its state was not found) says that
+// the phase's state was not found where any other says it is not stable.
+void BouwfaseMisluktOorzaak(TRekenrun& Run, int FaseNr, const std::string& Oorzaak,
+                            TFaseReden Reden = TFaseReden::GeenGrensevenwicht);
+// A phase that does not stand, or whose state was not found (Reden
+// GeenToestand), ends its length: the sentence that says the later phases
+// were not computed and why; empty for the last phase, a probabilistic
+// evaluation and a trial of the phi-c reduction.
+std::string LatereFasenNietBerekend(TRekenrun& Run, int FaseNr, TFaseReden Reden = TFaseReden::GeenGrensevenwicht);
 
 // Warns, phase by phase, about anchors, soil wedge and wall that do not
 // suffice; the user may stop the warnings (Yes) at every question. Where no

@@ -20,6 +20,10 @@ enum class TFaseReden : unsigned char {
   Divergentie,         // the passes diverged
   PassenOp,            // the passes ran out
   GeenGrensevenwicht,  // no equilibrium within the limits exists
+  // No limit rules out an equilibrium, but no method found the state: the
+  // phase may well stand, so nothing calls it not stable, yet it has no
+  // state to report or to start the next phase from.
+  GeenToestand,
 };
 
 struct TFaseEinde {
@@ -38,6 +42,8 @@ struct TFaseEinde {
   // The input is impossible: the run's later phases and lengths have no
   // node model to be computed with.
   bool Onmogelijk() const { return Reden == TFaseReden::Onmogelijk; }
+  // The phase can stand, but its state was not found.
+  bool ZonderToestand() const { return Reden == TFaseReden::GeenToestand; }
   // The passes gave up without writing why: whether the phase can stand is
   // for a later path or the limit problem to say.
   bool Opgegeven() const {

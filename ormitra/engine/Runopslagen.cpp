@@ -10,6 +10,7 @@ void TRunopslagen::WissenResultaten() {
                        &ResultaatKnoopDiepte})
     platform::Vrijgeven(*r);
   Nullen(ResultaatAantalKnopen);
+  Nullen(FaseZonderToestand);
   // The diaphragm-wall results (stiffness, reinforcement stresses) are left:
   // every diaphragm-wall run writes them for every phase it reports.
 }

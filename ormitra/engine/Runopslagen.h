@@ -75,6 +75,10 @@ struct TRunopslagen {
   // KnoopAfstand holds the last pass's mesh only, not that of every result.
   RESULTAAT ResultaatKnoopDiepte;
   Reeks<Reeks<Reeks<Reeks<int, 1, MaxBouwfasen>, 1, MaxLengten>, 1, 2>, 1, 2> ResultaatAantalKnopen{};
+  // Per [f, c, L] the phase whose state was not found though it may stand
+  // (0: none): it has no results, nor have the phases after it, and the
+  // plots say so instead of calling it not stable.
+  Reeks<Reeks<Reeks<int, 1, MaxLengten>, 1, 2>, 1, 2> FaseZonderToestand{};
 
   TCulmannWiggen CulmannWiggen;
   TCulmannGronddruk CulmannGronddruk;

@@ -73,8 +73,9 @@ struct TRuntoestand {
 
   // A probabilistic run calculates the phase again for every evaluation of
   // the reliability function, and many of them cannot be calculated: the
-  // phase finds no equilibrium, or the earth-pressure coefficients cannot be
-  // computed at that point. They are counted here and named in the progress
+  // phase finds no equilibrium, or none of its methods finds the state of
+  // one that exists, or the earth-pressure coefficients cannot be computed
+  // at that point. They are counted here and named in the progress
   // window and the report, and the user is told once at the end. The
   // analysis sets it to 0 at its start.
   int AantalEvaluatiesNietMogelijk = 0;

@@ -33,7 +33,7 @@ struct TDrukkenFiguur {
   // Series 0..6: total left, total right, water left, water right, the wall,
   // (unused), the differential; empty when absent.
   std::array<std::vector<QPointF>, 7> Reeksen;
-  QStringList Memo;  // the lines of the extremes and, without any result, 1539/1540
+  QStringList Memo;  // the lines of the extremes and, without any result, 1539/1540/7822
   double XMin = 0, XMax = 1, YMin = 0, YMax = 1;
   bool Resultaten = false;
 };

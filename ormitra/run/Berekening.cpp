@@ -12,6 +12,7 @@
 #include "ormitra/engine/FaseEinde.h"
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/engine/Rapport.h"
+#include "ormitra/engine/Runopslagen.h"
 #include "ormitra/engine/StopMelding.h"
 #include "ormitra/engine/Verhang.h"
 #include "ormitra/engine/ZijdeGegevens.h"
@@ -19,6 +20,7 @@
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/run/ResultatenFase.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Knoopstaat.h"
@@ -381,6 +383,12 @@ void BouwfaseStarten(TRekenrun& Run, int p) {
   Run.Knoop.VerticaleKrachtRechts = 0;
   VerhangFaseVoorbereiden(Run, p);
   if (BouwfaseBerekenenRoutine != nullptr) BouwfaseBerekenenRoutine(Run, p);
+  // A phase whose state was not found leaves no results, as one that does
+  // not stand; the result store notes it where its results would be, so
+  // that the plots do not call it not stable.
+  int f = 1, c = 1;
+  if (Run.FaseEinde.ZonderToestand() && !Run.Invoer.Rekenopties.ProbabilistischeBerekening && ResultaatPlaats(Run.Invoer, Run.Pass.Toestand, f, c))
+    Run.Opslagen.FaseZonderToestand[f][c][std::clamp(Run.Toestand.LengteVariant, 1, MaxLengten)] = p;
 }
 
 void EenBouwfaseDoorrekenen(TRekenrun& Run, int p) {

@@ -55,6 +55,11 @@ int TRunResultaat::AantalKnopen(int f, int c, int L, int p) const {
   return Opslagen ? Opslagen->ResultaatAantalKnopen[f][c][L][p] : 0;
 }
 
+int TRunResultaat::FaseZonderToestand(int f, int c, int L) const {
+  if (!Opslagen || f < 1 || f > 2 || c < 1 || c > 2 || L < 1 || L > MaxLengten) return 0;
+  return Opslagen->FaseZonderToestand[f][c][L];
+}
+
 const TCulmannStapDrukken& TRunResultaat::CulmannDrukken(int L, int p) const {
   return Opslagen ? Opslagen->CulmannGronddrukPlot[L][p] : Nul<TCulmannStapDrukken>();
 }

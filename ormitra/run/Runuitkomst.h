@@ -75,8 +75,8 @@ struct TRunResultaat {
   int UitvoerOmvang = TRunOpties{}.UitvoerOmvang;
   int FaseProbabilistisch = TRunOpties{}.FaseProbabilistisch;
   int AantalGlijvlakkenCulmann = TRunOpties{}.Culmann.AantalGlijvlakken;
-  // The evaluations of a reliability analysis that found no equilibrium on
-  // the way to its design point.
+  // The evaluations of a reliability analysis that found no equilibrium, or
+  // no state where one exists, on the way to its design point.
   int EvaluatiesNietMogelijk = 0;
   // The slip-plane plots the run made meaningful.
   TGlijvlakFeiten GlijvlakFeiten{};
@@ -101,6 +101,10 @@ struct TRunResultaat {
   // place by the run, so they are read where the run keeps them.
   const MOOT& Knoopwaarden(TResultaatGrootheid g, int f, int c, int L, int p) const;
   int AantalKnopen(int f, int c, int L, int p) const;
+  // The phase of pass f, combination c and wall length L whose state was not
+  // found, though it may stand (0: none); the later phases were not
+  // computed.
+  int FaseZonderToestand(int f, int c, int L) const;
   // The Culmann results of wall length L (1..20) and phase p.
   const TCulmannStapDrukken& CulmannDrukken(int L, int p) const;
   const TCulmannGrenzen& CulmannDiepte(bool Links, int L, int p) const;
@@ -128,7 +132,7 @@ void OvernemenRunresultaat();
 void HerstellenRunresultaat(const TRunResultaat& Eerder);
 
 // The evaluations of the last run's reliability analysis that found no
-// equilibrium on the way to its design point.
+// equilibrium, or no state where one exists, on the way to its design point.
 int EvaluatiesNietMogelijk();
 
 // The name of the last run's report.

@@ -352,6 +352,19 @@ TEST(DesignPoint, CoefficientErrorAwayFromTheMeansIsNoEquilibrium) {
             "its friction angle of 12.50 degrees.");
 }
 
+// Z = R - S of the first two stochasts at the first evaluation, at their
+// means; anywhere else no equilibrium, or (ZonderToestand) one whose state
+// was not found.
+TBetrouwbaarheidsFunctie AlleenBijGemiddelden(bool ZonderToestand) {
+  return [ZonderToestand](int, const TStochastenLijst& L) {
+    const bool gevonden = L.Stochast[1].OntwerpWaarde == L.Stochast[1].Gemiddelde &&
+                          L.Stochast[2].OntwerpWaarde == L.Stochast[2].Gemiddelde && L.AantalEvaluaties == 1;
+    TZUitkomst u{L.Stochast[1].OntwerpWaarde, L.Stochast[2].OntwerpWaarde, gevonden, false};
+    u.ZonderToestand = ZonderToestand && !gevonden;
+    return u;
+  };
+}
+
 // Every loop ends: a Z no stochast moves, an empty list, and a Z whose Beta
 // never settles all end the mechanism without a Beta, within a bounded
 // number of evaluations; the run decides what follows (ReliabilityRun).
@@ -378,14 +391,12 @@ TEST(DesignPoint, IterationBounded) {
        },
        MaxLinearisaties * (4 + MaxStapHalveringen) + 2, TGeenBeta::IteratieGrens},
       // No equilibrium anywhere but at the means: halvings, then new starts.
-      {"nooit evenwicht", 2,
-       [](int, const TStochastenLijst& L) {
-         const bool evenwicht = L.Stochast[1].OntwerpWaarde == L.Stochast[1].Gemiddelde &&
-                                L.Stochast[2].OntwerpWaarde == L.Stochast[2].Gemiddelde &&
-                                L.AantalEvaluaties == 1;
-         return TZUitkomst{L.Stochast[1].OntwerpWaarde, L.Stochast[2].OntwerpWaarde, evenwicht, false};
-       },
-       MaxLinearisaties * (MaxHalveringen + 1 + 2 * 2) + 1, TGeenBeta::GeenEvenwicht},
+      {"nooit evenwicht", 2, AlleenBijGemiddelden(false), MaxLinearisaties * (MaxHalveringen + 1 + 2 * 2) + 1,
+       TGeenBeta::GeenEvenwicht},
+      // An equilibrium everywhere, but no state found away from the means:
+      // the same steps back, and the reason says the state was not found.
+      {"nooit toestand", 2, AlleenBijGemiddelden(true),
+       MaxLinearisaties * (MaxHalveringen + 1 + 2 * 2) + 1, TGeenBeta::GeenToestand},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.Naam);
@@ -400,6 +411,12 @@ TEST(DesignPoint, IterationBounded) {
     EXPECT_TRUE(a.A->GeenBeta);
     EXPECT_EQ(a.A->Reden, g.Reden);
     EXPECT_FALSE(GeenBetaReden(*a.Rekenrun, *a.A).empty());
+    if (g.Reden == TGeenBeta::GeenToestand) {
+      EXPECT_EQ(GeenBetaReden(*a.Rekenrun, *a.A),
+                "The state of the phase was not found near the design point: the iteration reached its limit of 50 "
+                "linearisations while it stepped back from points where an equilibrium exists but no method of the "
+                "program found the state.");
+    }
     EXPECT_LE(a.A->Lijst.AantalEvaluaties, g.MaxEvaluaties);
     // The mechanism itself writes nothing: the report stays open.
     EXPECT_TRUE(r.uit.regels.empty());
@@ -521,6 +538,37 @@ TEST(DesignPoint, TheSoilFailsAtTheNearestFaceOfItsFailureRegion) {
     // The design point printed is the failure point itself.
     EXPECT_GE(L.Stochast[1].OntwerpWaarde, L.Stochast[2].OntwerpWaarde);
   }
+}
+
+// A phase that can stand but whose state was not found is no failure of
+// the soil: with no state found wherever the slope passes 15 (2 of its
+// spreads) but reaches neither friction angle, the nearest failure is still
+// face A at 17 / sqrt(2.5^2 + 3^2) = 4.353, as without those points; taken
+// for failures they would put Beta at 2.
+TEST(DesignPoint, ThePhaseWithoutStateIsNoFailurePointOfTheSoil) {
+  int zonderToestand = 0;
+  Analyse a;
+  a.Toevoegen(Maken("Slope", {1, 10, 2.5, 0}));
+  a.Toevoegen(Maken("PhiA", {1, 27, 3, 0}));
+  a.Toevoegen(Maken("PhiB", {1, 36, 3, 0}));
+  a.A->Functie = [&](int m, const TStochastenLijst& L) {
+    TZUitkomst u = HellingTegenHoeken(m, L);
+    if (!u.Gestopt && L.Stochast[1].OntwerpWaarde > 15) {
+      ++zonderToestand;
+      u.Evenwicht = false;
+      u.ZonderToestand = true;
+    }
+    return u;
+  };
+  a.Rekenen();
+  ASSERT_TRUE(a.A->RichtingBekend);
+  bool Gestopt = false;
+  const int voorZoeken = zonderToestand;
+  a.A->GrondBezwijkpuntZoeken(0.1, Gestopt);
+  ASSERT_FALSE(Gestopt);
+  ASSERT_FALSE(a.A->GeenBeta);
+  EXPECT_GT(zonderToestand, voorZoeken);
+  EXPECT_NEAR(a.A->Beta, 17 / std::sqrt(2.5 * 2.5 + 3 * 3), 0.05);
 }
 
 // The soil's search measures with each stochast's own transform: a slope

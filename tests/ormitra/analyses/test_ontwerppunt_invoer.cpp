@@ -273,17 +273,23 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
   EXPECT_EQ(u.S, 25);
   EXPECT_NEAR(u.R, 766.8, 1e-9);
   // A phase that stops is a point without equilibrium, not a stop of the
-  // analysis.
+  // analysis; one whose state was not found has no R and S either, but an
+  // equilibrium exists there.
   fase = {0, 0, 0, true, true};
-  u = WandBetrouwbaarheidsFunctie(Run, MechanismeBuiging, *L, diensten);
-  EXPECT_FALSE(u.Gestopt);
-  EXPECT_FALSE(u.Evenwicht);
+  for (const TFaseReden reden : {TFaseReden::GeenGrensevenwicht, TFaseReden::GeenToestand}) {
+    Run.FaseEinde = {reden};
+    u = WandBetrouwbaarheidsFunctie(Run, MechanismeBuiging, *L, diensten);
+    EXPECT_FALSE(u.Gestopt);
+    EXPECT_FALSE(u.Evenwicht);
+    EXPECT_EQ(u.ZonderToestand, reden == TFaseReden::GeenToestand);
+  }
+  Run.FaseEinde = {};
   // Anchors: the capacity's design point against the sum of the forces.
   L->Stochast[L->AnkerStochastNr].OntwerpWaarde = 180;
   u = WandBetrouwbaarheidsFunctie(Run, MechanismeAnkers, *L, diensten);
   EXPECT_EQ(u.R, 180);
   EXPECT_EQ(u.S, 150);
-  EXPECT_EQ(aanroepen, 6);
+  EXPECT_EQ(aanroepen, 7);
 }
 
 // Bending with the yield stress the only stochast: a 20 m wall of AZ 26
@@ -900,23 +906,44 @@ TEST_F(ReliabilityRun, DesignPointsStandInTheRunInputOnly) {
   }
 }
 
-// No equilibrium at the mean values: the stability report, a stop.
-TEST_F(ReliabilityRun, NoEquilibriumAtTheMeans) {
-  ProefRapport r(*Rekenrun);
-  bool Gestopt = false;
-  struct Vensters : TGebruikersKoppeling {
-    bool gesloten = false;
-    void AfdaVoortgangSluiten() override { gesloten = true; }
-  } vensters;
-  {
-    platform::HaakBlok blok(vensters);
-    AfdaBerekening(*Rekenrun, Gestopt, [](int, const TStochastenLijst&) { return TZUitkomst{1, 2, false, false}; });
+// No equilibrium at the mean values: the stability report, a stop. An
+// equilibrium whose state was not found there stops the analysis as well,
+// but says so and does not call the wall unstable.
+TEST_F(ReliabilityRun, NoEquilibriumOrNoStateAtTheMeans) {
+  const struct {
+    bool zonderToestand;
+    const char* zin;
+  } gevallen[] = {{false, "The sheet pile wall is not stable under deterministic circumstances."},
+                  {true,
+                   "At the mean values an equilibrium exists within the limits of the soil and the anchors, but no "
+                   "method of the program found the state of the phase."}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.zin);
+    ProefRapport r(*Rekenrun);
+    bool Gestopt = false;
+    struct Vensters : TGebruikersKoppeling {
+      bool gesloten = false;
+      void AfdaVoortgangSluiten() override { gesloten = true; }
+    } vensters;
+    {
+      platform::HaakBlok blok(vensters);
+      AfdaBerekening(*Rekenrun, Gestopt, [&](int, const TStochastenLijst&) {
+        TZUitkomst u{1, 2, false, false};
+        u.ZonderToestand = g.zonderToestand;
+        return u;
+      });
+    }
+    EXPECT_TRUE(Gestopt);
+    EXPECT_TRUE(vensters.gesloten);
+    const std::string melding = std::string(g.zin) + " A probabilistic calculation is therefore not possible !!!";
+    EXPECT_EQ(AfdaAnalyse(*Rekenrun).StopMelding, melding);
+    EXPECT_EQ(std::count_if(r.uit.regels.begin(), r.uit.regels.end(),
+                            [&](const std::string& regel) { return regel.find(g.zin) != std::string::npos; }),
+              1);
+    EXPECT_EQ(r.Aantal(964), g.zonderToestand ? 0 : 1);
+    EXPECT_EQ(r.Aantal(823), 1);
+    ZoalsGevonden();
   }
-  EXPECT_TRUE(Gestopt);
-  EXPECT_TRUE(vensters.gesloten);
-  EXPECT_EQ(r.Aantal(964), 1);
-  EXPECT_EQ(r.Aantal(823), 1);
-  ZoalsGevonden();
 }
 
 // A completed analysis of a bent surface leaves Culmann slip planes for the

@@ -18,6 +18,7 @@
 #include "ormitra/engine/KrachtenPerIteratie.h"
 #include "ormitra/engine/StopMelding.h"
 #include "ormitra/model/Bouwfasen.h"
+#include "ormitra/model/Melding.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/Rekeninvoer.h"
@@ -277,6 +278,70 @@ TEST_F(PhaseFailure, BlockNamesTheCauseInOneMessage) {
   BouwfaseMislukt(*rekenrun, 4, TFaseReden::Stelsel);
   EXPECT_TRUE(rekenrun->Toestand.BouwfaseGeslaagd);
   EXPECT_EQ(rapport.regels.size(), verwacht.size());
+}
+
+// A phase that can stand but whose state was not found ends its length as
+// a phase that does not stand, but its block, the message the user is told
+// and the sentence on the later phases say that its state was not found,
+// never that it is not stable or does not stand, in either language.
+TEST_F(PhaseFailure, APhaseWhoseStateWasNotFoundIsNotCalledUnstable) {
+  Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
+  Rekeninvoer.AantalBouwfasen = 4;
+  const struct Geval {
+    bool damwand;
+    int fase;
+    int taal;  // 2 English, 1 Dutch
+    const char *gestopt, *kop, *later;
+    std::vector<const char*> nooit;
+  } gevallen[] = {
+      {true, 2, 2, "The calculation stopped in construction phase 2. ", "The state of this construction phase was not found.",
+       " Phases 3 to 4 were not computed: each starts from the state of the phase before it, and the state of phase 2 "
+       "was not found.",
+       {"NOT stable", "not stable", "does not stand"}},
+      {false, 3, 2, "The calculation stopped in construction phase 3. ", "The state of this construction phase was not found.", " Phase 4 was not computed: it starts from the state of phase 3, which was not found.", {"NOT stable", "not stable", "does not stand"}},
+      {true, 2, 1, "De berekening is gestopt in bouwfase 2. ", "De toestand van deze bouwfase is niet gevonden.",
+       " Bouwfasen 3 t/m 4 zijn niet berekend: elke fase begint in de toestand van de fase ervoor, en de toestand van "
+       "bouwfase 2 is niet gevonden.",
+       {"NIET stabiel", "niet stabiel", "staat niet", "niet staat"}},
+      {false, 4, 1, "De berekening is gestopt in bouwfase 4. ", "De toestand van deze bouwfase is niet gevonden.", "", {"NIET stabiel", "niet stabiel", "staat niet", "niet staat"}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(std::string(g.gestopt) + (g.damwand ? "sheet pile wall" : "diaphragm wall"));
+    TaalNummer = g.taal;
+    TaalKeuze();
+    Rekeninvoer.Wand.DamwandGekozen = g.damwand;
+    rapport.regels.clear();
+    rekenrun->Rapport.Afgesloten = false;
+    opname.meldingen.clear();
+    const std::string oorzaak = TekstMet(7817, {ResourceLocalizer::GetString(7818)});
+    BouwfaseMisluktOorzaak(*rekenrun, g.fase, oorzaak, TFaseReden::GeenToestand);
+    EXPECT_FALSE(rekenrun->Toestand.BouwfaseGeslaagd);
+    const std::string melding = g.gestopt + oorzaak + g.later;
+    ASSERT_EQ(rapport.regels.size(), 10u);
+    EXPECT_EQ(rapport.regels[3], CourierRun(12, true, KleurRood) + RapportTekst(915));
+    EXPECT_NE(rapport.regels[4].find(g.kop), std::string::npos) << rapport.regels[4];
+    EXPECT_EQ(rapport.regels[6], CourierRun(10, false, KleurRood) + melding);
+    MeldenStop(*rekenrun, g.fase);
+    ASSERT_EQ(opname.meldingen.size(), 1u);
+    EXPECT_EQ(opname.meldingen[0].tekst, melding);
+    EXPECT_EQ(opname.voortgang.back(), melding);
+    for (const std::string& regel : rapport.regels) {
+      EXPECT_EQ(regel.find(ResourceLocalizer::GetString(919)), std::string::npos) << regel;
+      EXPECT_EQ(regel.find(ResourceLocalizer::GetString(2050)), std::string::npos) << regel;
+      for (const char* woorden : g.nooit) EXPECT_EQ(regel.find(woorden), std::string::npos) << regel;
+    }
+  }
+  TaalNummer = 2;
+  TaalKeuze();
+  // The block of the iteration's reasons names the same when given this one,
+  // without a cause of its own: no short wall, no singular matrix.
+  rapport.regels.clear();
+  rekenrun->Rapport.Afgesloten = false;
+  BouwfaseMislukt(*rekenrun, 4, TFaseReden::GeenToestand);
+  ASSERT_EQ(rapport.regels.size(), 10u);
+  EXPECT_EQ(rapport.regels[6], CourierRun(10, false, KleurRood) +
+                                   "The calculation stopped in construction phase 4. The state of this construction "
+                                   "phase was not found.");
 }
 
 // The stop message names the pass of an EN 1997 run, in the user's language;

@@ -197,18 +197,20 @@ TEST_F(BeamTest, LongWallOnAnElasticBed) {
   EXPECT_LT(std::fabs(e.Kracht), 1e-3 * e.Grootste);
 }
 
-TEST_F(BeamTest, BlownUpSolutionWhereAnEquilibriumExistsIsASingularSystem) {
+TEST_F(BeamTest, BlownUpSolutionWhereAnEquilibriumExistsHasNoState) {
   // Springs without stiffness: only their floor stiffness holds the wall,
   // and the solution runs to some 1e11 m. The limits (5 to 20 kPa on either
   // side) hold the 100 kN at mid-height by a translation, so an equilibrium
   // exists; no state was found, so the stop says that an equilibrium exists
   // but no method found it, and why (the wall ran off), not that the wall
-  // is short, and never passes as converged.
+  // is short or not stable, and never passes as converged.
   Kracht(5, 100);
   DoorrekenenFasen(Run);
-  EXPECT_TRUE(Run.FaseEinde.Gestopt());
+  EXPECT_EQ(Run.FaseEinde.Reden, TFaseReden::GeenToestand);
+  EXPECT_TRUE(Run.FaseEinde.EindigtLengte());
   EXPECT_TRUE(Run.Rapport.Afgesloten);
   ASSERT_EQ(rapport.regels.size(), 10u);
+  EXPECT_EQ(rapport.regels[4], CourierRun(10, false, KleurRood) + RapportTekst(7822));
   EXPECT_EQ(opname.piepen.front(), platform::PiepSoort::Fout);
   // The run tells the user it could not go on, in the words of the report
   // and of the log.

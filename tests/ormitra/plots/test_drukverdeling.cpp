@@ -183,6 +183,32 @@ TEST_F(PressurePlotTest, PhaseWithoutResultsAndDatumLevels) {
   EXPECT_DOUBLE_EQ(v->sp_XYPlot1->Reeksen[0].Punten.at(0).y(), 1.5);
 }
 
+// A phase whose state was not found may stand: its plot says that its
+// state was not found, not that it is unstable, and a later phase without
+// results that it was not computed.
+TEST_F(PressurePlotTest, APhaseWhoseStateWasNotFoundIsNotCalledUnstable) {
+  TRunopslagen& O = LopendeRun().Opslagen;
+  for (int p : {1, 2})
+    for (int j = 0; j <= MaxKnoop; ++j)
+      for (auto* t : {&O.ResultaatKorreldrukLinks, &O.ResultaatKorreldrukRechts, &O.ResultaatWaterdrukLinks,
+                      &O.ResultaatWaterdrukRechts})
+        (*t)[1][1][1][p][j] = 0;
+  O.FaseZonderToestand[1][1][1] = 1;
+  EXPECT_EQ(Openen()->MemoRegels().back(), QStringLiteral("The state of this construction phase was not found."));
+  EXPECT_EQ(BerekenenDrukken(2, 1, Wand.LengteWand, true, false).Memo.back(),
+            QStringLiteral("This construction phase has not been calculated"));
+  TaalNummer = 1;
+  TaalKeuze();
+  EXPECT_EQ(BerekenenDrukken(1, 1, Wand.LengteWand, true, false).Memo.back(),
+            QStringLiteral("De toestand van deze bouwfase is niet gevonden."));
+  TaalNummer = 2;
+  TaalKeuze();
+  // Of another length nothing is known: a phase without results there did
+  // not stand.
+  EXPECT_EQ(BerekenenDrukken(1, 2, Wand.LengteWand, true, false).Memo.back(),
+            QStringLiteral("Sheet pile wall is NOT stable"));
+}
+
 // The plots show the last run: its results at its own levels and in its own
 // phases. An input changed after it (a phase less, datum levels with a top
 // of 4) moves nothing they draw, until the next run.

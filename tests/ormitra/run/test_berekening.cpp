@@ -67,7 +67,8 @@ int SetVan(double waarde, double basis, double f1, double f2) {
 std::vector<TStap> Opname;
 Reeks<double, 1, MaxBouwfasen> KaKarakteristiek{};
 FaseGetal MaaiveldVoor{}, MaaiveldRechtsVoor{}, WaterLinksVoor{}, WaterRechtsVoor{};
-int StopBijStap = -1;  // the call that reports a phase that cannot be computed
+int StopBijStap = -1;                        // the call that reports a phase that cannot be computed
+TFaseReden StopReden = TFaseReden::Stelsel;  // and how it ended
 
 // The wall lengths seen by the first phase of each length's first pass.
 std::vector<double>& Lengten() {
@@ -89,7 +90,7 @@ void Opnemen(TRekenrun& Run, int p) {
                 Run.Invoer.Peilen.Grondwaterstand[1][p] != WaterLinksVoor[p] || Run.Invoer.Peilen.Grondwaterstand[2][p] != WaterRechtsVoor[p];
   s.Lengte = Run.Toestand.LengteVariant;
   Opname.push_back(s);
-  if (static_cast<int>(Opname.size()) == StopBijStap) Run.FaseEinde = {TFaseReden::Stelsel};
+  if (static_cast<int>(Opname.size()) == StopBijStap) Run.FaseEinde = {StopReden};
 }
 
 enum class Soort { Klassiek,
@@ -165,6 +166,7 @@ class Calculation : public ::testing::Test {
     Peilen.Grondwaterstand[2][1] = 3;  // a lower and a higher water level in every phase
     Opname.clear();
     StopBijStap = -1;
+    StopReden = TFaseReden::Stelsel;
     Rekenrun->Rapport = {};  // no report open
     BouwfaseBerekenenRoutine = &Opnemen;
   }
@@ -312,28 +314,38 @@ TEST_F(Calculation, SeriesComputesEachLengthUnderItsOwnIndex) {
 
 TEST_F(Calculation, StoppedPhaseEndsThePassesOfItsLengthAndRestoresTheInput) {
   TRekenrun& Run = *Rekenrun;
-  for (const TGeval& g : {TGeval{"da1", Soort::DA1, true, false, 1}, TGeval{"da3_fase", Soort::DA3, false, false, 1},
-                          TGeval{"da1_reeks", Soort::DA1, false, false, 3}}) {
-    SCOPED_TRACE(g.naam);
-    SetUp();
-    Instellen(g);
-    const std::string voor = InvoerTekst();
-    // The fifth phase run of each length cannot be computed: a factored one
-    // in the all-phases mode (after 3 unfactored), an unfactored one phase by
-    // phase.
-    StopBijStap = 5;
-    bool stop = false;
-    BerekeningEurocode(Run, stop);
-    EXPECT_TRUE(stop);
-    // A stopped length does not end a series: the next length is computed
-    // (and, stopping nowhere else, in full).
-    const size_t perLengte = VerwachtePassen(g, 1).size();
-    EXPECT_EQ(Opname.size(), g.lengten == 1 ? 5u : 5 + 2 * perLengte);
-    EXPECT_EQ(InvoerTekst(), voor);
-    EXPECT_FALSE(Rekenrun->Pass.Toestand.PassZonderFactoren);
-    EXPECT_FALSE(Rekenrun->Toestand.MetPartieleFactoren);
-    EXPECT_TRUE(Rekenrun->Toestand.FaseRapporteren);
-  }
+  // A phase whose state was not found ends its length as one that does not
+  // stand: no later phase would have a state to start from.
+  for (const TFaseReden reden : {TFaseReden::Stelsel, TFaseReden::GeenGrensevenwicht, TFaseReden::GeenToestand})
+    for (const TGeval& g : {TGeval{"da1", Soort::DA1, true, false, 1}, TGeval{"da3_fase", Soort::DA3, false, false, 1},
+                            TGeval{"da1_reeks", Soort::DA1, false, false, 3}}) {
+      SCOPED_TRACE(testing::Message() << g.naam << " reason " << static_cast<int>(reden));
+      SetUp();
+      StopReden = reden;
+      Rekenrun->Opslagen.WissenResultaten();  // as a run starts
+      Instellen(g);
+      const std::string voor = InvoerTekst();
+      // The fifth phase run of each length cannot be computed: a factored one
+      // in the all-phases mode (after 3 unfactored), an unfactored one phase by
+      // phase.
+      StopBijStap = 5;
+      bool stop = false;
+      BerekeningEurocode(Run, stop);
+      EXPECT_TRUE(stop);
+      // A stopped length does not end a series: the next length is computed
+      // (and, stopping nowhere else, in full).
+      const size_t perLengte = VerwachtePassen(g, 1).size();
+      EXPECT_EQ(Opname.size(), g.lengten == 1 ? 5u : 5 + 2 * perLengte);
+      // The result store notes the phase whose state was not found where its
+      // results would have been: its pass, combination and length.
+      const TStap& gestopt = Opname.at(4);
+      const int f = gestopt.Zonder ? 1 : 2, c = f == 2 && g.soort == Soort::DA1 ? std::max(1, gestopt.Combinatie) : 1;
+      EXPECT_EQ(Rekenrun->Opslagen.FaseZonderToestand[f][c][gestopt.Lengte], reden == TFaseReden::GeenToestand ? gestopt.Fase : 0);
+      EXPECT_EQ(InvoerTekst(), voor);
+      EXPECT_FALSE(Rekenrun->Pass.Toestand.PassZonderFactoren);
+      EXPECT_FALSE(Rekenrun->Toestand.MetPartieleFactoren);
+      EXPECT_TRUE(Rekenrun->Toestand.FaseRapporteren);
+    }
 }
 
 TEST_F(Calculation, CoefficientErrorStopsBothRunsAndClosesTheReport) {

@@ -1040,6 +1040,12 @@ TEST_F(WallVerdict, ADiaphragmWallsStopSaysOnlyWhatItsLimitProblemProves) {
     ASSERT_EQ(P.FaseNr, g.fase);
     EXPECT_TRUE(P.TweedeOrde);
     const bool haalbaar = g.tekst == 7821;
+    // Where an equilibrium may exist the phase is not said to fall: the
+    // later phases lack its state, not a phase that does not stand.
+    if (haalbaar) {
+      EXPECT_EQ(m.find("does not stand"), std::string::npos) << m;
+      EXPECT_NE(m.find("and the state of phase 2 was not found."), std::string::npos) << m;
+    }
     EXPECT_EQ(GrensevenwichtHaalbaar(P), haalbaar);
     EXPECT_EQ(GrensevenwichtHaalbaarLP(P), haalbaar);
     if (g.lengte == 12.0) {

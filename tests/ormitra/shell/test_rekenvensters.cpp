@@ -936,7 +936,7 @@ TEST_F(CalculationWindowTest, TheProbabilisticProgress) {
   EXPECT_EQ(w->Edit3->text(), "9");  // the run's evaluations, never fewer than the iteration number
   const QLabel* teKort = w->findChild<QLabel*>("LabelWandTeKort");
   EXPECT_FALSE(teKort->isHidden());
-  EXPECT_TRUE(teKort->text().endsWith("(no equilibrium or no earth-pressure coefficients at that point): 3")) << teKort->text().toStdString();
+  EXPECT_TRUE(teKort->text().endsWith("(no equilibrium, no state found or no earth-pressure coefficients at that point): 3")) << teKort->text().toStdString();
   EXPECT_EQ(w->Edit7->text(), "1.0E+0001");
   EXPECT_EQ(w->Label1->text(), "Mechanism: soil");
   EXPECT_EQ(w->Label11->text(), "Advanced");
@@ -991,8 +991,9 @@ TEST_F(CalculationWindowTest, TheProbabilisticExampleThroughTheStartDialog) {
   ASSERT_GT(nietMogelijk, 1);
   const std::string teKort = "The calculation was not possible in " + std::to_string(nietMogelijk) + " of " +
                              std::to_string(AfdaAnalyse(LopendeRun()).TotaalEvaluaties) +
-                             " evaluations of the reliability function (no equilibrium or no earth-pressure "
-                             "coefficients at those points). The report counts them; the analysis went on past them.";
+                             " evaluations of the reliability function (no equilibrium, no state found or no "
+                             "earth-pressure coefficients at those points). The report counts them; the analysis went "
+                             "on past them.";
   EXPECT_EQ(std::count(meldingen.begin(), meldingen.end(), teKort), 1);
   const QString aantal = QString::fromStdString(ResourceLocalizer::GetString(5021)) + QString::number(nietMogelijk);
   const QLabel* label = VelstoVoortgangAfda1->findChild<QLabel*>("LabelWandTeKort");
