@@ -1,7 +1,7 @@
 #pragma once
 // The phase's elastic-plastic equilibrium where the iteration does not reach
-// it: the minimiser of the convex potential energy of the wall on its springs,
-// computed from the state the phase started from. It exists wherever an
+// it: followed from the state the phase started in, kink by kink of the
+// springs' laws, to the state that balances. That path exists wherever an
 // equilibrium within the springs' limits exists, so a phase that can stand
 // always gets a state.
 
@@ -9,14 +9,14 @@
 
 namespace ormitra {
 
-// The springs of the convex potential (FaseRekenToestand::TRaaklijnBeleid).
+// How the convex solve linearises the springs (FaseRekenToestand::TRaaklijnBeleid).
 FaseRekenToestand::TRaaklijnBeleid ConvexBeleid();
 
 // Passes of the convex solve on nodes 0..n from the state in the node
 // arrays, with the springs T.Raaklijn gives, until the state passes the
 // convergence test or Passen passes are made. VanBegin: the state is the
-// phase's start (its first step is taken whole); otherwise a state some
-// passes reached, which is judged first and may stand as it is. Returns
+// phase's start; otherwise a state some passes reached, which is judged
+// first and may stand as it is. Returns
 // Evenwicht where the state passes the test, else why not: Stelsel (a
 // singular system), Verloren (the wall ran off), PassenOp, or Onderbroken
 // (the input stopped the phase).
