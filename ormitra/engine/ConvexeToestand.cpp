@@ -61,13 +61,17 @@ double Onbalans(FaseRekenToestand& T, int n, int normaalKnoop, MOOT& g) {
   return TEvenwichtsToets{}.Beoordelen(T, n, normaalKnoop, &g).Maat();
 }
 
-// The state x + a d into the node arrays.
-void Zetten(TKnoopstaat& K, int n, const MOOT& uBegin, const MOOT& mBegin, const MOOT& du, const MOOT& dm,
-            double a) {
+// The state x + a d into the node arrays; returns its largest displacement.
+double Zetten(TKnoopstaat& K, int n, const MOOT& uBegin, const MOOT& mBegin, const MOOT& du, const MOOT& dm,
+              double a) {
+  double grootste = 0;
   for (int i = 0; i <= n; ++i) {
-    K.Knopen.VerplaatsingMoot[i] = uBegin[i] + a * du[i];
+    const double u = uBegin[i] + a * du[i];
+    K.Knopen.VerplaatsingMoot[i] = u;
     K.MomentMoot[i] = mBegin[i] + a * dm[i];
+    grootste = std::max(grootste, std::fabs(u));
   }
+  return grootste;
 }
 
 }  // namespace
@@ -143,7 +147,7 @@ TFaseReden ConvexePassen(FaseRekenToestand& T, int n, int normaalKnoop, int Pass
     knik.Nemen(EersteAnkerGrensOpStap(T, du));
     const bool heel = !(knik.Stap() < 1);
     const double a = heel ? 1 : knik.Stap();
-    Zetten(K, n, uBegin, mBegin, du, dm, a);
+    const double verplaatsing = Zetten(K, n, uBegin, mBegin, du, dm, a);
     // Past a kink that changes a spring's piece only, the laws keep their
     // lines: the system's terms follow from them. The state judged at the
     // end of a step taken whole, and a law that changes its line, ask for
@@ -155,7 +159,7 @@ TFaseReden ConvexePassen(FaseRekenToestand& T, int n, int normaalKnoop, int Pass
       AnkerTermen(T);
     }
     if (T.Gestopt) return TFaseReden::Onderbroken;
-    if (!(GrootsteVerplaatsing(K, n) <= wegGelopen)) return TFaseReden::Verloren;
+    if (!(verplaatsing <= wegGelopen)) return TFaseReden::Verloren;
     if (!heel) continue;
     const double residu = TEvenwichtsToets{}.Beoordelen(T, n, normaalKnoop, &g).Maat();
     // An anchor yields from the second pass on, as in the iteration.

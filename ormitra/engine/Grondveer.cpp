@@ -414,11 +414,16 @@ TKnikOpStap EersteGrensOpStap(
   for (int zijde = 0; zijde < 2; ++zijde) {
     const TVeerWet* wetten = &(zijde == 1 ? T.VeerWetLinks : T.VeerWetRechts)[0];
     const double teken = zijde == 1 ? 1.0 : -1.0;
+    // A limit ahead (its distance and the slope of the same sign) and
+    // nearer than the nearest so far, compared without a division: the
+    // division is made only for the few that are.
     const auto lezen = [&](int lezing, const TVeerWet& w, double uK, double dK) {
       const double l = w.V + teken * w.k * uK, helling = teken * w.k * dK;
-      const double aMin = (w.Min - l) / helling, aMax = (w.Max - l) / helling;
-      if (aMin > 0 && aMin < beste) beste = aMin, besteLezing = lezing, besteZijde = zijde, besteGrens = 0;
-      if (aMax > 0 && aMax < beste) beste = aMax, besteLezing = lezing, besteZijde = zijde, besteGrens = 1;
+      const double dMin = w.Min - l, dMax = w.Max - l, schuin = std::fabs(helling);
+      if (dMin * helling > 0 && std::fabs(dMin) < beste * schuin)
+        beste = dMin / helling, besteLezing = lezing, besteZijde = zijde, besteGrens = 0;
+      if (dMax * helling > 0 && std::fabs(dMax) < beste * schuin)
+        beste = dMax / helling, besteLezing = lezing, besteZijde = zijde, besteGrens = 1;
     };
     if (n >= 1) lezen(0, wetten[1], (uu[0] + uu[1]) / 2, (dd[0] + dd[1]) / 2);
     for (int knoop = 1; knoop <= n; ++knoop) lezen(knoop, wetten[knoop], uu[knoop], dd[knoop]);
