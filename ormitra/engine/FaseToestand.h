@@ -255,8 +255,9 @@ struct TKnikOpStap {
   double Stap() const;
 };
 
-// The tangent a spring at a limit keeps on the convex path, as a fraction
-// of its elastic stiffness: small enough that the limit force it moves
+// The tangent a spring at a limit keeps on a step of the convex path whose
+// system would otherwise be singular, as a fraction of its elastic
+// stiffness: small enough that the limit force it moves
 // within a pass is far below the equilibrium tolerance, large enough that a
 // wall with every spring at a limit still gives a regular system.
 inline constexpr double ConvexeRestStijfheid = 1e-6;

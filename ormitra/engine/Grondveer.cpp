@@ -364,33 +364,20 @@ bool WettenVastePerStuk(const TRekeninvoer& Invoer) {
 
 void VeerTermenVanWetten(FaseRekenToestand& T, int n) {
   // As the spring routine gives each node's line or limit to the system
-  // (SpanningOpVeerlijn, KnoopResultaat and ElementTermen: the right side's
-  // terms less, or plus, the left side's), both sides in one sweep.
-  const double* u = &T.Run.Knoop.Knopen.VerplaatsingMoot[0];
-  const double* h = &T.ElementLengteMoot[0];
+  // (SpanningOpVeerlijn and KnoopResultaat), both sides in one sweep.
+  const MOOT& u = T.Run.Knoop.Knopen.VerplaatsingMoot;
   const TVeerWet* rechts = &T.VeerWetRechts[0];
   const TVeerWet* links = &T.VeerWetLinks[0];
-  double* kb = &T.KnoopBelasting[0];
-  double* kv = &T.KnoopVeer[0];
-  double* ks = &T.KnoopVeerScheef[0];
   TStuk vorigR{}, vorigL{};
   for (int c = 1; c <= n; ++c) {
-    const double dL = h[c];
     const TStuk eigenR = StukVanWet(rechts[c], false, u[c]), eigenL = StukVanWet(links[c], true, u[c]);
-    if (c == 1) {
-      // The first element on the piece of its own reading, where the
-      // solver asks for it.
-      const bool midden = T.Raaklijn.EersteElementOpMidden;
-      const double um = (u[0] + u[1]) / 2;
-      const TStuk sR = midden ? StukVanWet(rechts[1], false, um) : eigenR, sL = midden ? StukVanWet(links[1], true, um) : eigenL;
-      kb[1] = sR.totaal * dL - sL.totaal * dL;
-      kv[1] = sR.keff * dL + sL.keff * dL;
-      ks[1] = 0.0 + 0.0;
-    } else {
-      kb[c] = (eigenR.totaal + vorigR.totaal) / 2 * dL - (eigenL.totaal + vorigL.totaal) / 2 * dL;
-      kv[c] = (eigenR.keff + vorigR.keff) / 2 * dL + (eigenL.keff + vorigL.keff) / 2 * dL;
-      ks[c] = (eigenR.keff - vorigR.keff) / 4 * dL + (eigenL.keff - vorigL.keff) / 4 * dL;
-    }
+    // The first element on the piece of its own reading, where the solver
+    // asks for it.
+    const bool midden = c == 1 && T.Raaklijn.EersteElementOpMidden;
+    const double um = c == 1 ? (u[0] + u[1]) / 2 : 0;
+    const TStuk sR = midden ? StukVanWet(rechts[1], false, um) : eigenR, sL = midden ? StukVanWet(links[1], true, um) : eigenL;
+    ElementTermen(T, false, c, T.ElementLengteMoot[c], sR.totaal, sR.keff, vorigR.totaal, vorigR.keff);
+    ElementTermen(T, true, c, T.ElementLengteMoot[c], sL.totaal, sL.keff, vorigL.totaal, vorigL.keff);
     vorigR = eigenR;
     vorigL = eigenL;
   }
@@ -401,39 +388,19 @@ TKnikOpStap EersteGrensOpStap(
   const TKnoopstaat& K = T.Run.Knoop;
   const MOOT& u = K.Knopen.VerplaatsingMoot;
   // Every reading of a node's law, as ElementGrondkracht reads it: its line
-  // reaching or leaving one of its limits. The first point ahead is found
-  // by its fraction alone, without a branch per law (a law that does not
-  // move, or whose limit is infinite, gives no finite positive fraction);
-  // the law found is then taken with its margin. Reading 0 is node 1 at the
-  // first element's mean.
-  double beste = HUGE_VAL;
-  int besteLezing = -1, besteZijde = 0, besteGrens = 0;
-  const auto uLezing = [&](int lezing, const MOOT& x) { return lezing == 0 ? (x[0] + x[1]) / 2 : x[lezing]; };
-  const double* uu = &u[0];
-  const double* dd = &du[0];
-  for (int zijde = 0; zijde < 2; ++zijde) {
-    const TVeerWet* wetten = &(zijde == 1 ? T.VeerWetLinks : T.VeerWetRechts)[0];
-    const double teken = zijde == 1 ? 1.0 : -1.0;
-    // A limit ahead (its distance and the slope of the same sign) and
-    // nearer than the nearest so far, compared without a division: the
-    // division is made only for the few that are.
-    const auto lezen = [&](int lezing, const TVeerWet& w, double uK, double dK) {
-      const double l = w.V + teken * w.k * uK, helling = teken * w.k * dK;
-      const double dMin = w.Min - l, dMax = w.Max - l, schuin = std::fabs(helling);
-      if (dMin * helling > 0 && std::fabs(dMin) < beste * schuin)
-        beste = dMin / helling, besteLezing = lezing, besteZijde = zijde, besteGrens = 0;
-      if (dMax * helling > 0 && std::fabs(dMax) < beste * schuin)
-        beste = dMax / helling, besteLezing = lezing, besteZijde = zijde, besteGrens = 1;
-    };
-    if (n >= 1) lezen(0, wetten[1], (uu[0] + uu[1]) / 2, (dd[0] + dd[1]) / 2);
-    for (int knoop = 1; knoop <= n; ++knoop) lezen(knoop, wetten[knoop], uu[knoop], dd[knoop]);
-  }
+  // reaching or leaving one of its limits. Node 1 is read at its own
+  // displacement and at the first element's mean.
   TKnikOpStap eerste;
-  if (besteLezing >= 0) {
-    const TVeerWet& w = VeerWet(T, besteZijde == 1, besteLezing == 0 ? 1 : besteLezing);
-    const double teken = besteZijde == 1 ? 1.0 : -1.0, uK = uLezing(besteLezing, u);
-    eerste.Nemen(w.V + teken * w.k * uK, teken * w.k * uLezing(besteLezing, du), besteGrens == 0 ? w.Min : w.Max,
-                 std::fabs(w.V) + std::fabs(w.k * uK));
+  for (const bool links : {false, true}) {
+    const TVeerWet* wetten = &(links ? T.VeerWetLinks : T.VeerWetRechts)[0];
+    const double teken = links ? 1.0 : -1.0;
+    const auto lezen = [&](const TVeerWet& w, double uK, double dK) {
+      const double l = w.V + teken * w.k * uK, helling = teken * w.k * dK, schaal = std::fabs(w.V) + std::fabs(w.k * uK);
+      eerste.Nemen(l, helling, w.Min, schaal);
+      eerste.Nemen(l, helling, w.Max, schaal);
+    };
+    if (n >= 1) lezen(wetten[1], (u[0] + u[1]) / 2, (du[0] + du[1]) / 2);
+    for (int knoop = 1; knoop <= n; ++knoop) lezen(wetten[knoop], u[knoop], du[knoop]);
   }
   // A node that ended the previous phase at a limit or on the tri-linear
   // branch has one line moving back from the stress it reached and another

@@ -546,13 +546,14 @@ bool BlokElimineren(TWandStelsel& S, int n, double Spilgrens, TEliminatieGeheuge
       for (int e : {Evenwicht, Kromming})
         for (int o : {Moment, Verplaatsing}) schaal[e][o] = std::fabs(S.Rij[begin].Eigen(e, o));
   }
+  // A pivot that vanished: the memory keeps nothing of this system.
+  const auto mislukt = [&] {
+    if (Geheugen != nullptr) Geheugen->Knopen = -1;
+    return false;
+  };
   for (int c = begin; c >= 0; --c) {
     TStelselRij& a = S.Rij[c];
     const double piv1 = a.Eigen(Evenwicht, Moment);
-    const auto mislukt = [&] {
-      if (Geheugen != nullptr) Geheugen->Knopen = -1;
-      return false;
-    };
     if (!(std::fabs(piv1) >= 1e-100)) return mislukt();
     if constexpr (Toetsen)
       if (!(std::fabs(piv1) >= Spilgrens * schaal[Evenwicht][Moment])) return mislukt();
