@@ -1,7 +1,10 @@
 #include "ormitra/engine/BouwfaseMislukt.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 
+#include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/StopMelding.h"
 #include "ormitra/engine/WandIteratie.h"
@@ -15,6 +18,21 @@
 #include "platform/Koppeling.h"
 
 namespace ormitra {
+
+namespace {
+
+// The cause, and after it what the stop leaves not computed.
+std::string MetLatereFasen(TRekenrun& Run, int FaseNr, const std::string& Oorzaak, TFaseReden Reden) {
+  std::string oorzaak = Oorzaak;
+  while (!oorzaak.empty() && oorzaak.back() == ' ') oorzaak.pop_back();
+  if (const std::string later = LatereFasenNietBerekend(Run, FaseNr, Reden); !later.empty()) {
+    if (!oorzaak.empty() && oorzaak.back() != '.' && oorzaak.back() != '!') oorzaak += '.';
+    oorzaak += " " + later;
+  }
+  return oorzaak;
+}
+
+}  // namespace
 
 void SchrijvenEindeBerekening(TRekenrun& Run) {
   const TRapportRegels Regel{Run};
@@ -40,7 +58,7 @@ void SchrijvenStopBlok(TRekenrun& Run, StopBlok Blok, int FaseNr) {
     if (oorzaak.empty())
       oorzaak = TekstMet(6780, {std::to_string(Run.Toestand.PhiCReductieBezig ? IteratieLimietPhiC : IteratieLimiet)});
   }
-  SchrijvenStopBlokMelding(Run, FaseNr, oorzaak);
+  SchrijvenStopBlokMelding(Run, FaseNr, MetLatereFasen(Run, FaseNr, oorzaak, TFaseReden::GeenGrensevenwicht));
 }
 
 void BouwfaseMislukt(TRekenrun& Run, int FaseNr, TFaseReden Reden) {
@@ -67,24 +85,46 @@ void BouwfaseMislukt(TRekenrun& Run, int FaseNr, TFaseReden Reden) {
 
 std::string LatereFasenNietBerekend(TRekenrun& Run, int FaseNr, TFaseReden Reden) {
   const int laatste = std::clamp(Run.Invoer.AantalBouwfasen, 0, MaxBouwfasen);
-  if (FaseNr < 1 || FaseNr >= laatste || Run.Invoer.Rekenopties.ProbabilistischeBerekening || Run.Toestand.PhiCReductieBezig) return {};
+  if (FaseNr < 1 || FaseNr > laatste || Run.Invoer.Rekenopties.ProbabilistischeBerekening || Run.Toestand.PhiCReductieBezig) return {};
   const std::string fase = std::to_string(FaseNr), volgende = std::to_string(FaseNr + 1);
+  const bool en = !Run.Invoer.Rekenopties.KlassiekeCoefficienten;
+  const TPassToestand& pas = Run.Pass.Toestand;
+  // Phase by phase, the runs without factors that lead up to a phase's
+  // factored ones are not reported: their phases were computed in the pass
+  // without factors, and what is missing is the factored phases from the
+  // step on.
+  const bool voorbereiding = en && !Run.Toestand.FaseRapporteren;
+  std::string tekst;
+  const auto zin = [&tekst](const std::string& z) { tekst += (tekst.empty() ? "" : " ") + z; };
   // A phase whose state was not found may well stand: the later phases lack
   // its state, not its stability.
   const bool zonderToestand = TFaseEinde{Reden}.ZonderToestand();
-  if (FaseNr + 1 == laatste) return TekstMet(zonderToestand ? 7824 : 7811, {volgende, fase});
-  return TekstMet(zonderToestand ? 7823 : 7810, {volgende, std::to_string(laatste), fase});
+  if (!voorbereiding && FaseNr + 1 == laatste) zin(TekstMet(zonderToestand ? 7824 : 7811, {volgende, fase}));
+  if (!voorbereiding && FaseNr + 1 < laatste) zin(TekstMet(zonderToestand ? 7823 : 7810, {volgende, std::to_string(laatste), fase}));
+  if (!en) return tekst;
+  // The passes after this one were not computed either: the stop ends the
+  // length.
+  if (pas.PassZonderFactoren && !voorbereiding) {
+    zin(ResourceLocalizer::GetString(7870));
+  } else if (voorbereiding) {
+    const int stap = std::clamp(pas.Stap, FaseNr, laatste);
+    zin(stap == laatste ? TekstMet(7874, {std::to_string(stap)}) : TekstMet(7873, {std::to_string(stap), std::to_string(laatste)}));
+  } else if (Run.Invoer.EurocodeInstellingen.OntwerpMethode == 1 && pas.Combinatie < pas.AantalCombinaties) {
+    const std::string van = std::to_string(pas.Combinatie + 1), tot = std::to_string(pas.AantalCombinaties);
+    // All phases per pass: whole combinations; phase by phase: those of
+    // this phase (the later phases the sentence above names).
+    if (Run.Invoer.EurocodeInstellingen.AlleFasenMetFactoren)
+      zin(van == tot ? TekstMet(7872, {van}) : TekstMet(7871, {van, tot}));
+    else
+      zin(van == tot ? TekstMet(7876, {van, fase}) : TekstMet(7875, {van, tot, fase}));
+  }
+  return tekst;
 }
 
 void BouwfaseMisluktOorzaak(TRekenrun& Run, int FaseNr, const std::string& Oorzaak, TFaseReden Reden) {
   // Every later phase would start from this phase's failed state: the length
   // ends here, and its one message says so.
-  std::string oorzaak = Oorzaak;
-  while (!oorzaak.empty() && oorzaak.back() == ' ') oorzaak.pop_back();
-  if (const std::string later = LatereFasenNietBerekend(Run, FaseNr, Reden); !later.empty()) {
-    if (!oorzaak.empty() && oorzaak.back() != '.' && oorzaak.back() != '!') oorzaak += '.';
-    oorzaak += " " + later;
-  }
+  const std::string oorzaak = MetLatereFasen(Run, FaseNr, Oorzaak, Reden);
   if (Run.Rapport.Afgesloten) return SchrijvenStopMelding(Run, FaseNr, oorzaak);
   Run.Toestand.BouwfaseGeslaagd = false;
   const std::string alinea = RTFNieuweAlinea();
@@ -122,11 +162,17 @@ void ControleNaFase(TRekenrun& Run) {
   // Without a window no one answers: every warning is told, none asks.
   const bool vragen = platform::Haak().VragenMogelijk();
   for (int i = 1; i <= std::min(Run.Invoer.AantalBouwfasen, MaxBouwfasen); ++i)
-    for (const auto& c : controles) {
-      if (!c.vlag[i]) continue;
+    for (std::size_t k = 0; k < std::size(controles); ++k) {
+      const auto& c = controles[k];
+      const auto bit = static_cast<std::uint8_t>(1u << k);
+      // A flag is told once: the check follows every phase, and a flag of
+      // an earlier phase of this pass was told after that phase.
+      if (!c.vlag[i] || (nv.Gemeld[i] & bit)) continue;
+      nv.Gemeld[i] |= bit;
       platform::Haak().Piepen(platform::PiepSoort::Uitroep);
       // The same phase comes back in every pass and every length of a
-      // series: the warning says which one it is.
+      // series: the warning says which one it is. The flags are those of
+      // the pass now running (TNietVoldoende), so its name is theirs.
       const std::string tekst = ResourceLocalizer::GetString(klassiek ? c.klassiek : c.eurocode) + " " +
                                 ResourceLocalizer::GetString(1043) + std::to_string(i) + LengteTekst(Run) + PasTekst(Run);
       if (!vragen) {

@@ -40,15 +40,20 @@ void BouwfaseMislukt(TRekenrun& Run, int FaseNr, TFaseReden Reden);
 void BouwfaseMisluktOorzaak(TRekenrun& Run, int FaseNr, const std::string& Oorzaak,
                             TFaseReden Reden = TFaseReden::GeenGrensevenwicht);
 // A phase that does not stand, or whose state was not found (Reden
-// GeenToestand), ends its length: the sentence that says the later phases
-// were not computed and why; empty for the last phase, a probabilistic
-// evaluation and a trial of the phi-c reduction.
+// GeenToestand), ends its length: the sentences that say what was not
+// computed: the later phases of the pass and why, and in an EN 1997 run
+// the passes that would have followed (the passes with partial factors
+// after the pass without; the later combinations of design approach 1;
+// phase by phase, the factored phases from the step being prepared on).
+// Empty where nothing follows, for a probabilistic evaluation and a trial
+// of the phi-c reduction.
 std::string LatereFasenNietBerekend(TRekenrun& Run, int FaseNr, TFaseReden Reden = TFaseReden::GeenGrensevenwicht);
 
 // Warns, phase by phase, about anchors, soil wedge and wall that do not
-// suffice; the user may stop the warnings (Yes) at every question. Where no
+// suffice, each flag once (TNietVoldoende), named with its phase, length and
+// pass; the user may stop the warnings (Yes) at every question. Where no
 // one can answer (a tool without a window) every warning is told without
-// the question.
+// the question: the same set.
 void ControleNaFase(TRekenrun& Run);
 
 }  // namespace ormitra

@@ -14,6 +14,9 @@ struct TPassToestand {
   bool PassZonderFactoren;
   bool LaatsteCombinatie;
   int AantalCombinaties;  // 3 with prestress, else 2
+  // Phase by phase: the phase whose factored passes the runs now made lead
+  // up to.
+  int Stap;
 };
 
 // The partial factors of the pass, as the pass's design approach and

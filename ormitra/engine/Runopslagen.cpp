@@ -11,6 +11,7 @@ void TRunopslagen::WissenResultaten() {
     platform::Vrijgeven(*r);
   Nullen(ResultaatAantalKnopen);
   Nullen(FaseZonderToestand);
+  Nullen(FaseGestopt);
   // The diaphragm-wall results (stiffness, reinforcement stresses) are left:
   // every diaphragm-wall run writes them for every phase it reports.
 }

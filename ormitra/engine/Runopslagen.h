@@ -20,9 +20,12 @@ namespace ormitra {
 // Results: [f 1 without / 2 with partial factors, c DA1 combination,
 // L length, p phase] of MOOT, one block of 25 phases of 202 nodes per
 // [f, c, L]. A block is handed over as fresh memory, and the system supplies
-// only the pages of the phases written.
+// only the pages of the phases written. Design approach 1 has a third
+// combination where an anchor is prestressed (A2 + M1 + R4): it is reported,
+// so it is stored.
 
-using RESULTAAT = Reeks<Reeks<Opslag<Reeks<MOOT, 1, MaxBouwfasen>, 1, MaxLengten>, 1, 2>, 1, 2>;
+inline constexpr int MaxCombinaties = 3;
+using RESULTAAT = Reeks<Reeks<Opslag<Reeks<MOOT, 1, MaxBouwfasen>, 1, MaxLengten>, 1, MaxCombinaties>, 1, 2>;
 
 // Culmann store: [length, phase] blocks. A length series of 21 lengths keeps
 // no Culmann data for the 21st length: the stores end at length 20.
@@ -74,11 +77,15 @@ struct TRunopslagen {
   // factors lays its own node mesh (its levels differ), so after a run
   // KnoopAfstand holds the last pass's mesh only, not that of every result.
   RESULTAAT ResultaatKnoopDiepte;
-  Reeks<Reeks<Reeks<Reeks<int, 1, MaxBouwfasen>, 1, MaxLengten>, 1, 2>, 1, 2> ResultaatAantalKnopen{};
+  Reeks<Reeks<Reeks<Reeks<int, 1, MaxBouwfasen>, 1, MaxLengten>, 1, MaxCombinaties>, 1, 2> ResultaatAantalKnopen{};
   // Per [f, c, L] the phase whose state was not found though it may stand
   // (0: none): it has no results, nor have the phases after it, and the
   // plots say so instead of calling it not stable.
-  Reeks<Reeks<Reeks<int, 1, MaxLengten>, 1, 2>, 1, 2> FaseZonderToestand{};
+  Reeks<Reeks<Reeks<int, 1, MaxLengten>, 1, MaxCombinaties>, 1, 2> FaseZonderToestand{};
+  // Per [f, c, L] the phase that stopped the length, for whatever reason
+  // (0: none). Every other phase of the run without results was not
+  // computed: it follows a stop, in its own pass or an earlier one.
+  Reeks<Reeks<Reeks<int, 1, MaxLengten>, 1, MaxCombinaties>, 1, 2> FaseGestopt{};
 
   TCulmannWiggen CulmannWiggen;
   TCulmannGronddruk CulmannGronddruk;

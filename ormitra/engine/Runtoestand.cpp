@@ -12,6 +12,24 @@ void WissenResultaten(TRekenrun& Run) {
   Run.Opslagen.WissenResultaten();
 }
 
+void TNietVoldoende::FaseBegint(int FaseNr, int NieuweLengte) {
+  // The blocks of a length come in pass order, each pass from its first
+  // phase on: a phase before the last one reported starts the next pass.
+  // Phase by phase the passes of one phase follow each other, and each
+  // report of a phase clears that phase only.
+  if (NieuweLengte != Lengte || FaseNr < LaatsteFase) {
+    for (FaseVlag* v : {&NietVoldoendeGrond, &NietVoldoendeAnker, &NietVoldoendeDamwand, &NietVoldoendeDiepwand})
+      v->Vullen(false);
+    Gemeld.Vullen(0);
+  }
+  Lengte = NieuweLengte;
+  LaatsteFase = FaseNr;
+  if (FaseNr < 1 || FaseNr > MaxBouwfasen) return;
+  NietVoldoendeGrond[FaseNr] = NietVoldoendeAnker[FaseNr] = false;
+  NietVoldoendeDamwand[FaseNr] = NietVoldoendeDiepwand[FaseNr] = false;
+  Gemeld[FaseNr] = 0;
+}
+
 namespace {
 // Prestress of an anchor's type; a type number outside the table (a damaged
 // project) counts as no prestress instead of reading beside the table.

@@ -3,21 +3,40 @@
 // found per phase and length, the node positions per length, and what the
 // slip-circle and anchor-wall checks leave for the geometry plot.
 
+#include <cstdint>
+
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
 
 struct TRekenrun;
 
-// Per phase: what did not suffice (unity check above 1), in one block, and
-// whether the user answered the warnings about it with "stop": none is then
-// shown again in this run.
+// Per phase: what did not suffice (unity check above 1, a yielded anchor),
+// in one block, and whether the user answered the warnings about it with
+// "stop": none is then shown again in this run.
+//
+// A flag belongs to the phase of the pass (and wall length) whose report
+// found it: the warning after a phase tells each flag once, under the pass
+// that is running, which is the one that found it. The flags of a phase go
+// when its next report starts, all of them when a pass or a length starts,
+// so that no finding of an earlier pass is told again under a later one.
 struct TNietVoldoende {
   FaseVlag NietVoldoendeGrond;
   FaseVlag NietVoldoendeAnker;
   FaseVlag NietVoldoendeDamwand;
   FaseVlag NietVoldoendeDiepwand;
   bool WaarschuwingenGestopt;
+  // Per phase, one bit per flag above (in the order of the warnings: anchor,
+  // soil, sheet pile wall, diaphragm wall): already told since it was set.
+  Reeks<std::uint8_t, 1, MaxBouwfasen> Gemeld;
+  // The length and phase of the report last started.
+  int Lengte;
+  int LaatsteFase;
+
+  // The report of phase FaseNr of length Lengte starts: its flags go, and
+  // every flag when it begins a pass (a phase before the last one reported)
+  // or a length.
+  void FaseBegint(int FaseNr, int Lengte);
 };
 
 // The critical deep slip circle per phase.
@@ -55,10 +74,14 @@ struct TRuntoestand {
   // The largest unity checks of the wall and of the anchors over the passes
   // of one wall length, which its summary gives: each length of a series has
   // its own, so they are cleared when a length's passes start.
+  // An inclined anchor yielded in a pass with factors of the length: the
+  // anchors' largest u.c. fails however it reads.
   double MaxUCWand = 0, MaxUCAnkers = 0;
+  bool AnkerGevloeid = false;
   void MaximaLengteWissen() {
     MaxUCWand = -1e30;
     MaxUCAnkers = -1e30;
+    AnkerGevloeid = false;
   }
   double MaxMomentAbsoluut = 0, MaxVerplaatsingAbsoluut = 0;
 

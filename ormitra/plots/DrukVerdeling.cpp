@@ -134,13 +134,9 @@ TDrukkenFiguur BerekenenDrukken(int Fase, int Nummer, double Lengte, bool Zonder
     f.YMin = AfrondenNaarBuiten(ylo);
     f.YMax = AfrondenNaarBuiten(yhi);
   } else {
-    // A phase without results did not stand, unless the run found no state
-    // for it, which may stand, or for a phase before it, after which no phase
-    // was computed (as in a reliability analysis, which computes one).
-    const int zonder = Runresultaat().FaseZonderToestand(ZonderFactoren ? 1 : 2, GetoondeCombinatie(), Nummer);
-    const bool nietBerekend = Rekenopties.ProbabilistischeBerekening || (zonder > 0 && Fase > zonder);
-    f.Memo << Tekst(nietBerekend ? 1540 : zonder == Fase ? 7822
-                                                         : 1539);
+    // Only the phase that stopped did not stand (or has no state found);
+    // the others without results were not computed.
+    f.Memo << Tekst(TekstZonderResultaten(Fase, Nummer, ZonderFactoren));
   }
   // The wall at the length shown: the model's own wall length may have been
   // set to another length of the series by a redraw elsewhere.

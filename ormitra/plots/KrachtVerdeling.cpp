@@ -361,7 +361,9 @@ void TVelstoPlotKrachtsVerdeling1::TekenenPlot(int k, int Fase) {
   bool geen = true;
   s.Ophalen(Fase, krommen, geen, PlotLengteNummer, zonder);
   if (geen) {
+    // Why there are none: the phase that stopped, or one not computed.
     m << (Rekenopties.ProbabilistischeBerekening ? Tekst(1250) : Tekst(1249));
+    if (!Rekenopties.ProbabilistischeBerekening) m << Tekst(TekstZonderResultaten(Fase, PlotLengteNummer, zonder));
   } else {
     if (Runresultaat().NiveausTovNAP())
       for (int j = 0; j < n; ++j) krommen[Fase][j].Y = Runresultaat().Wand().BovenkantWandNAP - krommen[Fase][j].Y;

@@ -237,6 +237,7 @@ class TEurocodePassen {
     const int a = e.OntwerpMethode;
     for (int k = 1; k <= n; ++k) {
       if (!Run_.Invoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run_.Pass.Diepwand);
+      Run_.Pass.Toestand.Stap = k;
       ZonderFactoren();
       for (int i = 1; i <= k - 1; ++i) {
         Herstellen(i);
@@ -385,10 +386,13 @@ void BouwfaseStarten(TRekenrun& Run, int p) {
   if (BouwfaseBerekenenRoutine != nullptr) BouwfaseBerekenenRoutine(Run, p);
   // A phase whose state was not found leaves no results, as one that does
   // not stand; the result store notes it where its results would be, so
-  // that the plots do not call it not stable.
+  // that the plots do not call it not stable, and notes the phase that
+  // stopped, so that they call the phases after it not computed.
   int f = 1, c = 1;
-  if (Run.FaseEinde.ZonderToestand() && !Run.Invoer.Rekenopties.ProbabilistischeBerekening && ResultaatPlaats(Run.Invoer, Run.Pass.Toestand, f, c))
-    Run.Opslagen.FaseZonderToestand[f][c][std::clamp(Run.Toestand.LengteVariant, 1, MaxLengten)] = p;
+  if (!Run.FaseEinde.Gestopt() || Run.Invoer.Rekenopties.ProbabilistischeBerekening || !ResultaatPlaats(Run.Invoer, Run.Pass.Toestand, f, c)) return;
+  const int L = std::clamp(Run.Toestand.LengteVariant, 1, MaxLengten);
+  if (Run.FaseEinde.ZonderToestand()) Run.Opslagen.FaseZonderToestand[f][c][L] = p;
+  Run.Opslagen.FaseGestopt[f][c][L] = p;
 }
 
 void EenBouwfaseDoorrekenen(TRekenrun& Run, int p) {

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "ormitra/engine/Runopslagen.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "platform/Bestand.h"
@@ -30,12 +31,27 @@ constexpr G Kolommen[] = {G::Verplaatsing, G::Moment, G::Dwarskracht,
                           G::WaterdrukRechts, G::StijfheidEI, G::WapeningsspanningPositief,
                           G::WapeningsspanningNegatief};
 
+// What pass f, combination c stands for, in words a spreadsheet keeps in one
+// cell: the pass kind and, with partial factors, the design approach and
+// the sets of factors as the report's heading of the block names them.
+std::string CombinatieLabel(const TRekeninvoer& Invoer, int f, int c) {
+  if (Invoer.Rekenopties.KlassiekeCoefficienten) return "classic";
+  if (f == 1) return "without_factors";
+  switch (Invoer.EurocodeInstellingen.OntwerpMethode) {
+    case 1: return c == 1 ? "DA1_C1_A1+M1+R1" : c == 2 ? "DA1_C2_A2+M2+R1"
+                                                       : "DA1_C3_A2+M1+R4_prestressed_anchors";
+    case 2: return "DA2_A1+M1+R2";
+    case 3: return "DA3_A1*/A2+M2+R3";
+    default: return "with_factors";
+  }
+}
+
 }  // namespace
 
 void SchrijvenResultaatCsv(const TRunResultaat& Resultaat, std::ostream& uit) {
   uit << "pass,combination,length,phase,node,depth,displacement,moment,shear_force,effective_stress_left,"
          "water_pressure_left,effective_stress_right,water_pressure_right,stiffness_EI,"
-         "reinforcement_stress_positive,reinforcement_stress_negative\r\n";
+         "reinforcement_stress_positive,reinforcement_stress_negative,combination_label\r\n";
   // A result no run left has no rows.
   if (!Resultaat.Invoer) return;
   const TRekeninvoer& Invoer = *Resultaat.Invoer;
@@ -44,9 +60,9 @@ void SchrijvenResultaatCsv(const TRunResultaat& Resultaat, std::ostream& uit) {
   const int lengten = Invoer.Wand.LengteKeuze == 2 ? std::clamp(Invoer.Wand.AantalLengten + 1, 1, MaxLengten) : 1;
   const int fasen = std::clamp(Invoer.AantalBouwfasen, 0, MaxBouwfasen);
   for (int f = 1; f <= (en ? 2 : 1); ++f) {
-    // The combinations the store has room for: one the run did not compute
-    // stored no node, and the store is emptied as every run starts.
-    const int combinaties = f == 2 && e.OntwerpMethode == 1 ? 2 : 1;
+    // Every combination the report has a block of: one the run did not
+    // compute stored no node, and the store is emptied as every run starts.
+    const int combinaties = f == 2 && e.OntwerpMethode == 1 ? MaxCombinaties : 1;
     for (int c = 1; c <= combinaties; ++c)
       for (int L = 1; L <= lengten; ++L)
         for (int p = 1; p <= fasen; ++p)
@@ -57,7 +73,7 @@ void SchrijvenResultaatCsv(const TRunResultaat& Resultaat, std::ostream& uit) {
             uit << (f == 1 ? "without_factors" : "with_factors") << ',' << c << ',' << L << ',' << p << ',' << n
                 << ',' << Getal(Resultaat.Knoopwaarden(G::KnoopDiepte, f, c, L, p)[n]);
             for (const G g : Kolommen) uit << ',' << Getal(Resultaat.Knoopwaarden(g, f, c, L, p)[n]);
-            uit << "\r\n";
+            uit << ',' << CombinatieLabel(Invoer, f, c) << "\r\n";
           }
   }
 }

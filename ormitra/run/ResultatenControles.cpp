@@ -105,8 +105,10 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
     r.Regel(Par() + M(1990));
 
   const TExtremen u = Extremen(K.Knopen.VerplaatsingMoot, N);
-  r.Regel(Run(CN, 10) + M(857) + G(u.Max * 1000, 9, 9, 3) + M(858) + X(b.Run_, u.NMax) + " " + M(2316));
-  r.Regel(Par() + M(859) + G(u.Min * 1000, 9, 9, 3) + M(858) + X(b.Run_, u.NMin) + " " + M(2316));
+  // A wall that moves one way only has no largest displacement the other
+  // way: the extreme nearer to zero is then the least displacement.
+  r.Regel(Run(CN, 10) + M(u.Max < 0 ? 7877 : 857) + G(u.Max * 1000, 9, 9, 3) + M(858) + X(b.Run_, u.NMax) + " " + M(2316));
+  r.Regel(Par() + M(u.Min > 0 ? 7877 : 859) + G(u.Min * 1000, 9, 9, 3) + M(858) + X(b.Run_, u.NMin) + " " + M(2316));
   b.Run_.Toestand.MaxVerplaatsingAbsoluut = std::max({b.Run_.Toestand.MaxVerplaatsingAbsoluut, std::fabs(u.Max), std::fabs(u.Min)});
   const int L = std::clamp(b.Run_.Toestand.LengteVariant, 1, MaxLengten);
   if (N >= 1 && b.Run_.Toestand.MaxVerplaatsingAbsoluut > std::fabs(b.Run_.Toestand.KnoopAfstand[L][N] - b.Run_.Toestand.KnoopAfstand[L][1]) / 10)
@@ -204,13 +206,14 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
     const double Fd = schuin ? std::fabs(F) / std::cos(hoek * GraadNaarRad) : std::fabs(F);
     r.Regel(Run(CN, 10) + M(schuin ? 876 : 874) + I(nummer, 2) + " :" + G(Fd, 10, 10, 3) + M(875) +
             X(b.Run_, K.AnkerKnoop[nummer]) + " " + M(2316));
-    if (schuin && Fd >= Fy) {
-      r.Regel(Run(CN, 10, KleurRood, Vet) + M(879));
-      return;
-    }
+    // The yield line is all the block says of a yielded anchor, but the
+    // anchor fails its check: it holds its yield force and no more.
+    const bool gevloeid = schuin && Fd >= Fy;
+    if (gevloeid) r.Regel(Run(CN, 10, KleurRood, Vet) + M(879));
     if (b.Run_.Invoer.Rekenopties.ProbabilistischeBerekening) return;
     if (klassiek) {
-      if (F == 0) return;
+      if (gevloeid) b.Run_.Toestand.NietVoldoende.NietVoldoendeAnker[p] = true;
+      if (F == 0 || gevloeid) return;
       const double s = Delen(Fy, Fd), eis = b.Run_.Invoer.Rekenopties.CentraleVeiligheidAnker;
       if (eis > s) {
         b.Run_.Toestand.NietVoldoende.NietVoldoendeAnker[p] = true;
@@ -225,7 +228,18 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
       double gamma = e.PartieleFactoren[pf::StaalMateriaal];
       if (typeBekend && b.Run_.Invoer.Verankering.AnkerTypeVoorspanning[t] != 0)
         gamma = e.PermanentAnker[t] ? f.FactorAnkerPermanent[set] : f.FactorAnkerTijdelijk[set];
-      const double uc = F == 0 ? 0 : Delen(gamma * Fd, Fy);
+      double uc = F == 0 ? 0 : Fy > 0 ? Delen(gamma * Fd, Fy)
+                                      : 0;
+      if (gevloeid) {
+        // Its design force is at least the yield force times the factor,
+        // whatever force the iteration left it: it enters the phase's and
+        // the run's largest u.c. and the warning after the phase.
+        uc = std::max(uc, gamma);
+        b.MaxUCAnkerFase = std::max(b.MaxUCAnkerFase, uc);
+        b.AnkerGevloeid = true;
+        b.Run_.Toestand.NietVoldoende.NietVoldoendeAnker[p] = true;
+        return;
+      }
       b.MaxUCAnkerFase = std::max(b.MaxUCAnkerFase, uc);
       r.Regel(Run(CN, 9, KleurZwart, Cursief) + M(1780));
       if (UCWaarde(r, uc)) b.Run_.Toestand.NietVoldoende.NietVoldoendeAnker[p] = true;
@@ -237,9 +251,10 @@ void SchrijvenAnkers(echo::TRegels& r, TFaseBlok& b) {
   if (b.MaxUCAnkerFase > 0) {
     if (nL + nR > 1) {
       r.Regel(Run(CN, 9, KleurZwart, Cursief) + M(1781));
-      if (UCWaarde(r, b.MaxUCAnkerFase)) b.Run_.Toestand.NietVoldoende.NietVoldoendeAnker[p] = true;
+      if (UCWaarde(r, b.MaxUCAnkerFase, b.AnkerGevloeid)) b.Run_.Toestand.NietVoldoende.NietVoldoendeAnker[p] = true;
     }
     b.Run_.Toestand.MaxUCAnkers = std::max(b.Run_.Toestand.MaxUCAnkers, b.MaxUCAnkerFase);
+    b.Run_.Toestand.AnkerGevloeid = b.Run_.Toestand.AnkerGevloeid || b.AnkerGevloeid;
   }
   for (int i = 1; i <= std::clamp(b.Run_.Invoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], 0, MaxSteunpunten); ++i)
     r.Regel(Run(CN, 9) + M(880) + I(i, 2) + " :" + G(b.Run_.Krachten.VerendSteunpuntKracht[i], 11, 11, 3) + M(875) +
@@ -370,18 +385,17 @@ void SchrijvenVerticaalEvenwicht(echo::TRegels& r, TFaseBlok& b) {
 
 void SchrijvenSamenvatting(echo::TRegels& r, TFaseBlok& b) {
   if (b.Run_.Invoer.Rekenopties.KlassiekeCoefficienten || b.Run_.Invoer.Rekenopties.ProbabilistischeBerekening) return;
-  const int p = b.FaseNr;
-  const auto regel = [&](int tekst, double waarde, FaseVlag& vlag) {
+  // The maxima of the length's passes: each value above 1 was flagged, and
+  // warned of, in the phase and pass that found it, so the summary sets no
+  // flag of this phase.
+  const auto regel = [&](int tekst, double waarde, bool faalt = false) {
     r.Regel(Run(CN, 9, KleurZwart, Cursief) + M(tekst));
-    if (UCWaarde(r, waarde)) vlag[p] = true;
+    UCWaarde(r, waarde, faalt);
   };
-  if (b.Run_.Invoer.Wand.DamwandGekozen)
-    regel(1779, b.Run_.Toestand.MaxUCWand, b.Run_.Toestand.NietVoldoende.NietVoldoendeDamwand);
-  else
-    regel(1983, b.Run_.Toestand.MaxUCWand, b.Run_.Toestand.NietVoldoende.NietVoldoendeDiepwand);
-  if (b.Run_.Toestand.MaxUCAnkers > 0) regel(1782, b.Run_.Toestand.MaxUCAnkers, b.Run_.Toestand.NietVoldoende.NietVoldoendeAnker);
-  if (b.MaxUCGrondLinks > 0) regel(1784, b.MaxUCGrondLinks, b.Run_.Toestand.NietVoldoende.NietVoldoendeGrond);
-  if (b.MaxUCGrondRechts > 0) regel(1785, b.MaxUCGrondRechts, b.Run_.Toestand.NietVoldoende.NietVoldoendeGrond);
+  regel(b.Run_.Invoer.Wand.DamwandGekozen ? 1779 : 1983, b.Run_.Toestand.MaxUCWand);
+  if (b.Run_.Toestand.MaxUCAnkers > 0) regel(1782, b.Run_.Toestand.MaxUCAnkers, b.Run_.Toestand.AnkerGevloeid);
+  if (b.MaxUCGrondLinks > 0) regel(1784, b.MaxUCGrondLinks);
+  if (b.MaxUCGrondRechts > 0) regel(1785, b.MaxUCGrondRechts);
 }
 
 }  // namespace ormitra::resultaten

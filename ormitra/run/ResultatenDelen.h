@@ -45,6 +45,9 @@ struct TFaseBlok {
   double MaxUCAnkerFase = -1e30;
   double MaxUCGrondLinks = -1e30;
   double MaxUCGrondRechts = -1e30;
+  // An inclined anchor of the phase is yielded: it fails, whatever u.c.
+  // its factor gives.
+  bool AnkerGevloeid = false;
   // Bending stress per node of the phase (N/mm²), for a sheet pile.
   MOOT Buigspanning{};
 };
@@ -60,9 +63,9 @@ double Positie(TRekenrun& Run, int n);
 double PositieVanDiepte(const TRekeninvoer& Invoer, double diepte);
 // "at X= " value: N(9, 9, 3) of the position.
 std::string X(TRekenrun& Run, int n);
-// A unity check value: red bold (and true) above 1, else green bold, in
-// the current paragraph.
-bool UCWaarde(echo::TRegels& r, double uc);
+// A unity check value: red bold (and true) above 1 or where Faalt says it
+// fails, else green bold, in the current paragraph.
+bool UCWaarde(echo::TRegels& r, double uc, bool Faalt = false);
 
 // The sections of the block, in the report's order.
 void SchrijvenKnoopTabel(echo::TRegels& r, TFaseBlok& b);

@@ -61,8 +61,8 @@ double Positie(TRekenrun& Run, int n) { return PositieVanDiepte(Run.Invoer, Run.
 
 std::string X(TRekenrun& Run, int n) { return G(Positie(Run, n), 9, 9, 3); }
 
-bool UCWaarde(echo::TRegels& r, double uc) {
-  const bool teGroot = uc > 1;
+bool UCWaarde(echo::TRegels& r, double uc, bool Faalt) {
+  const bool teGroot = uc > 1 || Faalt;
   r.Regel(RunZelfde(CN, 9, teGroot ? KleurRood : KleurGroen, Vet) + G(uc, 9, 9, 3));
   return teGroot;
 }
@@ -256,9 +256,7 @@ bool ResultaatPlaats(const TRekeninvoer& Invoer, const TPassToestand& Pass, int&
   // A pass without factors has one slot: the combination left from an
   // earlier pass says nothing about it.
   c = f == 2 && Invoer.EurocodeInstellingen.OntwerpMethode == 1 ? std::max<int>(1, Pass.Combinatie) : 1;
-  // The third DA1 combination has no slot: storing it would overwrite other
-  // results.
-  return c <= 2;
+  return c <= MaxCombinaties;
 }
 
 void AfsluitenRapport(TRekenrun& Run) {
@@ -306,7 +304,7 @@ void SchrijvenPassKop(TRekenrun& Run, int FaseNr) {
     switch (Run.Pass.Toestand.Combinatie) {
       case 1: r.Regel(kop + M(1824) + "1: A1 \"+\" M1 \"+\" R1"); break;
       case 2: r.Regel(kop + M(1824) + "2: A2 \"+\" M2 \"+\" R1"); break;
-      case 3: r.Regel(kop + M(1824) + "2: A2 \"+\" M1 \"+\" R4 " + M(1825)); break;
+      case 3: r.Regel(kop + M(1824) + "3: A2 \"+\" M1 \"+\" R4 " + M(1825)); break;
       default: break;
     }
   } else if (e.OntwerpMethode == 2) {
@@ -321,9 +319,7 @@ void SchrijvenResultatenFase(TRekenrun& Run, int FaseNr, bool Bezweken) {
   TFaseBlok b{Run};
   b.FaseNr = FaseNr;
   b.N = std::clamp(Run.Toestand.AantalKnopen[std::clamp(Run.Toestand.LengteVariant, 1, MaxLengten)], 0, MaxKnoop);
-  TNietVoldoende& nv = Run.Toestand.NietVoldoende;
-  nv.NietVoldoendeGrond[FaseNr] = nv.NietVoldoendeAnker[FaseNr] = false;
-  nv.NietVoldoendeDamwand[FaseNr] = nv.NietVoldoendeDiepwand[FaseNr] = false;
+  Run.Toestand.NietVoldoende.FaseBegint(FaseNr, Run.Toestand.LengteVariant);
   TKnoopstaat& K = Run.Knoop;
   K.VerticaleKrachtLinks = K.VerticaleKrachtLinksMoot[FaseNr][b.N];
   K.VerticaleKrachtRechts = K.VerticaleKrachtRechtsMoot[FaseNr][b.N];

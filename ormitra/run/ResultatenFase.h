@@ -35,8 +35,8 @@ void SchrijvenPassKop(TRekenrun& Run, int FaseNr);
 void AfsluitenRapport(TRekenrun& Run);
 
 // Where the result store keeps the pass Pass: f 1 without, 2 with partial
-// factors; c the DA1 combination. False when the pass has no slot (the third
-// DA1 combination: the store holds two).
+// factors; c the DA1 combination. False when the pass has no slot (a
+// combination beyond the store's, which no run makes).
 bool ResultaatPlaats(const TRekeninvoer& Invoer, const TPassToestand& Pass, int& f, int& c);
 
 // Blocks that other parts of the program write into the phase block (the

@@ -56,8 +56,13 @@ int TRunResultaat::AantalKnopen(int f, int c, int L, int p) const {
 }
 
 int TRunResultaat::FaseZonderToestand(int f, int c, int L) const {
-  if (!Opslagen || f < 1 || f > 2 || c < 1 || c > 2 || L < 1 || L > MaxLengten) return 0;
+  if (!Opslagen || f < 1 || f > 2 || c < 1 || c > MaxCombinaties || L < 1 || L > MaxLengten) return 0;
   return Opslagen->FaseZonderToestand[f][c][L];
+}
+
+int TRunResultaat::FaseGestopt(int f, int c, int L) const {
+  if (!Opslagen || f < 1 || f > 2 || c < 1 || c > MaxCombinaties || L < 1 || L > MaxLengten) return 0;
+  return Opslagen->FaseGestopt[f][c][L];
 }
 
 const TCulmannStapDrukken& TRunResultaat::CulmannDrukken(int L, int p) const {

@@ -105,6 +105,10 @@ struct TRunResultaat {
   // found, though it may stand (0: none); the later phases were not
   // computed.
   int FaseZonderToestand(int f, int c, int L) const;
+  // The phase of pass f, combination c and wall length L that stopped the
+  // length (0: none). A phase of the run without results that is not this
+  // one was not computed.
+  int FaseGestopt(int f, int c, int L) const;
   // The Culmann results of wall length L (1..20) and phase p.
   const TCulmannStapDrukken& CulmannDrukken(int L, int p) const;
   const TCulmannGrenzen& CulmannDiepte(bool Links, int L, int p) const;

@@ -72,6 +72,13 @@ int AantalKrommePunten(int Fase, int Lengte, bool ZonderFactoren) {
   return n > 0 ? n + 1 : 0;
 }
 
+int TekstZonderResultaten(int Fase, int Lengte, bool ZonderFactoren) {
+  if (Rekenopties.ProbabilistischeBerekening) return 1540;
+  const int f = ZonderFactoren ? 1 : 2, c = GetoondeCombinatie();
+  if (Fase == Runresultaat().FaseZonderToestand(f, c, Lengte)) return 7822;
+  return Fase == Runresultaat().FaseGestopt(f, c, Lengte) ? 1539 : 1540;
+}
+
 double TeenKromme(int Lengte) {
   const double d = Runresultaat().Wand().LengteKeuze == 2 ? ReeksLengte(Runresultaat().Wand(), Lengte) : Runresultaat().Wand().LengteWand;
   return Runresultaat().NiveausTovNAP() ? Runresultaat().Wand().BovenkantWandNAP - d : d;

@@ -52,6 +52,12 @@ int GetoondeCombinatie();
 // pass stored with its results, kept within the row; 0 when it stored none.
 // Each point stands at the depth of that mesh's node.
 int AantalKrommePunten(int Fase, int Lengte, bool ZonderFactoren);
+// Why phase Fase of wall length Lengte and the factor choice has no
+// results, as a message number: the phase stopped the length and does not
+// stand (1539), it stopped it and its state was not found (7822), or it was
+// not computed (1540): it follows a stop, or the run computes one phase of
+// a reliability analysis.
+int TekstZonderResultaten(int Fase, int Lengte, bool ZonderFactoren);
 // The toe of the run's wall length Lengte as the closing point carries it: a
 // datum level when the run gave datum levels, else the depth below the top.
 double TeenKromme(int Lengte);

@@ -459,28 +459,44 @@ TEST_F(CheckAfterPhase, AsksPerFlag) {
   EXPECT_EQ(opname.meldingen.size(), 2u);
 }
 
-// Design approach 1 reports the phases once per combination, and the
-// warnings after a phase come back in each. Each question names its pass,
-// and "stop" is the user's answer for the whole run: the later passes ask
-// nothing and do not beep. The next run asks again.
-TEST_F(CheckAfterPhase, AStopEndsTheWarningsForTheRunAndEachNamesItsPass) {
+// Design approach 1 reports the phases once per combination. A flag is
+// told once, after the phase of the pass that found it, under that pass's
+// name: the checks after the later phases of the pass ask nothing again,
+// and the next pass starts with no flag. "Stop" is the user's answer for
+// the whole run: the later passes ask nothing and do not beep. The next run
+// asks again.
+TEST_F(CheckAfterPhase, EachFlagIsToldOnceUnderItsPassAndAStopEndsTheRunsWarnings) {
   Rekeninvoer.EurocodeInstellingen.OntwerpMethode = 1;
   rekenrun->Toestand.MetPartieleFactoren = true;
   rekenrun->Pass.Toestand.PassZonderFactoren = false;
   const auto pas = [](int combinatie) {
     return " (pass with the partial factors of design approach 1, combination " + std::to_string(combinatie) + ")";
   };
+  TNietVoldoende& nv = rekenrun->Toestand.NietVoldoende;
   rekenrun->Pass.Toestand.Combinatie = 1;
   opname.antwoorden = {platform::Resultaat::Nee, platform::Resultaat::Nee, platform::Resultaat::Nee};
   ControleNaFase(*rekenrun);
   ASSERT_EQ(opname.meldingen.size(), 3u);
   for (const auto& m : opname.meldingen)
     EXPECT_NE(m.tekst.find(pas(1) + ResourceLocalizer::GetString(2517)), std::string::npos) << m.tekst;
+  // The check after the next phase of the pass: told already.
+  ControleNaFase(*rekenrun);
+  EXPECT_EQ(opname.meldingen.size(), 3u);
+  // Combination 2 starts with its first phase: combination 1's flags go.
   rekenrun->Pass.Toestand.Combinatie = 2;
+  nv.FaseBegint(1, 1);
+  EXPECT_FALSE(nv.NietVoldoendeAnker[2] || nv.NietVoldoendeDamwand[2] || nv.NietVoldoendeGrond[3]);
+  ControleNaFase(*rekenrun);
+  EXPECT_EQ(opname.meldingen.size(), 3u);
+  // Its phase 2 finds the anchor short again: a finding of its own.
+  nv.FaseBegint(2, 1);
+  nv.NietVoldoendeAnker[2] = true;
   opname.antwoorden = {platform::Resultaat::Ja};
   ControleNaFase(*rekenrun);
   ASSERT_EQ(opname.meldingen.size(), 4u);
   EXPECT_NE(opname.meldingen[3].tekst.find("phase no.: 2" + pas(2)), std::string::npos) << opname.meldingen[3].tekst;
+  nv.FaseBegint(3, 1);
+  nv.NietVoldoendeGrond[3] = true;
   for (int combinatie : {2, 3}) {
     rekenrun->Pass.Toestand.Combinatie = static_cast<std::uint8_t>(combinatie);
     ControleNaFase(*rekenrun);
@@ -499,6 +515,40 @@ TEST_F(CheckAfterPhase, AStopEndsTheWarningsForTheRunAndEachNamesItsPass) {
   EXPECT_NE(opname.meldingen[4].tekst.find("phase no.: 3" + pas(3)), std::string::npos) << opname.meldingen[4].tekst;
 }
 
+// The flags of a phase go when its next report starts; all of them when
+// that report begins another pass (a phase before the last one reported)
+// or another length. Phase by phase, a phase's passes follow each other
+// and clear that phase only.
+TEST(PhaseFlags, GoWhenTheirPhasePassOrLengthStartsAgain) {
+  const auto nv = std::make_unique<TNietVoldoende>();
+  const auto gezet = [&] {
+    std::string s;
+    for (int i = 1; i <= 4; ++i) s += nv->NietVoldoendeGrond[i] ? '1' : '0';
+    return s;
+  };
+  const auto zetten = [&](int fase, int lengte) {
+    nv->FaseBegint(fase, lengte);
+    nv->NietVoldoendeGrond[fase] = true;
+    nv->Gemeld[fase] = 1;
+  };
+  zetten(1, 1);
+  zetten(2, 1);
+  zetten(3, 1);
+  EXPECT_EQ(gezet(), "1110");
+  nv->FaseBegint(3, 1);  // the same phase in the next pass, phase by phase
+  EXPECT_EQ(gezet(), "1100");
+  EXPECT_EQ(nv->Gemeld[3], 0);
+  EXPECT_EQ(nv->Gemeld[2], 1);
+  zetten(3, 1);
+  nv->FaseBegint(2, 1);  // a pass over all phases starts again
+  EXPECT_EQ(gezet(), "0000");
+  EXPECT_EQ(nv->Gemeld[1], 0);
+  zetten(2, 1);
+  zetten(3, 1);
+  nv->FaseBegint(4, 2);  // the next length of a series
+  EXPECT_EQ(gezet(), "0000");
+}
+
 // Without a window (the command-line tool) no one can answer "stop with
 // the warnings?": every warning is told, none carries the question.
 TEST_F(CheckAfterPhase, WithoutWindowTellsEveryWarningAndAsksNothing) {
@@ -508,6 +558,7 @@ TEST_F(CheckAfterPhase, WithoutWindowTellsEveryWarningAndAsksNothing) {
     TaalNummer = taal;
     TaalKeuze();
     opname.meldingen.clear();
+    rekenrun->Toestand.NietVoldoende.Gemeld.Vullen(0);
     ControleNaFase(*rekenrun);
     ASSERT_EQ(opname.meldingen.size(), 3u);
     EXPECT_EQ(opname.meldingen[0].tekst, ResourceLocalizer::GetString(2513) + " " +

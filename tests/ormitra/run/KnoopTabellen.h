@@ -63,8 +63,7 @@ class TRapportPlaats {
 };
 
 // The node tables of a plain-text report, each under the pass, combination
-// and phase its headings name. The third combination of design approach 1
-// has no place in the result store and is left out.
+// and phase its headings name.
 inline TKnoopTabellen KnoopTabellenRapport(const std::vector<std::string>& regels) {
   TKnoopTabellen uit;
   const std::string kop = ResourceLocalizer::GetString(842), sectie = ResourceLocalizer::GetString(2387);
@@ -92,9 +91,7 @@ inline TKnoopTabellen KnoopTabellenRapport(const std::vector<std::string>& regel
         rijen.push_back({diepte, d(1), d(3), d(4), d(5), d(7), d(8), d(10)});
       }
       --i;
-      if (c <= 2) {
-        EXPECT_TRUE(uit.emplace(std::array{f, c, p}, rijen).second) << "a second table, line " << i;
-      }
+      EXPECT_TRUE(uit.emplace(std::array{f, c, p}, rijen).second) << "a second table, line " << i;
     }
   }
   return uit;

@@ -815,7 +815,7 @@ TEST_F(WallVerdict, AWeakAnchorBeyondTheLimitIsNamed) {
             }),
             TRekenUitkomst::Gestopt);
   ASSERT_EQ(meldingen_.size(), 1u);
-  EXPECT_NE(meldingen_[0].find("Anchor or strut no. 1 at the RIGHT side is at its yield force (20.0 kN)"),
+  EXPECT_NE(meldingen_[0].find("Anchor or strut no. 1 at the RIGHT side is at its yield force (horizontal component 20.0 kN)"),
             std::string::npos)
       << meldingen_[0];
   EXPECT_EQ(meldingen_[0].find(ResourceLocalizer::GetString(7796)), std::string::npos) << meldingen_[0];

@@ -1428,15 +1428,16 @@ TEST_F(WorkedExamples, TheResultTableHoldsEveryPhaseAndNodeOfTheRun) {
   SchrijvenResultaatCsv(Runresultaat(), uit);
   const auto regels = Regels(uit.str());
   ASSERT_FALSE(regels.empty());
-  EXPECT_EQ(std::count(regels[0].begin(), regels[0].end(), ','), 15);
+  EXPECT_EQ(std::count(regels[0].begin(), regels[0].end(), ','), 16);
   const int N = LopendeRun().Toestand.AantalKnopen[1];
   ASSERT_EQ(static_cast<int>(regels.size()), 1 + AantalBouwfasen * N);
   const std::string& laatste = regels.back();
   std::istringstream velden(laatste);
   std::vector<std::string> v;
   for (std::string veld; std::getline(velden, veld, ',');) v.push_back(veld);
-  ASSERT_EQ(v.size(), 16u);
+  ASSERT_EQ(v.size(), 17u);
   EXPECT_EQ(v[0], "without_factors");
+  EXPECT_EQ(v[16], "classic\r");
   EXPECT_EQ(std::stoi(v[3]), AantalBouwfasen);
   EXPECT_EQ(std::stoi(v[4]), N);
   EXPECT_EQ(std::stod(v[5]), LopendeRun().Toestand.KnoopAfstand[1][N]);
@@ -1452,8 +1453,8 @@ TKnoopTabellen KnoopTabellenCsv(const std::string& csv) {
     std::istringstream velden(regels[i]);
     std::vector<std::string> v;
     for (std::string veld; std::getline(velden, veld, ',');) v.push_back(veld);
-    EXPECT_EQ(v.size(), 16u) << regels[i];
-    if (v.size() != 16) continue;
+    EXPECT_EQ(v.size(), 17u) << regels[i];
+    if (v.size() != 17) continue;
     EXPECT_EQ(v[2], "1");
     const auto d = [&](int k) { return std::stod(v[k]); };
     const double positie = Rekenopties.NiveausTovNAP ? Wand.BovenkantWandNAP - d(5) : d(5);
@@ -1468,23 +1469,39 @@ TEST_F(WorkedExamples, EveryResultTableRowIsTheNodeTheReportShows) {
   // The diaphragm-wall example under design approach 3 and 1: the pass with
   // partial factors lays a node mesh of its own (its water levels differ),
   // so a row of the pass without factors that took its depth from the last
-  // mesh stood up to 0.16 m from the node whose values it carries. Every row
-  // of the table is compared with the report's node table of its pass,
-  // combination and phase: the same nodes in the same order, each value
-  // within the report's three digits.
-  const TVoorbeeld& v = Voorbeelden()[4];
-  ASSERT_EQ(v.bestand, "ExampleDiaphragmWall.ormjob");
-  Maken(v);
-  for (int benadering : {3, 1}) {
-    SCOPED_TRACE(benadering);
+  // mesh stood up to 0.16 m from the node whose values it carries. The
+  // underwater-concrete example under design approach 1: its prestressed
+  // anchor gives a third combination (A2 + M1 + R4), a block of its own in
+  // the report whose rows the table lacked. Every row of the table is
+  // compared with the report's node table of its pass, combination and
+  // phase: the same nodes in the same order, each value within the report's
+  // three digits; every block of the report is in the table.
+  const struct {
+    const TVoorbeeld& v;
+    int benadering, blokken;  // per phase: the pass without factors and the factored ones
+  } gevallen[] = {{Voorbeelden()[4], 3, 2}, {Voorbeelden()[4], 1, 3}, {Voorbeelden()[3], 1, 4}};
+  ASSERT_EQ(Voorbeelden()[4].bestand, "ExampleDiaphragmWall.ormjob");
+  ASSERT_EQ(Voorbeelden()[3].bestand, "ExampleUnderWaterConcrete.ormjob");
+  for (const auto& [v, benadering, blokken] : gevallen) {
+    SCOPED_TRACE(v.bestand + " " + std::to_string(benadering));
+    Maken(v);
     const auto regels = Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [&] {
-      EurocodeInstellingen.OntwerpMethode = benadering;
+      Rekenopties.KlassiekeCoefficienten = false;
+      EurocodeInstellingen.OntwerpMethode = static_cast<std::uint8_t>(benadering);
     }));
     std::ostringstream csv;
     SchrijvenResultaatCsv(Runresultaat(), csv);
     const TKnoopTabellen rapport = KnoopTabellenRapport(regels), tabel = KnoopTabellenCsv(csv.str());
-    EXPECT_EQ(rapport.size(), static_cast<std::size_t>(AantalBouwfasen * (benadering == 1 ? 3 : 2)));
+    EXPECT_EQ(rapport.size(), static_cast<std::size_t>(AantalBouwfasen * blokken));
     ASSERT_EQ(tabel.size(), rapport.size());
+    // The report's third combination is called so, not a second
+    // "Combination no. 2".
+    EXPECT_EQ(std::count_if(regels.begin(), regels.end(),
+                            [](const std::string& r) { return r.find("3: A2 \"+\" M1 \"+\" R4") != std::string::npos; }),
+              blokken == 4 ? AantalBouwfasen : 0);
+    // Each row names its block.
+    for (const std::string& r : Regels(csv.str()))
+      if (r.rfind("with_factors,3,", 0) == 0) EXPECT_EQ(r.substr(r.rfind(',') + 1), "DA1_C3_A2+M1+R4_prestressed_anchors\r");
     int rijen = 0;
     for (const auto& [sleutel, rij] : rapport) {
       SCOPED_TRACE("pass " + std::to_string(sleutel[0]) + " combination " + std::to_string(sleutel[1]) +
