@@ -92,12 +92,14 @@ TEST_F(Results, TheStoreKeepsEachPassInItsOwnSlot) {
   Rekenrun->Pass.Toestand.PassZonderFactoren = false;
   EXPECT_TRUE(ResultaatPlaats(Rekeninvoer, Rekenrun->Pass.Toestand, f, c));
   EXPECT_EQ(f * 10 + c, 22);
-  // The third combination has no slot of its own: nothing is stored, so the
-  // second is not overwritten.
+  // The third combination (a prestressed anchor) has a slot of its own:
+  // the report prints its block, and the second is not overwritten.
   Rekenrun->Pass.Toestand.Combinatie = 3;
-  EXPECT_FALSE(ResultaatPlaats(Rekeninvoer, Rekenrun->Pass.Toestand, f, c));
+  EXPECT_TRUE(ResultaatPlaats(Rekeninvoer, Rekenrun->Pass.Toestand, f, c));
+  EXPECT_EQ(f * 10 + c, 23);
   SchrijvenResultatenFase(*Rekenrun, 1, false);
   for (int cc = 1; cc <= 2; ++cc) EXPECT_EQ(Rekenrun->Opslagen.ResultaatMoment[2][cc][1][1][2], 0);
+  EXPECT_EQ(Rekenrun->Opslagen.ResultaatMoment[2][3][1][1][2], 20);
   Rekenrun->Pass.Toestand.Combinatie = 2;
   SchrijvenResultatenFase(*Rekenrun, 1, false);
   EXPECT_EQ(Rekenrun->Opslagen.ResultaatMoment[2][2][1][1][2], 20);
