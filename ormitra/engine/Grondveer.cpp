@@ -690,6 +690,18 @@ void ZijdeTotalen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToe
     extraWaterkracht += dL * (extraWater[c] + extraWater[c - 1]) / 2;
   }
   if constexpr (AlleenWrijving) return;
+  // The strip from the wall top to node 1, which the system loads with node
+  // 1's stress alone: without it the sides' totals miss what it carries
+  // against the anchors (some 0.25 kN where a passive side starts at the top).
+  if (vast.Knoop[1].Grond) {
+    geteld = true;
+    const double dL = h[1];
+    actieveKracht += dL * S.Actief[1];
+    passieveKracht += dL * S.Passief[1];
+    neutraleKracht += dL * S.Neutraal[1];
+    gemobiliseerd += dL * sigma[1];
+    extraWaterkracht += dL * extraWater[1];
+  }
   S.MaxActieveKracht = actieveKracht;
   S.MaxPassieveKracht = passieveKracht;
   S.MaxNeutraleKracht = neutraleKracht;
@@ -705,7 +717,7 @@ void ZijdeTotalen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToe
   const bool aardbevingsfase = !T.Run.Invoer.Rekenopties.KlassiekeCoefficienten &&
                                T.Run.Invoer.AardbevingsBelasting.Aanwezig && p == T.Run.Invoer.AantalBouwfasen;
   if (geteld && (T.Run.Invoer.OnderwaterbetonZijde[p] == S.FloorCode || aardbevingsfase)) {
-    double water = 0;
+    double water = h[1] * S.Waterdruk[1];
     for (int c = 2; c <= n; ++c) water += h[c] * (S.Waterdruk[c] + S.Waterdruk[c - 1]) / 2;
     // The earthquake phase's pressures hold the seepage too, which the report
     // adds to the force once more.

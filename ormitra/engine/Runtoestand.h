@@ -73,9 +73,9 @@ struct TRuntoestand {
   int BouwfaseOnderwaterbeton = 0;
   // The largest unity checks of the wall and of the anchors over the passes
   // of one wall length, which its summary gives: each length of a series has
-  // its own, so they are cleared when a length's passes start.
-  // An inclined anchor yielded in a pass with factors of the length: the
-  // anchors' largest u.c. fails however it reads.
+  // its own, so they are cleared when a length's passes start. Where an
+  // inclined anchor yielded in a pass with factors of the length
+  // (AnkerGevloeid), the anchors' largest u.c. fails however it reads.
   double MaxUCWand = 0, MaxUCAnkers = 0;
   bool AnkerGevloeid = false;
   void MaximaLengteWissen() {

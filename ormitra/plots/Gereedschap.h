@@ -53,7 +53,9 @@ class TKeuzeStrook {
   QToolButton *SpinButton1Up, *SpinButton1Down;
   QRadioButton *RadioButton1, *RadioButton2;
   QGroupBox* RadioGroup1;
-  QRadioButton *Combinatie1, *Combinatie2;
+  // The third combination (A2 + M1 + R4) is offered where the run made it:
+  // design approach 1 with a prestressed anchor.
+  QRadioButton *Combinatie1, *Combinatie2, *Combinatie3;
   // The window is still being opened: its first drawing is its own.
   bool Geopend = true;
 

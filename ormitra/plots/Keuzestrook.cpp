@@ -64,8 +64,11 @@ void TKeuzeStrook::MakenKeuzeStrook(QWidget* Venster, TKeuzeKoppeling Koppeling)
   Combinatie1->setObjectName(QStringLiteral("RadioGroup1Item0"));
   Combinatie2 = new QRadioButton(Tekst(1756) + QStringLiteral(" 2"), RadioGroup1);
   Combinatie2->setObjectName(QStringLiteral("RadioGroup1Item1"));
+  Combinatie3 = new QRadioButton(Tekst(1756) + QStringLiteral(" 3"), RadioGroup1);
+  Combinatie3->setObjectName(QStringLiteral("RadioGroup1Item2"));
   rg->addWidget(Combinatie1);
   rg->addWidget(Combinatie2);
+  rg->addWidget(Combinatie3);
 
   QObject::connect(RadioButton1, &QRadioButton::toggled, Venster, [this](bool aan) {
     if (aan) BewaaktOverig([&] { RadioButton1Click(); });
@@ -73,7 +76,7 @@ void TKeuzeStrook::MakenKeuzeStrook(QWidget* Venster, TKeuzeKoppeling Koppeling)
   QObject::connect(RadioButton2, &QRadioButton::toggled, Venster, [this](bool aan) {
     if (aan) BewaaktOverig([&] { RadioButton2Click(); });
   });
-  for (QRadioButton* r : {Combinatie1, Combinatie2})
+  for (QRadioButton* r : {Combinatie1, Combinatie2, Combinatie3})
     QObject::connect(r, &QRadioButton::toggled, Venster, [this](bool aan) {
       if (aan) BewaaktOverig([&] { RadioGroup1Click(); });
     });
@@ -87,6 +90,9 @@ void TKeuzeStrook::MakenKeuzeStrook(QWidget* Venster, TKeuzeKoppeling Koppeling)
   const bool metFactoren = !Rekenopties.KlassiekeCoefficienten;
   Panel5->setVisible(metFactoren);
   RadioGroup1->setVisible(metFactoren && EurocodeInstellingen.OntwerpMethode == 1);
+  bool derde = false;
+  for (int p = 1; p <= Runresultaat().AantalFasen(); ++p) derde = derde || Runresultaat().AantalKnopen(2, 3, 1, p) > 0;
+  Combinatie3->setVisible(derde);
   const QSignalBlocker stil(Combinatie1);
   Combinatie1->setChecked(true);
 }
@@ -115,23 +121,22 @@ void TKeuzeStrook::RadioButton2Click() {
     Combinatie1->setChecked(true);
     GekozenCombinatie = 1;
   }
-  Combinatie1->setEnabled(!RadioButton2->isChecked());
-  Combinatie2->setEnabled(!RadioButton2->isChecked());
+  for (QRadioButton* r : {Combinatie1, Combinatie2, Combinatie3}) r->setEnabled(!RadioButton2->isChecked());
   koppeling_.Hertekenen();
   if (!Geopend) VolgenFactorKeuze(koppeling_.Venster, !RadioButton2->isChecked());
 }
 
 void TKeuzeStrook::RadioButton1Click() {
   RadioButton2->setChecked(!RadioButton1->isChecked());
-  Combinatie1->setEnabled(RadioButton1->isChecked());
-  Combinatie2->setEnabled(RadioButton1->isChecked());
+  for (QRadioButton* r : {Combinatie1, Combinatie2, Combinatie3}) r->setEnabled(RadioButton1->isChecked());
   koppeling_.Hertekenen();
   VolgenFactorKeuze(koppeling_.Venster, RadioButton1->isChecked());
 }
 
 void TKeuzeStrook::RadioGroup1Click() {
   if (Geopend) return;
-  GekozenCombinatie = Combinatie2->isChecked() ? 2 : 1;
+  GekozenCombinatie = Combinatie3->isChecked() ? 3 : Combinatie2->isChecked() ? 2
+                                                                              : 1;
   koppeling_.Hertekenen();
 }
 

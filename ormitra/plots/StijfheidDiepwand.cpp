@@ -405,7 +405,7 @@ QStringList TEIEffDiepwand::Bijschrift(int Blad) const {
   if (!Rekenopties.KlassiekeCoefficienten) {
     if (EurocodeInstellingen.OntwerpMethode == 1 && RadioButton1->isChecked())
       r << QStringLiteral("EC 7 ") + Tekst(1754) + QStringLiteral(" 1; ") + Tekst(1756) + QStringLiteral(" ") +
-               QString::number(Combinatie2->isChecked() ? 2 : 1);
+               QString::number(GekozenCombinatie);
     if (Blad == 0)
       r << (RadioButton2->isChecked() ? Tekst(2010) : Tekst(2011));
     else

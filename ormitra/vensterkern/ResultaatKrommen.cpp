@@ -57,7 +57,7 @@ void Ophalen(int Fase, TResultaatKrommen& Krommen, bool& GeenResultaten, int Len
 
 int GetoondeCombinatie() {
   if (!Rekenopties.KlassiekeCoefficienten && EurocodeInstellingen.OntwerpMethode == 1)
-    return std::clamp(GekozenCombinatie, 1, 2);
+    return std::clamp(GekozenCombinatie, 1, 3);
   return 1;
 }
 

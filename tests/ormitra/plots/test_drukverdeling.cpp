@@ -184,8 +184,9 @@ TEST_F(PressurePlotTest, PhaseWithoutResultsAndDatumLevels) {
 }
 
 // A phase whose state was not found may stand: its plot says that its
-// state was not found, not that it is unstable, and a later phase without
-// results that it was not computed.
+// state was not found, not that it is unstable. Only the phase that stopped
+// its length is called not stable; every other phase without results was
+// not computed (it follows the stop).
 TEST_F(PressurePlotTest, APhaseWhoseStateWasNotFoundIsNotCalledUnstable) {
   TRunopslagen& O = LopendeRun().Opslagen;
   for (int p : {1, 2})
@@ -193,7 +194,8 @@ TEST_F(PressurePlotTest, APhaseWhoseStateWasNotFoundIsNotCalledUnstable) {
       for (auto* t : {&O.ResultaatKorreldrukLinks, &O.ResultaatKorreldrukRechts, &O.ResultaatWaterdrukLinks,
                       &O.ResultaatWaterdrukRechts})
         (*t)[1][1][1][p][j] = 0;
-  O.FaseZonderToestand[1][1][1] = 1;
+  O.FaseZonderToestand[1][1][1] = O.FaseGestopt[1][1][1] = 1;
+  O.FaseGestopt[1][1][2] = 1;
   EXPECT_EQ(Openen()->MemoRegels().back(), QStringLiteral("The state of this construction phase was not found."));
   EXPECT_EQ(BerekenenDrukken(2, 1, Wand.LengteWand, true, false).Memo.back(),
             QStringLiteral("This construction phase has not been calculated"));
@@ -203,10 +205,11 @@ TEST_F(PressurePlotTest, APhaseWhoseStateWasNotFoundIsNotCalledUnstable) {
             QStringLiteral("De toestand van deze bouwfase is niet gevonden."));
   TaalNummer = 2;
   TaalKeuze();
-  // Of another length nothing is known: a phase without results there did
-  // not stand.
+  // The second length stopped in its phase 1, which does not stand.
   EXPECT_EQ(BerekenenDrukken(1, 2, Wand.LengteWand, true, false).Memo.back(),
             QStringLiteral("Sheet pile wall is NOT stable"));
+  EXPECT_EQ(BerekenenDrukken(2, 2, Wand.LengteWand, true, false).Memo.back(),
+            QStringLiteral("This construction phase has not been calculated"));
 }
 
 // The plots show the last run: its results at its own levels and in its own

@@ -275,6 +275,9 @@ TEST_F(ForcePlotTest, ScaleOverAllPhasesSkipsPhasesWithoutResults) {
   EXPECT_EQ(v->Kolom[0].Plot->Onder.Min, std::floor(verwacht));
   v->Kolom[0].Tabs->TabIndex(diepste - 1);
   EXPECT_EQ(Regel(*v, 0, QStringLiteral("No calculation results")), QStringLiteral("No calculation results"));
+  // And why: no phase of the run stopped, so it was not computed.
+  EXPECT_EQ(Regel(*v, 0, QStringLiteral("This construction phase has not been calculated")),
+            QStringLiteral("This construction phase has not been calculated"));
   EXPECT_TRUE(v->Kolom[0].Plot->Reeksen.empty());
 }
 

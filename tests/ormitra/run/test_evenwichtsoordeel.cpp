@@ -628,7 +628,10 @@ TEST_F(WallVerdict, ThePrintedPressuresAreThoseTheWallCarries) {
   // printed shear force over it, the toe element included, where the shear
   // ends at nothing; and the printed totals of the two sides differ by the
   // printed anchor forces (horizontal: along the anchor times the cosine of
-  // its angle), within 0.5 kN/m or 0.2 % of the larger side. The system
+  // its angle), within 1e-4 of those forces: the totals hold the strip from
+  // the top to the first node, whose 0.004 m left out 0.25 kN in phase 4.
+  // So do the node pressures summed with that strip, within 0.5 kN/m or
+  // 0.2 % of the larger side. The system
   // used to carry an element's mean spring times its mean displacement:
   // where a node at a limit meets an elastic one that is not what the
   // nodes print, and the difference collected at the toe, whose element
@@ -662,7 +665,9 @@ TEST_F(WallVerdict, ThePrintedPressuresAreThoseTheWallCarries) {
       SCOPED_TRACE(testing::Message() << "phase " << p << " pass " << sleutel[0]);
       // Row: depth, u, M, shear, left stress, left water, right stress, right water.
       const auto netto = [](const test::TKnoopRij& r) { return r[6] + r[7] - r[4] - r[5]; };
-      double rechts = 0, links = 0;
+      // The strip from the top to the first node carries that node's
+      // pressures, as the system loads it.
+      double rechts = rijen[0][0] * (rijen[0][6] + rijen[0][7]), links = rijen[0][0] * (rijen[0][4] + rijen[0][5]);
       for (std::size_t i = 1; i < rijen.size(); ++i) {
         const double h = rijen[i][0] - rijen[i - 1][0];
         rechts += h * (rijen[i][6] + rijen[i][7] + rijen[i - 1][6] + rijen[i - 1][7]) / 2;
@@ -692,9 +697,11 @@ TEST_F(WallVerdict, ThePrintedPressuresAreThoseTheWallCarries) {
         sprongen += std::fabs(verschil) > marge;
       }
       EXPECT_LE(sprongen, k.AnkersLinks.size() + k.AnkersRechts.size());
-      const double tol = std::max(0.5, 2e-3 * std::max(k.TotaalRechts, k.TotaalLinks));
-      EXPECT_NEAR(k.TotaalRechts - k.TotaalLinks, ankers, tol)
+      // The printed totals, the strip at the top included, balance the
+      // anchors within 1e-4 of their force (and the last printed digits).
+      EXPECT_NEAR(k.TotaalRechts - k.TotaalLinks, ankers, 1e-4 * std::fabs(ankers) + 0.005)
           << "printed totals right " << k.TotaalRechts << ", left " << k.TotaalLinks;
+      const double tol = std::max(0.5, 2e-3 * std::max(k.TotaalRechts, k.TotaalLinks));
       EXPECT_NEAR(rechts - links, ankers, tol) << "node pressures right " << rechts << ", left " << links;
       // The toe: no force acts there, so its element carries what its
       // pressures say, down to a shear of nothing.
