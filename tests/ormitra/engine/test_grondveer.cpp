@@ -308,7 +308,9 @@ TEST_F(SoilSpring, SinglePileForcesCountTheShellFactorOnce) {
   // passive limit Kp sigma'v + 5 is 53, 101, 125.57 (layer 1) and 198.52,
   // 239.28, 280.04, 320.8, 361.56, 402.32, 443.08 (layer 2), summed by
   // trapezoids over 1 m elements 2277.13 kN/m; the active limit 0.3 sigma'v
-  // - 2 sums to 0.3 x 578.08 - 9 x 2 = 155.424. A single pile with a strength
+  // - 2 sums to 0.3 x 578.08 - 9 x 2 = 155.424. The strip from the top to
+  // node 1 (1 m) carries node 1's stress, as the system loads it: 53 and
+  // 0.3 x 16 - 2 = 2.8 more, 2330.13 and 158.224. A single pile with a strength
   // shell factor 2 entered by hand has twice the passive and half the active
   // stress at every node, and so twice and half the forces, not four times.
   auto& g = Rekeninvoer.Grondlagen;
@@ -329,7 +331,7 @@ TEST_F(SoilSpring, SinglePileForcesCountTheShellFactorOnce) {
   const struct {
     bool paal;
     double passief, actief;
-  } gevallen[] = {{false, 2277.13, 155.424}, {true, 2 * 2277.13, 155.424 / 2}};
+  } gevallen[] = {{false, 2330.13, 158.224}, {true, 2 * 2330.13, 158.224 / 2}};
   for (const auto& geval : gevallen) {
     SCOPED_TRACE(geval.paal ? "single pile" : "wall");
     Rekeninvoer.Rekenopties.EnkelePaal = geval.paal;
