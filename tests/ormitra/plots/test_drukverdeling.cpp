@@ -152,13 +152,15 @@ TEST_F(PressurePlotTest, PhaseTwoMemoMatchesTheStoredPressures) {
 }
 
 TEST_F(PressurePlotTest, PhaseWithoutResultsAndDatumLevels) {
-  // A phase whose results are wiped reads as not stable (or, in a
-  // probabilistic run, as not calculated).
+  // A phase whose results are wiped, as the run notes the phase that
+  // stopped it, reads as not stable (or, in a probabilistic run, as not
+  // calculated).
   TRunopslagen& O = LopendeRun().Opslagen;
   for (int j = 0; j <= MaxKnoop; ++j)
     for (auto* t : {&O.ResultaatKorreldrukLinks, &O.ResultaatKorreldrukRechts, &O.ResultaatWaterdrukLinks,
                     &O.ResultaatWaterdrukRechts})
       (*t)[1][1][1][1][j] = 0;
+  O.FaseGestopt[1][1][1] = 1;
   for (const bool prob : {false, true}) {
     Rekenopties.ProbabilistischeBerekening = prob;
     auto v = Openen();
