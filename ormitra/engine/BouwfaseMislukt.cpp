@@ -105,18 +105,18 @@ std::string LatereFasenNietBerekend(TRekenrun& Run, int FaseNr, TFaseReden Reden
   // The passes after this one were not computed either: the stop ends the
   // length.
   if (pas.PassZonderFactoren && !voorbereiding) {
-    zin(ResourceLocalizer::GetString(7870));
+    zin(ResourceLocalizer::GetString(7880));
   } else if (voorbereiding) {
     const int stap = std::clamp(pas.Stap, FaseNr, laatste);
-    zin(stap == laatste ? TekstMet(7874, {std::to_string(stap)}) : TekstMet(7873, {std::to_string(stap), std::to_string(laatste)}));
+    zin(stap == laatste ? TekstMet(7884, {std::to_string(stap)}) : TekstMet(7883, {std::to_string(stap), std::to_string(laatste)}));
   } else if (Run.Invoer.EurocodeInstellingen.OntwerpMethode == 1 && pas.Combinatie < pas.AantalCombinaties) {
     const std::string van = std::to_string(pas.Combinatie + 1), tot = std::to_string(pas.AantalCombinaties);
     // All phases per pass: whole combinations; phase by phase: those of
     // this phase (the later phases the sentence above names).
     if (Run.Invoer.EurocodeInstellingen.AlleFasenMetFactoren)
-      zin(van == tot ? TekstMet(7872, {van}) : TekstMet(7871, {van, tot}));
+      zin(van == tot ? TekstMet(7882, {van}) : TekstMet(7881, {van, tot}));
     else
-      zin(van == tot ? TekstMet(7876, {van, fase}) : TekstMet(7875, {van, tot, fase}));
+      zin(van == tot ? TekstMet(7886, {van, fase}) : TekstMet(7885, {van, tot, fase}));
   }
   return tekst;
 }

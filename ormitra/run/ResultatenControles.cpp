@@ -107,8 +107,8 @@ void SchrijvenExtremen(echo::TRegels& r, TFaseBlok& b) {
   const TExtremen u = Extremen(K.Knopen.VerplaatsingMoot, N);
   // A wall that moves one way only has no largest displacement the other
   // way: the extreme nearer to zero is then the least displacement.
-  r.Regel(Run(CN, 10) + M(u.Max < 0 ? 7877 : 857) + G(u.Max * 1000, 9, 9, 3) + M(858) + X(b.Run_, u.NMax) + " " + M(2316));
-  r.Regel(Par() + M(u.Min > 0 ? 7877 : 859) + G(u.Min * 1000, 9, 9, 3) + M(858) + X(b.Run_, u.NMin) + " " + M(2316));
+  r.Regel(Run(CN, 10) + M(u.Max < 0 ? 7887 : 857) + G(u.Max * 1000, 9, 9, 3) + M(858) + X(b.Run_, u.NMax) + " " + M(2316));
+  r.Regel(Par() + M(u.Min > 0 ? 7887 : 859) + G(u.Min * 1000, 9, 9, 3) + M(858) + X(b.Run_, u.NMin) + " " + M(2316));
   b.Run_.Toestand.MaxVerplaatsingAbsoluut = std::max({b.Run_.Toestand.MaxVerplaatsingAbsoluut, std::fabs(u.Max), std::fabs(u.Min)});
   const int L = std::clamp(b.Run_.Toestand.LengteVariant, 1, MaxLengten);
   if (N >= 1 && b.Run_.Toestand.MaxVerplaatsingAbsoluut > std::fabs(b.Run_.Toestand.KnoopAfstand[L][N] - b.Run_.Toestand.KnoopAfstand[L][1]) / 10)

@@ -229,24 +229,24 @@ TEST(StopTexts, NameEveryPassAndPhaseNotComputed) {
     TaalKeuze();
     const Geval gevallen[] = {
         {"the pass without factors, phase 2", true, true, true, 0, 0, 2, TFaseReden::GeenGrensevenwicht,
-         TekstMet(7810, {"3", "4", "2"}) + " " + GetString(7870)},
+         TekstMet(7810, {"3", "4", "2"}) + " " + GetString(7880)},
         {"the pass without factors, its last phase", true, true, true, 0, 0, 4, TFaseReden::GeenGrensevenwicht,
-         GetString(7870)},
+         GetString(7880)},
         {"the pass without factors, phase 3 without a state", true, true, true, 0, 0, 3, TFaseReden::GeenToestand,
-         TekstMet(7824, {"4", "3"}) + " " + GetString(7870)},
+         TekstMet(7824, {"4", "3"}) + " " + GetString(7880)},
         {"combination 1, phase 3", true, false, true, 1, 0, 3, TFaseReden::GeenGrensevenwicht,
-         TekstMet(7811, {"4", "3"}) + " " + TekstMet(7871, {"2", "3"})},
+         TekstMet(7811, {"4", "3"}) + " " + TekstMet(7881, {"2", "3"})},
         {"combination 2, phase 4", true, false, true, 2, 0, 4, TFaseReden::GeenGrensevenwicht,
-         TekstMet(7872, {"3"})},
+         TekstMet(7882, {"3"})},
         {"combination 3, phase 4", true, false, true, 3, 0, 4, TFaseReden::GeenGrensevenwicht, ""},
         {"phase by phase, a run before step 3", false, true, false, 0, 3, 2, TFaseReden::GeenGrensevenwicht,
-         TekstMet(7873, {"3", "4"})},
+         TekstMet(7883, {"3", "4"})},
         {"phase by phase, a run before step 4", false, true, false, 0, 4, 4, TFaseReden::GeenGrensevenwicht,
-         TekstMet(7874, {"4"})},
+         TekstMet(7884, {"4"})},
         {"phase by phase, combination 1 of phase 2", false, false, true, 1, 2, 2, TFaseReden::GeenGrensevenwicht,
-         TekstMet(7810, {"3", "4", "2"}) + " " + TekstMet(7875, {"2", "3", "2"})},
+         TekstMet(7810, {"3", "4", "2"}) + " " + TekstMet(7885, {"2", "3", "2"})},
         {"phase by phase, combination 2 of phase 4", false, false, true, 2, 4, 4, TFaseReden::GeenGrensevenwicht,
-         TekstMet(7876, {"3", "4"})},
+         TekstMet(7886, {"3", "4"})},
     };
     for (const Geval& g : gevallen) {
       SCOPED_TRACE(std::string(g.naam) + (taal == 1 ? ", Dutch" : ""));
@@ -295,7 +295,7 @@ TEST_F(PhaseWarnings, AStopInThePassWithoutFactorsSaysTheFactoredPassesWereNotCo
       "ExampleSimple.ormjob", false);
   ASSERT_EQ(overige_.size(), 1u);
   EXPECT_NE(overige_[0].find(GetString(6761)), std::string::npos) << overige_[0];
-  EXPECT_NE(overige_[0].find(GetString(7870)), std::string::npos) << overige_[0];
+  EXPECT_NE(overige_[0].find(GetString(7880)), std::string::npos) << overige_[0];
 }
 
 }  // namespace
