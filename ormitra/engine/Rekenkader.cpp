@@ -1,6 +1,7 @@
 #include "ormitra/engine/Rekenkader.h"
 
 #include "ormitra/engine/Rekenrun.h"
+#include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Waterspanning.h"
 #include "ormitra/model/Rekeninvoer.h"
 
@@ -20,7 +21,9 @@ TRekenkader RekenkaderRun(const TRekeninvoer& Invoer, double GammaG, double Gamm
 TRekenkader RekenkaderRun(TRekenrun& Run) {
   double g = 1, q = 1;
   PartieleFactorenBelasting(Run.Invoer, Run.Pass.Toestand, g, q);
-  return RekenkaderRun(Run.Invoer, g, q);
+  TRekenkader K = RekenkaderRun(Run.Invoer, g, q);
+  K.GekromdVoorbijRecht = Run.Toestand.GekromdVoorbijRecht;
+  return K;
 }
 
 }  // namespace ormitra

@@ -79,6 +79,10 @@ struct TRuntoestand {
   // window and the report, and the user is told once at the end. The
   // analysis sets it to 0 at its start.
   int AantalEvaluatiesNietMogelijk = 0;
+  // The reliability analysis evaluates a point away from the mean values:
+  // a straight passive plane without a coefficient takes the curved
+  // plane's there (TRekenkader::GekromdVoorbijRecht).
+  bool GekromdVoorbijRecht = false;
 
   // The length of a series being computed (1 for a single length).
   int LengteVariant = 1;

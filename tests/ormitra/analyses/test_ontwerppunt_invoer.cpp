@@ -457,6 +457,43 @@ TEST(RandomVariables, EachSoilRowUnderItsOwnLayer) {
   }
 }
 
+// A slope with a spread and no surface or water level with one: the slope
+// rows stand in the levels table, under its heading, not as soil rows of
+// the last layer before them (which named them layer 1 when the soil had no
+// stochast).
+TEST(RandomVariables, SlopeRowsStandInTheLevelsTable) {
+  for (const bool grond : {false, true}) {
+    SCOPED_TRACE(grond ? "with a soil stochast" : "without one");
+    const auto Rekenrun = std::make_unique<TRekenrun>();
+    TRekeninvoer& Rekeninvoer = Rekenrun->Invoer;
+    InitialiserenInvoer();
+    Rekeninvoer.Vullen(InvoerRecords);
+    Rekeninvoer.Rekenopties.HellendeWandMaaiveld = true;
+    Rekeninvoer.Peilen.MaaiveldHellingLinks[1] = -10, Rekeninvoer.Peilen.MaaiveldHellingLinksSigma[1] = 2.5;
+    Rekeninvoer.Peilen.MaaiveldHellingRechts[1] = 5, Rekeninvoer.Peilen.MaaiveldHellingRechtsSigma[1] = 1;
+    auto& lagen = Rekeninvoer.Grondlagen;
+    for (int i = 0; i <= lagen.AantalLagenLinks[1]; ++i) lagen.PhiLinks[1][i] = 30;
+    for (int i = 0; i <= lagen.AantalLagenRechts[1]; ++i) lagen.PhiRechts[1][i] = 30;
+    if (grond) Rekeninvoer.Grondlagen.PhiSigmaRechts[1][0] = 2;
+    Kansinstellingen.GrondLinksRechtsGecorreleerd = false;
+    Rekeninvoer.Kansinstellingen = Kansinstellingen;
+    const auto A = Verzameld(*Rekenrun);
+    ASSERT_EQ(A->Lijst.AantalStochasten, grond ? 3 : 2);
+    A->Mechanisme = MechanismeGrond;
+    ProefRapport r(*Rekenrun);
+    StochastenTabellen(r.Run, *A, 1);
+    const auto& regels = r.uit.regels;
+    const auto kop = std::find(regels.begin(), regels.end(), "SURFACE- and WATER levels");
+    ASSERT_NE(kop, regels.end());
+    std::vector<std::string> hellingen;
+    for (const std::string& regel : regels)
+      if (regel.find("Slope") != std::string::npos) hellingen.push_back(regel);
+    EXPECT_EQ(hellingen, (std::vector<std::string>{"     SlopeRight         5.00000E+00    1.00000E+00     0.00E+00",
+                                                   "      SlopeLeft        -1.00000E+01    2.50000E+00     0.00E+00"}));
+    for (const std::string& h : hellingen) EXPECT_GT(std::find(regels.begin(), regels.end(), h), kop);
+  }
+}
+
 // Section K in rich text: the mechanism continues the paragraph of message
 // 987 ("\\plain\\" without "\\par "); the number by the exponent pattern.
 TEST(RandomVariables, MostCriticalMechanismInOneParagraph) {
@@ -478,6 +515,9 @@ TEST(RandomVariables, MostCriticalMechanismListsThoseWithoutBeta) {
   SchrijvenMeestKritiekMechanisme(r.Run, MechanismeBuiging, 1.5e-3, zonder);
   EXPECT_EQ(r.uit.regels[r.uit.regels.size() - 2],
             "Without a reliability index: Construction collapses by rupture of the soil, Collapse of the anchor(s)");
+  // The one named is the most critical of those with a Beta, not of all.
+  EXPECT_EQ(r.Aantal(987), 0);
+  EXPECT_EQ(r.Aantal(7873), 1);
   r.uit.regels.clear();
   zonder[MechanismeBuiging] = true;
   SchrijvenMeestKritiekMechanisme(r.Run, 0, 0, zonder);
@@ -818,9 +858,10 @@ TEST_F(ReliabilityRun, AMechanismWithoutBetaLeavesTheOthersTheirs) {
     EXPECT_EQ(r.Aantal(986), g.betas);
     EXPECT_EQ(r.Aantal(954), 0);
     EXPECT_EQ(AfdaAnalyse(*Rekenrun).Faalkansen[MechanismeGrond], 1e-300);
-    // The most critical among those with a Beta: the anchors (see
-    // AllMechanismsWithReportAndRestoredInput).
-    EXPECT_EQ(r.Aantal(987), g.betas > 0 ? 1 : 0);
+    // The most critical among those with a Beta, and said to be so: the
+    // anchors (see AllMechanismsWithReportAndRestoredInput).
+    EXPECT_EQ(r.Aantal(987), 0);
+    EXPECT_EQ(r.Aantal(7873), g.betas > 0 ? 1 : 0);
     EXPECT_EQ(r.Aantal(6904), g.betas > 0 ? 0 : 1);
     EXPECT_EQ(r.Aantal(823), 1);
     EXPECT_TRUE(r.uit.gesloten);
