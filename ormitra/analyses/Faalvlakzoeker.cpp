@@ -107,10 +107,14 @@ TFaalvlakZoeker::TLijn TFaalvlakZoeker::Lijn(const TPunt& Richting, double Tot, 
     if (Naar(t).Faalt) break;
     if (t >= Tot) return l;
   }
-  while (l.Boven - l.Onder > nauw_) Naar(0.5 * (l.Onder + l.Boven));
+  if (Glad) {
+    Snijden(l, Naar, WOnder, WBoven);
+  } else {
+    while (l.Boven - l.Onder > nauw_) Naar(0.5 * (l.Onder + l.Boven));
+  }
   // Where the value itself crosses 0 between the two, the crossing lies
   // where the straight line through them puts it.
-  if (WOnder > 0 && WBoven <= 0) {
+  if (!Glad && WOnder > 0 && WBoven <= 0) {
     const double t = l.Onder + (l.Boven - l.Onder) * WOnder / (WOnder - WBoven);
     if (t > l.Onder && t < l.Boven) {
       const TOordeel o = Proef(Langs(d, t));
@@ -125,6 +129,35 @@ TFaalvlakZoeker::TLijn TFaalvlakZoeker::Lijn(const TPunt& Richting, double Tot, 
   l.WaardeOnder = WOnder;
   l.Gevonden = true;
   return l;
+}
+
+template <class F>
+void TFaalvlakZoeker::Snijden(TLijn& l, F& Naar, const double& WOnder, const double& WBoven) {
+  // A smooth value's crossing of 0 between the last standing and the first
+  // failing point: where the straight line through their values puts it
+  // (Illinois' rule: the value of an end that stays twice is halved, so
+  // that it moves too), until the failing point's value lies within a
+  // hundredth of the margin of the limit, so that the point printed lies
+  // on the face however small its distance; halving where a point gives no
+  // value.
+  double fo = WOnder, fb = WBoven;
+  int zijde = 0;
+  for (int i = 0; i < MaxSnijdingen; ++i) {
+    const bool waarden = std::isfinite(fo) && std::isfinite(fb) && fo > 0 && fb <= 0;
+    if (waarden ? -WBoven <= 0.01 * NulMarge : l.Boven - l.Onder <= nauw_) return;
+    if (!(l.Boven - l.Onder > 1e-12 * l.Boven)) return;
+    double t = waarden ? l.Onder + (l.Boven - l.Onder) * fo / (fo - fb) : 0.5 * (l.Onder + l.Boven);
+    if (!(t > l.Onder && t < l.Boven)) t = 0.5 * (l.Onder + l.Boven);
+    if (Naar(t).Faalt) {
+      fb = WBoven;
+      if (zijde == 1) fo *= 0.5;
+      zijde = 1;
+    } else {
+      fo = WOnder;
+      if (zijde == -1) fb *= 0.5;
+      zijde = -1;
+    }
+  }
 }
 
 double TFaalvlakZoeker::GladStap(double t, double w, double tVorig, double wVorig, double Stap) const {

@@ -86,6 +86,11 @@ class TFaalvlakZoeker {
   // The normal from the value's gradient at the line's last standing point;
   // empty where a point near it gives no value.
   TPunt Gradient(const TLijn& l);
+  // The crossing of a smooth value along a line, between its last standing
+  // and its first failing point with their values; Naar tests a distance.
+  static constexpr int MaxSnijdingen = 30;
+  template <class F>
+  void Snijden(TLijn& l, F& Naar, const double& WOnder, const double& WBoven);
   // The next distance to test along a line of a smooth value, from the
   // last two standing points.
   double GladStap(double t, double w, double tVorig, double wVorig, double Stap) const;

@@ -629,6 +629,30 @@ TEST(DesignPoint, BendingsBetaIsTheNearestFaceNotWhereTheIterationSettles) {
   }
 }
 
+// An anchor whose Z = 100 + x (x ~ N(0, 1)) reaches 0 only at 100 from the
+// means, beyond the search's reach of 40: no Beta, and the reason says
+// that no point with R - S = 0 lies within that distance.
+TEST(DesignPoint, AnAnchorThatFailsNowhereWithinReachHasNoBeta) {
+  Analyse a;
+  a.Toevoegen(Maken("X", {1, 0, 1, 0}));
+  a.A->Functie = [](int, const TStochastenLijst& L) {
+    TZUitkomst u;
+    u.R = 100 + L.Stochast[1].OntwerpWaarde;
+    return u;
+  };
+  a.Rekenen(MechanismeAnkers);
+  ASSERT_TRUE(a.A->RichtingBekend);
+  bool Gestopt = false;
+  a.A->BezwijkpuntZoeken(0.01, Gestopt);
+  ASSERT_FALSE(Gestopt);
+  EXPECT_TRUE(a.A->GeenBeta);
+  EXPECT_EQ(a.A->Reden, TGeenBeta::GeenBezwijken);
+  TaalNummer = 2;
+  TaalKeuze();
+  EXPECT_EQ(GeenBetaReden(*a.Rekenrun, *a.A),
+            "Within a distance of 40.00 from the mean values the search found no point where R - S reaches 0.");
+}
+
 // Z exactly 0 at the means still has a break-off error to meet: the
 // percentage of R and S.
 TEST(DesignPoint, ZeroZAtTheMeansConverges) {

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "ormitra/engine/Glijvlakfeiten.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/GebruikersKoppeling.h"
+#include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/invoer/NieuwProbleem.h"
@@ -798,6 +800,60 @@ TEST_F(ReliabilityRun, InputRestoredAfterStopAndError) {
 
 // With only mechanism 2 asked for (in the input only; the file still asks
 // for all), one mechanism and no section K.
+// A design point where the right gravel (layer 8: friction angle 40 +- 3,
+// passive wall friction 26.67 +- 2) is drawn up until the two sum past 90
+// degrees: Z = 95 - phi - |delta_p| of that layer fails only there, at
+// 28.33 / sqrt(3^2 + 2^2) = 7.86 from the means. Its straight passive
+// plane has no coefficient there, and the mechanism's section says that
+// the curved plane's was taken, naming the layer, the side and the angles,
+// in English and in Dutch. The coefficient is the curved plane's closed
+// form at those angles.
+TEST_F(ReliabilityRun, ADesignPointBeyondTheStraightPassivePlaneSaysTheCurvedPlaneIsTaken) {
+  Kansinstellingen.BezwijkMechanisme = MechanismeBuiging;
+  Wijzigen();
+  for (const int taal : {2, 1}) {
+    SCOPED_TRACE(taal == 2 ? "English" : "Dutch");
+    ProefRapport r(*Rekenrun);
+    TaalNummer = taal;
+    TaalKeuze();
+    bool Gestopt = true;
+    Rekeninvoer.Vullen(InvoerRecords);
+    AfdaBerekening(*Rekenrun, Gestopt, [&](int, const TStochastenLijst& L) {
+      TZUitkomst u;
+      TWandSterkte Wand;
+      // Far out a friction angle reaches 0: no strength left, no Z.
+      if ((u.CoefficientenFout = OntwerpWaardenToekennen(*Rekenrun, L, 1, Wand))) {
+        u.Gestopt = true;
+        return u;
+      }
+      const auto& g = Rekenrun->Invoer.Grondlagen;
+      u.R = 95;
+      u.S = g.PhiRechts[1][7] - g.DeltaPassiefRechts[1][7];
+      return u;
+    });
+    ASSERT_FALSE(Gestopt);
+    const TAfdaAnalyse& A = AfdaAnalyse(*Rekenrun);
+    ASSERT_GT(A.Faalkansen[MechanismeBuiging], 1e-300);
+    EXPECT_NEAR(A.Beta, 28.33 / std::sqrt(13.0), 0.05);
+    ASSERT_TRUE(A.GekromdPassief);
+    const TGekromdPassief& g = *A.GekromdPassief;
+    EXPECT_EQ(g.Rij, 7);
+    EXPECT_EQ(g.Kant, Zijde::Rechts);
+    EXPECT_NEAR(g.Phi + std::fabs(g.Delta), 95, 0.01);
+    const double phi = g.Phi * GraadNaarRad, d = std::fabs(g.Delta) * GraadNaarRad;
+    const double v = std::acos(std::min(1.0, std::sin(d) / std::sin(phi))) - d + phi;
+    EXPECT_NEAR(g.Kp,
+                (1 + std::sin(phi) * std::sin(v - phi)) / (1 - std::sin(phi)) *
+                    std::exp((phi + std::numbers::pi / 2 - v) * std::tan(phi)),
+                1e-9 * g.Kp);
+    const std::string zin = TekstMet(7870, {"8", ResourceLocalizer::GetString(6766), FormatFloat("0.00", g.Phi),
+                                            FormatFloat("0.00", std::fabs(g.Delta)), FormatFloat("0.000", g.Kp)});
+    EXPECT_EQ(std::count(r.uit.regels.begin(), r.uit.regels.end(), zin), 1) << zin;
+  }
+  TaalNummer = 2;
+  TaalKeuze();
+}
+
 TEST_F(ReliabilityRun, OneMechanism) {
   Kansinstellingen.BezwijkMechanisme = 2;
   Wijzigen();

@@ -452,7 +452,7 @@ TEST_F(WorkedExamples, AGravelTooStrongForAStraightPassivePlaneIsNoFailurePoint)
 TEST_F(WorkedExamples, BendingsReliabilityIndexIsTheNearestFailureFound) {
   const TVoorbeeld v{"", "ExampleAFDA.ormjob", VoorbeeldAFDA};
   Maken(v);
-  for (const auto& [veer, Grens] : {std::pair{0.0, 6.256}, {1e9, 5.4467}}) {
+  for (const auto& [veer, Grens] : {std::pair{0.0, 6.256}, {1e9, 5.447}}) {
     SCOPED_TRACE("right springs " + std::to_string(veer));
     Berekenen(v, false, TRekenUitkomst::Voltooid, [veer] {
       auto& g = Grondlagen;
@@ -574,9 +574,9 @@ long Telling(const std::vector<std::string>& regels, const std::string& Zin) {
 
 // A level above the top of the wall is one the input check refuses: with
 // the right water level's spread at 1 m, its design level in every
-// mechanism stays at or below the top (a depth of 0 or more), where the
-// bending and anchor iterations hold it at the top, and every mechanism
-// still has its Beta.
+// mechanism stays at or below the top (a depth of 0 or more), however near
+// the top the nearest failure lies, and every mechanism still has its
+// Beta.
 TEST_F(WorkedExamples, DesignLevelsStayBelowTheTopOfTheWall) {
   const auto regels = AlleMechanismen({"", "ExampleAFDA.ormjob", VoorbeeldAFDA}, [] {
     for (int p = 1; p <= MaxBouwfasen; ++p) Peilen.GrondwaterstandRechtsSigma[p] = 1;
@@ -591,7 +591,6 @@ TEST_F(WorkedExamples, DesignLevelsStayBelowTheTopOfTheWall) {
   // that says so; the right surface, whose mean lies at the top already,
   // has none.
   const auto opTop = std::count(water.begin(), water.end(), 0.0);
-  EXPECT_GT(opTop, 0);
   EXPECT_EQ(Telling(regels, TekstMet(6921, {"WaterLevelRight"})), opTop);
   EXPECT_EQ(Telling(regels, TekstMet(6921, {"SurfaceLvlRight"})), 0);
 }
