@@ -15,14 +15,6 @@
 
 namespace ormitra {
 
-void SchrijvenEindeBerekening(TRekenrun& Run) {
-  const TRapportRegels Regel{Run};
-  Regel(RTFNieuweAlinea());
-  Regel(CourierRun(11, true, KleurZwart) + RapportTekst(823));
-  if (RTFUitvoer) Regel("\\par }");
-  SluitenEnTonenUitvoer(Run);
-}
-
 void SchrijvenInvoerStop(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) {
   // With the report finished the message is still kept for the user.
   if (!Run.Rapport.Afgesloten && !Run.Rapport.Stil) platform::Haak().Piepen(platform::PiepSoort::Fout);

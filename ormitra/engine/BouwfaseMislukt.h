@@ -11,10 +11,6 @@ namespace ormitra {
 
 struct TRekenrun;
 
-// Writes the closing lines ("***  End of the calculation") and finishes the
-// report: closed, end time stamped, shown, marked finished.
-void SchrijvenEindeBerekening(TRekenrun& Run);
-
 // The stop block of a cause the input itself gives (a wall hanging free of
 // the soil, a level at or below the toe, levels the wall cannot be divided
 // by) in phase FaseNr: the error beep, the cause in the stop message

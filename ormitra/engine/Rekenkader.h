@@ -12,6 +12,7 @@
 namespace ormitra {
 
 struct TRekeninvoer;
+struct TPassToestand;
 
 struct TRekenrun;
 
@@ -25,6 +26,10 @@ struct TRekenkader {
   // The water's permanent and variable action factors.
   double GammaG = 1, GammaQ = 1;
 };
+
+// The permanent and variable action factors of the pass being computed;
+// classic coefficients leave both unchanged.
+void PartieleFactorenBelasting(const TRekeninvoer& Invoer, const TPassToestand& Pass, double& GammaG, double& GammaQ);
 
 // The run's record with the factors of the pass it is in at this moment.
 TRekenkader RekenkaderRun(TRekenrun& Run);
