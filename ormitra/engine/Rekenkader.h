@@ -12,6 +12,7 @@
 namespace ormitra {
 
 struct TRekeninvoer;
+struct TPassToestand;
 
 struct TRekenrun;
 
@@ -31,6 +32,10 @@ struct TRekenkader {
   // failure point; a run of the user's own values stops there as before.
   bool GekromdVoorbijRecht = false;
 };
+
+// The permanent and variable action factors of the pass being computed;
+// classic coefficients leave both unchanged.
+void PartieleFactorenBelasting(const TRekeninvoer& Invoer, const TPassToestand& Pass, double& GammaG, double& GammaQ);
 
 // The run's record with the factors of the pass it is in at this moment.
 TRekenkader RekenkaderRun(TRekenrun& Run);

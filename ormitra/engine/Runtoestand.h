@@ -97,8 +97,5 @@ struct TRuntoestand {
   int FoutcodeMKappa = 0;
 };
 
-// True when some placed anchor of some phase 1..AantalBouwfasen of the run's
-// input is of a type with a positive prestress.
-bool AanwezigVoorspankracht(TRekenrun& Run);
 
 }  // namespace ormitra
