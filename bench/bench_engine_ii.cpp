@@ -422,7 +422,7 @@ void BM_ConvexeToestand(benchmark::State& state) {
   proef::StartenFase(Run, 1);
   bool gelukt = true;
   for (auto _ : state) {
-    gelukt = ConvexeToestandRekenen(Run, 1) == TFaseReden::Evenwicht && gelukt;
+    gelukt = FaseRekenenMet(Run, 1, TFaseMethode::Convex) == TFaseReden::Evenwicht && gelukt;
     benchmark::DoNotOptimize(Run.Knoop.Knopen.VerplaatsingMoot[0]);
   }
   if (!gelukt) state.SkipWithError("no convex state");

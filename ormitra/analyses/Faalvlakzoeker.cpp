@@ -85,34 +85,113 @@ TFaalvlakZoeker::TLijn TFaalvlakZoeker::Lijn(const TPunt& Richting, double Tot, 
   if (!(Tot > 0)) return l;
   const double Stap = std::max(0.5, 20 * nauw_);
   double WOnder = oorsprong_, WBoven = 0;
+  // The standing point before Onder, none yet.
+  double tVorig = -1, WVorig = std::nan("");
   // The point at t: to Boven where it fails, else to Onder.
   const auto Naar = [&](double t) {
     const TOordeel o = Proef(Langs(d, t));
-    (o.Faalt ? l.Boven : l.Onder) = t;
-    (o.Faalt ? WBoven : WOnder) = o.Waarde;
+    if (o.Faalt) {
+      l.Boven = t;
+      WBoven = o.Waarde;
+    } else {
+      tVorig = l.Onder;
+      WVorig = WOnder;
+      l.Onder = t;
+      WOnder = o.Waarde;
+    }
     return o;
   };
   for (;;) {
-    double t = std::min(l.Onder + Stap, Tot);
+    double t = std::min(Glad ? GladStap(l.Onder, WOnder, tVorig, WVorig, Stap) : l.Onder + Stap, Tot);
     if (Verplicht > l.Onder && Verplicht < t) t = Verplicht;
     if (Naar(t).Faalt) break;
     if (t >= Tot) return l;
   }
-  while (l.Boven - l.Onder > nauw_) Naar(0.5 * (l.Onder + l.Boven));
+  if (Glad) {
+    Snijden(l, Naar, WOnder, WBoven);
+  } else {
+    while (l.Boven - l.Onder > nauw_) Naar(0.5 * (l.Onder + l.Boven));
+  }
   // Where the value itself crosses 0 between the two, the crossing lies
   // where the straight line through them puts it.
-  if (WOnder > 0 && WBoven <= 0) {
+  if (!Glad && WOnder > 0 && WBoven <= 0) {
     const double t = l.Onder + (l.Boven - l.Onder) * WOnder / (WOnder - WBoven);
     if (t > l.Onder && t < l.Boven) {
       const TOordeel o = Proef(Langs(d, t));
-      if (o.Faalt || o.Waarde <= NulMarge)
+      if (o.Faalt || o.Waarde <= NulMarge) {
         l.Boven = t;
-      else
+      } else {
         l.Onder = t;
+        WOnder = o.Waarde;
+      }
     }
   }
+  l.WaardeOnder = WOnder;
   l.Gevonden = true;
   return l;
+}
+
+template <class F>
+void TFaalvlakZoeker::Snijden(TLijn& l, F& Naar, const double& WOnder, const double& WBoven) {
+  // A smooth value's crossing of 0 between the last standing and the first
+  // failing point: where the straight line through their values puts it
+  // (Illinois' rule: the value of an end that stays twice is halved, so
+  // that it moves too), until the failing point's value lies within a
+  // hundredth of the margin of the limit, so that the point printed lies
+  // on the face however small its distance; halving where a point gives no
+  // value.
+  double fo = WOnder, fb = WBoven;
+  int zijde = 0;
+  for (int i = 0; i < MaxSnijdingen; ++i) {
+    const bool waarden = std::isfinite(fo) && std::isfinite(fb) && fo > 0 && fb <= 0;
+    if (waarden ? -WBoven <= 0.01 * NulMarge : l.Boven - l.Onder <= nauw_) return;
+    if (!(l.Boven - l.Onder > 1e-12 * l.Boven)) return;
+    double t = waarden ? l.Onder + (l.Boven - l.Onder) * fo / (fo - fb) : 0.5 * (l.Onder + l.Boven);
+    if (!(t > l.Onder && t < l.Boven)) t = 0.5 * (l.Onder + l.Boven);
+    if (Naar(t).Faalt) {
+      fb = WBoven;
+      if (zijde == 1) fo *= 0.5;
+      zijde = 1;
+    } else {
+      fo = WOnder;
+      if (zijde == -1) fb *= 0.5;
+      zijde = -1;
+    }
+  }
+}
+
+double TFaalvlakZoeker::GladStap(double t, double w, double tVorig, double wVorig, double Stap) const {
+  // Where the value falls, the next point lies a little beyond where the
+  // line through the last two values crosses 0, so that the crossing is
+  // bracketed closely; elsewhere the distance at most doubles. Without two
+  // values the step is the plain one.
+  if (!(t > tVorig) || tVorig < 0 || !std::isfinite(w) || !std::isfinite(wVorig)) return t + Stap;
+  const double Helling = (w - wVorig) / (t - tVorig);
+  const double Verder = std::max(Stap, t);
+  if (!(Helling < 0)) return t + Verder;
+  return t + std::clamp(1.2 * w / -Helling, 2 * nauw_, Verder);
+}
+
+TFaalvlakZoeker::TPunt TFaalvlakZoeker::Gradient(const TLijn& l) {
+  // Minus the value's gradient points into the failure region, and the
+  // face's nearest point lies along it where the face is plane. Each
+  // coordinate moves a fifth of a unit, inward where the box ends.
+  constexpr double h = 0.2;
+  if (!std::isfinite(l.WaardeOnder)) return {};
+  const TPunt q0 = Langs(l.Richting, l.Onder);
+  TPunt g(n_, 0.0);
+  for (int k = 0; k < n_; ++k) {
+    if (Vast[k] || !invloed_[k]) continue;
+    TPunt q = q0;
+    q[k] = q0[k] + h <= Boven[k] ? q0[k] + h : q0[k] - h;
+    q = InBox(std::move(q));
+    const double dq = q[k] - q0[k];
+    if (dq == 0) continue;
+    const TOordeel o = Proef(q);
+    if (!std::isfinite(o.Waarde)) return {};
+    g[k] = -(o.Waarde - l.WaardeOnder) / dq;
+  }
+  return Eenheid(g);
 }
 
 TFaalvlakZoeker::TPunt TFaalvlakZoeker::Normaal(const TLijn& l) {
@@ -121,6 +200,8 @@ TFaalvlakZoeker::TPunt TFaalvlakZoeker::Normaal(const TLijn& l) {
   // along the line's direction comes s_k nearer the origin than before, and
   // the normal's component k is s_k / Stap. All zeros where no coordinate
   // moves the face.
+  if (Glad)
+    if (TPunt g = Gradient(l); !g.empty()) return g;
   constexpr double Stap = 1;
   constexpr double MaxVerschuiving = 4;
   const TPunt& d = l.Richting;

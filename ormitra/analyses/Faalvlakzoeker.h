@@ -49,6 +49,11 @@ class TFaalvlakZoeker {
   // A point that stands with a value no larger than this lies on the limit,
   // and values that differ by no more than this are the same.
   double NulMarge = 0;
+  // The face is where a value that changes smoothly crosses 0 (a point may
+  // still stand without a value). A line then steps by what its values
+  // foretell, and a face's normal is the value's gradient, one test per
+  // coordinate, where a bisection of the face per coordinate takes many.
+  bool Glad = false;
 
   // The nearest failure point found from the point Start (its direction
   // searched, and Start itself tested on the way, so that a Start that
@@ -64,6 +69,7 @@ class TFaalvlakZoeker {
   struct TLijn {
     TPunt Richting;
     double Onder = 0, Boven = 0;  // the last standing and the first failing distance
+    double WaardeOnder = 0;       // what the point at Onder gives
     bool Gevonden = false;
   };
   TOordeel Proef(const TPunt& u);
@@ -77,6 +83,17 @@ class TFaalvlakZoeker {
   TPunt Toelaatbaar(TPunt d) const;
   TLijn Lijn(const TPunt& d, double Tot, double Verplicht = -1);
   TPunt Normaal(const TLijn& l);
+  // The normal from the value's gradient at the line's last standing point;
+  // empty where a point near it gives no value.
+  TPunt Gradient(const TLijn& l);
+  // The crossing of a smooth value along a line, between its last standing
+  // and its first failing point with their values; Naar tests a distance.
+  static constexpr int MaxSnijdingen = 30;
+  template <class F>
+  void Snijden(TLijn& l, F& Naar, const double& WOnder, const double& WBoven);
+  // The next distance to test along a line of a smooth value, from the
+  // last two standing points.
+  double GladStap(double t, double w, double tVorig, double wVorig, double Stap) const;
   TLijn Lokaal(TLijn Beste);
 
   int n_;

@@ -36,22 +36,32 @@ std::string Tekst(int n) { return ResourceLocalizer::GetString(n); }
 
 void Voortgang(const std::string& regel) { platform::Haak().VoortgangRegel(regel); }
 
-// The first layer row of phase p whose earth-pressure coefficients cannot
-// be computed with the values just written, so that the report can name it.
-void CoefficientenFoutPlaats(TRekenrun& Run, int p, TZUitkomst& u) {
+// The layer rows of phase p, left side first, with their coefficients
+// computed again from the values just written, until Gevonden(Z, l, zijde,
+// fout, W) says it has found the row it looks for: where the report names a
+// row.
+template <class F>
+void LaagZoeken(TRekenrun& Run, const TRekenkader& K, int p, F&& Gevonden) {
   for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
     const TZijdeGegevens Z = ZijdeGegevens(Run, zijde);
     for (int l = 0; l <= std::clamp(Z.AantalLagen[p], 0, MaxLaagRij); ++l) {
       TLabdaWaarden W = LezenLabdas(Z, p, l);
       bool fout = false;
       std::string melding;
-      BerekenenLabdasLaag(RekenkaderRun(Run), p, l, Z, Z.HellingTeken * Run.Invoer.Wand.HellingWand, OverconsolidatieFactor(Z, p, l), W,
+      BerekenenLabdasLaag(K, p, l, Z, Z.HellingTeken * Run.Invoer.Wand.HellingWand, OverconsolidatieFactor(Z, p, l), W,
                           fout, melding);
-      if (!fout) continue;
-      u.CoefficientenFout = TCoefficientenFout{l, zijde, Z.Phi[p][l]};
-      return;
+      if (Gevonden(Z, l, zijde, fout, W)) return;
     }
   }
+}
+
+// The first layer row of phase p whose earth-pressure coefficients cannot
+// be computed with the values just written.
+void CoefficientenFoutPlaats(TRekenrun& Run, int p, TZUitkomst& u) {
+  LaagZoeken(Run, RekenkaderRun(Run), p, [&](const TZijdeGegevens& Z, int l, Zijde zijde, bool fout, const TLabdaWaarden&) {
+    if (fout) u.CoefficientenFout = TCoefficientenFout{l, zijde, Z.Phi[p][l]};
+    return fout;
+  });
 }
 
 // The step of a stochast's derivative from x: Grootte times its spread. A
@@ -69,6 +79,21 @@ double Differentiestap(const TStochast& s, double x, double Grootte) {
 }
 
 }  // namespace
+
+std::optional<TGekromdPassief> GekromdPassiefPlaats(TRekenrun& Run, int p) {
+  std::optional<TGekromdPassief> Plaats;
+  // Only where the program computes the coefficients by the closed forms.
+  const TRekenopties& o = Run.Invoer.Rekenopties;
+  if (o.GekniktMaaiveld || !(o.HellendeWandMaaiveld || o.LabdasDoorProgramma)) return Plaats;
+  TRekenkader K = RekenkaderRun(Run);
+  K.GekromdVoorbijRecht = true;
+  LaagZoeken(Run, K, p, [&](const TZijdeGegevens& Z, int l, Zijde zijde, bool fout, const TLabdaWaarden& W) {
+    if (fout || !W.KpGekromd) return false;
+    Plaats = TGekromdPassief{l, zijde, Z.Phi[p][l], Z.DeltaPassief[p][l], W.Kp};
+    return true;
+  });
+  return Plaats;
+}
 
 int TAfdaAnalyse::EvaluatiesNietMogelijk() const {
   return Run_ != nullptr ? Run_->Toestand.AantalEvaluatiesNietMogelijk : 0;
@@ -88,6 +113,7 @@ void TAfdaAnalyse::MechanismeBeginnen(int m) {
   CoefficientenFout.reset();
   RichtingBekend = false;
   NaasteBezwijkpunt = false;
+  GekromdPassief.reset();
   Linearisaties = 0;
   OpGrens.Vullen(false);
   BeginToestand.reset();
@@ -152,14 +178,18 @@ void TAfdaAnalyse::Evalueren(bool& Gestopt) {
     // back, and the report counts such points. At the mean values the phase
     // is the user's own, and its failure ends the analysis as it ends a
     // calculation.
-    bool zonderRun = false;
+    // Away from them a passive side whose straight slip plane has no
+    // coefficient (its angles reach 90 degrees) is stronger than where it
+    // has one, not failing: it takes the curved plane's coefficient there.
+    bool zonderRun = false, zonderRunGekromd = false;
     bool& Stil = Run_ != nullptr ? Run_->Rapport.Stil : zonderRun;
+    bool& Gekromd = Run_ != nullptr ? Run_->Toestand.GekromdVoorbijRecht : zonderRunGekromd;
     struct TTerug {
       bool& s;
       bool w;
       ~TTerug() { s = w; }
-    } terug{Stil, Stil};
-    Stil = !BijGemiddelden;
+    } terug{Stil, Stil}, terugGekromd{Gekromd, Gekromd};
+    Stil = Gekromd = !BijGemiddelden;
     u = Functie(Mechanisme, Lijst);
   }
   // Away from the mean values, coefficients that cannot be computed (the
@@ -469,7 +499,7 @@ void TAfdaAnalyse::BetaVanOntwerppunt() {
   for (int k = 1; k <= Lijst.AantalStochasten; ++k) Lijst.Stochast[k].Alfa = -u[k] / Beta;
 }
 
-void TAfdaAnalyse::GrondBezwijkpuntZoeken(double AfbreekfoutBeta, bool& Gestopt) {
+void TAfdaAnalyse::BezwijkpuntZoeken(double AfbreekfoutBeta, bool& Gestopt) {
   // Z = R - S of the soil stays positive up to the point where the phase
   // loses equilibrium: the largest passive force keeps the share of the
   // nodes that move away from the soil. The iteration settles anywhere on
@@ -484,9 +514,17 @@ void TAfdaAnalyse::GrondBezwijkpuntZoeken(double AfbreekfoutBeta, bool& Gestopt)
   // hold only at their own point, and far from it they put a lognormal
   // failure point nearer than it is. The search's coordinates are -u, so
   // that a positive one lowers the value as the iteration's direction does.
+  //
+  // Bending and the anchors fail where Z <= 0, which changes smoothly with
+  // the stochasts. Their iteration settles where its linearisations and
+  // break-off errors let it, and its direction may miss a nearer part of
+  // the face (a stochast whose share grows away from the design point): the
+  // same search finds their nearest failure. A point without equilibrium
+  // is the soil's failure, not theirs: it stands there without a Z.
   if (!RichtingBekend) return;
   const int n = Lijst.AantalStochasten;
-  constexpr double MaxAfstand = 40;  // no probability tells it from zero
+  constexpr double MaxAfstand = MaxZoekAfstand;
+  const bool Grond = Mechanisme == MechanismeGrond;
   const double Fout = AfbreekfoutBeta > 0 ? AfbreekfoutBeta : 0.01;
   using TPunt = TFaalvlakZoeker::TPunt;
   // The search's coordinates 0..n-1 as the stochasts' values 1..n.
@@ -513,12 +551,13 @@ void TAfdaAnalyse::GrondBezwijkpuntZoeken(double AfbreekfoutBeta, bool& Gestopt)
         // of Z is interpolated through it. Counting it a failure would lower
         // Beta by a phase that stands.
         if (!Gestopt && ZonderToestand) return {false, std::nan("")};
-        if (Gestopt || !Evenwicht) return {true, std::nan("")};
+        if (Gestopt || !Evenwicht) return {Gestopt || Grond, std::nan("")};
         return {ZWaarde <= 0, ZWaarde};
       },
       Fout / 4, MaxAfstand);
   // A point whose Z is 0 within its break-off error lies on the limit.
   Zoeker.NulMarge = AfbreekfoutZAbsoluut[Mechanisme];
+  Zoeker.Glad = !Grond;
   TPunt Start(n, 0.0);
   for (int k = 1; k <= n; ++k) {
     const TRichting& r = Richting[k];
@@ -743,23 +782,28 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
       A.GeenBeta = true;
       A.Reden = TGeenBeta::GeenAnkers;
     } else {
-      // The soil's Beta is its nearest failure, which the search after the
-      // iteration finds from every axis; the iteration only gives that
+      // Every mechanism's Beta is its nearest failure, which the search
+      // after the iteration finds from every axis; the iteration gives that
       // search a direction to start from. On the soil's plateau of
       // positive Z it wanders without settling, each linearisation a phase
       // calculation per stochast: a few give the direction as well as the
-      // bound of linearisations does.
-      A.LinearisatieGrens = m == MechanismeGrond && A.ZBijGemiddelden > 0 ? MaxLinearisatiesGrond : MaxLinearisaties;
+      // bound of linearisations does. Bending and the anchors converge in a
+      // few where they converge at all.
+      A.LinearisatieGrens = A.ZBijGemiddelden <= 0 ? MaxLinearisaties
+                            : m == MechanismeGrond ? MaxLinearisatiesGrond
+                                                   : MaxLinearisatiesZoeken;
       A.OntwerppuntBepalen(Run.Invoer.Kansinstellingen.AfbreekfoutBeta[m], Gestopt);
       if (Gestopt) return;
-      // A soil that fails already at the mean values keeps the iteration's
-      // (negative) Beta.
-      if (m == MechanismeGrond && A.ZBijGemiddelden > 0) {
-        A.GrondBezwijkpuntZoeken(Run.Invoer.Kansinstellingen.AfbreekfoutBeta[m], Gestopt);
+      // A mechanism that fails already at the mean values keeps the
+      // iteration's (negative) Beta.
+      if (A.ZBijGemiddelden > 0) {
+        A.BezwijkpuntZoeken(Run.Invoer.Kansinstellingen.AfbreekfoutBeta[m], Gestopt);
         if (Gestopt) return;
       } else if (!A.GeenBeta) {
         A.BetaVanOntwerppunt();
       }
+      // The run's input holds the design point last evaluated.
+      if (!A.GeenBeta) A.GekromdPassief = GekromdPassiefPlaats(Run, p);
     }
     // A mechanism without a design point says why and leaves the others
     // their results: ending the whole analysis there would take from the

@@ -27,6 +27,16 @@ struct TRekenrun;
 // Mechanisms: 1 rupture of the soil, 2 bending of the wall, 3 the anchors.
 inline constexpr int MechanismeGrond = 1, MechanismeBuiging = 2, MechanismeAnkers = 3;
 
+// A layer row whose straight passive slip plane has no coefficient at a
+// point, its angles reaching 90 degrees, so that the curved plane's was
+// taken: its row, side, friction angle and passive wall friction (degrees)
+// and the coefficient taken.
+struct TGekromdPassief {
+  int Rij = 0;
+  Zijde Kant = Zijde::Rechts;
+  double Phi = 0, Delta = 0, Kp = 0;
+};
+
 // One evaluation of the reliability function.
 struct TZUitkomst {
   double R = 0;           // resistance
@@ -75,7 +85,7 @@ enum class TGeenBeta : std::uint8_t {
   Coefficienten,  // the earth-pressure coefficients cannot be computed there
   GeenAnkers,     // the analysed phase has no anchors
   Diepwand,       // bending of a diaphragm wall: no steel section to take W and fy of
-  GeenBezwijken,  // nowhere the search looked does the soil fail or lose equilibrium
+  GeenBezwijken,  // nowhere the search looked does the mechanism fail
 };
 // What the iteration was doing at its last step.
 enum class TBezig : std::uint8_t {
@@ -91,6 +101,13 @@ inline constexpr int MaxLinearisaties = 50;
 // The bound before the soil's search for its nearest failure, which needs
 // of the iteration only a direction.
 inline constexpr int MaxLinearisatiesGrond = 5;
+// The bound before the search of bending and the anchors, whose iteration
+// converges in a few linearisations where it converges at all: where it
+// does not, the search takes over from its last direction.
+inline constexpr int MaxLinearisatiesZoeken = 10;
+// Beyond this distance from the means the search for the nearest failure
+// looks no further: no probability tells it from zero.
+inline constexpr double MaxZoekAfstand = 40;
 inline constexpr int MaxHalveringen = 100;
 // Halvings of a design-point step that does not lower the merit function.
 inline constexpr int MaxStapHalveringen = 10;
@@ -139,10 +156,13 @@ class TAfdaAnalyse {
     double Alfa = 0, Gemiddelde = 0, Spreiding = 0;
   };
   Reeks<TRichting, 1, MaxStochasten> Richting{};
-  // The soil mechanism's Beta is the distance to the nearest failure point
-  // found; that point has equilibrium (Z printed) or not (the soil gave way
+  // Beta is the distance to the nearest failure point found; for the soil
+  // that point has equilibrium (Z printed) or not (the soil gave way
   // there).
   bool NaasteBezwijkpunt = false;
+  // Where the design point found takes the curved plane's passive
+  // coefficient in place of a straight plane's that does not exist.
+  std::optional<TGekromdPassief> GekromdPassief{};
   // Stochasts the iteration holds at a bound of their physical range
   // (StapBinnenDragers), at the value it holds them at.
   Reeks<bool, 1, MaxStochasten> OpGrens{};
@@ -171,13 +191,16 @@ class TAfdaAnalyse {
   void MechanismeBeginnen(int m);
   // One evaluation of Z at the current design point.
   void Evalueren(bool& Gestopt);
-  // The soil mechanism after its iteration: Beta and the design point at the
-  // nearest point where the soil fails (Z <= 0, no equilibrium, no
-  // earth-pressure coefficients) in the true standard normal space, searched
-  // from the iteration's design point and from every stochast's axis in both senses (TFaalvlakZoeker);
-  // each failure point is found to a quarter of AfbreekfoutBeta. Where
-  // nothing fails within the search's reach the mechanism has no Beta.
-  void GrondBezwijkpuntZoeken(double AfbreekfoutBeta, bool& Gestopt);
+  // Every mechanism after its iteration: Beta and the design point at the
+  // nearest point where it fails in the true standard normal space,
+  // searched from the iteration's design point and from every stochast's
+  // axis in both senses (TFaalvlakZoeker); each failure point is found to a
+  // quarter of AfbreekfoutBeta. The soil fails where Z <= 0, where the
+  // phase has no equilibrium or where its earth-pressure coefficients
+  // cannot be computed; bending and the anchors where Z <= 0, a point
+  // without equilibrium being no failure of theirs. Where nothing fails
+  // within the search's reach the mechanism has no Beta.
+  void BezwijkpuntZoeken(double AfbreekfoutBeta, bool& Gestopt);
   // The stochasts at the standard normal values -v (1..n), each through
   // its own transform u = Phi^-1(F(x)).
   void PuntBij(const std::vector<double>& v);
@@ -211,6 +234,11 @@ class TAfdaAnalyse {
   // mechanism (by the stochast's kind).
   bool Overslaan(int k) const;
 };
+
+// The first layer row of phase p whose straight passive plane has no
+// coefficient with the run's input as it stands (the design point last
+// written), where the curved plane's is taken.
+std::optional<TGekromdPassief> GekromdPassiefPlaats(TRekenrun& Run, int p);
 
 // The analysis of run Run, made when first asked for: some 140 KB that a run
 // without a reliability analysis does not carry. It stays with the run, for

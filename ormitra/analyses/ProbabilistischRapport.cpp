@@ -180,7 +180,8 @@ std::string GeenBetaReden(TRekenrun& Run, const TAfdaAnalyse& A) {
     case TGeenBeta::GeenInvloed: return GetString(6899);
     case TGeenBeta::GeenAnkers: return TekstMet(6900, {std::to_string(A.Fase)});
     case TGeenBeta::Diepwand: return GetString(6901);
-    case TGeenBeta::GeenBezwijken: return TekstMet(6902, {FormatFloat("0.00", A.Beta)});
+    case TGeenBeta::GeenBezwijken:
+      return TekstMet(m == MechanismeGrond ? 6902 : 7871, {FormatFloat("0.00", A.Beta)});
     case TGeenBeta::Geen: break;
   }
   return {};
@@ -215,15 +216,17 @@ void StochastenTabellen(TRekenrun& Run, const TAfdaAnalyse& A, int p) {
   Regel(Par());
   Regel(Par() + M(928));
   Regel(CN(10) + std::string(62, '-'));
+  // Each soil table ends where the right side's soil or the levels (the
+  // surfaces, their slopes and the water) begin.
   T.Grond({"PhiLeft", "DeltaActLeft", "DeltaPasLeft", "CohLeft", "WghtLeft.DRY", "WghtLeft.WET", "SurfaceLvlRight",
-           "SurfaceLvlLeft", "WaterLevelRight", "WaterLevelLeft"});
+           "SurfaceLvlLeft", "SlopeRight", "SlopeLeft", "WaterLevelRight", "WaterLevelLeft"});
   Regel(Par());
   if (Run.Invoer.Kansinstellingen.GrondLinksRechtsGecorreleerd) {
     Regel(Par());
     Regel(Par() + M(929));
     Regel(Par());
   } else {
-    T.Grond({"SurfaceLvlRight", "SurfaceLvlLeft", "WaterLevelRight", "WaterLevelLeft"});
+    T.Grond({"SurfaceLvlRight", "SurfaceLvlLeft", "SlopeRight", "SlopeLeft", "WaterLevelRight", "WaterLevelLeft"});
   }
   Regel(CN(10, KleurZwart, true));
   Regel(Par() + M(930));
@@ -265,7 +268,7 @@ void SchrijvenAfdaMechanisme(TRekenrun& Run, const TRunOpties& Opties, const TAf
   Regel(CN(11, KleurZwart, true));
   Regel(Par() + M(986) + FF5(A.Beta) + M(978));
   Regel(Par() + M(981) + FF5(Pf));
-  if (A.NaasteBezwijkpunt) Regel(Par() + M(6909));
+  if (A.NaasteBezwijkpunt) Regel(Par() + M(m == MechanismeGrond ? 6909 : 7872));
   Regel(CN(10));
   Regel(Par() + M(982) + std::to_string(A.Lijst.AantalEvaluaties) + M(983));
   Regel(CN(12, KleurRood, true));
@@ -286,15 +289,23 @@ void SchrijvenAfdaMechanisme(TRekenrun& Run, const TRunOpties& Opties, const TAf
   else
     Regel(CN(10, KleurGroen, true) + M(6907));
   for (const std::string& Zin : OpGrensZinnen(A)) Regel(CN(10) + Par() + RTFUnicodeTekst(Zin));
+  if (const auto& g = A.GekromdPassief)
+    Regel(CN(10) + Par() +
+          RTFUnicodeTekst(TekstMet(7870, {std::to_string(g->Rij + 1), ResourceLocalizer::GetString(g->Kant == Zijde::Links ? 6765 : 6766),
+                                          FormatFloat("0.00", g->Phi), FormatFloat("0.00", std::fabs(g->Delta)),
+                                          FormatFloat("0.000", g->Kp)})));
 }
 
 void SchrijvenMeestKritiekMechanisme(TRekenrun& Run, int m, double P, const Reeks<bool, 1, 3>& ZonderBeta) {
   const TRapportRegels Regel{Run};
   Regel(Par());
   Regel(CN(10, KleurZwart, true) + std::string(72, '*'));
+  bool Zonder = false;
+  for (int k = 1; k <= 3; ++k) Zonder = Zonder || ZonderBeta[k];
   if (m >= 1 && m <= 3) {
-    // The mechanism stays in the paragraph of message 987.
-    Regel(Par() + M(987) + RTFOpmaak("Courier New", 10, KleurBlauw, false, true, false, true) + M(987 + m));
+    // The mechanism stays in the paragraph of its heading; where another
+    // has no Beta it is the most critical of those that have one.
+    Regel(Par() + M(Zonder ? 7873 : 987) + RTFOpmaak("Courier New", 10, KleurBlauw, false, true, false, true) + M(987 + m));
     Regel(CN(11, KleurRood, true) + M(991) + FF5(P));
   } else {
     Regel(CN(11, KleurRood, true) + M(6904));

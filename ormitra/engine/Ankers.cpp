@@ -169,7 +169,7 @@ int PlaatsenOpKnopen(FaseRekenToestand& T) {
   // evaluation's iteration from the displacements of the one before: an
   // anchor placed there takes the phase's start (zero), so that Z at a
   // point does not depend on the point evaluated before it.
-  const MOOT& u = T.Run.Invoer.Rekenopties.ProbabilistischeBerekening ? K.KnopenVorigeFase.VerplaatsingMoot : K.Knopen.VerplaatsingMoot;
+  const MOOT& u = T.Instellingen.Alleenstaand ? K.KnopenVorigeFase.VerplaatsingMoot : K.Knopen.VerplaatsingMoot;
   const MOOT& uv = K.KnopenVorigeFase.VerplaatsingMoot;
   const int n = LaatsteKnoop(T.Run);
   // An item is the previous phase's only where that phase had it: a row
@@ -226,7 +226,7 @@ void AnkerTermen(FaseRekenToestand& T) {
   const int p = T.FaseNr;
   int nR = 0;
   const int nA = AantalAnkers(T.Run, p, nR);
-  const bool prob = T.Run.Invoer.Rekenopties.ProbabilistischeBerekening;
+  const bool prob = T.Instellingen.Alleenstaand;
   for (int a = 1; a <= nA; ++a) {
     const TAnker k = Anker(T.Run, p, nR, a);
     const double teken = k.links ? 1.0 : -1.0;  // direction of the pull on the wall
@@ -283,7 +283,7 @@ TKnikOpStap EersteAnkerGrensOpStap(const FaseRekenToestand& T, const MOOT& du) {
   const int p = T.FaseNr;
   int nR = 0;
   const int nA = AantalAnkers(T.Run, p, nR);
-  const bool prob = T.Run.Invoer.Rekenopties.ProbabilistischeBerekening;
+  const bool prob = T.Instellingen.Alleenstaand;
   TKnikOpStap eerste;
   for (int a = 1; a <= nA; ++a) {
     const TAnker k = Anker(T.Run, p, nR, a);
@@ -309,7 +309,9 @@ TKnikOpStap EersteAnkerGrensOpStap(const FaseRekenToestand& T, const MOOT& du) {
   return eerste;
 }
 
-void AnkerBereik(TRekenrun& Run, int FaseNr, int a, double& Onder, double& Boven, bool& Vloei) {
+void AnkerBereik(const FaseRekenToestand& T, int a, double& Onder, double& Boven, bool& Vloei) {
+  TRekenrun& Run = T.Run;
+  const int FaseNr = T.FaseNr;
   TKnoopstaat& K = Run.Knoop;
   int nR = 0;
   AantalAnkers(Run, FaseNr, nR);
@@ -322,7 +324,7 @@ void AnkerBereik(TRekenrun& Run, int FaseNr, int a, double& Onder, double& Boven
   if (!k.vastgezet && k.P > 0) {
     kracht = k.P * k.cosA * b;
     Vloei = false;
-  } else if (Run.Invoer.Rekenopties.ProbabilistischeBerekening) {
+  } else if (T.Instellingen.Alleenstaand) {
     kracht = std::numeric_limits<double>::infinity();
   }
   Onder = std::min(0.0, teken * kracht);
@@ -336,7 +338,7 @@ void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers) {
   const int p = T.FaseNr;
   int nR = 0;
   const int nA = AantalAnkers(T.Run, p, nR);
-  const bool prob = T.Run.Invoer.Rekenopties.ProbabilistischeBerekening;
+  const bool prob = T.Instellingen.Alleenstaand;
   const MOOT& u = K.Knopen.VerplaatsingMoot;
   // Force of the wall on each element, by node, for the shear force.
   MOOT opKnoop{};

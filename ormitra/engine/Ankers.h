@@ -53,8 +53,9 @@ TKnikOpStap EersteAnkerGrensOpStap(const FaseRekenToestand& T, const MOOT& du);
 // The range of the force anchor a (1..nR right, then left) of phase FaseNr
 // may put on the wall, towards the left (+): between no force and its yield
 // force (Vloei), or its prestressing force alone in the phase it is
-// installed in; an anchor of a reliability run does not yield.
-void AnkerBereik(TRekenrun& Run, int FaseNr, int a, double& Onder, double& Boven, bool& Vloei);
+// installed in; an anchor of a phase computed on its own (an evaluation of
+// the reliability analysis) does not yield.
+void AnkerBereik(const FaseRekenToestand& T, int a, double& Onder, double& Boven, bool& Vloei);
 
 // Element forces from the present displacements, into the run's
 // Krachten; with AlleenAnkers false also the supports, fixities, floor and

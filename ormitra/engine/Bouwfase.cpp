@@ -88,26 +88,60 @@ struct TPadEinde {
   TGrensProbleem Probleem;
 };
 
-// One computation of the phase along the given path, from the engine's state
+// What the computation T of a phase writes where the run reports it (the
+// solvers write nothing), and the end as the run takes it: a stop the input
+// causes, and a diaphragm wall's section that fails, stop the run. A trial
+// of the phi-c reduction, whose collapse is what it looks for, writes only
+// the first. A section that fails on the converged
+// state after the report was finished leaves the phase as it stands.
+TFaseReden StopSchrijven(TRekenrun& Run, int FaseNr, const FaseRekenToestand& T) {
+  const bool proef = Run.Toestand.PhiCReductieBezig;
+  const TFaseReden Reden = T.Einde;
+  if (T.InvoerStop) SchrijvenInvoerStop(Run, T.InvoerStop->Fase, T.InvoerStop->Oorzaak);
+  switch (Reden) {
+    case TFaseReden::DoorsnedeVooraf:
+    case TFaseReden::DoorsnedeInLus:
+      if (!proef) BouwfaseMislukt(Run, FaseNr, Reden);
+      break;
+    case TFaseReden::DoorsnedeNaLus:
+      if (proef) break;
+      if (Run.Rapport.Afgesloten) return TFaseReden::Evenwicht;
+      // The phase keeps its result, but its report ends at the stop block:
+      // the run has stopped, and the user is told why.
+      BouwfaseMislukt(Run, FaseNr, Reden);
+      if (!Run.Invoer.Rekenopties.ProbabilistischeBerekening) {
+        Run.Toestand.FaseGestoptInRun = true;
+        MeldenStop(Run, FaseNr);
+      }
+      break;
+    default:
+      break;
+  }
+  return Reden;
+}
+
+// One computation of the phase by the given solver, from the engine's state
 // as it is. With AlleenBeginPas only the initial pass, for the phase's limit
 // problem.
-TPadEinde PadRekenen(TRekenrun& Run, int FaseNr, FaseRekenToestand::TPad Pad, bool AlleenBeginPas = false) {
-  // The laborious-convergence remark belongs to the phase whose iteration
-  // earned it: a phase that converges easily after a hard one is clean.
-  Run.Toestand.MoeizameConvergentie = false;
+TPadEinde PadRekenen(TRekenrun& Run, int FaseNr, TFaseMethode Methode, bool AlleenBeginPas = false) {
   // A stop message kept from an earlier phase that no one was told of (a
   // probabilistic evaluation, the phi-c reduction) is not this phase's.
   VergetenStopMelding(Run);
   // The work state lives for this phase calculation only.
   FaseRekenToestand T(Run);
   T.FaseNr = FaseNr;
-  T.TriLineairActief = false;
-  T.Pad = Pad;
+  T.Instellingen = FaseInstellingen(Run);
   T.AlleenBeginPas = AlleenBeginPas;
-  if (FaseNr == Run.Opties.FaseProbabilistisch || FaseNr == 1) FaseBeginToestand(T);
-  const TFaseReden einde = WandIteratie(T);
-  Run.Krachten.EindcriteriumFase = T.AfbreekCriterium;
-  return {einde, std::move(T.GrensProbleem)};
+  if (T.EersteVanReeks()) FaseBeginToestand(T);
+  const TFaseReden einde = Methode == TFaseMethode::Iteratie ? WandIteratie(T) : ConvexeToestandRekenen(T);
+  Run.Krachten.EindcriteriumFase = Methode == TFaseMethode::Iteratie ? T.AfbreekCriterium : 0;
+  // The laborious-convergence remark belongs to the phase whose iteration
+  // earned it: a phase that converges easily after a hard one is clean.
+  Run.Toestand.MoeizameConvergentie = T.Moeizaam;
+  // An evaluation on its own keeps the node model the first one made.
+  if (T.Instellingen.Alleenstaand && T.KnoopmodelGemaakt) Run.Toestand.MootIndelingOpnieuw = false;
+  T.Einde = einde;
+  return {StopSchrijven(Run, FaseNr, T), std::move(T.GrensProbleem)};
 }
 
 // What a trial of the reduction found: the phase stands, or what gave way.
@@ -143,7 +177,7 @@ TPhiCProef PhiCProef(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen, const TF
   start();
   if (bool stabiel = false; Stappen.PhiCStabiliteitsToets(FaseNr, stabiel))
     return stabiel ? TPhiCProef::Staat : TPhiCProef::Grond;
-  const TPadEinde beginPas = PadRekenen(Run, FaseNr, FaseRekenToestand::TPad::Stil, true);
+  const TPadEinde beginPas = PadRekenen(Run, FaseNr, TFaseMethode::Iteratie, true);
   const TGrensProbleem& P = beginPas.Probleem;
   if (TFaseEinde{beginPas.Reden}.Gestopt() || !P.Verzameld || !GrensevenwichtHaalbaar(P)) return TPhiCProef::Grond;
   if (Run.Invoer.Wand.DamwandGekozen) return TPhiCProef::Staat;
@@ -250,17 +284,39 @@ TFaseEinde GrensStop(TRekenrun& Run, int FaseNr, const TGrensProbleem& P) {
 
 }  // namespace
 
+TFaseReden FaseRekenenMet(TRekenrun& Run, int FaseNr, TFaseMethode Methode) { return PadRekenen(Run, FaseNr, Methode).Reden; }
+
+TFaseInstellingen FaseInstellingen(const TRekenrun& Run) {
+  TFaseInstellingen I;
+  const bool prob = Run.Invoer.Rekenopties.ProbabilistischeBerekening;
+  const bool proef = Run.Toestand.PhiCReductieBezig;
+  // A probabilistic run computes its one phase, which starts the sequence,
+  // on its own for every evaluation.
+  I.EersteFase = prob ? Run.Opties.FaseProbabilistisch : 1;
+  I.Alleenstaand = prob;
+  I.KnoopmodelOpnieuw = !prob || Run.Toestand.MootIndelingOpnieuw;
+  // A trial of the phi-c reduction counts no wall friction, but for a
+  // diaphragm wall: its trial computes the phase's state, whose normal force,
+  // and with it the section's stiffness and capacity, takes the friction as
+  // the phase in the run does.
+  I.Wandwrijving = !proef || !Run.Invoer.Wand.DamwandGekozen;
+  // The longer pass limit is the reduction's trials' own: a real phase of a
+  // run with the reduction ticked is judged, and reported, as without it.
+  I.PassenLimiet = proef ? IteratieLimietPhiC : IteratieLimiet;
+  I.AfbreekCriterium = prob ? 1e-5 : 1e-6;
+  return I;
+}
+
 TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem) {
-  using TPad = FaseRekenToestand::TPad;
   // The start is kept for a later path. A trial of the phi-c reduction
   // starts where the phase started in the run, which stays kept (unless the
   // run kept no start of this phase).
   if (!Run.Toestand.PhiCReductieBezig || Run.FaseStartNr != FaseNr) {
-    Run.FaseStart.BewarenVoorHerberekening(Run, FaseNr);
+    Run.FaseStart.BewarenVoorHerberekening(Run, FaseNr, FaseInstellingen(Run).BeginVanReeks(FaseNr));
     Run.FaseStartNr = FaseNr;
   }
-  // The passes as they always ran, but silent where they give up.
-  TPadEinde pad = PadRekenen(Run, FaseNr, TPad::Stil);
+  // The passes as they always ran; they write nothing where they give up.
+  TPadEinde pad = PadRekenen(Run, FaseNr, TFaseMethode::Iteratie);
   const TFaseEinde eerste{pad.Reden};
   const TGrensProbleem& P = Probleem != nullptr ? (*Probleem = std::move(pad.Probleem)) : pad.Probleem;
   // A phase stopped before its initial pass, or for a cause the passes
@@ -280,8 +336,8 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   // Else the phase's convex elastic-plastic state from where it started,
   // which exists wherever an equilibrium within the limits does.
   Run.FaseStart.Terugzetten(Run);
-  const TFaseReden oorzaak = ConvexeToestandRekenen(Run, FaseNr);
-  if (oorzaak == TFaseReden::Evenwicht) return {TFaseReden::Evenwicht, true};
+  const TFaseReden oorzaak = PadRekenen(Run, FaseNr, TFaseMethode::Convex).Reden;
+  if (TFaseEinde{oorzaak}.Stabiel()) return {oorzaak, true};
   // An equilibrium exists, yet no method found the state: the stop says so,
   // and why the last one gave up, never that the phase is not stable. Where
   // the wall carries the moment of its normal force on its displaced axis,

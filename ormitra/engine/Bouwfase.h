@@ -8,6 +8,7 @@
 // down with each phase it asks for (TFaseStappen).
 
 #include "ormitra/engine/FaseEinde.h"
+#include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/GrensProbleem.h"
 #include "ormitra/engine/Rekenrun.h"
 
@@ -57,6 +58,23 @@ bool PhiCSluitRapport(TRekenrun& Run);
 // with the phase's limit problem (Run.GrensProbleem); whether the run goes
 // on after it is in the run's BouwfaseGeslaagd.
 TFaseEinde BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen);
+
+// What every computation of a phase in this run is given by the driver,
+// from the analysis the run serves: which phase starts a sequence, whether
+// the phase is computed on its own as one evaluation among many (a
+// probabilistic run), whether the soil takes wall friction (a trial of the
+// phi-c reduction of a sheet pile wall takes none), the pass limit and the
+// break-off criterion.
+TFaseInstellingen FaseInstellingen(const TRekenrun& Run);
+
+// The phase's solvers: the iteration, and the convex solve that follows the
+// springs' kinks.
+enum class TFaseMethode { Iteratie,
+                          Convex };
+
+// One computation of phase FaseNr by the given solver from the engine's
+// state as it is, with the run's settings; what stops the run is written.
+TFaseReden FaseRekenenMet(TRekenrun& Run, int FaseNr, TFaseMethode Methode);
 
 // The phase solver: resets the node state at the start of a sequence of
 // phases and runs the wall iteration. Where the passes give up (pass limit,

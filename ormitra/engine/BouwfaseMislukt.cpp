@@ -7,7 +7,6 @@
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/StopMelding.h"
-#include "ormitra/engine/WandIteratie.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/RTF.h"
@@ -34,31 +33,10 @@ std::string MetLatereFasen(TRekenrun& Run, int FaseNr, const std::string& Oorzaa
 
 }  // namespace
 
-void SchrijvenEindeBerekening(TRekenrun& Run) {
-  const TRapportRegels Regel{Run};
-  Regel(RTFNieuweAlinea());
-  Regel(CourierRun(11, true, KleurZwart) + RapportTekst(823));
-  if (RTFUitvoer) Regel("\\par }");
-  SluitenEnTonenUitvoer(Run);
-}
-
-void SchrijvenStopBlok(TRekenrun& Run, StopBlok Blok, int FaseNr) {
+void SchrijvenInvoerStop(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) {
   // With the report finished the message is still kept for the user.
   if (!Run.Rapport.Afgesloten && !Run.Rapport.Stil) platform::Haak().Piepen(platform::PiepSoort::Fout);
-  std::string oorzaak;
-  if (Blok == StopBlok::Zwevend) {
-    const bool rechts = Run.Invoer.Peilen.MaaiveldRechts[FaseNr] >= Run.Invoer.Wand.LengteWand;
-    oorzaak = TekstMet(6768, {ResourceLocalizer::GetString(rechts ? 6782 : 6781),
-                              Meters(rechts ? Run.Invoer.Peilen.MaaiveldRechts[FaseNr] : Run.Invoer.Peilen.MaaiveldLinks[FaseNr]),
-                              Meters(Run.Invoer.Wand.LengteWand)});
-  } else if (Blok == StopBlok::Divergentie) {
-    oorzaak = OorzaakGeenEvenwicht(Run, FaseNr);
-  } else {
-    oorzaak = OorzaakVoorspanning(Run, FaseNr);
-    if (oorzaak.empty())
-      oorzaak = TekstMet(6780, {std::to_string(Run.Toestand.PhiCReductieBezig ? IteratieLimietPhiC : IteratieLimiet)});
-  }
-  SchrijvenStopBlokMelding(Run, FaseNr, MetLatereFasen(Run, FaseNr, oorzaak, TFaseReden::GeenGrensevenwicht));
+  SchrijvenStopBlokMelding(Run, FaseNr, MetLatereFasen(Run, FaseNr, Oorzaak, TFaseReden::GeenGrensevenwicht));
 }
 
 void BouwfaseMislukt(TRekenrun& Run, int FaseNr, TFaseReden Reden) {

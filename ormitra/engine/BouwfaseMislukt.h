@@ -11,17 +11,12 @@ namespace ormitra {
 
 struct TRekenrun;
 
-// Writes the closing lines ("***  End of the calculation") and finishes the
-// report: closed, end time stamped, shown, marked finished.
-void SchrijvenEindeBerekening(TRekenrun& Run);
-
-// The three stop blocks of the wall iteration; each starts with the error
-// beep, names the cause in the stop message (StopMelding.h) and finishes the
-// report. Once the report is finished only the message is kept.
-enum class StopBlok { Zwevend,
-                      Divergentie,
-                      GeenStabiliteit };
-void SchrijvenStopBlok(TRekenrun& Run, StopBlok Blok, int FaseNr);
+// The stop block of a cause the input itself gives (a wall hanging free of
+// the soil, a level at or below the toe, levels the wall cannot be divided
+// by) in phase FaseNr: the error beep, the cause in the stop message
+// (StopMelding.h), and the report finished. Once the report is finished
+// only the message is kept.
+void SchrijvenInvoerStop(TRekenrun& Run, int FaseNr, const std::string& Oorzaak);
 
 // A phase for which no solution was found: the warning block with the stop
 // message, whose cause for a section that fails before the wall is loaded

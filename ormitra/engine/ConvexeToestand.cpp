@@ -10,8 +10,8 @@
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/Grondveer.h"
 #include "ormitra/engine/KrachtenPerIteratie.h"
-#include "ormitra/engine/StopMelding.h"
-#include "ormitra/engine/WandIteratie.h"
+#include "ormitra/engine/WandStappen.h"
+#include "ormitra/engine/WandStelsel.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "platform/Rekenfout.h"
 #include "ormitra/engine/Runtoestand.h"
@@ -168,15 +168,11 @@ TFaseReden ConvexePassen(FaseRekenToestand& T, int n, int normaalKnoop, int Pass
   return TFaseReden::PassenOp;
 }
 
-TFaseReden ConvexeToestandRekenen(TRekenrun& Run, int FaseNr) {
-  Run.Toestand.MoeizameConvergentie = false;
-  VergetenStopMelding(Run);
-  FaseRekenToestand T(Run);
-  T.FaseNr = FaseNr;
-  T.TriLineairActief = false;
-  T.Pad = FaseRekenToestand::TPad::Convex;
+TFaseReden ConvexeToestandRekenen(FaseRekenToestand& T) {
+  TRekenrun& Run = T.Run;
+  T.Einde = TFaseReden::Evenwicht;
+  T.Gestopt = false;
   T.Raaklijn = ConvexBeleid();
-  if (FaseNr == Run.Opties.FaseProbabilistisch || FaseNr == 1) FaseBeginToestand(T);
   // The soil totals of the last spring update are summed however the phase
   // ends, as the iteration's.
   struct TTotalenBijEinde {
@@ -185,7 +181,7 @@ TFaseReden ConvexeToestandRekenen(TRekenrun& Run, int FaseNr) {
   } totalenBijEinde{T};
   int normaalKnoop = 0;
   const int n = FaseBegin(T, normaalKnoop);
-  if (n < 1 || T.Gestopt) return TFaseReden::Onderbroken;
+  if (n < 1 || T.Gestopt) return T.Einde == TFaseReden::Evenwicht ? TFaseReden::Onderbroken : T.Einde;
   T.Run.Krachten.EindcriteriumFase = 0;
   int stijfheidsStap = 0;
   for (;;) {
@@ -199,7 +195,7 @@ TFaseReden ConvexeToestandRekenen(TRekenrun& Run, int FaseNr) {
       case StijfheidsStap::Verder:
         break;
       case StijfheidsStap::Klaar:
-        return TFaseReden::Evenwicht;
+        return T.Einde;
       default:
         return T.Einde == TFaseReden::Evenwicht ? TFaseReden::Residu : T.Einde;
     }

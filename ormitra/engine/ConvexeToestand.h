@@ -22,10 +22,11 @@ FaseRekenToestand::TRaaklijnBeleid ConvexBeleid();
 // (the input stopped the phase).
 TFaseReden ConvexePassen(FaseRekenToestand& T, int n, int normaalKnoop, int Passen, bool VanBegin);
 
-// Computes the phase from the engine's state as it is (the phase's start
-// state) and writes its state where the iteration writes it. Evenwicht only
-// where the state found passes the convergence test (Evenwichtstoets.h);
-// else why no state was found.
-TFaseReden ConvexeToestandRekenen(TRekenrun& Run, int FaseNr);
+// Computes the phase of T, set up as for the iteration (WandIteratie.h),
+// from the engine's state as it is (the phase's start state) and writes its
+// state where the iteration writes it. Evenwicht only where the state found
+// passes the convergence test (Evenwichtstoets.h), DoorsnedeNaLus where that
+// state exceeds a diaphragm wall's section; else why no state was found.
+TFaseReden ConvexeToestandRekenen(FaseRekenToestand& T);
 
 }  // namespace ormitra

@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "ormitra/engine/CulmannToestand.h"
 #include "ormitra/model/Bouwfasen.h"  // Zijde
 #include "ormitra/model/VelstoDeclaraties.h"
 
@@ -21,15 +22,6 @@ namespace ormitra {
 
 struct TRekenrun;
 
-// The state of the analyses in a run, shared by both.
-struct TCulmannToestand {
-  bool Geslaagd = true;   // cleared when a side cannot be analysed
-  int HuidigeLaagNr = 1;  // layer number (row + 1) of the surface at the wall
-  bool Actief = false;    // true during the active pass
-  int WigAantal = 0;      // wedge records written in the current pass
-  // Force on the wall per depth step of the current pass (entry 0 stays 0).
-  Reeks<double, 0, MaxCulmannGrenzen> Krachten{};
-};
 
 // A surface the wedge analysis refuses: a line of the run's error list.
 void CulmannFoutmelding(TRekenrun& Run, const std::string& Melding);

@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "ormitra/engine/Culmann.h"
+#include "ormitra/model/Bouwfasen.h"  // Zijde
 #include "ormitra/engine/Runopslagen.h"
 
 namespace ormitra {

@@ -5,7 +5,7 @@
 
 #include "ormitra/engine/Grondveer.h"
 #include "ormitra/engine/Knoopstaat.h"
-#include "ormitra/engine/WandIteratie.h"
+#include "ormitra/engine/WandStelsel.h"
 #include "ormitra/engine/WandStijfheden.h"  // WerkendeBreedte
 #include "ormitra/model/Rekeninvoer.h"
 

@@ -32,7 +32,8 @@ class TFaseEindToestand {
   // not the diaphragm wall's section state for a sheet pile wall, which
   // nothing writes; not what a stiffness step writes before it reads. Taken
   // before every phase, so it costs a phase that converges at once little.
-  void BewarenVoorHerberekening(TRekenrun& Run, int FaseNr);
+  // BeginReeks: the phase starts a sequence.
+  void BewarenVoorHerberekening(TRekenrun& Run, int FaseNr, bool BeginReeks);
   // Puts the copy back into Run, the run it was taken of.
   void Terugzetten(TRekenrun& Run) const;
 

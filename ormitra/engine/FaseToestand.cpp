@@ -9,7 +9,6 @@
 #include <tuple>
 #include <vector>
 
-#include "ormitra/engine/Ankers.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Runtoestand.h"
@@ -88,10 +87,10 @@ void FaseBeginToestand(FaseRekenToestand& T) {
   Vullen(K.KnopenVorigeFase.GrondAanwezigRechts, 0, laatste, false);
   Vullen(K.KnopenVorigeFase.GrondAanwezigLinks, 0, laatste, false);
   for (MOOT* m : GewistBijBegin(K)) Vullen(*m, 0, laatste, 0.0);
-  if (T.Run.Toestand.MootIndelingOpnieuw) Vullen(T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant], 0, laatste, 0.0);
-  // The probabilistic run starts each evaluation from the displacements of
-  // the one before.
-  if (!T.Run.Invoer.Rekenopties.ProbabilistischeBerekening) Vullen(K.Knopen.VerplaatsingMoot, 0, laatste, 0.0);
+  if (T.Instellingen.KnoopmodelOpnieuw) Vullen(T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant], 0, laatste, 0.0);
+  // A phase computed on its own starts each evaluation from the
+  // displacements of the one before.
+  if (!T.Instellingen.Alleenstaand) Vullen(K.Knopen.VerplaatsingMoot, 0, laatste, 0.0);
   if (!T.Run.Invoer.Wand.DamwandGekozen) {
     Vullen(T.Run.Pass.Diepwand.GescheurdLinks, 0, laatste, false);
     Vullen(T.Run.Pass.Diepwand.GescheurdRechts, 0, laatste, false);
@@ -281,14 +280,12 @@ void TFaseEindToestand::ElkeKnoopreeks(TRekenrun& Run, F f) const {
 
 void TFaseEindToestand::Bewaren(TRekenrun& Run, int FaseNr) { Nemen(Run, FaseNr, MaxKnoop, false, true, true); }
 
-void TFaseEindToestand::BewarenVoorHerberekening(TRekenrun& Run, int FaseNr) {
+void TFaseEindToestand::BewarenVoorHerberekening(TRekenrun& Run, int FaseNr, bool BeginReeks) {
   // The start of a sequence, and in a series every phase, builds the node
   // model again, perhaps with more nodes than it has now.
-  const int p = std::clamp(FaseNr, 1, MaxBouwfasen);
-  const bool begin = p == 1 || p == Run.Opties.FaseProbabilistisch;
-  const bool nieuwModel = begin || Run.Invoer.Wand.LengteKeuze == 2;
+  const bool nieuwModel = BeginReeks || Run.Invoer.Wand.LengteKeuze == 2;
   const int n = nieuwModel ? MaxKnoop : std::clamp(Run.Toestand.AantalKnopen[std::clamp(Run.Toestand.LengteVariant, 1, MaxLengten)], 0, MaxKnoop);
-  Nemen(Run, FaseNr, n, begin, !Run.Invoer.Wand.DamwandGekozen, false);
+  Nemen(Run, FaseNr, n, BeginReeks, !Run.Invoer.Wand.DamwandGekozen, false);
 }
 
 void TFaseEindToestand::Nemen(TRekenrun& Run, int FaseNr, int AantalKnopenFase, bool Sequentie, bool Diepwand,

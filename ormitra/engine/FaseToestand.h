@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "ormitra/engine/FaseEinde.h"
 #include "ormitra/engine/FaseEindToestand.h"
@@ -76,6 +78,37 @@ struct TVeerWet {
   double V = 0, k = 0, Min = 0, Max = 0, Water = 0;
 };
 
+// Pass limits: the last pass made is the limit plus one. A trial of a
+// strength reduction may take longer to settle than a phase of the run.
+inline constexpr int IteratieLimiet = 75;
+inline constexpr int IteratieLimietPhiC = 150;
+
+// What the phase's driver decided for this computation of the phase, from
+// the run it is computed in: the solver itself asks the run nothing about
+// the analysis it serves.
+struct TFaseInstellingen {
+  // The phase that starts a sequence: it starts from the unloaded wall,
+  // and its node model and wall stiffness are made as it starts.
+  int EersteFase = 1;
+  // The phase is computed on its own, again and again, as one evaluation
+  // among many: from the unloaded wall, with the displacements the
+  // evaluation before left as its start; every item installed at the
+  // phase's start and no anchor yielding; every pass's soil totals
+  // counted; no test of whether the phase changed anything; its node
+  // model kept once made.
+  bool Alleenstaand = false;
+  // The node model of the first phase is made again (an evaluation on its
+  // own keeps the one the first evaluation made).
+  bool KnoopmodelOpnieuw = true;
+  // The soil takes the wall friction the program computes.
+  bool Wandwrijving = true;
+  // The passes before the iteration gives up, and the break-off criterion
+  // it starts from.
+  int PassenLimiet = IteratieLimiet;
+  double AfbreekCriterium = 1e-6;
+  bool BeginVanReeks(int FaseNr) const { return FaseNr == EersteFase; }
+};
+
 // Work state of one phase calculation, passed by reference to every step of
 // the phase solver. Only what FaseBeginToestand and the steps set before
 // reading is meaningful; nothing carries over from one phase to the next.
@@ -106,13 +139,22 @@ struct FaseRekenToestand {
   bool DempingActief = false;
   bool TriLineairActief = false;
 
-  // How the wall iteration ends a phase it finds no equilibrium for. Gewoon:
-  // it stops the run as it always did. Stil: it writes nothing and leaves
-  // the verdict to its caller, which may go on with the convex solve.
-  // Convex: the convex solve (ConvexeToestand.h), which runs its own passes.
-  enum class TPad { Gewoon,
-                    Stil,
-                    Convex } Pad = TPad::Gewoon;
+  TFaseInstellingen Instellingen;
+  bool EersteVanReeks() const { return Instellingen.BeginVanReeks(FaseNr); }
+  // The passes swung long before they settled (the report says the
+  // convergence was laborious).
+  bool Moeizaam = false;
+  // The node model was made in this computation.
+  bool KnoopmodelGemaakt = false;
+  // A stop the input itself causes (a wall hanging free of the soil, a
+  // level at or below the toe, levels the wall cannot be divided by): the
+  // phase it names and why. The solver writes nothing; its driver writes
+  // the stop block (StopBlokSchrijven).
+  struct TInvoerStop {
+    int Fase = 0;
+    std::string Oorzaak;
+  };
+  std::optional<TInvoerStop> InvoerStop;
   // How the spring routine linearises the springs of the soil and the
   // anchors: the solver running the passes hands it its policy, so that the
   // routine itself never asks which solver runs.

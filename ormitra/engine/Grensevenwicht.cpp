@@ -10,7 +10,7 @@
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Grondveer.h"
 #include "ormitra/engine/StopMelding.h"
-#include "ormitra/engine/WandIteratie.h"
+#include "ormitra/engine/WandStelsel.h"
 #include "ormitra/engine/WandStijfheden.h"  // WerkendeBreedte, TSectieLoper
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Melding.h"
@@ -324,7 +324,7 @@ void GrensProbleemVerzamelen(FaseRekenToestand& T, int n) {
     k.Links = a > nR;
     k.Nummer = k.Links ? a - nR : a;
     k.Knoop = K.AnkerKnoop[a];
-    AnkerBereik(T.Run, p, a, k.Onder, k.Boven, k.Vloeibereik);
+    AnkerBereik(T, a, k.Onder, k.Boven, k.Vloeibereik);
     P.Krachten.push_back(k);
   }
   const auto vrij = [&](TSoort soort, int nummer, int knoop) {

@@ -878,7 +878,7 @@ void BeideZijden(FaseRekenToestand& T, const TZijden& z, int Knoop, const TGrond
 }  // namespace
 
 bool TellendePas(const FaseRekenToestand& T) {
-  return std::fabs(T.IteratieFout) <= 10 * T.AfbreekCriterium || T.IteratieNummer > 20 || T.Run.Invoer.Rekenopties.ProbabilistischeBerekening;
+  return std::fabs(T.IteratieFout) <= 10 * T.AfbreekCriterium || T.IteratieNummer > 20 || T.Instellingen.Alleenstaand;
 }
 
 double WandwrijvingSpanning(double Sigma, double SigmaA, double Sigma0, double SigmaP, double TanDeltaA,
@@ -926,12 +926,7 @@ TGrondveerPas GrondveerPasBegin(const FaseRekenToestand& T) {
   TGrondveerPas pas;
   PartieleFactorenBelasting(T.Run.Invoer, T.Run.Pass.Toestand, pas.g1, pas.g2);
   pas.totalen = TellendePas(T);
-  // A trial of the phi-c reduction counts no wall friction, but for a
-  // diaphragm wall: its trial computes the phase's state, whose normal force,
-  // and with it the section's stiffness and capacity, takes the friction as
-  // the phase in the run does.
-  const bool wrijvingInProef = !T.Run.Toestand.PhiCReductieBezig || !T.Run.Invoer.Wand.DamwandGekozen;
-  pas.wrijving = pas.totalen && wrijvingInProef && T.Run.Invoer.Rekenopties.LabdasDoorProgramma;
+  pas.wrijving = pas.totalen && T.Instellingen.Wandwrijving && T.Run.Invoer.Rekenopties.LabdasDoorProgramma;
   return pas;
 }
 

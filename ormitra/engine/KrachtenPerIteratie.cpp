@@ -249,7 +249,7 @@ void KrachtenPerIteratie(FaseRekenToestand& T, bool TotalenUitstellen) {
 
   K.FaseOngewijzigd = false;
   if (!diepwandN) {
-    if (p > 1 && !T.Run.Invoer.Rekenopties.ProbabilistischeBerekening) FasenGelijk(T.Run, p - 1, p, K.FaseOngewijzigd);
+    if (p > 1 && !T.Instellingen.Alleenstaand) FasenGelijk(T.Run, p - 1, p, K.FaseOngewijzigd);
     if (K.FaseOngewijzigd) {
       for (int c = 1; c <= n; ++c) {
         K.VerticaleKrachtRechtsMoot[p][c] = K.VerticaleKrachtRechtsMoot[p - 1][c];

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "ormitra/engine/StopMelding.h"
@@ -91,6 +92,17 @@ bool ZonderRechtPassief(int p, int l, const TZijdeGegevens& Z, double beta, doub
   return true;
 }
 
+// The passive coefficient of the curved slip plane (angles in radians, dp
+// held negative).
+double KpGekromdVlak(double phi, double dp) {
+  const double sinPhi = std::sin(phi);
+  const double d = std::fabs(dp);
+  // Without friction (phi = 0) the ratio has no value, and Kp = 1 whatever it is.
+  const double r = sinPhi == 0 ? 1.0 : std::clamp(std::sin(d) / sinPhi, -1.0, 1.0);
+  const double v = std::acos(r) - d + phi;
+  return Delen(1 + sinPhi * std::sin(v - phi), 1 - sinPhi) * std::exp((phi + Pi / 2 - v) * std::tan(phi));
+}
+
 }  // namespace
 
 bool RechtPassiefGedefinieerd(double Phi, double DeltaPassief, double Beta, double Theta) {
@@ -173,18 +185,17 @@ void BerekenenLabdasLaag(const TRekenkader& K, int p, int l, const TZijdeGegeven
     W.CohesieTermPassief = c == 0 ? 0 : 2 * c * Wortel(W.Kp);
   };
 
+  W.KpGekromd = false;
   if (!K.Rekenopties.HellendeWandMaaiveld) {
     W.Ka = cos2Phi / Kwadraat(1 + std::sqrt(std::max(0.0, std::sin(phi + da) * sinPhi / std::cos(da))));
-    if (!K.GekromdePassieveGlijvlakken) {
+    W.KpGekromd = !K.GekromdePassieveGlijvlakken && K.GekromdVoorbijRecht &&
+                  !RechtPassiefGedefinieerd(Z.Phi[p][l], Z.DeltaPassief[p][l], 0, 0);
+    if (!K.GekromdePassieveGlijvlakken && !W.KpGekromd) {
       if (ZonderRechtPassief(p, l, Z, 0, 0, Fout, Melding)) return;
       const double s = std::max(0.0, std::sin(phi - dp) * sinPhi / std::cos(dp));
       W.Kp = Delen(cos2Phi, Kwadraat(1 - std::sqrt(s)));
     } else {
-      const double d = std::fabs(dp);
-      // Without friction (phi = 0) the ratio has no value, and Kp = 1 whatever it is.
-      const double r = sinPhi == 0 ? 1.0 : std::clamp(std::sin(d) / sinPhi, -1.0, 1.0);
-      const double v = std::acos(r) - d + phi;
-      W.Kp = Delen(1 + sinPhi * std::sin(v - phi), 1 - sinPhi) * std::exp((phi + Pi / 2 - v) * std::tan(phi));
+      W.Kp = KpGekromdVlak(phi, dp);
     }
     W.K0 = Foc * (1 - sinPhi);
     if (c > 0) W.K0 *= 0.95;
@@ -222,14 +233,20 @@ void BerekenenLabdasLaag(const TRekenkader& K, int p, int l, const TZijdeGegeven
   }
   const double D = cos2Theta * Kwadraat(1 - Wortel(Delen(std::sin(phi - dp) * std::sin(phi + beta),
                                                          std::cos(dp - theta) * std::cos(theta + beta))));
-  if (D != 0) {
-    const double Kp = Kwadraat(std::cos(phi - theta)) / D;
+  const double KpRecht = D != 0 ? Kwadraat(std::cos(phi - theta)) / D : std::numeric_limits<double>::infinity();
+  // At the straight plane's limit Kp grows without bound (D = 0, or a value
+  // beyond 1e10 just short of it), and beyond it the closed form has none.
+  W.KpGekromd = K.GekromdVoorbijRecht && !(std::fabs(KpRecht) <= 1e10 && RechtPassiefGedefinieerd(Z.Phi[p][l], Z.DeltaPassief[p][l], betaGraden, Theta));
+  if (W.KpGekromd) {
+    W.Kp = KpGekromdVlak(phi, dp);
+  } else if (D != 0) {
+    const double Kp = KpRecht;
     // Near the limit the check below stops the run; beyond it Kp is finite
     // but belongs to the wrong root.
     if (std::fabs(Kp) <= 1e10 && ZonderRechtPassief(p, l, Z, betaGraden, Theta, Fout, Melding)) return;
     W.Kp = Kp;
   }
-  if (D == 0 || std::fabs(W.Kp) > 1e10) {
+  if (!W.KpGekromd && (D == 0 || std::fabs(W.Kp) > 1e10)) {
     platform::Haak().Piepen(platform::PiepSoort::Uitroep);
     Fout = true;
     Melding = OnberekenbaarMelding(p);

@@ -15,6 +15,9 @@ namespace ormitra {
 struct TLabdaWaarden {
   double Ka = 0, K0 = 0, Kp = 0;
   double CohesieTermActief = 0, CohesieTermPassief = 0;
+  // Kp is the curved slip plane's where the straight plane asked for has
+  // none (TRekenkader::GekromdVoorbijRecht); not stored in the tables.
+  bool KpGekromd = false;
 };
 
 // Whether the limit on the passive coefficient is applied: only to the

@@ -6,15 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "ormitra/engine/BouwfaseMislukt.h"
-#include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/StopMelding.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
-#include "ormitra/model/RTF.h"
-#include "platform/Koppeling.h"
 #include "ormitra/engine/Runtoestand.h"
 
 namespace ormitra {
@@ -242,13 +238,11 @@ Verdeling Verdelen(const TPeilLijst& lijst, double m, const double* momenten, in
   return aantal < MinElementen ? Verdeling::TeWeinig : Verdeling::Goed;
 }
 
-// The stop block of levels the wall cannot be divided by: the level below
-// the toe (with the phase it belongs to), or levels without a division.
-void SchrijvenOnmogelijk(TRekenrun& Run, const TPeilHerkomst* OnderTeen, double Diepte, double L) {
-  // With the report finished the message is still kept for the user.
-  if (!Run.Rapport.Afgesloten) platform::Haak().Piepen(platform::PiepSoort::Fout);
-  if (OnderTeen == nullptr) return SchrijvenStopBlokMelding(Run, Run.Rapport.Fase, ResourceLocalizer::GetString(6779));
-  SchrijvenStopBlokMelding(Run, OnderTeen->fase, TekstMet(6768, {PeilNaam(*OnderTeen), Meters(Diepte), Meters(L)}));
+// The stop of levels the wall cannot be divided by: the level below the toe
+// (with the phase it belongs to), or levels without a division.
+FaseRekenToestand::TInvoerStop OnmogelijkeIndeling(const TRekenrun& Run, const TPeilHerkomst* OnderTeen, double Diepte, double L) {
+  if (OnderTeen == nullptr) return {Run.Rapport.Fase, ResourceLocalizer::GetString(6779)};
+  return {OnderTeen->fase, TekstMet(6768, {PeilNaam(*OnderTeen), Meters(Diepte), Meters(L)})};
 }
 
 }  // namespace
@@ -258,7 +252,7 @@ void MootIndeling(FaseRekenToestand& T, bool& Gestopt, bool& Onmogelijk) {
   Onmogelijk = false;
   const double L = T.Run.Invoer.Wand.LengteWand;
   const auto mislukt = [&](const TPeilHerkomst* onderTeen = nullptr, double diepte = 0) {
-    SchrijvenOnmogelijk(T.Run, onderTeen, diepte, L);
+    T.InvoerStop = OnmogelijkeIndeling(T.Run, onderTeen, diepte, L);
     Gestopt = true;
     Onmogelijk = true;
   };

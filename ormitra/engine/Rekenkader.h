@@ -12,6 +12,7 @@
 namespace ormitra {
 
 struct TRekeninvoer;
+struct TPassToestand;
 
 struct TRekenrun;
 
@@ -24,7 +25,17 @@ struct TRekenkader {
   double VolumegewichtWater = 0;
   // The water's permanent and variable action factors.
   double GammaG = 1, GammaQ = 1;
+  // Where the straight passive slip plane has no coefficient (its angles
+  // reach 90 degrees) the curved plane's is taken instead of failing: such
+  // soil is no weaker than at the last angle that has one. The reliability
+  // analysis asks it away from the mean values, where the point is then no
+  // failure point; a run of the user's own values stops there as before.
+  bool GekromdVoorbijRecht = false;
 };
+
+// The permanent and variable action factors of the pass being computed;
+// classic coefficients leave both unchanged.
+void PartieleFactorenBelasting(const TRekeninvoer& Invoer, const TPassToestand& Pass, double& GammaG, double& GammaQ);
 
 // The run's record with the factors of the pass it is in at this moment.
 TRekenkader RekenkaderRun(TRekenrun& Run);

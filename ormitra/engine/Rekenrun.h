@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "ormitra/engine/Culmann.h"
+#include "ormitra/engine/CulmannToestand.h"
 #include "ormitra/engine/FaseEindToestand.h"
 #include "ormitra/engine/FaseEinde.h"
 #include "ormitra/engine/FaseKrachten.h"
@@ -17,11 +17,11 @@
 #include "ormitra/engine/Knoopstaat.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/PhiCReductie.h"
-#include "ormitra/engine/Rapport.h"
+#include "ormitra/engine/RapportStaat.h"
 #include "ormitra/engine/Runopties.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Runopslagen.h"
-#include "ormitra/engine/ZijdeGegevens.h"
+#include "ormitra/engine/OntwerpTabellen.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/Rekeninvoer.h"
 
@@ -104,5 +104,13 @@ struct TRekenrun {
   // the input check's until the window closes it.
   TFoutlijst Foutlijst{};
 };
+
+// Clears what a run reports per phase before it starts: the verdicts and
+// the node depths, and the run's result store.
+void WissenResultaten(TRekenrun& Run);
+
+// True when some placed anchor of some phase 1..AantalBouwfasen of the run's
+// input is of a type with a positive prestress.
+bool AanwezigVoorspankracht(TRekenrun& Run);
 
 }  // namespace ormitra

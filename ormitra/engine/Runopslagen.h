@@ -112,10 +112,4 @@ struct TRunopslagen {
   void WissenResultaten();
 };
 
-struct TRekenrun;
-
-// Clears what a run reports per phase before it starts: the verdicts and
-// the node depths, and the run's result store.
-void WissenResultaten(TRekenrun& Run);
-
 }  // namespace ormitra

@@ -102,6 +102,10 @@ struct TRuntoestand {
   // window and the report, and the user is told once at the end. The
   // analysis sets it to 0 at its start.
   int AantalEvaluatiesNietMogelijk = 0;
+  // The reliability analysis evaluates a point away from the mean values:
+  // a straight passive plane without a coefficient takes the curved
+  // plane's there (TRekenkader::GekromdVoorbijRecht).
+  bool GekromdVoorbijRecht = false;
 
   // The length of a series being computed (1 for a single length).
   int LengteVariant = 1;
@@ -116,8 +120,5 @@ struct TRuntoestand {
   int FoutcodeMKappa = 0;
 };
 
-// True when some placed anchor of some phase 1..AantalBouwfasen of the run's
-// input is of a type with a positive prestress.
-bool AanwezigVoorspankracht(TRekenrun& Run);
 
 }  // namespace ormitra

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ormitra/engine/BouwfaseMislukt.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Lengtereeks.h"
@@ -144,6 +143,14 @@ void MeldenStop(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) {
   Bewaard.clear();
   platform::Haak().VoortgangRegel(melding);
   TonenMelding(melding, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+}
+
+void SchrijvenEindeBerekening(TRekenrun& Run) {
+  const TRapportRegels Regel{Run};
+  Regel(RTFNieuweAlinea());
+  Regel(CourierRun(11, true, KleurZwart) + RapportTekst(823));
+  if (RTFUitvoer) Regel("\\par }");
+  SluitenEnTonenUitvoer(Run);
 }
 
 void SchrijvenStopBlokMelding(TRekenrun& Run, int FaseNr, const std::string& Oorzaak) {

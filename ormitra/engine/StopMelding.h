@@ -52,6 +52,10 @@ std::string Meters(double x);
 // never reads as equal to it.
 std::string AndersDan(double x, double y, int Decimalen);
 
+// Writes the closing lines ("***  End of the calculation") and finishes the
+// report: closed, end time stamped, shown, marked finished.
+void SchrijvenEindeBerekening(TRekenrun& Run);
+
 // Writes the message into the report as the explanation of a stop block
 // (nothing when the report is finished) and keeps it for MeldenStop.
 void SchrijvenStopMelding(TRekenrun& Run, int FaseNr, const std::string& Oorzaak);

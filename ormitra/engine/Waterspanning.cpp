@@ -57,23 +57,6 @@ double VerticaleAardbevingsCoefficient(const TAardbevingsBelasting& a) {
   return a.VersnellingsVerhouding < 0 ? -kv : kv;
 }
 
-void PartieleFactorenBelasting(const TRekeninvoer& Invoer, const TPassToestand& Pass, double& GammaG, double& GammaQ) {
-  if (Invoer.Rekenopties.KlassiekeCoefficienten) return;
-  const TEurocodeInstellingen& e = Invoer.EurocodeInstellingen;
-  if (Pass.PassZonderFactoren) {
-    GammaG = 1;
-    GammaQ = 1;
-  } else if (e.OntwerpMethode == 2 || e.OntwerpMethode == 3 || Pass.Combinatie == 1) {
-    GammaG = Invoer.Peilen.Grondwaterstand.FactorPermanent1;
-    GammaQ = Invoer.Peilen.Grondwaterstand.FactorVariabel1;
-  } else if (Pass.Combinatie == 2 || Pass.Combinatie == 3) {
-    GammaG = Invoer.Peilen.Grondwaterstand.FactorPermanent2;
-    GammaQ = Invoer.Peilen.Grondwaterstand.FactorVariabel2;
-  }
-  if (GammaG <= 0) GammaG = 1;
-  if (GammaQ <= 0) GammaQ = 1;
-}
-
 int SectieOpDiepte(const TRekeninvoer& Invoer, double x) {
   const int aantal = std::clamp(Invoer.Wand.AantalSecties, 1, MaxSecties);
   int s = 1;

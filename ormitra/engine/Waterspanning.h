@@ -29,10 +29,6 @@ double HorizontaleAardbevingsCoefficient(const TAardbevingsBelasting& A);
 // ratio.
 double VerticaleAardbevingsCoefficient(const TAardbevingsBelasting& A);
 
-// The permanent and variable action factors of the pass being computed;
-// classic coefficients leave both unchanged.
-void PartieleFactorenBelasting(const TRekeninvoer& Invoer, const TPassToestand& Pass, double& GammaG, double& GammaQ);
-
 // The wall section (1..AantalSecties) at depth x: the first section whose end
 // reaches x; a depth at a boundary belongs to the upper section, one beyond
 // all sections to the last, one below the toe to section 1.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "ormitra/engine/OntwerpTabellen.h"
 #include "ormitra/model/Bouwfasen.h"  // Zijde
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -36,13 +37,6 @@ struct TZijdeGegevens {
   LaagVlag &DynamischDoorlatend;
   // Sign of the wall inclination on this side: the left side sees -HellingWand.
   double HellingTeken;
-};
-
-// The design values of the soil that the coefficients of a phase are computed
-// with, where the partial material factors apply: φ, δ and c divided by
-// theirs and the unit weights by theirs. Only the phase computed is used.
-struct TOntwerpTabellen {
-  LAAG Droog, Nat, Phi, DeltaActief, DeltaPassief, Cohesie;
 };
 
 // The side as the run computes it: the soil record and the levels of the

@@ -127,6 +127,28 @@ class TControle {
       Melden(GetString(6908));
   }
 
+  // The break-off errors and the step of the derivatives of a probabilistic
+  // run, by the rules of the settings window, for the mechanisms asked
+  // for: a break-off error of Z at or below 0 leaves the iteration a
+  // tolerance no |Z| can meet, so that the mechanism ends without a Beta,
+  // and a step of alpha at or below 0.005 (0 or negative included) gives
+  // the derivatives no step to take. A file may hold any of them; each
+  // refusal names the field and the value.
+  void Afbreekfouten() {
+    if (!Run.Invoer.Rekenopties.ProbabilistischeBerekening) return;
+    const auto& k = Run.Invoer.Kansinstellingen;
+    const auto waarde = [](int tekst, double x) { return GetString(tekst) + ": " + FormatFloat("0.######", x); };
+    const int m = k.BezwijkMechanisme;
+    for (int j = 1; j <= 3; ++j) {
+      if (m == j || m < 1 || m > 3) {
+        const double Z = k.AfbreekfoutBetrouwbaarheidsfunctie[j], Beta = k.AfbreekfoutBeta[j];
+        if (!(Z > 0 && Z <= 100)) Melden(waarde(401 + 2 * j, Z));
+        if (!(Beta > 0)) Melden(waarde(402 + 2 * j, Beta));
+      }
+    }
+    if (!(k.DifferentieGrootteAlfa > 0.005)) Melden(waarde(409, k.DifferentieGrootteAlfa));
+  }
+
   // The stochasts of a probabilistic run, every phase alike (the phase
   // analysed is chosen after this check): a standard deviation below 0 has
   // no meaning, and a groundwater level whose mean lies outside the support
@@ -565,6 +587,7 @@ void ControlerenInvoer(const TInvoerRecords& Invoer, bool& FoutGevonden) {
   c.Wand();
   c.Vloeispanningen();
   c.Kansmechanisme();
+  c.Afbreekfouten();
   c.Stochasten();
   for (int p = 1; p <= std::clamp(Run.Invoer.AantalBouwfasen, 0, MaxBouwfasen); ++p) {
     c.VerticaleBelasting(p);

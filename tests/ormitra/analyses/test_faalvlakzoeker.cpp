@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "ormitra/analyses/Faalvlakzoeker.h"
@@ -45,7 +46,9 @@ constexpr double Nauw = 0.0025;
 
 // Several planes, the nearest of which neither the start direction nor any
 // single axis meets first: it is found, at its distance and along its
-// normal. The fourth coordinate changes nothing: it costs two tests.
+// normal. The fourth coordinate changes nothing: it costs two tests. The
+// same with the margin taken for a smooth value (lines guided by it,
+// normals from its gradient), where the point found lies on the face.
 TEST(FaceSearch, FindsTheNearestOfSeveralPlanes) {
   const struct {
     const char* naam;
@@ -63,25 +66,33 @@ TEST(FaceSearch, FindsTheNearestOfSeveralPlanes) {
       // The slope against one friction angle, faces 17/3.04 and 26/2.55.
       {"slope against two angles", {{{0.5, 3, 0, 0}, 17}, {{2.5, 0, 0.5, 0}, 26}}, {10, 0, 1, 0}, 0},
   };
-  for (const auto& g : gevallen) {
-    SCOPED_TRACE(g.naam);
-    std::vector<TVlak> vlakken;
-    for (const TVlak& v : g.vlakken) vlakken.push_back(Eenheid(v));
-    int vierde = 0;
-    TFaalvlakZoeker z(
-        4,
-        [&](const TPunt& u) {
-          if (u[3] != 0) ++vierde;
-          return Marge(vlakken, u);
-        },
-        Nauw, 40);
-    const auto r = z.Zoeken(g.start);
-    ASSERT_TRUE(r.Gevonden);
-    const TVlak& v = vlakken[g.nearest];
-    EXPECT_NEAR(r.Afstand, v.b, 4 * Nauw);
-    for (int k = 0; k < 4; ++k) EXPECT_NEAR(r.Richting[k], v.a[k], 0.02) << k;
-    EXPECT_EQ(vierde, 2);
-  }
+  for (const bool glad : {false, true})
+    for (const auto& g : gevallen) {
+      SCOPED_TRACE(std::string(g.naam) + (glad ? ", smooth" : ""));
+      std::vector<TVlak> vlakken;
+      for (const TVlak& v : g.vlakken) vlakken.push_back(Eenheid(v));
+      int vierde = 0;
+      TFaalvlakZoeker z(
+          4,
+          [&](const TPunt& u) {
+            if (u[3] != 0) ++vierde;
+            return Marge(vlakken, u);
+          },
+          Nauw, 40);
+      z.Glad = glad;
+      z.NulMarge = glad ? 1e-3 : 0;
+      const auto r = z.Zoeken(g.start);
+      ASSERT_TRUE(r.Gevonden);
+      const TVlak& v = vlakken[g.nearest];
+      EXPECT_NEAR(r.Afstand, v.b, 4 * Nauw);
+      for (int k = 0; k < 4; ++k) EXPECT_NEAR(r.Richting[k], v.a[k], 0.02) << k;
+      EXPECT_EQ(vierde, 2);
+      if (glad) {
+        TPunt u(4);
+        for (int k = 0; k < 4; ++k) u[k] = r.Afstand * r.Richting[k];
+        EXPECT_LE(std::fabs(Marge(vlakken, u).Waarde), 1e-5);
+      }
+    }
 }
 
 // A start point that fails bounds the answer, even inside a slab too thin

@@ -517,7 +517,7 @@ bool GrondZoeken(Analyse& a, double Fout) {
   a.Rekenen();
   if (!a.A->RichtingBekend) return false;
   bool Gestopt = false;
-  a.A->GrondBezwijkpuntZoeken(Fout, Gestopt);
+  a.A->BezwijkpuntZoeken(Fout, Gestopt);
   return !Gestopt && !a.A->GeenBeta;
 }
 
@@ -564,7 +564,7 @@ TEST(DesignPoint, ThePhaseWithoutStateIsNoFailurePointOfTheSoil) {
   ASSERT_TRUE(a.A->RichtingBekend);
   bool Gestopt = false;
   const int voorZoeken = zonderToestand;
-  a.A->GrondBezwijkpuntZoeken(0.1, Gestopt);
+  a.A->BezwijkpuntZoeken(0.1, Gestopt);
   ASSERT_FALSE(Gestopt);
   ASSERT_FALSE(a.A->GeenBeta);
   EXPECT_GT(zonderToestand, voorZoeken);
@@ -590,6 +590,67 @@ TEST(DesignPoint, TheSoilsNearestFailureWithALognormalFrictionAngle) {
     const double u2 = StandaardNormaleWaarde(L.Stochast[2], L.Stochast[2].OntwerpWaarde);
     EXPECT_NEAR(a.A->Beta, std::hypot(u1, u2), 1e-9);
   }
+}
+
+// Bending fails where the lesser of two resistances falls to the load:
+// Z = min(5 - x1, 8 - 2 x2) with x1, x2 ~ N(0, 1). At the means the first
+// term is the lesser, and it leans on x1 alone, so the iteration goes to
+// x1 = 5 and settles there (the second term, 8 there, moves nothing). The
+// second face x2 = 4 lies nearer: Beta is 4, along x2 alone, and the design
+// point printed is that point. A point without equilibrium (here wherever
+// x1 passes 4.5, short of the first face) is no failure of bending: it
+// stands without a Z, and the search still finds the second face.
+TEST(DesignPoint, BendingsBetaIsTheNearestFaceNotWhereTheIterationSettles) {
+  for (const bool zonderEvenwicht : {false, true}) {
+    SCOPED_TRACE(zonderEvenwicht);
+    Analyse a;
+    a.ProcentZ = 0.1;
+    a.Toevoegen(Maken("X1", {1, 0, 1, 0}));
+    a.Toevoegen(Maken("X2", {1, 0, 1, 0}));
+    a.A->Functie = [&](int, const TStochastenLijst& L) {
+      TZUitkomst u;
+      const double x1 = L.Stochast[1].OntwerpWaarde, x2 = L.Stochast[2].OntwerpWaarde;
+      u.R = std::min(5 - x1, 8 - 2 * x2);
+      u.Evenwicht = !(zonderEvenwicht && x1 > 4.5);
+      return u;
+    };
+    a.Rekenen(MechanismeBuiging);
+    ASSERT_TRUE(a.A->RichtingBekend);
+    if (!zonderEvenwicht) EXPECT_NEAR(a.A->Beta, 5, 1e-3) << "the iteration settles on the first face";
+    bool Gestopt = false;
+    a.A->BezwijkpuntZoeken(0.01, Gestopt);
+    ASSERT_FALSE(Gestopt);
+    ASSERT_FALSE(a.A->GeenBeta);
+    EXPECT_NEAR(a.A->Beta, 4, 0.01);
+    const TStochastenLijst& L = a.A->Lijst;
+    EXPECT_NEAR(L.Stochast[2].OntwerpWaarde, 4, 0.01);
+    EXPECT_NEAR(L.Stochast[1].OntwerpWaarde, 0, 0.01);
+    EXPECT_NEAR(a.A->ZWaarde, 0, 0.02);
+  }
+}
+
+// An anchor whose Z = 100 + x (x ~ N(0, 1)) reaches 0 only at 100 from the
+// means, beyond the search's reach of 40: no Beta, and the reason says
+// that no point with R - S = 0 lies within that distance.
+TEST(DesignPoint, AnAnchorThatFailsNowhereWithinReachHasNoBeta) {
+  Analyse a;
+  a.Toevoegen(Maken("X", {1, 0, 1, 0}));
+  a.A->Functie = [](int, const TStochastenLijst& L) {
+    TZUitkomst u;
+    u.R = 100 + L.Stochast[1].OntwerpWaarde;
+    return u;
+  };
+  a.Rekenen(MechanismeAnkers);
+  ASSERT_TRUE(a.A->RichtingBekend);
+  bool Gestopt = false;
+  a.A->BezwijkpuntZoeken(0.01, Gestopt);
+  ASSERT_FALSE(Gestopt);
+  EXPECT_TRUE(a.A->GeenBeta);
+  EXPECT_EQ(a.A->Reden, TGeenBeta::GeenBezwijken);
+  TaalNummer = 2;
+  TaalKeuze();
+  EXPECT_EQ(GeenBetaReden(*a.Rekenrun, *a.A),
+            "Within a distance of 40.00 from the mean values the search found no point where R - S reaches 0.");
 }
 
 // Z exactly 0 at the means still has a break-off error to meet: the

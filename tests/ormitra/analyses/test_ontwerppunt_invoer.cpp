@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "ormitra/engine/Glijvlakfeiten.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/GebruikersKoppeling.h"
+#include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/invoer/NieuwProbleem.h"
@@ -457,6 +459,43 @@ TEST(RandomVariables, EachSoilRowUnderItsOwnLayer) {
   }
 }
 
+// A slope with a spread and no surface or water level with one: the slope
+// rows stand in the levels table, under its heading, not as soil rows of
+// the last layer before them (which named them layer 1 when the soil had no
+// stochast).
+TEST(RandomVariables, SlopeRowsStandInTheLevelsTable) {
+  for (const bool grond : {false, true}) {
+    SCOPED_TRACE(grond ? "with a soil stochast" : "without one");
+    const auto Rekenrun = std::make_unique<TRekenrun>();
+    TRekeninvoer& Rekeninvoer = Rekenrun->Invoer;
+    InitialiserenInvoer();
+    Rekeninvoer.Vullen(InvoerRecords);
+    Rekeninvoer.Rekenopties.HellendeWandMaaiveld = true;
+    Rekeninvoer.Peilen.MaaiveldHellingLinks[1] = -10, Rekeninvoer.Peilen.MaaiveldHellingLinksSigma[1] = 2.5;
+    Rekeninvoer.Peilen.MaaiveldHellingRechts[1] = 5, Rekeninvoer.Peilen.MaaiveldHellingRechtsSigma[1] = 1;
+    auto& lagen = Rekeninvoer.Grondlagen;
+    for (int i = 0; i <= lagen.AantalLagenLinks[1]; ++i) lagen.PhiLinks[1][i] = 30;
+    for (int i = 0; i <= lagen.AantalLagenRechts[1]; ++i) lagen.PhiRechts[1][i] = 30;
+    if (grond) Rekeninvoer.Grondlagen.PhiSigmaRechts[1][0] = 2;
+    Kansinstellingen.GrondLinksRechtsGecorreleerd = false;
+    Rekeninvoer.Kansinstellingen = Kansinstellingen;
+    const auto A = Verzameld(*Rekenrun);
+    ASSERT_EQ(A->Lijst.AantalStochasten, grond ? 3 : 2);
+    A->Mechanisme = MechanismeGrond;
+    ProefRapport r(*Rekenrun);
+    StochastenTabellen(r.Run, *A, 1);
+    const auto& regels = r.uit.regels;
+    const auto kop = std::find(regels.begin(), regels.end(), "SURFACE- and WATER levels");
+    ASSERT_NE(kop, regels.end());
+    std::vector<std::string> hellingen;
+    for (const std::string& regel : regels)
+      if (regel.find("Slope") != std::string::npos) hellingen.push_back(regel);
+    EXPECT_EQ(hellingen, (std::vector<std::string>{"     SlopeRight         5.00000E+00    1.00000E+00     0.00E+00",
+                                                   "      SlopeLeft        -1.00000E+01    2.50000E+00     0.00E+00"}));
+    for (const std::string& h : hellingen) EXPECT_GT(std::find(regels.begin(), regels.end(), h), kop);
+  }
+}
+
 // Section K in rich text: the mechanism continues the paragraph of message
 // 987 ("\\plain\\" without "\\par "); the number by the exponent pattern.
 TEST(RandomVariables, MostCriticalMechanismInOneParagraph) {
@@ -478,6 +517,9 @@ TEST(RandomVariables, MostCriticalMechanismListsThoseWithoutBeta) {
   SchrijvenMeestKritiekMechanisme(r.Run, MechanismeBuiging, 1.5e-3, zonder);
   EXPECT_EQ(r.uit.regels[r.uit.regels.size() - 2],
             "Without a reliability index: Construction collapses by rupture of the soil, Collapse of the anchor(s)");
+  // The one named is the most critical of those with a Beta, not of all.
+  EXPECT_EQ(r.Aantal(987), 0);
+  EXPECT_EQ(r.Aantal(7873), 1);
   r.uit.regels.clear();
   zonder[MechanismeBuiging] = true;
   SchrijvenMeestKritiekMechanisme(r.Run, 0, 0, zonder);
@@ -758,6 +800,60 @@ TEST_F(ReliabilityRun, InputRestoredAfterStopAndError) {
 
 // With only mechanism 2 asked for (in the input only; the file still asks
 // for all), one mechanism and no section K.
+// A design point where the right gravel (layer 8: friction angle 40 +- 3,
+// passive wall friction 26.67 +- 2) is drawn up until the two sum past 90
+// degrees: Z = 95 - phi - |delta_p| of that layer fails only there, at
+// 28.33 / sqrt(3^2 + 2^2) = 7.86 from the means. Its straight passive
+// plane has no coefficient there, and the mechanism's section says that
+// the curved plane's was taken, naming the layer, the side and the angles,
+// in English and in Dutch. The coefficient is the curved plane's closed
+// form at those angles.
+TEST_F(ReliabilityRun, ADesignPointBeyondTheStraightPassivePlaneSaysTheCurvedPlaneIsTaken) {
+  Kansinstellingen.BezwijkMechanisme = MechanismeBuiging;
+  Wijzigen();
+  for (const int taal : {2, 1}) {
+    SCOPED_TRACE(taal == 2 ? "English" : "Dutch");
+    ProefRapport r(*Rekenrun);
+    TaalNummer = taal;
+    TaalKeuze();
+    bool Gestopt = true;
+    Rekeninvoer.Vullen(InvoerRecords);
+    AfdaBerekening(*Rekenrun, Gestopt, [&](int, const TStochastenLijst& L) {
+      TZUitkomst u;
+      TWandSterkte Wand;
+      // Far out a friction angle reaches 0: no strength left, no Z.
+      if ((u.CoefficientenFout = OntwerpWaardenToekennen(*Rekenrun, L, 1, Wand))) {
+        u.Gestopt = true;
+        return u;
+      }
+      const auto& g = Rekenrun->Invoer.Grondlagen;
+      u.R = 95;
+      u.S = g.PhiRechts[1][7] - g.DeltaPassiefRechts[1][7];
+      return u;
+    });
+    ASSERT_FALSE(Gestopt);
+    const TAfdaAnalyse& A = AfdaAnalyse(*Rekenrun);
+    ASSERT_GT(A.Faalkansen[MechanismeBuiging], 1e-300);
+    EXPECT_NEAR(A.Beta, 28.33 / std::sqrt(13.0), 0.05);
+    ASSERT_TRUE(A.GekromdPassief);
+    const TGekromdPassief& g = *A.GekromdPassief;
+    EXPECT_EQ(g.Rij, 7);
+    EXPECT_EQ(g.Kant, Zijde::Rechts);
+    EXPECT_NEAR(g.Phi + std::fabs(g.Delta), 95, 0.01);
+    const double phi = g.Phi * GraadNaarRad, d = std::fabs(g.Delta) * GraadNaarRad;
+    const double v = std::acos(std::min(1.0, std::sin(d) / std::sin(phi))) - d + phi;
+    EXPECT_NEAR(g.Kp,
+                (1 + std::sin(phi) * std::sin(v - phi)) / (1 - std::sin(phi)) *
+                    std::exp((phi + std::numbers::pi / 2 - v) * std::tan(phi)),
+                1e-9 * g.Kp);
+    const std::string zin = TekstMet(7870, {"8", ResourceLocalizer::GetString(6766), FormatFloat("0.00", g.Phi),
+                                            FormatFloat("0.00", std::fabs(g.Delta)), FormatFloat("0.000", g.Kp)});
+    EXPECT_EQ(std::count(r.uit.regels.begin(), r.uit.regels.end(), zin), 1) << zin;
+  }
+  TaalNummer = 2;
+  TaalKeuze();
+}
+
 TEST_F(ReliabilityRun, OneMechanism) {
   Kansinstellingen.BezwijkMechanisme = 2;
   Wijzigen();
@@ -818,9 +914,10 @@ TEST_F(ReliabilityRun, AMechanismWithoutBetaLeavesTheOthersTheirs) {
     EXPECT_EQ(r.Aantal(986), g.betas);
     EXPECT_EQ(r.Aantal(954), 0);
     EXPECT_EQ(AfdaAnalyse(*Rekenrun).Faalkansen[MechanismeGrond], 1e-300);
-    // The most critical among those with a Beta: the anchors (see
-    // AllMechanismsWithReportAndRestoredInput).
-    EXPECT_EQ(r.Aantal(987), g.betas > 0 ? 1 : 0);
+    // The most critical among those with a Beta, and said to be so: the
+    // anchors (see AllMechanismsWithReportAndRestoredInput).
+    EXPECT_EQ(r.Aantal(987), 0);
+    EXPECT_EQ(r.Aantal(7873), g.betas > 0 ? 1 : 0);
     EXPECT_EQ(r.Aantal(6904), g.betas > 0 ? 0 : 1);
     EXPECT_EQ(r.Aantal(823), 1);
     EXPECT_TRUE(r.uit.gesloten);

@@ -85,7 +85,7 @@ TEST_F(ConvexState, TheAnchoredTextbookWallCompletesAtEveryLengthAndStiffness) {
       }
       ++iteratie;
       const TUitkomst a = Uitkomst();
-      ASSERT_EQ(ConvexeToestandRekenen(Run, 1), TFaseReden::Evenwicht) << Naam(w);
+      ASSERT_EQ(FaseRekenenMet(Run, 1, TFaseMethode::Convex), TFaseReden::Evenwicht) << Naam(w);
       const TUitkomst b = Uitkomst();
       // The report prints forces and moments to three or four digits and
       // displacements to a hundredth of a millimetre.

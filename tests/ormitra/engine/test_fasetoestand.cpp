@@ -35,8 +35,7 @@ TEST_F(PhaseState, BeginOfASequenceStartsFromNeutralSoil) {
   T.KnoopVeer.Vullen(9);
   T.IteratieFoutVorige = 0;
   Run.Toestand.MaxMomentAbsoluut = 12;
-  Run.Toestand.MootIndelingOpnieuw = false;
-  Rekeninvoer.Rekenopties.ProbabilistischeBerekening = false;
+  T.Instellingen.KnoopmodelOpnieuw = false;
   FaseBeginToestand(T);
   for (int i = 0; i <= MaxKnoop; ++i) EXPECT_EQ(Run.Knoop.KnopenVorigeFase.GrondToestandRechts[i], u'-');
   EXPECT_EQ(Run.Knoop.Knopen.GrondToestandLinks[0], u'-');
@@ -54,14 +53,13 @@ TEST_F(PhaseState, BeginOfASequenceStartsFromNeutralSoil) {
   EXPECT_EQ(T.IteratieFoutVorige, 1e8);
   EXPECT_EQ(Run.Toestand.MaxMomentAbsoluut, 0);
 
-  // The probabilistic run keeps the displacements as the next start.
-  Rekeninvoer.Rekenopties.ProbabilistischeBerekening = true;
-  Run.Toestand.MootIndelingOpnieuw = true;
+  // A phase computed on its own keeps the displacements as the next start.
+  T.Instellingen.Alleenstaand = true;
+  T.Instellingen.KnoopmodelOpnieuw = true;
   Run.Knoop.Knopen.VerplaatsingMoot.Vullen(0.01);
   FaseBeginToestand(T);
   EXPECT_EQ(Run.Knoop.Knopen.VerplaatsingMoot[100], 0.01);
   EXPECT_EQ(Run.Toestand.KnoopAfstand[1][5], 0);
-  Rekeninvoer.Rekenopties.ProbabilistischeBerekening = false;
 }
 
 TEST_F(PhaseState, SequenceStartsWithoutTheNormalForceAndCompressionZoneOfAnEarlierRun) {

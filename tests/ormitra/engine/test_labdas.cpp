@@ -2,6 +2,7 @@
 // checked against closed forms computed here from the textbook formulas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -11,6 +12,7 @@
 #include "Proefopzet.h"
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/engine/Rekenrun.h"
+#include "ormitra/engine/Runtoestand.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Rekeninvoer.h"
 
@@ -210,6 +212,52 @@ TEST_F(Lambdas, CurvedPassivePlanes) {
   EXPECT_NEAR(Laag(30, 0, -35).Kp, verwacht, 1e-12);
   // Without friction angle the passive coefficient is 1, not an arithmetic error.
   EXPECT_NEAR(Laag(0, 0, -10).Kp, 1.0, 1e-12);
+}
+
+// Where the reliability analysis asks for it, a straight passive plane
+// whose angles reach 90 degrees takes the curved plane's coefficient
+// instead of failing: the soil is no weaker than at the last angle with a
+// straight coefficient. The user's passive limit caps it as it caps any
+// computed coefficient; below the limit angle the straight value stands.
+TEST_F(Lambdas, BeyondTheStraightLimitTheAnalysisTakesTheCurvedPlane) {
+  // The curved plane by its closed form: r = sin d / sin phi (at most 1),
+  // v = acos r - d + phi, Kp = (1 + sin phi sin(v - phi)) / (1 - sin phi)
+  // exp((phi + 90 deg - v) tan phi).
+  const auto gekromd = [](double phiGraden, double dGraden) {
+    const double phi = phiGraden * Rad, d = dGraden * Rad;
+    const double v = std::acos(std::min(1.0, std::sin(d) / std::sin(phi))) - d + phi;
+    return (1 + std::sin(phi) * std::sin(v - phi)) / (1 - std::sin(phi)) *
+           std::exp((phi + std::numbers::pi / 2 - v) * std::tan(phi));
+  };
+  Rekenrun->Toestand.GekromdVoorbijRecht = true;
+  // 50 + 50 = 100 degrees: r = 1, v = 0, Kp = 1.766 exp(2.912) = 32.5.
+  TLabdaWaarden w = Laag(50, 50, -50);
+  EXPECT_FALSE(fout);
+  EXPECT_NEAR(w.Kp, gekromd(50, 50), 1e-9 * w.Kp);
+  EXPECT_NEAR(w.Kp, 32.48, 0.01);
+  // Below the limit the straight plane's 5.737160.
+  w = Laag(30, 20, -20);
+  EXPECT_FALSE(fout);
+  EXPECT_NEAR(w.Kp, 5.737160, 1e-6);
+  // The user's limit caps it.
+  Rekeninvoer.Rekenopties.LabdasDoorProgramma = true;
+  Rekeninvoer.Rekenopties.PassieveLabdasBeperken = true;
+  Rekeninvoer.Rekenopties.GrensPassieveLabdas = 12;
+  EXPECT_DOUBLE_EQ(Laag(50, 50, -50).Kp, 12);
+  Rekeninvoer.Rekenopties.PassieveLabdasBeperken = false;
+  // Krey's straight plane with a level surface and a vertical wall: the
+  // gravel at 48.71 and 41.42 degrees (90.13 together).
+  Rekeninvoer.Rekenopties.HellendeWandMaaiveld = true;
+  Rekeninvoer.Peilen.MaaiveldRechts[1] = 0;
+  Rekeninvoer.Peilen.MaaiveldHellingRechts[1] = 0;
+  w = Laag(48.71, 41.42, -41.42);
+  EXPECT_FALSE(fout);
+  EXPECT_NEAR(w.Kp, gekromd(48.71, 41.42), 1e-9 * w.Kp);
+  // A run of the user's own values stops there, as it did.
+  Rekenrun->Toestand.GekromdVoorbijRecht = false;
+  Laag(48.71, 41.42, -41.42);
+  EXPECT_TRUE(fout);
+  EXPECT_EQ(melding, RechtPassiefMelding(1, 0, false));
 }
 
 TEST_F(Lambdas, NeutralCoefficientCohesionTermsAndCap) {

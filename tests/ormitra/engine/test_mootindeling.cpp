@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Proefopzet.h"
+#include "ormitra/engine/BouwfaseMislukt.h"
 #include "ormitra/engine/MootIndeling.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Rekeninvoer.h"
@@ -20,9 +21,13 @@ class NodeLayout : public proef::EngineTest {
     EngineTest::SetUp();
     Rekeninvoer.AantalBouwfasen = 1;
   }
+  // The node model, and the stop block the phase's driver writes of a
+  // model that cannot be built.
   void Bouwen() {
     gestopt = onmogelijk = true;
     MootIndeling(T, gestopt, onmogelijk);
+    if (T.InvoerStop) SchrijvenInvoerStop(Run, T.InvoerStop->Fase, T.InvoerStop->Oorzaak);
+    T.InvoerStop.reset();
   }
   const MOOT& z() const { return Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant]; }
   int n() const { return Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant]; }

@@ -213,7 +213,7 @@ TEST_F(ExampleRun, APhaseComputedAgainFromItsStartCopyGivesItsNumbersToTheBit) {
       SCOPED_TRACE(testing::Message() << Rekeninvoer.Wand.DamwandGekozen << " phase " << p);
       StartenFase(Run, p);
       TFaseEindToestand begin;
-      begin.BewarenVoorHerberekening(Run, p);
+      begin.BewarenVoorHerberekening(Run, p, FaseInstellingen(Run).BeginVanReeks(p));
       ASSERT_FALSE(BouwfaseRekenen(Run, p).Gestopt());
       const TKnoopToestand knopen = Run.Knoop.Knopen;
       const MOOT M = Run.Knoop.MomentMoot, V = Run.Knoop.DwarskrachtMoot, EI = Run.Knoop.StijfheidEIMoot;

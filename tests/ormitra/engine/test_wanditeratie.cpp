@@ -538,21 +538,21 @@ TEST_F(IterationPasses, CriterionGrowsEveryTenPasses) {
     const int groei = (pas - 1) / 10;
     ASSERT_NEAR(T.AfbreekCriterium, 1e-6 * std::pow(2.5, groei), 1e-18) << "pass " << pas;
   }
-  EXPECT_TRUE(Run.Toestand.MoeizameConvergentie);  // beyond pass 30 for a sheet pile wall
+  EXPECT_TRUE(T.Moeizaam);  // beyond pass 30 for a sheet pile wall
 }
 
 TEST_F(IterationPasses, LimitAfterPass75Or150) {
   Rekeninvoer.Wand.LengteWand = 10;
   for (int pas = 1; pas <= 75; ++pas) ASSERT_EQ(Pas(0.39), PasUitkomst::Verder) << pas;
   EXPECT_EQ(Pas(0.39), PasUitkomst::Limiet);
-  // A cycle of the phi-c reduction has its own limit and is never laborious.
+  // A trial of the phi-c reduction is given its own limit.
   Opnieuw();
-  Run.Opties.PhiCReductie = Run.Toestand.PhiCReductieBezig = true;
-  Run.Toestand.MoeizameConvergentie = false;
+  Run.Toestand.PhiCReductieBezig = true;
+  EXPECT_EQ(FaseInstellingen(Run).PassenLimiet, IteratieLimietPhiC);
+  Run.Toestand.PhiCReductieBezig = false;
+  EXPECT_EQ(FaseInstellingen(Run).PassenLimiet, IteratieLimiet);
   for (int pas = 1; pas <= 150; ++pas) ASSERT_EQ(Pas(0.39, IteratieLimietPhiC), PasUitkomst::Verder) << pas;
   EXPECT_EQ(Pas(0.39, IteratieLimietPhiC), PasUitkomst::Limiet);
-  EXPECT_FALSE(Run.Toestand.MoeizameConvergentie);
-  Run.Opties.PhiCReductie = Run.Toestand.PhiCReductieBezig = false;
 }
 
 TEST_F(IterationPasses, DivergenceOnlyFromPass26) {
@@ -565,26 +565,11 @@ TEST_F(IterationPasses, DivergenceOnlyFromPass26) {
 TEST_F(IterationPasses, DiaphragmWallIsLaboriousOnlyLater) {
   Rekeninvoer.Wand.DamwandGekozen = false;
   for (int pas = 1; pas <= 45; ++pas) Pas(0.1);
-  EXPECT_FALSE(Run.Toestand.MoeizameConvergentie);  // 0.6 x 75 = 45 passes for a diaphragm wall
+  EXPECT_FALSE(T.Moeizaam);  // 0.6 x 75 = 45 passes for a diaphragm wall
   Pas(0.1);
-  EXPECT_TRUE(Run.Toestand.MoeizameConvergentie);
+  EXPECT_TRUE(T.Moeizaam);
 }
 
-TEST_F(EngineTest, StopBlockNoStability) {
-  Rekeninvoer.Rekenopties.KlassiekeCoefficienten = true;
-  SchrijvenStopBlok(MetRapport(*Rekenrun), StopBlok::GeenStabiliteit, 3);
-  ASSERT_EQ(rapport.regels.size(), 9u);
-  EXPECT_EQ(rapport.regels[1], CourierRun(14, true, KleurRood) + RapportTekst(844) + "3");
-  EXPECT_EQ(rapport.regels[5], CourierRun(10, false, KleurRood) +
-                                   "The calculation stopped in construction phase 3. The iteration found no "
-                                   "equilibrium within 75 passes: the soil changes between its active and passive "
-                                   "state in turn. Divide the phase into more than one phase.");
-  EXPECT_TRUE(Rekenrun->Rapport.Afgesloten);
-  // A second stop in the same run writes nothing.
-  SchrijvenStopBlok(*Rekenrun, StopBlok::Divergentie, 3);
-  EXPECT_EQ(rapport.regels.size(), 9u);
-  EXPECT_EQ(opname.piepen.size(), 1u);
-}
 
 }  // namespace
 }  // namespace ormitra::proef

@@ -525,6 +525,51 @@ TEST_F(InputCheck, ADiaphragmWallRefusesTheBendingMechanismAlone) {
     }
 }
 
+// The break-off errors of the mechanisms asked for and the step size alpha
+// by the settings window's rules: a break-off error of Z in (0, 100] %, one
+// of Beta above 0, alpha above 0.005. A file that holds another value is
+// refused naming the field and the value, in place of a run that loses the
+// mechanism or takes another step than its report prints. The pair of a
+// mechanism not asked for is not checked, and the same values without the
+// probabilistic run pass.
+TEST_F(InputCheck, BreakOffErrorsAndTheStepSizeOutsideTheirRangesAreRefusedByName) {
+  TaalNummer = 2;
+  TaalKeuze();
+  auto& k = Kansinstellingen;
+  const struct {
+    const char* naam;
+    int mechanisme;
+    std::function<void()> zetten;
+    std::vector<std::string> regels;
+  } gevallen[] = {
+      {"moment break-off error -1", 2, [&] { k.AfbreekfoutBetrouwbaarheidsfunctie[2] = -1; }, {"1: " + T(405) + ": -1"}},
+      {"moment break-off error 0, all mechanisms", 4, [&] { k.AfbreekfoutBetrouwbaarheidsfunctie[2] = 0; }, {"1: " + T(405) + ": 0"}},
+      {"moment break-off error 100", 2, [&] { k.AfbreekfoutBetrouwbaarheidsfunctie[2] = 100; }, {}},
+      {"soil break-off error 100.5", 1, [&] { k.AfbreekfoutBetrouwbaarheidsfunctie[1] = 100.5; }, {"1: " + T(403) + ": 100.5"}},
+      {"moment break-off error -1, soil asked", 1, [&] { k.AfbreekfoutBetrouwbaarheidsfunctie[2] = -1; }, {}},
+      {"anchor Beta error 0", 3, [&] { k.AfbreekfoutBeta[3] = 0; }, {"1: " + T(408) + ": 0"}},
+      {"soil Beta error -0.02 and anchor error 0", 4, [&] {
+         k.AfbreekfoutBeta[1] = -0.02;
+         k.AfbreekfoutBetrouwbaarheidsfunctie[3] = 0;
+       },
+       {"1: " + T(404) + ": -0.02", "2: " + T(407) + ": 0"}},
+      {"alpha -0.1", 4, [&] { k.DifferentieGrootteAlfa = -0.1; }, {"1: " + T(409) + ": -0.1"}},
+      {"alpha 0", 2, [&] { k.DifferentieGrootteAlfa = 0; }, {"1: " + T(409) + ": 0"}},
+      {"alpha 0.005", 1, [&] { k.DifferentieGrootteAlfa = 0.005; }, {"1: " + T(409) + ": 0.005"}},
+      {"alpha 0.0051", 1, [&] { k.DifferentieGrootteAlfa = 0.0051; }, {}},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    testprojecten::Basisproject();
+    Rekenopties.ProbabilistischeBerekening = true;
+    k.BezwijkMechanisme = g.mechanisme;
+    g.zetten();
+    EXPECT_EQ(Controleren(), g.regels);
+    Rekenopties.ProbabilistischeBerekening = false;
+    EXPECT_EQ(Controleren(), std::vector<std::string>{});
+  }
+}
+
 // The stochasts of a probabilistic run: a negative standard deviation is
 // refused for every stochast alike, and a groundwater level whose mean does
 // not lie inside the support of its distribution (or a uniform one with

@@ -371,11 +371,10 @@ TEST_F(WorkedExamples, TheSoilsReliabilityIndexIsItsNearestFaceWhateverTheSpread
 // 2.5 u_slope, nearest at 5.932 (s = 1.5), 4.7615 (3) and 3.254 (6) from
 // the medians, minimised apart over u_phi. (The right gravel's friction
 // angle, lognormal too, drawn up to 57 degrees with its passive wall
-// friction to 33 gives no passive coefficient at 5.58: a failure point of
-// its own, which a friction angle without spread there leaves out.) Beta
-// is that distance, and the distance of the design point printed, in every
-// mechanism; a water level truncated below its mean takes its own
-// transform there too.
+// friction to 33 has no straight passive plane at 5.58: stronger soil, no
+// failure point.) Beta is that distance, and the distance of the design
+// point printed, in every mechanism; a water level truncated below its
+// mean takes its own transform there too.
 TEST_F(WorkedExamples, LognormalSoilsReliabilityIndexIsItsDistanceInStandardNormalSpace) {
   const TVoorbeeld v{"", "ExampleAFDA.ormjob", VoorbeeldAFDA};
   Maken(v);
@@ -385,7 +384,6 @@ TEST_F(WorkedExamples, LognormalSoilsReliabilityIndexIsItsDistanceInStandardNorm
     Berekenen(v, false, TRekenUitkomst::Voltooid, [&] {
       Kansinstellingen.LogNormaleGrondeigenschappen = true;
       Grondlagen.PhiSigmaLinks[1][2] = sPhi;
-      Grondlagen.PhiSigmaRechts[1][7] = 0;
       Kansinstellingen.BezwijkMechanisme = MechanismeGrond;
     });
     ASSERT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
@@ -402,6 +400,128 @@ TEST_F(WorkedExamples, LognormalSoilsReliabilityIndexIsItsDistanceInStandardNorm
     });
     ASSERT_GT(AfdaAnalyse(LopendeRun()).Faalkansen[m], 1e-300) << "no reliability index";
     EXPECT_NEAR(AfstandOntwerppunt(AfdaAnalyse(LopendeRun()).Lijst), AfdaAnalyse(LopendeRun()).Beta, 1e-9);
+  }
+}
+
+// The right gravel (layer 8: phi 40, delta 26.67), lognormal with a spread
+// of 6 on its friction angle and its wall friction: drawn up, its straight
+// passive plane reaches 90 degrees (at phi 48.71 and delta 41.42 the two
+// sum to 90.13) and has no coefficient. Such soil is stronger than at any
+// angle below, not failing: the soil's nearest failure stays the left
+// slope against the third left layer's friction angle, 4.7615 from the
+// medians (as above), as without the gravel's spreads. Only a gravel drawn
+// weaker could bring it nearer.
+TEST_F(WorkedExamples, AGravelTooStrongForAStraightPassivePlaneIsNoFailurePoint) {
+  const TVoorbeeld v{"", "ExampleAFDA.ormjob", VoorbeeldAFDA};
+  Maken(v);
+  const double Fout = Kansinstellingen.AfbreekfoutBeta[MechanismeGrond];
+  double ZonderGrind = 0;
+  for (const double sigma : {0.0, 6.0}) {
+    SCOPED_TRACE("gravel " + std::to_string(sigma));
+    Berekenen(v, false, TRekenUitkomst::Voltooid, [&] {
+      Kansinstellingen.LogNormaleGrondeigenschappen = true;
+      Grondlagen.PhiSigmaRechts[1][7] = Grondlagen.DeltaSigmaRechts[1][7] = sigma;
+      Kansinstellingen.BezwijkMechanisme = MechanismeGrond;
+    });
+    const TAfdaAnalyse& A = AfdaAnalyse(LopendeRun());
+    ASSERT_GT(A.Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
+    EXPECT_NEAR(A.Beta, 4.7615, Fout);
+    EXPECT_NEAR(AfstandOntwerppunt(A.Lijst), A.Beta, 1e-9);
+    if (sigma == 0) {
+      ZonderGrind = A.Beta;
+      continue;
+    }
+    if (A.Beta < ZonderGrind - Fout)
+      for (int k = 1; k <= A.Lijst.AantalStochasten; ++k) {
+        const TStochast& s = A.Lijst.Stochast[k];
+        if (s.Naam == "PhiRight" && s.Rij == 7) EXPECT_LT(s.OntwerpWaarde, 40) << "a stronger gravel brought failure nearer";
+      }
+  }
+}
+
+// Bending on the example with every spread 0 but, lognormal, the wet unit
+// weight of the right layer 2 (1), the wet unit weight, friction angle and
+// cohesion of the right peat (1.5, 3, 1), the right water level (0.3), the
+// anchors (100) and the wall (2e-4 and 12,000). Its iteration settled at
+// 6.3595 (5.6545 with every right spring at 1e9), where a search along
+// other directions found failure at 6.256 (5.4467): R 1,390.6 against S
+// 1,390.5 at |u| = 6.256, Z falling smoothly along that ray. Beta is the
+// nearest failure found, no farther than those, and the design point
+// printed lies on the face (Z within its break-off error) at the distance
+// printed.
+TEST_F(WorkedExamples, BendingsReliabilityIndexIsTheNearestFailureFound) {
+  const TVoorbeeld v{"", "ExampleAFDA.ormjob", VoorbeeldAFDA};
+  Maken(v);
+  for (const auto& [veer, Grens] : {std::pair{0.0, 6.256}, {1e9, 5.447}}) {
+    SCOPED_TRACE("right springs " + std::to_string(veer));
+    Berekenen(v, false, TRekenUitkomst::Voltooid, [veer] {
+      auto& g = Grondlagen;
+      for (int r = 0; r <= MaxLaagRij; ++r)
+        for (LAAG* t : {&g.GewichtDroogSigmaLinks, &g.GewichtNatSigmaLinks, &g.PhiSigmaLinks, &g.DeltaSigmaLinks,
+                        &g.CohesieSigmaLinks, &g.GewichtDroogSigmaRechts, &g.GewichtNatSigmaRechts, &g.PhiSigmaRechts,
+                        &g.DeltaSigmaRechts, &g.CohesieSigmaRechts})
+          (*t)[1][r] = 0;
+      for (int p = 1; p <= MaxBouwfasen; ++p) {
+        Peilen.MaaiveldLinksSigma[p] = Peilen.MaaiveldRechtsSigma[p] = 0;
+        Peilen.MaaiveldHellingLinksSigma[p] = Peilen.MaaiveldHellingRechtsSigma[p] = 0;
+        Peilen.GrondwaterstandLinksSigma[p] = 0;
+        Peilen.GrondwaterstandRechtsSigma[p] = 0.3;
+        if (veer > 0)
+          for (int r = 0; r <= MaxLaagRij; ++r) g.VeerstijfheidBovenRechts[p][r] = g.VeerstijfheidOnderRechts[p][r] = veer;
+      }
+      Kansinstellingen.LogNormaleGrondeigenschappen = true;
+      g.GewichtNatSigmaRechts[1][1] = 1;
+      g.GewichtNatSigmaRechts[1][2] = 1.5;
+      g.PhiSigmaRechts[1][2] = 3;
+      g.CohesieSigmaRechts[1][2] = 1;
+      Verankering.AnkerTypeVloeikrachtSigma[1] = 100;
+      Kansinstellingen.BezwijkMechanisme = MechanismeBuiging;
+    });
+    const TAfdaAnalyse& A = AfdaAnalyse(LopendeRun());
+    ASSERT_GT(A.Faalkansen[MechanismeBuiging], 1e-300) << "no reliability index";
+    EXPECT_LE(A.Beta, Grens);
+    EXPECT_GT(A.Beta, 4);
+    EXPECT_NEAR(AfstandOntwerppunt(A.Lijst), A.Beta, 1e-9);
+    EXPECT_TRUE(A.Evenwicht);
+    EXPECT_LE(std::fabs(A.ZWaarde), A.AfbreekfoutZAbsoluut[MechanismeBuiging]);
+  }
+}
+
+// With every right spring at 1e9 kN/m3 (and every left one too) the
+// anchors' iteration no longer converged: it ended at its bound of
+// linearisations and section K named bending most critical. An own search
+// found the anchors failing at about 2.95. The anchors get their Beta, the
+// nearest failure found (no farther than that), with the design point on
+// the face at the distance printed, and they are the most critical
+// mechanism.
+TEST_F(WorkedExamples, TheAnchorsGetTheirBetaWithVeryStiffSprings) {
+  const TVoorbeeld v{"", "ExampleAFDA.ormjob", VoorbeeldAFDA};
+  Maken(v);
+  for (const bool beide : {false, true}) {
+    SCOPED_TRACE(beide ? "both sides" : "right side");
+    const auto regels = Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [beide] {
+      auto& g = Grondlagen;
+      for (int p = 1; p <= MaxBouwfasen; ++p)
+        for (int r = 0; r <= MaxLaagRij; ++r) {
+          g.VeerstijfheidBovenRechts[p][r] = g.VeerstijfheidOnderRechts[p][r] = 1e9;
+          if (beide) g.VeerstijfheidBovenLinks[p][r] = g.VeerstijfheidOnderLinks[p][r] = 1e9;
+        }
+      Kansinstellingen.BezwijkMechanisme = 4;
+    }));
+    const TAfdaAnalyse& A = AfdaAnalyse(LopendeRun());
+    for (int m = 1; m <= 3; ++m) ASSERT_GT(A.Faalkansen[m], 1e-300) << "mechanism " << m << " has no reliability index";
+    EXPECT_LE(FaalKans(2.95 + Kansinstellingen.AfbreekfoutBeta[MechanismeAnkers]), A.Faalkansen[MechanismeAnkers]);
+    // The anchors are the last mechanism: the design point is theirs.
+    EXPECT_NEAR(AfstandOntwerppunt(A.Lijst), A.Beta, 1e-9);
+    EXPECT_LE(std::fabs(A.ZWaarde), A.AfbreekfoutZAbsoluut[MechanismeAnkers]);
+    EXPECT_GE(A.Faalkansen[MechanismeAnkers], std::max(A.Faalkansen[MechanismeGrond], A.Faalkansen[MechanismeBuiging]));
+    const auto bevat = [&](int n) {
+      return std::count_if(regels.begin(), regels.end(), [&](const std::string& r) {
+        return r.find(ResourceLocalizer::GetString(n)) != std::string::npos;
+      });
+    };
+    EXPECT_EQ(bevat(987), 1);
+    EXPECT_EQ(bevat(6892), 0);
   }
 }
 
@@ -454,9 +574,9 @@ long Telling(const std::vector<std::string>& regels, const std::string& Zin) {
 
 // A level above the top of the wall is one the input check refuses: with
 // the right water level's spread at 1 m, its design level in every
-// mechanism stays at or below the top (a depth of 0 or more), where the
-// bending and anchor iterations hold it at the top, and every mechanism
-// still has its Beta.
+// mechanism stays at or below the top (a depth of 0 or more), however near
+// the top the nearest failure lies, and every mechanism still has its
+// Beta.
 TEST_F(WorkedExamples, DesignLevelsStayBelowTheTopOfTheWall) {
   const auto regels = AlleMechanismen({"", "ExampleAFDA.ormjob", VoorbeeldAFDA}, [] {
     for (int p = 1; p <= MaxBouwfasen; ++p) Peilen.GrondwaterstandRechtsSigma[p] = 1;
@@ -471,7 +591,6 @@ TEST_F(WorkedExamples, DesignLevelsStayBelowTheTopOfTheWall) {
   // that says so; the right surface, whose mean lies at the top already,
   // has none.
   const auto opTop = std::count(water.begin(), water.end(), 0.0);
-  EXPECT_GT(opTop, 0);
   EXPECT_EQ(Telling(regels, TekstMet(6921, {"WaterLevelRight"})), opTop);
   EXPECT_EQ(Telling(regels, TekstMet(6921, {"SurfaceLvlRight"})), 0);
 }

@@ -1,0 +1,171 @@
+#include "ormitra/engine/WandStappen.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "ormitra/engine/Ankers.h"
+#include "ormitra/engine/Belastingen.h"
+#include "ormitra/engine/Grensevenwicht.h"
+#include "ormitra/engine/KrachtenPerIteratie.h"
+#include "ormitra/engine/MootIndeling.h"
+#include "ormitra/engine/StopMelding.h"
+#include "ormitra/engine/WandStelsel.h"
+#include "ormitra/engine/WandStijfheden.h"
+#include "ormitra/model/Getallen.h"
+#include "ormitra/model/Melding.h"
+#include "ormitra/model/Rekeninvoer.h"
+#include "ormitra/model/ResourceLocalizer.h"
+#include "platform/Koppeling.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Knoopstaat.h"
+
+namespace ormitra {
+
+// One progress line of a pass: the prefix, the number, the error and the
+// criterion. With no one shown the lines, nothing is formatted.
+void VoortgangPas(const char* voor, int nummer, int blanco, double fout, double criterium) {
+  if (!platform::Haak().VoortgangGetoond()) return;
+  std::string regel(voor);
+  const std::string getal = std::to_string(nummer);
+  regel.append(getal.size() < 3 ? 3 - getal.size() : 0, ' ');
+  regel += getal;
+  regel.append(blanco, ' ');
+  regel += FormaterenGetal(fout, 13, 13, 10);
+  regel.append(19, ' ');
+  regel += FormaterenGetal(criterium, 13, 13, 10);
+  platform::Haak().VoortgangRegel(regel);
+}
+
+namespace {
+
+void KopRegels(const FaseRekenToestand& T, int p) {
+  auto& haak = platform::Haak();
+  if (!haak.VoortgangGetoond()) return;
+  haak.VoortgangRegel(ResourceLocalizer::GetString(1002) + FormaterenGetal(T.Run.Invoer.Wand.LengteWand, 9, 9, 3));
+  haak.VoortgangRegel(ResourceLocalizer::GetString(844) + std::to_string(p));
+  if (!T.Run.Invoer.Rekenopties.KlassiekeCoefficienten) haak.VoortgangRegel(ResourceLocalizer::GetString(T.Run.Toestand.MetPartieleFactoren ? 1996 : 1995));
+  haak.VoortgangRegel(ResourceLocalizer::GetString(1003));
+}
+
+}  // namespace
+
+bool ZwevendeWand(const TRekenrun& Run, int p) {
+  return Run.Invoer.Peilen.MaaiveldRechts[p] >= Run.Invoer.Wand.LengteWand || Run.Invoer.Peilen.MaaiveldLinks[p] >= Run.Invoer.Wand.LengteWand;
+}
+
+int FaseBegin(FaseRekenToestand& T, int& normaalKnoop) {
+  TKnoopstaat& K = T.Run.Knoop;
+  const int p = T.FaseNr;
+  bool& Gestopt = T.Gestopt;
+  T.DempingActief = false;
+  T.DempingTeller = 4;
+  if (ZwevendeWand(T.Run, p)) {
+    const TPeilen& peil = T.Run.Invoer.Peilen;
+    const bool rechts = peil.MaaiveldRechts[p] >= T.Run.Invoer.Wand.LengteWand;
+    T.InvoerStop = FaseRekenToestand::TInvoerStop{p, TekstMet(6768, {ResourceLocalizer::GetString(rechts ? 6782 : 6781), Meters(rechts ? peil.MaaiveldRechts[p] : peil.MaaiveldLinks[p]),
+                                                                     Meters(T.Run.Invoer.Wand.LengteWand)})};
+    Gestopt = true;
+    T.Einde = TFaseReden::Onmogelijk;
+    return -1;
+  }
+  Gestopt = false;
+  KopRegels(T, p);
+  T.AfbreekCriterium = T.Instellingen.AfbreekCriterium;
+
+  // The deepest layer ends at the toe; a side using all 26 rows has no spare
+  // row, and the layer routines treat the rows below the last as the toe.
+  for (auto [aantal, diepte] : {std::pair{&T.Run.Grondlagen().AantalLagenRechts, &T.Run.Grondlagen().LaagDiepteRechts},
+                                std::pair{&T.Run.Grondlagen().AantalLagenLinks, &T.Run.Grondlagen().LaagDiepteLinks}})
+    if ((*aantal)[p] >= 0 && (*aantal)[p] + 1 <= MaxLaagRij) (*diepte)[p][(*aantal)[p] + 1] = T.Run.Invoer.Wand.LengteWand;
+  T.CriteriumTeller = 0;
+  T.IteratieNummer = 0;
+
+  if ((T.EersteVanReeks() && T.Instellingen.KnoopmodelOpnieuw) || T.Run.Invoer.Wand.LengteKeuze == 2) {
+    bool onmogelijk = false;
+    MootIndeling(T, Gestopt, onmogelijk);
+    if (onmogelijk) T.Einde = TFaseReden::Onmogelijk;
+    if (Gestopt) return -1;
+  }
+  T.KnoopmodelGemaakt = true;
+  const int n = T.Run.Toestand.AantalKnopen[T.Run.Toestand.LengteVariant];
+
+  if (T.Run.Invoer.WillekeurigeBelastingWand.Aantal[p] > 0) {
+    bool fout = false;
+    WandbelastingKnopen(T, fout);
+    if (fout || Gestopt) return -1;
+  }
+  T.KnoopTolerantie = T.Run.Invoer.Wand.LengteWand / 1000;
+  normaalKnoop = PlaatsenOpKnopen(T);
+
+  if (T.EersteVanReeks()) {
+    bool vlag = false;
+    WandStijfheden(T, vlag, false);
+  }
+  if (!T.Run.Invoer.Wand.DamwandGekozen && T.Run.Toestand.FoutcodeMKappa > 0) {
+    T.Einde = TFaseReden::DoorsnedeVooraf;
+    Gestopt = true;
+    return -1;
+  }
+
+  for (int i = 0; i < MaxKnoop; ++i) {
+    K.Knopen.ActieveSpanningRechts[i] = 0;
+    K.Knopen.PassieveSpanningRechts[i] = 0;
+    K.Knopen.ActieveSpanningLinks[i] = 0;
+    K.Knopen.PassieveSpanningLinks[i] = 0;
+  }
+  KrachtenPerIteratie(T, true);
+  if (Gestopt) return -1;
+  GrensProbleemVerzamelen(T, n);
+  if (T.AlleenBeginPas) return -1;
+  K.VerplaatsingVorigeStap.Vullen(0);
+  return n;
+}
+
+StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, const std::function<bool()>& Afronden) {
+  TKnoopstaat& K = T.Run.Knoop;
+  // Diaphragm wall: the stiffness follows the moments until the
+  // displacements of two steps agree.
+  T.IteratieNummer = 0;
+  T.CriteriumTeller = 0;
+  T.StijfheidsFout = GrootsteVerschil(K, K.VerplaatsingVorigeStap, n);
+  for (int i = 1; i <= n; ++i) K.StijfheidEIVorigeStap[i] = K.StijfheidEIMoot[i];
+  bool vlag = false;
+  // A step's moments are on the way to the wall's state, not the wall's: a
+  // node beyond its capacity here takes its least stiffness and the steps
+  // go on, and the section is judged on the converged state below. What
+  // still ends the loop here is a fault of the section itself.
+  WandStijfheden(T, vlag, false, TOverCapaciteit::SlapsteStijfheid);
+  if (T.Run.Toestand.FoutcodeMKappa > 0) {
+    T.Einde = TFaseReden::DoorsnedeInLus;
+    T.Gestopt = true;
+    return StijfheidsStap::Gestopt;
+  }
+  const double c = stap >= 41 ? 0.4 : stap >= 31 ? 0.5
+                                  : stap >= 21   ? 0.6
+                                  : stap >= 11   ? 0.7
+                                  : stap >= 6    ? 0.8
+                                                 : 1.0;
+  if (c < 1)
+    for (int i = 1; i <= n; ++i) K.StijfheidEIMoot[i] = c * K.StijfheidEIMoot[i] + (1 - c) * K.StijfheidEIVorigeStap[i];
+  ++stap;
+  VoortgangPas("dpw", stap, 13, T.StijfheidsFout, T.AfbreekCriterium);
+  const bool geconvergeerd = std::fabs(T.StijfheidsFout) < T.AfbreekCriterium;
+  // A loop that ran out of steps has no state: the displacements of its
+  // last two steps still differ, so neither is the wall's.
+  if (!geconvergeerd && stap <= 50) return StijfheidsStap::Verder;
+  // Where the stiffness swings between two cracked states (some hundredths
+  // of a millimetre apart) the loop runs out of steps; its state is kept only
+  // where it balances, and the report says the convergence was laborious.
+  if (!Afronden()) return StijfheidsStap::Afgewezen;
+  if (!geconvergeerd) T.Moeizaam = true;
+  // The section judged on the converged state: where it fails the phase
+  // keeps its state, and the driver stops the run.
+  WandStijfheden(T, vlag, true);
+  if (T.Run.Toestand.FoutcodeMKappa > 0) T.Einde = TFaseReden::DoorsnedeNaLus;
+  AnkerKrachten(T, false);
+  return StijfheidsStap::Klaar;
+}
+
+}  // namespace ormitra

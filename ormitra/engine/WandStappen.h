@@ -1,0 +1,38 @@
+#pragma once
+// The steps both solvers of a phase share: the start of the phase, and the
+// diaphragm wall's stiffness step after its passes settled.
+
+#include <functional>
+
+#include "ormitra/engine/FaseToestand.h"
+
+namespace ormitra {
+
+// A surface level of phase p at or below the toe: the wall hangs free of
+// the soil on that side, and the phase has no node model.
+bool ZwevendeWand(const TRekenrun& Run, int p);
+
+// The start of a phase calculation, the same for every path: its checks, the
+// node model, the items on their nodes, the stiffness of the wall and the
+// initial spring update. Returns the last node, or -1 where the phase
+// stopped (T.Gestopt, with T.Einde where the stop has a reason of its own).
+int FaseBegin(FaseRekenToestand& T, int& normaalKnoop);
+
+// One step of a diaphragm wall's stiffness loop after its passes settled:
+// the bending stiffness again from the moments. Afronden: where the loop
+// has converged or run out of steps, makes the state pass the convergence
+// test, or says it cannot. Klaar: the loop ended on a state that balances,
+// and the anchor forces are set; Gestopt: the section stopped the phase
+// (T.Gestopt, T.Einde); Afgewezen: the loop ended on a state that does not
+// balance, which leaves no state.
+enum class StijfheidsStap { Verder,
+                            Klaar,
+                            Gestopt,
+                            Afgewezen };
+StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, const std::function<bool()>& Afronden);
+
+// One progress line of a pass: the prefix, the number, the error and the
+// criterion.
+void VoortgangPas(const char* voor, int nummer, int blanco, double fout, double criterium);
+
+}  // namespace ormitra

@@ -1,0 +1,609 @@
+#include "ormitra/engine/WandStelsel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <type_traits>
+#include <utility>
+
+#include "ormitra/engine/Ankers.h"
+#include "ormitra/engine/WandStijfheden.h"
+#include "ormitra/model/Rekeninvoer.h"
+#include "platform/Rekenfout.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/Knoopstaat.h"
+
+namespace ormitra {
+
+using platform::Delen;
+using namespace stelsel;
+
+namespace {
+
+int Aantal(int n, int max) { return std::clamp(n, 0, max); }
+
+// A spring of stiffness k and force term F on node i: the inner form, or
+// the boundary form at the top and at the toe, whose equation 2 is the
+// shear balance of the half element times 2/h.
+void Veer(const TRekeninvoer& Invoer, const TKnoopstaat& K, TWandStelsel& S, int n, int i, double k, double F) {
+  const double b = WerkendeBreedte(Invoer, K, i);
+  TStelselRij& r = S.Rij[i];
+  if (i == 0 || i == n) {
+    r.Eigen(Kromming, Verplaatsing) += 2 * k * b;
+    r.Rechterlid(Kromming) += 2 * F * b;
+  } else {
+    r.Eigen(Evenwicht, Verplaatsing) -= k * b;
+    r.Rechterlid(Evenwicht) -= F * b;
+  }
+}
+
+// Each anchor, strut, support and fixity of the phase as the system takes
+// it: a spring of stiffness k and force term F on node c.
+template <class F>
+void ElkeSteun(const FaseRekenToestand& T, int n, F f) {
+  TKnoopstaat& K = T.Run.Knoop;
+  const int p = T.FaseNr;
+  const int nR = Aantal(T.Run.Invoer.Verankering.AantalAnkersRechts[p], MaxAnkers);
+  const int nA = nR + Aantal(T.Run.Invoer.Verankering.AantalAnkersLinks[p], MaxAnkers);
+  for (int a = 1; a <= nA; ++a) f(K.AnkerKnoop[a], T.AnkerVeer[a], T.AnkerVeerKracht[a]);
+  for (int j = 1; j <= Aantal(T.Run.Invoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j)
+    f(K.VerendSteunpuntKnoop[j], T.VerendSteunpuntVeer[j], T.VerendSteunpuntVeerKracht[j]);
+  for (int j = 1; j <= Aantal(T.Run.Invoer.VasteSteunpunten.AantalVasteSteunpunten[p], MaxSteunpunten); ++j)
+    f(K.VastSteunpuntKnoop[j], T.VastSteunpuntVeer[j], T.VastSteunpuntVeerKracht[j]);
+  for (int j = 1; j <= Aantal(T.Run.Invoer.Inklemmingen.AantalInklemmingen[p], MaxSteunpunten); ++j) {
+    const int m = K.InklemmingKnoop[j];
+    f(m, T.InklemmingVeer[j], T.InklemmingVeerKracht[j][1]);
+    if (m + 1 <= n) f(m + 1, T.InklemmingVeer[j], T.InklemmingVeerKracht[j][2]);
+  }
+}
+
+// Whether the beam's part kept in T was built from these n, lengths and
+// stiffnesses. The values are compared bit for bit: equal bits give equal
+// coefficients.
+bool BalkDeelGeldig(const FaseRekenToestand& T, int n) {
+  TKnoopstaat& K = T.Run.Knoop;
+  const FaseRekenToestand::TBalkDeel& B = T.Balk;
+  const std::size_t grootte = static_cast<std::size_t>(n + 1) * sizeof(double);
+  return B.Knopen == n && std::memcmp(&B.Lengte[0], &T.ElementLengteMoot[0], grootte) == 0 &&
+         std::memcmp(&B.EI[0], &K.StijfheidEIMoot[0], grootte) == 0;
+}
+
+// Builds the beam's part of the system of nodes 0..n into T.Balk: per inner
+// node the balance of the shear forces and the curvature, at the top and the
+// toe no moment and the shear balance of the half element. A zero element
+// length stops the phase and leaves no part kept.
+void BalkDeelOpbouwen(FaseRekenToestand& T, int n) {
+  TKnoopstaat& K = T.Run.Knoop;
+  FaseRekenToestand::TBalkDeel& B = T.Balk;
+  TWandStelsel& S = B.Rijen;
+  const MOOT& h = T.ElementLengteMoot;
+  const MOOT& EI = K.StijfheidEIMoot;
+  B.Knopen = -1;
+  // One clearing of the rows in use, not a library call per row.
+  static_assert(std::is_trivially_copyable_v<TStelselRij> && sizeof(TStelselRij) == 16 * sizeof(double));
+  // The last row is taken by its index, which the test build checks.
+  TStelselRij *eerste = &S.Rij[0], *laatste = &S.Rij[n];
+  std::memset(static_cast<void*>(eerste), 0, static_cast<std::size_t>(laatste - eerste + 1) * sizeof(TStelselRij));
+
+  const auto rand = [&](int i, int naast) {
+    TStelselRij& r = S.Rij[i];
+    r.Eigen(Evenwicht, Moment) = 1;
+    r.Eigen(Kromming, Moment) = Delen(2, h[naast]);
+    r.Buur(Kromming, Moment) = -r.Eigen(Kromming, Moment);
+  };
+  rand(0, 1);
+  // 1/h of an element is taken once and serves both of its nodes: the same
+  // division, so the same number.
+  double eenA = 0;
+  for (int i = 1; i < n; ++i) {
+    const double hA = h[i], hB = h[i + 1];
+    if (hA == 0 || hB == 0) {
+      T.Gestopt = true;
+      return;
+    }
+    if (i == 1) eenA = 1 / hA;
+    const double eenB = 1 / hB;
+    const double ei = EI[i];
+    TStelselRij& r = S.Rij[i];
+    r.Eigen(Evenwicht, Moment) = -(eenA + eenB);
+    r.Eigen(Kromming, Moment) = Delen((hA + hB) * 0.25, ei);
+    r.Eigen(Kromming, Verplaatsing) = -(eenA + eenB);
+    r.Buur(Evenwicht, Moment) = eenA;
+    r.Buur(Kromming, Moment) = hA * 0.25 / ei;
+    r.Buur(Kromming, Verplaatsing) = eenA;
+    r.Onder(Evenwicht, Moment) = eenB;
+    r.Onder(Kromming, Moment) = hB * 0.25 / ei;
+    r.Onder(Kromming, Verplaatsing) = eenB;
+    eenA = eenB;
+  }
+  rand(n, n);
+  const std::size_t grootte = static_cast<std::size_t>(n + 1) * sizeof(double);
+  std::memcpy(&B.Lengte[n] - n, &h[n] - n, grootte);
+  std::memcpy(&B.EI[n] - n, &EI[n] - n, grootte);
+  B.Knopen = n;
+}
+
+}  // namespace
+
+void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
+  TKnoopstaat& K = T.Run.Knoop;
+  TWandStelsel& S = T.Stelsel;
+  const int p = T.FaseNr;
+  const MOOT& h = T.ElementLengteMoot;
+  const MOOT& u = K.Knopen.VerplaatsingMoot;
+  const MOOT& kv = T.KnoopVeer;
+  const MOOT& ks = T.KnoopVeerScheef;
+  const MOOT& kb = T.KnoopBelasting;
+
+  // Beam and soil: the beam's rows, as the phase's passes share them, with
+  // the springs and soil loads of this pass.
+  if (!BalkDeelGeldig(T, n)) {
+    BalkDeelOpbouwen(T, n);
+    if (T.Gestopt) return;
+  }
+  std::memcpy(static_cast<void*>(&S.Rij[n] - n), &T.Balk.Rijen.Rij[n] - n,
+              static_cast<std::size_t>(n + 1) * sizeof(TStelselRij));
+  // An element's springs act on its lower node with kv / 2 + ks and on its
+  // upper node with kv / 2 - ks; half of the element's force goes to each.
+  // The ends: the springs of the half element with the node beside it.
+  const auto rand = [&](int i, int naast) {
+    TStelselRij& r = S.Rij[i];
+    const double onder = kv[naast] / 2 + ks[naast], boven = kv[naast] / 2 - ks[naast];
+    r.Eigen(Kromming, Verplaatsing) = i == 0 ? boven : onder;
+    r.Buur(Kromming, Verplaatsing) = i == 0 ? onder : boven;
+    r.Rechterlid(Kromming) = kb[naast];
+  };
+  rand(0, 1);
+  for (int i = 1; i < n; ++i) {
+    TStelselRij& r = S.Rij[i];
+    r.Eigen(Evenwicht, Verplaatsing) = -(kv[i] + kv[i + 1]) / 4 - (ks[i] - ks[i + 1]) / 2;
+    r.Buur(Evenwicht, Verplaatsing) = -kv[i] / 4 + ks[i] / 2;
+    r.Onder(Evenwicht, Verplaatsing) = -kv[i + 1] / 4 - ks[i + 1] / 2;
+    r.Rechterlid(Evenwicht) = -(kb[i] + kb[i + 1]) / 2;
+  }
+  rand(n, n);
+
+  // Anchors, supports, fixities, floor.
+  ElkeSteun(T, n, [&](int c, double k, double F) { Veer(T.Run.Invoer, K, S, n, c, k, F); });
+  const int zijde = T.Run.Invoer.OnderwaterbetonZijde[p];
+  if (zijde == 1 || zijde == 2) {
+    // The floor acts only while the wall presses against it.
+    const auto vloer = [&](int c, double u0, bool boven) {
+      const bool contact = zijde == 1 ? u0 >= u[c] : (boven ? u0 <= u[c] : u[c] >= u0);
+      (boven ? T.VloerContactBoven : T.VloerContactOnder) = contact;
+      if (!contact) return;
+      const double b = WerkendeBreedte(T.Run.Invoer, K, c);
+      S.Rij[c].Eigen(Evenwicht, Verplaatsing) -= StijveVeer * b;
+      S.Rij[c].Rechterlid(Evenwicht) -= StijveVeer * u0 * b;
+    };
+    vloer(K.OnderwaterbetonKnoopBoven[p], K.OnderwaterbetonVerplaatsingBoven, true);
+    vloer(K.OnderwaterbetonKnoopOnder[p], K.OnderwaterbetonVerplaatsingOnder, false);
+  }
+
+  // Point forces, the wall load and point moments.
+  for (int j = 1; j <= Aantal(T.Run.Invoer.HorizontaleKrachten.Aantal[p], MaxHorizontaleKrachten); ++j) {
+    const int i = T.HorizontaleKrachtKnoop[j];
+    const double P = T.Run.Invoer.HorizontaleKrachten.Grootte[p][j] * WerkendeBreedte(T.Run.Invoer, K, i);
+    if (i == 0 || i == n)
+      S.Rij[i].Rechterlid(Kromming) += 2 * P;
+    else
+      S.Rij[i].Rechterlid(Evenwicht) -= P;
+  }
+  for (int i = 0; i < n; ++i) {
+    const double w = T.WandlastKnoop[i] * WerkendeBreedte(T.Run.Invoer, K, i);
+    if (i == 0)
+      S.Rij[0].Rechterlid(Kromming) += 2 * w;
+    else
+      S.Rij[i].Rechterlid(Evenwicht) -= w;
+  }
+  for (int j = 1; j <= Aantal(T.Run.Invoer.Momenten.Aantal[p], MaxMomenten); ++j) {
+    const int i = T.MomentKnoop[j];
+    const double Mp = T.Run.Invoer.Momenten.Grootte[p][j] * WerkendeBreedte(T.Run.Invoer, K, i);
+    if (i == 0) {
+      S.Rij[0].Rechterlid(Evenwicht) += Mp;  // the top moment itself
+    } else if (i == n) {
+      S.Rij[n].Rechterlid(Evenwicht) -= Mp;  // the moment just above the toe
+    } else {
+      const double e = Mp / h[i];
+      S.Rij[i - 1].Rechterlid(Evenwicht) += e;
+      S.Rij[i].Rechterlid(Evenwicht) -= e;
+    }
+  }
+
+  // Second-order and eccentricity terms from the previous displacements.
+  const double N = T.Run.Invoer.NormaalkrachtWand.Kracht[p];
+  if ((T.Run.Invoer.Wand.DamwandGekozen && N != 0) || DiepwandMomenten(T.Run.Invoer)) {
+    const MOOT& z = T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant];
+    TSectieLoper sectie(T.Run.Invoer);
+    for (int i = 1; i <= n - 2; ++i) {
+      const int s = sectie.Stap(z[i]);
+      double d = 0;
+      if (T.Run.Invoer.Wand.DamwandGekozen) {
+        if (i < normaalKnoop) continue;
+        d = -(u[i] - u[i + 1]) * N / h[i + 1];
+        if (T.Run.Invoer.Rekenopties.EnkelePaal) d *= T.Run.Invoer.Wand.DamwandEig.BreedteSectie[s];
+      } else {
+        const auto& VR = K.VerticaleKrachtRechtsMoot[p];
+        const auto& VL = K.VerticaleKrachtLinksMoot[p];
+        const double t = T.Run.Invoer.Wand.DiepwandEig.Dikte[s];
+        d = (u[i] - u[i + 1]) * K.NormaalkrachtMoot[p][i] / h[i + 1] +
+            ((VR[i] - VR[i + 1]) - (VL[i] - VL[i + 1])) * 0.5 * t / h[i + 1];
+      }
+      S.Rij[i].Rechterlid(Evenwicht) += d;
+      S.Rij[i + 1].Rechterlid(Evenwicht) -= d;
+    }
+  }
+}
+
+bool DiepwandMomenten(const TRekeninvoer& Invoer) {
+  const TWandInvoer& w = Invoer.Wand;
+  return !w.DamwandGekozen && w.NormaalkrachtInStijfheid && w.ExcentriteitSchuifkrachtenGrond;
+}
+
+double GrootsteSteunKracht(const FaseRekenToestand& T, int n) {
+  TKnoopstaat& K = T.Run.Knoop;
+  const MOOT& u = K.Knopen.VerplaatsingMoot;
+  double grootste = 0;
+  ElkeSteun(T, n, [&](int c, double k, double F) { grootste = std::max(grootste, std::fabs((k * u[c] - F) * WerkendeBreedte(T.Run.Invoer, K, c))); });
+  const int p = T.FaseNr, zijde = T.Run.Invoer.OnderwaterbetonZijde[p];
+  if (zijde == 1 || zijde == 2) {
+    const auto vloer = [&](bool contact, int c, double u0) {
+      if (contact) grootste = std::max(grootste, std::fabs(StijveVeer * (u[c] - u0) * WerkendeBreedte(T.Run.Invoer, K, c)));
+    };
+    vloer(T.VloerContactBoven, K.OnderwaterbetonKnoopBoven[p], K.OnderwaterbetonVerplaatsingBoven);
+    vloer(T.VloerContactOnder, K.OnderwaterbetonKnoopOnder[p], K.OnderwaterbetonVerplaatsingOnder);
+  }
+  return grootste;
+}
+
+double GrootsteVerschil(const TKnoopstaat& Knoop, MOOT& geheugen, int n) {
+  // The size of the largest change is found first, in four lanes that do not
+  // wait for each other (the largest of a set does not depend on the order),
+  // and then the first node that reaches it: the node and sign a scan gives
+  // that takes a change only when it is strictly larger, without that scan's
+  // chain of selections through every node.
+  if (n < 1) return 0;
+  // The last node is taken by its index, which the test build checks.
+  const double* u = &Knoop.Knopen.VerplaatsingMoot[n] - n;
+  double* g = &geheugen[n] - n;
+  double m[4] = {0, 0, 0, 0};
+  int i = 1;
+  for (; i + 3 <= n; i += 4)
+    for (int j = 0; j < 4; ++j) {
+      const double a = std::fabs(g[i + j] - u[i + j]);
+      m[j] = a > m[j] ? a : m[j];
+    }
+  for (; i <= n; ++i) {
+    const double a = std::fabs(g[i] - u[i]);
+    m[0] = a > m[0] ? a : m[0];
+  }
+  const double grootste = std::max({m[0], m[1], m[2], m[3]});
+  double fout = 0;
+  if (grootste > 0)
+    for (i = 1; i <= n; ++i) {
+      const double d = g[i] - u[i];
+      if (std::fabs(d) == grootste) {
+        fout = d;
+        break;
+      }
+    }
+  std::copy(u + 1, u + n + 1, g + 1);
+  return fout;
+}
+
+double GrootsteVerplaatsing(const TKnoopstaat& Knoop, int n) {
+  double grootste = 0;
+  for (int i = 0; i <= n; ++i) grootste = std::max(grootste, std::fabs(Knoop.Knopen.VerplaatsingMoot[i]));
+  return grootste;
+}
+
+namespace {
+
+// Where the springs of the toe are at a limit on both sides, the toe's own
+// block is singular: its moment is known, and its curvature equation no
+// longer holds its displacement but ties the node above it. The toe is then
+// eliminated with the node above: its moment from its first equation, its
+// displacement from the one of the node above's equations that holds it
+// most, and the node above keeps its other equation and the toe's tie as
+// its own two. The toe's row keeps what gives its two unknowns back
+// (TeenOplossen): its first equation as it was, and in its own block's
+// second row and its block below the equation of its displacement in the
+// unknowns of the two nodes above. False, with nothing changed, where the
+// toe's block is regular or the node above holds the toe's displacement
+// nowhere.
+bool TeenMetBovenbuur(TWandStelsel& S, int n, double Spilgrens) {
+  TStelselRij& t = S.Rij[n];
+  TStelselRij& p = S.Rij[n - 1];
+  const double a11 = t.Eigen(Evenwicht, Moment), a12 = t.Eigen(Evenwicht, Verplaatsing);
+  const double a21 = t.Eigen(Kromming, Moment), a22 = t.Eigen(Kromming, Verplaatsing);
+  if (!(std::fabs(a11) >= 1e-100)) return false;
+  const double m = a21 / a11, piv2 = a22 - m * a12;
+  if (std::fabs(piv2) > Spilgrens * (std::fabs(a22) + std::fabs(m * a12))) return false;
+  // The toe's tie on the node above: g x(n-1) = q.
+  const double gM = t.Buur(Kromming, Moment) - m * t.Buur(Evenwicht, Moment);
+  const double gU = t.Buur(Kromming, Verplaatsing) - m * t.Buur(Evenwicht, Verplaatsing);
+  const double q = t.Rechterlid(Kromming) - m * t.Rechterlid(Evenwicht);
+  // The node above's equations with the toe's moment taken out.
+  struct TVgl {
+    double dM, dU, bM, bU, o, r;
+  } v[2];
+  for (int e : {Evenwicht, Kromming}) {
+    const double c = p.Onder(e, Moment) / a11;
+    v[e] = {p.Eigen(e, Moment) - c * t.Buur(Evenwicht, Moment), p.Eigen(e, Verplaatsing) - c * t.Buur(Evenwicht, Verplaatsing),
+            p.Buur(e, Moment), p.Buur(e, Verplaatsing), p.Onder(e, Verplaatsing) - c * a12, p.Rechterlid(e) - c * t.Rechterlid(Evenwicht)};
+  }
+  const int w = std::fabs(v[Kromming].o) > std::fabs(v[Evenwicht].o) ? Kromming : Evenwicht;
+  if (!(std::fabs(v[w].o) >= 1e-100)) return false;
+  const TVgl& u = v[w];
+  const double f = v[1 - w].o / u.o;
+  const TVgl ander{v[1 - w].dM - f * u.dM, v[1 - w].dU - f * u.dU, v[1 - w].bM - f * u.bM, v[1 - w].bU - f * u.bU, 0,
+                   v[1 - w].r - f * u.r};
+  // The toe's displacement, for its solution.
+  t.Eigen(Kromming, Moment) = 0;
+  t.Eigen(Kromming, Verplaatsing) = u.o;
+  t.Onder(Evenwicht, Moment) = u.dM;
+  t.Onder(Evenwicht, Verplaatsing) = u.dU;
+  t.Onder(Kromming, Moment) = u.bM;
+  t.Onder(Kromming, Verplaatsing) = u.bU;
+  t.Rechterlid(Kromming) = u.r;
+  // The node above's two equations, the one that holds its moment most
+  // first, as its elimination takes its first pivot on the moment.
+  const bool tieEerst = std::fabs(gM) > std::fabs(ander.dM);
+  const auto zetten = [&](int e, double dM, double dU, double bM, double bU, double r) {
+    p.Eigen(e, Moment) = dM;
+    p.Eigen(e, Verplaatsing) = dU;
+    p.Buur(e, Moment) = bM;
+    p.Buur(e, Verplaatsing) = bU;
+    p.Onder(e, Moment) = p.Onder(e, Verplaatsing) = 0;
+    p.Rechterlid(e) = r;
+  };
+  zetten(tieEerst ? Evenwicht : Kromming, gM, gU, 0, 0, q);
+  zetten(tieEerst ? Kromming : Evenwicht, ander.dM, ander.dU, ander.bM, ander.bU, ander.r);
+  return true;
+}
+
+// The toe's moment and displacement once the nodes above it are solved, as
+// TeenMetBovenbuur left its row.
+void TeenOplossen(TWandStelsel& S, int n) {
+  TStelselRij& t = S.Rij[n];
+  TStelselRij &p = S.Rij[n - 1], &pp = S.Rij[n - 2];
+  const double Mp = p.Rechterlid(Moment), Up = p.Rechterlid(Verplaatsing);
+  const double u = (t.Rechterlid(Kromming) - t.Onder(Evenwicht, Moment) * Mp - t.Onder(Evenwicht, Verplaatsing) * Up -
+                    t.Onder(Kromming, Moment) * pp.Rechterlid(Moment) - t.Onder(Kromming, Verplaatsing) * pp.Rechterlid(Verplaatsing)) /
+                   t.Eigen(Kromming, Verplaatsing);
+  const double M = (t.Rechterlid(Evenwicht) - t.Eigen(Evenwicht, Verplaatsing) * u - t.Buur(Evenwicht, Moment) * Mp -
+                    t.Buur(Evenwicht, Verplaatsing) * Up) /
+                   t.Eigen(Evenwicht, Moment);
+  t.Rechterlid(Moment) = M;
+  t.Rechterlid(Verplaatsing) = u;
+}
+
+// The elimination of StelselOplossen. With Toetsen, each pivot is also
+// judged against the size of the terms it was computed from: one that
+// cancelled to below Spilgrens of them has lost the digits the solution
+// needs, and the elimination gives up (false) as at a vanishing pivot.
+// Without, the same numbers as ever. With a memory of the system it solved
+// before (Toetsen only), the rows below the lowest row that changed are
+// taken as that elimination left them: they would come out the same.
+template <bool Toetsen>
+bool BlokElimineren(TWandStelsel& S, int n, double Spilgrens, TEliminatieGeheugen* Geheugen = nullptr) {
+  // Row c is reduced to the unit block on its own unknowns. What it keeps for
+  // later is its block of the node above and its right-hand sides; its own
+  // block is read only for the pivots, and its block of the node below was
+  // spent when that node was eliminated, so neither is written back. The
+  // row's values are worked in locals and stored once; the top row has no
+  // node above, so only its right-hand sides are reduced.
+  // The size of the terms each entry of the row's own block was summed
+  // from (with Toetsen).
+  double schaal[2][2] = {};
+  // The node above takes over the coupling to node c (its reduced blocks
+  // and right-hand sides as row c keeps them): its right-hand side and its
+  // own block; its block of node c is spent and left as it is.
+  const auto overnemen = [&](int c) {
+    TStelselRij& a = S.Rij[c];
+    TStelselRij& b = S.Rij[c - 1];
+    const bool bovenste = c == 1;
+    const double eM = a.Buur(Evenwicht, Moment), eU = a.Buur(Evenwicht, Verplaatsing);
+    const double kM = a.Buur(Kromming, Moment), kU = a.Buur(Kromming, Verplaatsing);
+    const double rE = a.Rechterlid(Evenwicht), rK = a.Rechterlid(Kromming);
+    double C[2][2];
+    for (int e : {Evenwicht, Kromming})
+      for (int o : {Moment, Verplaatsing}) C[e][o] = b.Koppeling(e, o, bovenste);
+    if constexpr (Toetsen)
+      for (int e : {Evenwicht, Kromming}) {
+        schaal[e][Moment] = std::fabs(b.Eigen(e, Moment)) + std::fabs(C[e][Moment] * eM) + std::fabs(C[e][Verplaatsing] * kM);
+        schaal[e][Verplaatsing] = std::fabs(b.Eigen(e, Verplaatsing)) + std::fabs(C[e][Moment] * eU) + std::fabs(C[e][Verplaatsing] * kU);
+      }
+    for (int e : {Evenwicht, Kromming}) {
+      b.Rechterlid(e) -= C[e][Moment] * rE + C[e][Verplaatsing] * rK;
+      b.Eigen(e, Moment) -= C[e][Moment] * eM + C[e][Verplaatsing] * kM;
+      b.Eigen(e, Verplaatsing) -= C[e][Moment] * eU + C[e][Verplaatsing] * kU;
+    }
+  };
+  int begin = n;
+  const std::size_t rij = sizeof(TStelselRij);
+  // The toe eliminated with the node above it (Teen, below).
+  bool teen = false;
+  if constexpr (Toetsen) {
+    if (Geheugen != nullptr) {
+      // The rows from the toe up that are what they were: their
+      // elimination as it was, and the row above them takes it over.
+      if (Geheugen->Knopen == n)
+        while (begin >= 0 && std::memcmp(&S.Rij[begin], &Geheugen->Opgebouwd.Rij[begin], rij) == 0) --begin;
+      else
+        Geheugen->Knopen = -1;
+      if (begin >= 0)
+        std::memcpy(static_cast<void*>(&Geheugen->Opgebouwd.Rij[begin] - begin), &S.Rij[begin] - begin,
+                    static_cast<std::size_t>(begin + 1) * rij);
+      // A toe eliminated with the node above it is taken as it was only
+      // where that node is unchanged as well.
+      if (Geheugen->Knopen == n && Geheugen->Teen && begin >= n - 1) begin = n;
+      if (begin < n) {
+        std::memcpy(static_cast<void*>(&S.Rij[n] - (n - begin - 1)), &Geheugen->Geelimineerd.Rij[n] - (n - begin - 1),
+                    static_cast<std::size_t>(n - begin) * rij);
+        teen = Geheugen->Teen;
+        if (begin >= 0) overnemen(begin + 1);
+      }
+    }
+    if (begin == n && n >= 3) teen = TeenMetBovenbuur(S, n, Spilgrens);
+    if (teen && begin == n) --begin;
+    if (begin == n || (teen && begin == n - 1))
+      for (int e : {Evenwicht, Kromming})
+        for (int o : {Moment, Verplaatsing}) schaal[e][o] = std::fabs(S.Rij[begin].Eigen(e, o));
+  }
+  // A pivot that vanished: the memory keeps nothing of this system.
+  const auto mislukt = [&] {
+    if (Geheugen != nullptr) Geheugen->Knopen = -1;
+    return false;
+  };
+  for (int c = begin; c >= 0; --c) {
+    TStelselRij& a = S.Rij[c];
+    const double piv1 = a.Eigen(Evenwicht, Moment);
+    if (!(std::fabs(piv1) >= 1e-100)) return mislukt();
+    if constexpr (Toetsen)
+      if (!(std::fabs(piv1) >= Spilgrens * schaal[Evenwicht][Moment])) return mislukt();
+    const bool boven = c > 0;
+    // Checked, each pivot divides once and multiplies after: the chain of
+    // the elimination runs node after node, and a division is what it
+    // waits for. Unchecked, the numbers of the passes as they always were.
+    const double een1 = Toetsen ? 1 / piv1 : 0;
+    const auto door1 = [&](double x) { return Toetsen ? x * een1 : x / piv1; };
+    double eM = 0, eU = 0, kM = 0, kU = 0;
+    if (boven) {
+      eM = door1(a.Buur(Evenwicht, Moment));
+      eU = door1(a.Buur(Evenwicht, Verplaatsing));
+    }
+    double rE = door1(a.Rechterlid(Evenwicht));
+    const double evenwichtU = door1(a.Eigen(Evenwicht, Verplaatsing));
+    const double f = a.Eigen(Kromming, Moment);
+    if (boven) {
+      kM = a.Buur(Kromming, Moment) - f * eM;
+      kU = a.Buur(Kromming, Verplaatsing) - f * eU;
+    }
+    double rK = a.Rechterlid(Kromming) - f * rE;
+    const double piv2 = a.Eigen(Kromming, Verplaatsing) - f * evenwichtU;
+    if (!(std::fabs(piv2) >= 1e-100)) return mislukt();
+    if constexpr (Toetsen) {
+      const double bron = schaal[Kromming][Verplaatsing] + schaal[Kromming][Moment] * std::fabs(evenwichtU) +
+                          std::fabs(f * een1) * (schaal[Evenwicht][Verplaatsing] + std::fabs(evenwichtU) * schaal[Evenwicht][Moment]);
+      if (!(std::fabs(piv2) >= Spilgrens * bron)) return mislukt();
+    }
+    const double een2 = Toetsen ? 1 / piv2 : 0;
+    const auto door2 = [&](double x) { return Toetsen ? x * een2 : x / piv2; };
+    rK = door2(rK);
+    if (boven) {
+      kM = door2(kM);
+      kU = door2(kU);
+      eM -= evenwichtU * kM;
+      eU -= evenwichtU * kU;
+    }
+    rE -= evenwichtU * rK;
+    a.Rechterlid(Evenwicht) = rE;
+    a.Rechterlid(Kromming) = rK;
+    if (!boven) break;
+    a.Buur(Evenwicht, Moment) = eM;
+    a.Buur(Evenwicht, Verplaatsing) = eU;
+    a.Buur(Kromming, Moment) = kM;
+    a.Buur(Kromming, Verplaatsing) = kU;
+    overnemen(c);
+  }
+  if (Geheugen != nullptr) {
+    // The rows eliminated anew (with the toe eliminated with the node above
+    // it, the toe's row too), for the next system.
+    const int tot = teen && begin == n - 1 ? n : begin;
+    if (tot >= 0)
+      std::memcpy(static_cast<void*>(&Geheugen->Geelimineerd.Rij[tot] - tot), &S.Rij[tot] - tot,
+                  static_cast<std::size_t>(tot + 1) * rij);
+    Geheugen->Knopen = n;
+    Geheugen->Teen = teen;
+  }
+  // Down the chain: each node's solution from the one above.
+  for (int c = 1; c <= (teen ? n - 1 : n); ++c) {
+    TStelselRij& a = S.Rij[c];
+    TStelselRij& s = S.Rij[c - 1];
+    for (int e : {Evenwicht, Kromming})
+      a.Rechterlid(e) -=
+          a.Buur(e, Moment) * s.Rechterlid(Moment) + a.Buur(e, Verplaatsing) * s.Rechterlid(Verplaatsing);
+  }
+  if (teen) TeenOplossen(S, n);
+  return true;
+}
+
+}  // namespace
+
+bool StelselOplossen(TWandStelsel& S, int n) { return BlokElimineren<false>(S, n, 0); }
+
+bool StelselOplossenGetoetst(TWandStelsel& S, int n, TEliminatieGeheugen* Geheugen) {
+  return BlokElimineren<true>(S, n, 1e-8, Geheugen);
+}
+
+bool StelselOplossenMetRijwissel(TWandStelsel& S, int n) {
+  // The unknowns in the order M0, u0, M1, u1, ...; equation e of node i is
+  // row 2i + e. A row reaches from the node above to the node below, so at
+  // most 3 columns left and right of its own; with row exchanges the rows of
+  // the upper factor reach 3 further. Each row is kept as a band of 10
+  // columns starting 3 left of its own index, and scaled to a largest
+  // coefficient of 1 first, so that the pivots compare across equations of
+  // moments, curvatures and springs.
+  constexpr int kl = 3, ku = 3, breedte = 2 * kl + ku + 1;
+  const int N = 2 * (n + 1);
+  double band[2 * (MaxKnoop + 1)][breedte];
+  double rechts[2 * (MaxKnoop + 1)];
+  const auto a = [&](int r, int c) -> double& { return band[r][c - r + kl]; };
+  for (int r = 0; r < N; ++r) std::fill(std::begin(band[r]), std::end(band[r]), 0.0);
+  for (int i = 0; i <= n; ++i) {
+    TStelselRij& rij = S.Rij[i];
+    // The neighbour block is that of the node below at the top, of the node
+    // above elsewhere; only inner nodes have a block of the node below.
+    const int buur = i == 0 ? 1 : i - 1;
+    for (int e : {Evenwicht, Kromming}) {
+      const int r = 2 * i + e;
+      for (int o : {Moment, Verplaatsing}) {
+        a(r, 2 * i + o) = rij.Eigen(e, o);
+        a(r, 2 * buur + o) = rij.Buur(e, o);
+        if (i > 0 && i < n) a(r, 2 * (i + 1) + o) = rij.Onder(e, o);
+      }
+      rechts[r] = rij.Rechterlid(e);
+      double schaal = 0;
+      for (double v : band[r]) schaal = std::max(schaal, std::fabs(v));
+      if (!(schaal > 0) || !std::isfinite(schaal)) return false;
+      for (double& v : band[r]) v /= schaal;
+      rechts[r] /= schaal;
+    }
+  }
+  // Elimination with partial pivoting: of equal sizes the upper row stays.
+  // A pivot this small against the scaled rows is a singular system: a
+  // regular one keeps its pivots of the order of its coefficients.
+  constexpr double Nulspil = 1e-13;
+  for (int k = 0; k < N; ++k) {
+    const int laatste = std::min(N - 1, k + kl), rechtsGrens = std::min(N - 1, k + kl + ku);
+    int spil = k;
+    for (int r = k + 1; r <= laatste; ++r)
+      if (std::fabs(a(r, k)) > std::fabs(a(spil, k))) spil = r;
+    if (!(std::fabs(a(spil, k)) >= Nulspil)) return false;
+    if (spil != k) {
+      for (int c = k; c <= rechtsGrens; ++c) std::swap(a(k, c), a(spil, c));
+      std::swap(rechts[k], rechts[spil]);
+    }
+    const double p = a(k, k);
+    for (int r = k + 1; r <= laatste; ++r) {
+      const double f = a(r, k) / p;
+      if (f == 0) continue;
+      a(r, k) = 0;
+      for (int c = k + 1; c <= rechtsGrens; ++c) a(r, c) -= f * a(k, c);
+      rechts[r] -= f * rechts[k];
+    }
+  }
+  for (int k = N - 1; k >= 0; --k) {
+    double som = rechts[k];
+    for (int c = k + 1; c <= std::min(N - 1, k + kl + ku); ++c) som -= a(k, c) * rechts[c];
+    rechts[k] = som / a(k, k);
+  }
+  for (int i = 0; i <= n; ++i) {
+    S.Rij[i].Rechterlid(Moment) = rechts[2 * i];
+    S.Rij[i].Rechterlid(Verplaatsing) = rechts[2 * i + 1];
+  }
+  return true;
+}
+
+}  // namespace ormitra

@@ -1,0 +1,63 @@
+#pragma once
+// The wall's block system of two equations per node (moment and
+// displacement), as every solver of a phase assembles and solves it, and
+// the measures of a state both solvers read.
+
+#include "ormitra/engine/FaseToestand.h"
+
+namespace ormitra {
+
+// Assembles the system of nodes 0..n of the pass in T.Stelsel: the beam, the
+// soil springs and loads of the last spring update, anchors, supports, the
+// floor, point forces and moments, and the second-order terms of the previous
+// displacements. A zero element length stops the phase.
+void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop);
+
+// Whether the wall is a diaphragm wall whose system carries the moments of
+// its normal force: on its displaced axis, and of the wall friction at half
+// its thickness.
+bool DiepwandMomenten(const TRekeninvoer& Invoer);
+
+// The largest displacement of nodes 0..n.
+double GrootsteVerplaatsing(const TKnoopstaat& Knoop, int n);
+
+// Solves the system of nodes 0..n (n >= 1) in place by block elimination from
+// node n up to node 0 without row exchange; the solution pair of node c is
+// left in its right-hand sides, Rechterlid(Moment) and
+// Rechterlid(Verplaatsing); the other slots are spent. False when a pivot is
+// below 1e-100.
+bool StelselOplossen(TWandStelsel& S, int n);
+
+// The same system solved with row exchanges, for a system whose elimination
+// above meets a vanishing pivot: the solution pair of node c in the same
+// slots. False only when the system itself is singular (a pivot below 1e-13
+// of its rows scaled to a largest coefficient of 1); the rows are spent
+// either way.
+bool StelselOplossenMetRijwissel(TWandStelsel& S, int n);
+
+// The same elimination, which also gives up (false, the rows spent) where a
+// pivot cancelled to below a hundred-millionth of the terms it was summed
+// from: the solution would have lost its digits there, and the system is
+// solved with row exchanges instead.
+// With a memory of the system the same elimination solved before, which it
+// keeps for the next: the rows from the toe up that have not changed since
+// are taken as eliminated then (a system that changes near one node at a
+// time is eliminated from there up only).
+struct TEliminatieGeheugen {
+  int Knopen = -1;    // the node count of the system kept (-1: none)
+  bool Teen = false;  // its toe was eliminated with the node above it
+  TWandStelsel Opgebouwd, Geelimineerd;
+};
+bool StelselOplossenGetoetst(TWandStelsel& S, int n, TEliminatieGeheugen* Geheugen = nullptr);
+
+// The largest force of an anchor, strut, support, fixity or floor end on
+// the wall at the state in the node arrays, with the springs of the last
+// spring update (the floor ends that pressed in the last assembly).
+double GrootsteSteunKracht(const FaseRekenToestand& T, int n);
+
+// Signed largest change between the run's displacements (Knopen.VerplaatsingMoot)
+// and a memory of them, over nodes 1..n: of equal sizes the first node's,
+// and 0 without a change; the memory takes the new values.
+double GrootsteVerschil(const TKnoopstaat& Knoop, MOOT& geheugen, int n);
+
+}  // namespace ormitra

@@ -1,0 +1,2 @@
+#include "ormitra/engine/Een.h"
+#include "ormitra/engine/Twee.h"

@@ -1,0 +1,2 @@
+#include "ormitra/engine/Twee.h"
+#include "ormitra/engine/Een.h"
