@@ -193,6 +193,10 @@ TFaseReden WandIteratie(FaseRekenToestand& T) {
   // A step that stopped the phase and named no reason of its own: the input
   // stopped it, and the step wrote why where there was anything to write.
   if (T.Gestopt && T.Einde == TFaseReden::Evenwicht) T.Einde = TFaseReden::Onderbroken;
+  // Passes that gave up on a diaphragm wall whose section cannot take the
+  // phase's normal force at all: that is why, however far the wall ran
+  // before a stiffness step could see it.
+  if (TFaseEinde{T.Einde}.Opgegeven() && DoorsnedeBezwijktOnderNormaalkracht(T)) T.Einde = TFaseReden::DoorsnedeInLus;
   return T.Einde;
 }
 

@@ -168,4 +168,15 @@ StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, co
   return StijfheidsStap::Klaar;
 }
 
+bool DoorsnedeBezwijktOnderNormaalkracht(FaseRekenToestand& T) {
+  if (T.Run.Invoer.Wand.DamwandGekozen) return false;
+  int& code = T.Run.Toestand.FoutcodeMKappa;
+  const int voor = code;
+  bool vlag = false;
+  WandStijfheden(T, vlag, false, TOverCapaciteit::SlapsteStijfheid);
+  if (code == 4 || code == 5) return true;
+  code = voor;
+  return false;
+}
+
 }  // namespace ormitra

@@ -31,6 +31,13 @@ enum class StijfheidsStap { Verder,
                             Afgewezen };
 StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, const std::function<bool()>& Afronden);
 
+// Whether a section of a diaphragm wall cannot take the phase's normal
+// force, whatever its moment: its concrete crushes, or it cracks through,
+// under the normal force alone (the M-kappa diagram's codes 4 and 5, left
+// in the run's FoutcodeMKappa). The wall's stiffness is taken again from
+// the moments in the node arrays; false for a sheet pile wall.
+bool DoorsnedeBezwijktOnderNormaalkracht(FaseRekenToestand& T);
+
 // One progress line of a pass: the prefix, the number, the error and the
 // criterion.
 void VoortgangPas(const char* voor, int nummer, int blanco, double fout, double criterium);

@@ -177,6 +177,28 @@ TEST_F(PhaseWarnings, EachIsToldOnceForThePhasePassAndLengthThatFoundIt) {
   }
 }
 
+// A normal force the diaphragm wall's sections cannot take is the stop's
+// reason however large it is: at 70,000 kN/m the stiffness step finds the
+// concrete crushed under it; at 150,000 kN/m and more the wall runs off
+// before a stiffness step is reached, and the passes that give up name the
+// section too, not a state that was not found.
+TEST_F(PhaseWarnings, ANormalForceTheSectionCannotTakeStopsTheRunForThatReasonHoweverLarge) {
+  VoorbeeldDiepwand();
+  for (double N : {7e4, 1.5e5, 1e6}) {
+    SCOPED_TRACE(N);
+    Rekenen(
+        [N] {
+          Rekenopties.KlassiekeCoefficienten = true;
+          for (int p = 1; p <= AantalBouwfasen; ++p) NormaalkrachtWand.Kracht[p] = N;
+        },
+        "ExampleDiaphragmWall.ormjob", false);
+    ASSERT_FALSE(overige_.empty());
+    const std::string& stop = overige_.back();
+    EXPECT_NE(stop.find(GetString(2251)), std::string::npos) << stop;
+    EXPECT_EQ(stop.find(TekstMet(7821, {""}).substr(0, 20)), std::string::npos) << stop;
+  }
+}
+
 TEST_F(PhaseWarnings, AYieldedInclinedAnchorFailsItsCheck) {
   // The underwater-concrete example under design approach 2 with its
   // prestressed inclined anchor's yield force lowered from 720 to 500 kN:
