@@ -16,6 +16,7 @@
 
 #include "ormitra/model/Projectinvoer.h"
 #include "ormitra/model/RekenDiensten.h"
+#include "ormitra/model/Runopties.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "platform/Rekenfout.h"
 
@@ -63,6 +64,11 @@ struct TStartOpties {
   // The anchor-bulkhead check, where the input offers it
   // (AnkerschotAangeboden); a run without the dialog checks it.
   bool Ankerschot = true;
+  // The wedge analyses' options of a run on a bent surface: the program's
+  // (VorigeCulmannOpties) as the start dialog hands them, a tool's or a
+  // test's own. The Culmann dialog, where the program shows it, replaces
+  // them with what the user chooses for this run.
+  TCulmannOpties Culmann;
 };
 
 // The options of the last run started, which the start dialog offers again:
@@ -120,7 +126,7 @@ class TRunDiensten : public TRekenDiensten {
   void SchrijvenCulmannGrond(TRekenrun& Run, int FaseNr) override;
   bool SchrijvenDiepwandStijfheid(TRekenrun& Run, int FaseNr) override;
   void GlijcirkelsBerekenen(TRekenrun& Run, int FaseNr) override;
-  std::optional<int> MKappaDoorsnede(int Sectie, bool TrekLinks, bool Rekenwaarden) override;
+  std::optional<int> MKappaDoorsnede(const TRekeninvoer& Invoer, int Sectie, bool TrekLinks, bool Rekenwaarden) override;
 };
 
 // The run services of a tool or a benchmark: the run's own, without a safety

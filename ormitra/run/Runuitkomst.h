@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "ormitra/engine/Glijvlakfeiten.h"
-#include "ormitra/engine/Runopties.h"
+#include "ormitra/model/Glijvlakfeiten.h"
+#include "ormitra/model/Runopties.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {

@@ -781,10 +781,10 @@ class CulmannTest : public CalculationWindowTest {
   void SetUp() override {
     CalculationWindowTest::SetUp();
     Voorbeeld(VoorbeeldCulmann);
-    VorigeCulmannOpties() = {};
+    OnthoudenCulmannOpties({});
   }
   void TearDown() override {
-    VorigeCulmannOpties() = {};
+    OnthoudenCulmannOpties({});
     CalculationWindowTest::TearDown();
   }
 };
