@@ -561,10 +561,11 @@ void ControlerenInvoer(const TInvoerRecords& Records, bool& FoutGevonden) {
   // The check reads a copy of its own, taken as a run takes the input: the
   // run started last keeps the input its published result reads. Only the
   // check's lines go to that run, whose list the run started next takes
-  // over. On the heap: the input holds the soil record of half a megabyte.
-  const auto kopie = std::make_unique<TRekeninvoer>();
-  kopie->Vullen(Records);
+  // over. On the heap: the input holds the soil record of half a megabyte,
+  // copied as it is made rather than zeroed first and copied after.
+  const std::unique_ptr<TRekeninvoer> kopie(new TRekeninvoer{Records});
   TRekeninvoer& Invoer = *kopie;
+  Invoer.BelastingenOnthouden();
   const auto grond = std::make_unique<TGrondResultaten>();
   TControle c{Invoer, *grond, LopendeRun().Foutlijst};
   if (!Invoer.Wand.DamwandGekozen) c.Diepwand();

@@ -68,7 +68,7 @@ struct TStartOpties {
   // (VorigeCulmannOpties) as the start dialog hands them, a tool's or a
   // test's own. The Culmann dialog, where the program shows it, replaces
   // them with what the user chooses for this run.
-  TCulmannOpties Culmann;
+  TCulmannOpties Culmann{};
 };
 
 // The options of the last run started, which the start dialog offers again:
@@ -97,11 +97,13 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
 // needs no dialog.
 TRekenUitkomst BerekenenApart(TRekenrun& Run, const TInvoerRecords& Invoer, const TStartOpties& Opties);
 
-// The run started last. StartenBerekening creates a new one, and what goes
+// The run started last. StartenBerekening starts a new one, and what goes
 // on with that run after StartenBerekening returned (the phases the Culmann
 // coefficients' dialog lets compute, through the run services) works on it;
-// a new problem starts one afresh. Nothing below the run's start looks it
-// up: the run hands itself down.
+// a new problem starts one afresh. A run made after the last start that no
+// start has taken yet (it holds only the error list) is the one the next
+// start takes, so that a run's state is made once per run. Nothing below the
+// run's start looks it up: the run hands itself down.
 TRekenrun& LopendeRun();
 
 // Whether the start dialog offers the anchor-bulkhead check: a deterministic run without

@@ -29,6 +29,9 @@
 #include "tests/support/Golden.h"
 #include "tests/support/TijdelijkeMap.h"
 
+// The tasks name only the options they set; the project is set by Toevoegen.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace ormitra {
 namespace {
 
@@ -48,12 +51,36 @@ constexpr std::array<TProject, 2> Projecten = {{
     {"berekening_onderwaterbeton.rtf", "ExampleUnderWaterConcrete.ormjob", VoorbeeldOnderwaterbeton},
 }};
 
-class TwoRuns : public ::testing::Test {
+// Runs in a folder of their own, which is current while the test goes, with
+// the clock pinned: their reports are read back from there.
+class TRunsInMap : public ::testing::Test {
  protected:
+  explicit TRunsInMap(const std::string& Naam) : map_(Naam) {}
   void SetUp() override {
     vorige_ = fs::current_path();
     fs::current_path(map_);
     testprojecten::ProefDiensten().Klok = [] { return TTijdstip{10, 0, 0, 0}; };
+  }
+  // Once the projects are read: the pinned settings, in rich text.
+  static void Vastleggen() {
+    testprojecten::VastleggenInstellingen();
+    RTFUitvoer = true;
+  }
+  void TearDown() override {
+    fs::current_path(vorige_);
+    testprojecten::ProefDiensten().Klok = nullptr;
+    testprojecten::VastleggenInstellingen();
+  }
+
+  ormitra::test::TijdelijkeMap map_;
+  fs::path vorige_;
+};
+
+class TwoRuns : public TRunsInMap {
+ protected:
+  TwoRuns() : TRunsInMap("ormitra-tweeruns") {}
+  void SetUp() override {
+    TRunsInMap::SetUp();
     for (std::size_t k = 0; k < Projecten.size(); ++k) {
       testprojecten::VastleggenInstellingen();
       testprojecten::Basisproject();
@@ -65,13 +92,7 @@ class TwoRuns : public ::testing::Test {
       ASSERT_FALSE(fout) << pad_[k];
       invoer_[k] = InvoerRecords;
     }
-    testprojecten::VastleggenInstellingen();
-    RTFUitvoer = true;
-  }
-  void TearDown() override {
-    fs::current_path(vorige_);
-    testprojecten::ProefDiensten().Klok = nullptr;
-    testprojecten::VastleggenInstellingen();
+    Vastleggen();
   }
 
   // Project k computed in a run of its own, with or without the phi-c
@@ -105,8 +126,6 @@ class TwoRuns : public ::testing::Test {
     }
   }
 
-  ormitra::test::TijdelijkeMap map_{"ormitra-tweeruns"};
-  fs::path vorige_;
   std::array<std::string, Projecten.size()> pad_;
   std::array<TInvoerRecords, Projecten.size()> invoer_;
 };
@@ -139,8 +158,9 @@ TEST_F(TwoRuns, TwoProjectsOnTwoThreadsEachReportAsWhenRunAlone) {
 // alone do not (the phi-c reduction's trials, a series of lengths, bent
 // Culmann slip planes with a count of their own), each a project of its own
 // name so that each writes its own report.
-class FourRuns : public ::testing::Test {
+class FourRuns : public TRunsInMap {
  protected:
+  FourRuns() : TRunsInMap("ormitra-vierruns") {}
   struct TTaak {
     std::string naam;  // the project file the report is named after
     TInvoerRecords invoer;
@@ -148,9 +168,7 @@ class FourRuns : public ::testing::Test {
   };
 
   void SetUp() override {
-    vorige_ = fs::current_path();
-    fs::current_path(map_);
-    testprojecten::ProefDiensten().Klok = [] { return TTijdstip{10, 0, 0, 0}; };
+    TRunsInMap::SetUp();
     for (const TVoorbeeld& v : Voorbeelden) {
       const TInvoerRecords& invoer = Lezen(v);
       Toevoegen(std::string(v.Bestandsnaam), invoer, {});
@@ -164,13 +182,7 @@ class FourRuns : public ::testing::Test {
       }
       if (v.Naam == "culmann") Toevoegen("Bent.ormjob", invoer, {.Culmann = {.AantalGlijvlakken = 20, .KnikInGlijvlakken = true}});
     }
-    testprojecten::VastleggenInstellingen();
-    RTFUitvoer = true;
-  }
-  void TearDown() override {
-    fs::current_path(vorige_);
-    testprojecten::ProefDiensten().Klok = nullptr;
-    testprojecten::VastleggenInstellingen();
+    Vastleggen();
   }
 
   // Example v made and read as the example chooser does.
@@ -198,8 +210,6 @@ class FourRuns : public ::testing::Test {
     return golden::LezenRapport(run->Rapport.Bestandsnaam, map_);
   }
 
-  ormitra::test::TijdelijkeMap map_{"ormitra-vierruns"};
-  fs::path vorige_;
   std::vector<TTaak> taken_;
 };
 
