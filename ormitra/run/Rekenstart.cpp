@@ -143,11 +143,10 @@ class TRunAfdaStappen : public TAfdaStappen {
 // Shared with the result the run leaves (OvernemenRunresultaat), which
 // keeps the run's stores for the windows after a new run or problem.
 std::shared_ptr<TRekenrun> Lopend;
-// Whether Lopend was made after the last start and no start has taken it
-// yet: then it holds nothing but the error list, and the next start takes
-// it as it is. A run's state, megabytes that are zeroed as they are made,
-// is so made once per run, not once more for a new problem or the input
-// check's list before it.
+// Whether Lopend was made after the last start (by a new problem, or for
+// the input check's list) and no start has taken it yet: the next start
+// takes it as it is. A run's state, a megabyte that is zeroed as it is made,
+// is so made once per run, not once more by the start after it.
 bool LopendOngebruikt = false;
 void NieuweLopendeRun() {
   auto nieuw = std::make_shared<TRekenrun>();
@@ -157,11 +156,7 @@ void NieuweLopendeRun() {
   Lopend = std::move(nieuw);
   LopendOngebruikt = true;
 }
-// A new problem starts afresh from a run no start has taken.
-void VerversenLopendeRun() {
-  if (!Lopend || !LopendOngebruikt || Lopend.use_count() > 1) NieuweLopendeRun();
-}
-const bool LopendeRunAangemeld = AanmeldenRuntoestandWisser(&VerversenLopendeRun);
+const bool LopendeRunAangemeld = AanmeldenRuntoestandWisser(&NieuweLopendeRun);
 
 }  // namespace
 
@@ -399,7 +394,9 @@ TRekenUitkomst Uitvoeren(TRekenrun& Run, const TInvoerRecords& Invoer, const TSt
 }  // namespace
 
 TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOpties& Opties) {
-  VerversenLopendeRun();
+  // A run the result was published from (a test sets one up by hand) is
+  // not taken again.
+  if (!Lopend || !LopendOngebruikt || Lopend.use_count() > 1) NieuweLopendeRun();
   LopendOngebruikt = false;
   // Held here as well: the run lasts until it returned, whatever the
   // windows do while it waits in a dialog.
