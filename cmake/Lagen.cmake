@@ -36,8 +36,10 @@ ormitra_laag(ormitra/shell ormitra/input ormitra/plots ormitra/output)
 # The windows and what they decide reach the engine only through the run
 # library, which offers what a run leaves (ormitra/run/Runuitkomst.h) and
 # the computations a window starts (ormitra/run/MKappaSectie.h,
-# Grondcoefficienten.h); the run's own view of the engine's state
-# (ormitra/run/Rekentoestand.h) is not for them.
+# Grondcoefficienten.h) in values of its own or the model's; the run's own
+# view of the engine's state (ormitra/run/Rekentoestand.h) is not for them.
+# The check follows every include down: a header of the run library that
+# includes the engine is as closed to them as the engine itself.
 foreach(venster ormitra/vensterkern ormitra/vensters ormitra/input ormitra/plots ormitra/output ormitra/shell)
   ormitra_laag_zonder(${venster} ormitra/engine ormitra/run/Rekentoestand.h)
 endforeach()

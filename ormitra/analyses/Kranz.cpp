@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ormitra/engine/Bouwfase.h"
-#include "ormitra/engine/Glijvlakfeiten.h"
+#include "ormitra/model/Glijvlakfeiten.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Rekeninvoer.h"

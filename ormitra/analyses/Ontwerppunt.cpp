@@ -13,7 +13,7 @@
 #include "ormitra/analyses/Verdelingen.h"
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/CulmannFasen.h"
-#include "ormitra/engine/Glijvlakfeiten.h"
+#include "ormitra/model/Glijvlakfeiten.h"
 #include "ormitra/engine/Labdas.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/GebruikersKoppeling.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ormitra/analyses/Ontwerppunt.h"
-#include "ormitra/engine/Runopties.h"
+#include "ormitra/model/Runopties.h"
 
 namespace ormitra {
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "ormitra/engine/Rekenkader.h"
+#include "ormitra/model/MKappaPunten.h"
 
 namespace ormitra {
 
@@ -38,16 +39,6 @@ struct TMateriaalMKappa {
 // as typed. A factor of zero throws platform::RekenFout (a division by zero).
 TMateriaalMKappa MateriaalWaardenMKappa(const TMKappaKader& K, double fck, double fcm, double fs, double Ec,
                                         bool Ontwerp, bool Kruip, double KruipCoefficient);
-
-// The four points of one M-kappa diagram, with the status of the section
-// that gave them: 0, or 4 fully cracked by tension, 5 compression too large,
-// 6 no compression-zone height, 7 reinforcement moment below the cracking
-// moment, 8 brittle.
-struct TMKappaPunten {
-  double Mr = 0, Me = 0, Mpl = 0, Mu = 0;  // N mm per metre
-  double Kr = 0, Ke = 0, Kpl = 0, Ku = 0;  // 1/mm
-  int Foutcode = 0;
-};
 
 // The points of a section for tension at the left face (TrekLinks) or at the
 // right face, normal force N in kN per metre (tension positive), with the

@@ -8,7 +8,7 @@
 #include "ormitra/engine/Culmann.h"
 #include "ormitra/engine/CulmannFasen.h"
 #include "ormitra/engine/Rekenrun.h"
-#include "ormitra/engine/Glijvlakfeiten.h"
+#include "ormitra/model/Glijvlakfeiten.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/StopMelding.h"
 #include "ormitra/model/Bouwfasen.h"
@@ -102,18 +102,25 @@ void CulmannRunVoorbereiden(TRekenrun& Run) {
 }
 
 namespace {
+// The program's option, which only its windows set (on the main thread):
+// every run takes a copy through its start options.
 TCulmannOpties VorigeOpties;
 void WissenVorigeCulmannOpties() { VorigeOpties = {}; }
 [[maybe_unused]] const bool VorigeCulmannOptiesAangemeld = AanmeldenRuntoestandWisser(&WissenVorigeCulmannOpties);
 }  // namespace
 
-TCulmannOpties& VorigeCulmannOpties() { return VorigeOpties; }
+TCulmannOpties GeldigeCulmannOpties(TCulmannOpties Opties) {
+  Opties.AantalGlijvlakken = BegrensdAantalGlijvlakken(Opties.AantalGlijvlakken);
+  return Opties;
+}
+
+const TCulmannOpties& VorigeCulmannOpties() { return VorigeOpties; }
+void OnthoudenCulmannOpties(const TCulmannOpties& Opties) { VorigeOpties = GeldigeCulmannOpties(Opties); }
 
 void BerekeningCulmannStarten(TRekenrun& Run, const TCulmannOpties& Opties) {
-  VorigeOpties = Opties;
-  VorigeOpties.AantalGlijvlakken = BegrensdAantalGlijvlakken(Opties.AantalGlijvlakken);
-  // The wedge analyses and the report read them for the whole run.
-  Run.Opties.Culmann = VorigeOpties;
+  // The wedge analyses and the report read them for the whole run; the
+  // program's option stays as the user set it.
+  Run.Opties.Culmann = GeldigeCulmannOpties(Opties);
   if (!CulmannRunToegestaan(Run)) return;
   if (Run.Invoer.Rekenopties.KlassiekeCoefficienten)
     BerekeningCulmannKlassiek(Run);

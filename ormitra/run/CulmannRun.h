@@ -3,15 +3,15 @@
 // phase (and wall length), then the phases themselves, classic or in EN 1997
 // passes, and the end of the report. The Culmann dialog calls
 // BerekeningCulmannStarten with the options it took, which the run keeps
-// (TRekenrun::Opties); a run without the dialog takes those of the last
-// Culmann run.
+// (TRekenrun::Opties); a run without the dialog takes those of its start
+// options (TStartOpties::Culmann). No run writes the program's options.
 //
 // The phases go through the installed run services' phase driver
 // (ormitra/model/RekenDiensten.h), so that a tool or a test can watch each
 // pass; the end of the run is told to the windows
 // (ormitra/model/GebruikersKoppeling.h).
 
-#include "ormitra/engine/Runopties.h"
+#include "ormitra/model/Runopties.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
@@ -29,13 +29,20 @@ bool CulmannRunToegestaan(TRekenrun& Run);
 // (bytes 0x45).
 void CulmannRunVoorbereiden(TRekenrun& Run);
 
-// The options the last Culmann run took (TCulmannOpties), with which its dialog opens and
-// which a run without the dialog takes; a new problem starts with the
-// defaults.
-TCulmannOpties& VorigeCulmannOpties();
+// Opties with the count of slip planes bounded as the arrays keep it.
+TCulmannOpties GeldigeCulmannOpties(TCulmannOpties Opties);
 
-// What the dialog's OK does with its options: the count bounded, the
-// refusal above, then the classic or the EN 1997 run, in Run. The dialog's
+// The program's Culmann options: what the user last chose in the Culmann
+// dialog, which the start dialog hands to the next run and the Culmann
+// dialog opens with; a new problem starts with the defaults. Only the
+// windows set them, validated as they are taken (OnthoudenCulmannOpties); a
+// run reads its own copy and never writes them.
+const TCulmannOpties& VorigeCulmannOpties();
+void OnthoudenCulmannOpties(const TCulmannOpties& Opties);
+
+// What the dialog's OK does with its options: the run takes them, the count
+// bounded, then the refusal above, then the classic or the EN 1997 run, in
+// Run. The dialog's
 // own call computes in the run that opened it, the one started last.
 void BerekeningCulmannStarten(TRekenrun& Run, const TCulmannOpties& Opties);
 void BerekeningCulmannStarten(const TCulmannOpties& Opties);

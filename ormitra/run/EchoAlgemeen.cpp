@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ormitra/engine/Waterspanning.h"
+#include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/Berekening.h"

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
@@ -301,18 +302,18 @@ std::string EchoBestandsnaam(const std::string& Databestand) {
 }
 
 bool SchrijvenEchoInvoer(TRekeninvoer& Invoer, const std::string& Bestandsnaam, bool RunVolgt, bool Alleen) {
-  return SchrijvenEchoInvoer(ProgrammaRapportBestand(), Invoer, Bestandsnaam, RunVolgt, Alleen);
+  return SchrijvenEchoInvoer(ProgrammaRapportBestand(), Invoer, Bestandsnaam, RunVolgt, Alleen, true);
 }
 
 bool SchrijvenEchoInvoer(std::unique_ptr<TBestandUitvoer>& Bestand, TRekeninvoer& Invoer, const std::string& Bestandsnaam,
-                         bool RunVolgt, bool Alleen) {
+                         bool RunVolgt, bool Alleen, bool Hoofdvenster) {
   TBestandUitvoer* uit = nullptr;
   try {
     if (!ControlerenSchrijfbareMap(Bestandsnaam)) return false;
     uit = &OpenenUitvoerBestand(Bestand, Bestandsnaam, false, RunVolgt);
   } catch (const TUitvoerFout& e) {
     MeldenInvoerOfBestandsfout(e, Bestandsnaam);
-    MainForm.SluitenKindvensters();
+    if (Hoofdvenster) MainForm.SluitenKindvensters();
     return false;
   } catch (const std::exception& e) {
     MeldenEchoFout(e, Bestandsnaam);

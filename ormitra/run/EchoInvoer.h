@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "ormitra/engine/Rapport.h"
 #include "ormitra/model/Projectinvoer.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "platform/Versie.h"
@@ -14,6 +13,7 @@
 namespace ormitra {
 
 class TBestandUitvoer;
+class TUitvoerBestand;
 struct TRekeninvoer;
 
 // The program's version text, shown in the report title block and the main
@@ -34,9 +34,13 @@ inline std::string ProgrammaVersie = platform::ProgrammaVersieNummer;
 // that reopens it (OpenenUitvoerBestand); without, the echo takes the
 // file's place when it is complete.
 bool SchrijvenEchoInvoer(TRekeninvoer& Invoer, const std::string& Bestandsnaam, bool RunVolgt = false, bool Alleen = false);
-// The same into the report file in Bestand (TRapportBestand) instead of the program's.
+// The same into the report file in Bestand (TRapportBestand) instead of the
+// program's. Hoofdvenster says whether the program's own run asks, on the
+// main thread: only then does a report that cannot be created close the
+// main window's child windows (the overload above always does); a run of its
+// own tells the user and leaves the windows alone.
 bool SchrijvenEchoInvoer(std::unique_ptr<TBestandUitvoer>& Bestand, TRekeninvoer& Invoer, const std::string& Bestandsnaam,
-                         bool RunVolgt, bool Alleen = false);
+                         bool RunVolgt, bool Alleen, bool Hoofdvenster);
 
 // The echo on its own of the input records Invoer as they stand, as a run
 // would take them: a complete stand-alone document in Bestandsnaam. False as

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,7 +41,10 @@ std::string N(int n) { return std::to_string(n); }
 
 class TControle {
  public:
-  TRekenrun& Run;
+  TRekeninvoer& Invoer;
+  // The cohesion terms the side routines keep of what the check asks: the
+  // check's own.
+  TGrondResultaten& Grondresultaten;
   TFoutlijst& lijst;
   bool gevonden = false;
 
@@ -50,23 +54,23 @@ class TControle {
   }
 
   // The phase sentence, only when each phase has its own soil data.
-  std::string FaseZin(int p) const { return Run.Invoer.Rekenopties.GrondConstantAlleBouwfasen ? "" : GetString(782) + N(p); }
+  std::string FaseZin(int p) const { return Invoer.Rekenopties.GrondConstantAlleBouwfasen ? "" : GetString(782) + N(p); }
 
   void Diepwand() {
     // The design strengths are the characteristic ones divided by the
     // material factors; the wall window takes none below one, and neither
     // does a run (a factor of zero from a file would divide by zero).
-    const auto& d = Run.Invoer.Wand.DiepwandEig;
+    const auto& d = Invoer.Wand.DiepwandEig;
     if (!(d.GammaMBetonDruk >= 1) || !(d.GammaMBetonTrek >= 1)) Melden(GetString(1910));
     if (!(d.GammaMWapening >= 1)) Melden(GetString(1911));
     // Each section is judged by the M-N-kappa computation of the run
     // services (normal force 0, no creep); without it the sections are not
     // checked.
-    const int n = std::clamp(Run.Invoer.Wand.AantalSecties, 0, MaxSecties);
+    const int n = std::clamp(Invoer.Wand.AantalSecties, 0, MaxSecties);
     for (bool reken : {false, true})
       for (int s = 1; s <= n; ++s)
         for (bool links : {true, false}) {
-          const std::optional<int> code = RekenDiensten().MKappaDoorsnede(s, links, reken);
+          const std::optional<int> code = RekenDiensten().MKappaDoorsnede(Invoer, s, links, reken);
           if (!code) return;
           const int foutcode = *code;
           const std::string zijde = GetString(links ? 527 : 528);
@@ -77,13 +81,13 @@ class TControle {
           // yields) would only show in the phase calculation: list it here.
           if (foutcode == 1 || foutcode == 2 || foutcode == 8)
             Melden(GetString(2044) + N(s) + GetString(reken ? 2048 : 2045) +
-                   GetString(Run.Invoer.Rekenopties.KlassiekeCoefficienten ? 2042 : 2043) + GetString(2046) + zijde + GetString(2047));
+                   GetString(Invoer.Rekenopties.KlassiekeCoefficienten ? 2042 : 2043) + GetString(2046) + zijde + GetString(2047));
         }
   }
 
   void Damwand() {
-    const auto& d = Run.Invoer.Wand.DamwandEig;
-    for (int s = 1; s <= std::clamp(Run.Invoer.Wand.AantalSecties, 0, MaxSecties); ++s) {
+    const auto& d = Invoer.Wand.DamwandEig;
+    for (int s = 1; s <= std::clamp(Invoer.Wand.AantalSecties, 0, MaxSecties); ++s) {
       // The design checks use the plastic modulus. A section taken from the
       // library with classic coefficients has none; the wall window's OK
       // asks for it, but a project switched to EN 1997 afterwards reaches
@@ -105,16 +109,16 @@ class TControle {
   // with a modulus that is not positive it would end in a division by zero
   // that names nothing.
   void Wand() {
-    if (Run.Invoer.Wand.AantalSecties < 1) Melden(GetString(5041));
-    if (const std::string f = WandEModulusFout(Run.Invoer.Wand); !f.empty()) Melden(f);
+    if (Invoer.Wand.AantalSecties < 1) Melden(GetString(5041));
+    if (const std::string f = WandEModulusFout(Invoer.Wand); !f.empty()) Melden(f);
   }
 
   // The yield stress is held in N/mm²: a value stored in kN/m² would make
   // every stress check and the bending resistance of the reliability
   // analysis a thousand times off without a word.
   void Vloeispanningen() {
-    for (int s = 1; s <= std::clamp(Run.Invoer.Wand.AantalSecties, 0, MaxSecties); ++s)
-      if (const std::string f = VloeispanningFout(Run.Invoer.Wand, s); !f.empty()) Melden(f);
+    for (int s = 1; s <= std::clamp(Invoer.Wand.AantalSecties, 0, MaxSecties); ++s)
+      if (const std::string f = VloeispanningFout(Invoer.Wand, s); !f.empty()) Melden(f);
   }
 
   // Bending in the reliability analysis takes the section modulus and yield
@@ -122,8 +126,8 @@ class TControle {
   // alone it would leave the analysis nothing to do. With all mechanisms
   // the analysis leaves bending out and says so.
   void Kansmechanisme() {
-    if (Run.Invoer.Rekenopties.ProbabilistischeBerekening && !Run.Invoer.Wand.DamwandGekozen &&
-        Run.Invoer.Kansinstellingen.BezwijkMechanisme == 2)
+    if (Invoer.Rekenopties.ProbabilistischeBerekening && !Invoer.Wand.DamwandGekozen &&
+        Invoer.Kansinstellingen.BezwijkMechanisme == 2)
       Melden(GetString(6908));
   }
 
@@ -157,7 +161,7 @@ class TControle {
   // without a word. Each refusal names the stochast as the report's tables
   // do, and where it is.
   void Stochasten() {
-    if (!Run.Invoer.Rekenopties.ProbabilistischeBerekening) return;
+    if (!Invoer.Rekenopties.ProbabilistischeBerekening) return;
     const auto stochast = [&](int tekst, std::string_view naam, const std::string& plaats, std::vector<std::string> rest) {
       rest.insert(rest.begin(), {std::string(naam), plaats});
       Melden(Invullen(GetString(tekst), rest));
@@ -181,16 +185,16 @@ class TControle {
     // lognormal distribution).
     const auto grond = [&](double gemiddelde, double spreiding, std::string_view naam, const std::string& plaats) {
       sigma(spreiding, naam, plaats);
-      if (!(spreiding > 0) || !Run.Invoer.Kansinstellingen.LogNormaleGrondeigenschappen) return;
+      if (!(spreiding > 0) || !Invoer.Kansinstellingen.LogNormaleGrondeigenschappen) return;
       TStochast s;
       s.Verdeling = VerdelingLognormaalCode;
       s.Gemiddelde = gemiddelde;
       s.Spreiding = spreiding;
       drager(s, naam, plaats);
     };
-    const int fasen = std::clamp(Run.Invoer.AantalBouwfasen, 0, MaxBouwfasen);
-    const auto& g = Run.Invoer.Grondlagen;
-    const int grondfasen = Run.Invoer.Rekenopties.GrondConstantAlleBouwfasen ? std::min(fasen, 1) : fasen;
+    const int fasen = std::clamp(Invoer.AantalBouwfasen, 0, MaxBouwfasen);
+    const auto& g = Invoer.Grondlagen;
+    const int grondfasen = Invoer.Rekenopties.GrondConstantAlleBouwfasen ? std::min(fasen, 1) : fasen;
     for (int p = 1; p <= grondfasen; ++p)
       for (bool rechts : {false, true}) {
         const auto& namen = rechts ? GrondStochastenRechts : GrondStochastenLinks;
@@ -210,8 +214,8 @@ class TControle {
           grond(w(g.CohesieLinks, g.CohesieRechts), w(g.CohesieSigmaLinks, g.CohesieSigmaRechts), namen[5], plaats);
         }
       }
-    const auto& P = Run.Invoer.Peilen;
-    const auto& q = Run.Invoer.VlakkeBelastingen.GelijkmatigeBelasting;
+    const auto& P = Invoer.Peilen;
+    const auto& q = Invoer.VlakkeBelastingen.GelijkmatigeBelasting;
     for (int p = 1; p <= fasen; ++p) {
       const std::string plaats = Invullen(GetString(6916), {N(p)});
       sigma(P.MaaiveldRechtsSigma[p], "SurfaceLvlRight", plaats);
@@ -227,7 +231,7 @@ class TControle {
         // The analysis takes the level as a depth below the top of the wall
         // and the bounds as they are typed.
         const double peil = P.Grondwaterstand[rechts ? 2 : 1][p];
-        s.Gemiddelde = Run.Invoer.Rekenopties.NiveausTovNAP ? Run.Invoer.Wand.BovenkantWandNAP - peil : peil;
+        s.Gemiddelde = Invoer.Rekenopties.NiveausTovNAP ? Invoer.Wand.BovenkantWandNAP - peil : peil;
         s.Spreiding = (rechts ? P.GrondwaterstandRechtsSigma : P.GrondwaterstandLinksSigma)[p];
         s.A = (rechts ? P.GrondwaterstandRechtsA : P.GrondwaterstandLinksA)[p];
         s.B = (rechts ? P.GrondwaterstandRechtsB : P.GrondwaterstandLinksB)[p];
@@ -242,9 +246,9 @@ class TControle {
         drager(s, naam, plaats);
       }
     }
-    if (!Run.Invoer.Wand.DamwandGekozen) return;
-    const auto& d = Run.Invoer.Wand.DamwandEig;
-    for (int j = 1; j <= std::clamp(Run.Invoer.Wand.AantalSecties, 0, MaxSecties); ++j) {
+    if (!Invoer.Wand.DamwandGekozen) return;
+    const auto& d = Invoer.Wand.DamwandEig;
+    for (int j = 1; j <= std::clamp(Invoer.Wand.AantalSecties, 0, MaxSecties); ++j) {
       const std::string plaats = Invullen(GetString(6918), {N(j)});
       sigma(d.WeerstandsmomentSigma[j], "NuvatWallModulus", plaats);
       sigma(d.VloeispanningSigma[j], "NuvatWallYieldStr", plaats);
@@ -255,36 +259,36 @@ class TControle {
   // that some anchor uses, once, by the rules of the anchors window.
   void AnkerTypen() {
     Reeks<bool, 1, MaxAnkerTypes> gebruikt{};
-    for (int p = 1; p <= std::clamp(Run.Invoer.AantalBouwfasen, 0, MaxBouwfasen); ++p)
+    for (int p = 1; p <= std::clamp(Invoer.AantalBouwfasen, 0, MaxBouwfasen); ++p)
       for (bool rechts : {false, true}) {
-        const int n = std::clamp((rechts ? Run.Invoer.Verankering.AantalAnkersRechts : Run.Invoer.Verankering.AantalAnkersLinks)[p], 0, MaxAnkers);
+        const int n = std::clamp((rechts ? Invoer.Verankering.AantalAnkersRechts : Invoer.Verankering.AantalAnkersLinks)[p], 0, MaxAnkers);
         for (int j = 1; j <= n; ++j) {
-          const int t = (rechts ? Run.Invoer.Verankering.AnkerTypeNrRechts : Run.Invoer.Verankering.AnkerTypeNrLinks)[p][j];
+          const int t = (rechts ? Invoer.Verankering.AnkerTypeNrRechts : Invoer.Verankering.AnkerTypeNrLinks)[p][j];
           if (t >= 1 && t <= MaxAnkerTypes) gebruikt[t] = true;
         }
       }
     for (int t = 1; t <= MaxAnkerTypes; ++t)
-      if (const std::string f = gebruikt[t] ? AnkerTypeFout(Run.Invoer.Verankering, Run.Invoer.Rekenopties, t) : std::string(); !f.empty()) Melden(f);
+      if (const std::string f = gebruikt[t] ? AnkerTypeFout(Invoer.Verankering, Invoer.Rekenopties, t) : std::string(); !f.empty()) Melden(f);
   }
 
   void VerticaleBelasting(int p) {
-    const double kracht = Run.Invoer.NormaalkrachtWand.Kracht[p];
+    const double kracht = Invoer.NormaalkrachtWand.Kracht[p];
     if (kracht == 0) return;
-    const double plaats = Run.Invoer.NormaalkrachtWand.Plaats[p];
-    const bool onder = Run.Invoer.Rekenopties.NiveausTovNAP ? Run.Invoer.Wand.BovenkantWandNAP - Run.Invoer.Wand.LengteWand > plaats : plaats > Run.Invoer.Wand.LengteWand;
+    const double plaats = Invoer.NormaalkrachtWand.Plaats[p];
+    const bool onder = Invoer.Rekenopties.NiveausTovNAP ? Invoer.Wand.BovenkantWandNAP - Invoer.Wand.LengteWand > plaats : plaats > Invoer.Wand.LengteWand;
     if (onder) Melden(GetString(1324) + N(p) + GetString(1855));
     // Above the top: the rule of the vertical loads window.
-    if (const std::string f = NormaalkrachtFout(Run.Invoer.NormaalkrachtWand, Run.Invoer.Rekenopties, Run.Invoer.Wand, p); !f.empty()) Melden(f);
+    if (const std::string f = NormaalkrachtFout(Invoer.NormaalkrachtWand, Invoer.Rekenopties, Invoer.Wand, p); !f.empty()) Melden(f);
   }
 
   void Bovenbelasting(int p) {
-    if (Run.Invoer.Rekenopties.LabdasDoorProgramma) return;
-    const auto& g = Run.Invoer.VlakkeBelastingen.GelijkmatigeBelasting;
-    if (Run.Invoer.VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p]) Melden(GetString(780) + GetString(781) + FaseZin(p) + GetString(783));
-    if (Run.Invoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[p] && !g.Spreiding45GradenLinks[p])
+    if (Invoer.Rekenopties.LabdasDoorProgramma) return;
+    const auto& g = Invoer.VlakkeBelastingen.GelijkmatigeBelasting;
+    if (Invoer.VlakkeBelastingen.TrapeziumBelastingAanwezigLinks[p]) Melden(GetString(780) + GetString(781) + FaseZin(p) + GetString(783));
+    if (Invoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks[p] && !g.Spreiding45GradenLinks[p])
       Melden(GetString(784) + GetString(785) + FaseZin(p) + GetString(783));
-    if (Run.Invoer.VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p]) Melden(GetString(786) + GetString(787) + FaseZin(p) + GetString(788));
-    if (Run.Invoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p] && !g.Spreiding45GradenRechts[p])
+    if (Invoer.VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[p]) Melden(GetString(786) + GetString(787) + FaseZin(p) + GetString(788));
+    if (Invoer.VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[p] && !g.Spreiding45GradenRechts[p])
       Melden(GetString(789) + GetString(790) + FaseZin(p) + GetString(788));
   }
 
@@ -294,50 +298,50 @@ class TControle {
   // calculation could only stop there. A bent surface has its levels in its
   // profile, which the Culmann analysis judges itself.
   void PeilenTovWand(int p) {
-    const bool nap = Run.Invoer.Rekenopties.NiveausTovNAP;
-    const double top = Run.Invoer.Wand.BovenkantWandNAP;
-    const bool geknikt = Run.Invoer.Rekenopties.GekniktMaaiveld;
+    const bool nap = Invoer.Rekenopties.NiveausTovNAP;
+    const double top = Invoer.Wand.BovenkantWandNAP;
+    const bool geknikt = Invoer.Rekenopties.GekniktMaaiveld;
     const struct {
       int tekst, naam;
       double peil;
       bool maaiveld;
-    } peilen[] = {{1320, 6229, Run.Invoer.Peilen.MaaiveldLinks[p], true},
-                  {1322, 6230, Run.Invoer.Peilen.MaaiveldRechts[p], true},
-                  {1339, 6231, Run.Invoer.Peilen.Grondwaterstand[1][p], false},
-                  {1323, 6232, Run.Invoer.Peilen.Grondwaterstand[2][p], false}};
+    } peilen[] = {{1320, 6229, Invoer.Peilen.MaaiveldLinks[p], true},
+                  {1322, 6230, Invoer.Peilen.MaaiveldRechts[p], true},
+                  {1339, 6231, Invoer.Peilen.Grondwaterstand[1][p], false},
+                  {1323, 6232, Invoer.Peilen.Grondwaterstand[2][p], false}};
     // The run starts with this length; a wall hovering there ends it.
     const double lengte =
-        Run.Invoer.Wand.LengteKeuze == 2 ? Run.Invoer.Wand.StartLengteWand : Run.Invoer.Wand.LengteWand;
+        Invoer.Wand.LengteKeuze == 2 ? Invoer.Wand.StartLengteWand : Invoer.Wand.LengteWand;
     const double diepte = nap ? top - lengte : lengte;
     for (const auto& q : peilen) {
       if (q.maaiveld && geknikt) continue;
-      if (PeilBovenWand(q.peil, Run.Invoer.Rekenopties, Run.Invoer.Wand)) Melden(GetString(q.tekst) + N(p) + GetString(1321));
+      if (PeilBovenWand(q.peil, Invoer.Rekenopties, Invoer.Wand)) Melden(GetString(q.tekst) + N(p) + GetString(1321));
       if (q.maaiveld && lengte > 0 && (nap ? q.peil <= diepte : q.peil >= diepte))
         Melden(Invullen(GetString(6240), {N(p), GetString(q.naam), Kaal(q.peil), Kaal(diepte)}));
     }
   }
 
   void GrondBovenWand(int p) {
-    if (!Run.Invoer.Rekenopties.NiveausTovNAP) return;
-    if (Run.Invoer.Grondlagen.LaagDiepteLinks[p][0] > Run.Invoer.Wand.BovenkantWandNAP)
-      Melden(GetString(791) + F(Run.Invoer.Wand.BovenkantWandNAP) + GetString(792) + GetString(793) + FaseZin(p) + GetString(794));
-    if (Run.Invoer.Grondlagen.LaagDiepteRechts[p][0] > Run.Invoer.Wand.BovenkantWandNAP)
-      Melden(GetString(791) + F(Run.Invoer.Wand.BovenkantWandNAP) + GetString(795) + FaseZin(p) + GetString(794));
+    if (!Invoer.Rekenopties.NiveausTovNAP) return;
+    if (Invoer.Grondlagen.LaagDiepteLinks[p][0] > Invoer.Wand.BovenkantWandNAP)
+      Melden(GetString(791) + F(Invoer.Wand.BovenkantWandNAP) + GetString(792) + GetString(793) + FaseZin(p) + GetString(794));
+    if (Invoer.Grondlagen.LaagDiepteRechts[p][0] > Invoer.Wand.BovenkantWandNAP)
+      Melden(GetString(791) + F(Invoer.Wand.BovenkantWandNAP) + GetString(795) + FaseZin(p) + GetString(794));
   }
 
   // The prestress the run gives anchor j of phase p: that of its type (the
   // per-anchor copies are only filled when a run starts).
   double Voorspanning(const FaseTabel<MaxAnkers, int>& type, int p, int j) {
     const int t = type[p][j];
-    return t >= 1 && t <= MaxAnkerTypes ? Run.Invoer.Verankering.AnkerTypeVoorspanning[t] : 0.0;
+    return t >= 1 && t <= MaxAnkerTypes ? Invoer.Verankering.AnkerTypeVoorspanning[t] : 0.0;
   }
 
   void Ankers(int p, bool rechts) {
-    const int n = std::clamp((rechts ? Run.Invoer.Verankering.AantalAnkersRechts : Run.Invoer.Verankering.AantalAnkersLinks)[p], 0, MaxAnkers);
-    const auto& diepte = rechts ? Run.Invoer.Verankering.AnkerDiepteRechts : Run.Invoer.Verankering.AnkerDiepteLinks;
-    const auto& type = rechts ? Run.Invoer.Verankering.AnkerTypeNrRechts : Run.Invoer.Verankering.AnkerTypeNrLinks;
+    const int n = std::clamp((rechts ? Invoer.Verankering.AantalAnkersRechts : Invoer.Verankering.AantalAnkersLinks)[p], 0, MaxAnkers);
+    const auto& diepte = rechts ? Invoer.Verankering.AnkerDiepteRechts : Invoer.Verankering.AnkerDiepteLinks;
+    const auto& type = rechts ? Invoer.Verankering.AnkerTypeNrRechts : Invoer.Verankering.AnkerTypeNrLinks;
     for (int j = 1; j <= n; ++j) {
-      if (const std::string f = AnkerFout(Run.Invoer.Verankering, Run.Invoer.Rekenopties, p, !rechts, j); !f.empty()) Melden(f);
+      if (const std::string f = AnkerFout(Invoer.Verankering, Invoer.Rekenopties, p, !rechts, j); !f.empty()) Melden(f);
       if (p > 1 && diepte[p][j] == diepte[p - 1][j]) {
         const double nu = Voorspanning(type, p, j);
         const double vorig = Voorspanning(type, p - 1, j);
@@ -351,9 +355,9 @@ class TControle {
   // The factors on tan phi of the material sets the design approach uses;
   // 1 alone with classic coefficients or another approach.
   std::vector<double> PhiFactoren() const {
-    if (Run.Invoer.Rekenopties.KlassiekeCoefficienten) return {1};
-    const auto& pf = Run.Invoer.EurocodeInstellingen.PartieleFactoren;
-    switch (Run.Invoer.EurocodeInstellingen.OntwerpMethode) {
+    if (Invoer.Rekenopties.KlassiekeCoefficienten) return {1};
+    const auto& pf = Invoer.EurocodeInstellingen.PartieleFactoren;
+    switch (Invoer.EurocodeInstellingen.OntwerpMethode) {
       case 1: return {pf[4], pf[7]};
       case 2: return {pf[4]};
       case 3: return {pf[7]};
@@ -362,22 +366,22 @@ class TControle {
   }
 
   void Hellingen(int p) {
-    if (!Run.Invoer.Rekenopties.HellendeWandMaaiveld) return;
+    if (!Invoer.Rekenopties.HellendeWandMaaiveld) return;
     const std::vector<double> factoren = PhiFactoren();
     double c = *std::max_element(factoren.begin(), factoren.end());
     // A factor that is not above zero divides nothing: the run treats it as 1.
     if (!(c > 0)) c = 1;
-    const int q = Run.Invoer.Rekenopties.GrondConstantAlleBouwfasen ? 1 : p;
+    const int q = Invoer.Rekenopties.GrondConstantAlleBouwfasen ? 1 : p;
     auto zijde = [&](bool rechts) {
-      const int n = std::clamp((rechts ? Run.Invoer.Grondlagen.AantalLagenRechts : Run.Invoer.Grondlagen.AantalLagenLinks)[q], 0, MaxLaagRij);
-      const LAAG& phi = rechts ? Run.Invoer.Grondlagen.PhiRechts : Run.Invoer.Grondlagen.PhiLinks;
-      const double helling = std::fabs((rechts ? Run.Invoer.Peilen.MaaiveldHellingRechts : Run.Invoer.Peilen.MaaiveldHellingLinks)[p]);
+      const int n = std::clamp((rechts ? Invoer.Grondlagen.AantalLagenRechts : Invoer.Grondlagen.AantalLagenLinks)[q], 0, MaxLaagRij);
+      const LAAG& phi = rechts ? Invoer.Grondlagen.PhiRechts : Invoer.Grondlagen.PhiLinks;
+      const double helling = std::fabs((rechts ? Invoer.Peilen.MaaiveldHellingRechts : Invoer.Peilen.MaaiveldHellingLinks)[p]);
       for (int r = 0; r <= n; ++r) {
         const double phid =
             std::atan(std::tan(std::fabs(phi[q][r]) * GraadNaarRad) / c) * RadNaarGraad;
         if (phid - helling < 1e-9)
           Melden(GetString(801) + N(p) + GetString(rechts ? 807 : 805) + GetString(806) + N(r + 1) +
-                 (Run.Invoer.Rekenopties.KlassiekeCoefficienten ? "" : GetString(1959)));
+                 (Invoer.Rekenopties.KlassiekeCoefficienten ? "" : GetString(1959)));
       }
     };
     zijde(false);
@@ -390,21 +394,21 @@ class TControle {
   // stop halfway. Checked with the characteristic angles, which every run
   // computes with, and with the design angles of the approach in force.
   void PassieveGlijvlakken() {
-    const bool recht = Run.Invoer.Rekenopties.HellendeWandMaaiveld || (Run.Invoer.Rekenopties.LabdasDoorProgramma && !Run.Invoer.Grondinvoer.GekromdePassieveGlijvlakken);
-    if (Run.Invoer.Rekenopties.GekniktMaaiveld || !recht) return;
+    const bool recht = Invoer.Rekenopties.HellendeWandMaaiveld || (Invoer.Rekenopties.LabdasDoorProgramma && !Invoer.Grondinvoer.GekromdePassieveGlijvlakken);
+    if (Invoer.Rekenopties.GekniktMaaiveld || !recht) return;
     std::vector<double> factoren = PhiFactoren();
     factoren.push_back(1);
     const auto ontwerp = [](double graden, double f) {
       return f > 0 ? std::atan(std::tan(graden * GraadNaarRad) / f) * RadNaarGraad : graden;
     };
-    for (int p = 1; p <= std::clamp(Run.Invoer.AantalBouwfasen, 0, MaxBouwfasen); ++p) {
+    for (int p = 1; p <= std::clamp(Invoer.AantalBouwfasen, 0, MaxBouwfasen); ++p) {
       // Soil equal in all phases on a level surface: one phase says it all.
-      if (Run.Invoer.Rekenopties.GrondConstantAlleBouwfasen && !Run.Invoer.Rekenopties.HellendeWandMaaiveld && p > 1) break;
-      const int q = Run.Invoer.Rekenopties.GrondConstantAlleBouwfasen ? 1 : p;
+      if (Invoer.Rekenopties.GrondConstantAlleBouwfasen && !Invoer.Rekenopties.HellendeWandMaaiveld && p > 1) break;
+      const int q = Invoer.Rekenopties.GrondConstantAlleBouwfasen ? 1 : p;
       for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-        const TZijdeGegevens Z = ZijdeGegevens(Run, zijde);
-        const double beta = Run.Invoer.Rekenopties.HellendeWandMaaiveld ? Z.MaaiveldHelling[p] : 0;
-        const double theta = Run.Invoer.Rekenopties.HellendeWandMaaiveld ? Z.HellingTeken * Run.Invoer.Wand.HellingWand : 0;
+        const TZijdeGegevens Z = ZijdeGegevens(zijde, Invoer.Grondlagen, Invoer.Peilen, Invoer.AardbevingsBelasting, Grondresultaten);
+        const double beta = Invoer.Rekenopties.HellendeWandMaaiveld ? Z.MaaiveldHelling[p] : 0;
+        const double theta = Invoer.Rekenopties.HellendeWandMaaiveld ? Z.HellingTeken * Invoer.Wand.HellingWand : 0;
         for (int r = 0; r <= std::clamp(Z.AantalLagen[q], 0, MaxLaagRij); ++r) {
           const bool fout = std::any_of(factoren.begin(), factoren.end(), [&](double f) {
             return !RechtPassiefGedefinieerd(ontwerp(Z.Phi[q][r], f), ontwerp(Z.DeltaPassief[q][r], f), beta, theta);
@@ -421,22 +425,22 @@ class TControle {
   // would print the inclination while computing a vertical wall. A project
   // file can still hold both.
   void HellendeWandBijKnikpunten() {
-    if (Run.Invoer.Rekenopties.GekniktMaaiveld && Run.Invoer.Rekenopties.HellendeWandMaaiveld) Melden(GetString(6880));
+    if (Invoer.Rekenopties.GekniktMaaiveld && Invoer.Rekenopties.HellendeWandMaaiveld) Melden(GetString(6880));
   }
 
   // The design approaches factor tan phi and c of every layer; coefficients
   // typed by hand hold neither, so the run would have to compute its own
   // from angles the user never gave for it. The run is refused instead.
   void OntwerpbenaderingMetLabdas() {
-    if (Run.Invoer.Rekenopties.KlassiekeCoefficienten || Run.Invoer.Rekenopties.ProbabilistischeBerekening || Run.Invoer.Rekenopties.LabdasDoorProgramma)
+    if (Invoer.Rekenopties.KlassiekeCoefficienten || Invoer.Rekenopties.ProbabilistischeBerekening || Invoer.Rekenopties.LabdasDoorProgramma)
       return;
     Melden(GetString(6891));
   }
 
   void EnkelePaalControle() {
-    if (!Run.Invoer.Rekenopties.EnkelePaal || (Run.Invoer.Grondlagen.HandmatigeSchelpfactorLinks && Run.Invoer.Grondlagen.HandmatigeSchelpfactorRechts)) return;
-    for (int p = 1; p <= std::clamp(Run.Invoer.AantalBouwfasen, 0, MaxBouwfasen); ++p)
-      if (!(Run.Invoer.Peilen.MaaiveldRechts[p] == Run.Invoer.Peilen.MaaiveldLinks[p])) Melden(GetString(2109));
+    if (!Invoer.Rekenopties.EnkelePaal || (Invoer.Grondlagen.HandmatigeSchelpfactorLinks && Invoer.Grondlagen.HandmatigeSchelpfactorRechts)) return;
+    for (int p = 1; p <= std::clamp(Invoer.AantalBouwfasen, 0, MaxBouwfasen); ++p)
+      if (!(Invoer.Peilen.MaaiveldRechts[p] == Invoer.Peilen.MaaiveldLinks[p])) Melden(GetString(2109));
   }
 
   // Every value the formulas use must lie in its valid range, however the
@@ -451,24 +455,24 @@ class TControle {
       if (!veld.empty() && veld[0] >= 'a' && veld[0] <= 'z') veld[0] = static_cast<char>(veld[0] - 'a' + 'A');
       Melden(Invullen(GetString(6209), {veld, Kaal(x), BereikTekst(g)}));
     };
-    algemeen(6223, Run.Invoer.Peilen.VolumegewichtWater, TGrootheid::VolumegewichtWater);
-    algemeen(6224, Run.Invoer.Wand.BovenkantWandNAP, TGrootheid::Peil);
-    algemeen(6225, Run.Invoer.Wand.LengteWand, TGrootheid::Peil);
+    algemeen(6223, Invoer.Peilen.VolumegewichtWater, TGrootheid::VolumegewichtWater);
+    algemeen(6224, Invoer.Wand.BovenkantWandNAP, TGrootheid::Peil);
+    algemeen(6225, Invoer.Wand.LengteWand, TGrootheid::Peil);
     // A modulus not above zero is listed by the wall check already.
-    if (Run.Invoer.Wand.DamwandGekozen && Run.Invoer.Wand.EModulusWand > 0) algemeen(6226, Run.Invoer.Wand.EModulusWand, TGrootheid::EModulus);
-    const int fasen = std::clamp(Run.Invoer.AantalBouwfasen, 0, MaxBouwfasen);
+    if (Invoer.Wand.DamwandGekozen && Invoer.Wand.EModulusWand > 0) algemeen(6226, Invoer.Wand.EModulusWand, TGrootheid::EModulus);
+    const int fasen = std::clamp(Invoer.AantalBouwfasen, 0, MaxBouwfasen);
     for (int p = 1; p <= fasen; ++p) {
       auto fase = [&](int naam, double x) {
         if (!BinnenBereik(TGrootheid::Peil, x))
           Melden(Invullen(GetString(6228), {N(p), GetString(naam), Kaal(x), BereikTekst(TGrootheid::Peil)}));
       };
-      fase(6229, Run.Invoer.Peilen.MaaiveldLinks[p]);
-      fase(6230, Run.Invoer.Peilen.MaaiveldRechts[p]);
-      fase(6231, Run.Invoer.Peilen.Grondwaterstand[1][p]);
-      fase(6232, Run.Invoer.Peilen.Grondwaterstand[2][p]);
+      fase(6229, Invoer.Peilen.MaaiveldLinks[p]);
+      fase(6230, Invoer.Peilen.MaaiveldRechts[p]);
+      fase(6231, Invoer.Peilen.Grondwaterstand[1][p]);
+      fase(6232, Invoer.Peilen.Grondwaterstand[2][p]);
     }
-    const auto& g = Run.Invoer.Grondlagen;
-    const int grondfasen = Run.Invoer.Rekenopties.GrondConstantAlleBouwfasen ? std::min(fasen, 1) : fasen;
+    const auto& g = Invoer.Grondlagen;
+    const int grondfasen = Invoer.Rekenopties.GrondConstantAlleBouwfasen ? std::min(fasen, 1) : fasen;
     for (int p = 1; p <= grondfasen; ++p)
       for (bool rechts : {false, true}) {
         const int n = std::clamp((rechts ? g.AantalLagenRechts : g.AantalLagenLinks)[p], 0, MaxLaagRij);
@@ -493,7 +497,7 @@ class TControle {
           // The soil window's own rule: below the water the soil is heavier.
           if (droog > nat && nat > 0) laag(6208, {Kaal(nat), Kaal(droog)});
           toets(6216, w(g.CohesieLinks, g.CohesieRechts, r), TGrootheid::Cohesie);
-          if (Run.Invoer.Rekenopties.LabdasDoorProgramma) {
+          if (Invoer.Rekenopties.LabdasDoorProgramma) {
             const double phi = w(g.PhiLinks, g.PhiRechts, r);
             // Zero is outside the range too: one message, with the range.
             toets(6213, phi, TGrootheid::Wrijvingshoek);
@@ -514,13 +518,13 @@ class TControle {
             toets(6218, w(g.LabdaNeutraalLinks, g.LabdaNeutraalRechts, r), TGrootheid::Labda);
             toets(6219, w(g.LabdaPassiefLinks, g.LabdaPassiefRechts, r), TGrootheid::Labda, true);
           }
-          if (Run.Invoer.Rekenopties.NietLineaireBeddingstijfheid) {
+          if (Invoer.Rekenopties.NietLineaireBeddingstijfheid) {
             for (const auto& [links, rechtsTabel] :
                  {std::pair{&g.K1BovenLinks, &g.K1BovenRechts}, std::pair{&g.K2BovenLinks, &g.K2BovenRechts},
                   std::pair{&g.K3BovenLinks, &g.K3BovenRechts}, std::pair{&g.K1OnderLinks, &g.K1OnderRechts},
                   std::pair{&g.K2OnderLinks, &g.K2OnderRechts}, std::pair{&g.K3OnderLinks, &g.K3OnderRechts}})
               toets(6227, w(*links, *rechtsTabel, r), TGrootheid::Beddingsconstante, true);
-          } else if (Run.Invoer.Rekenopties.ConstanteBeddingstijfheid) {
+          } else if (Invoer.Rekenopties.ConstanteBeddingstijfheid) {
             toets(6220, w(g.VeerstijfheidBovenLinks, g.VeerstijfheidBovenRechts, r), TGrootheid::Beddingsconstante,
                   true);
             toets(6221, w(g.VeerstijfheidOnderLinks, g.VeerstijfheidOnderRechts, r), TGrootheid::Beddingsconstante,
@@ -533,8 +537,8 @@ class TControle {
   }
 
   void Grondgegevens() {
-    const int fasen = Run.Invoer.Rekenopties.GrondConstantAlleBouwfasen ? 1 : std::clamp(Run.Invoer.AantalBouwfasen, 0, MaxBouwfasen);
-    const auto& g = Run.Invoer.Grondlagen;
+    const int fasen = Invoer.Rekenopties.GrondConstantAlleBouwfasen ? 1 : std::clamp(Invoer.AantalBouwfasen, 0, MaxBouwfasen);
+    const auto& g = Invoer.Grondlagen;
     for (int p = 1; p <= fasen; ++p)
       for (bool rechts : {false, true}) {
         const int n = std::clamp((rechts ? g.AantalLagenRechts : g.AantalLagenLinks)[p], 0, MaxLaagRij);
@@ -550,18 +554,18 @@ class TControle {
           test(waarde(g.GewichtDroogLinks, g.GewichtDroogRechts, r) <= 0, 2151);
           test(waarde(g.GewichtNatLinks, g.GewichtNatRechts, r) <= 0, 2152);
           // The friction angle has its range check below, which names zero.
-          if (!Run.Invoer.Rekenopties.LabdasDoorProgramma) {
+          if (!Invoer.Rekenopties.LabdasDoorProgramma) {
             test(waarde(g.LabdaActiefLinks, g.LabdaActiefRechts, r) <= 0, 2154);
             test(waarde(g.LabdaPassiefLinks, g.LabdaPassiefRechts, r) <= 0, 2155);
           }
-          if (Run.Invoer.Rekenopties.NietLineaireBeddingstijfheid) {
+          if (Invoer.Rekenopties.NietLineaireBeddingstijfheid) {
             test(waarde(g.K1BovenLinks, g.K1BovenRechts, r) <= 0 || waarde(g.K2BovenLinks, g.K2BovenRechts, r) <= 0 ||
                      waarde(g.K3BovenLinks, g.K3BovenRechts, r) <= 0,
                  2156);
             test(waarde(g.K1OnderLinks, g.K1OnderRechts, r) <= 0 || waarde(g.K2OnderLinks, g.K2OnderRechts, r) <= 0 ||
                      waarde(g.K3OnderLinks, g.K3OnderRechts, r) <= 0,
                  2157);
-          } else if (Run.Invoer.Rekenopties.ConstanteBeddingstijfheid) {
+          } else if (Invoer.Rekenopties.ConstanteBeddingstijfheid) {
             test(waarde(g.VeerstijfheidBovenLinks, g.VeerstijfheidBovenRechts, r) <= 0, 2156);
             test(waarde(g.VeerstijfheidOnderLinks, g.VeerstijfheidOnderRechts, r) <= 0, 2157);
           } else {
@@ -574,22 +578,26 @@ class TControle {
 
 }  // namespace
 
-void ControlerenInvoer(const TInvoerRecords& Invoer, bool& FoutGevonden) {
+void ControlerenInvoer(const TInvoerRecords& Records, bool& FoutGevonden) {
   FoutGevonden = false;
-  // The check reads the input through the run started last, as the run
-  // services it asks read it; its lines open the list the run started next
-  // takes over.
-  TRekenrun& Run = LopendeRun();
-  Run.Invoer.Vullen(Invoer);
-  TControle c{Run, Run.Foutlijst};
-  if (!Run.Invoer.Wand.DamwandGekozen) c.Diepwand();
-  if (!Run.Invoer.Rekenopties.KlassiekeCoefficienten && Run.Invoer.Wand.DamwandGekozen) c.Damwand();
+  // The check reads a copy of its own, taken as a run takes the input: the
+  // run started last keeps the input its published result reads. Only the
+  // check's lines go to that run, whose list the run started next takes
+  // over. On the heap: the input holds the soil record of half a megabyte,
+  // copied as it is made rather than zeroed first and copied after.
+  const std::unique_ptr<TRekeninvoer> kopie(new TRekeninvoer{Records});
+  TRekeninvoer& Invoer = *kopie;
+  Invoer.BelastingenOnthouden();
+  const auto grond = std::make_unique<TGrondResultaten>();
+  TControle c{Invoer, *grond, LopendeRun().Foutlijst};
+  if (!Invoer.Wand.DamwandGekozen) c.Diepwand();
+  if (!Invoer.Rekenopties.KlassiekeCoefficienten && Invoer.Wand.DamwandGekozen) c.Damwand();
   c.Wand();
   c.Vloeispanningen();
   c.Kansmechanisme();
   c.Afbreekfouten();
   c.Stochasten();
-  for (int p = 1; p <= std::clamp(Run.Invoer.AantalBouwfasen, 0, MaxBouwfasen); ++p) {
+  for (int p = 1; p <= std::clamp(Invoer.AantalBouwfasen, 0, MaxBouwfasen); ++p) {
     c.VerticaleBelasting(p);
     c.Bovenbelasting(p);
     c.GrondBovenWand(p);
@@ -607,7 +615,7 @@ void ControlerenInvoer(const TInvoerRecords& Invoer, bool& FoutGevonden) {
   c.PassieveGlijvlakken();
   // A warning, not an error: the run goes on, but the user learns before it
   // that the earthquake will not reach the earth pressures.
-  if (AardbevingZonderCoefficienten(Run.Invoer)) ToevoegenFoutmelding(c.lijst, GetString(AardbevingZonderWatertermen(Run.Invoer) ? 6509 : 6503));
+  if (AardbevingZonderCoefficienten(Invoer)) ToevoegenFoutmelding(c.lijst, GetString(AardbevingZonderWatertermen(Invoer) ? 6509 : 6503));
   FoutGevonden = c.gevonden;
 }
 

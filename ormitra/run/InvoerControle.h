@@ -10,10 +10,11 @@
 
 namespace ormitra {
 
-// Checks the project in the input records Invoer, taken as a run takes them:
-// the check comes before a run, never in one, and judges the input as it
-// stands then, as the run will read it. FoutGevonden tells whether any line
-// was added.
-void ControlerenInvoer(const TInvoerRecords& Invoer, bool& FoutGevonden);
+// Checks the project in the input records Records, taken as a run takes
+// them, into a copy of the check's own: the check comes before a run, never
+// in one, and judges the input as it stands then, as the run will read it;
+// what the last run left, and the result the windows read of it, stay as
+// they were. FoutGevonden tells whether any line was added.
+void ControlerenInvoer(const TInvoerRecords& Records, bool& FoutGevonden);
 
 }  // namespace ormitra

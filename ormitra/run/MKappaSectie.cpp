@@ -1,5 +1,7 @@
 #include "ormitra/run/MKappaSectie.h"
 
+#include "ormitra/engine/MKappa.h"
+
 namespace ormitra {
 
 TMKappaSectiePunten MKappaSectie(const TMKappaVraag& v, const TRekenopties& Opties, const TWandInvoer& Wand) {

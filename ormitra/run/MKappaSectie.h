@@ -4,7 +4,8 @@
 // hand over, so that a window shows the input as typed whatever a run left
 // behind. The points (TMKappaPunten) come with this header.
 
-#include "ormitra/engine/MKappa.h"
+#include "ormitra/model/MKappaPunten.h"
+#include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
 

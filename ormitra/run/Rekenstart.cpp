@@ -18,7 +18,7 @@
 #include "ormitra/engine/CulmannFasen.h"
 #include "ormitra/engine/CulmannRapport.h"
 #include "ormitra/engine/FaseEinde.h"
-#include "ormitra/engine/Glijvlakfeiten.h"
+#include "ormitra/model/Glijvlakfeiten.h"
 #include "ormitra/run/CulmannRun.h"
 #include "ormitra/engine/Peilen.h"
 #include "ormitra/engine/Rekenrun.h"
@@ -75,6 +75,7 @@ void LezenStartOpties(TRekenrun& Run, const TStartOpties& Opties) {
   o.FaseProbabilistisch = r.Rekenopties.ProbabilistischeBerekening ? Opties.FaseProbabilistisch : 1;
   o.PhiCReductie = Opties.PhiCReductie && PhiCReductieAangeboden(r.Rekenopties);
   o.UitvoerOmvang = Opties.UitvoerOmvang;
+  o.Culmann = GeldigeCulmannOpties(Opties.Culmann);
   if (AnkerschotAangeboden(r.Rekenopties, r.AantalBouwfasen, r.Verankering, r.VasteSteunpunten, r.VerendeSteunpunten)) {
     o.AnkerschotBerekenen = Opties.Ankerschot;
     if (Run.Hoofdvenster) MainForm.Glijvlakkenankerschot11.Zichtbaar = false;
@@ -142,12 +143,18 @@ class TRunAfdaStappen : public TAfdaStappen {
 // Shared with the result the run leaves (OvernemenRunresultaat), which
 // keeps the run's stores for the windows after a new run or problem.
 std::shared_ptr<TRekenrun> Lopend;
+// Whether Lopend was made after the last start (by a new problem, or for
+// the input check's list) and no start has taken it yet: the next start
+// takes it as it is. A run's state, a megabyte that is zeroed as it is made,
+// is so made once per run, not once more by the start after it.
+bool LopendOngebruikt = false;
 void NieuweLopendeRun() {
   auto nieuw = std::make_shared<TRekenrun>();
   // The error list is its window's: the new run adds to it where the last
   // one, or the input check before the new one, left it.
   if (Lopend) nieuw->Foutlijst = std::move(Lopend->Foutlijst);
   Lopend = std::move(nieuw);
+  LopendOngebruikt = true;
 }
 const bool LopendeRunAangemeld = AanmeldenRuntoestandWisser(&NieuweLopendeRun);
 
@@ -177,8 +184,7 @@ void TRunDiensten::GlijcirkelsBerekenen(TRekenrun& Run, int FaseNr) { ormitra::G
 
 // The input check judges each diaphragm-wall section with the section
 // routine itself, silently; the status code is its verdict.
-std::optional<int> TRunDiensten::MKappaDoorsnede(int s, bool links, bool reken) {
-  const TRekeninvoer& Invoer = LopendeRun().Invoer;
+std::optional<int> TRunDiensten::MKappaDoorsnede(const TRekeninvoer& Invoer, int s, bool links, bool reken) {
   const TDiepwandEig& d = Invoer.Wand.DiepwandEig;
   return ormitra::MKappaDoorsnede(MKappaKaderRun(Invoer), links, true, d.Dikte[s], d.DekkingLinks[s], d.AsWapLinks[s],
                                   d.DekkingRechts[s], d.AsWapRechts[s], d.fck[s], d.fcm[s], d.fs[s], d.Ec[s], 0, reken, false, 0)
@@ -263,7 +269,7 @@ TRekenUitkomst Uitvoeren(TRekenrun& Run, const TInvoerRecords& Invoer, const TSt
   // Without its echo the report cannot be written: nothing is calculated.
   // The echo stays under a temporary name until the run closes the report,
   // so that the earlier report stays until the new one is complete.
-  if (!SchrijvenEchoInvoer(Bestand, Run.Invoer, Run.Rapport.Bestandsnaam, true)) {
+  if (!SchrijvenEchoInvoer(Bestand, Run.Invoer, Run.Rapport.Bestandsnaam, true, false, Run.Hoofdvenster)) {
     BeeindigenUitvoerBestand(Bestand);
     return TRekenUitkomst::NietGestart;
   }
@@ -322,9 +328,10 @@ TRekenUitkomst Uitvoeren(TRekenrun& Run, const TInvoerRecords& Invoer, const TSt
     } else {
       if (!Run.Invoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run.Pass.Diepwand);
       if (Run.Invoer.Rekenopties.GekniktMaaiveld) {
-        // Without the dialog a bent surface runs with the options it would
-        // show.
-        if (!Gebruiker().CulmannDialoog()) BerekeningCulmannStarten(Run, VorigeCulmannOpties());
+        // Without the dialog a bent surface runs with its start options. A
+        // run of its own never opens the program's dialog, which goes on
+        // with the program's run.
+        if (!Run.Hoofdvenster || !Gebruiker().CulmannDialoog()) BerekeningCulmannStarten(Run, Run.Opties.Culmann);
       } else {
         StartTijdNoteren(Run);
         if (Run.Invoer.Rekenopties.KlassiekeCoefficienten)
@@ -387,7 +394,10 @@ TRekenUitkomst Uitvoeren(TRekenrun& Run, const TInvoerRecords& Invoer, const TSt
 }  // namespace
 
 TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOpties& Opties) {
-  NieuweLopendeRun();
+  // A run the result was published from (a test sets one up by hand) is
+  // not taken again.
+  if (!Lopend || !LopendOngebruikt || Lopend.use_count() > 1) NieuweLopendeRun();
+  LopendOngebruikt = false;
   // Held here as well: the run lasts until it returned, whatever the
   // windows do while it waits in a dialog.
   const std::shared_ptr<TRekenrun> deze = Lopend;

@@ -16,6 +16,7 @@
 
 #include "ormitra/model/Projectinvoer.h"
 #include "ormitra/model/RekenDiensten.h"
+#include "ormitra/model/Runopties.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "platform/Rekenfout.h"
 
@@ -63,6 +64,11 @@ struct TStartOpties {
   // The anchor-bulkhead check, where the input offers it
   // (AnkerschotAangeboden); a run without the dialog checks it.
   bool Ankerschot = true;
+  // The wedge analyses' options of a run on a bent surface: the program's
+  // (VorigeCulmannOpties) as the start dialog hands them, a tool's or a
+  // test's own. The Culmann dialog, where the program shows it, replaces
+  // them with what the user chooses for this run.
+  TCulmannOpties Culmann{};
 };
 
 // The options of the last run started, which the start dialog offers again:
@@ -91,11 +97,13 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
 // needs no dialog.
 TRekenUitkomst BerekenenApart(TRekenrun& Run, const TInvoerRecords& Invoer, const TStartOpties& Opties);
 
-// The run started last. StartenBerekening creates a new one, and what goes
+// The run started last. StartenBerekening starts a new one, and what goes
 // on with that run after StartenBerekening returned (the phases the Culmann
 // coefficients' dialog lets compute, through the run services) works on it;
-// a new problem starts one afresh. Nothing below the run's start looks it
-// up: the run hands itself down.
+// a new problem starts one afresh. A run made after the last start that no
+// start has taken yet (it holds only the error list) is the one the next
+// start takes, so that a run's state is made once per run. Nothing below the
+// run's start looks it up: the run hands itself down.
 TRekenrun& LopendeRun();
 
 // Whether the start dialog offers the anchor-bulkhead check: a deterministic run without
@@ -120,7 +128,7 @@ class TRunDiensten : public TRekenDiensten {
   void SchrijvenCulmannGrond(TRekenrun& Run, int FaseNr) override;
   bool SchrijvenDiepwandStijfheid(TRekenrun& Run, int FaseNr) override;
   void GlijcirkelsBerekenen(TRekenrun& Run, int FaseNr) override;
-  std::optional<int> MKappaDoorsnede(int Sectie, bool TrekLinks, bool Rekenwaarden) override;
+  std::optional<int> MKappaDoorsnede(const TRekeninvoer& Invoer, int Sectie, bool TrekLinks, bool Rekenwaarden) override;
 };
 
 // The run services of a tool or a benchmark: the run's own, without a safety

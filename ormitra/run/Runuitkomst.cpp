@@ -107,7 +107,10 @@ void OvernemenRunresultaat(std::shared_ptr<const TRekenrun> Run) {
   Resultaat.EvaluatiesNietMogelijk = R.AantalEvaluatiesNietMogelijk;
   Resultaat.GlijvlakFeiten = Run->Glijvlakken;
   Resultaat.Rapportnaam = Run->Rapport.Bestandsnaam;
-  Resultaat.Invoer = std::shared_ptr<const TRekeninvoer>(Run, &Run->Invoer);
+  // The result's own copy of the input the run left: whatever writes the
+  // run's record afterwards, the plots draw the phases and the wall of the
+  // run whose stores they show.
+  Resultaat.Invoer = std::make_shared<const TRekeninvoer>(Run->Invoer);
   // Last: the result keeps the run alive for its stores.
   const TRunopslagen* opslagen = &Run->Opslagen;
   Resultaat.Opslagen = std::shared_ptr<const TRunopslagen>(std::move(Run), opslagen);

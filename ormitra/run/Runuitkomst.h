@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "ormitra/engine/Glijvlakfeiten.h"
-#include "ormitra/engine/Runopties.h"
+#include "ormitra/model/Glijvlakfeiten.h"
+#include "ormitra/model/Runopties.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
@@ -118,9 +118,10 @@ struct TRunResultaat {
   // alive (it shares that run) until another run leaves its own; none in a
   // result no run left, whose values all read zero.
   std::shared_ptr<const TRunopslagen> Opslagen;
-  // The input of that run as it left it, which the result's table reads for
-  // what the run computed (its passes, lengths and phases); none in a result
-  // no run left.
+  // The input of that run as it left it, a copy the result owns, which the
+  // result's table reads for what the run computed (its passes, lengths and
+  // phases): nothing that writes the run's record later (the input check, a
+  // run going on) reaches it. None in a result no run left.
   std::shared_ptr<const TRekeninvoer> Invoer;
 };
 

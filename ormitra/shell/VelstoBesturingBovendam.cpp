@@ -83,8 +83,9 @@ TVelstoBesturingBovendam1::TVelstoBesturingBovendam1(QWidget* ouder)
   lay->addLayout(aantal);
   lay->addLayout(KnoppenRij({BitBtn1, BitBtn2, BitBtn3}));
 
-  // The dialog opens with the options of the last Culmann run, and the run
-  // it was opened in says whether phi-c is reduced.
+  // The dialog opens with the program's options, those the start dialog
+  // handed the run it was opened in, and that run says whether phi-c is
+  // reduced.
   opties_ = VorigeCulmannOpties();
   CheckBox1->setChecked(opties_.AanpassingFictieveLabdas);
   CheckBox2->setChecked(opties_.KnikInGlijvlakken);
@@ -149,6 +150,9 @@ void OpenenCulmannDialoog() {
   const TCulmannOpties opties = dialoog.Opties();
   VelstoBesturingBovendam1 = nullptr;
   if (!ok) return;
+  // The user's choice becomes the program's option, which the next run's
+  // start dialog hands over; this run takes it as it goes on.
+  OnthoudenCulmannOpties(opties);
   // The start dialog is done with; it closes once the run has returned to it.
   if (VelstoRekenProces1)
     if (QWidget* sub = VelstoRekenProces1->parentWidget()) sub->hide();

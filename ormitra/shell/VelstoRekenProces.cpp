@@ -233,6 +233,7 @@ TStartOpties TVelstoRekenProces1::LezenStartDialoog() {
   opties.UitvoerOmvang = RadioButton2->isChecked() ? 2 : RadioButton1->isChecked() ? 1
                                                                                    : VorigeStartOpties().UitvoerOmvang;
   if (!CheckBox2->isHidden()) opties.Ankerschot = CheckBox2->isChecked();
+  opties.Culmann = VorigeCulmannOpties();
   return opties;
 }
 

@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "ormitra/analyses/Ontwerppunt.h"
+#include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/shell/VelstoMain.h"

@@ -18,8 +18,6 @@ namespace {
 using platform::MeldingSoort;
 using ResourceLocalizer::GetString;
 
-Zijde ZijdeVan(bool Links) { return Links ? Zijde::Links : Zijde::Rechts; }
-
 bool Binnen(int Fase, int Laag) { return Fase >= 1 && Fase <= MaxBouwfasen && Laag >= 1 && Laag <= MaxLaagRij + 1; }
 
 // The text of a layer check: the message, the layer number and the side.
@@ -32,23 +30,19 @@ bool AllesEindig(const TLaagConstanten& c) {
          std::isfinite(c.CohesiePassief);
 }
 
-// The engine's routines are handed the input as it stands now, with
-// characteristic factors: what the window shows never depends on a run,
-// going or gone, nor does a run see what the window asked.
-TRekenkader KaderInvoer() {
-  return {Rekenopties, Wand, AardbevingsBelasting, Grondinvoer.GekromdePassieveGlijvlakken, AantalBouwfasen,
-          Peilen.VolumegewichtWater};
-}
-
-// The cohesion terms the engine's routines keep of what the window asks:
-// the window's own, so that no run's soil changes.
+// The cohesion terms the run's routines keep of what the window asks: the
+// window's own, so that no run's soil changes.
 TGrondResultaten& VensterCohesietermen() {
   static TGrondResultaten termen;
   return termen;
 }
 
-TZijdeGegevens ZijdeInvoer(bool Links, TGrondlagen& Grond) {
-  return ZijdeGegevens(ZijdeVan(Links), Grond, Peilen, AardbevingsBelasting, VensterCohesietermen());
+// The run's routines are handed the input as it stands now, with
+// characteristic factors: what the window shows never depends on a run,
+// going or gone, nor does a run see what the window asked.
+TGrondcoefficientenInvoer InvoerNu() {
+  return {Rekenopties, Wand, AardbevingsBelasting, Peilen, Grondinvoer.GekromdePassieveGlijvlakken,
+          AantalBouwfasen, VensterCohesietermen()};
 }
 
 }  // namespace
@@ -78,13 +72,12 @@ std::string ControlerenHoeken(const TLaagHoeken& H, int Laag, bool Links) {
 
 double OCRFactor(bool Links, int Fase, int Laag) {
   if (!Binnen(Fase, Laag)) return 1;
-  return OverconsolidatieFactor(ZijdeInvoer(Links, Grondlagen), Fase, Laag - 1);
+  return OverconsolidatieFactorLaag(InvoerNu(), Grondlagen, Links, Fase, Laag - 1);
 }
 
 double OCRWaarde(bool Links, int Fase, int Laag) {
-  const TZijdeGegevens Z = ZijdeInvoer(Links, Grondlagen);
-  if (!Binnen(Fase, Laag) || !Z.OCRAanwezig) return 1;
-  return Z.OCR[Fase][Laag - 1];
+  if (!Binnen(Fase, Laag)) return 1;
+  return OCRLaag(InvoerNu(), Grondlagen, Links, Fase, Laag - 1);
 }
 
 bool BerekenenConstanten(bool Links, int Fase, int Laag, const TLaagHoeken& H, bool Aardbeving, TLaagConstanten& Uit,
@@ -108,30 +101,10 @@ bool BerekenenConstanten(bool Links, int Fase, int Laag, const TLaagHoeken& H, b
     kopie->AantalLagenLinks[f] = RustAantalLagen(true, f);
     kopie->AantalLagenRechts[f] = RustAantalLagen(false, f);
   }
-  const TZijdeGegevens Z = ZijdeInvoer(Links, *kopie);
-  const int p = Fase, l = Laag - 1;
-  Z.Phi[p][l] = H.Phi;
-  Z.DeltaActief[p][l] = H.DeltaActief;
-  Z.DeltaPassief[p][l] = PassieveWandwrijving(H.DeltaPassief);  // stored negative, as the soil window stores it
-  Z.Cohesie[p][l] = H.Cohesie;
-  const double foc = OverconsolidatieFactor(Z, p, l);
-  const double theta = Z.HellingTeken * Wand.HellingWand;
-  const TRekenkader K = KaderInvoer();
-  TLabdaWaarden W = LezenLabdas(Z, p, l);
-  bool fout = false;
-  try {
-    if (Aardbeving)
-      // With its report on, the routine refuses what it cannot compute (a
-      // vertical seismic coefficient of 1, an unbounded passive value)
-      // rather than leaving the previous values.
-      BerekenenLabdasLaagAardbeving(K, p, l, Z, theta, Z.DynamischDoorlatend[l], Z.Phi, Z.DeltaActief, true, foc, W, fout,
-                                    Melding);
-    else
-      BerekenenLabdasLaag(K, p, l, Z, theta, foc, W, fout, Melding);
-  } catch (const std::exception&) {
-    fout = true;
-    Melding.clear();
-  }
+  // The passive friction stored negative, as the soil window stores it.
+  const TLaagSterkte sterkte{H.Phi, H.DeltaActief, PassieveWandwrijving(H.DeltaPassief), H.Cohesie};
+  TLaagCoefficienten W;
+  bool fout = !BerekenenLaagCoefficienten(InvoerNu(), *kopie, Links, Fase, Laag - 1, sterkte, Aardbeving, W, Melding);
   Uit = {W.Ka, W.K0, W.Kp, W.CohesieTermActief, W.CohesieTermPassief};
   if (!fout && !AllesEindig(Uit)) fout = true;
   if (fout && Melding.empty()) Melding = LaagMelding(5920, Laag, Links);

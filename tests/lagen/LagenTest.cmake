@@ -23,11 +23,17 @@ set(gevallen
   # the input records from the core, and a layer above with spaces around
   # the hash
   "ormitra/run|ormitra/run/Invoer.h:3: includes ormitra/invoer/Records.h from ormitra/invoer,ormitra/run/Opwaarts.h:5: includes ormitra/shell/Hoofd.h from ormitra/shell,2 include(s) in ormitra/run"
-  # a window that reaches the engine past the run library
-  "ormitra/plots|ormitra/plots/Plot.h:4: includes ormitra/engine/Reken.h from ormitra/engine,1 include(s) in ormitra/plots"
-  # or through a header of the run library that windows may not include,
-  # beside one they may
-  "ormitra/vensterkern|ormitra/vensterkern/Krommen.h:5: includes ormitra/run/Rekentoestand.h,1 include(s) in ormitra/vensterkern"
+  # a window that reaches the engine past the run library, directly or
+  # through a header of the run library that includes it
+  "ormitra/plots|ormitra/plots/Plot.h:3: reaches ormitra/engine/Reken.h, which ormitra/plots may not include, through ormitra/run/Opwaarts.h,ormitra/plots/Plot.h:4: includes ormitra/engine/Reken.h from ormitra/engine,2 include(s) in ormitra/plots"
+  # or through a header of the run library that windows may not include
+  "ormitra/vensterkern|ormitra/vensterkern/Krommen.h:5: includes ormitra/run/Rekentoestand.h,2 include(s) in ormitra/vensterkern"
+  # a header that reaches it two includes down, through headers found
+  # beside each other, beside one whose includes stay clean
+  "ormitra/output|ormitra/output/Lijst.h:4: reaches ormitra/run/Rekentoestand.h, which ormitra/output may not include, through ormitra/run/Keten.h,1 include(s) in ormitra/output"
+  # the engine reached through a run header that includes this window
+  # again: the cycle ends the walk
+  "ormitra/shell|ormitra/shell/Hoofd.h:3: reaches ormitra/engine/Reken.h, which ormitra/shell may not include, through ormitra/run/Opwaarts.h,1 include(s) in ormitra/shell"
   # a folder without a row, reached through ../
   "tarvelo/core|tarvelo/core/Paal.h:2: includes losse/Iets.h, which lies in no folder of the layer table"
 )

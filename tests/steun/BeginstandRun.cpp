@@ -15,7 +15,9 @@ namespace ormitra::teststeun {
 namespace {
 
 const Aanmelding runDeel([](Beginstand& b) {
-  b.Onthouden(ProgrammaVersie, VorigeStartOpties(), VorigeCulmannOpties(), BouwfaseBerekenenRoutine);
+  b.Onthouden(ProgrammaVersie, VorigeStartOpties(), BouwfaseBerekenenRoutine);
+  auto culmann = std::make_shared<TCulmannOpties>();
+  b.Eigen([culmann] { *culmann = VorigeCulmannOpties(); }, [culmann] { OnthoudenCulmannOpties(*culmann); });
   auto begin = std::make_shared<TRunResultaat>();
   b.Eigen([begin] { *begin = Runresultaat(); }, [begin] { HerstellenRunresultaat(*begin); });
   // The error list goes from run to run, as its window stays open.

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "ormitra/analyses/Kranz.h"
-#include "ormitra/engine/Glijvlakfeiten.h"
+#include "ormitra/model/Glijvlakfeiten.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "test_glijcirkel_proef.h"
 #include "ormitra/engine/Passtoestand.h"

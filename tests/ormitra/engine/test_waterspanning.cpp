@@ -112,8 +112,8 @@ TEST_F(Water, SectionAtDepth) {
 }
 
 TEST_F(Water, QuickSandWarning) {
-  const auto Rekenrun = std::make_unique<TRekenrun>();
-  TRekenrun& Run = MetRapport(*Rekenrun);
+  const auto eigen = std::make_unique<TRekenrun>();
+  TRekenrun& Run = MetRapport(*eigen);
   double spanning = -3;
   WaarschuwingDrijfzand(Run, 17, 4, spanning);
   EXPECT_EQ(spanning, 0);

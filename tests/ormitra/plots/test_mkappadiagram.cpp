@@ -24,6 +24,7 @@
 #include <cmath>
 #include <memory>
 
+#include "ormitra/engine/MKappa.h"
 #include "ormitra/engine/Rekenrun.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "tests/ormitra/Hulpmiddel.h"

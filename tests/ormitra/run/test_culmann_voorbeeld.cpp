@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -40,6 +41,9 @@
 #include "ormitra/run/Runuitkomst.h"
 #include "platform/Koppeling.h"
 #include "tests/support/TijdelijkeMap.h"
+
+// The cases name only the options they set; the rest keep their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 namespace ormitra {
 namespace {
@@ -72,7 +76,6 @@ class CulmannExample : public testprojecten::TVoorbeeldMapProef {
   CulmannExample() : TVoorbeeldMapProef("ormitra-culmann", VoorbeeldCulmann) {}
   void TearDown() override {
     BouwfaseBerekenenRoutine = &BouwfaseBerekenen;
-    VorigeCulmannOpties().KnikInGlijvlakken = false;
     TVoorbeeldMapProef::TearDown();
   }
 
@@ -84,13 +87,12 @@ class CulmannExample : public testprojecten::TVoorbeeldMapProef {
     InlezenProjectBestand(project, fout);
     EXPECT_FALSE(fout);
     testprojecten::VastleggenInstellingen();
-    VorigeCulmannOpties().KnikInGlijvlakken = geknikt;
     RTFUitvoer = rtf;
     MainForm.Databestand = project;
     KrachtFout = MomentFout = 0;
     Fasen = 0;
     BouwfaseBerekenenRoutine = &BerekenenEnToetsen;
-    EXPECT_EQ(StartenBerekening(InvoerRecords, {project}), TRekenUitkomst::Voltooid);
+    EXPECT_EQ(StartenBerekening(InvoerRecords, {.Projectbestand = project, .Culmann = {.KnikInGlijvlakken = geknikt}}), TRekenUitkomst::Voltooid);
     return golden::LezenRapport(RapportnaamRun(), map_);
   }
 
@@ -123,6 +125,36 @@ TEST_F(CulmannExample, KinkedSlipPlanesGiveEquilibriumInEveryPhase) {
   EXPECT_EQ(std::count_if(regels.begin(), regels.end(),
                           [](const std::string& r) { return r.rfind("(Curved slide planes)", 0) == 0; }),
             2);
+}
+
+// A run takes the Culmann options it is handed and never the program's: a
+// run of its own computes the same report whatever the dialog last held (10
+// planes instead of 40 gave a report 6 kB shorter), keeps the count it was
+// handed within the 5..80 the stores hold, and leaves the program's option
+// as the user set it, which was bounded as it was taken.
+TEST_F(CulmannExample, ARunOfItsOwnTakesItsOptionsAndLeavesTheProgramsAlone) {
+  const std::string project = (map_ / "ExampleCullmann.ormjob").string();
+  bool fout = true;
+  InlezenProjectBestand(project, fout);
+  ASSERT_FALSE(fout);
+  testprojecten::VastleggenInstellingen();
+  RTFUitvoer = false;
+  const TInvoerRecords invoer = InvoerRecords;
+  const auto apart = [&](const TStartOpties& opties, int verwacht) {
+    auto run = std::make_unique<TRekenrun>();
+    EXPECT_EQ(BerekenenApart(*run, invoer, opties), TRekenUitkomst::Voltooid);
+    EXPECT_EQ(run->Opties.Culmann.AantalGlijvlakken, verwacht);
+    return golden::LezenRapport(run->Rapport.Bestandsnaam, map_);
+  };
+  OnthoudenCulmannOpties({.AantalGlijvlakken = 1000});
+  EXPECT_EQ(VorigeCulmannOpties().AantalGlijvlakken, MaxCulmannStappen);
+  const std::string gewoon = apart({.Projectbestand = project}, 40);
+  OnthoudenCulmannOpties({.AantalGlijvlakken = 10, .KnikInGlijvlakken = true});
+  EXPECT_TRUE(apart({.Projectbestand = project}, 40) == gewoon);
+  const std::string meer = apart({.Projectbestand = project, .Culmann = {.AantalGlijvlakken = 1000}}, MaxCulmannStappen);
+  EXPECT_FALSE(meer == gewoon);
+  EXPECT_EQ(VorigeCulmannOpties().AantalGlijvlakken, 10);
+  EXPECT_TRUE(VorigeCulmannOpties().KnikInGlijvlakken);
 }
 
 // What one phase computation of a run saw and gave: where it stood in the

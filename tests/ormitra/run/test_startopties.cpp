@@ -17,6 +17,7 @@
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/run/CulmannRun.h"
+#include "ormitra/run/InvoerControle.h"
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/run/Runuitkomst.h"
 #include "platform/Koppeling.h"
@@ -103,7 +104,7 @@ TEST_F(RunOptions, LaterChoicesLeaveARunThatHasItsOptionsAlone) {
   ASSERT_EQ(Rekenen({.PhiCReductie = true, .UitvoerOmvang = 2}), TRekenUitkomst::Voltooid);
   TRekenrun& run = LopendeRun();
   VorigeStartOpties() = {.PhiCReductie = false, .UitvoerOmvang = 1};
-  VorigeCulmannOpties() = {.AantalGlijvlakken = 60, .KnikInGlijvlakken = true};
+  OnthoudenCulmannOpties({.AantalGlijvlakken = 60, .KnikInGlijvlakken = true});
   EXPECT_TRUE(run.Opties.PhiCReductie);
   EXPECT_EQ(run.Opties.UitvoerOmvang, 2);
   EXPECT_EQ(run.Opties.Culmann.AantalGlijvlakken, 40);
@@ -124,7 +125,7 @@ TEST_F(RunOptions, LaterChoicesLeaveARunThatHasItsOptionsAlone) {
 TEST_F(RunOptions, ANewProblemSetsTheExtentAndTheCulmannOptionsBack) {
   ASSERT_EQ(Rekenen({.PhiCReductie = true, .UitvoerOmvang = 2}), TRekenUitkomst::Voltooid);
   VorigeStartOpties().Ankerschot = false;
-  VorigeCulmannOpties() = {.AantalGlijvlakken = 30, .AanpassingFictieveLabdas = true, .KnikInGlijvlakken = true};
+  OnthoudenCulmannOpties({.AantalGlijvlakken = 30, .AanpassingFictieveLabdas = true, .KnikInGlijvlakken = true});
   const TRekenrun* oud = &LopendeRun();
   InitialiserenInvoer();
   EXPECT_EQ(VorigeStartOpties().UitvoerOmvang, 1);
@@ -145,6 +146,40 @@ TEST_F(RunOptions, ANewProblemSetsTheExtentAndTheCulmannOptionsBack) {
   EXPECT_EQ(Runresultaat().UitvoerOmvang, 1);
   EXPECT_EQ(Runresultaat().FaseProbabilistisch, 1);
   EXPECT_EQ(Runresultaat().AantalGlijvlakkenCulmann, 40);
+}
+
+// The input check that comes before a start judges a copy of its own: after
+// a run, an edit (fewer phases, another wall length, the other kind of
+// levels, no wall sections) whose check fails, as it does when the start
+// stops on the error or the user cancels it, leaves the result the windows
+// read, the input it reads and the stores it shows as the run left them.
+TEST_F(RunOptions, ACheckAfterARunLeavesTheRunsResultAsItWas) {
+  ASSERT_EQ(Rekenen({}), TRekenUitkomst::Voltooid);
+  const TRunResultaat voor = Runresultaat();
+  const int fasen = voor.AantalBouwfasen();
+  const double lengte = voor.Wand().LengteWand;
+  const bool nap = voor.NiveausTovNAP();
+  const int knopen = voor.AantalKnopen(1, 1, 1, fasen);
+  const double moment = voor.Knoopwaarden(TResultaatGrootheid::Moment, 1, 1, 1, fasen)[knopen / 2];
+  ASSERT_GT(fasen, 2);
+  ASSERT_GT(knopen, 0);
+  AantalBouwfasen = 2;
+  Wand.LengteWand = lengte + 3;
+  Rekenopties.NiveausTovNAP = !nap;
+  Wand.AantalSecties = 0;
+  bool fout = false;
+  ControlerenInvoer(InvoerRecords, fout);
+  EXPECT_TRUE(fout);
+  const TRunResultaat& na = Runresultaat();
+  EXPECT_EQ(na.Invoer, voor.Invoer);
+  EXPECT_EQ(na.AantalBouwfasen(), fasen);
+  EXPECT_EQ(na.Wand().LengteWand, lengte);
+  EXPECT_EQ(na.NiveausTovNAP(), nap);
+  EXPECT_EQ(na.AantalKnopen(1, 1, 1, fasen), knopen);
+  EXPECT_EQ(na.Knoopwaarden(TResultaatGrootheid::Moment, 1, 1, 1, fasen)[knopen / 2], moment);
+  // Nor does the run that left it see the edit.
+  EXPECT_EQ(LopendeRun().Invoer.AantalBouwfasen, fasen);
+  EXPECT_EQ(LopendeRun().Invoer.Rekenopties.NiveausTovNAP, nap);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/run/EchoInvoer.h"
+#include "ormitra/run/Rekenstart.h"
 #include "ormitra/run/Uitvoerbestand.h"
 #include "ormitra/engine/Rekenrun.h"
 #include "platform/Koppeling.h"
@@ -101,8 +102,8 @@ TEST_F(OutputFile, LinesEndInCrLfAndTheRunAppendsToTheEcho) {
   // A run's echo leaves the document open for the results.
   EXPECT_EQ(echo.find("\\par }"), std::string::npos);
   // The run reopens it, the engine appends through the sink and ends it.
-  const auto Rekenrun = std::make_unique<TRekenrun>();
-  TRekenrun& Run = *Rekenrun;
+  const auto tweede = std::make_unique<TRekenrun>();
+  TRekenrun& Run = *tweede;
   Run.Rapport.Bestandsnaam = naam;
   Run.Rapport.Uitvoer = &OpenenUitvoerBestand(naam, true);
   struct Vensters : TGebruikersKoppeling {
@@ -165,6 +166,14 @@ TEST_F(OutputFile, AFileThatCannotBeCreatedIsReportedAndTheChildWindowsClose) {
   ASSERT_EQ(opname.meldingen.size(), 1u);
   EXPECT_EQ(opname.meldingen[0].soort, platform::MeldingSoort::Fout);
   EXPECT_NE(opname.meldingen[0].tekst.find("Pit.ormrep"), std::string::npos);
+  EXPECT_EQ(gesloten, 1);
+  // A run of its own, on whatever thread, is told the same but leaves the
+  // main window to the program's own run.
+  const auto run = std::make_unique<TRekenrun>();
+  const auto invoer = std::make_unique<TInvoerRecords>();
+  EXPECT_EQ(BerekenenApart(*run, *invoer, {.Projectbestand = (map_ / "Pit.ormjob").string()}), TRekenUitkomst::NietGestart);
+  ASSERT_EQ(opname.meldingen.size(), 2u);
+  EXPECT_EQ(opname.meldingen[1].tekst, opname.meldingen[0].tekst);
   EXPECT_EQ(gesloten, 1);
 }
 

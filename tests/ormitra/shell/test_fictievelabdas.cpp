@@ -74,7 +74,7 @@ class FictitiousLambdas : public WindowTest {
   void TearDown() override {
     if (VluchtigeInformatie) VluchtigeInformatie->close();
     opnameBlok.reset();
-    VorigeCulmannOpties() = {};
+    OnthoudenCulmannOpties({});
     InitialiserenInvoer();
     WindowTest::TearDown();
   }

@@ -437,6 +437,35 @@ TEST_F(CalculationWindowTest, AReportThatCannotBeWrittenStopsTheStart) {
   EXPECT_TRUE(VluchtigeInformatie.isNull());
 }
 
+// After a run, an edit whose start the user cancels, and then one the input
+// check refuses, leave the result the plots read as the run left it: its
+// phases, its wall, its kind of levels and its stores.
+TEST_F(CalculationWindowTest, ACancelledStartOrAFailedCheckLeavesTheLastResult) {
+  ASSERT_NO_FATAL_FAILURE(BerekenenVoorbeeld(VoorbeeldEenvoudig));
+  const TRunResultaat voor = Runresultaat();
+  const int fasen = voor.AantalBouwfasen();
+  const double lengte = voor.Wand().LengteWand;
+  const bool nap = voor.NiveausTovNAP();
+  ASSERT_GT(fasen, 2);
+  AantalBouwfasen = 2;
+  Wand.LengteWand = lengte + 3;
+  QWidget* dialoog = Rekenen();
+  ASSERT_NE(dialoog, nullptr);
+  Kind<QPushButton>(dialoog, "BitBtn2")->click();
+  Opruimen();
+  // The datum levels with the wall top far below the surface: the check
+  // lists the soil above the wall top.
+  Rekenopties.NiveausTovNAP = true;
+  Wand.BovenkantWandNAP = -100;
+  EXPECT_EQ(Rekenen(), nullptr);
+  Rekenopties.NiveausTovNAP = nap;
+  const TRunResultaat& na = Runresultaat();
+  EXPECT_EQ(na.AantalBouwfasen(), fasen);
+  EXPECT_EQ(na.Wand().LengteWand, lengte);
+  EXPECT_EQ(na.NiveausTovNAP(), nap);
+  EXPECT_EQ(na.Opslagen, voor.Opslagen);
+}
+
 TEST_F(CalculationWindowTest, NoClosesAndDoesNotCalculate) {
   int runs = 0;
   BerekeningUitvoerenHaak = [&](const TStartOpties&) { return ++runs > 0; };
@@ -781,10 +810,10 @@ class CulmannTest : public CalculationWindowTest {
   void SetUp() override {
     CalculationWindowTest::SetUp();
     Voorbeeld(VoorbeeldCulmann);
-    VorigeCulmannOpties() = {};
+    OnthoudenCulmannOpties({});
   }
   void TearDown() override {
-    VorigeCulmannOpties() = {};
+    OnthoudenCulmannOpties({});
     CalculationWindowTest::TearDown();
   }
 };
