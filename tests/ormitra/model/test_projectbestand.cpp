@@ -257,7 +257,10 @@ TEST_F(ProjectFile, EdgeCasesOfHandEditedFiles) {
        [] {
          EXPECT_EQ(AantalBouwfasen, 4);
          EXPECT_FALSE(Rekenopties.ConstanteBeddingstijfheid);  // found in the next pass
-       }},
+       },
+       // Each of these small files ends before the sections every saved
+       // project holds after its last: that is named.
+       1},
       // An empty line with a keyword after it in its section: the keyword
       // would be lost, so the file is refused.
       {"lege_regel.ormjob", true, [] {}},
@@ -269,18 +272,19 @@ TEST_F(ProjectFile, EdgeCasesOfHandEditedFiles) {
        },
        // The header text is missing between the set-ups and the wall.
        1},
-      {"getal_punt.ormjob", false, [] { EXPECT_EQ(Wand.EModulusWand, 1.5); }},
+      {"getal_punt.ormjob", false, [] { EXPECT_EQ(Wand.EModulusWand, 1.5); }, 1},
       // Another first line, as earlier versions wrote: the section makes it
       // a project file.
-      {"andere_banner.ormjob", false, [] { EXPECT_EQ(Wand.EModulusWand, 1.5); }},
-      {"getal_exponent.ormjob", false, [] { EXPECT_EQ(Wand.EModulusWand, 1.5); }},
+      {"andere_banner.ormjob", false, [] { EXPECT_EQ(Wand.EModulusWand, 1.5); }, 1},
+      {"getal_exponent.ormjob", false, [] { EXPECT_EQ(Wand.EModulusWand, 1.5); }, 1},
       {"koptekst_lege_regel.ormjob", false,
        [] {
          // An empty line inside the header text keeps the rest of it.
          EXPECT_EQ(TekstBovenUitvoer, "Line one\r\rLine three\r");
          EXPECT_EQ(TekstBouwfase[1], "  phase one");
          EXPECT_EQ(TekstBouwfase[2], "");
-       }},
+       },
+       1},
       {"oude_ankertypen.ormjob", false,
        [] {
          EXPECT_EQ(Verankering.AantalAnkerTypes, 3);
@@ -292,7 +296,8 @@ TEST_F(ProjectFile, EdgeCasesOfHandEditedFiles) {
          for (int j = 1; j <= 3; ++j) EXPECT_TRUE(EurocodeInstellingen.PermanentAnker[j]);
          EXPECT_TRUE(Verankering.AnkerschotAanwezigLinks);
          EXPECT_EQ(Verankering.AnkerschotBovenkantLinks, 0.5);
-       }},
+       },
+       1},
       {"getal_komma.ormjob", true, [] {}},
       // A 201-digit modulus is refused, not cut to its first 64 digits.
       {"getal_te_lang.ormjob", true, [] { EXPECT_EQ(Wand.EModulusWand, 2.1e8); }},
@@ -913,12 +918,12 @@ TEST_F(ProjectFile, AFileWithoutTheKeptStopCriteriaReadsAndSavesAsBefore) {
 TEST_F(ProjectFile, HeaderTextLinesEndedByCrLfOrLfAreOneLineEach) {
   TekstBovenUitvoer = "one\r\ntwo\nthree";
   AantalBouwfasen = 2;
-  TekstBouwfase[1] = "broken\r\nphase text";
+  TekstBouwfase[1] = "phase text";
   ASSERT_FALSE(SchrijvenNaar(Pad("kop.ormjob")));
   InitialiserenInvoer();
   ASSERT_FALSE(Lezen(Pad("kop.ormjob")));
   EXPECT_EQ(TekstBovenUitvoer, "one\rtwo\rthree\r");
-  EXPECT_EQ(TekstBouwfase[1], "broken  phase text");  // one file line per phase
+  EXPECT_EQ(TekstBouwfase[1], "phase text");
   EXPECT_EQ(AantalBouwfasen, 2);
 }
 
@@ -1248,7 +1253,7 @@ TEST_F(ProjectFile, EdgeCasesOfTheSections) {
       {"a section description is read without its blanks",
        b + "&VelstoProperties\n  NumberOfSections\n   1\n"
            "Description MomentOfInertia  Modulus YieldStress LengthSection  WidthSection\n"
-           "   \t AZ 13  \n   1.0 2.0 3.0 4.0 5.0 and the rest\n   OtherWallProperties\n"
+           "   \t AZ 13  \n   1.0 2.0 3.0 4.0 5.0\n   OtherWallProperties\n"
            "   1 1 1 8 9 0.3 1 0\n&End\n",
        [] {},
        [] {
@@ -1616,15 +1621,15 @@ TEST_F(ProjectFile, AnOnOffValueOtherThanOneOrZeroIsRefusedNamingItsOwnLine) {
     }
   }
   // A flag of a block of flag lines names its own line, not the block's
-  // first; a value on the line after its empty value line names the line
-  // it stands on. The trapezium load's flag alone is 1 or 2.
+  // first; an empty value line is named as itself, the value on the line
+  // after it not being taken. The trapezium load's flag alone is 1 or 2.
   const auto& eenvoudig = teksten[0];
   const std::size_t paal = Regels(eenvoudig).Zoeken("SinglePilePresent") + 3;
   EXPECT_EQ(Weigering(MetRegel(eenvoudig, paal, "   2")),
             MetRegelnummer("The value 2 of \"SinglePilePresent\" (line %) is none of 0..1", paal));
   const std::size_t klassiek = Regels(eenvoudig).Zoeken("Classic or Eurocode coefficients") + 1;
   EXPECT_EQ(Weigering(MetRegel(eenvoudig, klassiek, "\r\n   2")),
-            MetRegelnummer("The value 2 of \"Classic or Eurocode coefficients\" (line %) is none of 0..1", klassiek + 1));
+            MetRegelnummer("Line % is empty where a value is expected", klassiek));
   const std::string trapezium =
       "banner\n&VerticalLoads\n   LoadRightSide\n    TrapeziumShapedLoads\n   TrapeziumShapedLoadPresent\n1\n"
       "   SpreadingOfLoad\n0\n   StartLoadSize\n 10\n   Variable Loads\n0\n&End\n";
@@ -1693,8 +1698,8 @@ TEST_F(ProjectFile, PhaseTextsStayWithTheirPhasesOrTheFileIsRefused) {
 // simple example was read without a word and calculated without its
 // surcharge (the anchor of phase 4 at 547.2 in place of 663.4 kN/m). The
 // file still reads, as a file may leave a section out, and the reader says
-// which section is missing between which two; sections missing after the
-// last one the file holds (a file of fewer sections) are not named.
+// which section is missing between which two, or after the last (a file cut
+// off after a section's "&End" lost its slip-circle grid without a word).
 TEST_F(ProjectFile, ASectionAbsentBetweenSectionsPresentIsNamed) {
   fs::current_path(map_);
   const auto bovenbelasting = [] {
@@ -1734,7 +1739,9 @@ TEST_F(ProjectFile, ASectionAbsentBetweenSectionsPresentIsNamed) {
       {"twee_weg.ormjob", zonder({"&VerticalLoads", "&HorizontalConditions"}),
        melding(Pad("twee_weg.ormjob"), "&VerticalLoads", "&SurfaceLevelProperties", "&SoilProperties") + "\n" +
            melding(Pad("twee_weg.ormjob"), "&HorizontalConditions", "&SurfaceLevelProperties", "&SoilProperties")},
-      {"korter.ormjob", zonder({"&SoilProperties", "&DeepCircularSlipPlanes"}), ""},
+      {"korter.ormjob", zonder({"&SoilProperties", "&DeepCircularSlipPlanes"}),
+       TekstMet(6396, {Pad("korter.ormjob"), "&HorizontalConditions", "&SoilProperties"}) + "\n" +
+           TekstMet(6396, {Pad("korter.ormjob"), "&HorizontalConditions", "&DeepCircularSlipPlanes"})},
       {"compleet.ormjob", basis, ""},
   };
   for (const Geval& g : gevallen) {
@@ -1755,6 +1762,52 @@ TEST_F(ProjectFile, ASectionAbsentBetweenSectionsPresentIsNamed) {
   EXPECT_FALSE(Lezen(Pad("geen_belastingen.ormjob")));
   EXPECT_FALSE(bovenbelasting());
   EXPECT_EQ(AantalBouwfasen, 4);
+}
+
+// A section out of the order every saved project has is named as well. The
+// diaphragm wall's section above "&SetUps" was passed over while the wall
+// kind was still a new problem's: the wall was read as a new one's (length
+// 0) without a word. A section moved further down is read where it stands.
+TEST_F(ProjectFile, ASectionOutOfItsPlaceIsNamed) {
+  fs::current_path(map_);
+  const auto verplaatst = [](const std::string& tekst, const char* sectie, const char* voor) {
+    const Regels r(tekst);
+    const std::size_t begin = r.Zoeken(sectie);
+    std::size_t eind = begin;
+    while (r.tekst[eind] != "&End") ++eind;
+    const std::string blok = tekst.substr(r.begin[begin], r.begin[eind + 1] - r.begin[begin]);
+    std::string t = tekst;
+    t.erase(r.begin[begin], blok.size());
+    t.insert(Regels(t).begin[Regels(t).Zoeken(voor)], blok);
+    return t;
+  };
+  VoorbeeldDiepwand();
+  const double wapening = Wand.DiepwandEig.AsWapLinks[1];
+  const std::string diepwand = verplaatst(ProjectbestandTekst(), "&DiaphragmWallProperties", "&SetUps");
+  Schrijven(Pad("diepwand.ormjob"), diepwand);
+  opname_.meldingen.clear();
+  EXPECT_FALSE(Lezen(Pad("diepwand.ormjob")));
+  ASSERT_EQ(opname_.meldingen.size(), 1u);
+  EXPECT_EQ(opname_.meldingen[0].soort, platform::MeldingSoort::Waarschuwing);
+  EXPECT_EQ(LaatsteMelding(), TekstMet(6395, {Pad("diepwand.ormjob"), "&DiaphragmWallProperties", "2"}));
+  EXPECT_FALSE(Wand.DamwandGekozen);
+  EXPECT_NE(Wand.DiepwandEig.AsWapLinks[1], wapening);  // a new problem's
+
+  VoorbeeldEenvoudig();
+  const std::string basis = ProjectbestandTekst();
+  const std::string lasten = verplaatst(basis, "&VerticalLoads", "&DeepCircularSlipPlanes");
+  Schrijven(Pad("lasten.ormjob"), lasten);
+  opname_.meldingen.clear();
+  EXPECT_FALSE(Lezen(Pad("lasten.ormjob")));
+  const Regels r(lasten);
+  EXPECT_EQ(LaatsteMelding(),
+            TekstMet(6394, {Pad("lasten.ormjob"), "&HorizontalConditions",
+                            std::to_string(r.Zoeken("&HorizontalConditions") + 1), "&VerticalLoads",
+                            std::to_string(r.Zoeken("&VerticalLoads") + 1)}) +
+                "\n" +
+                TekstMet(6394, {Pad("lasten.ormjob"), "&SoilProperties", std::to_string(r.Zoeken("&SoilProperties") + 1),
+                                "&VerticalLoads", std::to_string(r.Zoeken("&VerticalLoads") + 1)}));
+  EXPECT_EQ(ProjectbestandTekst(), basis);  // read where it stands, all of it
 }
 
 // The counts the windows bound and the reader took as they were: the point
@@ -1812,9 +1865,9 @@ TEST_F(ProjectFile, CountsOutsideWhatTheWindowsTakeAreRefusedNamingTheLine) {
   const std::string metStappen = ProjectbestandTekst();
   const std::size_t stappen = Regels(metStappen).Zoeken("NumberOfPointSteps");
   EXPECT_EQ(Weigering(MetRegel(MetRegel(metStappen, stappen + 1, nullptr), stappen, nullptr)),
-            MetRegelnummer("The count 2 of \"NumberOfBendPoints\" announces rows, but line % "
-                           "(\"DistanceArbitraryShapedLoad     ArbitraryShapedLoadSize\") is not their heading "
-                           "\"NumberOfPointSteps\"",
+            MetRegelnummer("The count 2 of \"NumberOfBendPoints\" is not followed by its heading "
+                           "\"NumberOfPointSteps\": line % holds "
+                           "\"DistanceArbitraryShapedLoad     ArbitraryShapedLoadSize\"",
                            stappen));
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(std::string(g.sleutel) + " " + g.waarde);
@@ -1873,7 +1926,8 @@ TEST_F(ProjectFile, CountsAndHeadingsThatDoNotMatchTheirRowsAreRefusedNamingTheL
   const int n = std::stoi(r.tekst[lagen]);
   const Geval gevallen[] = {
       {"9 surcharge points where none stand", punten, "9", punten + 1,
-       "The count 9 of \"NumberOfBendPoints\" announces rows, but line % ("},
+       "The count 9 of \"NumberOfBendPoints\" is not followed by its heading \"NumberOfPointSteps\": line % "
+       "holds \""},
       {"2 wall load points where none stand", wand, "   2", wand + 2,
        "Line % (\"Variable loads\") stands where a row of \"Coordinate   Size\" is expected: its count announces more "
        "rows than the table holds"},
