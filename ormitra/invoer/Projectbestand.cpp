@@ -113,9 +113,7 @@ int SectieIndex(std::string_view regel) {
   return GeenSectie;
 }
 
-bool IsKaderRegel(std::string_view regel) {
-  return regel == "&End" || regel == ProjectBanner || SectieIndex(regel) != GeenSectie;
-}
+bool IsKaderRegel(std::string_view regel) { return regel.starts_with('&') || regel == ProjectBanner; }
 
 std::string_view Lezer::Tekst() {
   const int regelNummer = t.Regelnummer();
@@ -351,6 +349,8 @@ Schrijver SchrijvenProject() {
 }  // namespace
 
 std::string ProjectbestandTekst() { return SchrijvenProject().uit; }
+
+std::string OnleesbareTekst() { return SchrijvenProject().onleesbaar; }
 
 int TekstNietTerugleesbaar(TekstSoort Soort, std::string_view Tekst) {
   // A header line is one line of its text by construction.

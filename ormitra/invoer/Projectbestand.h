@@ -67,6 +67,9 @@ enum class TekstSoort { Koptekstregel,
 int TekstNietTerugleesbaar(TekstSoort Soort, std::string_view Tekst);
 // The message of that number, naming the field (Veld) and the text.
 std::string MeldingNietTerugleesbaar(int Nummer, std::string_view Veld, std::string_view Tekst);
+// That message for the first text of the problem data that the writer
+// would refuse; empty when it would write them all.
+std::string OnleesbareTekst();
 // Reads a project file's text (its bytes as in the file) into the problem
 // data: the sections and the steps after them, without the reset, the file
 // checks and the dialogs. Throws ProjectbestandFout on an invalid number or

@@ -365,6 +365,9 @@ void LezenHeaderText(Lezer& l) {
       ++leeg;
       continue;
     }
+    // A header line the writer would refuse to write: a line of the frame
+    // out of place.
+    if (IsKaderRegel(r)) throw BeschadigdProjectbestandFout(TekstMet(6377, {std::to_string(l.t.Regelnummer() - 1), r}));
     TekstBovenUitvoer.append(leeg, '\r');
     leeg = 0;
     TekstBovenUitvoer.append(r);
@@ -382,7 +385,7 @@ void LezenHeaderText(Lezer& l) {
     // The writer writes no phase text that is the keyword (no window takes
     // one): the keyword here is a line repeated or moved, and the texts
     // after it would each go to the phase after their own.
-    if (Trimmen(r) == Trimmen(PhaseTextSleutel))
+    if (Trimmen(r) == Trimmen(PhaseTextSleutel) || IsKaderRegel(Trimmen(r)))
       throw BeschadigdProjectbestandFout(TekstMet(6377, {std::to_string(nr), Trimmen(r)}));
     f.regels.emplace_back(nr, r);
   }

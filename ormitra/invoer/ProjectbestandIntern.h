@@ -85,9 +85,9 @@ struct Lezer {
   void Kop(std::string_view kop, int n, std::string_view sleutel);
   // A line that is a text value (a name, a description): whole, or without
   // its leading and trailing blanks. A line of the file's frame there (a
-  // section's first line, "&End", the banner) means a line of the section
-  // is missing or out of place: refused, so that no such text is ever read
-  // (the writer would put it back as a frame line).
+  // section's first line, "&End", the banner, any line that begins with
+  // "&") means a line of the section is missing or out of place: refused, so
+  // that no such text is ever read (the writer would refuse to write it).
   std::string_view Tekst();
   std::string_view TekstGetrimd() { return Trimmen(Tekst()); }
 };
@@ -110,8 +110,9 @@ class Herhaling {
   bool begonnen_ = false;
 };
 
-// The line (trimmed) is one of the file's frame: a section's first line,
-// "&End" or the banner.
+// The line (trimmed) is one of the file's frame, or would be taken for one:
+// a line that begins with "&" (a section's first line, "&End") or the
+// banner. No text the writer writes is such a line.
 bool IsKaderRegel(std::string_view regel);
 // The section whose first line the (trimmed) line is: its index in the
 // writer's order, or GeenSectie.

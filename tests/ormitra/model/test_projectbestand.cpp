@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@
 #include "platform/Bestand.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
+#include "platform/Codetabel.h"
 #include "tests/support/TijdelijkeMap.h"
 
 namespace fs = std::filesystem;
@@ -2107,4 +2109,91 @@ TEST_F(ProjectFile, AConstantSoilFileSavesAsItWasRead) {
       EXPECT_EQ(Grondlagen.Schelpfactor3Rechts[p][1], Grondlagen.Schelpfactor3Rechts[1][1]) << p;
     }
   }
+}
+
+// ---------------------------------------------------------------------------
+// Texts the windows take: each one written, read back and compared. A text
+// the check accepts reads back as itself (without the blanks around it where
+// its line is read trimmed) and saves to the same bytes; a text it refuses
+// is not written, the message naming its field. Before, a header line
+// "&End", a phase text "&SoilProperties" or a layer named
+// "NumberOfSoilLayers" were saved without a word and the project could not
+// be opened again, and a header line "Text_At_Each_Construction_Phase" gave
+// each phase the text of the one before it.
+TEST_F(ProjectFile, EveryTextReadsBackAsItselfOrIsNotWritten) {
+  fs::current_path(map_);
+  // Every line of the saved examples that is no value (keywords, headings,
+  // the frame), and texts of every other kind. A text taken is saved and
+  // read through the file's text; one refused goes to the file writer.
+  std::set<std::string> teksten = {"", "   ", "Sheet piles AZ 26", "  blanks around  ", "&", "&Note",
+                                   "  &End", "12", "1.5 2.5", "Text_At_Each_Construction_Phase", "a\r\nb",
+                                   "a\nb", "tab\tin", "caf\xc3\xa9 \xe2\x82\xac", "\xe4\xb8\xad",
+                                   std::string("\x01nul\0", 5), ProjectBanner.data()};
+  for (const auto maken : {VoorbeeldEenvoudig, VoorbeeldDiepwand, VoorbeeldEenvoudigTriLineair}) {
+    maken();
+    const Regels r(ProjectbestandTekst());
+    for (const std::string& regel : r.tekst) {
+      double x = 0;
+      const std::string_view t = Trimmen(regel);
+      if (!t.empty() && !ConverterenReeel(t.substr(0, t.find(' ')), x)) teksten.insert(regel);
+    }
+  }
+  struct Veld {
+    TekstSoort soort;
+    const char* naam;  // as the message names it
+    std::function<void(const std::string&)> zetten;
+    std::function<std::string()> lezen;
+    bool getrimd;
+  };
+  const Veld velden[] = {
+      {TekstSoort::Koptekstregel, "header text, line 2",
+       [](const std::string& t) { TekstBovenUitvoer = "first\r" + t + "\rlast\r"; },
+       [] {
+         const std::string& k = TekstBovenUitvoer;
+         return k.size() >= 12 ? k.substr(6, k.size() - 12) : "(header text " + k + ")";
+       },
+       true},
+      {TekstSoort::Fasetekst, "text of construction phase 2", [](const std::string& t) { TekstBouwfase[2] = t; },
+       [] { return TekstBouwfase[2]; }, false},
+      {TekstSoort::Laagnaam, "name of layer no. 1 of construction phase 1, left side",
+       [](const std::string& t) { Grondinvoer.LaagNaamLinks[1][0] = t; },
+       [] { return Grondinvoer.LaagNaamLinks[1][0]; }, false},
+      {TekstSoort::Sectieomschrijving, "description of section 1",
+       [](const std::string& t) { Wand.SectieOmschrijving[1] = t; }, [] { return Wand.SectieOmschrijving[1]; },
+       true},
+  };
+  int geweigerd = 0;
+  for (const Veld& v : velden) {
+    for (const std::string& tekst : teksten) {
+      // A header line is a line by construction: the text cut at its line
+      // ends is more lines.
+      if (v.soort == TekstSoort::Koptekstregel && tekst.find_first_of("\r\n") != std::string::npos) continue;
+      SCOPED_TRACE(std::string(v.naam) + ": \"" + tekst + "\"");
+      VoorbeeldEenvoudig();
+      ASSERT_GE(AantalBouwfasen, 3);
+      v.zetten(tekst);
+      const int nr = TekstNietTerugleesbaar(v.soort, tekst);
+      opname_.meldingen.clear();
+      fs::remove(Pad("tekst.ormjob"));
+      if (nr != 0) {
+        ++geweigerd;
+        EXPECT_TRUE(SchrijvenNaar(Pad("tekst.ormjob")));
+        EXPECT_FALSE(fs::exists(Pad("tekst.ormjob")));
+        ASSERT_EQ(opname_.meldingen.size(), 1u);
+        EXPECT_EQ(LaatsteMelding(), TekstMet(6406, {Pad("tekst.ormjob"), MeldingNietTerugleesbaar(nr, v.naam, tekst)}));
+        EXPECT_NE(LaatsteMelding().find(v.naam), std::string::npos);
+        continue;
+      }
+      // The file's text, as the writer converts it, read back.
+      const std::string bytes = platform::Utf8NaarWindows1252(ProjectbestandTekst());
+      InitialiserenInvoer();
+      ASSERT_NO_THROW(LezenProjectbestandTekst(bytes));
+      EXPECT_EQ(v.lezen(), v.getrimd ? std::string(Trimmen(tekst)) : tekst);
+      // Saved again, the same bytes (but the blanks a trimmed line lost).
+      if (v.lezen() == tekst) EXPECT_TRUE(platform::Utf8NaarWindows1252(ProjectbestandTekst()) == bytes);
+    }
+  }
+  // The frame, the keyword and a heading of each field's table were among
+  // the texts: each field refused some.
+  EXPECT_GE(geweigerd, 4 * 5);
 }
