@@ -2197,3 +2197,53 @@ TEST_F(ProjectFile, EveryTextReadsBackAsItselfOrIsNotWritten) {
   // the texts: each field refused some.
   EXPECT_GE(geweigerd, 4 * 5);
 }
+
+// The reader's refusals are whole sentences of the program's language: in
+// Dutch they were half English ("... kan niet worden gelezen: The value 2
+// of ... is none of 0..1"). A repeated heading line, which moved the anchors
+// of phases 3 and 4 to phases 1 and 2, is among them.
+TEST_F(ProjectFile, RefusalsAreInTheProgramsLanguage) {
+  VoorbeeldEenvoudig();
+  const std::string basis = ProjectbestandTekst();
+  const Regels r(basis);
+  const std::size_t klassiek = r.Zoeken("Classic or Eurocode coefficients") + 1;
+  const std::size_t lagen = r.Zoeken("NumberOfSoilLayers") + 1;
+  const std::size_t anker = r.Zoeken("AnchorType  Place  Angle   Length");
+  const std::size_t grond = r.Zoeken("Soilproperties LeftSide");
+  const std::string ankerregel = r.tekst[anker];
+  struct Geval {
+    std::string tekst;
+    std::size_t regel;  // the line named, as %
+    const char* engels;
+    const char* nederlands;
+  };
+  const Geval gevallen[] = {
+      {MetRegel(basis, klassiek, "   2"), klassiek,
+       "The value 2 of \"Classic or Eurocode coefficients\" (line %) is none of 0..1",
+       "De waarde 2 van \"Classic or Eurocode coefficients\" (regel %) is geen van 0..1"},
+      {MetRegel(basis, lagen, "26"), lagen, "The count 26 of \"NumberOfSoilLayers\" (line %) lies outside 0..25",
+       "Het aantal 26 van \"NumberOfSoilLayers\" (regel %) ligt buiten 0..25"},
+      {MetRegel(basis, klassiek, "   1,0"), klassiek, "Invalid numeric format (line %: \"1,0\")",
+       "Ongeldige getalnotatie (regel %: \"1,0\")"},
+      {MetRegel(basis, klassiek, ""), klassiek, "Line % is empty where a value is expected",
+       "Regel % is leeg waar een waarde wordt verwacht"},
+      {MetRegel(basis, grond, "   1.5\r\n   Soilproperties LeftSide"), grond,
+       "Line % (\"1.5\") holds values that no keyword or heading announces",
+       "Regel % (\"1.5\") bevat waarden die geen sleutelwoord of kop aankondigt"},
+      {MetRegel(basis, anker, (ankerregel + "\r\n" + ankerregel).c_str()), anker + 1,
+       "Line % (\"AnchorType  Place  Angle   Length\") stands where \"NumberOfAnchorsLeft\" of construction phase 2 "
+       "is expected: a line is repeated, added or out of place, and the data after it would go to other phases",
+       "Regel % (\"AnchorType  Place  Angle   Length\") staat waar \"NumberOfAnchorsLeft\" van bouwfase 2 wordt "
+       "verwacht: een regel is herhaald, toegevoegd of staat op een verkeerde plaats, en de gegevens erna zouden bij "
+       "andere bouwfasen komen"},
+  };
+  for (const int taal : {2, 1}) {
+    TaalNummer = taal;
+    TaalKeuze();
+    for (const Geval& g : gevallen) {
+      SCOPED_TRACE(g.engels);
+      InitialiserenInvoer();
+      EXPECT_EQ(Weigering(g.tekst), MetRegelnummer(taal == 2 ? g.engels : g.nederlands, g.regel));
+    }
+  }
+}
