@@ -35,15 +35,12 @@ namespace projectbestand {
 int Lezer::Aantal(int laag, int hoog, std::string_view sleutel) {
   const int n = t.LezenGeheel();
   if (n < laag || n > hoog)
-    throw ProjectbestandFout(201, "The count " + std::to_string(n) + " of \"" + std::string(Trimmen(sleutel)) +
-                                      "\" (line " + std::to_string(t.GetalRegelnummer()) + ") lies outside " +
-                                      std::to_string(laag) + ".." + std::to_string(hoog));
+    throw ProjectbestandFout(201, TekstMet(6384, {std::to_string(n), Trimmen(sleutel), std::to_string(t.GetalRegelnummer()),
+                                                  std::to_string(laag), std::to_string(hoog)}));
   return n;
 }
 
 namespace {
-std::string Aanhalen(std::string_view s) { return "\"" + std::string(Trimmen(s)) + "\""; }
-
 // The first token of the line is a number: a row of values.
 bool IsWaardenRegel(std::string_view regel) {
   regel = Trimmen(regel);
@@ -57,34 +54,39 @@ bool IsWaardenRegel(std::string_view regel) {
 int Lezer::Keuze(int laag, int hoog, std::string_view sleutel) {
   const int n = t.LezenGeheel();
   if (n < laag || n > hoog)
-    throw ProjectbestandFout(201, "The value " + std::to_string(n) + " of " + Aanhalen(sleutel) + " (line " +
-                                      std::to_string(t.GetalRegelnummer()) + ") is none of " + std::to_string(laag) + ".." +
-                                      std::to_string(hoog));
+    throw ProjectbestandFout(201, TekstMet(6385, {std::to_string(n), Trimmen(sleutel), std::to_string(t.GetalRegelnummer()),
+                                                  std::to_string(laag), std::to_string(hoog)}));
   return n;
 }
 
 void Lezer::Rij(std::string_view tabel) {
-  // The rest of the line the reader stands on, or the next line when it
-  // stands at a line's end.
-  while (!t.Einde() && Trimmen(t.KijkenRegel()).empty()) t.OverslaanRestRegel();
+  // The line the reader stands on: an empty line there is no row either.
   const std::string_view r = Trimmen(t.KijkenRegel());
   if (!IsWaardenRegel(r))
-    throw ProjectbestandFout(201, "Line " + std::to_string(t.Regelnummer()) + " (" + Aanhalen(r) +
-                                      ") stands where a row of " + Aanhalen(tabel) +
-                                      " is expected: its count announces more rows than the table holds");
+    throw ProjectbestandFout(201, TekstMet(6386, {std::to_string(t.Regelnummer()), r, Trimmen(tabel)}));
+}
+
+void Lezer::RijEinde(std::string_view tabel) {
+  if (!Trimmen(t.KijkenRegel()).empty())
+    throw ProjectbestandFout(201, TekstMet(6383, {std::to_string(t.Regelnummer()), Trimmen(tabel)}));
+  t.OverslaanRestRegel();
 }
 
 void Lezer::Kop(std::string_view kop, int n, std::string_view sleutel) {
-  if (n > 0 && !Is(kop))
-    throw ProjectbestandFout(201, "The count " + std::to_string(n) + " of " + Aanhalen(sleutel) +
-                                      " announces rows, but line " + std::to_string(regelnr) + " (" +
-                                      Aanhalen(regel) + ") is not their heading " + Aanhalen(kop));
+  if (!Is(kop))
+    throw ProjectbestandFout(
+        201, TekstMet(6387, {std::to_string(n), Trimmen(sleutel), std::to_string(regelnr), regel, Trimmen(kop)}));
+}
+
+bool Herhaling::Is(std::string_view sleutel, int p) {
+  if (l_.Is(sleutel)) return begonnen_ = true;
+  if (begonnen_)
+    throw ProjectbestandFout(201, TekstMet(6393, {std::to_string(l_.regelnr), l_.regel, Trimmen(sleutel), std::to_string(p)}));
+  return false;
 }
 
 void ControlerenOverslagen(const Lezer& l) {
-  if (IsWaardenRegel(l.regel))
-    throw ProjectbestandFout(201, "Line " + std::to_string(l.regelnr) + " (" + Aanhalen(l.regel) +
-                                      ") holds values that no keyword or heading announces");
+  if (IsWaardenRegel(l.regel)) throw ProjectbestandFout(201, TekstMet(6388, {std::to_string(l.regelnr), l.regel}));
 }
 
 void ControlerenLegeRegel(const Lezer& l) {
@@ -93,11 +95,7 @@ void ControlerenLegeRegel(const Lezer& l) {
     const int nr = t.Regelnummer();
     const std::string_view r = t.LezenRegelGetrimd();
     if (r == "&End") return;
-    if (!r.empty())
-      throw ProjectbestandFout(201, "Line " + std::to_string(l.regelnr) + " is empty, but line " + std::to_string(nr) +
-                                        " (" + Aanhalen(r) +
-                                        ") follows it before the section's \"&End\": an empty line ends the "
-                                        "section, and the lines after it would not be read");
+    if (!r.empty()) throw ProjectbestandFout(201, TekstMet(6389, {std::to_string(l.regelnr), std::to_string(nr), r}));
   }
 }
 
@@ -115,22 +113,13 @@ int SectieIndex(std::string_view regel) {
   return GeenSectie;
 }
 
-bool IsKaderRegel(std::string_view regel) {
-  return regel == "&End" || regel == ProjectBanner || SectieIndex(regel) != GeenSectie;
-}
+bool IsKaderRegel(std::string_view regel) { return regel.starts_with('&') || regel == ProjectBanner; }
 
 std::string_view Lezer::Tekst() {
   const int regelNummer = t.Regelnummer();
   const std::string_view r = t.LezenRegel();
   if (IsKaderRegel(Trimmen(r))) throw BeschadigdProjectbestandFout(TekstMet(6377, {std::to_string(regelNummer), Trimmen(r)}));
   return r;
-}
-
-std::string EenRegel(std::string_view s) {
-  std::string uit(s);
-  for (char& c : uit)
-    if (c == '\r' || c == '\n') c = ' ';
-  return uit;
 }
 
 }  // namespace projectbestand
@@ -239,27 +228,49 @@ SectieRegels ControlerenOpbouw(std::string_view tekst) {
   return eersteRegel;
 }
 
-// The writer writes every section, so a file may lack sections only at its
-// end (a file of fewer sections) or at its beginning; one absent between two
-// it holds points to damage (its values would be a new problem's without a
-// word, a surcharge gone from the run). Reading goes on without it, as a
-// file may leave a section out, and the user is told which one and where.
-// The wall's section is the one the wall kind read chooses.
-void MeldenOntbrekendeSecties(const std::string& Bestandsnaam, const SectieRegels& eersteRegel) {
+// The writer writes every section in one order, so a section absent, out
+// of that order or not read points to damage: its values would be a new
+// problem's, or read with counts of another place, without a word (a
+// surcharge gone from the run, a diaphragm wall read as a new one's). A
+// file may still leave sections out, and sections may stand in any order:
+// reading goes on, and the user is told which section and where. The wall's
+// section is the one the wall kind read chooses; one before "&SetUps" was
+// passed over while the kind was not yet read. Sections absent before the
+// first the file holds are not named: every file begins with "&SetUps", so
+// the frame check has refused such a file unless it is an older form.
+void MeldenOntbrekendeSecties(const std::string& Bestandsnaam, const SectieRegels& eersteRegel,
+                              const std::array<bool, std::size(SectieSleutels)>& gelezen) {
   std::vector<int> volgorde;
   for (int s = 0; s < static_cast<int>(std::size(SectieSleutels)); ++s)
     if (s != (Wand.DamwandGekozen ? Diepwandsectie : Damwandsectie)) volgorde.push_back(s);
   std::string melding;
+  const auto plus = [&](std::string regel) {
+    if (!melding.empty()) melding += "\n";
+    melding += regel;
+  };
   std::optional<std::size_t> vorige;  // the last section present so far
   for (std::size_t k = 0; k < volgorde.size(); ++k) {
-    if (eersteRegel[volgorde[k]] == 0) continue;
-    for (std::size_t m = vorige ? *vorige + 1 : k; m < k; ++m) {
-      if (!melding.empty()) melding += "\n";
-      melding += TekstMet(6379, {Bestandsnaam, SectieSleutels[volgorde[m]], SectieSleutels[volgorde[*vorige]],
-                                 SectieSleutels[volgorde[k]]});
-    }
+    const int s = volgorde[k];
+    if (eersteRegel[s] == 0) continue;
+    for (std::size_t m = vorige ? *vorige + 1 : k; m < k; ++m)
+      plus(TekstMet(6379, {Bestandsnaam, SectieSleutels[volgorde[m]], SectieSleutels[volgorde[*vorige]],
+                           SectieSleutels[s]}));
     vorige = k;
+    if (!gelezen[s]) {
+      plus(TekstMet(6395, {Bestandsnaam, SectieSleutels[s], std::to_string(eersteRegel[s])}));
+      continue;
+    }
+    // The first section of the writer's order that stands after this one.
+    for (std::size_t m = 0; m < k; ++m)
+      if (eersteRegel[volgorde[m]] > eersteRegel[s]) {
+        plus(TekstMet(6394, {Bestandsnaam, SectieSleutels[s], std::to_string(eersteRegel[s]),
+                             SectieSleutels[volgorde[m]], std::to_string(eersteRegel[volgorde[m]])}));
+        break;
+      }
   }
+  if (vorige)
+    for (std::size_t m = *vorige + 1; m < volgorde.size(); ++m)
+      plus(TekstMet(6396, {Bestandsnaam, SectieSleutels[volgorde[*vorige]], SectieSleutels[volgorde[m]]}));
   if (!melding.empty()) TonenMelding(melding, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
 }
 
@@ -269,6 +280,8 @@ void LezenSecties(Lezer& l) {
   l.t.LezenRegel();  // the banner
   while (!l.t.Einde()) {
     const std::string_view regel = l.t.LezenRegelGetrimd();
+    if (const int s = SectieIndex(regel); s != GeenSectie)
+      l.gelezenSecties[s] = s != (Wand.DamwandGekozen ? Diepwandsectie : Damwandsectie);
     if (regel == "&SetUps")
       LezenSetUps(l);
     else if (regel == "&HeaderText")
@@ -315,7 +328,8 @@ bool ControlerenPadLengte(const std::string& Bestandsnaam) {
   return false;
 }
 
-std::string ProjectbestandTekst() {
+namespace {
+Schrijver SchrijvenProject() {
   Schrijver s;
   s.uit.reserve(1 << 15);
   s.Regel(ProjectBanner);
@@ -330,7 +344,38 @@ std::string ProjectbestandTekst() {
   SchrijvenHorizontalConditions(s);
   SchrijvenSoilProperties(s);
   SchrijvenDeepCircularSlipPlanes(s);
-  return std::move(s.uit);
+  return s;
+}
+}  // namespace
+
+std::string ProjectbestandTekst() { return SchrijvenProject().uit; }
+
+std::string OnleesbareTekst() { return SchrijvenProject().onleesbaar; }
+
+int TekstNietTerugleesbaar(TekstSoort Soort, std::string_view Tekst) {
+  // A header line is one line of its text by construction.
+  if (Soort != TekstSoort::Koptekstregel && Tekst.find_first_of("\r\n") != std::string_view::npos) return 6399;
+  if (!IsAscii(Tekst) && platform::Windows1252NaarUtf8(platform::Utf8NaarWindows1252(Tekst)) != Tekst) return 6400;
+  const std::string_view t = Trimmen(Tekst);
+  if (t.starts_with('&')) return 6397;
+  bool sleutel = t == ProjectBanner;
+  switch (Soort) {
+    case TekstSoort::Koptekstregel:
+    case TekstSoort::Fasetekst:
+      sleutel = sleutel || t == Trimmen(FasetekstSleutel);
+      break;
+    case TekstSoort::Laagnaam:
+      sleutel = sleutel || IsLaagNaamSleutel(t);
+      break;
+    case TekstSoort::Sectieomschrijving:
+      sleutel = sleutel || IsSectieNaamSleutel(t);
+      break;
+  }
+  return sleutel ? 6398 : 0;
+}
+
+std::string MeldingNietTerugleesbaar(int Nummer, std::string_view Veld, std::string_view Tekst) {
+  return TekstMet(Nummer, {Veld, Trimmen(Tekst)});
 }
 
 void LezenProjectbestandTekst(std::string_view bytes) {
@@ -428,7 +473,7 @@ void InlezenProjectBestand(const std::string& Bestandsnaam, bool& Fout) {
       LezenSecties(l);
     }
     NaDeSecties();
-    MeldenOntbrekendeSecties(Bestandsnaam, secties);
+    MeldenOntbrekendeSecties(Bestandsnaam, secties, l.gelezenSecties);
   } catch (const GeenProjectbestandFout&) {
     // Nothing went wrong inside the program: no safety store, only the
     // message naming the file.
@@ -468,6 +513,15 @@ void WegschrijvenProjectBestand(const std::string& Bestandsnaam, bool& Fout) {
   try {
     {
       platform::BezigBlok bezig;
+      // A file that would not read back as the data is not written: the
+      // user's project could not be opened again, or would open as another.
+      const Schrijver tekst = SchrijvenProject();
+      if (!tekst.onleesbaar.empty()) {
+        platform::Haak().Piepen(platform::PiepSoort::Fout);
+        TonenMelding(TekstMet(6406, {Bestandsnaam, tekst.onleesbaar}), platform::MeldingSoort::Fout, platform::Knop::OK);
+        Fout = true;
+        return;
+      }
       if (!ControlerenSchrijfbareMap(Bestandsnaam)) {
         Fout = true;
         return;
@@ -486,7 +540,7 @@ void WegschrijvenProjectBestand(const std::string& Bestandsnaam, bool& Fout) {
         Fout = true;
         return;
       }
-      const std::string bytes = NaarWindows1252(ProjectbestandTekst());
+      const std::string bytes = NaarWindows1252(tekst.uit);
       geschreven = SchrijvenVeilig(Bestandsnaam, bytes);
       if (geschreven) platform::VastleggenBestandStand(Bestandsnaam);
     }

@@ -36,8 +36,9 @@ void InlezenProjectBestand(const std::string& Bestandsnaam, bool& Fout);
 
 // Writes the problem data to the named file. The file is written beside its
 // target under a temporary name and put in place only when complete, so a
-// failed save leaves an earlier file unchanged. Fout is true when the file
-// was not written (the user has been told).
+// failed save leaves an earlier file unchanged. Data holding a text that
+// would not read back as itself are not written: the message names the
+// text. Fout is true when the file was not written (the user has been told).
 void WegschrijvenProjectBestand(const std::string& Bestandsnaam, bool& Fout);
 
 // True when the name, path included, has at most 255 characters; otherwise
@@ -47,6 +48,28 @@ bool ControlerenPadLengte(const std::string& Bestandsnaam);
 // The project file's text of the current problem data (UTF-8, CR LF), as the
 // writer puts it into the file after conversion to Windows-1252.
 std::string ProjectbestandTekst();
+
+// The texts the file holds on lines of their own, each read back by its own
+// rule: a header line trimmed and ended by the phase texts' keyword, a
+// phase text whole, a layer's name whole and a section's description
+// trimmed, the latter two refused where they are a heading of their table.
+enum class TekstSoort { Koptekstregel,
+                        Fasetekst,
+                        Laagnaam,
+                        Sectieomschrijving };
+// Why a text of that kind would read back from a project file as anything
+// but itself (leading and trailing blanks aside where its line is read
+// trimmed): the number of the message that says so, or 0 when it reads
+// back. A line that begins with "&" (the file's frame), a keyword the
+// reader takes in its place, a line break or a character the file's code
+// page lacks. The windows refuse such a text as it is taken; the writer
+// refuses to write a file that holds one.
+int TekstNietTerugleesbaar(TekstSoort Soort, std::string_view Tekst);
+// The message of that number, naming the field (Veld) and the text.
+std::string MeldingNietTerugleesbaar(int Nummer, std::string_view Veld, std::string_view Tekst);
+// That message for the first text of the problem data that the writer
+// would refuse; empty when it would write them all.
+std::string OnleesbareTekst();
 // Reads a project file's text (its bytes as in the file) into the problem
 // data: the sections and the steps after them, without the reset, the file
 // checks and the dialogs. Throws ProjectbestandFout on an invalid number or

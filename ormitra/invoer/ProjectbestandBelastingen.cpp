@@ -35,7 +35,7 @@ void LezenRegels(Lezer& l, int van, int tot, T&... tabel) {
   for (int k = van; k <= tot; ++k) {
     l.Rij(kop);
     ((tabel[k] = l.R()), ...);
-    l.t.OverslaanRestRegel();
+    l.RijEinde(kop);
   }
 }
 
@@ -191,13 +191,16 @@ void LezenSurfaceLevelProperties(Lezer& l) {
   LezenSectie(l, [&] {
     const int nf = AantalFasen();
     if (Rekenopties.GekniktMaaiveld) {
+      Herhaling h(l);
       for (int p = 1; p <= nf; ++p) {
-        if (LeesAantalMetKop(l, "NumberBendingPointsLeft", MaxKnikpunten, Peilen.AantalKnikpuntenLinks[p],
+        if (h.Is("NumberBendingPointsLeft", p) &&
+            LeesAantalMetKop(l, "NumberBendingPointsLeft", MaxKnikpunten, Peilen.AantalKnikpuntenLinks[p],
                              "XCoordinate  YCoordinate")) {
           LezenRegels(l, 1, Peilen.AantalKnikpuntenLinks[p], Peilen.GekniktMaaiveldXLinks[p], Peilen.GekniktMaaiveldYLinks[p]);
           l.Volgende();
         }
-        if (LeesAantalMetKop(l, "NumberBendingPointsRight", MaxKnikpunten, Peilen.AantalKnikpuntenRechts[p],
+        if (h.Is("NumberBendingPointsRight", p) &&
+            LeesAantalMetKop(l, "NumberBendingPointsRight", MaxKnikpunten, Peilen.AantalKnikpuntenRechts[p],
                              "XCoordinate  YCoordinate")) {
           LezenRegels(l, 1, Peilen.AantalKnikpuntenRechts[p], Peilen.GekniktMaaiveldXRechts[p], Peilen.GekniktMaaiveldYRechts[p]);
           l.Volgende();
@@ -385,8 +388,9 @@ void LezenVlakZijde(Lezer& l, const VlakZijde& z) {
 
   if (l.Is("EqualDistributedLoads")) {
     l.Volgende();
+    Herhaling h(l);
     for (int p = 1; p <= nf; ++p) {
-      if (!LeesB(l, "EqualLoadPresent", (*z.gelijkAanwezig)[p]) || !(*z.gelijkAanwezig)[p]) continue;
+      if (!h.Is("EqualLoadPresent", p) || !LeesB(l, "EqualLoadPresent", (*z.gelijkAanwezig)[p]) || !(*z.gelijkAanwezig)[p]) continue;
       LeesB(l, "SpreadingOfLoad", (*z.gSpreiding)[p]);
       if ((*z.gSpreiding)[p]) {
         LeesB(l, "Spreading45Degrees", (*z.gSpreiding45)[p]);
@@ -399,8 +403,9 @@ void LezenVlakZijde(Lezer& l, const VlakZijde& z) {
   }
   if (l.Is("TrapeziumShapedLoads")) {
     l.Volgende();
+    Herhaling h(l);
     for (int p = 1; p <= nf; ++p) {
-      if (!LeesB(l, "TrapeziumShapedLoadPresent", (*z.trapAanwezig)[p]) || !(*z.trapAanwezig)[p]) continue;
+      if (!h.Is("TrapeziumShapedLoadPresent", p) || !LeesB(l, "TrapeziumShapedLoadPresent", (*z.trapAanwezig)[p]) || !(*z.trapAanwezig)[p]) continue;
       LeesB(l, "SpreadingOfLoad", (*z.tSpreiding)[p]);
       if ((*z.tSpreiding)[p] && LeesB(l, "Spreading45Degrees", (*z.tSpreiding45)[p]))
         LeesR(l, "WorkingWidthLoad", (*z.tBreedte)[p]);
@@ -417,8 +422,9 @@ void LezenVlakZijde(Lezer& l, const VlakZijde& z) {
   }
   if (l.Is("LineShapedLoads")) {
     l.Volgende();
+    Herhaling h(l);
     for (int p = 1; p <= nf; ++p) {
-      if (!LeesB(l, "LineShapedLoadPresent", (*z.lijnAanwezig)[p]) || !(*z.lijnAanwezig)[p]) continue;
+      if (!h.Is("LineShapedLoadPresent", p) || !LeesB(l, "LineShapedLoadPresent", (*z.lijnAanwezig)[p]) || !(*z.lijnAanwezig)[p]) continue;
       LeesR(l, "DistanceLineLoad", lijn.eerste[p]);
       LeesR(l, "LineLoadSize", lijn.tweede[p]);
       LeesB(l, "Variable Load", lijn.variabel[p]);
@@ -426,8 +432,9 @@ void LezenVlakZijde(Lezer& l, const VlakZijde& z) {
   }
   if (l.Is("PointShapedLoads")) {
     l.Volgende();
+    Herhaling h(l);
     for (int p = 1; p <= nf; ++p) {
-      if (!LeesB(l, "PointShapedLoadPresent", (*z.puntAanwezig)[p]) || !(*z.puntAanwezig)[p]) continue;
+      if (!h.Is("PointShapedLoadPresent", p) || !LeesB(l, "PointShapedLoadPresent", (*z.puntAanwezig)[p]) || !(*z.puntAanwezig)[p]) continue;
       LeesR(l, "DistancePointLoad", punt.eerste[p]);
       LeesR(l, "PointLoadSize", punt.tweede[p]);
       LeesB(l, "Variable Loads", punt.variabel[p]);
@@ -435,8 +442,10 @@ void LezenVlakZijde(Lezer& l, const VlakZijde& z) {
   }
   if (l.Is("ArbitraryShapedLoads")) {
     l.Volgende();
+    Herhaling h(l);
     for (int p = 1; p <= nf; ++p) {
-      if (!LeesAantal(l, "NumberOfBendPoints ", MaxWillekeurigePunten, (*z.wAantal)[p])) continue;
+      if (!h.Is("NumberOfBendPoints", p) || !LeesAantal(l, "NumberOfBendPoints ", MaxWillekeurigePunten, (*z.wAantal)[p]))
+        continue;
       const int n = (*z.wAantal)[p];
       if (n > 0) {
         // Without its steps the load would be cut into none and left out.
@@ -505,22 +514,24 @@ void LezenVerticalLoads(Lezer& l) {
       }
       if (l.Is("Variable Loads")) {
         for (int p = 1; p <= nf; ++p) {
+          l.Rij("Variable Loads");
           NormaalkrachtWand.Variabel[p] = l.B("Variable Loads");
-          l.t.OverslaanRestRegel();
+          l.RijEinde("Variable Loads");
         }
         l.Volgende();
       }
     }
     if (Rekenopties.GekniktMaaiveld) {
+      Herhaling h(l);
       for (const GekniktZijde& z : GekniktZijden()) {
         for (int p = 1; p <= nf; ++p) {
-          if (LeesAantalMetKop(l, "NumberOfLineLoads", MaxStrooklasten, (*z.lijnen)[p], "XCoordinate     Size")) {
+          if (h.Is("NumberOfLineLoads", p) && LeesAantalMetKop(l, "NumberOfLineLoads", MaxStrooklasten, (*z.lijnen)[p], "XCoordinate     Size")) {
             LezenRegels(l, 1, (*z.lijnen)[p], (*z.lijnX)[p], (*z.lijnQ)[p]);
             l.Volgende();
             LeesB(l, z.lijnSleutel, (*z.lijnVariabel)[p]);
           }
-          if (LeesAantalMetKop(l, "NumberOfBlockLoads", MaxStrooklasten, (*z.blokken)[p],
-                               "XCoordinate1 Xcoordinate2     Size")) {
+          if (h.Is("NumberOfBlockLoads", p) && LeesAantalMetKop(l, "NumberOfBlockLoads", MaxStrooklasten, (*z.blokken)[p],
+                                                                "XCoordinate1 Xcoordinate2     Size")) {
             LezenRegels(l, 1, (*z.blokken)[p], (*z.blokBegin)[p], (*z.blokEind)[p], (*z.blokQ)[p]);
             l.Volgende();
             LeesB(l, z.blokSleutel, (*z.blokVariabel)[p]);
@@ -608,8 +619,9 @@ void SchrijvenWandlasten(Schrijver& s, const char* aantalSleutel, const TWandlas
 
 template <int Max>
 void LezenWandlasten(Lezer& l, std::string_view aantalSleutel, TWandlasten<Max>& w, int nf) {
+  Herhaling h(l);
   for (int p = 1; p <= nf; ++p) {
-    if (!LeesAantalMetKop(l, aantalSleutel, Max, w.Aantal[p], "Place      Size")) continue;
+    if (!h.Is(aantalSleutel, p) || !LeesAantalMetKop(l, aantalSleutel, Max, w.Aantal[p], "Place      Size")) continue;
     LezenRegels(l, 1, w.Aantal[p], w.Plaats[p], w.Grootte[p]);
     l.Volgende();
     LeesB(l, "Variable loads", w.Variabel[p]);
@@ -724,12 +736,13 @@ void LezenHorizontalConditions(Lezer& l) {
         Verankering.AnkerTypeVloeikracht[j] = l.R();
         Verankering.AnkerTypeVoorspanning[j] = l.R();
         if (sigma) Verankering.AnkerTypeVloeikrachtSigma[j] = l.R();
-        l.t.OverslaanRestRegel();
+        l.RijEinde(kop);
         const int regelnr = l.t.Regelnummer();
         const std::string_view r = l.t.LezenRegel();
         if (Trimmen(r) == "Permanent anchor") {
+          l.Rij("Permanent anchor");
           EurocodeInstellingen.PermanentAnker[j] = l.B("Permanent anchor");
-          l.t.OverslaanRestRegel();
+          l.RijEinde("Permanent anchor");
           ++j;
         } else if (j < Verankering.AantalAnkerTypes) {
           // An older file: the line is the value line of the next type.
@@ -750,21 +763,26 @@ void LezenHorizontalConditions(Lezer& l) {
         LeesR(l, "BottomSideBulkhead", *z.onder);
         LeesR(l, "DistanceBulkhead", *z.afstand);
       }
+      Herhaling h(l);
       for (int p = 1; p <= nf; ++p) {
-        if (!LeesAantalMetKop(l, z.aantalSleutel, MaxAnkers, (*z.aantal)[p], AnkerKop)) continue;
+        if (!h.Is(z.aantalSleutel, p) || !LeesAantalMetKop(l, z.aantalSleutel, MaxAnkers, (*z.aantal)[p], AnkerKop))
+          continue;
         for (int k = 1; k <= (*z.aantal)[p]; ++k) {
           l.Rij(AnkerKop);
           (*z.type)[p][k] = l.Keuze(0, MaxAnkerTypes, "AnchorType");
           (*z.diepte)[p][k] = l.R();
           (*z.hoek)[p][k] = l.R();
           (*z.lengte)[p][k] = l.R();
-          l.t.OverslaanRestRegel();
+          l.RijEinde(AnkerKop);
         }
         l.Volgende();
       }
     }
+    Herhaling veren(l), vast(l), inklemming(l);
     for (int p = 1; p <= nf; ++p) {
-      if (!LeesAantal(l, "NumberOfSpringSupports", MaxSteunpunten, VerendeSteunpunten.AantalVerendeSteunpunten[p])) continue;
+      if (!veren.Is("NumberOfSpringSupports", p) ||
+          !LeesAantal(l, "NumberOfSpringSupports", MaxSteunpunten, VerendeSteunpunten.AantalVerendeSteunpunten[p]))
+        continue;
       l.Kop("Place  Stiffness", VerendeSteunpunten.AantalVerendeSteunpunten[p], "NumberOfSpringSupports");
       if (l.Is("Place  Stiffness")) {
         LezenRegels(l, 1, VerendeSteunpunten.AantalVerendeSteunpunten[p], VerendeSteunpunten.VerendSteunpuntDiepte[p], VerendeSteunpunten.VerendSteunpuntStijfheid[p]);
@@ -776,13 +794,13 @@ void LezenHorizontalConditions(Lezer& l) {
       }
     }
     for (int p = 1; p <= nf; ++p) {
-      if (LeesAantalMetKop(l, "NumberOfFixedSupports", MaxSteunpunten, VasteSteunpunten.AantalVasteSteunpunten[p], "Place")) {
+      if (vast.Is("NumberOfFixedSupports", p) && LeesAantalMetKop(l, "NumberOfFixedSupports", MaxSteunpunten, VasteSteunpunten.AantalVasteSteunpunten[p], "Place")) {
         LezenRegels(l, 1, VasteSteunpunten.AantalVasteSteunpunten[p], VasteSteunpunten.VastSteunpuntDiepte[p]);
         l.Volgende();
       }
     }
     for (int p = 1; p <= nf; ++p) {
-      if (LeesAantalMetKop(l, "FullyClampedSupports", MaxSteunpunten, Inklemmingen.AantalInklemmingen[p], "Place")) {
+      if (inklemming.Is("FullyClampedSupports", p) && LeesAantalMetKop(l, "FullyClampedSupports", MaxSteunpunten, Inklemmingen.AantalInklemmingen[p], "Place")) {
         LezenRegels(l, 1, Inklemmingen.AantalInklemmingen[p], Inklemmingen.InklemmingDiepte[p]);
         l.Volgende();
       }
@@ -797,7 +815,7 @@ void LezenHorizontalConditions(Lezer& l) {
           OnderwaterbetonZijde[p] = l.Keuze(0, 2, "CodeSide");
           OnderwaterbetonBovenkant[p] = l.R();
           OnderwaterbetonOnderkant[p] = l.R();
-          l.t.OverslaanRestRegel();
+          l.RijEinde("CodeSide   TopSide   BottomSide");
         }
         l.Volgende();
       }
@@ -805,8 +823,9 @@ void LezenHorizontalConditions(Lezer& l) {
     if (l.Is("ArbitraryLoadOnDornvel")) {
       l.Volgende();
       auto& w = WillekeurigeBelastingWand;
+      Herhaling h(l);
       for (int p = 1; p <= nf; ++p) {
-        if (!LeesAantalMetKop(l, "NumberOfBendPoints", MaxWandlastPunten, w.Aantal[p], "Coordinate   Size")) continue;
+        if (!h.Is("NumberOfBendPoints", p) || !LeesAantalMetKop(l, "NumberOfBendPoints", MaxWandlastPunten, w.Aantal[p], "Coordinate   Size")) continue;
         LezenRegels(l, 1, w.Aantal[p], w.Coordinaat[p], w.Grootte[p]);
         l.Volgende();
         LeesB(l, "Variable loads", w.Variabel[p]);

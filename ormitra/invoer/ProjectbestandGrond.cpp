@@ -5,6 +5,7 @@
 
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/invoer/ProjectbestandIntern.h"
+#include "ormitra/model/Melding.h"
 #include "ormitra/model/Wandwrijving.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
@@ -144,7 +145,7 @@ bool LezenTabel(Lezer& l, std::string_view kop, int p, int n, std::span<LAAG TGr
   for (int r = 0; r <= n; ++r) {
     l.Rij(kop);
     for (auto t : tabellen) (Grondlagen.*t)[p][r] = l.R();
-    l.t.OverslaanRestRegel();
+    l.RijEinde(kop);
   }
   l.Volgende();
   return true;
@@ -188,14 +189,7 @@ std::array<RijTabel, 6> RijTabellen(const GrondZijde& z) {
 std::string_view LaagNaam(Lezer& l) {
   const int regelnr = l.t.Regelnummer();
   const std::string_view naam = l.Tekst();
-  const std::string_view t = Trimmen(naam);
-  bool kop = t == Trimmen(OCRKop) || t == Trimmen(SchelpKop) || t == "NumberOfSoilLayers" ||
-             t == "OVERconsolidation Ratio Present" || t == "Soilproperties RightSide" || t == KeptFasenSleutel;
-  for (const RijTabel& r : RijTabellen(Zijde(1))) kop = kop || t == Trimmen(r.kop) || t == Trimmen(r.bewaard);
-  if (kop)
-    throw ProjectbestandFout(201, "Line " + std::to_string(regelnr) + " (\"" + std::string(t) +
-                                      "\") stands where a layer row is expected: the layer count announces more rows "
-                                      "than the table holds");
+  if (IsLaagNaamSleutel(naam)) throw ProjectbestandFout(201, TekstMet(6391, {std::to_string(regelnr), Trimmen(naam)}));
   return naam;
 }
 
@@ -210,7 +204,9 @@ void SchrijvenFase(Schrijver& s, const GrondZijde& z, int p, bool constant) {
   s.I(n).Einde();
   s.Regel(LaagKop);
   for (int r = 0; r <= n; ++r) {
-    s.Regel(EenRegel((*z.naam)[p][r]));
+    s.Tekst(TekstSoort::Laagnaam, "", (*z.naam)[p][r], [&] {
+      return TekstMet(z.menard == 1 ? 6403 : 6404, {std::to_string(r + 1), std::to_string(p)});
+    });
     (s << "   ").R((Grondlagen.*z.diepte)[p][r]) << " ";
     s.R((Grondlagen.*z.droog)[p][r]) << " ";
     s.R((Grondlagen.*z.nat)[p][r]) << " ";
@@ -236,8 +232,8 @@ void SchrijvenFase(Schrijver& s, const GrondZijde& z, int p, bool constant) {
   }
 }
 
-void LezenFase(Lezer& l, const GrondZijde& z, int p, bool constant) {
-  if (l.Is("NumberOfSoilLayers")) {
+void LezenFase(Lezer& l, const GrondZijde& z, int p, bool constant, Herhaling* fasen = nullptr) {
+  if (fasen ? fasen->Is("NumberOfSoilLayers", p) : l.Is("NumberOfSoilLayers")) {
     const int n = l.Aantal(0, MaxLaagRij, "NumberOfSoilLayers");
     (Grondlagen.*z.aantal)[p] = n;
     // The constant form holds phase 1 only; its count holds for all phases.
@@ -254,7 +250,7 @@ void LezenFase(Lezer& l, const GrondZijde& z, int p, bool constant) {
       (Grondlagen.*z.droog)[p][r] = l.R();
       (Grondlagen.*z.nat)[p][r] = l.R();
       (Grondlagen.*z.cohesie)[p][r] = l.R();
-      l.t.OverslaanRestRegel();
+      l.RijEinde(LaagKop);
     }
     l.Volgende();
   }
@@ -274,7 +270,7 @@ void LezenFase(Lezer& l, const GrondZijde& z, int p, bool constant) {
       l.Rij(OCRKop);
       (Grondlagen.*z.ocr)[p][r] = l.R();
       (Grondlagen.*z.machtX)[p][r] = l.R();
-      l.t.OverslaanRestRegel();
+      l.RijEinde(OCRKop);
     }
     if (constant) {
       Grondlagen.*z.ocrAanwezig = l.B(OCRKop);
@@ -287,13 +283,13 @@ void LezenFase(Lezer& l, const GrondZijde& z, int p, bool constant) {
     for (int r = 0; r <= n; ++r) {
       l.Rij(SchelpKop);
       for (auto t : z.schelp) (Grondlagen.*t)[p][r] = l.R();
-      l.t.OverslaanRestRegel();
+      l.RijEinde(SchelpKop);
       l.Rij(SchelpKop);
       Grondlagen.MenardParameters[1][z.menard][1][p][r] = l.R();
       Grondlagen.MenardParameters[1][z.menard][2][p][r] = l.R();
       Grondlagen.MenardParameters[2][z.menard][1][p][r] = l.R();
       Grondlagen.MenardParameters[2][z.menard][2][p][r] = l.R();
-      l.t.OverslaanRestRegel();
+      l.RijEinde(SchelpKop);
     }
     l.Volgende();
   }
@@ -339,14 +335,25 @@ void SchrijvenBewaardeFasen(Schrijver& s, const GrondZijde& z) {
 bool LezenBewaardeFasen(Lezer& l, const GrondZijde& z) {
   if (!l.Is(KeptFasenSleutel)) return false;
   l.Volgende();
+  Herhaling fasen(l);
   for (int p = 2; p <= AantalFasen(); ++p) {
-    LezenFase(l, z, p, false);
+    LezenFase(l, z, p, false, &fasen);
     if (Rekenopties.ProbabilistischeBerekening) LezenTabel(l, SigmaKop, p, Lagen(z, p), z.sigma);
   }
   return true;
 }
 
 }  // namespace
+
+bool IsLaagNaamSleutel(std::string_view naam) {
+  const std::string_view t = Trimmen(naam);
+  bool kop = t == Trimmen(LaagKop) || t == Trimmen(OCRKop) || t == Trimmen(SchelpKop) || t == Trimmen(SigmaKop) ||
+             t == "NumberOfSoilLayers" || t == "OVERconsolidation Ratio Present" || t == "Soilproperties RightSide" ||
+             t == "ProbalisticSoilDataLeftSide" || t == "ProbalisticSoilDataRightSide" ||
+             t == "General earthquake data" || t == KeptFasenSleutel;
+  for (const RijTabel& r : RijTabellen(Zijde(1))) kop = kop || t == Trimmen(r.kop) || t == Trimmen(r.bewaard);
+  return kop;
+}
 
 void SchrijvenSoilProperties(Schrijver& s) {
   const int nf = AantalFasen();
@@ -422,7 +429,8 @@ void LezenSoilProperties(Lezer& l) {
               Rekenopties.ExtraGrondspanningen = Rekenopties.ExtraWaterspanningen = false;
             l.NaWaarden();
           }
-          for (int p = 1; p <= nf; ++p) LezenFase(l, z, p, false);
+          Herhaling fasen(l);
+          for (int p = 1; p <= nf; ++p) LezenFase(l, z, p, false, &fasen);
         }
       }
       if (l.Is("OVERconsolidation Ratio Present")) {
@@ -464,7 +472,7 @@ void LezenSoilProperties(Lezer& l) {
           for (int r = 0; r <= Lagen(z, laatste); ++r) {
             l.Rij(zi == 1 ? "Left Side" : "Right Side");
             (*z.dynamisch)[r] = l.B(zi == 1 ? "Left Side" : "Right Side");
-            l.t.OverslaanRestRegel();
+            l.RijEinde(zi == 1 ? "Left Side" : "Right Side");
           }
           l.Volgende();
         }
@@ -517,10 +525,8 @@ void LezenDeepCircularSlipPlanes(Lezer& l) {
       GlijvlakAantalX = l.Aantal(2, MaxGlijvlakRasterpunten / 2, "Number of grid points");
       GlijvlakAantalY = l.Aantal(2, MaxGlijvlakRasterpunten / 2, "Number of grid points");
       if (GlijvlakAantalX * GlijvlakAantalY > MaxGlijvlakRasterpunten)
-        throw ProjectbestandFout(201, "The grid of " + std::to_string(GlijvlakAantalX) + " x " +
-                                          std::to_string(GlijvlakAantalY) + " points of \"Number of grid points\" (line " +
-                                          std::to_string(regel) + ") has more than " +
-                                          std::to_string(MaxGlijvlakRasterpunten) + " points");
+        throw ProjectbestandFout(201, TekstMet(6392, {std::to_string(GlijvlakAantalX), std::to_string(GlijvlakAantalY),
+                                                      std::to_string(regel), std::to_string(MaxGlijvlakRasterpunten)}));
       l.NaWaarden();
     }
     if (l.Is("Distances below sheet wall")) {

@@ -17,7 +17,7 @@ namespace {
 constexpr int FactorVolgorde[AantalPartieleFactoren] = {0, 2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16,
                                                         17, 18, 13, 14, 15, 19, 20, 21, 22, 23, 24, 25, 26, 27};
 
-constexpr std::string_view PhaseTextSleutel = "  Text_At_Each_Construction_Phase";
+constexpr std::string_view PhaseTextSleutel = FasetekstSleutel;
 
 // Switches of the settings window that older files never held: each is
 // written only when it differs from its default, and a file without it reads
@@ -306,7 +306,7 @@ void LezenSetUps(Lezer& l) {
           a.ExtraKerendeHoogte[p] = l.R();
           a.AfwijkingLaagWater[p] = l.R();
           a.AfwijkingHoogWater[p] = l.R();
-          l.t.OverslaanRestRegel();
+          l.RijEinde("Deviations_Geometry");
         }
         l.Volgende();
       }
@@ -334,15 +334,17 @@ void SchrijvenHeaderText(Schrijver& s) {
   // CR LF and a lone LF count as one line end, as the text windows may give.
   const std::string_view t = TekstBovenUitvoer;
   std::size_t begin = 0;
-  while (begin < t.size()) {
+  for (int k = 1; begin < t.size(); ++k) {
     std::size_t eind = t.find_first_of("\r\n", begin);
     if (eind == std::string_view::npos) eind = t.size();
-    s.Regel(t.substr(begin, eind - begin));
+    s.Tekst(TekstSoort::Koptekstregel, "", t.substr(begin, eind - begin),
+            [k] { return TekstMet(6401, {std::to_string(k)}); });
     if (eind < t.size() && t[eind] == '\r' && eind + 1 < t.size() && t[eind + 1] == '\n') ++eind;
     begin = eind + 1;
   }
   s.Regel(PhaseTextSleutel);
-  for (int p = 1; p <= AantalFasen(); ++p) s.Regel(EenRegel(TekstBouwfase[p]));
+  for (int p = 1; p <= AantalFasen(); ++p)
+    s.Tekst(TekstSoort::Fasetekst, "", TekstBouwfase[p], [p] { return TekstMet(6402, {std::to_string(p)}); });
   s.Regel("&End");
 }
 
@@ -363,6 +365,9 @@ void LezenHeaderText(Lezer& l) {
       ++leeg;
       continue;
     }
+    // A header line the writer would refuse to write: a line of the frame
+    // out of place.
+    if (IsKaderRegel(r)) throw BeschadigdProjectbestandFout(TekstMet(6377, {std::to_string(l.t.Regelnummer() - 1), r}));
     TekstBovenUitvoer.append(leeg, '\r');
     leeg = 0;
     TekstBovenUitvoer.append(r);
@@ -377,6 +382,11 @@ void LezenHeaderText(Lezer& l) {
     if (l.t.Einde()) break;
     const std::string_view r = l.t.LezenRegel();
     if (Trimmen(r) == "&End") break;
+    // The writer writes no phase text that is the keyword (no window takes
+    // one): the keyword here is a line repeated or moved, and the texts
+    // after it would each go to the phase after their own.
+    if (Trimmen(r) == Trimmen(PhaseTextSleutel) || IsKaderRegel(Trimmen(r)))
+      throw BeschadigdProjectbestandFout(TekstMet(6377, {std::to_string(nr), Trimmen(r)}));
     f.regels.emplace_back(nr, r);
   }
   l.faseteksten = std::move(f);
@@ -412,7 +422,8 @@ void SchrijvenVelstoProperties(Schrijver& s) {
   WaardeI(s, "  NumberOfSections", ns);
   s.Regel(Rekenopties.ProbabilistischeBerekening ? SectieKopSigma : SectieKop);
   for (int i = 1; i <= ns; ++i) {
-    (s << "   " << EenRegel(Wand.SectieOmschrijving[i])).Einde();
+    s.Tekst(TekstSoort::Sectieomschrijving, "   ", Wand.SectieOmschrijving[i],
+            [i] { return TekstMet(6405, {std::to_string(i)}); });
     if (!Rekenopties.ProbabilistischeBerekening) {
       (s << "   ").R(d.Traagheidsmoment[i]) << "  ";
       s.R(d.WeerstandsmomentElastisch[i]) << "  ";
@@ -446,6 +457,16 @@ void SchrijvenVelstoProperties(Schrijver& s) {
   s.Regel("&End");
 }
 
+bool IsSectieNaamSleutel(std::string_view naam) {
+  for (const std::string_view sleutel :
+       {std::string_view("OtherWallProperties"), std::string_view("TotalLengthDornvel"),
+        std::string_view("StartLengthDornvel"), std::string_view("NumberOfLengths"),
+        std::string_view("DeltaLengthDornvel"), std::string_view("InclinationDornvel"),
+        std::string_view("TopSideDornvelToNationalSurveyingSystem"), Trimmen(SectieKop), Trimmen(SectieKopSigma)})
+    if (Trimmen(naam) == sleutel) return true;
+  return false;
+}
+
 namespace {
 // The name line of a section row. A keyword of the section there means that
 // the section count announces more rows than the table holds: refused, as
@@ -454,15 +475,7 @@ namespace {
 std::string_view SectieNaam(Lezer& l) {
   const int regelnr = l.t.Regelnummer();
   const std::string_view naam = l.TekstGetrimd();
-  for (const std::string_view sleutel :
-       {std::string_view("OtherWallProperties"), std::string_view("TotalLengthDornvel"),
-        std::string_view("StartLengthDornvel"), std::string_view("NumberOfLengths"),
-        std::string_view("DeltaLengthDornvel"), std::string_view("InclinationDornvel"),
-        std::string_view("TopSideDornvelToNationalSurveyingSystem"), Trimmen(SectieKop), Trimmen(SectieKopSigma)})
-    if (naam == sleutel)
-      throw ProjectbestandFout(201, "Line " + std::to_string(regelnr) + " (\"" + std::string(naam) +
-                                        "\") stands where a section row is expected: the section count announces "
-                                        "more rows than the table holds");
+  if (IsSectieNaamSleutel(naam)) throw ProjectbestandFout(201, TekstMet(6390, {std::to_string(regelnr), naam}));
   return naam;
 }
 }  // namespace
@@ -492,7 +505,7 @@ void LezenVelstoProperties(Lezer& l) {
           d.WeerstandsmomentSigma[i] = l.R();
           d.VloeispanningSigma[i] = l.R();
         }
-        l.t.OverslaanRestRegel();
+        l.RijEinde("Description");
       }
       l.Volgende();
     }
@@ -508,7 +521,7 @@ void LezenVelstoProperties(Lezer& l) {
         // 1 U-shaped, 2 Z-shaped; 0 for a section without class data.
         d.ProfielVorm[i] = static_cast<std::uint8_t>(l.Keuze(0, 2, "OtherWallProperties"));
         d.Hoogte[i] = l.R();
-        l.t.OverslaanRestRegel();
+        l.RijEinde("OtherWallProperties");
       }
       for (int i = 1; i <= Wand.AantalSecties; ++i)
         d.KlasseGegevensCompleet[i] =
@@ -581,7 +594,7 @@ void LezenDiaphragmWallProperties(Lezer& l) {
         for (TSECTIES* t : {&d.Dikte, &d.AsWapLinks, &d.DekkingLinks, &d.AsWapRechts, &d.DekkingRechts, &d.fck,
                             &d.fcm, &d.fs, &d.Ec, &Wand.DamwandEig.LengteSectie})
           (*t)[i] = l.R();
-        l.t.OverslaanRestRegel();
+        l.RijEinde(DiepwandKop);
       }
       l.Volgende();
     }

@@ -10,12 +10,14 @@
 // and a new pass starts with the line after it. An empty line ends a section
 // only where nothing but empty lines follows it up to "&End".
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/ProjectbestandTekens.h"
 
 namespace ormitra::projectbestand {
@@ -34,8 +36,10 @@ struct Lezer {
     int eindRegel = 0;
   };
   std::optional<Faseteksten> faseteksten;
+  // The sections read, by their index in the writer's order (SectieIndex).
+  std::array<bool, 9> gelezenSecties{};
 
-  explicit Lezer(std::string_view tekst) : t(tekst) {}
+  explicit Lezer(std::string_view tekst) : t(tekst) { t.BinnenRegel(true); }
 
   // The current line is the keyword (compared without its leading and
   // trailing blanks).
@@ -70,20 +74,45 @@ struct Lezer {
   // count announces more rows than the table holds; refused, naming both
   // lines, instead of reading what follows as the missing rows.
   void Rij(std::string_view tabel);
-  // After a count n of a table: with n above zero its heading must follow,
-  // else the count announces rows the file does not hold.
+  // After the last value of a row of a table: nothing but blanks may follow
+  // on its line. A row with more values than its table has is refused, as
+  // one with fewer is by the reader's numbers; the rest of the line is
+  // skipped.
+  void RijEinde(std::string_view tabel);
+  // After the count of a table: the writer writes the table's heading after
+  // every count, 0 included, so any other line there (a heading repeated,
+  // a line added) is refused, naming it.
   void Kop(std::string_view kop, int n, std::string_view sleutel);
   // A line that is a text value (a name, a description): whole, or without
   // its leading and trailing blanks. A line of the file's frame there (a
-  // section's first line, "&End", the banner) means a line of the section
-  // is missing or out of place: refused, so that no such text is ever read
-  // (the writer would put it back as a frame line).
+  // section's first line, "&End", the banner, any line that begins with
+  // "&") means a line of the section is missing or out of place: refused, so
+  // that no such text is ever read (the writer would refuse to write it).
   std::string_view Tekst();
   std::string_view TekstGetrimd() { return Trimmen(Tekst()); }
 };
 
-// The line (trimmed) is one of the file's frame: a section's first line,
-// "&End" or the banner.
+// A group of keywords repeated per phase (or per side and phase) within one
+// pass, in the writer's order. Once its first keyword has matched, every
+// keyword after it must be the current line in its turn: any other line
+// there (a heading repeated or moved, a line added) would otherwise end the
+// pass, and the next pass would read the following phases' data as phase
+// 1's. Refused, naming the line. A group a file does not hold at all is
+// passed over as the pass rule says.
+class Herhaling {
+ public:
+  explicit Herhaling(Lezer& l) : l_(l) {}
+  // The current line is the keyword sleutel of phase p.
+  bool Is(std::string_view sleutel, int p);
+
+ private:
+  Lezer& l_;
+  bool begonnen_ = false;
+};
+
+// The line (trimmed) is one of the file's frame, or would be taken for one:
+// a line that begins with "&" (a section's first line, "&End") or the
+// banner. No text the writer writes is such a line.
 bool IsKaderRegel(std::string_view regel);
 // The section whose first line the (trimmed) line is: its index in the
 // writer's order, or GeenSectie.
@@ -110,6 +139,12 @@ inline bool LeesI(Lezer& l, std::string_view sleutel, int& v) {
   l.NaWaarden();
   return true;
 }
+
+// The (trimmed) text is a keyword or heading that the reader of a soil side
+// block, or of the sheet pile sections, would refuse as a layer's or a
+// section's name: such a name would not read back.
+bool IsLaagNaamSleutel(std::string_view naam);
+bool IsSectieNaamSleutel(std::string_view naam);
 
 // A line that no keyword of its section reads must not hold values: the
 // writer writes every value line after its keyword or heading, so such a
@@ -140,6 +175,25 @@ void LezenSectie(Lezer& l, Pass&& pass) {
 // The text of a file being written, line by line, with CR LF.
 struct Schrijver {
   std::string uit;
+  // The first text written that would not read back as itself, as the
+  // message that names it; empty while there is none.
+  std::string onleesbaar;
+
+  // A text on a line of its own, after voor; veld() names its field. A text
+  // that would not read back is noted in onleesbaar; it is written all the
+  // same (with its line ends as blanks), since the text also serves as the
+  // program's own copy of the data, and the file writer refuses it.
+  template <class Veld>
+  void Tekst(TekstSoort soort, std::string_view voor, std::string_view tekst, Veld veld) {
+    if (const int nr = TekstNietTerugleesbaar(soort, tekst); nr != 0 && onleesbaar.empty())
+      onleesbaar = MeldingNietTerugleesbaar(nr, veld(), tekst);
+    uit.append(voor);
+    const std::size_t begin = uit.size();
+    uit.append(tekst);
+    for (std::size_t i = begin; i < uit.size(); ++i)
+      if (uit[i] == '\r' || uit[i] == '\n') uit[i] = ' ';
+    Einde();
+  }
 
   Schrijver& operator<<(std::string_view s) {
     uit.append(s);
@@ -165,9 +219,8 @@ struct Schrijver {
   }
 };
 
-// A one-line text with its line ends turned into blanks, so that it cannot
-// split into two file lines.
-std::string EenRegel(std::string_view s);
+// The keyword after the header text's lines, before the phase texts.
+inline constexpr std::string_view FasetekstSleutel = "  Text_At_Each_Construction_Phase";
 
 // The soil section held the phases of a side kept while the soil is constant
 // for all phases: they are not overwritten by phase 1 after the read.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "ormitra/model/Melding.h"
 #include "platform/Bestandsreeel.h"
 
 namespace ormitra {
@@ -56,10 +57,20 @@ void ProjectbestandLezer::OverslaanRestRegel() { LezenRegel(); }
 std::string_view ProjectbestandLezer::LezenToken(std::size_t maximum) {
   const std::size_t n = t_.size();
   while (pos_ < n && static_cast<unsigned char>(t_[pos_]) <= 32) {
-    if (t_[pos_] == '\r' || t_[pos_] == '\n')
+    if (t_[pos_] == '\r' || t_[pos_] == '\n') {
+      if (binnenRegel_) break;
       OverslaanRegeleinde();
-    else
+    } else {
       ++pos_;
+    }
+  }
+  if (binnenRegel_ && (pos_ >= n || t_[pos_] == '\r' || t_[pos_] == '\n')) {
+    // Nothing before the line's end: the line is empty, or its values end
+    // before all were read.
+    const std::size_t regelEinde = pos_ == 0 ? std::string_view::npos : t_.find_last_of("\r\n", pos_ - 1);
+    const std::size_t b = regelEinde == std::string_view::npos ? 0 : regelEinde + 1;
+    const bool leeg = Trimmen(t_.substr(b, pos_ - b)).empty();
+    throw ProjectbestandFout(201, TekstMet(leeg ? 6380 : 6381, {std::to_string(regel_)}));
   }
   const std::size_t begin = pos_;
   getalRegel_ = regel_;
@@ -73,8 +84,7 @@ std::string_view ProjectbestandLezer::LezenToken(std::size_t maximum) {
 
 void ProjectbestandLezer::OngeldigGetal(std::string_view token) const {
   // Show the token as far as it is printable, so the user can find it.
-  std::string t(token.substr(0, 40));
-  throw ProjectbestandFout(106, "Invalid numeric format (line " + std::to_string(regel_) + ": \"" + t + "\")");
+  throw ProjectbestandFout(106, TekstMet(6382, {std::to_string(regel_), token.substr(0, 40)}));
 }
 
 int ProjectbestandLezer::LezenGeheel() {

@@ -51,6 +51,12 @@ class ProjectbestandLezer {
  public:
   explicit ProjectbestandLezer(std::string_view tekst) : t_(tekst) {}
 
+  // Numbers only on the line the reader stands on: a number that is not
+  // there (an empty line, a row that ends early) is refused naming that
+  // line, instead of taking the next line's first token, which would read a
+  // short row with the next row's values or name a keyword further on.
+  void BinnenRegel(bool aan) { binnenRegel_ = aan; }
+
   bool Einde() const { return pos_ >= t_.size(); }
   // The rest of the current line without its line end; moves to the next line.
   std::string_view LezenRegel();
@@ -75,6 +81,7 @@ class ProjectbestandLezer {
   void OverslaanRegeleinde();
 
   std::string_view t_;
+  bool binnenRegel_ = false;
   std::size_t pos_ = 0;
   int regel_ = 1;
   int getalRegel_ = 1;

@@ -36,6 +36,17 @@ std::string Gebruiker(std::string_view tekst) {
   if (!RTFUitvoer) return std::string(tekst);
   std::string uit;
   for (char c : tekst) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F) {
+      // A control character (a NUL, an escape from a hand-edited file) is
+      // no text of a rich-text document: a reader may end the document or
+      // the line there. It is written by its code.
+      constexpr char hex[] = "0123456789abcdef";
+      uit += "\\'";
+      uit += hex[b >> 4];
+      uit += hex[b & 15];
+      continue;
+    }
     if (c == '\\' || c == '{' || c == '}') uit += '\\';
     uit += c;
   }

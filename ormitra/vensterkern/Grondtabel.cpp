@@ -6,6 +6,8 @@
 
 #include "ormitra/model/Getallen.h"
 #include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/invoer/Projectbestand.h"
+#include "ormitra/model/Melding.h"
 #include "ormitra/model/ResourceLocalizer.h"
 
 namespace ormitra {
@@ -285,6 +287,16 @@ bool ControlerenGrondlagen(std::string& FoutTekst) {
         return false;
       }
       const int n = std::clamp((*z.Aantal)[p], 0, MaxGrondRijen);
+      // A name the project file would read back as another (a line of its
+      // frame, a heading of the layer table) is refused here.
+      for (int k = 1; k <= n; ++k) {
+        const std::string& naam = (*z.Naam)[p][k - 1];
+        if (const int nr = TekstNietTerugleesbaar(TekstSoort::Laagnaam, naam); nr != 0) {
+          FoutTekst =
+              MeldingNietTerugleesbaar(nr, TekstMet(links ? 6403 : 6404, {std::to_string(k), std::to_string(p)}), naam);
+          return false;
+        }
+      }
       for (int k = 1; k <= n; ++k)
         for (const TLaagCheck& c : LaagChecks())
           if (c.Faalt(z, p, k - 1)) {

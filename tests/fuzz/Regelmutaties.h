@@ -27,11 +27,12 @@ inline std::vector<std::string_view> Regels(std::string_view tekst) {
 
 enum class Regelmutatie { Verwijderd,
                           Herhaald,
-                          Verplaatst };
+                          Verplaatst,
+                          Ingevoegd };
 
-// The lines with line i deleted, repeated (its copy right after it) or moved
+// The lines with line i deleted, repeated (its copy right after it), moved
 // to stand before line j of the original (j may be the number of lines: to
-// the end). A last line without its end gets one when it no longer ends the
+// the end) or copied to stand there as well. A last line without its end gets one when it no longer ends the
 // text, so that it does not run into the next line.
 inline std::string Muteren(const std::vector<std::string_view>& r, Regelmutatie soort, std::size_t i,
                            std::size_t j = 0) {
@@ -41,18 +42,18 @@ inline std::string Muteren(const std::vector<std::string_view>& r, Regelmutatie 
     uit.append(regel);
   };
   for (std::size_t k = 0; k <= r.size(); ++k) {
-    if (soort == Regelmutatie::Verplaatst && k == j) plus(r[i]);
+    if ((soort == Regelmutatie::Verplaatst || soort == Regelmutatie::Ingevoegd) && k == j) plus(r[i]);
     if (k == r.size()) break;
-    if (k == i && soort != Regelmutatie::Herhaald) continue;
+    if (k == i && (soort == Regelmutatie::Verwijderd || soort == Regelmutatie::Verplaatst)) continue;
     plus(r[k]);
-    if (k == i) plus(r[k]);
+    if (k == i && soort == Regelmutatie::Herhaald) plus(r[k]);
   }
   return uit;
 }
 
 // The mutation of a custom mutator for a line-oriented file: half of the
-// time libFuzzer's own byte mutation (Byte), else one line deleted, repeated
-// or moved, or the text cut off at a random byte (what a full disk or a copy
+// time libFuzzer's own byte mutation (Byte), else one line deleted, repeated,
+// moved or copied elsewhere, or the text cut off at a random byte (what a full disk or a copy
 // ended half way leaves), which byte mutations hardly ever do.
 template <class ByteMutatie>
 std::size_t MuterenTekst(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned int seed,
@@ -60,8 +61,8 @@ std::size_t MuterenTekst(std::uint8_t* data, std::size_t size, std::size_t maxSi
   std::minstd_rand toeval(seed);
   const auto regels = Regels(std::string_view(reinterpret_cast<const char*>(data), size));
   if (regels.size() < 2 || toeval() % 2 == 0) return Byte(data, size, maxSize);
-  const unsigned soort = toeval() % 4;
-  if (soort == 3) return toeval() % size;
+  const unsigned soort = toeval() % 5;
+  if (soort == 4) return toeval() % size;
   const std::string uit = Muteren(regels, static_cast<Regelmutatie>(soort), toeval() % regels.size(),
                                   toeval() % (regels.size() + 1));
   if (uit.size() > maxSize) return Byte(data, size, maxSize);

@@ -2,7 +2,8 @@
 // read or in the reader's own refusal (an invalid number, a count beyond its
 // array): never in a crash, a hang, a write beside an array (the bounded
 // arrays throw std::out_of_range in this build) or any other error. What was
-// read must then write a file that reads back to the same text.
+// read must then be written without a text the writer refuses, into a file
+// that reads back to the same text.
 // Under libFuzzer half of the mutations delete, repeat or move a whole line,
 // or cut the file off, which byte mutations hardly ever do.
 #include <cstddef>
@@ -66,6 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const std::exception& e) {
     Fout("an error the reader must not raise", &e);
   }
+  // What reads can be saved: no text of it is one the writer refuses.
+  if (const std::string t = OnleesbareTekst(); !t.empty()) Fout(("a text read that the writer refuses: " + t).c_str(), nullptr);
   try {
     const std::string eerste = ProjectbestandTekst();
     LezenProjectbestandTekst(platform::Utf8NaarWindows1252(eerste));

@@ -3,19 +3,26 @@
 // of the folders (or the files) named on the command line; then over line
 // mutations of every seed the reader takes: each line deleted, repeated and
 // moved. A mutant that damages the frame (the first line, a section line,
-// an "&End") must be refused, never half read. For the normal build, where
-// libFuzzer is not linked.
+// an "&End") must be refused, never half read. Over the examples, every line
+// repeated and every heading line copied to other places must be refused or
+// read as the same data: the count of mutants read with other data is
+// reported and must be 0. For the normal build, where libFuzzer is not
+// linked.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
+#include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/ProjectbestandTekens.h"
 #include "ormitra/invoer/Voorbeelden.h"
+#include "ormitra/model/VelstoDeclaraties.h"
 #include "platform/Bestand.h"
 #include "tests/fuzz/Regelmutaties.h"
 #include "tests/support/TijdelijkeMap.h"
@@ -37,6 +44,77 @@ bool Leesbaar(const std::string& tekst) {
     return false;
   }
   return true;
+}
+
+// The data a text reads as, in the writer's form, starting from a new
+// problem; none when the text is refused.
+std::optional<std::string> GelezenGegevens(const std::string& tekst) {
+  ormitra::Rekenopties.ProbabilistischeBerekening = ormitra::Rekenopties.GekniktMaaiveld = false;
+  ormitra::InitialiserenInvoer();
+  try {
+    ormitra::LezenProjectbestandTekst(tekst);
+  } catch (const ormitra::ProjectbestandFout&) {
+    return std::nullopt;
+  }
+  return ormitra::ProjectbestandTekst();
+}
+
+// A line inside a section that holds no values and no frame: a keyword, a
+// table's heading (or a name of a row, which is text).
+bool IsKop(std::string_view regel) {
+  const std::string_view t = ormitra::Trimmen(regel);
+  if (t.empty() || t.starts_with('&')) return false;
+  const std::string_view token = t.substr(0, t.find_first_of(" \t"));
+  double x = 0;
+  return !ormitra::ConverterenReeel(token, x);
+}
+
+// Every line of an example repeated (but the free lines of its header
+// text), and every heading line of a section copied before other lines of it (a random one, the next heading's, the one
+// after that): counts the mutants read as other data than the example's.
+int AndereGegevens(const std::filesystem::path& naam, const std::string& inhoud) {
+  const std::optional<std::string> eigen = GelezenGegevens(inhoud);
+  if (!eigen) {
+    std::fprintf(stderr, "%s: the example is refused\n", naam.string().c_str());
+    return 1;
+  }
+  const std::vector<std::string_view> r = ormitra::fuzz::Regels(inhoud);
+  const std::size_t n = r.size();
+  int anders = 0;
+  const auto een = [&](Regelmutatie soort, std::size_t i, std::size_t j) {
+    const std::optional<std::string> m = GelezenGegevens(ormitra::fuzz::Muteren(r, soort, i, j));
+    if (!m || *m == *eigen) return;
+    if (++anders <= 10)
+      std::fprintf(stderr, "%s: line %zu (\"%s\") %s%s was read with other data\n", naam.string().c_str(), i + 1,
+                   std::string(ormitra::Trimmen(r[i])).c_str(),
+                   soort == Regelmutatie::Herhaald ? "repeated" : "copied before line ",
+                   soort == Regelmutatie::Ingevoegd ? std::to_string(j + 1).c_str() : "");
+  };
+  std::uint32_t toeval = 118;
+  std::size_t sectieBegin = 0, sectieEind = 0;
+  bool koptekst = false;
+  for (std::size_t i = 1; i < n; ++i) {
+    const std::string_view t = ormitra::Trimmen(r[i]);
+    // A header line repeated is a header text of one more line, which the
+    // file may hold.
+    if (t == "&HeaderText" || t == "Text_At_Each_Construction_Phase") koptekst = t == "&HeaderText";
+    if (!koptekst || t == "&HeaderText") een(Regelmutatie::Herhaald, i, 0);
+    if (t.starts_with('&') && t != "&End") {
+      sectieBegin = i;
+      for (sectieEind = i + 1; sectieEind < n && ormitra::Trimmen(r[sectieEind]) != "&End"; ++sectieEind) {
+      }
+    }
+    if (t == "&HeaderText" || sectieBegin == 0 || ormitra::Trimmen(r[sectieBegin]) == "&HeaderText" ||
+        !IsKop(r[i]))
+      continue;
+    std::vector<std::size_t> doelen = {sectieBegin + 1 + (toeval = toeval * 1664525u + 1013904223u) % (sectieEind - sectieBegin)};
+    std::size_t volgende = i + 1;
+    while (volgende < sectieEind && !IsKop(r[volgende])) ++volgende;
+    doelen.insert(doelen.end(), {volgende, volgende + 1});
+    for (std::size_t j : doelen)
+      if (j <= sectieEind && j != i && j != i + 1) een(Regelmutatie::Ingevoegd, i, j);
+  }
+  return anders;
 }
 
 // The non-empty lines, trimmed: two texts that agree in them hold the same
@@ -106,6 +184,7 @@ int main(int argc, char** argv) {
     ormitra::MakenAlleVoorbeelden(fout);
   }
   for (const auto& e : fs::directory_iterator(voorbeelden)) bestanden.push_back(e.path());
+  const std::size_t aantalVoorbeelden = bestanden.size();
   for (int i = 1; i < argc; ++i) {
     const fs::path p = argv[i];
     if (fs::is_directory(p)) {
@@ -119,19 +198,22 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the examples were not all written\n");
     return 1;
   }
-  int halfGelezen = 0;
-  for (const fs::path& b : bestanden) {
+  int halfGelezen = 0, anders = 0;
+  for (std::size_t k = 0; k < bestanden.size(); ++k) {
+    const fs::path& b = bestanden[k];
     const std::string inhoud = platform::LezenBestandGeheel(b.string());
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(inhoud.data()), inhoud.size());
     // Every prefix of a seed as well: a file cut off anywhere.
     for (std::size_t n = 0; n < inhoud.size(); n += 1 + inhoud.size() / 64)
       LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(inhoud.data()), n);
     halfGelezen += MuterenRegels(b, inhoud);
+    if (k < aantalVoorbeelden) anders += AndereGegevens(b, inhoud);
   }
   std::printf("%zu seed files read\n", bestanden.size());
+  std::printf("%d mutants of the examples read with other data\n", anders);
   if (halfGelezen > 0) {
     std::fprintf(stderr, "%d mutants with a damaged frame were read\n", halfGelezen);
     return 1;
   }
-  return 0;
+  return anders > 0 ? 1 : 0;
 }

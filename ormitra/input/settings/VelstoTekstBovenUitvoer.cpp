@@ -22,6 +22,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "platform/Koppeling.h"
@@ -190,7 +191,33 @@ TTekstBovenUItvoer1::TTekstBovenUItvoer1(QWidget* ouder) : TInvoerVenster(TekstN
   RegistrerenDiensten(this, TekstNaam, {[this] { BewaaktOverig([this] { BitBtn1Click(); }); }, {}, {}});
 }
 
+bool TTekstBovenUItvoer1::WeigerenOnleesbareTekst() {
+  const auto weigeren = [](int nr, const std::string& veld, const std::string& tekst) {
+    platform::Haak().Piepen(platform::PiepSoort::Fout);
+    TonenMelding(MeldingNietTerugleesbaar(nr, veld, tekst), platform::MeldingSoort::Fout, platform::Knop::OK);
+    return true;
+  };
+  const QStringList regels = Memo1->toPlainText().split(QLatin1Char('\n'));
+  for (int k = 0; k < regels.size(); ++k) {
+    const std::string r = regels[k].toStdString();
+    if (const int nr = TekstNietTerugleesbaar(TekstSoort::Koptekstregel, r)) {
+      TabbedNotebook1->setCurrentIndex(0);
+      return weigeren(nr, TekstMet(6401, {std::to_string(k + 1)}), r);
+    }
+  }
+  for (int r = 1; r <= AantalBouwfasen && r < StringGrid1->RowCount(); ++r) {
+    const std::string t = StringGrid1->Cells(1, r);
+    if (const int nr = TekstNietTerugleesbaar(TekstSoort::Fasetekst, t)) {
+      TabbedNotebook1->setCurrentIndex(1);
+      StringGrid1->ZettenHuidigeCel(1, r);
+      return weigeren(nr, TekstMet(6402, {std::to_string(r)}), t);
+    }
+  }
+  return false;
+}
+
 void TTekstBovenUItvoer1::BitBtn1Click() {
+  if (WeigerenOnleesbareTekst()) return;
   const QString memo = Memo1->toPlainText();
   if (memo != gevuld_) {
     std::vector<std::string> regels;

@@ -28,6 +28,11 @@ class TTekstBovenUItvoer1 : public TInvoerVenster {
 
   void BitBtn1Click();  // OK
   void BitBtn2Click();  // Cancel
+  // A header line or phase text that the project file would read back as
+  // anything but itself (a line of its frame, the phase texts' keyword, a
+  // line break): its page and cell shown, a beep and a message naming it;
+  // true then, and OK takes nothing of the window.
+  bool WeigerenOnleesbareTekst();
   // A press on a phase row shows that phase in the geometry plot.
   void StringGrid1MouseDown(int ACol, int ARow);
   // The speech buttons: down reads the general text or the phase lines

@@ -931,6 +931,12 @@ void TVelstoDamwandEigenschappen1::ToekennenWaarden(bool& Fout, std::string& Fou
       const int r = i + 1;
       const std::string n = std::to_string(i);
       if (r < g1->RowCount()) Wand.SectieOmschrijving[i] = g1->Cells(1, r);
+      // A description the project file would read back as another (a line
+      // of its frame or a heading of the table) is refused here.
+      const std::string& omschrijving = Wand.SectieOmschrijving[i];
+      if (const int nr = TekstNietTerugleesbaar(TekstSoort::Sectieomschrijving, omschrijving);
+          nr != 0 && mislukt(false, MeldingNietTerugleesbaar(nr, TekstMet(6405, {n}), omschrijving), 0))
+        return;
       d.Traagheidsmoment[i] = Lees(g1, 2, r, d.Traagheidsmoment[i]);
       if (mislukt(d.Traagheidsmoment[i] > 0, S(1210) + n + S(1211), 0)) return;
       d.WeerstandsmomentElastisch[i] = Lees(g1, 3, r, d.WeerstandsmomentElastisch[i]);

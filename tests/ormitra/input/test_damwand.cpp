@@ -239,6 +239,12 @@ TEST_F(SheetPileWindow, OKReportsTheFirstErrorOnItsPage) {
   const Geval gevallen[] = {
       {"E", [](Venster* v) { v->Edit1->setText("0"); }, Tekst(1209), -1},
       {"I of 2", [](Venster* v) { Typen(v->StringGrid1, 2, 3, "0"); }, Tekst(1210) + n2 + Tekst(1211), 0},
+      // A description the project file would read back as another: the
+      // frame's "&End", the heading of the rows after the table.
+      {"description &End", [](Venster* v) { Typen(v->StringGrid1, 1, 3, " &End"); },
+       TekstMet(6397, {"description of section 2", "&End"}), 0},
+      {"description heading", [](Venster* v) { Typen(v->StringGrid1, 1, 2, "OtherWallProperties"); },
+       TekstMet(6398, {"description of section 1", "OtherWallProperties"}), 0},
       {"Wel", [](Venster* v) { Typen(v->StringGrid1, 3, 2, "-1"); }, Tekst(1212) + n1 + Tekst(1211), 0},
       {"Wpl < Wel", [](Venster* v) { Typen(v->StringGrid1, 4, 2, "1e-3"); }, Tekst(1801) + n1, 0},
       {"fy", [](Venster* v) { Typen(v->StringGrid1, 5, 2, "0"); }, Tekst(1213) + n1 + Tekst(1211), 0},

@@ -24,6 +24,7 @@
 #include "ormitra/input/settings/VelstoKansCalculator.h"
 #include "ormitra/input/settings/VelstoTekstBovenUitvoer.h"
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/Melding.h"
 #include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -138,6 +139,44 @@ TEST_F(ProjectWindows, HeaderTextShowsAndStores) {
   v->Memo1->setPlainText(QString::fromUtf8("x\u4e2dy"));
   EXPECT_EQ(v->Memo1->toPlainText(), "xy");
   EXPECT_EQ(rec.piepen.size(), 1u);
+}
+
+// A header line or phase text the project file would read back as another
+// is refused at OK, naming it, with its page shown: the window stays open
+// and takes nothing. A header line "&End" was saved, and the project could
+// not be opened again.
+TEST_F(ProjectWindows, HeaderTextRefusesATextThatWouldNotReadBack) {
+  VoorbeeldEenvoudig();
+  AantalBouwfasen = 3;
+  TekstBovenUitvoer = "kept\r";
+  struct Geval {
+    const char* memo;
+    const char* fase;
+    int pagina;
+    std::string melding;
+  };
+  const Geval gevallen[] = {
+      {"one\n&End", "", 0, TekstMet(6397, {"header text, line 2", "&End"})},
+      {"  Text_At_Each_Construction_Phase ", "", 0,
+       TekstMet(6398, {"header text, line 1", "Text_At_Each_Construction_Phase"})},
+      {"one", " &SoilProperties", 1, TekstMet(6397, {"text of construction phase 2", "&SoilProperties"})},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.memo);
+    auto* v = OpenenVenster<TTekstBovenUItvoer1>();
+    v->Memo1->setPlainText(g.memo);
+    v->StringGrid1->Cells(1, 2, g.fase);
+    rec.meldingen.clear();
+    rec.piepen.clear();
+    v->BitBtn1->click();
+    EXPECT_EQ(Meldingen(), std::vector<std::string>{g.melding});
+    EXPECT_EQ(rec.piepen.size(), 1u);
+    ASSERT_FALSE(Formvariabele(Vensternaam::VelstoTekstBovenUitvoer1).isNull());
+    EXPECT_EQ(v->TabbedNotebook1->currentIndex(), g.pagina);
+    EXPECT_EQ(TekstBovenUitvoer, "kept\r");
+    EXPECT_EQ(TekstBouwfase[2], "");
+    delete v;
+  }
 }
 
 // Speech as the tests hear it: what was read, whether it was stopped, and

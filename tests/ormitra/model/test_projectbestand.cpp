@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@
 #include "platform/Bestand.h"
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
+#include "platform/Codetabel.h"
 #include "tests/support/TijdelijkeMap.h"
 
 namespace fs = std::filesystem;
@@ -257,7 +259,10 @@ TEST_F(ProjectFile, EdgeCasesOfHandEditedFiles) {
        [] {
          EXPECT_EQ(AantalBouwfasen, 4);
          EXPECT_FALSE(Rekenopties.ConstanteBeddingstijfheid);  // found in the next pass
-       }},
+       },
+       // Each of these small files ends before the sections every saved
+       // project holds after its last: that is named.
+       1},
       // An empty line with a keyword after it in its section: the keyword
       // would be lost, so the file is refused.
       {"lege_regel.ormjob", true, [] {}},
@@ -269,18 +274,19 @@ TEST_F(ProjectFile, EdgeCasesOfHandEditedFiles) {
        },
        // The header text is missing between the set-ups and the wall.
        1},
-      {"getal_punt.ormjob", false, [] { EXPECT_EQ(Wand.EModulusWand, 1.5); }},
+      {"getal_punt.ormjob", false, [] { EXPECT_EQ(Wand.EModulusWand, 1.5); }, 1},
       // Another first line, as earlier versions wrote: the section makes it
       // a project file.
-      {"andere_banner.ormjob", false, [] { EXPECT_EQ(Wand.EModulusWand, 1.5); }},
-      {"getal_exponent.ormjob", false, [] { EXPECT_EQ(Wand.EModulusWand, 1.5); }},
+      {"andere_banner.ormjob", false, [] { EXPECT_EQ(Wand.EModulusWand, 1.5); }, 1},
+      {"getal_exponent.ormjob", false, [] { EXPECT_EQ(Wand.EModulusWand, 1.5); }, 1},
       {"koptekst_lege_regel.ormjob", false,
        [] {
          // An empty line inside the header text keeps the rest of it.
          EXPECT_EQ(TekstBovenUitvoer, "Line one\r\rLine three\r");
          EXPECT_EQ(TekstBouwfase[1], "  phase one");
          EXPECT_EQ(TekstBouwfase[2], "");
-       }},
+       },
+       1},
       {"oude_ankertypen.ormjob", false,
        [] {
          EXPECT_EQ(Verankering.AantalAnkerTypes, 3);
@@ -292,7 +298,8 @@ TEST_F(ProjectFile, EdgeCasesOfHandEditedFiles) {
          for (int j = 1; j <= 3; ++j) EXPECT_TRUE(EurocodeInstellingen.PermanentAnker[j]);
          EXPECT_TRUE(Verankering.AnkerschotAanwezigLinks);
          EXPECT_EQ(Verankering.AnkerschotBovenkantLinks, 0.5);
-       }},
+       },
+       1},
       {"getal_komma.ormjob", true, [] {}},
       // A 201-digit modulus is refused, not cut to its first 64 digits.
       {"getal_te_lang.ormjob", true, [] { EXPECT_EQ(Wand.EModulusWand, 2.1e8); }},
@@ -913,12 +920,12 @@ TEST_F(ProjectFile, AFileWithoutTheKeptStopCriteriaReadsAndSavesAsBefore) {
 TEST_F(ProjectFile, HeaderTextLinesEndedByCrLfOrLfAreOneLineEach) {
   TekstBovenUitvoer = "one\r\ntwo\nthree";
   AantalBouwfasen = 2;
-  TekstBouwfase[1] = "broken\r\nphase text";
+  TekstBouwfase[1] = "phase text";
   ASSERT_FALSE(SchrijvenNaar(Pad("kop.ormjob")));
   InitialiserenInvoer();
   ASSERT_FALSE(Lezen(Pad("kop.ormjob")));
   EXPECT_EQ(TekstBovenUitvoer, "one\rtwo\rthree\r");
-  EXPECT_EQ(TekstBouwfase[1], "broken  phase text");  // one file line per phase
+  EXPECT_EQ(TekstBouwfase[1], "phase text");
   EXPECT_EQ(AantalBouwfasen, 2);
 }
 
@@ -1248,7 +1255,7 @@ TEST_F(ProjectFile, EdgeCasesOfTheSections) {
       {"a section description is read without its blanks",
        b + "&VelstoProperties\n  NumberOfSections\n   1\n"
            "Description MomentOfInertia  Modulus YieldStress LengthSection  WidthSection\n"
-           "   \t AZ 13  \n   1.0 2.0 3.0 4.0 5.0 and the rest\n   OtherWallProperties\n"
+           "   \t AZ 13  \n   1.0 2.0 3.0 4.0 5.0\n   OtherWallProperties\n"
            "   1 1 1 8 9 0.3 1 0\n&End\n",
        [] {},
        [] {
@@ -1616,15 +1623,15 @@ TEST_F(ProjectFile, AnOnOffValueOtherThanOneOrZeroIsRefusedNamingItsOwnLine) {
     }
   }
   // A flag of a block of flag lines names its own line, not the block's
-  // first; a value on the line after its empty value line names the line
-  // it stands on. The trapezium load's flag alone is 1 or 2.
+  // first; an empty value line is named as itself, the value on the line
+  // after it not being taken. The trapezium load's flag alone is 1 or 2.
   const auto& eenvoudig = teksten[0];
   const std::size_t paal = Regels(eenvoudig).Zoeken("SinglePilePresent") + 3;
   EXPECT_EQ(Weigering(MetRegel(eenvoudig, paal, "   2")),
             MetRegelnummer("The value 2 of \"SinglePilePresent\" (line %) is none of 0..1", paal));
   const std::size_t klassiek = Regels(eenvoudig).Zoeken("Classic or Eurocode coefficients") + 1;
   EXPECT_EQ(Weigering(MetRegel(eenvoudig, klassiek, "\r\n   2")),
-            MetRegelnummer("The value 2 of \"Classic or Eurocode coefficients\" (line %) is none of 0..1", klassiek + 1));
+            MetRegelnummer("Line % is empty where a value is expected", klassiek));
   const std::string trapezium =
       "banner\n&VerticalLoads\n   LoadRightSide\n    TrapeziumShapedLoads\n   TrapeziumShapedLoadPresent\n1\n"
       "   SpreadingOfLoad\n0\n   StartLoadSize\n 10\n   Variable Loads\n0\n&End\n";
@@ -1693,8 +1700,8 @@ TEST_F(ProjectFile, PhaseTextsStayWithTheirPhasesOrTheFileIsRefused) {
 // simple example was read without a word and calculated without its
 // surcharge (the anchor of phase 4 at 547.2 in place of 663.4 kN/m). The
 // file still reads, as a file may leave a section out, and the reader says
-// which section is missing between which two; sections missing after the
-// last one the file holds (a file of fewer sections) are not named.
+// which section is missing between which two, or after the last (a file cut
+// off after a section's "&End" lost its slip-circle grid without a word).
 TEST_F(ProjectFile, ASectionAbsentBetweenSectionsPresentIsNamed) {
   fs::current_path(map_);
   const auto bovenbelasting = [] {
@@ -1734,7 +1741,9 @@ TEST_F(ProjectFile, ASectionAbsentBetweenSectionsPresentIsNamed) {
       {"twee_weg.ormjob", zonder({"&VerticalLoads", "&HorizontalConditions"}),
        melding(Pad("twee_weg.ormjob"), "&VerticalLoads", "&SurfaceLevelProperties", "&SoilProperties") + "\n" +
            melding(Pad("twee_weg.ormjob"), "&HorizontalConditions", "&SurfaceLevelProperties", "&SoilProperties")},
-      {"korter.ormjob", zonder({"&SoilProperties", "&DeepCircularSlipPlanes"}), ""},
+      {"korter.ormjob", zonder({"&SoilProperties", "&DeepCircularSlipPlanes"}),
+       TekstMet(6396, {Pad("korter.ormjob"), "&HorizontalConditions", "&SoilProperties"}) + "\n" +
+           TekstMet(6396, {Pad("korter.ormjob"), "&HorizontalConditions", "&DeepCircularSlipPlanes"})},
       {"compleet.ormjob", basis, ""},
   };
   for (const Geval& g : gevallen) {
@@ -1755,6 +1764,52 @@ TEST_F(ProjectFile, ASectionAbsentBetweenSectionsPresentIsNamed) {
   EXPECT_FALSE(Lezen(Pad("geen_belastingen.ormjob")));
   EXPECT_FALSE(bovenbelasting());
   EXPECT_EQ(AantalBouwfasen, 4);
+}
+
+// A section out of the order every saved project has is named as well. The
+// diaphragm wall's section above "&SetUps" was passed over while the wall
+// kind was still a new problem's: the wall was read as a new one's (length
+// 0) without a word. A section moved further down is read where it stands.
+TEST_F(ProjectFile, ASectionOutOfItsPlaceIsNamed) {
+  fs::current_path(map_);
+  const auto verplaatst = [](const std::string& tekst, const char* sectie, const char* voor) {
+    const Regels r(tekst);
+    const std::size_t begin = r.Zoeken(sectie);
+    std::size_t eind = begin;
+    while (r.tekst[eind] != "&End") ++eind;
+    const std::string blok = tekst.substr(r.begin[begin], r.begin[eind + 1] - r.begin[begin]);
+    std::string t = tekst;
+    t.erase(r.begin[begin], blok.size());
+    t.insert(Regels(t).begin[Regels(t).Zoeken(voor)], blok);
+    return t;
+  };
+  VoorbeeldDiepwand();
+  const double wapening = Wand.DiepwandEig.AsWapLinks[1];
+  const std::string diepwand = verplaatst(ProjectbestandTekst(), "&DiaphragmWallProperties", "&SetUps");
+  Schrijven(Pad("diepwand.ormjob"), diepwand);
+  opname_.meldingen.clear();
+  EXPECT_FALSE(Lezen(Pad("diepwand.ormjob")));
+  ASSERT_EQ(opname_.meldingen.size(), 1u);
+  EXPECT_EQ(opname_.meldingen[0].soort, platform::MeldingSoort::Waarschuwing);
+  EXPECT_EQ(LaatsteMelding(), TekstMet(6395, {Pad("diepwand.ormjob"), "&DiaphragmWallProperties", "2"}));
+  EXPECT_FALSE(Wand.DamwandGekozen);
+  EXPECT_NE(Wand.DiepwandEig.AsWapLinks[1], wapening);  // a new problem's
+
+  VoorbeeldEenvoudig();
+  const std::string basis = ProjectbestandTekst();
+  const std::string lasten = verplaatst(basis, "&VerticalLoads", "&DeepCircularSlipPlanes");
+  Schrijven(Pad("lasten.ormjob"), lasten);
+  opname_.meldingen.clear();
+  EXPECT_FALSE(Lezen(Pad("lasten.ormjob")));
+  const Regels r(lasten);
+  EXPECT_EQ(LaatsteMelding(),
+            TekstMet(6394, {Pad("lasten.ormjob"), "&HorizontalConditions",
+                            std::to_string(r.Zoeken("&HorizontalConditions") + 1), "&VerticalLoads",
+                            std::to_string(r.Zoeken("&VerticalLoads") + 1)}) +
+                "\n" +
+                TekstMet(6394, {Pad("lasten.ormjob"), "&SoilProperties", std::to_string(r.Zoeken("&SoilProperties") + 1),
+                                "&VerticalLoads", std::to_string(r.Zoeken("&VerticalLoads") + 1)}));
+  EXPECT_EQ(ProjectbestandTekst(), basis);  // read where it stands, all of it
 }
 
 // The counts the windows bound and the reader took as they were: the point
@@ -1812,9 +1867,9 @@ TEST_F(ProjectFile, CountsOutsideWhatTheWindowsTakeAreRefusedNamingTheLine) {
   const std::string metStappen = ProjectbestandTekst();
   const std::size_t stappen = Regels(metStappen).Zoeken("NumberOfPointSteps");
   EXPECT_EQ(Weigering(MetRegel(MetRegel(metStappen, stappen + 1, nullptr), stappen, nullptr)),
-            MetRegelnummer("The count 2 of \"NumberOfBendPoints\" announces rows, but line % "
-                           "(\"DistanceArbitraryShapedLoad     ArbitraryShapedLoadSize\") is not their heading "
-                           "\"NumberOfPointSteps\"",
+            MetRegelnummer("The count 2 of \"NumberOfBendPoints\" is not followed by its heading "
+                           "\"NumberOfPointSteps\": line % holds "
+                           "\"DistanceArbitraryShapedLoad     ArbitraryShapedLoadSize\"",
                            stappen));
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(std::string(g.sleutel) + " " + g.waarde);
@@ -1873,7 +1928,8 @@ TEST_F(ProjectFile, CountsAndHeadingsThatDoNotMatchTheirRowsAreRefusedNamingTheL
   const int n = std::stoi(r.tekst[lagen]);
   const Geval gevallen[] = {
       {"9 surcharge points where none stand", punten, "9", punten + 1,
-       "The count 9 of \"NumberOfBendPoints\" announces rows, but line % ("},
+       "The count 9 of \"NumberOfBendPoints\" is not followed by its heading \"NumberOfPointSteps\": line % "
+       "holds \""},
       {"2 wall load points where none stand", wand, "   2", wand + 2,
        "Line % (\"Variable loads\") stands where a row of \"Coordinate   Size\" is expected: its count announces more "
        "rows than the table holds"},
@@ -2051,6 +2107,143 @@ TEST_F(ProjectFile, AConstantSoilFileSavesAsItWasRead) {
       }
       EXPECT_EQ(Grondlagen.MachtXRechts[p][0], Grondlagen.MachtXRechts[1][0]) << p;
       EXPECT_EQ(Grondlagen.Schelpfactor3Rechts[p][1], Grondlagen.Schelpfactor3Rechts[1][1]) << p;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Texts the windows take: each one written, read back and compared. A text
+// the check accepts reads back as itself (without the blanks around it where
+// its line is read trimmed) and saves to the same bytes; a text it refuses
+// is not written, the message naming its field. Before, a header line
+// "&End", a phase text "&SoilProperties" or a layer named
+// "NumberOfSoilLayers" were saved without a word and the project could not
+// be opened again, and a header line "Text_At_Each_Construction_Phase" gave
+// each phase the text of the one before it.
+TEST_F(ProjectFile, EveryTextReadsBackAsItselfOrIsNotWritten) {
+  fs::current_path(map_);
+  // Every line of the saved examples that is no value (keywords, headings,
+  // the frame), and texts of every other kind. A text taken is saved and
+  // read through the file's text; one refused goes to the file writer.
+  std::set<std::string> teksten = {"", "   ", "Sheet piles AZ 26", "  blanks around  ", "&", "&Note",
+                                   "  &End", "12", "1.5 2.5", "Text_At_Each_Construction_Phase", "a\r\nb",
+                                   "a\nb", "tab\tin", "caf\xc3\xa9 \xe2\x82\xac", "\xe4\xb8\xad",
+                                   std::string("\x01nul\0", 5), ProjectBanner.data()};
+  for (const auto maken : {VoorbeeldEenvoudig, VoorbeeldDiepwand, VoorbeeldEenvoudigTriLineair}) {
+    maken();
+    const Regels r(ProjectbestandTekst());
+    for (const std::string& regel : r.tekst) {
+      double x = 0;
+      const std::string_view t = Trimmen(regel);
+      if (!t.empty() && !ConverterenReeel(t.substr(0, t.find(' ')), x)) teksten.insert(regel);
+    }
+  }
+  struct Veld {
+    TekstSoort soort;
+    const char* naam;  // as the message names it
+    std::function<void(const std::string&)> zetten;
+    std::function<std::string()> lezen;
+    bool getrimd;
+  };
+  const Veld velden[] = {
+      {TekstSoort::Koptekstregel, "header text, line 2",
+       [](const std::string& t) { TekstBovenUitvoer = "first\r" + t + "\rlast\r"; },
+       [] {
+         const std::string& k = TekstBovenUitvoer;
+         return k.size() >= 12 ? k.substr(6, k.size() - 12) : "(header text " + k + ")";
+       },
+       true},
+      {TekstSoort::Fasetekst, "text of construction phase 2", [](const std::string& t) { TekstBouwfase[2] = t; },
+       [] { return TekstBouwfase[2]; }, false},
+      {TekstSoort::Laagnaam, "name of layer no. 1 of construction phase 1, left side",
+       [](const std::string& t) { Grondinvoer.LaagNaamLinks[1][0] = t; },
+       [] { return Grondinvoer.LaagNaamLinks[1][0]; }, false},
+      {TekstSoort::Sectieomschrijving, "description of section 1",
+       [](const std::string& t) { Wand.SectieOmschrijving[1] = t; }, [] { return Wand.SectieOmschrijving[1]; },
+       true},
+  };
+  int geweigerd = 0;
+  for (const Veld& v : velden) {
+    for (const std::string& tekst : teksten) {
+      // A header line is a line by construction: the text cut at its line
+      // ends is more lines.
+      if (v.soort == TekstSoort::Koptekstregel && tekst.find_first_of("\r\n") != std::string::npos) continue;
+      SCOPED_TRACE(std::string(v.naam) + ": \"" + tekst + "\"");
+      VoorbeeldEenvoudig();
+      ASSERT_GE(AantalBouwfasen, 3);
+      v.zetten(tekst);
+      const int nr = TekstNietTerugleesbaar(v.soort, tekst);
+      opname_.meldingen.clear();
+      fs::remove(Pad("tekst.ormjob"));
+      if (nr != 0) {
+        ++geweigerd;
+        EXPECT_TRUE(SchrijvenNaar(Pad("tekst.ormjob")));
+        EXPECT_FALSE(fs::exists(Pad("tekst.ormjob")));
+        ASSERT_EQ(opname_.meldingen.size(), 1u);
+        EXPECT_EQ(LaatsteMelding(), TekstMet(6406, {Pad("tekst.ormjob"), MeldingNietTerugleesbaar(nr, v.naam, tekst)}));
+        EXPECT_NE(LaatsteMelding().find(v.naam), std::string::npos);
+        continue;
+      }
+      // The file's text, as the writer converts it, read back.
+      const std::string bytes = platform::Utf8NaarWindows1252(ProjectbestandTekst());
+      InitialiserenInvoer();
+      ASSERT_NO_THROW(LezenProjectbestandTekst(bytes));
+      EXPECT_EQ(v.lezen(), v.getrimd ? std::string(Trimmen(tekst)) : tekst);
+      // Saved again, the same bytes (but the blanks a trimmed line lost).
+      if (v.lezen() == tekst) EXPECT_TRUE(platform::Utf8NaarWindows1252(ProjectbestandTekst()) == bytes);
+    }
+  }
+  // The frame, the keyword and a heading of each field's table were among
+  // the texts: each field refused some.
+  EXPECT_GE(geweigerd, 4 * 5);
+}
+
+// The reader's refusals are whole sentences of the program's language: in
+// Dutch they were half English ("... kan niet worden gelezen: The value 2
+// of ... is none of 0..1"). A repeated heading line, which moved the anchors
+// of phases 3 and 4 to phases 1 and 2, is among them.
+TEST_F(ProjectFile, RefusalsAreInTheProgramsLanguage) {
+  VoorbeeldEenvoudig();
+  const std::string basis = ProjectbestandTekst();
+  const Regels r(basis);
+  const std::size_t klassiek = r.Zoeken("Classic or Eurocode coefficients") + 1;
+  const std::size_t lagen = r.Zoeken("NumberOfSoilLayers") + 1;
+  const std::size_t anker = r.Zoeken("AnchorType  Place  Angle   Length");
+  const std::size_t grond = r.Zoeken("Soilproperties LeftSide");
+  const std::string ankerregel = r.tekst[anker];
+  struct Geval {
+    std::string tekst;
+    std::size_t regel;  // the line named, as %
+    const char* engels;
+    const char* nederlands;
+  };
+  const Geval gevallen[] = {
+      {MetRegel(basis, klassiek, "   2"), klassiek,
+       "The value 2 of \"Classic or Eurocode coefficients\" (line %) is none of 0..1",
+       "De waarde 2 van \"Classic or Eurocode coefficients\" (regel %) is geen van 0..1"},
+      {MetRegel(basis, lagen, "26"), lagen, "The count 26 of \"NumberOfSoilLayers\" (line %) lies outside 0..25",
+       "Het aantal 26 van \"NumberOfSoilLayers\" (regel %) ligt buiten 0..25"},
+      {MetRegel(basis, klassiek, "   1,0"), klassiek, "Invalid numeric format (line %: \"1,0\")",
+       "Ongeldige getalnotatie (regel %: \"1,0\")"},
+      {MetRegel(basis, klassiek, ""), klassiek, "Line % is empty where a value is expected",
+       "Regel % is leeg waar een waarde wordt verwacht"},
+      {MetRegel(basis, grond, "   1.5\r\n   Soilproperties LeftSide"), grond,
+       "Line % (\"1.5\") holds values that no keyword or heading announces",
+       "Regel % (\"1.5\") bevat waarden die geen sleutelwoord of kop aankondigt"},
+      {MetRegel(basis, anker, (ankerregel + "\r\n" + ankerregel).c_str()), anker + 1,
+       "Line % (\"AnchorType  Place  Angle   Length\") stands where \"NumberOfAnchorsLeft\" of construction phase 2 "
+       "is expected: a line is repeated, added or out of place, and the data after it would go to other phases",
+       "Regel % (\"AnchorType  Place  Angle   Length\") staat waar \"NumberOfAnchorsLeft\" van bouwfase 2 wordt "
+       "verwacht: een regel is herhaald, toegevoegd of staat op een verkeerde plaats, en de gegevens erna zouden bij "
+       "andere bouwfasen komen"},
+  };
+  for (const int taal : {2, 1}) {
+    TaalNummer = taal;
+    TaalKeuze();
+    for (const Geval& g : gevallen) {
+      SCOPED_TRACE(g.engels);
+      InitialiserenInvoer();
+      EXPECT_EQ(Weigering(g.tekst), MetRegelnummer(taal == 2 ? g.engels : g.nederlands, g.regel));
     }
   }
 }

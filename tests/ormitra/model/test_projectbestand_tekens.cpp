@@ -6,8 +6,16 @@
 #include <limits>
 
 #include "ormitra/model/ProjectbestandTekens.h"
+#include "ormitra/model/ResourceLocalizer.h"
 
 using namespace ormitra;
+
+namespace {
+void Taal(int nummer) {
+  TaalNummer = nummer;
+  TaalKeuze();
+}
+}  // namespace
 
 TEST(ProjectFileTokens, RealsAreWrittenInTheTwentyThreeCharacterForm) {
   struct Geval {
@@ -108,6 +116,7 @@ TEST(ProjectFileTokens, TokensSkipBlanksTabsAndLineEnds) {
 }
 
 TEST(ProjectFileTokens, BadTokensFailWithErrorCode106) {
+  Taal(2);
   for (const char* tekst : {"1,5", "abc", "1.5.2", "E5", "1E", "--1", "+", "1.5x", "inf", "nan", "1e400"}) {
     ProjectbestandLezer l(tekst);
     try {
@@ -135,6 +144,7 @@ TEST(ProjectFileTokens, UnderflowReadsAsZero) {
 }
 
 TEST(ProjectFileTokens, ATokenLongerThanANumberCanBeIsRefusedWithItsLine) {
+  Taal(2);
   // 64 characters of a real and 32 of an integer still read; one more is
   // refused whole, never cut into two values. A 200-digit value once read as
   // about 1.1e63 with its rest as the next value.
@@ -185,4 +195,61 @@ TEST(ProjectFileTokens, SkippingTheRestOfALineAfterANumber) {
   l.OverslaanRestRegel();
   EXPECT_EQ(l.LezenRegel(), "next");
   EXPECT_EQ(l.Regelnummer(), 3);
+}
+
+// Within its line, a number is looked for on that line only: an empty value
+// line is named as itself (it was named by the keyword on the line after
+// it), a row that ends early is named instead of taking the next row's
+// first value. The refusals are in the program's language.
+TEST(ProjectFileTokens, WithinALineANumberMissingThereIsRefusedNamingThatLine) {
+  struct Geval {
+    const char* tekst;
+    int waarden;  // asked from the line the reader stands on, after one line skipped when eersteOver
+    bool eersteOver;
+    const char* engels;
+    const char* nederlands;
+  };
+  const Geval gevallen[] = {
+      // A keyword's value line left empty: the keyword after it was named.
+      {"   1\r\n\r\n  LoadLeftSide\r\n", 1, true, "Line 2 is empty where a value is expected",
+       "Regel 2 is leeg waar een waarde wordt verwacht"},
+      {"  \t \n7", 1, false, "Line 1 is empty where a value is expected",
+       "Regel 1 is leeg waar een waarde wordt verwacht"},
+      // A row of three where four are read: the next row's first value was
+      // taken as the fourth.
+      {"1 2 3\n1e4 0.3 1e4 0.3\n", 4, false, "Line 1 ends before all its values: a value is missing",
+       "Regel 1 eindigt voor al haar waarden: er ontbreekt een waarde"},
+      {"1 2", 3, false, "Line 1 ends before all its values: a value is missing",
+       "Regel 1 eindigt voor al haar waarden: er ontbreekt een waarde"},
+  };
+  for (const int taal : {2, 1}) {
+    Taal(taal);
+    for (const Geval& g : gevallen) {
+      SCOPED_TRACE(g.tekst);
+      ProjectbestandLezer l(g.tekst);
+      l.BinnenRegel(true);
+      if (g.eersteOver) {
+        l.LezenReeel();
+        l.OverslaanRestRegel();
+      }
+      for (int k = 1; k < g.waarden; ++k) l.LezenReeel();
+      try {
+        l.LezenReeel();
+        ADD_FAILURE() << "read";
+      } catch (const ProjectbestandFout& e) {
+        EXPECT_EQ(e.what(), std::string(taal == 2 ? g.engels : g.nederlands));
+      }
+    }
+    ProjectbestandLezer komma("1,5");
+    komma.BinnenRegel(true);
+    try {
+      komma.LezenReeel();
+      ADD_FAILURE() << "read";
+    } catch (const ProjectbestandFout& e) {
+      EXPECT_EQ(e.Code(), 106);
+      EXPECT_EQ(e.what(), std::string(taal == 2 ? "Invalid numeric format (line 1: \"1,5\")"
+                                                : "Ongeldige getalnotatie (regel 1: \"1,5\")"));
+    }
+  }
+  Taal(2);
 }

@@ -227,10 +227,10 @@ TEST_F(OutputFile, AnErrorWhileWritingIsReportedClosesTheReportAndStopsTheRun) {
 
 TEST_F(OutputFile, UserTextCannotBreakTheRichTextDocument) {
   // Braces and backslashes in every user text: header, file name, section,
-  // phase and layer names.
+  // phase and layer names; control characters of a hand-edited phase text.
   TekstBovenUitvoer = "a}b{c\\d\r";
   Wand.SectieOmschrijving[1] = "}";
-  TekstBouwfase[1] = "{\\";
+  TekstBouwfase[1] = std::string("{\\\0\x01\x1b|", 6);
   Grondinvoer.LaagNaamLinks[1][0] = "\\}";
   Rekeninvoer.Vullen(InvoerRecords);  // the echo is written as a run starts
   TGeheugenUitvoer uit;
@@ -239,6 +239,8 @@ TEST_F(OutputFile, UserTextCannotBreakTheRichTextDocument) {
   for (const auto& r : uit.regels) alles += r + "\n";
   EXPECT_NE(alles.find("\\b a\\}b\\{c\\\\d\n"), std::string::npos);
   EXPECT_NE(alles.find("Saved as: C:\\\\Data\\\\\\{Pit\\}.ormrep\n"), std::string::npos);
+  EXPECT_NE(alles.find("\\{\\\\\\'00\\'01\\'1b|\n"), std::string::npos) << alles;
+  for (char c : alles) EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\n') << int(c);
   // Every brace left is a control brace: the document's group stays open once.
   int diepte = 0;
   for (std::size_t i = 0; i < alles.size(); ++i) {

@@ -6,6 +6,7 @@
 
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/vensterkern/Grondtabel.h"
+#include "ormitra/model/Melding.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -207,6 +208,21 @@ TEST_F(SoilCheck, OnlyTheFirstErrorAndNoPhaseForTheSameSoil) {
   EXPECT_EQ(fout,
             "The SAT volumetric weight has to be equal or larger the the DRY volumetric weight. For layer no. 2 at the "
             "LEFT side, this is not right however");
+}
+
+// A layer name the project file would read back as another (its frame, a
+// heading of the layer table) is refused with the OK of the soil window: a
+// layer named "&End" or "NumberOfSoilLayers" made the project unreadable.
+TEST_F(SoilCheck, ALayerNameThatWouldNotReadBackIsRefused) {
+  std::string fout;
+  Grondinvoer.LaagNaamRechts[2][1] = "  Clay, &End of the sand  ";
+  EXPECT_TRUE(ControlerenGrondlagen(fout)) << fout;
+  Grondinvoer.LaagNaamRechts[2][1] = " NumberOfSoilLayers";
+  EXPECT_FALSE(ControlerenGrondlagen(fout));
+  EXPECT_EQ(fout, TekstMet(6398, {"name of layer no. 2 of construction phase 2, right side", "NumberOfSoilLayers"}));
+  Grondinvoer.LaagNaamLinks[1][0] = "&End";
+  EXPECT_FALSE(ControlerenGrondlagen(fout));
+  EXPECT_EQ(fout, TekstMet(6397, {"name of layer no. 1 of construction phase 1, left side", "&End"}));
 }
 
 TEST_F(SoilCheck, LimitValuesThatPass) {
