@@ -139,8 +139,8 @@ class TControle {
   // the derivatives no step to take. A file may hold any of them; each
   // refusal names the field and the value.
   void Afbreekfouten() {
-    if (!Run.Invoer.Rekenopties.ProbabilistischeBerekening) return;
-    const auto& k = Run.Invoer.Kansinstellingen;
+    if (!Invoer.Rekenopties.ProbabilistischeBerekening) return;
+    const auto& k = Invoer.Kansinstellingen;
     const auto waarde = [](int tekst, double x) { return GetString(tekst) + ": " + FormatFloat("0.######", x); };
     const int m = k.BezwijkMechanisme;
     for (int j = 1; j <= 3; ++j) {
