@@ -169,7 +169,6 @@ TFaseReden ConvexePassen(FaseRekenToestand& T, int n, int normaalKnoop, int Pass
 }
 
 TFaseReden ConvexeToestandRekenen(FaseRekenToestand& T) {
-  TRekenrun& Run = T.Run;
   T.Einde = TFaseReden::Evenwicht;
   T.Gestopt = false;
   T.Raaklijn = ConvexBeleid();
@@ -183,23 +182,14 @@ TFaseReden ConvexeToestandRekenen(FaseRekenToestand& T) {
   const int n = FaseBegin(T, normaalKnoop);
   if (n < 1 || T.Gestopt) return T.Einde == TFaseReden::Evenwicht ? TFaseReden::Onderbroken : T.Einde;
   T.Run.Krachten.EindcriteriumFase = 0;
-  int stijfheidsStap = 0;
-  for (;;) {
+  // The state the solve reaches passes the convergence test as it is.
+  const auto passen = [&] {
     const TFaseReden uit = ConvexePassen(T, n, normaalKnoop, MaxPassen(n), true);
-    if (uit != TFaseReden::Evenwicht) return uit;
-    if (Run.Invoer.Wand.DamwandGekozen) {
-      AnkerKrachten(T, false);
-      return TFaseReden::Evenwicht;
-    }
-    switch (DiepwandStijfheidsStap(T, n, stijfheidsStap, [] { return true; })) {
-      case StijfheidsStap::Verder:
-        break;
-      case StijfheidsStap::Klaar:
-        return T.Einde;
-      default:
-        return T.Einde == TFaseReden::Evenwicht ? TFaseReden::Residu : T.Einde;
-    }
-  }
+    if (uit == TFaseReden::Evenwicht) return true;
+    T.Einde = uit;
+    return false;
+  };
+  return StijfheidsLus(T, n, passen, [] { return true; });
 }
 
 }  // namespace ormitra

@@ -32,9 +32,10 @@ int Aantal(int n, int max) { return std::clamp(n, 0, max); }
 // diverged or ran out) and writes nothing: whether the wall can stand at
 // all is the limit problem's to say, not the passes', and what the run
 // reports is its driver's to write.
-void GeenEvenwicht(FaseRekenToestand& T, TFaseReden Reden) {
+bool GeenEvenwicht(FaseRekenToestand& T, TFaseReden Reden) {
   T.Einde = Reden;
   T.Gestopt = true;
+  return false;
 }
 
 }  // namespace
@@ -90,7 +91,6 @@ void Passen(FaseRekenToestand& T) {
   int normaalKnoop = 0;
   const int n = FaseBegin(T, normaalKnoop);
   if (n < 0) return;
-  int stap = 0;
   // A phase that changes nothing the wall carries (an anchor installed, no
   // load changed) starts in its equilibrium: its start state passes the
   // test and is kept as it is, so that the new anchor carries nothing.
@@ -100,11 +100,12 @@ void Passen(FaseRekenToestand& T) {
     return;
   }
 
-  for (;;) {
-    // Passes until the displacements settle.
+  // Passes at the wall's present stiffness until the displacements settle;
+  // false where they end the phase (T.Einde).
+  const auto passen = [&]() -> bool {
     for (;;) {
       StelselOpbouwen(T, n, normaalKnoop);
-      if (Gestopt) return;
+      if (Gestopt) return false;
       // The elimination without row exchange meets a zero pivot where the
       // toe's springs on both sides are at a limit, though the wall's
       // curvature still ties the toe to the node above it: the same system,
@@ -113,7 +114,7 @@ void Passen(FaseRekenToestand& T) {
       bool regelmatig = StelselOplossen(T.Stelsel, n);
       if (!regelmatig) {
         StelselOpbouwen(T, n, normaalKnoop);
-        if (Gestopt) return;
+        if (Gestopt) return false;
         regelmatig = StelselOplossenMetRijwissel(T.Stelsel, n);
       }
       if (!regelmatig) return GeenEvenwicht(T, TFaseReden::Stelsel);
@@ -137,7 +138,7 @@ void Passen(FaseRekenToestand& T) {
       ++T.CriteriumTeller;
       ++T.IteratieNummer;
       KrachtenPerIteratie(T, true);
-      if (Gestopt) return;
+      if (Gestopt) return false;
 
       Gestopt = false;
       const PasUitkomst uitkomst = BeoordelenPas(T, limiet, GrootsteVerschil(K, K.VerplaatsingVorigeIteratie, n));
@@ -155,33 +156,16 @@ void Passen(FaseRekenToestand& T) {
     // It fails as a singular system does, so that a series goes on with its
     // next length, but for the reason the input gives.
     if (GrootsteVerplaatsing(K, n) > T.Run.Invoer.Wand.LengteWand) return GeenEvenwicht(T, TFaseReden::Verloren);
-    // Settled is not balanced: the break-off criterion bounds the last
-    // pass's change, not the forces the state leaves out of balance, and
-    // the criterion is loosened where the passes are slow. Where the state
-    // does not pass the test, the next path goes on.
-    // The state counts only where it passes the convergence test; a state
-    // of the passes' linearisation is finished first (Afronden). A diaphragm
-    // wall's passes are the inner loop of its stiffness loop, judged once
-    // that loop has converged.
-    const auto afronden = [&] { return Afronden(T, n, normaalKnoop); };
-    if (T.Run.Invoer.Wand.DamwandGekozen) {
-      const bool aanvaard = afronden();
-      if (T.Gestopt) return;
-      if (!aanvaard) return GeenEvenwicht(T, TFaseReden::Residu);
-      AnkerKrachten(T, false);
-      return;
-    }
-
-    switch (DiepwandStijfheidsStap(T, n, stap, afronden)) {
-      case StijfheidsStap::Verder:
-        break;
-      case StijfheidsStap::Afgewezen:
-        if (T.Gestopt) return;
-        return GeenEvenwicht(T, TFaseReden::Residu);
-      default:
-        return;
-    }
-  }
+    return true;
+  };
+  // Settled is not balanced: the break-off criterion bounds the last
+  // pass's change, not the forces the state leaves out of balance, and
+  // the criterion is loosened where the passes are slow. The state counts
+  // only where it passes the convergence test; a state of the passes'
+  // linearisation is finished first (Afronden). A diaphragm wall's passes
+  // are the inner loop of its stiffness loop, judged once that loop has
+  // converged.
+  StijfheidsLus(T, n, passen, [&] { return Afronden(T, n, normaalKnoop); });
 }
 
 }  // namespace

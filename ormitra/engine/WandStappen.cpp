@@ -168,6 +168,33 @@ StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, co
   return StijfheidsStap::Klaar;
 }
 
+TFaseReden StijfheidsLus(FaseRekenToestand& T, int n, const std::function<bool()>& Binnen, const std::function<bool()>& Afronden) {
+  const auto residu = [&] {
+    T.Einde = TFaseReden::Residu;
+    T.Gestopt = true;
+    return T.Einde;
+  };
+  int stap = 0;
+  for (;;) {
+    if (!Binnen()) return T.Einde;
+    if (T.Run.Invoer.Wand.DamwandGekozen) {
+      const bool aanvaard = Afronden();
+      if (T.Gestopt) return T.Einde;
+      if (!aanvaard) return residu();
+      AnkerKrachten(T, false);
+      return T.Einde;
+    }
+    switch (DiepwandStijfheidsStap(T, n, stap, Afronden)) {
+      case StijfheidsStap::Verder:
+        break;
+      case StijfheidsStap::Afgewezen:
+        return T.Gestopt ? T.Einde : residu();
+      default:
+        return T.Einde;
+    }
+  }
+}
+
 bool DoorsnedeBezwijktOnderNormaalkracht(FaseRekenToestand& T) {
   if (T.Run.Invoer.Wand.DamwandGekozen) return false;
   int& code = T.Run.Toestand.FoutcodeMKappa;

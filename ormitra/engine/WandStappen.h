@@ -31,6 +31,15 @@ enum class StijfheidsStap { Verder,
                             Afgewezen };
 StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, const std::function<bool()>& Afronden);
 
+// The outer loop of a phase, the same for both solvers: Binnen computes the
+// state at the wall's present stiffness (false where it ended the phase,
+// with T.Einde); a sheet pile wall's phase then ends there, and a diaphragm
+// wall takes a stiffness step (DiepwandStijfheidsStap) and goes round again
+// until its steps have converged. Afronden makes the state that ends the
+// loop pass the convergence test, or says it cannot, which ends the phase
+// with Residu. Returns how the phase ended (also in T.Einde).
+TFaseReden StijfheidsLus(FaseRekenToestand& T, int n, const std::function<bool()>& Binnen, const std::function<bool()>& Afronden);
+
 // Whether a section of a diaphragm wall cannot take the phase's normal
 // force, whatever its moment: its concrete crushes, or it cracks through,
 // under the normal force alone (the M-kappa diagram's codes 4 and 5, left
