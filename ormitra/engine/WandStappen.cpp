@@ -51,19 +51,17 @@ void KopRegels(const FaseRekenToestand& T, int p) {
 
 }  // namespace
 
-bool ZwevendeWand(const TRekenrun& Run, int p) {
-  return Run.Invoer.Peilen.MaaiveldRechts[p] >= Run.Invoer.Wand.LengteWand || Run.Invoer.Peilen.MaaiveldLinks[p] >= Run.Invoer.Wand.LengteWand;
-}
-
 int FaseBegin(FaseRekenToestand& T, int& normaalKnoop) {
   TKnoopstaat& K = T.Run.Knoop;
   const int p = T.FaseNr;
   bool& Gestopt = T.Gestopt;
   T.DempingActief = false;
   T.DempingTeller = 4;
-  if (ZwevendeWand(T.Run, p)) {
-    const TPeilen& peil = T.Run.Invoer.Peilen;
-    const bool rechts = peil.MaaiveldRechts[p] >= T.Run.Invoer.Wand.LengteWand;
+  // A surface level at or below the toe: the wall hangs free of the soil
+  // on that side, and the phase has no node model.
+  const TPeilen& peil = T.Run.Invoer.Peilen;
+  const bool rechts = peil.MaaiveldRechts[p] >= T.Run.Invoer.Wand.LengteWand;
+  if (rechts || peil.MaaiveldLinks[p] >= T.Run.Invoer.Wand.LengteWand) {
     T.InvoerStop = FaseRekenToestand::TInvoerStop{p, TekstMet(6768, {ResourceLocalizer::GetString(rechts ? 6782 : 6781), Meters(rechts ? peil.MaaiveldRechts[p] : peil.MaaiveldLinks[p]),
                                                                      Meters(T.Run.Invoer.Wand.LengteWand)})};
     Gestopt = true;

@@ -8,10 +8,6 @@
 
 namespace ormitra {
 
-// A surface level of phase p at or below the toe: the wall hangs free of
-// the soil on that side, and the phase has no node model.
-bool ZwevendeWand(const TRekenrun& Run, int p);
-
 // The start of a phase calculation, the same for every path: its checks, the
 // node model, the items on their nodes, the stiffness of the wall and the
 // initial spring update. Returns the last node, or -1 where the phase
