@@ -144,11 +144,6 @@ TPadEinde PadRekenen(TRekenrun& Run, int FaseNr, TFaseMethode Methode, bool Alle
   return {StopSchrijven(Run, FaseNr, T), std::move(T.GrensProbleem)};
 }
 
-// What a trial of the reduction found: the phase stands, or what gave way.
-enum class TPhiCProef { Staat,
-                        Grond,
-                        Doorsnede };
-
 // Whether the phase can stand at the present soil strength: its limit
 // problem, from the initial pass of the phase at that strength started where
 // the phase started (the limits depend on the strength only, so no pass of
@@ -188,15 +183,15 @@ TPhiCProef PhiCProef(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen, const TF
     case TFaseReden::DoorsnedeVooraf:
     case TFaseReden::DoorsnedeInLus:
     case TFaseReden::DoorsnedeNaLus: return TPhiCProef::Doorsnede;
+    case TFaseReden::GeenToestand: return TPhiCProef::GeenToestand;
     default: return TPhiCProef::Grond;
   }
 }
 
 // The phi-c factor is the limit problem's: the least strength factor f
 // (phi, both wall-friction angles and cohesion times f) at which the phase
-// can stand, bracketed by bisection to a ten-thousandth, so that the phase
-// stands at 1.01 f and does not at 0.99 f. Run.PhiC.Factor ends at the
-// least factor found standing.
+// can stand, so that the phase stands at 1.01 f and does not at 0.99 f.
+// Run.PhiC.Factor ends at the least factor found standing.
 void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
   TPhiCReductie& R = Run.PhiC;
   // The phase at full strength, as it was computed and kept for the next:
@@ -206,53 +201,34 @@ void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
   const TPhiCAfloop afloop{Run,
                            begin};
   Run.Toestand.PhiCReductieBezig = true;
-  int cycli = 0;
-  double staat = 1.0, valt = 0.0;
-  // What gave way at the strength just below the factor: the section of a
-  // diaphragm wall or the soil.
-  R.DoorsnedeBepalend = false;
-  const auto proef = [&](double f) {
+  const auto proef = [&](double f, double breedte) {
     R.Factor = f;
     Voortgang(GetString(1068));
-    Voortgang(GetString(1069) + FormaterenGetal(f, 12, 12, 10) + GetString(1070) + FormaterenGetal(staat - valt, 12, 12, 10));
+    Voortgang(GetString(1069) + FormaterenGetal(f, 12, 12, 10) + GetString(1070) + FormaterenGetal(breedte, 12, 12, 10));
     bool stop = false;
     GrondsterkteReduceren(Run, FaseNr, stop);
     const TPhiCProef uitkomst = PhiCProef(Run, FaseNr, Stappen, begin);
-    const bool goed = uitkomst == TPhiCProef::Staat;
-    if (!goed && f > valt) R.DoorsnedeBepalend = uitkomst == TPhiCProef::Doorsnede;
-    Voortgang(GetString(goed ? 1071 : 1072));
+    // A trial without a state is not called not stable: it is only not
+    // shown to stand.
+    Voortgang(GetString(uitkomst == TPhiCProef::Staat ? 1071 : uitkomst == TPhiCProef::GeenToestand ? 7888
+                                                                                                    : 1072));
     Voortgang(" ");
-    ++cycli;
-    return goed;
+    return uitkomst;
   };
-  // The first trial just below full strength, as a step of the reduction
-  // would take it. A wall that stands there and with almost no strength
-  // left does not fail: the reduction to 0.001 says so itself.
-  const double ondergrens = 0.0015;
-  if (!proef(0.99)) {
-    valt = 0.99;
-  } else if (staat = 0.99; proef(ondergrens)) {
-    R.Factor = 0.001;
-    bool stop = false;
-    GrondsterkteReduceren(Run, FaseNr, stop);
-    R.Cycli = cycli;
-    PhiCBeeindigen(Run);
-    return;
-  } else {
-    valt = ondergrens;
-  }
-  while (staat - valt > 1e-4 && cycli <= 250) {
-    const double f = (staat + valt) / 2;
-    (proef(f) ? staat : valt) = f;
-  }
-  R.Factor = staat;
-  R.Cycli = cycli;
+  const TPhiCHalvering h = PhiCHalveren(proef);
+  R.Factor = h.Factor;
+  R.Cycli = h.Cycli;
+  R.Bepalend = h.Bepalend;
   // The section prints the strengths of the factor it names, at which the
   // wall stood, not those of the last trial, which may have failed.
   bool stop = false;
   GrondsterkteReduceren(Run, FaseNr, stop);
+  if (h.Bepalend == TPhiCProef::Staat) {
+    PhiCBeeindigen(Run);
+    return;
+  }
   Voortgang(" ");
-  Voortgang(GetString(1073) + std::to_string(cycli));
+  Voortgang(GetString(1073) + std::to_string(h.Cycli));
   Stappen.SchrijvenResultatenPhiC(R.Factor);
   PhiCBeeindigen(Run);
 }
@@ -283,6 +259,34 @@ TFaseEinde GrensStop(TRekenrun& Run, int FaseNr, const TGrensProbleem& P) {
 }
 
 }  // namespace
+
+TPhiCHalvering PhiCHalveren(const std::function<TPhiCProef(double, double)>& Proef) {
+  TPhiCHalvering h;
+  double staat = 1.0, valt = 0.0;
+  const auto proef = [&](double f) {
+    const TPhiCProef uitkomst = Proef(f, staat - valt);
+    ++h.Cycli;
+    const bool goed = uitkomst == TPhiCProef::Staat;
+    if (!goed && f > valt) h.Bepalend = uitkomst;
+    return goed;
+  };
+  const double ondergrens = 0.0015;
+  if (!proef(0.99)) {
+    valt = 0.99;
+  } else if (staat = 0.99; proef(ondergrens)) {
+    h.Factor = 0.001;
+    h.Bepalend = TPhiCProef::Staat;
+    return h;
+  } else {
+    valt = ondergrens;
+  }
+  while (staat - valt > 1e-4 && h.Cycli <= 250) {
+    const double f = (staat + valt) / 2;
+    (proef(f) ? staat : valt) = f;
+  }
+  h.Factor = staat;
+  return h;
+}
 
 TFaseReden FaseRekenenMet(TRekenrun& Run, int FaseNr, TFaseMethode Methode) { return PadRekenen(Run, FaseNr, Methode).Reden; }
 

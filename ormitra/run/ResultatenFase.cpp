@@ -405,7 +405,11 @@ void SchrijvenResultatenPhiC(TRekenrun& Run, double Veiligheid) {
     r.Regel(Par() + M(911) + G(platform::Delen(1, Veiligheid), 8, 8, 4));
     // A diaphragm wall gives way on the soil or on its section, whichever
     // comes first as the strength falls.
-    if (!Run.Invoer.Wand.DamwandGekozen) r.Regel(Par() + M(Run.PhiC.DoorsnedeBepalend ? 7813 : 7812));
+    if (!Run.Invoer.Wand.DamwandGekozen) {
+      const TPhiCProef b = Run.PhiC.Bepalend;
+      r.Regel(Par() + M(b == TPhiCProef::Doorsnede ? 7813 : b == TPhiCProef::GeenToestand ? 7889
+                                                                                          : 7812));
+    }
     const std::string eenheden = " [-]      -------- [" + M(643) + "] -----------   " + M(2307);
     const auto rij = [&](bool links, int k) {
       const auto& phi = links ? g.PhiLinks : g.PhiRechts;

@@ -194,6 +194,54 @@ TEST_F(PhiCReduction, ATrialTheStepsComputeDecidesItself) {
   EXPECT_LT(gemeldeFactor, 0.9 + 1e-4);
 }
 
+// The bisection on trials that say what gave way. A trial whose phase has no
+// state is not shown to stand, so the factor stays above it, but what
+// governs is named as that, never as the soil or the section.
+TEST(PhiCBisection, ATrialWithoutAStateIsNotStandingAndIsNamedApart) {
+  struct TGeval {
+    const char* naam;
+    std::function<TPhiCProef(double)> proef;
+    double factor;  // the bracket's upper end: the factor lies in [factor, factor + 1e-4]
+    TPhiCProef bepalend;
+  };
+  const auto trap = [](double boven, TPhiCProef tussen, double onder) {
+    return [=](double f) { return f > boven ? TPhiCProef::Staat : f > onder ? tussen
+                                                                            : TPhiCProef::Grond; };
+  };
+  const TGeval gevallen[] = {
+      {"no state just below 0.8, the soil below 0.7", trap(0.8, TPhiCProef::GeenToestand, 0.7), 0.8, TPhiCProef::GeenToestand},
+      {"the section just below 0.8, the soil below 0.7", trap(0.8, TPhiCProef::Doorsnede, 0.7), 0.8, TPhiCProef::Doorsnede},
+      {"the soil below 0.8, no state below 0.7", [](double f) {
+         return f > 0.8 ? TPhiCProef::Staat : f > 0.7 ? TPhiCProef::Grond
+                                                      : TPhiCProef::GeenToestand;
+       },
+       0.8, TPhiCProef::Grond},
+      {"no state below full strength", [](double f) { return f >= 1 ? TPhiCProef::Staat : TPhiCProef::GeenToestand; }, 1 - 1e-4, TPhiCProef::GeenToestand},
+  };
+  for (const TGeval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    std::vector<double> breedtes;
+    const TPhiCHalvering h = PhiCHalveren([&](double f, double breedte) {
+      breedtes.push_back(breedte);
+      return g.proef(f);
+    });
+    EXPECT_GE(h.Factor, g.factor);
+    EXPECT_LE(h.Factor, g.factor + 1e-4);
+    EXPECT_EQ(g.proef(h.Factor), TPhiCProef::Staat) << h.Factor;
+    EXPECT_EQ(h.Bepalend, g.bepalend);
+    EXPECT_EQ(h.Cycli, static_cast<int>(breedtes.size()));
+    // Each trial halves the bracket it was given, from the first at 0.99.
+    ASSERT_GE(breedtes.size(), 2u);
+    EXPECT_EQ(breedtes[0], 1.0);
+    EXPECT_NEAR(breedtes[1], g.factor == 1 - 1e-4 ? 0.01 : 0.99, 1e-12);
+  }
+  // Standing even at almost no strength: the wall does not fail.
+  const TPhiCHalvering h = PhiCHalveren([](double, double) { return TPhiCProef::Staat; });
+  EXPECT_EQ(h.Bepalend, TPhiCProef::Staat);
+  EXPECT_EQ(h.Factor, 0.001);
+  EXPECT_EQ(h.Cycli, 2);
+}
+
 // A trial reduces a copy of the run's soil, which the run's routines then
 // read; the run's own soil keeps its strength, and once the copy is dropped
 // they read that again.

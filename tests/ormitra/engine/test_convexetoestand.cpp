@@ -387,6 +387,61 @@ TEST_F(ConvexState, AnAcceptedStateIsTheConvergedStateOfItsModel) {
   }
 }
 
+// A textbook anchored wall in free earth support: sand (phi 30: Ka 1/3,
+// Kp 3) of 16 kN/m3 above the water 3.05 m below the top and 19.5 below
+// it, dug to 9.15 m with the water at 3.05 m on both sides, anchored at
+// 1.52 m. Moments about the anchor of the effective limit stresses over the
+// continuous wall give the free-earth length 13.226 m (gamma_w 9.81). On
+// the program's nodes the limit problem becomes feasible at some length
+// near it (13.195 m); just beyond that length, with a soft anchor, a soft
+// wall and stiff soil, nearly every spring ends at a limit and the
+// iteration gives the phase to the convex solve. Each such wall must
+// complete and balance: an equilibrium exists, so the phase has a state.
+TEST_F(ConvexState, ASoftTextbookWallJustBeyondItsLimitLengthCompletes) {
+  struct TWand {
+    double Modulus, IFactor, Oppervlak;  // Oppervlak: the anchor's, E A / L = 2.1e7 x it
+  };
+  const auto zetten = [&](double L, const TWand& w) {
+    Zetten({.Lengte = L, .Modulus = w.Modulus, .IFactor = w.IFactor, .AnkerDiepte = 1.52});
+    Run.Invoer.Peilen.MaaiveldLinks[1] = 9.15;
+    Run.Invoer.Peilen.Grondwaterstand[1][1] = Run.Invoer.Peilen.Grondwaterstand[2][1] = 3.05;
+    for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
+      const TZijdeGegevens Z = ZijdeGegevens(Run, zijde);
+      Z.LaagDiepte[1][0] = zijde == Zijde::Links ? 9.15 : 0;
+      Z.GewichtDroog[1][0] = 16;
+      Z.GewichtNat[1][0] = 19.5;
+    }
+    Verankering.AnkerTypeOppervlak[1] = w.Oppervlak;
+  };
+  // The least length at which the limit problem is feasible, to a tenth of
+  // a millimetre: it does not depend on the stiffnesses.
+  const auto haalbaar = [&](double L) {
+    zetten(L, {25000, 1, 0.001});
+    DoorrekenenFasen(Run);
+    return GrensevenwichtHaalbaar(Run.GrensProbleem);
+  };
+  double kort = 12.9, lang = 13.5;
+  ASSERT_FALSE(haalbaar(kort));
+  ASSERT_TRUE(haalbaar(lang));
+  while (lang - kort > 1e-4) {
+    const double L = (kort + lang) / 2;
+    (haalbaar(L) ? lang : kort) = L;
+  }
+  EXPECT_NEAR(lang, 13.226, 0.05);
+  for (const TWand& w : {TWand{500000, 0.05, 0.00015}, TWand{1000000, 0.02, 0.00015}, TWand{1000000, 0.05, 0.0015},
+                         TWand{200000, 0.02, 0.00005}})
+    for (double L : {lang + 0.0015, lang + 0.003, lang + 0.0045, lang + 0.05}) {
+      zetten(L, w);
+      DoorrekenenFasen(Run);
+      const std::string naam = "L " + std::to_string(L) + " k " + std::to_string(w.Modulus) + " I x " +
+                               std::to_string(w.IFactor) + " anchor " + std::to_string(w.Oppervlak);
+      SCOPED_TRACE(naam);
+      ASSERT_TRUE(GrensevenwichtHaalbaar(Run.GrensProbleem));
+      ASSERT_TRUE(Run.FaseEinde.Stabiel());
+      Evenwicht(naam);
+    }
+}
+
 // The soft wall on the softer soil (L 8.02, k 50,000, I x 0.05) prints an
 // anchor force of 142.99 kN/m, a largest moment of 67.60 kNm/m and -14.74
 // mm at the top, where a separate computation of the same wall on the same

@@ -780,7 +780,7 @@ TEST_F(WallVerdict, ADiaphragmWallsPhiCFactorCountsItsSection) {
   EXPECT_EQ(u, TRekenUitkomst::Voltooid);
   const double f = LopendeRun().PhiC.Factor;
   EXPECT_NEAR(1 / f, 1.66, 0.01);
-  EXPECT_TRUE(LopendeRun().PhiC.DoorsnedeBepalend);
+  EXPECT_EQ(LopendeRun().PhiC.Bepalend, TPhiCProef::Doorsnede);
   std::size_t doorsnede = 0, grond = 0;
   for (const std::string& r : Rapport()) {
     doorsnede += r.find(ResourceLocalizer::GetString(7813)) != std::string::npos;
