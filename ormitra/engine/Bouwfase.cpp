@@ -134,7 +134,7 @@ TPadEinde PadRekenen(TRekenrun& Run, int FaseNr, TFaseMethode Methode, bool Alle
   T.AlleenBeginPas = AlleenBeginPas;
   if (T.EersteVanReeks()) FaseBeginToestand(T);
   const TFaseReden einde = Methode == TFaseMethode::Iteratie ? WandIteratie(T) : ConvexeToestandRekenen(T);
-  Run.Krachten.EindcriteriumFase = Methode == TFaseMethode::Iteratie ? T.AfbreekCriterium : 0;
+  Run.Krachten.EindcriteriumFase = Methode == TFaseMethode::Iteratie ? T.Convergentie.AfbreekCriterium : 0;
   // The laborious-convergence remark belongs to the phase whose iteration
   // earned it: a phase that converges easily after a hard one is clean.
   Run.Toestand.MoeizameConvergentie = T.Moeizaam;

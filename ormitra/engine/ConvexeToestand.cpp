@@ -130,7 +130,6 @@ TFaseReden ConvexePassen(FaseRekenToestand& T, int n, int normaalKnoop, int Pass
       if (!StelselOplossenMetRijwissel(T.Stelsel, n)) return TFaseReden::Stelsel;
     }
     ++T.IteratieNummer;
-    ++T.CriteriumTeller;
     MOOT uBegin, mBegin, du, dm;
     for (int i = 0; i <= n; ++i) {
       uBegin[i] = K.Knopen.VerplaatsingMoot[i];

@@ -79,7 +79,7 @@ void FaseBeginToestand(FaseRekenToestand& T) {
   K.AnkerOngewijzigdLinks.Vullen(false);
   T.TotaleSpanningRechtsVorige = 0;
   T.TotaleSpanningLinksVorige = 0;
-  T.IteratieFoutVorige = 1e8;
+  T.Convergentie.IteratieFoutVorige = 1e8;
   K.AnkerBeginVerplaatsingRechts.Vullen(0);
   K.AnkerBeginVerplaatsingLinks.Vullen(0);
 

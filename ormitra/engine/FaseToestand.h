@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "ormitra/engine/Convergentie.h"
 #include "ormitra/engine/FaseEinde.h"
 #include "ormitra/engine/FaseEindToestand.h"
 #include "ormitra/engine/GrensProbleem.h"
@@ -129,11 +130,9 @@ struct FaseRekenToestand {
   // the steps after it return at once.
   bool Gestopt = false;
 
-  double AfbreekCriterium = 0;
   int IteratieNummer = 0;  // 0 in the initial pass
-  int CriteriumTeller = 0;
-  double IteratieFout = 0, IteratieFoutVorige = 1e8;
-  double StijfheidsFout = 0;
+  // When the passes and the stiffness steps stop.
+  TConvergentie Convergentie;
   double KnoopTolerantie = 0;
   int DempingTeller = 4;
   bool DempingActief = false;

@@ -574,7 +574,7 @@ double GedempteVerplaatsing(FaseRekenToestand& T, const TZijdeToestand& S, int k
     if (T.IteratieNummer <= 1) {
       T.DempingActief = false;
     } else {
-      const double f = T.IteratieFout, fv = T.IteratieFoutVorige;
+      const double f = T.Convergentie.IteratieFout, fv = T.Convergentie.IteratieFoutVorige;
       T.DempingActief = std::fabs(f) > std::fabs(fv) || f * fv < 0;
     }
     if (T.DempingActief) {
@@ -616,7 +616,7 @@ TVeerUitkomst SpanningOpVeerlijn(FaseRekenToestand& T, const TZijdeToestand& S, 
   // would never settle.
   const char16_t vorige = S.Toestand[knoop];
   const bool houden = T.IteratieNummer > T.Raaklijn.HoudenNaPas;
-  const double marge = houden ? std::fabs(keff) * HoudMarge * T.AfbreekCriterium : 0;
+  const double marge = houden ? std::fabs(keff) * HoudMarge * T.Convergentie.AfbreekCriterium : 0;
   const double grensA = vorige == u'A' ? sa + marge : sa, grensP = vorige == u'P' ? sp - marge : sp;
   if (k.vloer && T.KnoopDiepte >= k.vloerOnder && (T.*S.KorrelspanningVerticaal)[knoop] < 0) {
     r.sigma = 0;
@@ -878,7 +878,7 @@ void BeideZijden(FaseRekenToestand& T, const TZijden& z, int Knoop, const TGrond
 }  // namespace
 
 bool TellendePas(const FaseRekenToestand& T) {
-  return std::fabs(T.IteratieFout) <= 10 * T.AfbreekCriterium || T.IteratieNummer > 20 || T.Instellingen.Alleenstaand;
+  return std::fabs(T.Convergentie.IteratieFout) <= 10 * T.Convergentie.AfbreekCriterium || T.IteratieNummer > 20 || T.Instellingen.Alleenstaand;
 }
 
 double WandwrijvingSpanning(double Sigma, double SigmaA, double Sigma0, double SigmaP, double TanDeltaA,

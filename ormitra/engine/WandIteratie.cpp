@@ -40,23 +40,6 @@ bool GeenEvenwicht(FaseRekenToestand& T, TFaseReden Reden) {
 
 }  // namespace
 
-PasUitkomst BeoordelenPas(FaseRekenToestand& T, int Limiet, double Fout) {
-  T.IteratieFoutVorige = T.IteratieFout;
-  T.IteratieFout = Fout;
-  if (std::fabs(T.IteratieFout) > T.Run.Invoer.Wand.LengteWand / 25 && T.IteratieNummer > 25) return PasUitkomst::Divergentie;
-  if (T.IteratieNummer > Limiet) return PasUitkomst::Limiet;
-  if (T.IteratieNummer > std::nearbyint(0.4 * Limiet) && (T.Run.Invoer.Wand.DamwandGekozen || T.IteratieNummer > std::nearbyint(0.6 * Limiet)))
-    T.Moeizaam = true;
-  if (T.CriteriumTeller > 10) {
-    T.AfbreekCriterium *= 2.5;
-    T.CriteriumTeller = 1;
-  }
-  if (std::fabs(T.IteratieFout) < T.AfbreekCriterium && std::fabs(T.IteratieFoutVorige) < T.AfbreekCriterium &&
-      T.IteratieNummer > 2)
-    return PasUitkomst::Geconvergeerd;
-  return PasUitkomst::Verder;
-}
-
 bool Afronden(FaseRekenToestand& T, int n, int normaalKnoop) {
   if (TEvenwichtsToets{}.Beoordelen(T, n, normaalKnoop).Aanvaard()) return true;
   // The passes may settle on a state of their linearisation that is not
@@ -135,17 +118,17 @@ void Passen(FaseRekenToestand& T) {
           K.MomentMoot[1] = K.MomentMoot[2] + h[1] / h[2] * (K.MomentMoot[2] - K.MomentMoot[3]);
         }
 
-      ++T.CriteriumTeller;
       ++T.IteratieNummer;
       KrachtenPerIteratie(T, true);
       if (Gestopt) return false;
 
       Gestopt = false;
-      const PasUitkomst uitkomst = BeoordelenPas(T, limiet, GrootsteVerschil(K, K.VerplaatsingVorigeIteratie, n));
+      const TPasFeiten feiten{T.IteratieNummer, limiet, T.Run.Invoer.Wand.LengteWand, T.Run.Invoer.Wand.DamwandGekozen};
+      const PasUitkomst uitkomst = T.Convergentie.NaPas(feiten, GrootsteVerschil(K, K.VerplaatsingVorigeIteratie, n), T.Moeizaam);
       K.VerplaatsingVorigeIteratie[0] = K.Knopen.VerplaatsingMoot[0];
       if (uitkomst == PasUitkomst::Divergentie) return GeenEvenwicht(T, TFaseReden::Divergentie);
       if (uitkomst == PasUitkomst::Limiet) return GeenEvenwicht(T, TFaseReden::PassenOp);
-      VoortgangPas("  ", T.IteratieNummer, 18, T.IteratieFout, T.AfbreekCriterium);
+      VoortgangPas("  ", T.IteratieNummer, 18, T.Convergentie.IteratieFout, T.Convergentie.AfbreekCriterium);
       if (uitkomst == PasUitkomst::Geconvergeerd) break;
     }
 

@@ -15,18 +15,6 @@ namespace ormitra {
 // Returns how the phase ended (also left in T.Einde).
 TFaseReden WandIteratie(FaseRekenToestand& T);
 
-// The rules after a pass (pass number and criterion counter already raised):
-// Fout becomes the pass's error and the previous one moves down; divergence
-// (error beyond a 25th of the wall after pass 25), the pass limit, the
-// laborious-convergence flag, the criterion growing 2.5 times when the
-// counter passes 10, and convergence (two errors below the criterion after
-// at least three passes).
-enum class PasUitkomst { Verder,
-                         Geconvergeerd,
-                         Divergentie,
-                         Limiet };
-PasUitkomst BeoordelenPas(FaseRekenToestand& T, int Limiet, double Fout);
-
 // The state the passes settled on, judged by the convergence test
 // (Evenwichtstoets.h); where it fails, a few steps of the convex solve from
 // there, on the springs as a law of the displacements alone. True where the

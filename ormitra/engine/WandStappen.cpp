@@ -70,14 +70,13 @@ int FaseBegin(FaseRekenToestand& T, int& normaalKnoop) {
   }
   Gestopt = false;
   KopRegels(T, p);
-  T.AfbreekCriterium = T.Instellingen.AfbreekCriterium;
+  T.Convergentie.Starten(T.Instellingen.AfbreekCriterium);
 
   // The deepest layer ends at the toe; a side using all 26 rows has no spare
   // row, and the layer routines treat the rows below the last as the toe.
   for (auto [aantal, diepte] : {std::pair{&T.Run.Grondlagen().AantalLagenRechts, &T.Run.Grondlagen().LaagDiepteRechts},
                                 std::pair{&T.Run.Grondlagen().AantalLagenLinks, &T.Run.Grondlagen().LaagDiepteLinks}})
     if ((*aantal)[p] >= 0 && (*aantal)[p] + 1 <= MaxLaagRij) (*diepte)[p][(*aantal)[p] + 1] = T.Run.Invoer.Wand.LengteWand;
-  T.CriteriumTeller = 0;
   T.IteratieNummer = 0;
 
   if ((T.EersteVanReeks() && T.Instellingen.KnoopmodelOpnieuw) || T.Run.Invoer.Wand.LengteKeuze == 2) {
@@ -126,8 +125,7 @@ StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, co
   // Diaphragm wall: the stiffness follows the moments until the
   // displacements of two steps agree.
   T.IteratieNummer = 0;
-  T.CriteriumTeller = 0;
-  T.StijfheidsFout = GrootsteVerschil(K, K.VerplaatsingVorigeStap, n);
+  const bool geconvergeerd = T.Convergentie.NaStap(GrootsteVerschil(K, K.VerplaatsingVorigeStap, n));
   for (int i = 1; i <= n; ++i) K.StijfheidEIVorigeStap[i] = K.StijfheidEIMoot[i];
   bool vlag = false;
   // A step's moments are on the way to the wall's state, not the wall's: a
@@ -148,11 +146,10 @@ StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, co
   if (c < 1)
     for (int i = 1; i <= n; ++i) K.StijfheidEIMoot[i] = c * K.StijfheidEIMoot[i] + (1 - c) * K.StijfheidEIVorigeStap[i];
   ++stap;
-  VoortgangPas("dpw", stap, 13, T.StijfheidsFout, T.AfbreekCriterium);
-  const bool geconvergeerd = std::fabs(T.StijfheidsFout) < T.AfbreekCriterium;
+  VoortgangPas("dpw", stap, 13, T.Convergentie.StijfheidsFout, T.Convergentie.AfbreekCriterium);
   // A loop that ran out of steps has no state: the displacements of its
   // last two steps still differ, so neither is the wall's.
-  if (!geconvergeerd && stap <= 50) return StijfheidsStap::Verder;
+  if (!geconvergeerd && TConvergentie::StappenOver(stap)) return StijfheidsStap::Verder;
   // Where the stiffness swings between two cracked states (some hundredths
   // of a millimetre apart) the loop runs out of steps; its state is kept only
   // where it balances, and the report says the convergence was laborious.

@@ -616,7 +616,9 @@ TEST(DesignPoint, BendingsBetaIsTheNearestFaceNotWhereTheIterationSettles) {
     };
     a.Rekenen(MechanismeBuiging);
     ASSERT_TRUE(a.A->RichtingBekend);
-    if (!zonderEvenwicht) EXPECT_NEAR(a.A->Beta, 5, 1e-3) << "the iteration settles on the first face";
+    if (!zonderEvenwicht) {
+      EXPECT_NEAR(a.A->Beta, 5, 1e-3) << "the iteration settles on the first face";
+    }
     bool Gestopt = false;
     a.A->BezwijkpuntZoeken(0.01, Gestopt);
     ASSERT_FALSE(Gestopt);

@@ -33,7 +33,7 @@ TEST_F(PhaseState, BeginOfASequenceStartsFromNeutralSoil) {
   Run.Knoop.Knopen.VerplaatsingMoot.Vullen(0.01);
   Run.Toestand.KnoopAfstand[1].Vullen(3);
   T.KnoopVeer.Vullen(9);
-  T.IteratieFoutVorige = 0;
+  T.Convergentie.IteratieFoutVorige = 0;
   Run.Toestand.MaxMomentAbsoluut = 12;
   T.Instellingen.KnoopmodelOpnieuw = false;
   FaseBeginToestand(T);
@@ -50,7 +50,7 @@ TEST_F(PhaseState, BeginOfASequenceStartsFromNeutralSoil) {
   EXPECT_EQ(Run.Knoop.Knopen.VerplaatsingMoot[MaxKnoop], 0);
   EXPECT_EQ(Run.Toestand.KnoopAfstand[1][5], 3);  // the node model stays as built
   EXPECT_EQ(T.KnoopVeer[201], 0);
-  EXPECT_EQ(T.IteratieFoutVorige, 1e8);
+  EXPECT_EQ(T.Convergentie.IteratieFoutVorige, 1e8);
   EXPECT_EQ(Run.Toestand.MaxMomentAbsoluut, 0);
 
   // A phase computed on its own keeps the displacements as the next start.

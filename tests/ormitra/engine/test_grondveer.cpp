@@ -69,8 +69,8 @@ class SoilSpring : public EngineTest {
     Run.Toestand.AantalKnopen[1] = 10;
     for (int i = 0; i <= 10; ++i) Run.Toestand.KnoopAfstand[1][i] = i;
     P.IteratieNummer = 0;
-    P.AfbreekCriterium = 1e-6;
-    P.IteratieFout = 0;
+    P.Convergentie.AfbreekCriterium = 1e-6;
+    P.Convergentie.IteratieFout = 0;
     KrachtenPerIteratie(P, false);
   }
 
@@ -217,9 +217,9 @@ TEST_F(SoilSpring, NormalForceKeepsTheFrictionDirectionOfTheLastCountingPass) {
   Rekeninvoer.Wand.NormaalkrachtInStijfheid = true;
   Rekeninvoer.Wand.EigenGewichtDiepwand = false;
   for (int i = 1; i <= 10; ++i) Run.Knoop.Knopen.VerplaatsingMoot[i] = 0.05;
-  T.AfbreekCriterium = 1e-6;
+  T.Convergentie.AfbreekCriterium = 1e-6;
   T.IteratieNummer = 0;  // the initial pass, which counts
-  T.IteratieFout = 0;
+  T.Convergentie.IteratieFout = 0;
   KrachtenPerIteratie(T);
   ASSERT_GT(Run.Knoop.GemobiliseerdeKrachtLinks, Run.Knoop.MaxNeutraleKrachtLinks);
   for (int i = 1; i <= 10; ++i) {
@@ -227,7 +227,7 @@ TEST_F(SoilSpring, NormalForceKeepsTheFrictionDirectionOfTheLastCountingPass) {
     Run.Knoop.VerticaleKrachtRechtsMoot[1][i] = 0;
   }
   T.IteratieNummer = 2;
-  T.IteratieFout = 0.01;
+  T.Convergentie.IteratieFout = 0.01;
   ASSERT_FALSE(TellendePas(T));
   KrachtenPerIteratie(T);
   for (int i = 1; i <= 10; ++i) EXPECT_EQ(Run.Knoop.NormaalkrachtMoot[1][i], 10) << "node " << i;
@@ -281,11 +281,11 @@ TEST_F(SoilSpring, TotalsLeftOpenEqualTotalsSummedAtOnce) {
         Run.Knoop.FaseOngewijzigd = false;
         Run.Toestand.AantalKnopen[1] = 10;
         for (int i = 0; i <= 10; ++i) Run.Toestand.KnoopAfstand[1][i] = i;
-        P.AfbreekCriterium = 1e-6;
+        P.Convergentie.AfbreekCriterium = 1e-6;
         for (std::size_t k = 0; k < reeks.size(); ++k) {
           for (int i = 1; i <= 10; ++i) Run.Knoop.Knopen.VerplaatsingMoot[i] = 0.002 * (k + 1) * (i % 3 - 1);
           P.IteratieNummer = static_cast<int>(k);
-          P.IteratieFout = reeks[k] ? 0 : 0.01;
+          P.Convergentie.IteratieFout = reeks[k] ? 0 : 0.01;
           KrachtenPerIteratie(P, open);
         }
         OpenTotalenSommeren(P);
@@ -411,7 +411,7 @@ TEST_F(SoilSpring, BelowAFloorWithoutEffectiveStressTheSoilCarriesNothing) {
   Rekeninvoer.Rekenopties.ExtraWaterspanningen = true;
   const TZijdeGegevens Z = ZijdeGegevens(*Rekenrun, Zijde::Rechts);
   Z.ExtraWaterspanningBoven[1][1] = Z.ExtraWaterspanningOnder[1][1] = 1000;
-  T.AfbreekCriterium = 1e-6;
+  T.Convergentie.AfbreekCriterium = 1e-6;
   T.IteratieNummer = 0;
   KrachtenPerIteratie(T);
   ASSERT_LT(T.KorrelspanningVerticaalRechts[8], 0);
@@ -441,8 +441,8 @@ TEST_F(SoilSpring, DampingCyclesPerNode) {
   // plain node, then 2, 1, plain, ...
   Tot(10);
   T.IteratieNummer = 2;
-  T.IteratieFout = 1e-3;
-  T.IteratieFoutVorige = -1e-3;
+  T.Convergentie.IteratieFout = 1e-3;
+  T.Convergentie.IteratieFoutVorige = -1e-3;
   T.TotaleSpanningRechtsVorige = T.TotaleSpanningLinksVorige = 0;
   const int verwacht[] = {3, 2, 1, 3, 2, 1, 3, 2, 1, 3};
   const bool actief[] = {true, true, true, false, true, true, false, true, true, false};

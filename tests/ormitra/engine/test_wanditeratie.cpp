@@ -500,16 +500,16 @@ class IterationPasses : public EngineTest {
   TRekenrun& Run = *Rekenrun;
   FaseRekenToestand T{MetRapport(Run)};
   PasUitkomst Pas(double fout, int limiet = IteratieLimiet) {
-    ++T.CriteriumTeller;
     ++T.IteratieNummer;
-    return BeoordelenPas(T, limiet, fout);
+    const TPasFeiten feiten{T.IteratieNummer, limiet, T.Run.Invoer.Wand.LengteWand, T.Run.Invoer.Wand.DamwandGekozen};
+    return T.Convergentie.NaPas(feiten, fout, T.Moeizaam);
   }
   // A fresh phase: counters at 0, the criterion at its start.
   void Opnieuw() {
     T.IteratieNummer = 0;
-    T.CriteriumTeller = 0;
-    T.IteratieFout = 0;
-    T.AfbreekCriterium = 1e-6;
+    T.Convergentie.CriteriumTeller = 0;
+    T.Convergentie.IteratieFout = 0;
+    T.Convergentie.AfbreekCriterium = 1e-6;
   }
   void SetUp() override {
     EngineTest::SetUp();
@@ -536,7 +536,7 @@ TEST_F(IterationPasses, CriterionGrowsEveryTenPasses) {
   for (int pas = 1; pas <= 71; ++pas) {
     ASSERT_EQ(Pas(1), PasUitkomst::Verder);
     const int groei = (pas - 1) / 10;
-    ASSERT_NEAR(T.AfbreekCriterium, 1e-6 * std::pow(2.5, groei), 1e-18) << "pass " << pas;
+    ASSERT_NEAR(T.Convergentie.AfbreekCriterium, 1e-6 * std::pow(2.5, groei), 1e-18) << "pass " << pas;
   }
   EXPECT_TRUE(T.Moeizaam);  // beyond pass 30 for a sheet pile wall
 }

@@ -2190,7 +2190,9 @@ TEST_F(ProjectFile, EveryTextReadsBackAsItselfOrIsNotWritten) {
       ASSERT_NO_THROW(LezenProjectbestandTekst(bytes));
       EXPECT_EQ(v.lezen(), v.getrimd ? std::string(Trimmen(tekst)) : tekst);
       // Saved again, the same bytes (but the blanks a trimmed line lost).
-      if (v.lezen() == tekst) EXPECT_TRUE(platform::Utf8NaarWindows1252(ProjectbestandTekst()) == bytes);
+      if (v.lezen() == tekst) {
+        EXPECT_TRUE(platform::Utf8NaarWindows1252(ProjectbestandTekst()) == bytes);
+      }
     }
   }
   // The frame, the keyword and a heading of each field's table were among

@@ -63,7 +63,7 @@ void KrabbelenOverEngine() {
   Krabbelen(pas.Factoren.FactorCohesieRechts);
   Krabbelen(pas.Factoren.FactorGewichtRechts);
   pas.Factoren.FactorGronddrukweerstand = 7;
-  pas.Toestand = {2, false, true, 3};
+  pas.Toestand = {2, false, true, 3, 0};
   Krabbelen(LopendeRun().Grond().CohesieTermActiefLinks);
   Krabbelen(LopendeRun().Grond().CohesieTermPassiefLinks);
   Krabbelen(pas.Diepwand.MaxMomentLinks);

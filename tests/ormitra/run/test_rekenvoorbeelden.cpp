@@ -434,7 +434,9 @@ TEST_F(WorkedExamples, AGravelTooStrongForAStraightPassivePlaneIsNoFailurePoint)
     if (A.Beta < ZonderGrind - Fout)
       for (int k = 1; k <= A.Lijst.AantalStochasten; ++k) {
         const TStochast& s = A.Lijst.Stochast[k];
-        if (s.Naam == "PhiRight" && s.Rij == 7) EXPECT_LT(s.OntwerpWaarde, 40) << "a stronger gravel brought failure nearer";
+        if (s.Naam == "PhiRight" && s.Rij == 7) {
+          EXPECT_LT(s.OntwerpWaarde, 40) << "a stronger gravel brought failure nearer";
+        }
       }
   }
 }
@@ -1620,7 +1622,9 @@ TEST_F(WorkedExamples, EveryResultTableRowIsTheNodeTheReportShows) {
               blokken == 4 ? AantalBouwfasen : 0);
     // Each row names its block.
     for (const std::string& r : Regels(csv.str()))
-      if (r.rfind("with_factors,3,", 0) == 0) EXPECT_EQ(r.substr(r.rfind(',') + 1), "DA1_C3_A2+M1+R4_prestressed_anchors\r");
+      if (r.rfind("with_factors,3,", 0) == 0) {
+        EXPECT_EQ(r.substr(r.rfind(',') + 1), "DA1_C3_A2+M1+R4_prestressed_anchors\r");
+      }
     int rijen = 0;
     for (const auto& [sleutel, rij] : rapport) {
       SCOPED_TRACE("pass " + std::to_string(sleutel[0]) + " combination " + std::to_string(sleutel[1]) +
