@@ -4,10 +4,11 @@ RUNBUILD   ?= build-run
 BENCHBUILD ?= build-bench
 FUZZBUILD  ?= build-fuzz
 SANBUILD   ?= build-san
+TSANBUILD  ?= build-tsan
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure configure-run build run run-tarvelo test test-sanitizers format bench fuzz fuzz-configure fuzz-projectbestand fuzz-tarvelo fuzz-rtf clean
+.PHONY: deps configure configure-run build run run-tarvelo test test-sanitizers test-threads format bench fuzz fuzz-configure fuzz-projectbestand fuzz-tarvelo fuzz-rtf clean
 
 deps:
 	@./scripts/install-deps
@@ -39,6 +40,7 @@ run-tarvelo: configure-run
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-sanitizers
+	@$(MAKE) --no-print-directory test-threads
 
 # Formats every C++ source in the style of .clang-format; make test checks it.
 format: deps
@@ -50,6 +52,16 @@ test-sanitizers: deps
 	@cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORMITRA_SANITIZERS=ON -DORMITRA_VENSTERS=OFF -DORMITRA_INDEXCONTROLE=ON >/dev/null
 	@cmake --build $(SANBUILD) -j $(JOBS)
 	@cd $(SANBUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The tests that compute runs on several threads at once (every example, the
+# phi-c reduction, a series of lengths, bent planes, the reliability
+# analysis), built with ThreadSanitizer: a data race between two runs fails
+# them. Where the machine cannot start a program under ThreadSanitizer, the
+# AddressSanitizer build above has run the same comparison.
+test-threads: deps
+	@cmake -S . -B $(TSANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORMITRA_THREADSANITIZER=ON -DORMITRA_VENSTERS=OFF -DORMITRA_INDEXCONTROLE=ON >/dev/null
+	@cmake --build $(TSANBUILD) -j $(JOBS) --target test_ormitra_run
+	@./scripts/test-threads $(TSANBUILD)/tests/test_ormitra_run
 
 bench: deps
 	@cmake -S . -B $(BENCHBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DORMITRA_INDEXCONTROLE=OFF >/dev/null
