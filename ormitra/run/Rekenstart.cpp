@@ -184,7 +184,7 @@ void TRunDiensten::GlijcirkelsBerekenen(TRekenrun& Run, int FaseNr) { ormitra::G
 
 // The input check judges each diaphragm-wall section with the section
 // routine itself, silently; the status code is its verdict.
-std::optional<int> TRunDiensten::MKappaDoorsnede(const TRekeninvoer& Invoer, int s, bool links, bool reken) {
+std::optional<int> TRunDiensten::MKappaDoorsnede(const TInvoerRecords& Invoer, int s, bool links, bool reken) {
   const TDiepwandEig& d = Invoer.Wand.DiepwandEig;
   return ormitra::MKappaDoorsnede(MKappaKaderRun(Invoer), links, true, d.Dikte[s], d.DekkingLinks[s], d.AsWapLinks[s],
                                   d.DekkingRechts[s], d.AsWapRechts[s], d.fck[s], d.fcm[s], d.fs[s], d.Ec[s], 0, reken, false, 0)

@@ -128,7 +128,7 @@ class TRunDiensten : public TRekenDiensten {
   void SchrijvenCulmannGrond(TRekenrun& Run, int FaseNr) override;
   bool SchrijvenDiepwandStijfheid(TRekenrun& Run, int FaseNr) override;
   void GlijcirkelsBerekenen(TRekenrun& Run, int FaseNr) override;
-  std::optional<int> MKappaDoorsnede(const TRekeninvoer& Invoer, int Sectie, bool TrekLinks, bool Rekenwaarden) override;
+  std::optional<int> MKappaDoorsnede(const TInvoerRecords& Invoer, int Sectie, bool TrekLinks, bool Rekenwaarden) override;
 };
 
 // The run services of a tool or a benchmark: the run's own, without a safety

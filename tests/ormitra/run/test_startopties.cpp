@@ -148,7 +148,7 @@ TEST_F(RunOptions, ANewProblemSetsTheExtentAndTheCulmannOptionsBack) {
   EXPECT_EQ(Runresultaat().AantalGlijvlakkenCulmann, 40);
 }
 
-// The input check that comes before a start judges a copy of its own: after
+// The input check that comes before a start only reads the input: after
 // a run, an edit (fewer phases, another wall length, the other kind of
 // levels, no wall sections) whose check fails, as it does when the start
 // stops on the error or the user cancels it, leaves the result the windows
