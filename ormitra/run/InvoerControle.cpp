@@ -591,7 +591,7 @@ void ControlerenInvoer(const TInvoerRecords& Records, bool& FoutGevonden) {
   // to the error list, which the run started next takes over.
   const TInvoerRecords& Invoer = Records;
   const auto grond = std::make_unique<TGrondResultaten>();
-  TControle c{Invoer, *grond, LopendeRun().Foutlijst};
+  TControle c{Invoer, *grond, LopendeFoutlijst()};
   if (!Invoer.Wand.DamwandGekozen) c.Diepwand();
   if (!Invoer.Rekenopties.KlassiekeCoefficienten && Invoer.Wand.DamwandGekozen) c.Damwand();
   c.Wand();
