@@ -6,14 +6,18 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "ormitra/engine/Foutlijst.h"
+#include "ormitra/engine/Rekenrun.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/ResourceLocalizer.h"
+#include "ormitra/run/InvoerControle.h"
 #include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/run/Rekenstart.h"
 #include "platform/Koppeling.h"
@@ -49,6 +53,29 @@ BENCHMARK_CAPTURE(BM_Berekening, aardbeving, std::string("ExampleEarthquake.ormj
 BENCHMARK_CAPTURE(BM_Berekening, culmann, std::string("ExampleCullmann.ormjob"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Berekening, diepwand, std::string("ExampleDiaphragmWall.ormjob"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Berekening, afda, std::string("ExampleAFDA.ormjob"))->Unit(benchmark::kMillisecond);
+
+// What a start costs before its echo and phases, on the earthquake example:
+// the input check, which reads the records, and the run's state made with
+// its input copied in, once per start. Beside the whole runs above it shows
+// the part of a small example's run that no phase accounts for.
+void BM_InvoercontroleEnRunstaat(benchmark::State& state) {
+  const std::string pad = (VoorbeeldenMap("run") / "ExampleEarthquake.ormjob").string();
+  bool fout = false;
+  ormitra::InlezenProjectBestand(pad, fout);
+  if (fout) {
+    state.SkipWithError("the example could not be read");
+    return;
+  }
+  for (auto _ : state) {
+    bool invoerFout = false;
+    ormitra::ControlerenInvoer(ormitra::InvoerRecords, invoerFout);
+    const auto run = std::make_shared<ormitra::TRekenrun>(ormitra::InvoerRecords);
+    benchmark::DoNotOptimize(run.get());
+    // The check's warnings would pile up in the error list.
+    ormitra::LopendeFoutlijst() = {};
+  }
+}
+BENCHMARK(BM_InvoercontroleEnRunstaat)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

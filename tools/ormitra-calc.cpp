@@ -97,16 +97,16 @@ int main(int argc, char** argv) {
   InstallerenRekenHaken();  // the input check judges sections with the analyses
   ControlerenInvoer(InvoerRecords, invoerFout);
   // Errors stop the run; warnings are told and the run goes on.
-  for (const auto& regel : LopendeRun().Foutlijst.Meldingen) std::cerr << regel << '\n';
+  for (const auto& regel : LopendeFoutlijst().Meldingen) std::cerr << regel << '\n';
   if (invoerFout) return 1;
   // The run may list lines of its own (a surface the wedge analysis
   // refuses), in a list of their own: the window shows them, so the tool
   // prints them too.
-  SluitenFoutlijst(LopendeRun().Foutlijst);
+  SluitenFoutlijst(LopendeFoutlijst());
   TStartOpties opties{pad};
   opties.PhiCReductie = phiC;
   const TRekenUitkomst uitkomst = StartenBerekening(InvoerRecords, opties);
-  if (const TFoutlijst& lijst = LopendeRun().Foutlijst; lijst.Open)
+  if (const TFoutlijst& lijst = LopendeFoutlijst(); lijst.Open)
     for (const auto& regel : lijst.Meldingen) std::cerr << regel << '\n';
   // The report's name only when this run's report is in its place.
   const bool rapport = uitkomst == TRekenUitkomst::Voltooid || uitkomst == TRekenUitkomst::Gestopt ||

@@ -273,7 +273,7 @@ void LabdasLaag(TRekenrun& Run, int p, int l, const TZijdeGegevens& Z, bool& Fou
   SchrijvenLabdas(Z, p, l, W);
 }
 
-bool AardbevingsLabdas(const TRekeninvoer& Invoer, int p) {
+bool AardbevingsLabdas(const TInvoerRecords& Invoer, int p) {
   const auto& o = Invoer.Rekenopties;
   return Invoer.AardbevingsBelasting.Aanwezig && p == Invoer.AantalBouwfasen && !o.KlassiekeCoefficienten &&
          !o.ProbabilistischeBerekening && !o.GekniktMaaiveld;

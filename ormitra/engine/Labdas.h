@@ -63,7 +63,7 @@ double KorrelspanningOpDiepte(const TRekenkader& K, int p, double z, const TZijd
 // run under the design approaches on a surface without bend points, with the
 // earthquake load on. The classic and probabilistic runs and the Culmann
 // coefficients keep the static ones under an earthquake too.
-bool AardbevingsLabdas(const TRekeninvoer& Invoer, int p);
+bool AardbevingsLabdas(const TInvoerRecords& Invoer, int p);
 
 // Every row of every phase with the characteristic strengths, as the run
 // computes them before its phases (the earthquake twin where

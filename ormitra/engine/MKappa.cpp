@@ -10,7 +10,7 @@
 
 namespace ormitra {
 
-TMKappaKader MKappaKaderRun(const TRekeninvoer& Invoer) { return {Invoer.Rekenopties, Invoer.Wand}; }
+TMKappaKader MKappaKaderRun(const TInvoerRecords& Invoer) { return {Invoer.Rekenopties, Invoer.Wand}; }
 
 TMateriaalMKappa MateriaalWaardenMKappa(const TMKappaKader& K, double fck, double fcm, double fs, double Ec,
                                         bool Ontwerp, bool Kruip, double KruipCoefficient) {

@@ -11,6 +11,7 @@
 
 namespace ormitra {
 
+struct TInvoerRecords;
 struct TRekeninvoer;
 struct TPassToestand;
 
@@ -51,6 +52,6 @@ struct TMKappaKader {
 };
 
 // The run's record.
-TMKappaKader MKappaKaderRun(const TRekeninvoer& Invoer);
+TMKappaKader MKappaKaderRun(const TInvoerRecords& Invoer);
 
 }  // namespace ormitra

@@ -34,6 +34,8 @@ struct TRekenrun {
   // input (the largest part of the run) is not cleared twice, as it would be
   // were the whole object zeroed first and its records initialised after.
   TRekenrun() {}
+  // A run of the input records R: its input copied from them as it is made.
+  explicit TRekenrun(const TInvoerRecords& R) : Invoer(R) {}
 
   // Whether the main window shows this run: the program's run sets its
   // mode and its buttons as it goes; a run of its own leaves them alone.

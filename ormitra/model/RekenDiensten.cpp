@@ -54,6 +54,6 @@ bool TRekenDiensten::SchrijvenDiepwandStijfheid(TRekenrun&, int) { return false;
 void TRekenDiensten::GlijcirkelsBerekenen(TRekenrun&, int) {}
 
 
-std::optional<int> TRekenDiensten::MKappaDoorsnede(const TRekeninvoer&, int, bool, bool) { return std::nullopt; }
+std::optional<int> TRekenDiensten::MKappaDoorsnede(const TInvoerRecords&, int, bool, bool) { return std::nullopt; }
 
 }  // namespace ormitra

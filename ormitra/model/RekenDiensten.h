@@ -19,6 +19,7 @@ namespace ormitra {
 // The run a service acts for: the model names it only, so that two runs in
 // one process each have their phases, report and clock noted for them.
 struct TRekenrun;
+struct TInvoerRecords;
 struct TRekeninvoer;
 
 // A moment of the local clock as the report's title block shows it.
@@ -85,7 +86,7 @@ class TRekenDiensten {
   // The status code of diaphragm-wall section Sectie of the input Invoer with
   // tension at the left or the right face, characteristic or design values,
   // as the input check judges it. Default: none, the sections are not judged.
-  virtual std::optional<int> MKappaDoorsnede(const TRekeninvoer& Invoer, int Sectie, bool TrekLinks, bool Rekenwaarden);
+  virtual std::optional<int> MKappaDoorsnede(const TInvoerRecords& Invoer, int Sectie, bool TrekLinks, bool Rekenwaarden);
 };
 
 // What saves the input in the safety store. The input lives in a library of

@@ -22,6 +22,17 @@ namespace ormitra {
 // The loads as the run took them from the input, which its passes factor:
 // each pass sets the loads of the run's input from these, factored or not.
 struct TGetypteBelastingen {
+  TGetypteBelastingen() = default;
+  // The loads of the input R, copied as they are made rather than cleared
+  // first and copied after.
+  explicit TGetypteBelastingen(const TInvoerRecords& R)
+      : VlakkeBelastingen(R.VlakkeBelastingen),
+        GekniktMaaiveldLasten(R.GekniktMaaiveldLasten),
+        NormaalkrachtWand(R.NormaalkrachtWand),
+        HorizontaleKrachten(R.HorizontaleKrachten),
+        Momenten(R.Momenten),
+        WillekeurigeBelastingWand(R.WillekeurigeBelastingWand) {}
+
   TVlakkeBelastingen VlakkeBelastingen{};
   TGekniktMaaiveldLasten GekniktMaaiveldLasten{};
   TNormaalkrachtWand NormaalkrachtWand{};
@@ -33,6 +44,12 @@ struct TGetypteBelastingen {
 // The run's input: the input records as the run took them, by value, and
 // what the run adds to them.
 struct TRekeninvoer : TInvoerRecords {
+  TRekeninvoer() = default;
+  // The run's input taken from the input records R as Vullen takes it, each
+  // record copied as it is made: the input is the largest part of a run,
+  // and clearing it first would cost as much again as the copy.
+  explicit TRekeninvoer(const TInvoerRecords& R) : TInvoerRecords(R), GetypteBelastingen(R) {}
+
   TGetypteBelastingen GetypteBelastingen{};
 
   // The run's input taken from the input records R: every record whole, in

@@ -511,11 +511,11 @@ void BerekeningEurocode(TRekenrun& Run, bool& Stop) {
   herstellen();
 }
 
-bool AardbevingZonderCoefficienten(const TRekeninvoer& Invoer) {
+bool AardbevingZonderCoefficienten(const TInvoerRecords& Invoer) {
   return Invoer.AardbevingsBelasting.Aanwezig && !AardbevingsLabdas(Invoer, Invoer.AantalBouwfasen);
 }
 
-bool AardbevingZonderWatertermen(const TRekeninvoer& Invoer) {
+bool AardbevingZonderWatertermen(const TInvoerRecords& Invoer) {
   const auto& o = Invoer.Rekenopties;
   return AardbevingZonderCoefficienten(Invoer) && (o.KlassiekeCoefficienten || o.ProbabilistischeBerekening);
 }

@@ -18,6 +18,7 @@
 
 namespace ormitra {
 
+struct TInvoerRecords;
 struct TRekeninvoer;
 struct TRekenrun;
 
@@ -70,12 +71,12 @@ void BerekeningKlassiek(TRekenrun& Run, bool& Stop);
 // surface without bend points compute them, while the classic and
 // probabilistic runs and the Culmann coefficients of a bent surface keep the
 // static ones.
-bool AardbevingZonderCoefficienten(const TRekeninvoer& Invoer);
+bool AardbevingZonderCoefficienten(const TInvoerRecords& Invoer);
 // Of those runs, the ones whose water pressures carry no earthquake term
 // either: the classic coefficients (which a probabilistic run takes) keep the
 // water hydrostatic, so the earthquake does not act at all. The EN 1997
 // passes over a bent surface add the earthquake terms to the water.
-bool AardbevingZonderWatertermen(const TRekeninvoer& Invoer);
+bool AardbevingZonderWatertermen(const TInvoerRecords& Invoer);
 
 // Prepares phase p (wall friction forces, seepage) and computes it.
 void BouwfaseStarten(TRekenrun& Run, int p);

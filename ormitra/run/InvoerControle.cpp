@@ -41,7 +41,8 @@ std::string N(int n) { return std::to_string(n); }
 
 class TControle {
  public:
-  TRekeninvoer& Invoer;
+  // The input as the user typed it, read only.
+  const TInvoerRecords& Invoer;
   // The cohesion terms the side routines keep of what the check asks: the
   // check's own.
   TGrondResultaten& Grondresultaten;
@@ -406,7 +407,10 @@ class TControle {
       if (Invoer.Rekenopties.GrondConstantAlleBouwfasen && !Invoer.Rekenopties.HellendeWandMaaiveld && p > 1) break;
       const int q = Invoer.Rekenopties.GrondConstantAlleBouwfasen ? 1 : p;
       for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
-        const TZijdeGegevens Z = ZijdeGegevens(zijde, Invoer.Grondlagen, Invoer.Peilen, Invoer.AardbevingsBelasting, Grondresultaten);
+        // The side's view binds references only, and the check reads
+        // through it; the engine's view is one type for reading and writing.
+        const TZijdeGegevens Z = ZijdeGegevens(zijde, const_cast<TGrondlagen&>(Invoer.Grondlagen), const_cast<TPeilen&>(Invoer.Peilen),
+                                               const_cast<TAardbevingsBelasting&>(Invoer.AardbevingsBelasting), Grondresultaten);
         const double beta = Invoer.Rekenopties.HellendeWandMaaiveld ? Z.MaaiveldHelling[p] : 0;
         const double theta = Invoer.Rekenopties.HellendeWandMaaiveld ? Z.HellingTeken * Invoer.Wand.HellingWand : 0;
         for (int r = 0; r <= std::clamp(Z.AantalLagen[q], 0, MaxLaagRij); ++r) {
@@ -580,16 +584,14 @@ class TControle {
 
 void ControlerenInvoer(const TInvoerRecords& Records, bool& FoutGevonden) {
   FoutGevonden = false;
-  // The check reads a copy of its own, taken as a run takes the input: the
-  // run started last keeps the input its published result reads. Only the
-  // check's lines go to that run, whose list the run started next takes
-  // over. On the heap: the input holds the soil record of half a megabyte,
-  // copied as it is made rather than zeroed first and copied after.
-  const std::unique_ptr<TRekeninvoer> kopie(new TRekeninvoer{Records});
-  TRekeninvoer& Invoer = *kopie;
-  Invoer.BelastingenOnthouden();
+  // The check only reads the input, so it reads the records themselves: a
+  // copy as a run takes it would cost more than the whole check (the soil
+  // record alone is half a megabyte), and the run started last keeps its
+  // own input, which its published result reads. Only the check's lines go
+  // to the error list, which the run started next takes over.
+  const TInvoerRecords& Invoer = Records;
   const auto grond = std::make_unique<TGrondResultaten>();
-  TControle c{Invoer, *grond, LopendeRun().Foutlijst};
+  TControle c{Invoer, *grond, LopendeFoutlijst()};
   if (!Invoer.Wand.DamwandGekozen) c.Diepwand();
   if (!Invoer.Rekenopties.KlassiekeCoefficienten && Invoer.Wand.DamwandGekozen) c.Damwand();
   c.Wand();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "ormitra/analyses/Glijcirkels.h"
 #include "ormitra/analyses/Kranz.h"
@@ -141,36 +142,48 @@ class TRunAfdaStappen : public TAfdaStappen {
 };
 
 // Shared with the result the run leaves (OvernemenRunresultaat), which
-// keeps the run's stores for the windows after a new run or problem.
+// keeps the run's stores for the windows after a new run or problem. None
+// after a new problem until a start makes the next run or a window asks for
+// one: a run's state, over a megabyte, is made once per run, by the start
+// that takes its input.
 std::shared_ptr<TRekenrun> Lopend;
-// Whether Lopend was made after the last start (by a new problem, or for
-// the input check's list) and no start has taken it yet: the next start
-// takes it as it is. A run's state, a megabyte that is zeroed as it is made,
-// is so made once per run, not once more by the start after it.
-bool LopendOngebruikt = false;
-void NieuweLopendeRun() {
-  auto nieuw = std::make_shared<TRekenrun>();
-  // The error list is its window's: the new run adds to it where the last
-  // one, or the input check before the new one, left it.
-  if (Lopend) nieuw->Foutlijst = std::move(Lopend->Foutlijst);
-  Lopend = std::move(nieuw);
-  LopendOngebruikt = true;
+// The error list while no run holds it. The list is its window's: each new
+// run takes it over where the last one, or the input check before the new
+// one, left it.
+TFoutlijst Wachtend;
+
+TFoutlijst& Foutlijst() { return Lopend ? Lopend->Foutlijst : Wachtend; }
+
+// A new problem lets go of the run started last (its result may still hold
+// it) and keeps the error list for the run after it.
+void LoslatenLopendeRun() {
+  if (!Lopend) return;
+  Wachtend = std::exchange(Lopend->Foutlijst, {});
+  Lopend.reset();
 }
-const bool LopendeRunAangemeld = AanmeldenRuntoestandWisser(&NieuweLopendeRun);
+const bool LopendeRunAangemeld = AanmeldenRuntoestandWisser(&LoslatenLopendeRun);
+
+// Makes Run the run started last, with the error list.
+void WordenLopendeRun(std::shared_ptr<TRekenrun> Run) {
+  Run->Foutlijst = std::exchange(Foutlijst(), {});
+  Lopend = std::move(Run);
+}
 
 }  // namespace
 
 TRekenrun& LopendeRun() {
-  if (!Lopend) NieuweLopendeRun();
+  if (!Lopend) WordenLopendeRun(std::make_shared<TRekenrun>());
   return *Lopend;
 }
+
+TFoutlijst& LopendeFoutlijst() { return Foutlijst(); }
 
 void OvernemenRunresultaat() {
   LopendeRun();
   OvernemenRunresultaat(Lopend);
 }
 
-void SluitenFoutlijst() { SluitenFoutlijst(LopendeRun().Foutlijst); }
+void SluitenFoutlijst() { SluitenFoutlijst(LopendeFoutlijst()); }
 
 void TRunDiensten::SchrijvenCulmannGrond(TRekenrun& Run, int FaseNr) {
   SchrijvenCulmannGrondgegevens(Run, FaseNr, Run.Invoer.Rekenopties.KlassiekeCoefficienten ? nullptr : &SchrijvenPassKop);
@@ -184,7 +197,7 @@ void TRunDiensten::GlijcirkelsBerekenen(TRekenrun& Run, int FaseNr) { ormitra::G
 
 // The input check judges each diaphragm-wall section with the section
 // routine itself, silently; the status code is its verdict.
-std::optional<int> TRunDiensten::MKappaDoorsnede(const TRekeninvoer& Invoer, int s, bool links, bool reken) {
+std::optional<int> TRunDiensten::MKappaDoorsnede(const TInvoerRecords& Invoer, int s, bool links, bool reken) {
   const TDiepwandEig& d = Invoer.Wand.DiepwandEig;
   return ormitra::MKappaDoorsnede(MKappaKaderRun(Invoer), links, true, d.Dikte[s], d.DekkingLinks[s], d.AsWapLinks[s],
                                   d.DekkingRechts[s], d.AsWapRechts[s], d.fck[s], d.fcm[s], d.fs[s], d.Ec[s], 0, reken, false, 0)
@@ -257,14 +270,12 @@ bool MeldenInvoerOfBestandsfout(const std::exception& Fout, const std::string& R
 
 namespace {
 
-// Computes Invoer with Opties in Run and writes its report to the file in
-// Bestand. Programma is the program's run that Run is: it publishes its
+// Computes the input Run took with Opties and writes its report to the file
+// in Bestand. Programma is the program's run that Run is: it publishes its
 // result for the windows; a run of its own (none) leaves the published
 // result as it was. Whether the main window moves is the run's own
 // (Run.Hoofdvenster), as in every routine below.
-TRekenUitkomst Uitvoeren(TRekenrun& Run, const TInvoerRecords& Invoer, const TStartOpties& Opties, TRapportBestand& Bestand,
-                         const std::shared_ptr<TRekenrun>& Programma) {
-  Run.Invoer.Vullen(Invoer);
+TRekenUitkomst Uitvoeren(TRekenrun& Run, const TStartOpties& Opties, TRapportBestand& Bestand, const std::shared_ptr<TRekenrun>& Programma) {
   Run.Rapport.Bestandsnaam = BepalenUitvoerBestandsnaam(Opties.Projectbestand);
   // Without its echo the report cannot be written: nothing is calculated.
   // The echo stays under a temporary name until the run closes the report,
@@ -394,23 +405,23 @@ TRekenUitkomst Uitvoeren(TRekenrun& Run, const TInvoerRecords& Invoer, const TSt
 }  // namespace
 
 TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOpties& Opties) {
-  // A run the result was published from (a test sets one up by hand) is
-  // not taken again.
-  if (!Lopend || !LopendOngebruikt || Lopend.use_count() > 1) NieuweLopendeRun();
-  LopendOngebruikt = false;
+  // Every start makes its run, with its input copied from the records as
+  // the run is made; the run before it stays with its published result.
   // Held here as well: the run lasts until it returned, whatever the
   // windows do while it waits in a dialog.
-  const std::shared_ptr<TRekenrun> deze = Lopend;
+  const auto deze = std::make_shared<TRekenrun>(Invoer);
+  WordenLopendeRun(deze);
   VorigeOpties = Opties;
   InstallerenRekenHaken();
   ResultatenActueel = false;
   deze->Hoofdvenster = true;
-  return Uitvoeren(*deze, Invoer, Opties, ProgrammaRapportBestand(), deze);
+  return Uitvoeren(*deze, Opties, ProgrammaRapportBestand(), deze);
 }
 
 TRekenUitkomst BerekenenApart(TRekenrun& Run, const TInvoerRecords& Invoer, const TStartOpties& Opties) {
+  Run.Invoer.Vullen(Invoer);
   TRapportBestand bestand;
-  return Uitvoeren(Run, Invoer, Opties, bestand, nullptr);
+  return Uitvoeren(Run, Opties, bestand, nullptr);
 }
 
 }  // namespace ormitra

@@ -22,6 +22,7 @@
 
 namespace ormitra {
 
+struct TFoutlijst;
 struct TRekenrun;
 
 enum class TRekenUitkomst {
@@ -99,12 +100,15 @@ TRekenUitkomst BerekenenApart(TRekenrun& Run, const TInvoerRecords& Invoer, cons
 
 // The run started last. StartenBerekening starts a new one, and what goes
 // on with that run after StartenBerekening returned (the phases the Culmann
-// coefficients' dialog lets compute, through the run services) works on it;
-// a new problem starts one afresh. A run made after the last start that no
-// start has taken yet (it holds only the error list) is the one the next
-// start takes, so that a run's state is made once per run. Nothing below the
-// run's start looks it up: the run hands itself down.
+// coefficients' dialog lets compute, through the run services) works on it.
+// A new problem lets go of it; asked for after that, before a start, it is
+// a new run without input, which the next start does not take: each start
+// makes its run with its input, so that a run's state is made once per run.
+// Nothing below the run's start looks it up: the run hands itself down.
 TRekenrun& LopendeRun();
+// The error list the input check adds to: the list of the run started last,
+// or the one the next run takes over, without making a run for it.
+TFoutlijst& LopendeFoutlijst();
 
 // Whether the start dialog offers the anchor-bulkhead check: a deterministic run without
 // seepage influence, an anchor bulkhead on a side, and some phase with
@@ -128,7 +132,7 @@ class TRunDiensten : public TRekenDiensten {
   void SchrijvenCulmannGrond(TRekenrun& Run, int FaseNr) override;
   bool SchrijvenDiepwandStijfheid(TRekenrun& Run, int FaseNr) override;
   void GlijcirkelsBerekenen(TRekenrun& Run, int FaseNr) override;
-  std::optional<int> MKappaDoorsnede(const TRekeninvoer& Invoer, int Sectie, bool TrekLinks, bool Rekenwaarden) override;
+  std::optional<int> MKappaDoorsnede(const TInvoerRecords& Invoer, int Sectie, bool TrekLinks, bool Rekenwaarden) override;
 };
 
 // The run services of a tool or a benchmark: the run's own, without a safety

@@ -107,10 +107,13 @@ void OvernemenRunresultaat(std::shared_ptr<const TRekenrun> Run) {
   Resultaat.EvaluatiesNietMogelijk = R.AantalEvaluatiesNietMogelijk;
   Resultaat.GlijvlakFeiten = Run->Glijvlakken;
   Resultaat.Rapportnaam = Run->Rapport.Bestandsnaam;
-  // The result's own copy of the input the run left: whatever writes the
-  // run's record afterwards, the plots draw the phases and the wall of the
-  // run whose stores they show.
-  Resultaat.Invoer = std::make_shared<const TRekeninvoer>(Run->Invoer);
+  // The input the run left, shared with the run as its stores are: a run
+  // has returned when its result is taken, every start makes a run of its
+  // own and the input check reads the records, so nothing writes that input
+  // again, and the plots draw the phases and the wall of the run whose
+  // stores they show. A copy would cost as much as the run's own (over half
+  // a megabyte).
+  Resultaat.Invoer = std::shared_ptr<const TRekeninvoer>(Run, &Run->Invoer);
   // Last: the result keeps the run alive for its stores.
   const TRunopslagen* opslagen = &Run->Opslagen;
   Resultaat.Opslagen = std::shared_ptr<const TRunopslagen>(std::move(Run), opslagen);

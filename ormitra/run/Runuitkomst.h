@@ -118,10 +118,9 @@ struct TRunResultaat {
   // alive (it shares that run) until another run leaves its own; none in a
   // result no run left, whose values all read zero.
   std::shared_ptr<const TRunopslagen> Opslagen;
-  // The input of that run as it left it, a copy the result owns, which the
-  // result's table reads for what the run computed (its passes, lengths and
-  // phases): nothing that writes the run's record later (the input check, a
-  // run going on) reaches it. None in a result no run left.
+  // The input of that run as it left it, shared with the run as the stores
+  // are, which the result's table reads for what the run computed (its
+  // passes, lengths and phases). None in a result no run left.
   std::shared_ptr<const TRekeninvoer> Invoer;
 };
 

@@ -26,7 +26,7 @@ struct TProefDiensten : TRunDiensten {
 
   TDatumTijd DatumTijd() override { return Datum; }
   TTijdstip RekenKlok() override { return Klok ? Klok() : TRunDiensten::RekenKlok(); }
-  std::optional<int> MKappaDoorsnede(const TRekeninvoer&, int Sectie, bool TrekLinks, bool Rekenwaarden) override {
+  std::optional<int> MKappaDoorsnede(const TInvoerRecords&, int Sectie, bool TrekLinks, bool Rekenwaarden) override {
     if (!MKappa) return std::nullopt;
     return MKappa(Sectie, TrekLinks, Rekenwaarden);
   }

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "VoorbeeldMap.h"
+#include "ormitra/engine/Foutlijst.h"
 #include "ormitra/engine/Rekenrun.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/invoer/NieuwProbleem.h"
@@ -148,7 +151,7 @@ TEST_F(RunOptions, ANewProblemSetsTheExtentAndTheCulmannOptionsBack) {
   EXPECT_EQ(Runresultaat().AantalGlijvlakkenCulmann, 40);
 }
 
-// The input check that comes before a start judges a copy of its own: after
+// The input check that comes before a start only reads the input: after
 // a run, an edit (fewer phases, another wall length, the other kind of
 // levels, no wall sections) whose check fails, as it does when the start
 // stops on the error or the user cancels it, leaves the result the windows
@@ -180,6 +183,34 @@ TEST_F(RunOptions, ACheckAfterARunLeavesTheRunsResultAsItWas) {
   // Nor does the run that left it see the edit.
   EXPECT_EQ(LopendeRun().Invoer.AantalBouwfasen, fasen);
   EXPECT_EQ(LopendeRun().Invoer.Rekenopties.NiveausTovNAP, nap);
+}
+
+
+// The run a start makes keeps beside its input the loads as typed, which its
+// passes factor; a new problem after it leaves the input of the result the
+// run published as the run left it, and the error list, which no run holds
+// until the next one is made, goes on numbering in the run made after it.
+TEST_F(RunOptions, TheStartsRunKeepsTheTypedLoadsAndANewProblemLeavesItsResult) {
+  ASSERT_EQ(Rekenen({}), TRekenUitkomst::Voltooid);
+  const TGetypteBelastingen& getypt = LopendeRun().Invoer.GetypteBelastingen;
+  const auto gelijk = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  EXPECT_TRUE(gelijk(getypt.VlakkeBelastingen, VlakkeBelastingen));
+  EXPECT_TRUE(gelijk(getypt.GekniktMaaiveldLasten, GekniktMaaiveldLasten));
+  EXPECT_TRUE(gelijk(getypt.NormaalkrachtWand, NormaalkrachtWand));
+  EXPECT_TRUE(gelijk(getypt.HorizontaleKrachten, HorizontaleKrachten));
+  EXPECT_TRUE(gelijk(getypt.Momenten, Momenten));
+  EXPECT_TRUE(gelijk(getypt.WillekeurigeBelastingWand, WillekeurigeBelastingWand));
+  const int fasen = Runresultaat().AantalBouwfasen();
+  const double lengte = Runresultaat().Wand().LengteWand;
+  ASSERT_GT(fasen, 1);
+  ToevoegenFoutmelding(LopendeFoutlijst(), "first");
+  InitialiserenInvoer();
+  ToevoegenFoutmelding(LopendeFoutlijst(), "second");
+  LopendeRun().Invoer.AantalBouwfasen = 1;
+  LopendeRun().Invoer.Wand.LengteWand = lengte + 3;
+  EXPECT_EQ(Runresultaat().AantalBouwfasen(), fasen);
+  EXPECT_EQ(Runresultaat().Wand().LengteWand, lengte);
+  EXPECT_EQ(LopendeRun().Foutlijst.Meldingen, (std::vector<std::string>{"1: first", "2: second"}));
 }
 
 }  // namespace
