@@ -141,13 +141,16 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
     BalkDeelOpbouwen(T, n);
     if (T.Gestopt) return;
   }
-  std::memcpy(static_cast<void*>(&S.Rij[n] - n), &T.Balk.Rijen.Rij[n] - n,
-              static_cast<std::size_t>(n + 1) * sizeof(TStelselRij));
+  // Each row is copied from the beam's as it is written, in the same sweep:
+  // one library copy of all rows first would pass over them twice.
+  // The last row is taken by its index, which the test build checks.
+  const TStelselRij* balk = &T.Balk.Rijen.Rij[n] - n;
   // An element's springs act on its lower node with kv / 2 + ks and on its
   // upper node with kv / 2 - ks; half of the element's force goes to each.
   // The ends: the springs of the half element with the node beside it.
   const auto rand = [&](int i, int naast) {
     TStelselRij& r = S.Rij[i];
+    r = balk[i];
     const double onder = kv[naast] / 2 + ks[naast], boven = kv[naast] / 2 - ks[naast];
     r.Eigen(Kromming, Verplaatsing) = i == 0 ? boven : onder;
     r.Buur(Kromming, Verplaatsing) = i == 0 ? onder : boven;
@@ -156,6 +159,7 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
   rand(0, 1);
   for (int i = 1; i < n; ++i) {
     TStelselRij& r = S.Rij[i];
+    r = balk[i];
     r.Eigen(Evenwicht, Verplaatsing) = -(kv[i] + kv[i + 1]) / 4 - (ks[i] - ks[i + 1]) / 2;
     r.Buur(Evenwicht, Verplaatsing) = -kv[i] / 4 + ks[i] / 2;
     r.Onder(Evenwicht, Verplaatsing) = -kv[i + 1] / 4 - ks[i + 1] / 2;
@@ -362,11 +366,11 @@ bool TeenMetBovenbuur(TWandStelsel& S, int n, double Spilgrens) {
   return true;
 }
 
-// The toe's moment and displacement once the nodes above it are solved, as
-// TeenMetBovenbuur left its row.
-void TeenOplossen(TWandStelsel& S, int n) {
-  TStelselRij& t = S.Rij[n];
-  TStelselRij &p = S.Rij[n - 1], &pp = S.Rij[n - 2];
+// The toe's moment and displacement into X once the nodes above it are
+// solved there, from the toe's row in W as TeenMetBovenbuur left it.
+void TeenOplossen(TWandStelsel& W, TWandStelsel& X, int n) {
+  TStelselRij& t = W.Rij[n];
+  TStelselRij &p = X.Rij[n - 1], &pp = X.Rij[n - 2];
   const double Mp = p.Rechterlid(Moment), Up = p.Rechterlid(Verplaatsing);
   const double u = (t.Rechterlid(Kromming) - t.Onder(Evenwicht, Moment) * Mp - t.Onder(Evenwicht, Verplaatsing) * Up -
                     t.Onder(Kromming, Moment) * pp.Rechterlid(Moment) - t.Onder(Kromming, Verplaatsing) * pp.Rechterlid(Verplaatsing)) /
@@ -374,8 +378,9 @@ void TeenOplossen(TWandStelsel& S, int n) {
   const double M = (t.Rechterlid(Evenwicht) - t.Eigen(Evenwicht, Verplaatsing) * u - t.Buur(Evenwicht, Moment) * Mp -
                     t.Buur(Evenwicht, Verplaatsing) * Up) /
                    t.Eigen(Evenwicht, Moment);
-  t.Rechterlid(Moment) = M;
-  t.Rechterlid(Verplaatsing) = u;
+  TStelselRij& x = X.Rij[n];
+  x.Rechterlid(Moment) = M;
+  x.Rechterlid(Verplaatsing) = u;
 }
 
 // The elimination of StelselOplossen. With Toetsen, each pivot is also
@@ -387,6 +392,11 @@ void TeenOplossen(TWandStelsel& S, int n) {
 // taken as that elimination left them: they would come out the same.
 template <bool Toetsen>
 bool BlokElimineren(TWandStelsel& S, int n, double Spilgrens, TEliminatieGeheugen* Geheugen = nullptr) {
+  // The rows are eliminated in W: with a memory, in its rows, which then
+  // hold the elimination for the next system as they stand, so that only
+  // the rows that changed are copied, once; without, in S itself. The
+  // solution goes to the right-hand sides of S either way.
+  TWandStelsel& W = Toetsen && Geheugen != nullptr ? Geheugen->Geelimineerd : S;
   // Row c is reduced to the unit block on its own unknowns. What it keeps for
   // later is its block of the node above and its right-hand sides; its own
   // block is read only for the pivots, and its block of the node below was
@@ -396,12 +406,24 @@ bool BlokElimineren(TWandStelsel& S, int n, double Spilgrens, TEliminatieGeheuge
   // The size of the terms each entry of the row's own block was summed
   // from (with Toetsen).
   double schaal[2][2] = {};
+  // The own block and right-hand sides of the row eliminated next, as the
+  // row below left them: carried to it in registers, since the chain of the
+  // elimination would otherwise wait for each value to be stored and read
+  // back. They are stored as well, as the rows have always held them.
+  double eigen[2][2] = {}, rechts[2] = {};
+  const auto laden = [&](int c) {
+    TStelselRij& a = W.Rij[c];
+    for (int e : {Evenwicht, Kromming}) {
+      for (int o : {Moment, Verplaatsing}) eigen[e][o] = a.Eigen(e, o);
+      rechts[e] = a.Rechterlid(e);
+    }
+  };
   // The node above takes over the coupling to node c (its reduced blocks
   // and right-hand sides as row c keeps them): its right-hand side and its
   // own block; its block of node c is spent and left as it is.
   const auto overnemen = [&](int c) {
-    TStelselRij& a = S.Rij[c];
-    TStelselRij& b = S.Rij[c - 1];
+    TStelselRij& a = W.Rij[c];
+    TStelselRij& b = W.Rij[c - 1];
     const bool bovenste = c == 1;
     const double eM = a.Buur(Evenwicht, Moment), eU = a.Buur(Evenwicht, Verplaatsing);
     const double kM = a.Buur(Kromming, Moment), kU = a.Buur(Kromming, Verplaatsing);
@@ -415,9 +437,12 @@ bool BlokElimineren(TWandStelsel& S, int n, double Spilgrens, TEliminatieGeheuge
         schaal[e][Verplaatsing] = std::fabs(b.Eigen(e, Verplaatsing)) + std::fabs(C[e][Moment] * eU) + std::fabs(C[e][Verplaatsing] * kU);
       }
     for (int e : {Evenwicht, Kromming}) {
-      b.Rechterlid(e) -= C[e][Moment] * rE + C[e][Verplaatsing] * rK;
-      b.Eigen(e, Moment) -= C[e][Moment] * eM + C[e][Verplaatsing] * kM;
-      b.Eigen(e, Verplaatsing) -= C[e][Moment] * eU + C[e][Verplaatsing] * kU;
+      rechts[e] = b.Rechterlid(e) - (C[e][Moment] * rE + C[e][Verplaatsing] * rK);
+      eigen[e][Moment] = b.Eigen(e, Moment) - (C[e][Moment] * eM + C[e][Verplaatsing] * kM);
+      eigen[e][Verplaatsing] = b.Eigen(e, Verplaatsing) - (C[e][Moment] * eU + C[e][Verplaatsing] * kU);
+      b.Rechterlid(e) = rechts[e];
+      b.Eigen(e, Moment) = eigen[e][Moment];
+      b.Eigen(e, Verplaatsing) = eigen[e][Verplaatsing];
     }
   };
   int begin = n;
@@ -432,33 +457,32 @@ bool BlokElimineren(TWandStelsel& S, int n, double Spilgrens, TEliminatieGeheuge
         while (begin >= 0 && std::memcmp(&S.Rij[begin], &Geheugen->Opgebouwd.Rij[begin], rij) == 0) --begin;
       else
         Geheugen->Knopen = -1;
-      if (begin >= 0)
-        std::memcpy(static_cast<void*>(&Geheugen->Opgebouwd.Rij[begin] - begin), &S.Rij[begin] - begin,
-                    static_cast<std::size_t>(begin + 1) * rij);
       // A toe eliminated with the node above it is taken as it was only
       // where that node is unchanged as well.
       if (Geheugen->Knopen == n && Geheugen->Teen && begin >= n - 1) begin = n;
+      // The rows to eliminate anew, as built (for the next comparison)
+      // and to be eliminated.
+      for (int i = 0; i <= begin; ++i) Geheugen->Opgebouwd.Rij[i] = W.Rij[i] = S.Rij[i];
       if (begin < n) {
-        std::memcpy(static_cast<void*>(&S.Rij[n] - (n - begin - 1)), &Geheugen->Geelimineerd.Rij[n] - (n - begin - 1),
-                    static_cast<std::size_t>(n - begin) * rij);
         teen = Geheugen->Teen;
         if (begin >= 0) overnemen(begin + 1);
       }
     }
-    if (begin == n && n >= 3) teen = TeenMetBovenbuur(S, n, Spilgrens);
+    if (begin == n && n >= 3) teen = TeenMetBovenbuur(W, n, Spilgrens);
     if (teen && begin == n) --begin;
     if (begin == n || (teen && begin == n - 1))
       for (int e : {Evenwicht, Kromming})
-        for (int o : {Moment, Verplaatsing}) schaal[e][o] = std::fabs(S.Rij[begin].Eigen(e, o));
+        for (int o : {Moment, Verplaatsing}) schaal[e][o] = std::fabs(W.Rij[begin].Eigen(e, o));
   }
   // A pivot that vanished: the memory keeps nothing of this system.
   const auto mislukt = [&] {
     if (Geheugen != nullptr) Geheugen->Knopen = -1;
     return false;
   };
+  if (begin >= 0) laden(begin);
   for (int c = begin; c >= 0; --c) {
-    TStelselRij& a = S.Rij[c];
-    const double piv1 = a.Eigen(Evenwicht, Moment);
+    TStelselRij& a = W.Rij[c];
+    const double piv1 = eigen[Evenwicht][Moment];
     if (!(std::fabs(piv1) >= 1e-100)) return mislukt();
     if constexpr (Toetsen)
       if (!(std::fabs(piv1) >= Spilgrens * schaal[Evenwicht][Moment])) return mislukt();
@@ -473,15 +497,15 @@ bool BlokElimineren(TWandStelsel& S, int n, double Spilgrens, TEliminatieGeheuge
       eM = door1(a.Buur(Evenwicht, Moment));
       eU = door1(a.Buur(Evenwicht, Verplaatsing));
     }
-    double rE = door1(a.Rechterlid(Evenwicht));
-    const double evenwichtU = door1(a.Eigen(Evenwicht, Verplaatsing));
-    const double f = a.Eigen(Kromming, Moment);
+    double rE = door1(rechts[Evenwicht]);
+    const double evenwichtU = door1(eigen[Evenwicht][Verplaatsing]);
+    const double f = eigen[Kromming][Moment];
     if (boven) {
       kM = a.Buur(Kromming, Moment) - f * eM;
       kU = a.Buur(Kromming, Verplaatsing) - f * eU;
     }
-    double rK = a.Rechterlid(Kromming) - f * rE;
-    const double piv2 = a.Eigen(Kromming, Verplaatsing) - f * evenwichtU;
+    double rK = rechts[Kromming] - f * rE;
+    const double piv2 = eigen[Kromming][Verplaatsing] - f * evenwichtU;
     if (!(std::fabs(piv2) >= 1e-100)) return mislukt();
     if constexpr (Toetsen) {
       const double bron = schaal[Kromming][Verplaatsing] + schaal[Kromming][Moment] * std::fabs(evenwichtU) +
@@ -508,24 +532,19 @@ bool BlokElimineren(TWandStelsel& S, int n, double Spilgrens, TEliminatieGeheuge
     overnemen(c);
   }
   if (Geheugen != nullptr) {
-    // The rows eliminated anew (with the toe eliminated with the node above
-    // it, the toe's row too), for the next system.
-    const int tot = teen && begin == n - 1 ? n : begin;
-    if (tot >= 0)
-      std::memcpy(static_cast<void*>(&Geheugen->Geelimineerd.Rij[tot] - tot), &S.Rij[tot] - tot,
-                  static_cast<std::size_t>(tot + 1) * rij);
     Geheugen->Knopen = n;
     Geheugen->Teen = teen;
   }
-  // Down the chain: each node's solution from the one above.
+  // Down the chain: each node's solution from the one above, into S.
+  for (int e : {Evenwicht, Kromming}) S.Rij[0].Rechterlid(e) = W.Rij[0].Rechterlid(e);
   for (int c = 1; c <= (teen ? n - 1 : n); ++c) {
-    TStelselRij& a = S.Rij[c];
+    TStelselRij& a = W.Rij[c];
     TStelselRij& s = S.Rij[c - 1];
+    TStelselRij& x = S.Rij[c];
     for (int e : {Evenwicht, Kromming})
-      a.Rechterlid(e) -=
-          a.Buur(e, Moment) * s.Rechterlid(Moment) + a.Buur(e, Verplaatsing) * s.Rechterlid(Verplaatsing);
+      x.Rechterlid(e) = a.Rechterlid(e) - (a.Buur(e, Moment) * s.Rechterlid(Moment) + a.Buur(e, Verplaatsing) * s.Rechterlid(Verplaatsing));
   }
-  if (teen) TeenOplossen(S, n);
+  if (teen) TeenOplossen(W, S, n);
   return true;
 }
 
