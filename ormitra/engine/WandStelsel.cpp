@@ -392,11 +392,18 @@ void TeenOplossen(TWandStelsel& W, TWandStelsel& X, int n) {
 // taken as that elimination left them: they would come out the same.
 template <bool Toetsen>
 bool BlokElimineren(TWandStelsel& S, int n, double Spilgrens, TEliminatieGeheugen* Geheugen = nullptr) {
-  // The rows are eliminated in W: with a memory, in its rows, which then
-  // hold the elimination for the next system as they stand, so that only
-  // the rows that changed are copied, once; without, in S itself. The
-  // solution goes to the right-hand sides of S either way.
-  TWandStelsel& W = Toetsen && Geheugen != nullptr ? Geheugen->Geelimineerd : S;
+  // The rows are eliminated into W: with a memory, into its rows, which
+  // then hold the elimination for the next system as they stand; without,
+  // in S itself. What is eliminated is read from S as it was built (the
+  // toe and the node above it from W once the toe is eliminated with that
+  // node, which rewrites both), so that no row is copied but the toe's
+  // two. The solution goes to the right-hand sides of S either way.
+  const bool apart = Toetsen && Geheugen != nullptr;
+  TWandStelsel& W = apart ? Geheugen->Geelimineerd : S;
+  // The toe was eliminated with the node above it in this call: their rows
+  // are read from W.
+  bool teenHier = false;
+  const auto gebouwd = [&](int c) -> TStelselRij& { return teenHier && c >= n - 1 ? W.Rij[c] : S.Rij[c]; };
   // Row c is reduced to the unit block on its own unknowns. What it keeps for
   // later is its block of the node above and its right-hand sides; its own
   // block is read only for the pivots, and its block of the node below was
@@ -412,7 +419,7 @@ bool BlokElimineren(TWandStelsel& S, int n, double Spilgrens, TEliminatieGeheuge
   // back. They are stored as well, as the rows have always held them.
   double eigen[2][2] = {}, rechts[2] = {};
   const auto laden = [&](int c) {
-    TStelselRij& a = W.Rij[c];
+    TStelselRij& a = gebouwd(c);
     for (int e : {Evenwicht, Kromming}) {
       for (int o : {Moment, Verplaatsing}) eigen[e][o] = a.Eigen(e, o);
       rechts[e] = a.Rechterlid(e);
@@ -423,7 +430,8 @@ bool BlokElimineren(TWandStelsel& S, int n, double Spilgrens, TEliminatieGeheuge
   // own block; its block of node c is spent and left as it is.
   const auto overnemen = [&](int c) {
     TStelselRij& a = W.Rij[c];
-    TStelselRij& b = W.Rij[c - 1];
+    TStelselRij& b = gebouwd(c - 1);
+    TStelselRij& w = W.Rij[c - 1];
     const bool bovenste = c == 1;
     const double eM = a.Buur(Evenwicht, Moment), eU = a.Buur(Evenwicht, Verplaatsing);
     const double kM = a.Buur(Kromming, Moment), kU = a.Buur(Kromming, Verplaatsing);
@@ -440,15 +448,17 @@ bool BlokElimineren(TWandStelsel& S, int n, double Spilgrens, TEliminatieGeheuge
       rechts[e] = b.Rechterlid(e) - (C[e][Moment] * rE + C[e][Verplaatsing] * rK);
       eigen[e][Moment] = b.Eigen(e, Moment) - (C[e][Moment] * eM + C[e][Verplaatsing] * kM);
       eigen[e][Verplaatsing] = b.Eigen(e, Verplaatsing) - (C[e][Moment] * eU + C[e][Verplaatsing] * kU);
-      b.Rechterlid(e) = rechts[e];
-      b.Eigen(e, Moment) = eigen[e][Moment];
-      b.Eigen(e, Verplaatsing) = eigen[e][Verplaatsing];
+      w.Rechterlid(e) = rechts[e];
+      w.Eigen(e, Moment) = eigen[e][Moment];
+      w.Eigen(e, Verplaatsing) = eigen[e][Verplaatsing];
     }
   };
   int begin = n;
   const std::size_t rij = sizeof(TStelselRij);
   // The toe eliminated with the node above it (Teen, below).
   bool teen = false;
+  // The row eliminated first takes its values from the row below it.
+  bool overgenomen = false;
   if constexpr (Toetsen) {
     if (Geheugen != nullptr) {
       // The rows from the toe up that are what they were: their
@@ -457,30 +467,38 @@ bool BlokElimineren(TWandStelsel& S, int n, double Spilgrens, TEliminatieGeheuge
         while (begin >= 0 && std::memcmp(&S.Rij[begin], &Geheugen->Opgebouwd.Rij[begin], rij) == 0) --begin;
       else
         Geheugen->Knopen = -1;
+      if (begin >= 0)
+        std::memcpy(static_cast<void*>(&Geheugen->Opgebouwd.Rij[begin] - begin), &S.Rij[begin] - begin,
+                    static_cast<std::size_t>(begin + 1) * rij);
       // A toe eliminated with the node above it is taken as it was only
       // where that node is unchanged as well.
       if (Geheugen->Knopen == n && Geheugen->Teen && begin >= n - 1) begin = n;
-      // The rows to eliminate anew, as built (for the next comparison)
-      // and to be eliminated.
-      for (int i = 0; i <= begin; ++i) Geheugen->Opgebouwd.Rij[i] = W.Rij[i] = S.Rij[i];
       if (begin < n) {
         teen = Geheugen->Teen;
-        if (begin >= 0) overnemen(begin + 1);
+        if (begin >= 0) {
+          overnemen(begin + 1);
+          overgenomen = true;
+        }
       }
     }
-    if (begin == n && n >= 3) teen = TeenMetBovenbuur(W, n, Spilgrens);
+    if (begin == n && n >= 3) {
+      // The toe's elimination with the node above rewrites both rows.
+      if (apart) W.Rij[n - 1] = S.Rij[n - 1], W.Rij[n] = S.Rij[n];
+      teen = teenHier = TeenMetBovenbuur(W, n, Spilgrens);
+    }
     if (teen && begin == n) --begin;
     if (begin == n || (teen && begin == n - 1))
       for (int e : {Evenwicht, Kromming})
-        for (int o : {Moment, Verplaatsing}) schaal[e][o] = std::fabs(W.Rij[begin].Eigen(e, o));
+        for (int o : {Moment, Verplaatsing}) schaal[e][o] = std::fabs(gebouwd(begin).Eigen(e, o));
   }
   // A pivot that vanished: the memory keeps nothing of this system.
   const auto mislukt = [&] {
     if (Geheugen != nullptr) Geheugen->Knopen = -1;
     return false;
   };
-  if (begin >= 0) laden(begin);
+  if (begin >= 0 && !overgenomen) laden(begin);
   for (int c = begin; c >= 0; --c) {
+    TStelselRij& b = gebouwd(c);
     TStelselRij& a = W.Rij[c];
     const double piv1 = eigen[Evenwicht][Moment];
     if (!(std::fabs(piv1) >= 1e-100)) return mislukt();
@@ -494,15 +512,15 @@ bool BlokElimineren(TWandStelsel& S, int n, double Spilgrens, TEliminatieGeheuge
     const auto door1 = [&](double x) { return Toetsen ? x * een1 : x / piv1; };
     double eM = 0, eU = 0, kM = 0, kU = 0;
     if (boven) {
-      eM = door1(a.Buur(Evenwicht, Moment));
-      eU = door1(a.Buur(Evenwicht, Verplaatsing));
+      eM = door1(b.Buur(Evenwicht, Moment));
+      eU = door1(b.Buur(Evenwicht, Verplaatsing));
     }
     double rE = door1(rechts[Evenwicht]);
     const double evenwichtU = door1(eigen[Evenwicht][Verplaatsing]);
     const double f = eigen[Kromming][Moment];
     if (boven) {
-      kM = a.Buur(Kromming, Moment) - f * eM;
-      kU = a.Buur(Kromming, Verplaatsing) - f * eU;
+      kM = b.Buur(Kromming, Moment) - f * eM;
+      kU = b.Buur(Kromming, Verplaatsing) - f * eU;
     }
     double rK = rechts[Kromming] - f * rE;
     const double piv2 = eigen[Kromming][Verplaatsing] - f * evenwichtU;
