@@ -553,14 +553,16 @@ bool BlokElimineren(TWandStelsel& S, int n, double Spilgrens, TEliminatieGeheuge
     Geheugen->Knopen = n;
     Geheugen->Teen = teen;
   }
-  // Down the chain: each node's solution from the one above, into S.
-  for (int e : {Evenwicht, Kromming}) S.Rij[0].Rechterlid(e) = W.Rij[0].Rechterlid(e);
+  // Down the chain: each node's solution from the one above, into S. The
+  // node above's solution is carried in registers, as on the way up.
+  double x[2] = {W.Rij[0].Rechterlid(Moment), W.Rij[0].Rechterlid(Verplaatsing)};
+  for (int o : {Moment, Verplaatsing}) S.Rij[0].Rechterlid(o) = x[o];
   for (int c = 1; c <= (teen ? n - 1 : n); ++c) {
     TStelselRij& a = W.Rij[c];
-    TStelselRij& s = S.Rij[c - 1];
-    TStelselRij& x = S.Rij[c];
+    double y[2];
     for (int e : {Evenwicht, Kromming})
-      x.Rechterlid(e) = a.Rechterlid(e) - (a.Buur(e, Moment) * s.Rechterlid(Moment) + a.Buur(e, Verplaatsing) * s.Rechterlid(Verplaatsing));
+      y[e] = a.Rechterlid(e) - (a.Buur(e, Moment) * x[Moment] + a.Buur(e, Verplaatsing) * x[Verplaatsing]);
+    for (int o : {Moment, Verplaatsing}) S.Rij[c].Rechterlid(o) = x[o] = y[o];
   }
   if (teen) TeenOplossen(W, S, n);
   return true;
