@@ -467,9 +467,6 @@ bool BlokElimineren(TWandStelsel& S, int n, double Spilgrens, TEliminatieGeheuge
         while (begin >= 0 && std::memcmp(&S.Rij[begin], &Geheugen->Opgebouwd.Rij[begin], rij) == 0) --begin;
       else
         Geheugen->Knopen = -1;
-      if (begin >= 0)
-        std::memcpy(static_cast<void*>(&Geheugen->Opgebouwd.Rij[begin] - begin), &S.Rij[begin] - begin,
-                    static_cast<std::size_t>(begin + 1) * rij);
       // A toe eliminated with the node above it is taken as it was only
       // where that node is unchanged as well.
       if (Geheugen->Knopen == n && Geheugen->Teen && begin >= n - 1) begin = n;
@@ -485,6 +482,8 @@ bool BlokElimineren(TWandStelsel& S, int n, double Spilgrens, TEliminatieGeheuge
       // The toe's elimination with the node above rewrites both rows.
       if (apart) W.Rij[n - 1] = S.Rij[n - 1], W.Rij[n] = S.Rij[n];
       teen = teenHier = TeenMetBovenbuur(W, n, Spilgrens);
+      // The toe's row is not eliminated on its own: kept as built here.
+      if (apart && teenHier) Geheugen->Opgebouwd.Rij[n] = S.Rij[n];
     }
     if (teen && begin == n) --begin;
     if (begin == n || (teen && begin == n - 1))
@@ -500,6 +499,9 @@ bool BlokElimineren(TWandStelsel& S, int n, double Spilgrens, TEliminatieGeheuge
   for (int c = begin; c >= 0; --c) {
     TStelselRij& b = gebouwd(c);
     TStelselRij& a = W.Rij[c];
+    // Each row eliminated anew is kept as built, for the next comparison,
+    // as it is read: the chain of the elimination leaves room for the copy.
+    if (apart) Geheugen->Opgebouwd.Rij[c] = S.Rij[c];
     const double piv1 = eigen[Evenwicht][Moment];
     if (!(std::fabs(piv1) >= 1e-100)) return mislukt();
     if constexpr (Toetsen)
