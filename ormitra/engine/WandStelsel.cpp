@@ -141,16 +141,16 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
     BalkDeelOpbouwen(T, n);
     if (T.Gestopt) return;
   }
-  // Each row is copied from the beam's as it is written, in the same sweep:
-  // one library copy of all rows first would pass over them twice.
+  // The beam's rows copied whole by the library first: its wide copies take
+  // less time than a copy of each row in the sweep that writes its springs.
   // The last row is taken by its index, which the test build checks.
   const TStelselRij* balk = &T.Balk.Rijen.Rij[n] - n;
+  std::memcpy(static_cast<void*>(&S.Rij[n] - n), balk, static_cast<std::size_t>(n + 1) * sizeof(TStelselRij));
   // An element's springs act on its lower node with kv / 2 + ks and on its
   // upper node with kv / 2 - ks; half of the element's force goes to each.
   // The ends: the springs of the half element with the node beside it.
   const auto rand = [&](int i, int naast) {
     TStelselRij& r = S.Rij[i];
-    r = balk[i];
     const double onder = kv[naast] / 2 + ks[naast], boven = kv[naast] / 2 - ks[naast];
     r.Eigen(Kromming, Verplaatsing) = i == 0 ? boven : onder;
     r.Buur(Kromming, Verplaatsing) = i == 0 ? onder : boven;
@@ -159,7 +159,6 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
   rand(0, 1);
   for (int i = 1; i < n; ++i) {
     TStelselRij& r = S.Rij[i];
-    r = balk[i];
     r.Eigen(Evenwicht, Verplaatsing) = -(kv[i] + kv[i + 1]) / 4 - (ks[i] - ks[i + 1]) / 2;
     r.Buur(Evenwicht, Verplaatsing) = -kv[i] / 4 + ks[i] / 2;
     r.Onder(Evenwicht, Verplaatsing) = -kv[i + 1] / 4 - ks[i + 1] / 2;
