@@ -64,14 +64,16 @@ double Onbalans(FaseRekenToestand& T, int n, int normaalKnoop, MOOT& g) {
 // The state x + a d into the node arrays; returns its largest displacement.
 double Zetten(TKnoopstaat& K, int n, const MOOT& uBegin, const MOOT& mBegin, const MOOT& du, const MOOT& dm,
               double a) {
-  double grootste = 0;
+  // The largest in four lanes that do not wait for each other: the largest
+  // of a set does not depend on the order it is taken in.
+  double grootste[4] = {0, 0, 0, 0};
   for (int i = 0; i <= n; ++i) {
     const double u = uBegin[i] + a * du[i];
     K.Knopen.VerplaatsingMoot[i] = u;
     K.MomentMoot[i] = mBegin[i] + a * dm[i];
-    grootste = std::max(grootste, std::fabs(u));
+    grootste[i % 4] = std::max(grootste[i % 4], std::fabs(u));
   }
-  return grootste;
+  return std::max({grootste[0], grootste[1], grootste[2], grootste[3]});
 }
 
 }  // namespace

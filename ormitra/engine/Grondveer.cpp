@@ -429,7 +429,8 @@ namespace {
 // times the mean displacement differs from it by h dk du / 4 wherever a node
 // at a limit meets an elastic one, which at a soft wall's toe was a spike
 // of pressure that the wall never carried.)
-void KnoopResultaat(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, double totaal, double keff) {
+// Inline: a call of its own per node and side cost more than its few terms.
+inline void KnoopResultaat(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, double totaal, double keff) {
   const double dL = T.ElementLengte;
   double& totaleSpanningVorige = T.*S.TotaleSpanningVorige;
   const MOOT& effectieveVeer = T.*S.EffectieveVeer;

@@ -39,11 +39,14 @@ enum class PeilSoort : std::uint8_t { Top,
                                       Moment,
                                       Normaalkracht,
                                       Laag };
+// No initialisers of its own: a list's room for every level the data can
+// hold is then not written before its levels are, and a level taken with {}
+// is the wall top's.
 struct TPeilHerkomst {
-  PeilSoort soort = PeilSoort::Top;
-  std::uint8_t fase = 0;
-  std::uint8_t nr = 0;
-  bool links = false;
+  PeilSoort soort;
+  std::uint8_t fase;
+  std::uint8_t nr;
+  bool links;
 };
 
 struct TPeilLijst {
@@ -104,7 +107,7 @@ void VerzamelenPeilen(TRekeninvoer& Invoer, TPeilLijst& lijst, double L) {
   for (int p = 1; p <= fasen; ++p) {
     const auto lagen = [&](const LAAG& diepte, int aantal) {
       for (int r = 0; r <= Aantal(aantal, MaxLaagRij); ++r)
-        if (L > diepte[p][r]) lijst.Toevoegen(diepte[p][r], {PeilSoort::Laag, static_cast<std::uint8_t>(p)});
+        if (L > diepte[p][r]) lijst.Toevoegen(diepte[p][r], {PeilSoort::Laag, static_cast<std::uint8_t>(p), 0, false});
     };
     lagen(Invoer.Grondlagen.LaagDiepteRechts, Invoer.Grondlagen.AantalLagenRechts[p]);
     lagen(Invoer.Grondlagen.LaagDiepteLinks, Invoer.Grondlagen.AantalLagenLinks[p]);

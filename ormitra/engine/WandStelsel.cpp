@@ -141,8 +141,11 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
     BalkDeelOpbouwen(T, n);
     if (T.Gestopt) return;
   }
-  std::memcpy(static_cast<void*>(&S.Rij[n] - n), &T.Balk.Rijen.Rij[n] - n,
-              static_cast<std::size_t>(n + 1) * sizeof(TStelselRij));
+  // The beam's rows copied whole by the library first: its wide copies take
+  // less time than a copy of each row in the sweep that writes its springs.
+  // The last row is taken by its index, which the test build checks.
+  const TStelselRij* balk = &T.Balk.Rijen.Rij[n] - n;
+  std::memcpy(static_cast<void*>(&S.Rij[n] - n), balk, static_cast<std::size_t>(n + 1) * sizeof(TStelselRij));
   // An element's springs act on its lower node with kv / 2 + ks and on its
   // upper node with kv / 2 - ks; half of the element's force goes to each.
   // The ends: the springs of the half element with the node beside it.
@@ -362,11 +365,11 @@ bool TeenMetBovenbuur(TWandStelsel& S, int n, double Spilgrens) {
   return true;
 }
 
-// The toe's moment and displacement once the nodes above it are solved, as
-// TeenMetBovenbuur left its row.
-void TeenOplossen(TWandStelsel& S, int n) {
-  TStelselRij& t = S.Rij[n];
-  TStelselRij &p = S.Rij[n - 1], &pp = S.Rij[n - 2];
+// The toe's moment and displacement into X once the nodes above it are
+// solved there, from the toe's row in W as TeenMetBovenbuur left it.
+void TeenOplossen(TWandStelsel& W, TWandStelsel& X, int n) {
+  TStelselRij& t = W.Rij[n];
+  TStelselRij &p = X.Rij[n - 1], &pp = X.Rij[n - 2];
   const double Mp = p.Rechterlid(Moment), Up = p.Rechterlid(Verplaatsing);
   const double u = (t.Rechterlid(Kromming) - t.Onder(Evenwicht, Moment) * Mp - t.Onder(Evenwicht, Verplaatsing) * Up -
                     t.Onder(Kromming, Moment) * pp.Rechterlid(Moment) - t.Onder(Kromming, Verplaatsing) * pp.Rechterlid(Verplaatsing)) /
@@ -374,8 +377,9 @@ void TeenOplossen(TWandStelsel& S, int n) {
   const double M = (t.Rechterlid(Evenwicht) - t.Eigen(Evenwicht, Verplaatsing) * u - t.Buur(Evenwicht, Moment) * Mp -
                     t.Buur(Evenwicht, Verplaatsing) * Up) /
                    t.Eigen(Evenwicht, Moment);
-  t.Rechterlid(Moment) = M;
-  t.Rechterlid(Verplaatsing) = u;
+  TStelselRij& x = X.Rij[n];
+  x.Rechterlid(Moment) = M;
+  x.Rechterlid(Verplaatsing) = u;
 }
 
 // The elimination of StelselOplossen. With Toetsen, each pivot is also
@@ -387,6 +391,18 @@ void TeenOplossen(TWandStelsel& S, int n) {
 // taken as that elimination left them: they would come out the same.
 template <bool Toetsen>
 bool BlokElimineren(TWandStelsel& S, int n, double Spilgrens, TEliminatieGeheugen* Geheugen = nullptr) {
+  // The rows are eliminated into W: with a memory, into its rows, which
+  // then hold the elimination for the next system as they stand; without,
+  // in S itself. What is eliminated is read from S as it was built (the
+  // toe and the node above it from W once the toe is eliminated with that
+  // node, which rewrites both), so that no row is copied but the toe's
+  // two. The solution goes to the right-hand sides of S either way.
+  const bool apart = Toetsen && Geheugen != nullptr;
+  TWandStelsel& W = apart ? Geheugen->Geelimineerd : S;
+  // The toe was eliminated with the node above it in this call: their rows
+  // are read from W.
+  bool teenHier = false;
+  const auto gebouwd = [&](int c) -> TStelselRij& { return teenHier && c >= n - 1 ? W.Rij[c] : S.Rij[c]; };
   // Row c is reduced to the unit block on its own unknowns. What it keeps for
   // later is its block of the node above and its right-hand sides; its own
   // block is read only for the pivots, and its block of the node below was
@@ -396,12 +412,25 @@ bool BlokElimineren(TWandStelsel& S, int n, double Spilgrens, TEliminatieGeheuge
   // The size of the terms each entry of the row's own block was summed
   // from (with Toetsen).
   double schaal[2][2] = {};
+  // The own block and right-hand sides of the row eliminated next, as the
+  // row below left them: carried to it in registers, since the chain of the
+  // elimination would otherwise wait for each value to be stored and read
+  // back. They are stored as well, as the rows have always held them.
+  double eigen[2][2] = {}, rechts[2] = {};
+  const auto laden = [&](int c) {
+    TStelselRij& a = gebouwd(c);
+    for (int e : {Evenwicht, Kromming}) {
+      for (int o : {Moment, Verplaatsing}) eigen[e][o] = a.Eigen(e, o);
+      rechts[e] = a.Rechterlid(e);
+    }
+  };
   // The node above takes over the coupling to node c (its reduced blocks
   // and right-hand sides as row c keeps them): its right-hand side and its
   // own block; its block of node c is spent and left as it is.
   const auto overnemen = [&](int c) {
-    TStelselRij& a = S.Rij[c];
-    TStelselRij& b = S.Rij[c - 1];
+    TStelselRij& a = W.Rij[c];
+    TStelselRij& b = gebouwd(c - 1);
+    TStelselRij& w = W.Rij[c - 1];
     const bool bovenste = c == 1;
     const double eM = a.Buur(Evenwicht, Moment), eU = a.Buur(Evenwicht, Verplaatsing);
     const double kM = a.Buur(Kromming, Moment), kU = a.Buur(Kromming, Verplaatsing);
@@ -415,15 +444,20 @@ bool BlokElimineren(TWandStelsel& S, int n, double Spilgrens, TEliminatieGeheuge
         schaal[e][Verplaatsing] = std::fabs(b.Eigen(e, Verplaatsing)) + std::fabs(C[e][Moment] * eU) + std::fabs(C[e][Verplaatsing] * kU);
       }
     for (int e : {Evenwicht, Kromming}) {
-      b.Rechterlid(e) -= C[e][Moment] * rE + C[e][Verplaatsing] * rK;
-      b.Eigen(e, Moment) -= C[e][Moment] * eM + C[e][Verplaatsing] * kM;
-      b.Eigen(e, Verplaatsing) -= C[e][Moment] * eU + C[e][Verplaatsing] * kU;
+      rechts[e] = b.Rechterlid(e) - (C[e][Moment] * rE + C[e][Verplaatsing] * rK);
+      eigen[e][Moment] = b.Eigen(e, Moment) - (C[e][Moment] * eM + C[e][Verplaatsing] * kM);
+      eigen[e][Verplaatsing] = b.Eigen(e, Verplaatsing) - (C[e][Moment] * eU + C[e][Verplaatsing] * kU);
+      w.Rechterlid(e) = rechts[e];
+      w.Eigen(e, Moment) = eigen[e][Moment];
+      w.Eigen(e, Verplaatsing) = eigen[e][Verplaatsing];
     }
   };
   int begin = n;
   const std::size_t rij = sizeof(TStelselRij);
   // The toe eliminated with the node above it (Teen, below).
   bool teen = false;
+  // The row eliminated first takes its values from the row below it.
+  bool overgenomen = false;
   if constexpr (Toetsen) {
     if (Geheugen != nullptr) {
       // The rows from the toe up that are what they were: their
@@ -432,33 +466,42 @@ bool BlokElimineren(TWandStelsel& S, int n, double Spilgrens, TEliminatieGeheuge
         while (begin >= 0 && std::memcmp(&S.Rij[begin], &Geheugen->Opgebouwd.Rij[begin], rij) == 0) --begin;
       else
         Geheugen->Knopen = -1;
-      if (begin >= 0)
-        std::memcpy(static_cast<void*>(&Geheugen->Opgebouwd.Rij[begin] - begin), &S.Rij[begin] - begin,
-                    static_cast<std::size_t>(begin + 1) * rij);
       // A toe eliminated with the node above it is taken as it was only
       // where that node is unchanged as well.
       if (Geheugen->Knopen == n && Geheugen->Teen && begin >= n - 1) begin = n;
       if (begin < n) {
-        std::memcpy(static_cast<void*>(&S.Rij[n] - (n - begin - 1)), &Geheugen->Geelimineerd.Rij[n] - (n - begin - 1),
-                    static_cast<std::size_t>(n - begin) * rij);
         teen = Geheugen->Teen;
-        if (begin >= 0) overnemen(begin + 1);
+        if (begin >= 0) {
+          overnemen(begin + 1);
+          overgenomen = true;
+        }
       }
     }
-    if (begin == n && n >= 3) teen = TeenMetBovenbuur(S, n, Spilgrens);
+    if (begin == n && n >= 3) {
+      // The toe's elimination with the node above rewrites both rows.
+      if (apart) W.Rij[n - 1] = S.Rij[n - 1], W.Rij[n] = S.Rij[n];
+      teen = teenHier = TeenMetBovenbuur(W, n, Spilgrens);
+      // The toe's row is not eliminated on its own: kept as built here.
+      if (apart && teenHier) Geheugen->Opgebouwd.Rij[n] = S.Rij[n];
+    }
     if (teen && begin == n) --begin;
     if (begin == n || (teen && begin == n - 1))
       for (int e : {Evenwicht, Kromming})
-        for (int o : {Moment, Verplaatsing}) schaal[e][o] = std::fabs(S.Rij[begin].Eigen(e, o));
+        for (int o : {Moment, Verplaatsing}) schaal[e][o] = std::fabs(gebouwd(begin).Eigen(e, o));
   }
   // A pivot that vanished: the memory keeps nothing of this system.
   const auto mislukt = [&] {
     if (Geheugen != nullptr) Geheugen->Knopen = -1;
     return false;
   };
+  if (begin >= 0 && !overgenomen) laden(begin);
   for (int c = begin; c >= 0; --c) {
-    TStelselRij& a = S.Rij[c];
-    const double piv1 = a.Eigen(Evenwicht, Moment);
+    TStelselRij& b = gebouwd(c);
+    TStelselRij& a = W.Rij[c];
+    // Each row eliminated anew is kept as built, for the next comparison,
+    // as it is read: the chain of the elimination leaves room for the copy.
+    if (apart) Geheugen->Opgebouwd.Rij[c] = S.Rij[c];
+    const double piv1 = eigen[Evenwicht][Moment];
     if (!(std::fabs(piv1) >= 1e-100)) return mislukt();
     if constexpr (Toetsen)
       if (!(std::fabs(piv1) >= Spilgrens * schaal[Evenwicht][Moment])) return mislukt();
@@ -470,18 +513,18 @@ bool BlokElimineren(TWandStelsel& S, int n, double Spilgrens, TEliminatieGeheuge
     const auto door1 = [&](double x) { return Toetsen ? x * een1 : x / piv1; };
     double eM = 0, eU = 0, kM = 0, kU = 0;
     if (boven) {
-      eM = door1(a.Buur(Evenwicht, Moment));
-      eU = door1(a.Buur(Evenwicht, Verplaatsing));
+      eM = door1(b.Buur(Evenwicht, Moment));
+      eU = door1(b.Buur(Evenwicht, Verplaatsing));
     }
-    double rE = door1(a.Rechterlid(Evenwicht));
-    const double evenwichtU = door1(a.Eigen(Evenwicht, Verplaatsing));
-    const double f = a.Eigen(Kromming, Moment);
+    double rE = door1(rechts[Evenwicht]);
+    const double evenwichtU = door1(eigen[Evenwicht][Verplaatsing]);
+    const double f = eigen[Kromming][Moment];
     if (boven) {
-      kM = a.Buur(Kromming, Moment) - f * eM;
-      kU = a.Buur(Kromming, Verplaatsing) - f * eU;
+      kM = b.Buur(Kromming, Moment) - f * eM;
+      kU = b.Buur(Kromming, Verplaatsing) - f * eU;
     }
-    double rK = a.Rechterlid(Kromming) - f * rE;
-    const double piv2 = a.Eigen(Kromming, Verplaatsing) - f * evenwichtU;
+    double rK = rechts[Kromming] - f * rE;
+    const double piv2 = eigen[Kromming][Verplaatsing] - f * evenwichtU;
     if (!(std::fabs(piv2) >= 1e-100)) return mislukt();
     if constexpr (Toetsen) {
       const double bron = schaal[Kromming][Verplaatsing] + schaal[Kromming][Moment] * std::fabs(evenwichtU) +
@@ -508,24 +551,21 @@ bool BlokElimineren(TWandStelsel& S, int n, double Spilgrens, TEliminatieGeheuge
     overnemen(c);
   }
   if (Geheugen != nullptr) {
-    // The rows eliminated anew (with the toe eliminated with the node above
-    // it, the toe's row too), for the next system.
-    const int tot = teen && begin == n - 1 ? n : begin;
-    if (tot >= 0)
-      std::memcpy(static_cast<void*>(&Geheugen->Geelimineerd.Rij[tot] - tot), &S.Rij[tot] - tot,
-                  static_cast<std::size_t>(tot + 1) * rij);
     Geheugen->Knopen = n;
     Geheugen->Teen = teen;
   }
-  // Down the chain: each node's solution from the one above.
+  // Down the chain: each node's solution from the one above, into S. The
+  // node above's solution is carried in registers, as on the way up.
+  double x[2] = {W.Rij[0].Rechterlid(Moment), W.Rij[0].Rechterlid(Verplaatsing)};
+  for (int o : {Moment, Verplaatsing}) S.Rij[0].Rechterlid(o) = x[o];
   for (int c = 1; c <= (teen ? n - 1 : n); ++c) {
-    TStelselRij& a = S.Rij[c];
-    TStelselRij& s = S.Rij[c - 1];
+    TStelselRij& a = W.Rij[c];
+    double y[2];
     for (int e : {Evenwicht, Kromming})
-      a.Rechterlid(e) -=
-          a.Buur(e, Moment) * s.Rechterlid(Moment) + a.Buur(e, Verplaatsing) * s.Rechterlid(Verplaatsing);
+      y[e] = a.Rechterlid(e) - (a.Buur(e, Moment) * x[Moment] + a.Buur(e, Verplaatsing) * x[Verplaatsing]);
+    for (int o : {Moment, Verplaatsing}) S.Rij[c].Rechterlid(o) = x[o] = y[o];
   }
-  if (teen) TeenOplossen(S, n);
+  if (teen) TeenOplossen(W, S, n);
   return true;
 }
 

@@ -442,6 +442,14 @@ TEST_F(BeamTest, TheCheckedEliminationWithItsMemorySolvesTheSystemItIsGiven) {
   T->KnoopVeer[n] = 2000;
   EXPECT_TRUE(oplossen());
   EXPECT_FALSE(geheugen->Teen);
+  // A wall held by no spring is given up on part of the way up; the memory
+  // then holds half an elimination, and the system after it, the same as
+  // before that one, is solved whole again.
+  const MOOT veren = T->KnoopVeer;
+  for (int i = 1; i <= n; ++i) T->KnoopVeer[i] = 0;
+  EXPECT_FALSE(oplossen());
+  T->KnoopVeer = veren;
+  EXPECT_TRUE(oplossen());
 }
 
 // The pass error against a plain scan that takes a change only when it is
