@@ -45,10 +45,11 @@ struct TPhiCReductie {
 };
 
 // The bisection of the reduction on its trials: Proef(f, b) computes the
-// phase at strength factor f, b being the width of the bracket before it. The factor is the least strength found standing,
-// bracketed to a ten-thousandth, from a first trial just below full
-// strength; a wall that stands there and with almost no strength left
-// (0.0015) does not fail, and then Factor is 0.001 and Bepalend Staat.
+// phase at strength factor f, b being the width of the bracket before it.
+// The factor is the least strength found standing, bracketed to a
+// ten-thousandth, from a first trial just below full strength; a wall that
+// stands there and with almost no strength left (0.0015) does not fail, and
+// then Factor is 0.001 and Bepalend Staat.
 struct TPhiCHalvering {
   double Factor = 1.0;
   int Cycli = 0;

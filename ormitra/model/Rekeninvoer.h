@@ -60,14 +60,7 @@ struct TRekeninvoer : TInvoerRecords {
   }
   // The loads of the run's input as they stand become the loads as typed,
   // which the passes factor.
-  void BelastingenOnthouden() {
-    GetypteBelastingen.VlakkeBelastingen = VlakkeBelastingen;
-    GetypteBelastingen.GekniktMaaiveldLasten = GekniktMaaiveldLasten;
-    GetypteBelastingen.NormaalkrachtWand = NormaalkrachtWand;
-    GetypteBelastingen.HorizontaleKrachten = HorizontaleKrachten;
-    GetypteBelastingen.Momenten = Momenten;
-    GetypteBelastingen.WillekeurigeBelastingWand = WillekeurigeBelastingWand;
-  }
+  void BelastingenOnthouden() { GetypteBelastingen = TGetypteBelastingen(*this); }
 };
 
 }  // namespace ormitra

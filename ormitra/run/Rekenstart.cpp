@@ -152,8 +152,6 @@ std::shared_ptr<TRekenrun> Lopend;
 // one, left it.
 TFoutlijst Wachtend;
 
-TFoutlijst& Foutlijst() { return Lopend ? Lopend->Foutlijst : Wachtend; }
-
 // A new problem lets go of the run started last (its result may still hold
 // it) and keeps the error list for the run after it.
 void LoslatenLopendeRun() {
@@ -165,7 +163,7 @@ const bool LopendeRunAangemeld = AanmeldenRuntoestandWisser(&LoslatenLopendeRun)
 
 // Makes Run the run started last, with the error list.
 void WordenLopendeRun(std::shared_ptr<TRekenrun> Run) {
-  Run->Foutlijst = std::exchange(Foutlijst(), {});
+  Run->Foutlijst = std::exchange(LopendeFoutlijst(), {});
   Lopend = std::move(Run);
 }
 
@@ -176,7 +174,7 @@ TRekenrun& LopendeRun() {
   return *Lopend;
 }
 
-TFoutlijst& LopendeFoutlijst() { return Foutlijst(); }
+TFoutlijst& LopendeFoutlijst() { return Lopend ? Lopend->Foutlijst : Wachtend; }
 
 void OvernemenRunresultaat() {
   LopendeRun();
