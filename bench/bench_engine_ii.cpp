@@ -83,15 +83,23 @@ void BM_GrensevenwichtFase(benchmark::State& state) {
 }
 BENCHMARK(BM_GrensevenwichtFase)->Unit(benchmark::kMicrosecond);
 
-// The same problem with each passive range cut to 5 % of itself, beyond
-// the limit: the verdict and then the programme that finds the share of the
-// resistance needed and what gives way, which only a phase that cannot
-// stand pays.
+// The same problem with each passive range cut beyond the limit: the
+// verdict and then the programme that finds the share of the resistance
+// needed and what gives way, which only a phase that cannot stand pays. The
+// example's first phase, deeply embedded, still stands on 5 % of its
+// passive range; the first of these cuts at which it no longer does is
+// taken.
 void BM_GrensevenwichtOorzaak(benchmark::State& state) {
-  TGrensProbleem P = EersteFaseGrensProbleem();
-  for (TGrensKnoop& k : P.Knopen) {
-    k.PassiefRechts = k.ActiefRechts + 0.05 * (k.PassiefRechts - k.ActiefRechts);
-    k.PassiefLinks = k.ActiefLinks + 0.05 * (k.PassiefLinks - k.ActiefLinks);
+  const TGrensProbleem volledig = EersteFaseGrensProbleem();
+  TGrensProbleem P;
+  for (const double deel : {0.05, 0.01, 0.002}) {
+    P = volledig;
+    for (TGrensKnoop& k : P.Knopen) {
+      k.PassiefRechts = k.ActiefRechts + deel * (k.PassiefRechts - k.ActiefRechts);
+      k.PassiefLinks = k.ActiefLinks + deel * (k.PassiefLinks - k.ActiefLinks);
+    }
+    state.counters["passief"] = deel;
+    if (!GrensevenwichtHaalbaar(P)) break;
   }
   if (GrensevenwichtHaalbaar(P)) state.SkipWithError("the phase still stands");
   for (auto _ : state) benchmark::DoNotOptimize(GrensevenwichtOplossen(P).Benutting);

@@ -11,32 +11,6 @@ namespace ormitra {
 
 using platform::Delen;
 
-namespace {
-
-// Boven + (Onder - Boven) * (a / b), with the checked division. A row with
-// one value at top and bottom (the usual case) needs no division: where the
-// quotient is finite and the division cannot fail, the sum is Boven plus a
-// zero, which is Boven itself for a finite value other than zero.
-double Interpoleren(double Boven, double Onder, double a, double b) {
-  if (Onder == Boven && Boven != 0 && std::isfinite(Boven) && b > 0 && std::fabs(a) <= b) return Boven;
-  return Boven + (Onder - Boven) * Delen(a, b);
-}
-
-}  // namespace
-
-double VeerModulusInterpolatie(const FaseRekenToestand& T, const TZijdeGegevens& Z, double Boven, double Onder) {
-  const int p = T.FaseNr, L = T.HuidigeLaag;
-  const double d = T.KnoopDiepte, t = Z.LaagDiepte[p][L];
-  if (L < Z.AantalLagen[p]) return Interpoleren(Boven, Onder, d - t, Z.LaagDiepte[p][L + 1] - t);
-  if (std::fabs(d - t) <= 1e-9) return Boven;
-  return Interpoleren(Boven, Onder, d - t, T.Run.Invoer.Wand.LengteWand - t);
-}
-
-double BeddingsmodulusConstant(const FaseRekenToestand& T, const TZijdeGegevens& Z, double f) {
-  const int p = T.FaseNr, L = T.HuidigeLaag;
-  return f * VeerModulusInterpolatie(T, Z, Z.VeerstijfheidBoven[p][L], Z.VeerstijfheidOnder[p][L]);
-}
-
 double BeddingsmodulusSpanningsafhankelijk(const FaseRekenToestand& T, const TZijdeGegevens& Z, double f,
                                            double SigmaA, double SigmaP) {
   return f * Delen(SigmaP - SigmaA, Z.LineaireRek[T.FaseNr][T.HuidigeLaag]);

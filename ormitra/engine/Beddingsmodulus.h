@@ -6,10 +6,14 @@
 // for every kind; the effective stiffness of the spring is the modulus itself
 // (for a wall the factor is 1, so nothing changes there).
 
+#include <cmath>
+
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
+#include "ormitra/model/Rekeninvoer.h"
+#include "platform/Rekenfout.h"
 
 namespace ormitra {
 
@@ -23,9 +27,26 @@ inline void ElementLengtePerKnoop(FaseRekenToestand& T, int Knoop) {
   if (T.ElementLengte == 0) T.Gestopt = true;
 }
 
+// Boven + (Onder - Boven) * (a / b), with the checked division. A row with
+// one value at top and bottom (the usual case) needs no division: where the
+// quotient is finite and the division cannot fail, the sum is Boven plus a
+// zero, which is Boven itself for a finite value other than zero.
+inline double LaagInterpoleren(double Boven, double Onder, double a, double b) {
+  if (Onder == Boven && Boven != 0 && std::isfinite(Boven) && b > 0 && std::fabs(a) <= b) return Boven;
+  return Boven + (Onder - Boven) * platform::Delen(a, b);
+}
+
 // The value at the node's depth in row T.HuidigeLaag between the value at the
 // row's top and the one at its bottom; the last row reaches the wall toe.
-double VeerModulusInterpolatie(const FaseRekenToestand& T, const TZijdeGegevens& Z, double Boven, double Onder);
+// Inline, as the modulus of every node and side in a phase's initial pass
+// asks it.
+inline double VeerModulusInterpolatie(const FaseRekenToestand& T, const TZijdeGegevens& Z, double Boven, double Onder) {
+  const int p = T.FaseNr, L = T.HuidigeLaag;
+  const double d = T.KnoopDiepte, t = Z.LaagDiepte[p][L];
+  if (L < Z.AantalLagen[p]) return LaagInterpoleren(Boven, Onder, d - t, Z.LaagDiepte[p][L + 1] - t);
+  if (std::fabs(d - t) <= 1e-9) return Boven;
+  return LaagInterpoleren(Boven, Onder, d - t, T.Run.Invoer.Wand.LengteWand - t);
+}
 
 // The side's stiffness shell factor of a node in the run's soil G; a stored
 // 0 counts as 1.
@@ -35,7 +56,10 @@ inline double SchelpfactorStijfheid(const TGrondResultaten& G, bool Links, int K
 }
 
 // Constant kind: f times the row's interpolated modulus.
-double BeddingsmodulusConstant(const FaseRekenToestand& T, const TZijdeGegevens& Z, double f);
+inline double BeddingsmodulusConstant(const FaseRekenToestand& T, const TZijdeGegevens& Z, double f) {
+  const int p = T.FaseNr, L = T.HuidigeLaag;
+  return f * VeerModulusInterpolatie(T, Z, Z.VeerstijfheidBoven[p][L], Z.VeerstijfheidOnder[p][L]);
+}
 // Stress-dependent kind: the spring runs from the active to the passive
 // limit over the row's stretch.
 double BeddingsmodulusSpanningsafhankelijk(const FaseRekenToestand& T, const TZijdeGegevens& Z, double f,

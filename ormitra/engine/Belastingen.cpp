@@ -63,13 +63,25 @@ void InvloedsDiepten(FaseRekenToestand& T, const FaseGetal& A1, const FaseGetal&
   T.Z3 = GebrokenDiepte(Z, p, A2[p], theta) + zs;
 }
 
+bool BovenbelastingAanwezig(const TRekeninvoer& Invoer, bool Links, int p) {
+  const TVlakkeBelastingen& v = Invoer.VlakkeBelastingen;
+  const TWillekeurigeBovenbelasting& w = v.WillekeurigeBovenbelasting;
+  const bool aanwezig = Links ? v.GelijkmatigeBelastingAanwezigLinks[p] || v.TrapeziumBelastingAanwezigLinks[p] ||
+                                    v.LijnlastAanwezigLinks[p] || v.PuntlastAanwezigLinks[p] || w.AantalLinks[p] > 1
+                              : v.GelijkmatigeBelastingAanwezigRechts[p] || v.TrapeziumBelastingAanwezigRechts[p] ||
+                                    v.LijnlastAanwezigRechts[p] || v.PuntlastAanwezigRechts[p] || w.AantalRechts[p] > 1;
+  return aanwezig || Invoer.Rekenopties.ExtraGrondspanningen || Invoer.Rekenopties.EnkelePaal;
+}
+
 void BovenbelastingOpDiepte(FaseRekenToestand& T, const TZijdeGegevens& Z) {
   const int p = T.FaseNr;
   const bool links = Z.Links;
   const double z = T.KnoopDiepte, zs = Z.Maaiveld[p], d = z - zs;
   T.Bovenbelasting = 0;
-  // Above the side's surface there is no soil to carry a surcharge.
-  if (d < 0) return;
+  // Above the side's surface there is no soil to carry a surcharge. Every
+  // load below is one BovenbelastingAanwezig names: a load it does not name
+  // would never reach a node.
+  if (d < 0 || !BovenbelastingAanwezig(T.Run.Invoer, links, p)) return;
   double q = 0;
 
   const TGelijkmatigeBelasting& g = T.Run.Invoer.VlakkeBelastingen.GelijkmatigeBelasting;

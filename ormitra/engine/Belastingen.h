@@ -13,6 +13,10 @@ namespace ormitra {
 // A node above the side's surface gets none.
 void BovenbelastingOpDiepte(FaseRekenToestand& T, const TZijdeGegevens& Z);
 
+// Whether BovenbelastingOpDiepte can give the side anything in phase p:
+// without, it gives every node 0.
+bool BovenbelastingAanwezig(const TRekeninvoer& Invoer, bool Links, int p);
+
 // Depths T.Z1, T.Z2, T.Z3 of the zone of a trapezium load with edges A1 and
 // A2 (distances from the wall) in phase T.FaseNr, refracted at layer
 // boundaries.

@@ -351,13 +351,7 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   // the soil gives way.
   const TFaseEinde einde{TFaseReden::GeenToestand};
   if (Run.Toestand.PhiCReductieBezig || Run.Invoer.Rekenopties.ProbabilistischeBerekening) return einde;
-  if (const std::string anker = OorzaakVoorspanning(Run, FaseNr); !anker.empty()) {
-    BouwfaseMisluktOorzaak(Run, FaseNr, anker + ZonderPhiC(Run), einde.Reden);
-  } else {
-    const int waarom = oorzaak == TFaseReden::Stelsel ? 7819 : oorzaak == TFaseReden::Verloren ? 7820
-                                                                                               : 7818;
-    BouwfaseMisluktOorzaak(Run, FaseNr, TekstMet(P.TweedeOrde ? 7821 : 7817, {GetString(waarom)}) + ZonderPhiC(Run), einde.Reden);
-  }
+  BouwfaseMisluktOorzaak(Run, FaseNr, OorzaakGeenToestand(Run, FaseNr, oorzaak, P.TweedeOrde) + ZonderPhiC(Run), einde.Reden);
   return einde;
 }
 

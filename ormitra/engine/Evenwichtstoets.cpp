@@ -36,15 +36,16 @@ TEvenwichtsToets::TOordeel TEvenwichtsToets::Beoordelen(FaseRekenToestand& T, in
   // much the other side's takes away: the soil's forces are the scale of
   // what their springs leave out of balance.
   verschil[0] = 0;
+  MOOT grond, zijde;
+  ElementGrondkrachten(T, n, grond, zijde);
   double zijden = 0;
   for (int c = 1; c <= n; ++c) {
-    double zijde = 0;
     // The system's element force: its load less its springs, the lower
     // node's kv / 2 + ks and the upper node's kv / 2 - ks.
     const double lineair =
         T.KnoopBelasting[c] - T.KnoopVeer[c] * (u[c - 1] + u[c]) / 2 - T.KnoopVeerScheef[c] * (u[c] - u[c - 1]);
-    verschil[c] = ElementGrondkracht(T, c, &zijde) - lineair;
-    zijden = std::max(zijden, zijde);
+    verschil[c] = grond[c] - lineair;
+    zijden = std::max(zijden, zijde[c]);
   }
   double belasting = zijden, grootste = 0, kracht = 0, moment = 0, z = 0;
   for (int i = 0; i <= n; ++i) {

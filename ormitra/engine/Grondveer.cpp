@@ -169,9 +169,23 @@ void WaterMetGrond(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeTo
   if (k.vloer && d >= k.vloerOnder) k.hw = k.vloerOnder;
 }
 
+// What a pass finds once for all nodes of a side.
+struct TPasGeheugen {
+  // The weight of the rows above a node's row, as the node's own sum takes
+  // it from the top: the same for every node of the row at one phreatic
+  // level, so it is summed once per row. Kept only where the node's sum
+  // starts from nothing, so that the same additions give the same number.
+  struct {
+    int L = -1, s = 0;
+    double hw = 0, Sv = 0, som = 0;
+  } boven;
+  // Whether the side has a surface load in the phase (-1: not yet asked).
+  int bovenbelasting = -1;
+};
+
 // Total vertical stress of the node in the initial pass.
 void VerticaleSpanningBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, int p, double g1, double g2,
-                                const TKnoopSpanningen& k) {
+                                const TKnoopSpanningen& k, TPasGeheugen& geheugen) {
   const double d = T.KnoopDiepte, Sv = Z.Maaiveld[p], hw = k.hw;
   const int L = T.HuidigeLaag;
   const int n = std::clamp(Z.AantalLagen[p], 0, MaxLaagRij);
@@ -183,14 +197,22 @@ void VerticaleSpanningBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, i
     return (grens - a) * Z.GewichtDroog[p][i] + (bo - grens) * Z.GewichtNat[p][i];
   };
   double& sv = T.VerticaleSpanning;
-  for (int i = 0; i < L; ++i)
-    if (t(i) >= Sv) sv += gewicht(i, t(i), t(i + 1));
+  const bool vanNul = sv == 0 && !std::signbit(sv);
   int s = 0;
-  for (int i = L; i >= 1; --i)
-    if (t(i) < Sv) {
-      s = i;
-      break;
-    }
+  auto& boven = geheugen.boven;
+  if (vanNul && boven.L == L && boven.hw == hw && boven.Sv == Sv) {
+    sv = boven.som;
+    s = boven.s;
+  } else {
+    for (int i = 0; i < L; ++i)
+      if (t(i) >= Sv) sv += gewicht(i, t(i), t(i + 1));
+    for (int i = L; i >= 1; --i)
+      if (t(i) < Sv) {
+        s = i;
+        break;
+      }
+    if (vanNul) boven = {.L = L, .s = s, .hw = hw, .Sv = Sv, .som = sv};
+  }
   if (s == n) {
     sv += gewicht(s, Sv, d);
   } else if (t(s + 1) <= d) {
@@ -210,7 +232,10 @@ void VerticaleSpanningBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, i
     }
   }
   T.Bovenbelasting = 0;
-  if (!T.Run.Invoer.Rekenopties.GekniktMaaiveld) BovenbelastingOpDiepte(T, Z);
+  if (!T.Run.Invoer.Rekenopties.GekniktMaaiveld) {
+    if (geheugen.bovenbelasting < 0) geheugen.bovenbelasting = BovenbelastingAanwezig(T.Run.Invoer, Z.Links, p);
+    if (geheugen.bovenbelasting) BovenbelastingOpDiepte(T, Z);
+  }
   if (k.vloer && d > k.vloerBoven && d < k.vloerOnder) {
     T.Bovenbelasting = 0;
     sv = 0;
@@ -307,10 +332,12 @@ void ElementTermen(FaseRekenToestand& T, bool links, int c, double dL, double to
 }
 
 // The law of a node's spring on one side, as the last pass left it in the
-// phase's work state (to write, or to read).
+// phase's work state (to write, or to read). Every caller takes a node of
+// the phase's model, which has no more than MaxKnoop; the test build checks
+// the index.
 template <class Toestand>
 auto& VeerWet(Toestand& T, bool links, int knoop) {
-  return (links ? T.VeerWetLinks : T.VeerWetRechts)[std::clamp(knoop, 0, MaxKnoop)];
+  return (links ? T.VeerWetLinks : T.VeerWetRechts)[knoop];
 }
 
 // The stress of a node's spring law of the last pass at displacement u,
@@ -338,23 +365,29 @@ TStuk StukVanWet(const TVeerWet& w, bool links, double u) {
 
 }  // namespace
 
-double ElementGrondkracht(
-    const FaseRekenToestand& T, int c, double* GrootsteZijde) {
+void ElementGrondkrachten(const FaseRekenToestand& T, int n, MOOT& Kracht, MOOT& GrootsteZijde) {
   const TKnoopstaat& K = T.Run.Knoop;
   const MOOT& u = K.Knopen.VerplaatsingMoot;
-  const double h = T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant][c] - T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant][c - 1];
-  double kracht = 0, zijde = 0;
-  for (const bool links : {false, true}) {
-    // The mean of the two nodes' stresses, each at its own displacement;
-    // the first element has node 1 alone, on the element's mean.
-    const double s = c == 1 ? SpanningVanWet(T, links, 1, (u[0] + u[1]) / 2)
-                            : (SpanningVanWet(T, links, c - 1, u[c - 1]) + SpanningVanWet(T, links, c, u[c])) / 2;
-    kracht += (links ? -s : s) * h;
-    zijde = std::max(zijde, std::fabs(s * h));
+  const MOOT& z = T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant];
+  // Each side's stress at the node above the element, at its own
+  // displacement.
+  double boven[2] = {};
+  for (int c = 1; c <= n; ++c) {
+    const double h = z[c] - z[c - 1];
+    double kracht = 0, zijde = 0;
+    for (const bool links : {false, true}) {
+      // The mean of the two nodes' stresses, each at its own displacement;
+      // the first element has node 1 alone, on the element's mean.
+      const double eigen = SpanningVanWet(T, links, c, u[c]);
+      const double s = c == 1 ? SpanningVanWet(T, links, 1, (u[0] + u[1]) / 2) : (boven[links] + eigen) / 2;
+      boven[links] = eigen;
+      kracht += (links ? -s : s) * h;
+      zijde = std::max(zijde, std::fabs(s * h));
+    }
+    const double breedte = T.Run.Invoer.Rekenopties.EnkelePaal ? K.WerkendeBreedteMoot[c] : 1.0;
+    GrootsteZijde[c] = zijde * breedte;
+    Kracht[c] = kracht * breedte;
   }
-  const double breedte = T.Run.Invoer.Rekenopties.EnkelePaal ? K.WerkendeBreedteMoot[c] : 1.0;
-  if (GrootsteZijde) *GrootsteZijde = zijde * breedte;
-  return kracht * breedte;
 }
 
 bool WettenVastePerStuk(const TRekeninvoer& Invoer) {
@@ -387,7 +420,7 @@ TKnikOpStap EersteGrensOpStap(
     const FaseRekenToestand& T, int n, const MOOT& du) {
   const TKnoopstaat& K = T.Run.Knoop;
   const MOOT& u = K.Knopen.VerplaatsingMoot;
-  // Every reading of a node's law, as ElementGrondkracht reads it: its line
+  // Every reading of a node's law, as ElementGrondkrachten reads it: its line
   // reaching or leaving one of its limits. Node 1 is read at its own
   // displacement and at the first element's mean.
   TKnikOpStap eerste;
@@ -475,10 +508,10 @@ double TanWandwrijving(double& hoek, double& tan, double delta) {
 // stress, the wall-friction angles and the active, neutral and passive
 // reference stresses, which hold for the rest of the phase.
 void BeginspanningenGrond(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToestand& S, int knoop,
-                          double g1, double g2, const TKnoopSpanningen& k) {
+                          double g1, double g2, const TKnoopSpanningen& k, TPasGeheugen& geheugen) {
   const int p = T.FaseNr, L = T.HuidigeLaag;
   MOOT& extraWater = T.*S.ExtraWater;
-  VerticaleSpanningBerekenen(T, Z, p, g1, g2, k);
+  VerticaleSpanningBerekenen(T, Z, p, g1, g2, k, geheugen);
   extraWater[knoop] = ExtraWaterspanning(T, Z, p, k.hw);
   const double sv = T.Run.Invoer.Rekenopties.GekniktMaaiveld ? T.VerticaleSpanning - k.u
                                                              : T.VerticaleSpanning - k.u + T.Bovenbelasting - extraWater[knoop];
@@ -769,7 +802,7 @@ void KnoopZonderGrond(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, 
 // One side of the node: water and soil stresses, then the elastic-plastic
 // spring between the active and the passive limit.
 void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToestand& S, int knoop,
-                    const TGrondveerPas& pas) {
+                    const TGrondveerPas& pas, TPasGeheugen& geheugen) {
   const double g1 = pas.g1, g2 = pas.g2;
   const int p = T.FaseNr;
   const bool initieel = T.IteratieNummer == 0;
@@ -787,7 +820,7 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
   k.u = vast.Waterspanning;
   k.hw = vast.Freatisch;
   T.Waterspanning = k.u;
-  if (initieel) BeginspanningenGrond(T, Z, S, knoop, g1, g2, k);
+  if (initieel) BeginspanningenGrond(T, Z, S, knoop, g1, g2, k, geheugen);
 
   const double sa = S.Actief[knoop], s0 = S.Neutraal[knoop], sp = S.Passief[knoop];
   const double u = T.Run.Knoop.Knopen.VerplaatsingMoot[knoop], uVorig = T.Run.Knoop.KnopenVorigeFase.VerplaatsingMoot[knoop];
@@ -841,7 +874,7 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
                                 .Max = r.vrijeLijn ? HUGE_VAL : spWet,
                                 .Water = k.u + e};
   // The first element carries node 1's stress at the element's mean
-  // displacement (ElementGrondkracht). Where the solver asks for it, that
+  // displacement (ElementGrondkrachten). Where the solver asks for it, that
   // element is linearised on the piece of that reading, which near a limit
   // may be another than the node's own; the element below still takes the
   // node's own.
@@ -860,15 +893,16 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
 struct TZijden {
   TZijdeToestand rechts, links;
   TZijdeGegevens Zrechts, Zlinks;
+  TPasGeheugen geheugenRechts{}, geheugenLinks{};
 };
 TZijden Zijden(TRekenrun& Run) {
   return {ZijdeToestand(Run, false), ZijdeToestand(Run, true), ZijdeGegevens(Run, Zijde::Rechts), ZijdeGegevens(Run, Zijde::Links)};
 }
 
 // Soil and water of a node on the right and then the left side.
-void BeideZijden(FaseRekenToestand& T, const TZijden& z, int Knoop, const TGrondveerPas& pas) {
-  ZijdeBerekenen(T, z.Zrechts, z.rechts, Knoop, pas);
-  ZijdeBerekenen(T, z.Zlinks, z.links, Knoop, pas);
+void BeideZijden(FaseRekenToestand& T, TZijden& z, int Knoop, const TGrondveerPas& pas) {
+  ZijdeBerekenen(T, z.Zrechts, z.rechts, Knoop, pas, z.geheugenRechts);
+  ZijdeBerekenen(T, z.Zlinks, z.links, Knoop, pas, z.geheugenLinks);
   if (T.Run.Invoer.Rekenopties.EnkelePaal) {
     T.KnoopBelasting[Knoop] *= T.Run.Knoop.WerkendeBreedteMoot[Knoop];
     T.KnoopVeer[Knoop] *= T.Run.Knoop.WerkendeBreedteMoot[Knoop];
@@ -937,7 +971,7 @@ int GrondveerKnopen(FaseRekenToestand& T, int n, const TGrondveerPas& pas) {
   // Here rather than in the caller, so that each node's soil is not a call
   // of its own.
   const int p = T.FaseNr;
-  const TZijden z = Zijden(T.Run);
+  TZijden z = Zijden(T.Run);
   for (int c = 1; c <= n; ++c) {
     ElementLengtePerKnoop(T, c);
     if (T.Gestopt) return c - 1;
@@ -948,6 +982,9 @@ int GrondveerKnopen(FaseRekenToestand& T, int n, const TGrondveerPas& pas) {
   return n;
 }
 
-void GrondveerMoot(FaseRekenToestand& T, int Knoop, const TGrondveerPas& pas) { BeideZijden(T, Zijden(T.Run), Knoop, pas); }
+void GrondveerMoot(FaseRekenToestand& T, int Knoop, const TGrondveerPas& pas) {
+  TZijden z = Zijden(T.Run);
+  BeideZijden(T, z, Knoop, pas);
+}
 
 }  // namespace ormitra

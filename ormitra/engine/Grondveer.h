@@ -50,9 +50,10 @@ void OpenWrijvingSommeren(FaseRekenToestand& T);
 // first element takes node 1's alone, at the element's mean), which is
 // what the system applies and the report prints, whichever way the passes
 // linearised the springs.
-// GrootsteZijde: the larger of the two sides' forces on the element.
-double ElementGrondkracht(
-    const FaseRekenToestand& T, int c, double* GrootsteZijde = nullptr);
+// Kracht[c] for every element c = 1..n, and in GrootsteZijde[c] the larger
+// of the two sides' forces on it. Each node's law is read once at its own
+// displacement, for the element above and the one below it.
+void ElementGrondkrachten(const FaseRekenToestand& T, int n, MOOT& Kracht, MOOT& GrootsteZijde);
 
 // Whether each node's spring law keeps its line within a phase, changing
 // only its piece (on its line or at a limit) as the displacements move:
@@ -71,7 +72,7 @@ void VeerTermenVanWetten(FaseRekenToestand& T, int n);
 
 // Along the step du from the state in the node arrays, the first point
 // (step fraction > 0) at which a node's spring changes its law: its line, as
-// ElementGrondkracht reads it, reaches or leaves one of its limits, or a
+// ElementGrondkrachten reads it, reaches or leaves one of its limits, or a
 // node that ended the previous phase at a limit (or on the tri-linear
 // branch) passes its previous displacement, where it turns from moving back
 // to moving on (there its line changes: Lijn). None where its fraction is

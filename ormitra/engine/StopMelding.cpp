@@ -123,6 +123,14 @@ std::string OorzaakVoorspanning(TRekenrun& Run, int FaseNr) {
   return {};
 }
 
+std::string OorzaakGeenToestand(TRekenrun& Run, int FaseNr, TFaseReden Laatste, bool TweedeOrde) {
+  const int waarom = Laatste == TFaseReden::Stelsel ? 7819 : Laatste == TFaseReden::Verloren ? 7820
+                                                                                             : 7818;
+  std::string oorzaak = TekstMet(TweedeOrde ? 7821 : 7817, {GetString(waarom)});
+  if (const std::string anker = OorzaakVoorspanning(Run, FaseNr); !anker.empty()) oorzaak += " " + anker;
+  return oorzaak;
+}
+
 std::string OorzaakGeenEvenwicht(TRekenrun& Run, int FaseNr) {
   if (std::string anker = OorzaakVoorspanning(Run, FaseNr); !anker.empty()) return anker;
   if (!Run.Invoer.Wand.DamwandGekozen && Run.Toestand.FoutcodeMKappa > 0) return OorzaakDoorsnede(Run);

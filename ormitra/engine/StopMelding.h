@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "ormitra/engine/FaseEinde.h"
 #include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra {
@@ -32,6 +33,14 @@ std::string OorzaakDoorsnede(TRekenrun& Run);
 // force while the excavation of this phase goes below it; empty when there
 // is none.
 std::string OorzaakVoorspanning(TRekenrun& Run, int FaseNr);
+
+// The cause of a phase that can stand but whose state no method found: that
+// an equilibrium exists (where the wall carries the moment of its normal
+// force on its displaced axis, one without that moment) and why the last
+// method gave up (Laatste); then, where there is one, the prestressed anchor
+// or strut that acts only as its force, which explains what the wall and the
+// soil had to hold, not that they could not.
+std::string OorzaakGeenToestand(TRekenrun& Run, int FaseNr, TFaseReden Laatste, bool TweedeOrde);
 
 // The pass of an EN 1997 run as the messages put it after the phase: without
 // factors, or with those of the design approach (and, in approach 1, of the

@@ -392,6 +392,41 @@ TEST_F(PhaseFailure, APhaseWhoseStateWasNotFoundIsNotCalledUnstable) {
                                    "phase was not found.");
 }
 
+// A phase whose state was not found, though an equilibrium exists, says so
+// first, with why the last method gave up. A prestressed anchor installed
+// in the phase with the excavation below it is told after that, as what the
+// wall and the soil had to hold: on its own its text would read as the
+// reason the phase cannot stand, which the verdict denies.
+TEST_F(PhaseFailure, AStateNotFoundNamesAPrestressedAnchorOnlyAfterTheEquilibrium) {
+  const int p = 2;
+  Rekeninvoer.Peilen.MaaiveldRechts[p - 1] = 0;
+  Rekeninvoer.Peilen.MaaiveldRechts[p] = 3;  // dug to 3 m in phase 2
+  Rekeninvoer.Verankering.AantalAnkersRechts[p] = 1;
+  Rekeninvoer.Verankering.AnkerDiepteRechts[p][1] = 1;
+  const std::string anker = OorzaakVoorspanning(*rekenrun, p);
+  EXPECT_TRUE(anker.empty());
+  rekenrun->Pass.Ankers.AnkerVoorspanningRechts[p][1] = 100;
+  const std::string voorgespannen = OorzaakVoorspanning(*rekenrun, p);
+  ASSERT_NE(voorgespannen.find("100.0"), std::string::npos) << voorgespannen;
+  const struct Geval {
+    TFaseReden laatste;
+    bool tweedeOrde;
+    int tekst, waarom;
+  } gevallen[] = {
+      {TFaseReden::PassenOp, false, 7817, 7818},
+      {TFaseReden::Stelsel, false, 7817, 7819},
+      {TFaseReden::Verloren, true, 7821, 7820},
+  };
+  for (const Geval& g : gevallen) {
+    const std::string evenwicht = TekstMet(g.tekst, {ResourceLocalizer::GetString(g.waarom)});
+    EXPECT_EQ(OorzaakGeenToestand(*rekenrun, p, g.laatste, g.tweedeOrde), evenwicht + " " + voorgespannen);
+    // Fixed in an earlier phase the anchor is a support, and nothing is added.
+    rekenrun->Knoop.AnkerVastgezetRechts[1] = true;
+    EXPECT_EQ(OorzaakGeenToestand(*rekenrun, p, g.laatste, g.tweedeOrde), evenwicht);
+    rekenrun->Knoop.AnkerVastgezetRechts[1] = false;
+  }
+}
+
 // The stop message names the pass of an EN 1997 run, in the user's language;
 // a classic run has no passes.
 TEST_F(EngineTest, StopMessageNamesThePass) {
