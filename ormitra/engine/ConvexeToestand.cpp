@@ -61,19 +61,30 @@ double Onbalans(FaseRekenToestand& T, int n, int normaalKnoop, MOOT& g) {
   return TEvenwichtsToets{}.Beoordelen(T, n, normaalKnoop, &g).Maat();
 }
 
-// The state x + a d into the node arrays; returns its largest displacement.
-double Zetten(TKnoopstaat& K, int n, const MOOT& uBegin, const MOOT& mBegin, const MOOT& du, const MOOT& dm,
-              double a) {
-  // The largest in four lanes that do not wait for each other: the largest
-  // of a set does not depend on the order it is taken in.
-  double grootste[4] = {0, 0, 0, 0};
-  for (int i = 0; i <= n; ++i) {
-    const double u = uBegin[i] + a * du[i];
-    K.Knopen.VerplaatsingMoot[i] = u;
-    K.MomentMoot[i] = mBegin[i] + a * dm[i];
-    grootste[i % 4] = std::max(grootste[i % 4], std::fabs(u));
+// The state x + a d into the node arrays, in place: each node's new value
+// from its own old one alone. Returns the largest displacement.
+double Zetten(TKnoopstaat& K, int n, const MOOT& du, const MOOT& dm, double a) {
+  MOOT& uK = K.Knopen.VerplaatsingMoot;
+  MOOT& mK = K.MomentMoot;
+  const auto zetten = [&](int i) {
+    const double u = uK[i] + a * du[i];
+    uK[i] = u;
+    mK[i] = mK[i] + a * dm[i];
+    return std::fabs(u);
+  };
+  // The largest in four lanes that do not wait for each other, each in a
+  // register of its own: the largest of a set does not depend on the order
+  // it is taken in.
+  double g0 = 0, g1 = 0, g2 = 0, g3 = 0;
+  int i = 0;
+  for (; i + 3 <= n; i += 4) {
+    g0 = std::max(g0, zetten(i));
+    g1 = std::max(g1, zetten(i + 1));
+    g2 = std::max(g2, zetten(i + 2));
+    g3 = std::max(g3, zetten(i + 3));
   }
-  return std::max({grootste[0], grootste[1], grootste[2], grootste[3]});
+  for (; i <= n; ++i) g0 = std::max(g0, zetten(i));
+  return std::max({g0, g1, g2, g3});
 }
 
 }  // namespace
@@ -132,12 +143,10 @@ TFaseReden ConvexePassen(FaseRekenToestand& T, int n, int normaalKnoop, int Pass
       if (!StelselOplossenMetRijwissel(T.Stelsel, n)) return TFaseReden::Stelsel;
     }
     ++T.IteratieNummer;
-    MOOT uBegin, mBegin, du, dm;
+    MOOT du, dm;
     for (int i = 0; i <= n; ++i) {
-      uBegin[i] = K.Knopen.VerplaatsingMoot[i];
-      mBegin[i] = K.MomentMoot[i];
-      du[i] = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Verplaatsing)) - uBegin[i];
-      dm[i] = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Moment)) - mBegin[i];
+      du[i] = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Verplaatsing)) - K.Knopen.VerplaatsingMoot[i];
+      dm[i] = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Moment)) - K.MomentMoot[i];
     }
     // Along the step every law keeps its piece up to the first point at
     // which a spring, an anchor or the floor changes its law: there the
@@ -148,7 +157,7 @@ TFaseReden ConvexePassen(FaseRekenToestand& T, int n, int normaalKnoop, int Pass
     knik.Nemen(EersteAnkerGrensOpStap(T, du));
     const bool heel = !(knik.Stap() < 1);
     const double a = heel ? 1 : knik.Stap();
-    const double verplaatsing = Zetten(K, n, uBegin, mBegin, du, dm, a);
+    const double verplaatsing = Zetten(K, n, du, dm, a);
     // Past a kink that changes a spring's piece only, the laws keep their
     // lines: the system's terms follow from them. The state judged at the
     // end of a step taken whole, and a law that changes its line, ask for
