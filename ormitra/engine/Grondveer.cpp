@@ -313,21 +313,28 @@ double RestRaaklijn(double grens, double modulus, double teken, double u, double
 // The terms of element c (between nodes c - 1 and c, of length dL) of one
 // side in the system: the element carries the mean of its nodes' stresses
 // (the total stress on each node's line or limit, and its effective
-// stiffness), the first element node 1's alone. The right side, computed
-// first, sets the terms; the left side's act the other way and are added.
+// stiffness), the first element node 1's alone.
+struct TElementTermen {
+  double belasting, veer, scheef;
+};
+TElementTermen ElementTermWaarden(int c, double dL, double totaal, double keff, double totaalBoven, double keffBoven) {
+  return {c == 1 ? totaal * dL : (totaal + totaalBoven) / 2 * dL, c == 1 ? keff * dL : (keff + keffBoven) / 2 * dL,
+          c == 1 ? 0 : (keff - keffBoven) / 4 * dL};
+}
+
+// The right side, computed first, sets the terms; the left side's act the
+// other way and are added.
 void ElementTermen(FaseRekenToestand& T, bool links, int c, double dL, double totaal, double keff, double totaalBoven,
                    double keffBoven) {
-  const double belasting = c == 1 ? totaal * dL : (totaal + totaalBoven) / 2 * dL;
-  const double veer = c == 1 ? keff * dL : (keff + keffBoven) / 2 * dL;
-  const double scheef = c == 1 ? 0 : (keff - keffBoven) / 4 * dL;
+  const TElementTermen e = ElementTermWaarden(c, dL, totaal, keff, totaalBoven, keffBoven);
   if (links) {
-    T.KnoopBelasting[c] -= belasting;
-    T.KnoopVeer[c] += veer;
-    T.KnoopVeerScheef[c] += scheef;
+    T.KnoopBelasting[c] -= e.belasting;
+    T.KnoopVeer[c] += e.veer;
+    T.KnoopVeerScheef[c] += e.scheef;
   } else {
-    T.KnoopBelasting[c] = belasting;
-    T.KnoopVeer[c] = veer;
-    T.KnoopVeerScheef[c] = scheef;
+    T.KnoopBelasting[c] = e.belasting;
+    T.KnoopVeer[c] = e.veer;
+    T.KnoopVeerScheef[c] = e.scheef;
   }
 }
 
@@ -398,19 +405,32 @@ bool WettenVastePerStuk(const TRekeninvoer& Invoer) {
 void VeerTermenVanWetten(FaseRekenToestand& T, int n) {
   // As the spring routine gives each node's line or limit to the system
   // (SpanningOpVeerlijn and KnoopResultaat), both sides in one sweep.
+  if (n < 1) return;
   const MOOT& u = T.Run.Knoop.Knopen.VerplaatsingMoot;
   const TVeerWet* rechts = &T.VeerWetRechts[0];
   const TVeerWet* links = &T.VeerWetLinks[0];
-  TStuk vorigR{}, vorigL{};
-  for (int c = 1; c <= n; ++c) {
+  // Both sides' terms in registers and each stored once, as ElementTermen
+  // sets the right side's and adds the left side's: the same sums.
+  const auto zetten = [&](int c, const TStuk& sR, const TStuk& sL, const TStuk& vorigR, const TStuk& vorigL) {
+    const double dL = T.ElementLengteMoot[c];
+    const TElementTermen r = ElementTermWaarden(c, dL, sR.totaal, sR.keff, vorigR.totaal, vorigR.keff);
+    const TElementTermen l = ElementTermWaarden(c, dL, sL.totaal, sL.keff, vorigL.totaal, vorigL.keff);
+    T.KnoopBelasting[c] = r.belasting - l.belasting;
+    T.KnoopVeer[c] = r.veer + l.veer;
+    T.KnoopVeerScheef[c] = r.scheef + l.scheef;
+  };
+  TStuk vorigR = StukVanWet(rechts[1], false, u[1]), vorigL = StukVanWet(links[1], true, u[1]);
+  // The first element on the piece of its own reading, where the solver
+  // asks for it.
+  if (T.Raaklijn.EersteElementOpMidden) {
+    const double um = (u[0] + u[1]) / 2;
+    zetten(1, StukVanWet(rechts[1], false, um), StukVanWet(links[1], true, um), {}, {});
+  } else {
+    zetten(1, vorigR, vorigL, {}, {});
+  }
+  for (int c = 2; c <= n; ++c) {
     const TStuk eigenR = StukVanWet(rechts[c], false, u[c]), eigenL = StukVanWet(links[c], true, u[c]);
-    // The first element on the piece of its own reading, where the solver
-    // asks for it.
-    const bool midden = c == 1 && T.Raaklijn.EersteElementOpMidden;
-    const double um = c == 1 ? (u[0] + u[1]) / 2 : 0;
-    const TStuk sR = midden ? StukVanWet(rechts[1], false, um) : eigenR, sL = midden ? StukVanWet(links[1], true, um) : eigenL;
-    ElementTermen(T, false, c, T.ElementLengteMoot[c], sR.totaal, sR.keff, vorigR.totaal, vorigR.keff);
-    ElementTermen(T, true, c, T.ElementLengteMoot[c], sL.totaal, sL.keff, vorigL.totaal, vorigL.keff);
+    zetten(c, eigenR, eigenL, vorigR, vorigL);
     vorigR = eigenR;
     vorigL = eigenL;
   }
