@@ -92,6 +92,7 @@ BENCHMARK(BM_GrensevenwichtFase)->Unit(benchmark::kMicrosecond);
 void BM_GrensevenwichtOorzaak(benchmark::State& state) {
   const TGrensProbleem volledig = EersteFaseGrensProbleem();
   TGrensProbleem P;
+  bool staat = true;
   for (const double deel : {0.05, 0.01, 0.002}) {
     P = volledig;
     for (TGrensKnoop& k : P.Knopen) {
@@ -99,9 +100,10 @@ void BM_GrensevenwichtOorzaak(benchmark::State& state) {
       k.PassiefLinks = k.ActiefLinks + deel * (k.PassiefLinks - k.ActiefLinks);
     }
     state.counters["passief"] = deel;
-    if (!GrensevenwichtHaalbaar(P)) break;
+    staat = GrensevenwichtHaalbaar(P);
+    if (!staat) break;
   }
-  if (GrensevenwichtHaalbaar(P)) state.SkipWithError("the phase still stands");
+  if (staat) state.SkipWithError("the phase still stands");
   for (auto _ : state) benchmark::DoNotOptimize(GrensevenwichtOplossen(P).Benutting);
 }
 BENCHMARK(BM_GrensevenwichtOorzaak)->Unit(benchmark::kMicrosecond);
