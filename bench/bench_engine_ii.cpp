@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "ormitra/engine/Ankers.h"
-#include "ormitra/engine/ConvexeToestand.h"
+#include "ormitra/engine/Knikpad.h"
 #include "ormitra/engine/Evenwichtstoets.h"
 #include "ormitra/engine/Grensevenwicht.h"
 #include "ormitra/engine/KrachtenPerIteratie.h"
@@ -361,7 +361,7 @@ void Balkstelsel(TWandStelsel& S, int n) {
 }
 
 // One solve: argument 0 by the passes' elimination, 1 with each pivot
-// judged against the terms it was summed from, as the convex solve takes it.
+// judged against the terms it was summed from, as the kink path takes it.
 void BM_StelselOplossen(benchmark::State& state) {
   const int n = 200;
   static TWandStelsel basis, werk;
@@ -423,21 +423,21 @@ void BM_GrensProbleemVerzamelen(benchmark::State& state) {
 }
 BENCHMARK(BM_GrensProbleemVerzamelen)->Unit(benchmark::kMicrosecond);
 
-// The same phase as the convex elastic-plastic state from its start, as a
+// The same phase along the kink path from its start, as a
 // phase the iteration gives up on costs on top of the iteration.
-void BM_ConvexeToestand(benchmark::State& state) {
+void BM_Knikpad(benchmark::State& state) {
   const auto Rekenrun = std::make_unique<TRekenrun>();
   TRekenrun& Run = *Rekenrun;
   VoorbeeldLaden(Run);
   proef::StartenFase(Run, 1);
   bool gelukt = true;
   for (auto _ : state) {
-    gelukt = FaseRekenenMet(Run, 1, TFaseMethode::Convex) == TFaseReden::Evenwicht && gelukt;
+    gelukt = FaseRekenenMet(Run, 1, TFaseMethode::Knikpad) == TFaseReden::Evenwicht && gelukt;
     benchmark::DoNotOptimize(Run.Knoop.Knopen.VerplaatsingMoot[0]);
   }
-  if (!gelukt) state.SkipWithError("no convex state");
+  if (!gelukt) state.SkipWithError("no state on the kink path");
 }
-BENCHMARK(BM_ConvexeToestand)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Knikpad)->Unit(benchmark::kMicrosecond);
 
 // A phase the iteration gives up on, whole: a soft wall over stiff springs
 // just longer than its limit (one phase of dry sand dug to 6 m, anchored at
@@ -456,7 +456,7 @@ void BM_FaseZachteWand(benchmark::State& state) {
     einde = BouwfaseRekenen(Run, 1);
     benchmark::DoNotOptimize(Run.Knoop.Knopen.VerplaatsingMoot[0]);
   }
-  if (!einde.Stabiel() || !einde.LaterPad) state.SkipWithError("not the convex state");
+  if (!einde.Stabiel() || !einde.LaterPad) state.SkipWithError("not the kink path's state");
 }
 BENCHMARK(BM_FaseZachteWand)->Unit(benchmark::kMicrosecond);
 

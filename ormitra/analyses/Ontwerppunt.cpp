@@ -146,7 +146,7 @@ void TAfdaAnalyse::Evalueren(bool& Gestopt) {
   // The phase at the mean values starts from the unloaded wall, as a run's
   // phase does. Every other point starts from the state found at the means
   // or from that of the last point that found equilibrium, whichever lies
-  // nearer it in standard normal space: the phase's convex problem from its
+  // nearer it in standard normal space: the phase's problem from its
   // start state has one solution, wherever its iteration begins, and a near
   // state leaves the passes little to do. The points of a linearisation lie
   // a small step from its design point, and those of the soil's search
@@ -729,6 +729,7 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
 
   A.TotaalEvaluaties = 0;
   Run.Toestand.AantalEvaluatiesNietMogelijk = 0;
+  Run.Toestand.AantalEvaluatiesZonderToestand = 0;
   A.StopMelding.clear();
   Run.Toestand.MootIndelingOpnieuw = true;
   if (Run.Invoer.Rekenopties.GekniktMaaiveld) {

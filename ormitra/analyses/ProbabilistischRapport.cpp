@@ -48,6 +48,12 @@ void SchrijvenNietMogelijk(TRekenrun& Run, int NietMogelijk) {
   const TRapportRegels Regel{Run};
   Regel(Par());
   Regel(CN(10, KleurRood, true) + M(5021) + std::to_string(NietMogelijk));
+  // Those whose phase can stand but whose state was not found are no
+  // failures of the soil: told apart.
+  if (const int zonder = Run.Toestand.AantalEvaluatiesZonderToestand; zonder > 0) {
+    Regel(Par());
+    Regel(CN(10, KleurRood, true) + M(7828) + std::to_string(zonder));
+  }
 }
 
 // The closing lines of every stop report, then the report is finished.

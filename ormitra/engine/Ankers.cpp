@@ -239,10 +239,15 @@ void AnkerTermen(FaseRekenToestand& T) {
     // same phase calculated on its own. A reliability run does not let the
     // anchor yield: the anchor mechanism needs the force the wall asks of
     // it beyond the yield force.
+    const int stuk = T.AnkerStukken != nullptr ? T.AnkerStukken[a - 1] : -1;
     if (!k.vastgezet && k.P > 0) {
       T.AnkerVeer[a] = 0;
       T.AnkerVeerKracht[a] = teken * Pc;
-    } else if (!prob && Vloeirek(k, ks) < rek && T.IteratieNummer > 1) {
+    } else if (stuk >= 0) {
+      T.AnkerVeer[a] = stuk == 1 ? ks : 0;
+      T.AnkerVeerKracht[a] = stuk == 1 ? ks * k.u0 + teken * Pc : stuk == 2 ? teken * Fc
+                                                                            : 0;
+    } else if (!prob && Vloeirek(k, ks) < rek && (T.IteratieNummer > 1 || T.Raaklijn.AnkerVloeitMeteen)) {
       T.AnkerVeer[a] = 0;
       T.AnkerVeerKracht[a] = teken * Fc;
     } else if (rek > 0 || ks * rek + Pc > 0) {
@@ -254,7 +259,7 @@ void AnkerTermen(FaseRekenToestand& T) {
     }
     if (T.AnkerVeer[a] == 0 && T.Raaklijn.RestRaaklijn) {
       // The vanishing tangent about the force at this displacement.
-      T.AnkerVeer[a] = ConvexeRestStijfheid * ks;
+      T.AnkerVeer[a] = VerdwijnendeRaaklijn * ks;
       T.AnkerVeerKracht[a] += T.AnkerVeer[a] * u;
     }
   }
@@ -278,35 +283,34 @@ void SteunpuntTermen(FaseRekenToestand& T) {
   }
 }
 
-TKnikOpStap EersteAnkerGrensOpStap(const FaseRekenToestand& T, const MOOT& du) {
+TAnkerWet AnkerWet(const FaseRekenToestand& T, int a) {
   TKnoopstaat& K = T.Run.Knoop;
-  const int p = T.FaseNr;
   int nR = 0;
-  const int nA = AantalAnkers(T.Run, p, nR);
-  const bool prob = T.Instellingen.Alleenstaand;
-  TKnikOpStap eerste;
-  for (int a = 1; a <= nA; ++a) {
-    const TAnker k = Anker(T.Run, p, nR, a);
-    // A prestressed anchor not yet locked puts its constant force on the
-    // wall: its law has no kink.
-    if (!k.vastgezet && k.P > 0) continue;
-    const int c = K.AnkerKnoop[a];
-    const double u = K.Knopen.VerplaatsingMoot[c];
-    const double rek = k.links ? k.u0 - u : u - k.u0, dRek = k.links ? -du[c] : du[c];
-    const double ks = T.AnkerStijfheid[a], Pc = k.P * k.cosA;
-    // The anchor goes slack where its force ks rek + Pc reaches zero (at no
-    // stretch without a prestress), and yields at its yield stretch.
-    const double schaal = std::fabs(u) + std::fabs(k.u0);
-    eerste.Nemen(rek, dRek, Pc > 0 && ks > 0 ? -Pc / ks : 0.0, schaal);
-    if (!prob) eerste.Nemen(rek, dRek, Vloeirek(k, ks), schaal);
-  }
-  // The floor presses only while the wall presses against it.
-  const int zijde = T.Run.Invoer.OnderwaterbetonZijde[p];
-  if (zijde == 1 || zijde == 2)
-    for (const auto& [c, u0] : {std::pair{K.OnderwaterbetonKnoopBoven[p], K.OnderwaterbetonVerplaatsingBoven},
-                                std::pair{K.OnderwaterbetonKnoopOnder[p], K.OnderwaterbetonVerplaatsingOnder}})
-      eerste.Nemen(K.Knopen.VerplaatsingMoot[c], du[c], u0, std::fabs(K.Knopen.VerplaatsingMoot[c]));
-  return eerste;
+  AantalAnkers(T.Run, T.FaseNr, nR);
+  const TAnker k = Anker(T.Run, T.FaseNr, nR, a);
+  const double ks = T.AnkerStijfheid[a], Pc = k.P * k.cosA;
+  TAnkerWet w;
+  w.Knoop = K.AnkerKnoop[a];
+  w.Teken = k.links ? -1.0 : 1.0;
+  w.U0 = k.u0;
+  w.Vast = !k.vastgezet && k.P > 0;
+  w.Slap = Pc > 0 && ks > 0 ? -Pc / ks : 0.0;
+  if (!T.Instellingen.Alleenstaand) w.Vloei = Vloeirek(k, ks);
+  return w;
+}
+
+int AnkerStukBijRek(const FaseRekenToestand& T, int a, double rek) {
+  int nR = 0;
+  AantalAnkers(T.Run, T.FaseNr, nR);
+  const TAnker k = Anker(T.Run, T.FaseNr, nR, a);
+  const double ks = T.AnkerStijfheid[a], Pc = k.P * k.cosA;
+  if (!T.Instellingen.Alleenstaand && Vloeirek(k, ks) < rek) return 2;
+  return rek > 0 || ks * rek + Pc > 0 ? 1 : 0;
+}
+
+int AantalAnkersFase(const FaseRekenToestand& T) {
+  int nR = 0;
+  return AantalAnkers(T.Run, T.FaseNr, nR);
 }
 
 void AnkerBereik(const FaseRekenToestand& T, int a, double& Onder, double& Boven, bool& Vloei) {

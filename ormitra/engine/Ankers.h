@@ -44,11 +44,21 @@ int PlaatsenOpKnopen(FaseRekenToestand& T);
 void AnkerTermen(FaseRekenToestand& T);
 void SteunpuntTermen(FaseRekenToestand& T);
 
-// Along the step du from the state in the node arrays, the first point
-// (step fraction > 0) at which an anchor or strut goes slack or yields, or
-// an end of the floor starts or stops pressing: where the force of one of
-// them changes its law.
-TKnikOpStap EersteAnkerGrensOpStap(const FaseRekenToestand& T, const MOOT& du);
+// An anchor's law as the kink path follows it: its stretch rek = Teken (u -
+// U0) at node Knoop; slack up to Slap, elastic up to Vloei, at its yield
+// force beyond (none in a phase computed on its own); a constant force
+// where Vast (prestressed in its installation phase).
+struct TAnkerWet {
+  int Knoop = 0;
+  double Teken = 1, U0 = 0, Slap = 0, Vloei = HUGE_VAL;
+  bool Vast = false;
+};
+TAnkerWet AnkerWet(const FaseRekenToestand& T, int a);
+// The piece anchor a is on at stretch rek as the anchors' terms read it:
+// 0 slack, 1 elastic, 2 at its yield force.
+int AnkerStukBijRek(const FaseRekenToestand& T, int a, double rek);
+// The anchors of the phase, both sides.
+int AantalAnkersFase(const FaseRekenToestand& T);
 
 // The range of the force anchor a (1..nR right, then left) of phase FaseNr
 // may put on the wall, towards the left (+): between no force and its yield

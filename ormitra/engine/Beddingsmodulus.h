@@ -7,6 +7,7 @@
 // (for a wall the factor is 1, so nothing changes there).
 
 #include <cmath>
+#include <vector>
 
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/ZijdeGegevens.h"
@@ -68,6 +69,24 @@ double BeddingsmodulusSpanningsafhankelijk(const FaseRekenToestand& T, const TZi
 // Beyond this many times (sigma_p - sigma_0) / k1 in the passive direction the
 // tri-linear law gives way to k1 and the passive cut-off.
 inline constexpr double TriLineaireTakGrens = 1000;
+
+// The tri-linear law of one node and side within a phase: its three moduli
+// at the node's depth and the limits its branches run between.
+struct TTriLineaireWet {
+  double k1, k2, k3, SigmaA, Sigma0, SigmaP;
+};
+TTriLineaireWet TriLineaireWetVanKnoop(const FaseRekenToestand& T, const TZijdeGegevens& Z, double K1Boven, double K1Onder,
+                                       double K2Boven, double K2Onder, double K3Boven, double K3Onder, double SigmaA,
+                                       double Sigma0, double SigmaP);
+// The modulus the law gives the spring line V + k u at displacement U: k1,
+// or on the passive side, moving on from the previous phase, the secant
+// from V to the second or third branch where that is below k1. Writes the
+// branch's stress and the virgin-loading stress where given.
+double TriLineaireModulus(const TRekeninvoer& Invoer, const TTriLineaireWet& W, bool Links, int FaseNr, double U,
+                          double UVorigeFase, double V, double MVorigeFase, double* TriSpanning = nullptr, double* M = nullptr);
+// The values of |u| on the passive side at which the stress of the law with
+// intercept V may change its slope: between two of them it is straight.
+std::vector<double> TriLineaireKnikken(const TRekeninvoer& Invoer, const TTriLineaireWet& W, double V, double MVorigeFase);
 
 // Tri-linear law of one node and side: replaces k, writes the node's
 // tri-linear stress and its virgin-loading stress M, and sets

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "ormitra/engine/BouwfaseMislukt.h"
-#include "ormitra/engine/ConvexeToestand.h"
+#include "ormitra/engine/Knikpad.h"
 #include "ormitra/engine/CulmannFasen.h"
 #include "ormitra/engine/FaseEinde.h"
 #include "ormitra/engine/FaseToestand.h"
@@ -133,8 +133,9 @@ TPadEinde PadRekenen(TRekenrun& Run, int FaseNr, TFaseMethode Methode, bool Alle
   T.Instellingen = FaseInstellingen(Run);
   T.AlleenBeginPas = AlleenBeginPas;
   if (T.EersteVanReeks()) FaseBeginToestand(T);
-  const TFaseReden einde = Methode == TFaseMethode::Iteratie ? WandIteratie(T) : ConvexeToestandRekenen(T);
-  Run.Krachten.EindcriteriumFase = Methode == TFaseMethode::Iteratie ? T.Convergentie.AfbreekCriterium : 0;
+  const TFaseReden einde = Methode == TFaseMethode::Knikpad ? KnikpadRekenen(T) : WandIteratie(T, Methode == TFaseMethode::TweedePad);
+  Run.Krachten.EindcriteriumFase = Methode == TFaseMethode::Knikpad ? 0 : T.Convergentie.AfbreekCriterium;
+  if (Methode == TFaseMethode::Knikpad) Run.Toestand.Knikpad = {T.KnikpadStappen, T.KnikpadKnikken};
   // The laborious-convergence remark belongs to the phase whose iteration
   // earned it: a phase that converges easily after a hard one is clean.
   Run.Toestand.MoeizameConvergentie = T.Moeizaam;
@@ -337,11 +338,17 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   if (!GrensevenwichtHaalbaar(P)) return GrensStop(Run, FaseNr, P);
   // A phase the passes settle keeps their numbers.
   if (eerste.Stabiel()) return eerste;
-  // Else the phase's convex elastic-plastic state from where it started,
-  // which exists wherever an equilibrium within the limits does.
+  // Else the kink path from where the phase started, which ends at the
+  // state wherever its laws lead to one, and where it gives up the second
+  // path from there: a phase that either can solve gets its state.
   Run.FaseStart.Terugzetten(Run);
-  const TFaseReden oorzaak = PadRekenen(Run, FaseNr, TFaseMethode::Convex).Reden;
+  const TFaseReden oorzaak = PadRekenen(Run, FaseNr, TFaseMethode::Knikpad).Reden;
   if (TFaseEinde{oorzaak}.Stabiel()) return {oorzaak, true};
+  if (TFaseEinde{oorzaak}.Opgegeven()) {
+    Run.FaseStart.Terugzetten(Run);
+    const TFaseReden tweede = PadRekenen(Run, FaseNr, TFaseMethode::TweedePad).Reden;
+    if (TFaseEinde{tweede}.Stabiel()) return {tweede, true};
+  }
   // An equilibrium exists, yet no method found the state: the stop says so,
   // and why the last one gave up, never that the phase is not stable. Where
   // the wall carries the moment of its normal force on its displaced axis,
@@ -369,6 +376,7 @@ TFaseEinde BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) 
     // evaluation that was not possible.
     if (!prob) MeldenStop(Run, FaseNr);
     if (prob) ++Run.Toestand.AantalEvaluatiesNietMogelijk;
+    if (prob && einde.ZonderToestand()) ++Run.Toestand.AantalEvaluatiesZonderToestand;
     return einde;
   }
   if (prob) Run.Toestand.BouwfaseGeslaagd = true;

@@ -67,10 +67,12 @@ TFaseEinde BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen);
 // break-off criterion.
 TFaseInstellingen FaseInstellingen(const TRekenrun& Run);
 
-// The phase's solvers: the iteration, and the convex solve that follows the
-// springs' kinks.
+// The phase's solvers: the iteration; the second path, its passes from the
+// phase's start with every system solved with row exchanges and each node at
+// a limit held there, twice as many; and the kink path (Knikpad.h).
 enum class TFaseMethode { Iteratie,
-                          Convex };
+                          TweedePad,
+                          Knikpad };
 
 // One computation of phase FaseNr by the given solver from the engine's
 // state as it is, with the run's settings; what stops the run is written.
@@ -79,14 +81,13 @@ TFaseReden FaseRekenenMet(TRekenrun& Run, int FaseNr, TFaseMethode Methode);
 // The phase solver: resets the node state at the start of a sequence of
 // phases and runs the wall iteration. Where the passes give up (pass limit,
 // divergence, a singular system, a state that fails the convergence test)
-// and the phase's limit problem is feasible, the phase's convex
-// elastic-plastic state from the state the phase started in
-// (ConvexeToestandRekenen), which follows the springs' kinks to the state
-// wherever one exists. A state counts, on either path, only where it
-// passes the convergence test (Evenwichtstoets.h), and the end it returns
-// says whether the convex solve was needed. Where neither finds a state,
-// the stop names what gave way (the limit problem infeasible), or says that
-// an equilibrium exists which no method found, and why the last one gave up.
+// and the phase's limit problem is feasible, the kink path from the state
+// the phase started in (KnikpadRekenen), and where that gives up too, the
+// second path from there. A state counts, on any path, only where it passes
+// the convergence test (Evenwichtstoets.h), and the end it returns says
+// whether a later path was needed. Where none finds a state, the stop names
+// what gave way (the limit problem infeasible), or says that an equilibrium
+// exists which no method found, and why the kink path gave up.
 // Probleem, where given, receives the limit problem the phase's initial pass
 // gathered.
 TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem = nullptr);

@@ -11,7 +11,7 @@
 //   steps agree within the same criterion, or where the steps run out.
 // - Neither says that a state balances. A state either loop settled on
 //   counts only where it passes the acceptance test (Evenwichtstoets.h),
-//   which the convex solve's steps ask as well: that test is the only one
+//   which the kink path's steps ask as well: that test is the only one
 //   that accepts a state, on every path. The rules above only say when the
 //   passes have done what they can and the state is to be judged.
 

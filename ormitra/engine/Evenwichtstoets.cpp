@@ -20,8 +20,13 @@ TEvenwichtsToets::TOordeel TEvenwichtsToets::Beoordelen(FaseRekenToestand& T, in
   TKnoopstaat& K = T.Run.Knoop;
   // The system rebuilt with the springs of the last update; which floor end
   // pressed in the system that was solved stays as it was.
+  // The second-order terms as loads of the state's displacements, however
+  // the solver that reached it held them: the same terms, and the same scale.
   const bool boven = T.VloerContactBoven, onder = T.VloerContactOnder;
+  const bool tweedeOrde = T.Raaklijn.TweedeOrdeInStelsel;
+  T.Raaklijn.TweedeOrdeInStelsel = false;
   StelselOpbouwen(T, n, normaalKnoop);
+  T.Raaklijn.TweedeOrdeInStelsel = tweedeOrde;
   T.VloerContactBoven = boven;
   T.VloerContactOnder = onder;
   const MOOT& h = T.ElementLengteMoot;

@@ -1,7 +1,7 @@
 #pragma once
 // The one test by which a state of the wall on its springs is accepted as the
 // phase's equilibrium, whichever solver reached it: the iteration's passes,
-// the convex solve, a diaphragm wall's stiffness steps.
+// the kink path, a diaphragm wall's stiffness steps.
 //
 // A state balances where every node's out-of-balance force is within a fixed
 // share of the phase's load scale (the largest load a node takes, the

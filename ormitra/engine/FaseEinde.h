@@ -28,7 +28,7 @@ enum class TFaseReden : unsigned char {
 
 struct TFaseEinde {
   TFaseReden Reden = TFaseReden::Evenwicht;
-  // The state is not the first path's: the convex solve found it, which
+  // The state is not the first path's: a later path found it, which
   // the report says under the phase.
   bool LaterPad = false;
 

@@ -319,6 +319,5 @@ void TFaseEindToestand::Knoopreeksen(TRekenrun& Run, bool NaarKopie) const {
   });
 }
 
-double TKnikOpStap::Stap() const { return Fractie + std::max(1e-9 * Fractie, Voorbij); }
 
 }  // namespace ormitra

@@ -5,6 +5,7 @@
 // the installation state of anchors and supports) are the run's
 // (Knoopstaat.h).
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -20,6 +21,8 @@
 #include "ormitra/engine/Knoopstaat.h"
 
 namespace ormitra {
+
+struct TWetBronnen;
 
 // The two equations of a node, in this order in each row: the balance of
 // forces (the change of the shear force equals the load and the springs) and
@@ -72,7 +75,7 @@ struct TZijdeFaseVast {
 };
 
 // A node's spring law on one side as the last pass of the spring routine
-// left it, which the convergence test and the convex solve read at other
+// left it, which the convergence test and the kink path read at other
 // displacements: the stress V + Teken x k x u on its line, held between Min
 // and Max, and the water stress beside it.
 struct TVeerWet {
@@ -168,7 +171,7 @@ struct FaseRekenToestand {
     // within the first 60 passes is computed as it always was; one that has
     // not settled by then has nodes turning at their limits.
     int HoudenNaPas = 60;
-    // A spring at a limit keeps a vanishing tangent (ConvexeRestStijfheid
+    // A spring at a limit keeps a vanishing tangent (VerdwijnendeRaaklijn
     // of its stiffness) about its limit force, so that every system is
     // regular where nearly every spring is at a limit.
     bool RestRaaklijn = false;
@@ -176,7 +179,28 @@ struct FaseRekenToestand {
     // mean displacement, is linearised on the piece of that reading rather
     // than of the node's own displacement.
     bool EersteElementOpMidden = false;
+    // An anchor yields from the first pass on (the passes let it from the
+    // second).
+    bool AnkerVloeitMeteen = false;
+    // The moment of the normal force on the displaced wall enters the
+    // system's coefficients rather than its loads at the displacements
+    // before: the system is then the one of the state it solves for.
+    bool TweedeOrdeInStelsel = false;
   } Raaklijn;
+  // Where set, the spring routine writes here what each node's law is made
+  // of (Knikwetten.h).
+  TWetBronnen* WetBronnen = nullptr;
+  // Where set, the piece each anchor of the phase is on, [a - 1] (0 slack, 1
+  // elastic, 2 at its yield force), which the anchors' terms take instead of
+  // reading it off the state; and the floor's ends press as VloerContactBoven
+  // and VloerContactOnder say instead of as the state says. The kink path
+  // keeps its pieces so, whatever the rounding of the state at a point of
+  // change.
+  const int* AnkerStukken = nullptr;
+  bool VloerContactGegeven = false;
+  // The steps the kink path took in this computation of the phase, and the
+  // points of change its laws had when it last took them.
+  int KnikpadStappen = 0, KnikpadKnikken = 0;
   // How the iteration ended, on any path.
   TFaseReden Einde = TFaseReden::Evenwicht;
   // Only the initial pass, for the limit problem it leaves (the node limits
@@ -266,42 +290,81 @@ struct FaseRekenToestand {
   } Balk;
 };
 
-// The first point along a step at which a law changes its piece (a spring
-// reaches or leaves a limit, an anchor goes slack or yields): its step
-// fraction, and how far beyond it a step must go for the law to read its
-// next piece there whatever the rounding of its values.
-struct TKnikOpStap {
-  double Fractie = std::numeric_limits<double>::infinity();
-  double Voorbij = 0;
-  // There the law changes its line, not only its piece on it.
-  bool Lijn = false;
-  // The point at which Waarde + a Helling reaches Drempel, where it lies
-  // ahead (a > 0) and before the first found so far; Schaal is the size of
-  // the terms the law's value is computed from, whose rounding it carries.
-  void Nemen(double Waarde, double Helling, double Drempel, double Schaal, bool NieuweLijn = false) {
-    // Ahead and first, without a division for every law that is not.
-    const double d = Drempel - Waarde;
-    if (!(Helling > 0 ? d > 0 && d < Fractie * Helling : Helling < 0 && d < 0 && d > Fractie * Helling)) return;
-    Fractie = d / Helling;
-    Lijn = NieuweLijn;
-    // A millionth of a millionth of the size of what the law's value is
-    // computed from beyond the point: far above the rounding of that value,
-    // so that the law's own test reads the next piece there.
-    Voorbij = 1e-12 * (std::fabs(Drempel) + Schaal) / std::fabs(Helling);
-  }
-  void Nemen(const TKnikOpStap& Ander) {
-    if (Ander.Fractie < Fractie) *this = Ander;
-  }
-  // The step just beyond the point.
-  double Stap() const;
+// What a law reads of the state, for the rate at which it moves along a
+// step d: Factor times the mean of d at nodes A and B (A itself where they
+// are one). None where A is negative.
+struct TLezing {
+  int A = -1, B = -1;
+  double Factor = 0;
+  double Snelheid(const MOOT& d) const { return A < 0 ? 0 : Factor * (d[A] + d[B]) / 2; }
 };
 
-// The tangent a spring at a limit keeps on a step of the convex path whose
+// The change of piece of one law at a point along a step: which law (a
+// node's soil on one side, on a line of its law or at a limit, node 1's also
+// at the first element's mean; an anchor; an end of the floor) and the piece
+// it goes to.
+struct TWissel {
+  enum TSoort : unsigned char { Geen,
+                                GrondLijn,
+                                GrondGrens,
+                                GrondMidden,
+                                Anker,
+                                Vloer } Soort = Geen;
+  int Index = 0;  // the node, the anchor (1..), the floor's end (0 top, 1 bottom)
+  bool Links = false;
+  int Naar = 0;  // the piece it goes to
+  int Van = 0;   // the piece it came from, once taken
+};
+
+// The first point along a step at which a law leaves its piece: its step
+// fraction, what the law reads and the sign of its rate there, and the
+// piece it goes to. Of points at the same fraction the first found is
+// taken, so that laws that change at one point are crossed one by one in
+// the same order.
+struct TKnikOpStap {
+  double Fractie = std::numeric_limits<double>::infinity();
+  TLezing Lezing;
+  double Richting = 0;
+  TWissel Wissel;
+  // The laws that leave their piece where the step starts, in the order
+  // found (the first of them is the one above): a point where several laws
+  // change at once offers each of them in turn.
+  static constexpr int MaxNul = 16;
+  int AantalNul = 0;
+  struct TNul {
+    TLezing Lezing;
+    double Richting;
+    TWissel Wissel;
+  } Nul[MaxNul];
+  // The point at which Waarde + a Helling reaches Drempel, for a law that
+  // leaves its piece there moving so; a law already beyond the point (its
+  // rounding) leaves at once.
+  void Nemen(double Waarde, double Helling, double Drempel, const TLezing& Wat, const TWissel& Naar) {
+    if (Helling == 0) return;
+    const double a = std::max(0.0, (Drempel - Waarde) / Helling);
+    if (a == 0 && AantalNul < MaxNul) Nul[AantalNul++] = {Wat, Helling > 0 ? 1.0 : -1.0, Naar};
+    if (!(a < Fractie)) return;
+    Fractie = a;
+    Lezing = Wat;
+    Richting = Helling > 0 ? 1 : -1;
+    Wissel = Naar;
+  }
+  void Nemen(const TKnikOpStap& Ander) {
+    for (int i = 0; i < Ander.AantalNul && AantalNul < MaxNul; ++i) Nul[AantalNul++] = Ander.Nul[i];
+    if (!(Ander.Fractie < Fractie)) return;
+    Fractie = Ander.Fractie;
+    Lezing = Ander.Lezing;
+    Richting = Ander.Richting;
+    Wissel = Ander.Wissel;
+  }
+};
+
+// The tangent a spring at a limit keeps on a step of the kink path whose
 // system would otherwise be singular, as a fraction of its elastic
 // stiffness: small enough that the limit force it moves
 // within a pass is far below the equilibrium tolerance, large enough that a
 // wall with every spring at a limit still gives a regular system.
-inline constexpr double ConvexeRestStijfheid = 1e-6;
+inline constexpr double VerdwijnendeRaaklijn = 1e-6;
 // The margin by which a node held at a limit must leave it, in the modulus
 // times the break-off criterion (TRaaklijnBeleid::HoudenNaPas).
 inline constexpr double HoudMarge = 10;

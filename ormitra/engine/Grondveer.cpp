@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ormitra/engine/Beddingsmodulus.h"
+#include "ormitra/engine/Knikwetten.h"
 #include "ormitra/engine/Belastingen.h"
 #include "ormitra/engine/Waterspanning.h"
 #include "ormitra/engine/ZijdeGegevens.h"
@@ -300,12 +301,12 @@ void ReferentieSpanningen(FaseRekenToestand& T, const TZijdeGegevens& Z, const T
   S.Neutraal[knoop] = s0;
 }
 
-// The convex state's spring at a limit: the limit stress at displacement u
-// on a vanishing tangent (ConvexeRestStijfheid of the modulus), so that the
+// The kink path's spring at a limit: the limit stress at displacement u
+// on a vanishing tangent (VerdwijnendeRaaklijn of the modulus), so that the
 // system stays regular where nearly every spring is at a limit. Gives the
 // tangent and sets the line's stress at zero displacement.
 double RestRaaklijn(double grens, double modulus, double teken, double u, double& lijn) {
-  const double k = ConvexeRestStijfheid * modulus;
+  const double k = VerdwijnendeRaaklijn * modulus;
   lijn = grens - teken * k * u;
   return k;
 }
@@ -395,80 +396,6 @@ void ElementGrondkrachten(const FaseRekenToestand& T, int n, MOOT& Kracht, MOOT&
     GrootsteZijde[c] = zijde * breedte;
     Kracht[c] = kracht * breedte;
   }
-}
-
-bool WettenVastePerStuk(const TRekeninvoer& Invoer) {
-  return !Invoer.Rekenopties.NietLineaireBeddingstijfheid && !Invoer.Rekenopties.EnkelePaal &&
-         (Invoer.Wand.DamwandGekozen || !Invoer.Wand.NormaalkrachtInStijfheid);
-}
-
-void VeerTermenVanWetten(FaseRekenToestand& T, int n) {
-  // As the spring routine gives each node's line or limit to the system
-  // (SpanningOpVeerlijn and KnoopResultaat), both sides in one sweep.
-  if (n < 1) return;
-  const MOOT& u = T.Run.Knoop.Knopen.VerplaatsingMoot;
-  const TVeerWet* rechts = &T.VeerWetRechts[0];
-  const TVeerWet* links = &T.VeerWetLinks[0];
-  // Both sides' terms in registers and each stored once, as ElementTermen
-  // sets the right side's and adds the left side's: the same sums.
-  const auto zetten = [&](int c, const TStuk& sR, const TStuk& sL, const TStuk& vorigR, const TStuk& vorigL) {
-    const double dL = T.ElementLengteMoot[c];
-    const TElementTermen r = ElementTermWaarden(c, dL, sR.totaal, sR.keff, vorigR.totaal, vorigR.keff);
-    const TElementTermen l = ElementTermWaarden(c, dL, sL.totaal, sL.keff, vorigL.totaal, vorigL.keff);
-    T.KnoopBelasting[c] = r.belasting - l.belasting;
-    T.KnoopVeer[c] = r.veer + l.veer;
-    T.KnoopVeerScheef[c] = r.scheef + l.scheef;
-  };
-  TStuk vorigR = StukVanWet(rechts[1], false, u[1]), vorigL = StukVanWet(links[1], true, u[1]);
-  // The first element on the piece of its own reading, where the solver
-  // asks for it.
-  if (T.Raaklijn.EersteElementOpMidden) {
-    const double um = (u[0] + u[1]) / 2;
-    zetten(1, StukVanWet(rechts[1], false, um), StukVanWet(links[1], true, um), {}, {});
-  } else {
-    zetten(1, vorigR, vorigL, {}, {});
-  }
-  for (int c = 2; c <= n; ++c) {
-    const TStuk eigenR = StukVanWet(rechts[c], false, u[c]), eigenL = StukVanWet(links[c], true, u[c]);
-    zetten(c, eigenR, eigenL, vorigR, vorigL);
-    vorigR = eigenR;
-    vorigL = eigenL;
-  }
-}
-
-TKnikOpStap EersteGrensOpStap(
-    const FaseRekenToestand& T, int n, const MOOT& du) {
-  const TKnoopstaat& K = T.Run.Knoop;
-  const MOOT& u = K.Knopen.VerplaatsingMoot;
-  // Every reading of a node's law, as ElementGrondkrachten reads it: its line
-  // reaching or leaving one of its limits. Node 1 is read at its own
-  // displacement and at the first element's mean.
-  TKnikOpStap eerste;
-  for (const bool links : {false, true}) {
-    const TVeerWet* wetten = &(links ? T.VeerWetLinks : T.VeerWetRechts)[0];
-    const double teken = links ? 1.0 : -1.0;
-    const auto lezen = [&](const TVeerWet& w, double uK, double dK) {
-      const double l = w.V + teken * w.k * uK, helling = teken * w.k * dK, schaal = std::fabs(w.V) + std::fabs(w.k * uK);
-      eerste.Nemen(l, helling, w.Min, schaal);
-      eerste.Nemen(l, helling, w.Max, schaal);
-    };
-    if (n >= 1) lezen(wetten[1], (u[0] + u[1]) / 2, (du[0] + du[1]) / 2);
-    for (int knoop = 1; knoop <= n; ++knoop) lezen(wetten[knoop], u[knoop], du[knoop]);
-  }
-  // A node that ended the previous phase at a limit or on the tri-linear
-  // branch has one line moving back from the stress it reached and another
-  // moving on: its law changes where it passes its previous displacement.
-  if (T.FaseNr > 1)
-    for (const bool links : {false, true}) {
-      const MootB& aanwezig = links ? K.KnopenVorigeFase.GrondAanwezigLinks : K.KnopenVorigeFase.GrondAanwezigRechts;
-      const MootC& toestand = links ? K.KnopenVorigeFase.GrondToestandLinks : K.KnopenVorigeFase.GrondToestandRechts;
-      for (int knoop = 1; knoop <= n; ++knoop) {
-        const char16_t c = toestand[knoop];
-        if (aanwezig[knoop] && (c == u'P' || c == u'A' || c == u'K'))
-          eerste.Nemen(u[knoop], du[knoop], K.KnopenVorigeFase.VerplaatsingMoot[knoop], std::fabs(u[knoop]), true);
-      }
-    }
-  return eerste;
 }
 
 namespace {
@@ -569,49 +496,57 @@ double VeerlijnBepalen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZij
   return kMod;
 }
 
-// Unloading from the previous phase: a node that ended it at a limit (or on
-// the tri-linear branch) and now moves back starts from the stress it
-// reached, along the modulus.
-void OntlastenVanafVorigeFase(const TZijdeToestand& S, int knoop, int p, double kMod, double u, double uVorig) {
-  double& V = S.Nulspanning[knoop];
-  if (p <= 1 || !S.AanwezigVorig[knoop]) {
-    S.Verschuiving[knoop] = 0;
-    return;
-  }
-  const char16_t cVorig = S.ToestandVorig[knoop];
+}  // namespace
+
+double OntlastLijn(bool links, double teken, char16_t cVorig, double basis, double kMod, double u, double uVorig,
+                   double passiefVorig, double actiefVorig, double triVorig, bool& geldt) {
   const double kAcc = kMod == 0 ? 0.1 : kMod;
   // Moving back: towards the left for the right side, the right for the left.
   const bool terugNaarLinks = u >= uVorig, terugNaarRechts = u <= uVorig;
-  const bool passiefTerug = S.Links ? terugNaarRechts : terugNaarLinks;
-  const bool actiefTerug = S.Links ? terugNaarLinks : terugNaarRechts;
+  const bool passiefTerug = links ? terugNaarRechts : terugNaarLinks;
+  const bool actiefTerug = links ? terugNaarLinks : terugNaarRechts;
   double bron = 0;
-  bool geldt = false;
+  geldt = false;
   if (cVorig == u'P' && passiefTerug) {
-    bron = S.PassiefVorig[knoop];
+    bron = passiefVorig;
     geldt = true;
   } else if (cVorig == u'A' && actiefTerug) {
-    bron = S.ActiefVorig[knoop];
+    bron = actiefVorig;
     geldt = true;
   } else if (cVorig == u'K' && passiefTerug) {
-    bron = S.TriSpanningVorig[knoop];
+    bron = triVorig;
     geldt = true;
   }
-  const double basis = V - S.Verschuiving[knoop];
   // Moving on where the phase has moved the limit away (a passive limit
   // up, an active limit down), the virgin line would jump from the stress
   // reached to the new limit at no displacement, and passes would swing
   // across that jump for ever. The node then goes on from the stress it
   // reached. With an unchanged limit both lines clip to the same stress.
   if (!geldt && (cVorig == u'P' || cVorig == u'A')) {
-    const double bereikt = cVorig == u'P' ? S.PassiefVorig[knoop] : S.ActiefVorig[knoop];
-    const double virgin = basis + S.Teken * kMod * uVorig;  // virgin line at u_prev
+    const double bereikt = cVorig == u'P' ? passiefVorig : actiefVorig;
+    const double virgin = basis + teken * kMod * uVorig;  // virgin line at u_prev
     if (cVorig == u'P' ? bereikt < virgin : bereikt > virgin) {
       bron = bereikt;
       geldt = true;
     }
   }
+  return geldt ? bron - teken * kAcc * uVorig : basis;
+}
+
+namespace {
+
+// Unloading from the previous phase (OntlastLijn), in the node's arrays.
+void OntlastenVanafVorigeFase(const TZijdeToestand& S, int knoop, int p, double kMod, double u, double uVorig) {
+  double& V = S.Nulspanning[knoop];
+  if (p <= 1 || !S.AanwezigVorig[knoop]) {
+    S.Verschuiving[knoop] = 0;
+    return;
+  }
+  const double basis = V - S.Verschuiving[knoop];
+  bool geldt = false;
+  const double nieuw = OntlastLijn(S.Links, S.Teken, S.ToestandVorig[knoop], basis, kMod, u, uVorig, S.PassiefVorig[knoop],
+                                   S.ActiefVorig[knoop], S.TriSpanningVorig[knoop], geldt);
   if (geldt) {
-    const double nieuw = bron - S.Teken * kAcc * uVorig;
     S.Verschuiving[knoop] = nieuw - basis;
     V = nieuw;
   } else {
@@ -816,6 +751,7 @@ void KnoopZonderGrond(FaseRekenToestand& T, const TZijdeToestand& S, int knoop, 
   S.Waterdruk[knoop] = u;
   S.Korreldruk[knoop] = 0;
   VeerWet(T, S.Links, knoop) = {.Water = u};
+  if (T.WetBronnen != nullptr) (S.Links ? T.WetBronnen->Links : T.WetBronnen->Rechts)[knoop] = {.Teken = S.Teken, .Water = u};
   KnoopResultaat(T, S, knoop, u, 0);
 }
 
@@ -845,18 +781,24 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
   const double sa = S.Actief[knoop], s0 = S.Neutraal[knoop], sp = S.Passief[knoop];
   const double u = T.Run.Knoop.Knopen.VerplaatsingMoot[knoop], uVorig = T.Run.Knoop.KnopenVorigeFase.VerplaatsingMoot[knoop];
   double kMod = VeerlijnBepalen(T, Z, S, knoop, initieel, sa, s0, sp, uVorig);
+  const double kVeerlijn = kMod;
   OntlastenVanafVorigeFase(S, knoop, p, kMod, u, uVorig);
   const double V = S.Nulspanning[knoop];
   // The tri-linear law, unless the node ended the previous phase at a limit.
+  bool triLineair = false;
+  TTriLineaireWet tri{};
   if (T.Run.Invoer.Rekenopties.NietLineaireBeddingstijfheid) {
     const char16_t cVorig = S.ToestandVorig[knoop];
     if (cVorig == u'A' || cVorig == u'P') {
       T.TriLineairActief = false;
     } else {
       const int L = T.HuidigeLaag;
-      TriLineaireVeer(T, Z, Z.K1Boven[p][L], Z.K1Onder[p][L], Z.K2Boven[p][L], Z.K2Onder[p][L], Z.K3Boven[p][L],
-                      Z.K3Onder[p][L], sa, s0, sp, u, uVorig, kMod, V, S.MaxTriVorig[knoop], S.TriSpanning[knoop],
-                      S.MaxTriSpanning[knoop]);
+      triLineair = true;
+      tri = TriLineaireWetVanKnoop(T, Z, Z.K1Boven[p][L], Z.K1Onder[p][L], Z.K2Boven[p][L], Z.K2Onder[p][L], Z.K3Boven[p][L],
+                                   Z.K3Onder[p][L], sa, s0, sp);
+      kMod = TriLineaireModulus(T.Run.Invoer, tri, S.Links, p, u, uVorig, V, S.MaxTriVorig[knoop], &S.TriSpanning[knoop],
+                                &S.MaxTriSpanning[knoop]);
+      T.TriLineairActief = std::fabs(kMod - tri.k1) >= 1e-9;
     }
   }
   S.Modulus[knoop] = kMod;
@@ -893,6 +835,25 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
                                 .Min = r.vrijeLijn ? -HUGE_VAL : sa,
                                 .Max = r.vrijeLijn ? HUGE_VAL : spWet,
                                 .Water = k.u + e};
+  if (T.WetBronnen != nullptr) {
+    TWetBron& b = (S.Links ? T.WetBronnen->Links : T.WetBronnen->Rechts)[knoop];
+    b = {.Grond = true,
+         .Teken = S.Teken,
+         .Basis = V - S.Verschuiving[knoop],
+         .k = kVeerlijn,
+         .Min = r.vrijeLijn ? -HUGE_VAL : sa,
+         .Max = r.vrijeLijn ? HUGE_VAL : spWet,
+         .Water = k.u + e,
+         .Geschiedenis = p > 1 && S.AanwezigVorig[knoop],
+         .ToestandVorig = S.ToestandVorig[knoop],
+         .UVorig = uVorig,
+         .PassiefVorig = S.PassiefVorig[knoop],
+         .ActiefVorig = S.ActiefVorig[knoop],
+         .TriVorig = S.TriSpanningVorig[knoop],
+         .TriLineair = triLineair,
+         .Tri = tri,
+         .MVorig = S.MaxTriVorig[knoop]};
+  }
   // The first element carries node 1's stress at the element's mean
   // displacement (ElementGrondkrachten). Where the solver asks for it, that
   // element is linearised on the piece of that reading, which near a limit

@@ -55,30 +55,13 @@ void OpenWrijvingSommeren(FaseRekenToestand& T);
 // displacement, for the element above and the one below it.
 void ElementGrondkrachten(const FaseRekenToestand& T, int n, MOOT& Kracht, MOOT& GrootsteZijde);
 
-// Whether each node's spring law keeps its line within a phase, changing
-// only its piece (on its line or at a limit) as the displacements move:
-// not with the tri-linear springs, whose secant follows the displacement,
-// a single pile's shell factors, or a diaphragm wall whose normal force
-// enters its stiffness. A node that passes its previous phase's
-// displacement changes its line as well (EersteGrensOpStap says where).
-bool WettenVastePerStuk(const TRekeninvoer& Invoer);
-
-// The soil's terms of the system (KnoopBelasting, KnoopVeer and
-// KnoopVeerScheef of nodes 1..n) from the nodes' laws of the last spring
-// update at the state in the node arrays: what a spring update there would
-// give them where the laws keep their lines (WettenVastePerStuk), without
-// computing the laws again.
-void VeerTermenVanWetten(FaseRekenToestand& T, int n);
-
-// Along the step du from the state in the node arrays, the first point
-// (step fraction > 0) at which a node's spring changes its law: its line, as
-// ElementGrondkrachten reads it, reaches or leaves one of its limits, or a
-// node that ended the previous phase at a limit (or on the tri-linear
-// branch) passes its previous displacement, where it turns from moving back
-// to moving on (there its line changes: Lijn). None where its fraction is
-// infinite.
-TKnikOpStap EersteGrensOpStap(
-    const FaseRekenToestand& T, int n, const MOOT& du);
+// The intercept of a node's spring line at displacement u of a node that had
+// soil in the previous phase, from its virgin line's intercept Basis: a node
+// that ended that phase at a limit (or on the tri-linear branch) and moves
+// back starts from the stress it reached, along the modulus, and so does one
+// that moves on where the phase moved its limit away. Geldt where it does.
+double OntlastLijn(bool links, double teken, char16_t cVorig, double basis, double kMod, double u, double uVorig,
+                   double passiefVorig, double actiefVorig, double triVorig, bool& geldt);
 
 // A pass whose soil totals (limit, mobilised and wall-friction forces) are
 // summed: the error of the previous pass is near the criterion, the pass is

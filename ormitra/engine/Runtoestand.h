@@ -102,6 +102,14 @@ struct TRuntoestand {
   // window and the report, and the user is told once at the end. The
   // analysis sets it to 0 at its start.
   int AantalEvaluatiesNietMogelijk = 0;
+  // Of those, the evaluations where an equilibrium exists but no method
+  // found the phase's state: no failure of the soil, and told apart.
+  int AantalEvaluatiesZonderToestand = 0;
+  // The last phase computed along the kink path: the steps it took and the
+  // points of change its laws had, which bound the pieces it can pass.
+  struct TKnikpadTelling {
+    int Stappen = 0, Knikken = 0;
+  } Knikpad;
   // The reliability analysis evaluates a point away from the mean values:
   // a straight passive plane without a coefficient takes the curved
   // plane's there (TRekenkader::GekromdVoorbijRecht).

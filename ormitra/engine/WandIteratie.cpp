@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "ormitra/engine/Ankers.h"
-#include "ormitra/engine/ConvexeToestand.h"
+#include "ormitra/engine/Knikpad.h"
 #include "ormitra/engine/Evenwichtstoets.h"
 #include "ormitra/engine/Grondveer.h"
 #include "ormitra/engine/KrachtenPerIteratie.h"
@@ -19,7 +19,7 @@ using namespace stelsel;
 
 namespace {
 
-// Steps of the convex solve that finish a state the passes settled on.
+// Steps of the kink path that finish a state the passes settled on.
 constexpr int AfrondPassen = 20;
 
 // Beyond this displacement (m) a solution has blown up.
@@ -44,19 +44,19 @@ bool Afronden(FaseRekenToestand& T, int n, int normaalKnoop) {
   if (TEvenwichtsToets{}.Beoordelen(T, n, normaalKnoop).Aanvaard()) return true;
   // The passes may settle on a state of their linearisation that is not
   // the springs' own: a node held at its limit, or a displacement damped
-  // towards the pass before. From there a few steps of the convex solve,
-  // on the springs as a law of the displacements alone, reach the springs'
-  // own state.
+  // towards the pass before. From there a few steps of the kink path, on
+  // the springs as a law of the displacements alone, reach the springs' own
+  // state.
   const FaseRekenToestand::TRaaklijnBeleid beleid = T.Raaklijn;
-  T.Raaklijn = ConvexBeleid();
-  const bool aanvaard = ConvexePassen(T, n, normaalKnoop, AfrondPassen, false) == TFaseReden::Evenwicht;
+  T.Raaklijn = KnikpadBeleid();
+  const bool aanvaard = KnikpadVolgen(T, n, normaalKnoop, AfrondPassen, false) == TFaseReden::Evenwicht;
   T.Raaklijn = beleid;
   return aanvaard && !T.Gestopt;
 }
 
 namespace {
 
-void Passen(FaseRekenToestand& T) {
+void Passen(FaseRekenToestand& T, bool tweede) {
   TKnoopstaat& K = T.Run.Knoop;
   const int p = T.FaseNr;
   bool& Gestopt = T.Gestopt;
@@ -68,8 +68,9 @@ void Passen(FaseRekenToestand& T) {
   } totalenBijEinde{T};
   // The longer pass limit is the reduction's trials' own: a real phase of a
   // run with the reduction ticked is judged, and reported, as without it.
-  const int limiet = T.Instellingen.PassenLimiet;
+  const int limiet = T.Instellingen.PassenLimiet * (tweede ? 2 : 1);
   T.Raaklijn = {};
+  if (tweede) T.Raaklijn.HoudenNaPas = -1;
 
   int normaalKnoop = 0;
   const int n = FaseBegin(T, normaalKnoop);
@@ -77,7 +78,7 @@ void Passen(FaseRekenToestand& T) {
   // A phase that changes nothing the wall carries (an anchor installed, no
   // load changed) starts in its equilibrium: its start state passes the
   // test and is kept as it is, so that the new anchor carries nothing.
-  if (T.FaseNr > 1 && T.Run.Invoer.Wand.DamwandGekozen && !T.Instellingen.Alleenstaand &&
+  if (!tweede && T.FaseNr > 1 && T.Run.Invoer.Wand.DamwandGekozen && !T.Instellingen.Alleenstaand &&
       TEvenwichtsToets{}.Beoordelen(T, n, normaalKnoop).Aanvaard()) {
     AnkerKrachten(T, false);
     return;
@@ -94,8 +95,10 @@ void Passen(FaseRekenToestand& T) {
       // curvature still ties the toe to the node above it: the same system,
       // assembled again, is then solved with row exchanges. A phase whose
       // pivots all stand takes the elimination's numbers as they are.
-      bool regelmatig = StelselOplossen(T.Stelsel, n);
-      if (!regelmatig) {
+      bool regelmatig = !tweede && StelselOplossen(T.Stelsel, n);
+      if (tweede) {
+        regelmatig = StelselOplossenMetRijwissel(T.Stelsel, n);
+      } else if (!regelmatig) {
         StelselOpbouwen(T, n, normaalKnoop);
         if (Gestopt) return false;
         regelmatig = StelselOplossenMetRijwissel(T.Stelsel, n);
@@ -153,10 +156,10 @@ void Passen(FaseRekenToestand& T) {
 
 }  // namespace
 
-TFaseReden WandIteratie(FaseRekenToestand& T) {
+TFaseReden WandIteratie(FaseRekenToestand& T, bool TweedePad) {
   T.Einde = TFaseReden::Evenwicht;
   T.Gestopt = false;
-  Passen(T);
+  Passen(T, TweedePad);
   // A step that stopped the phase and named no reason of its own: the input
   // stopped it, and the step wrote why where there was anything to write.
   if (T.Gestopt && T.Einde == TFaseReden::Evenwicht) T.Einde = TFaseReden::Onderbroken;

@@ -12,11 +12,14 @@
 
 namespace ormitra {
 
-// Returns how the phase ended (also left in T.Einde).
-TFaseReden WandIteratie(FaseRekenToestand& T);
+// Returns how the phase ended (also left in T.Einde). TweedePad: the second
+// path, which holds each node at a limit from the initial pass on, solves
+// every system with row exchanges (a pivot that is small, not zero, loses
+// the solution's digits as well) and has twice the passes.
+TFaseReden WandIteratie(FaseRekenToestand& T, bool TweedePad = false);
 
 // The state the passes settled on, judged by the convergence test
-// (Evenwichtstoets.h); where it fails, a few steps of the convex solve from
+// (Evenwichtstoets.h); where it fails, a few steps of the kink path from
 // there, on the springs as a law of the displacements alone. True where the
 // state then passes.
 bool Afronden(FaseRekenToestand& T, int n, int normaalKnoop);

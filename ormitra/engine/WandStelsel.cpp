@@ -172,8 +172,10 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
   if (zijde == 1 || zijde == 2) {
     // The floor acts only while the wall presses against it.
     const auto vloer = [&](int c, double u0, bool boven) {
-      const bool contact = zijde == 1 ? u0 >= u[c] : (boven ? u0 <= u[c] : u[c] >= u0);
-      (boven ? T.VloerContactBoven : T.VloerContactOnder) = contact;
+      bool& gegeven = boven ? T.VloerContactBoven : T.VloerContactOnder;
+      const bool contact = T.VloerContactGegeven ? gegeven : zijde == 1 ? u0 >= u[c]
+                                                                        : (boven ? u0 <= u[c] : u[c] >= u0);
+      gegeven = contact;
       if (!contact) return;
       const double b = WerkendeBreedte(T.Run.Invoer, K, c);
       S.Rij[c].Eigen(Evenwicht, Verplaatsing) -= StijveVeer * b;
@@ -218,25 +220,48 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
   if ((T.Run.Invoer.Wand.DamwandGekozen && N != 0) || DiepwandMomenten(T.Run.Invoer)) {
     const MOOT& z = T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant];
     TSectieLoper sectie(T.Run.Invoer);
+    const bool inStelsel = T.Raaklijn.TweedeOrdeInStelsel;
     for (int i = 1; i <= n - 2; ++i) {
       const int s = sectie.Stap(z[i]);
       double d = 0;
+      // The normal force's term is c (u_i - u_i+1).
+      double c = 0;
       if (T.Run.Invoer.Wand.DamwandGekozen) {
         if (i < normaalKnoop) continue;
-        d = -(u[i] - u[i + 1]) * N / h[i + 1];
-        if (T.Run.Invoer.Rekenopties.EnkelePaal) d *= T.Run.Invoer.Wand.DamwandEig.BreedteSectie[s];
+        if (inStelsel) {
+          c = -N / h[i + 1];
+          if (T.Run.Invoer.Rekenopties.EnkelePaal) c *= T.Run.Invoer.Wand.DamwandEig.BreedteSectie[s];
+        } else {
+          d = -(u[i] - u[i + 1]) * N / h[i + 1];
+          if (T.Run.Invoer.Rekenopties.EnkelePaal) d *= T.Run.Invoer.Wand.DamwandEig.BreedteSectie[s];
+        }
       } else {
         const auto& VR = K.VerticaleKrachtRechtsMoot[p];
         const auto& VL = K.VerticaleKrachtLinksMoot[p];
         const double t = T.Run.Invoer.Wand.DiepwandEig.Dikte[s];
-        d = (u[i] - u[i + 1]) * K.NormaalkrachtMoot[p][i] / h[i + 1] +
-            ((VR[i] - VR[i + 1]) - (VL[i] - VL[i + 1])) * 0.5 * t / h[i + 1];
+        const double wrijving = ((VR[i] - VR[i + 1]) - (VL[i] - VL[i + 1])) * 0.5 * t / h[i + 1];
+        if (inStelsel) {
+          c = K.NormaalkrachtMoot[p][i] / h[i + 1];
+          d = wrijving;
+        } else {
+          d = (u[i] - u[i + 1]) * K.NormaalkrachtMoot[p][i] / h[i + 1] + wrijving;
+        }
+      }
+      if (inStelsel) {
+        // The normal force's term of the displacements being solved for, in
+        // the coefficients; the friction's part stays a load.
+        S.Rij[i].Eigen(Evenwicht, Verplaatsing) -= c;
+        S.Rij[i].Onder(Evenwicht, Verplaatsing) += c;
+        S.Rij[i + 1].Buur(Evenwicht, Verplaatsing) += c;
+        S.Rij[i + 1].Eigen(Evenwicht, Verplaatsing) -= c;
       }
       S.Rij[i].Rechterlid(Evenwicht) += d;
       S.Rij[i + 1].Rechterlid(Evenwicht) -= d;
     }
   }
 }
+
+void VeerInStelsel(FaseRekenToestand& T, int n, int c, double k, double F) { Veer(T.Run.Invoer, T.Run.Knoop, T.Stelsel, n, c, k, F); }
 
 bool DiepwandMomenten(const TRekeninvoer& Invoer) {
   const TWandInvoer& w = Invoer.Wand;

@@ -13,6 +13,10 @@ namespace ormitra {
 // displacements. A zero element length stops the phase.
 void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop);
 
+// A spring of stiffness k and force term F on node c of the system in
+// T.Stelsel (nodes 0..n), as a support enters it.
+void VeerInStelsel(FaseRekenToestand& T, int n, int c, double k, double F);
+
 // Whether the wall is a diaphragm wall whose system carries the moments of
 // its normal force: on its displaced axis, and of the wall friction at half
 // its thickness.

@@ -331,9 +331,11 @@ TRekenUitkomst Uitvoeren(TRekenrun& Run, const TStartOpties& Opties, TRapportBes
       if (!stop) Run.FaseEinde = {};
       if (stop && !AfdaAnalyse(Run).StopMelding.empty())
         TonenMelding(AfdaAnalyse(Run).StopMelding, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
-      else if (!stop && Run.Toestand.AantalEvaluatiesNietMogelijk > 0)
-        TonenMelding(TekstMet(6314, {std::to_string(Run.Toestand.AantalEvaluatiesNietMogelijk), std::to_string(AfdaAnalyse(Run).TotaalEvaluaties)}),
-                     platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+      else if (!stop && Run.Toestand.AantalEvaluatiesNietMogelijk > 0) {
+        std::string melding = TekstMet(6314, {std::to_string(Run.Toestand.AantalEvaluatiesNietMogelijk), std::to_string(AfdaAnalyse(Run).TotaalEvaluaties)});
+        if (const int zonder = Run.Toestand.AantalEvaluatiesZonderToestand; zonder > 0) melding += " " + TekstMet(7829, {std::to_string(zonder)});
+        TonenMelding(melding, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+      }
     } else {
       if (!Run.Invoer.Wand.DamwandGekozen) InitialiserenGescheurd(Run.Pass.Diepwand);
       if (Run.Invoer.Rekenopties.GekniktMaaiveld) {

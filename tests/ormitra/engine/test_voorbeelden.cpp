@@ -197,7 +197,7 @@ TEST_F(ExampleRun, DiaphragmWallStrutForceDoesNotHangOnTheLastDigitsOfTheIterati
   EXPECT_NEAR(strut2, 29.38, 0.01);
 }
 
-// A phase that needs the convex solve is computed again from the copy of its
+// A phase that needs the kink path is computed again from the copy of its
 // start that is taken before every phase, a copy that leaves out what a new
 // calculation does not read before it writes. Computed again from it, every
 // phase of the examples gives its numbers to the bit: a sheet pile wall with

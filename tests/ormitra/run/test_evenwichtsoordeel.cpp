@@ -371,7 +371,7 @@ TEST_F(WallVerdict, ATextbookWallAnchoredAtItsTopStandsFromItsFreeEarthLength) {
         if (o.haalbaar && u != TRekenUitkomst::Voltooid) {
           ASSERT_EQ(meldingen_.size(), 1u);
           EXPECT_NE(meldingen_[0].find(GeenToestand()), std::string::npos) << meldingen_[0];
-          std::cout << "anchored at the top, L " << L << " k x" << k << " EI x" << fEI << ": needs the convex state\n";
+          std::cout << "anchored at the top, L " << L << " k x" << k << " EI x" << fEI << ": needs the kink path's state\n";
         }
       }
       EXPECT_LT(h, 0.3);
@@ -401,7 +401,7 @@ TEST_F(WallVerdict, ATextbookWallAnchoredAtThreeMetresStandsFromJustBelowTheDigL
       if (u != TRekenUitkomst::Voltooid) {
         ASSERT_EQ(meldingen_.size(), 1u);
         EXPECT_NE(meldingen_[0].find(GeenToestand()), std::string::npos) << meldingen_[0];
-        std::cout << "anchored at 3 m, L " << L << " k x" << k << ": needs the convex state\n";
+        std::cout << "anchored at 3 m, L " << L << " k x" << k << ": needs the kink path's state\n";
       }
     }
 }
@@ -412,7 +412,7 @@ TEST_F(WallVerdict, ScansAcrossTheLimitSwitchOnceWhateverTheStiffness) {
   // ended the run switches once, the same for the subgrade modulus times 0.6
   // and 1.6; the run stops exactly where it says no equilibrium exists. The
   // soft simple example weakened in every phase put equilibria on the jump
-  // of the iteration's springs, where the convex passes swung for ever and
+  // of the iteration's springs, where the kink path's steps swung for ever and
   // the run stopped on message 920 though the phase could stand.
   struct TScan {
     const char* naam;
@@ -465,7 +465,7 @@ TEST_F(WallVerdict, ScansAcrossTheLimitSwitchOnceWhateverTheStiffness) {
         const bool haalbaar = GrensOordeel().haalbaar;
         lp += haalbaar ? 'S' : 'N';
         // A phase that can stand always gets its state: where the iteration
-        // fails, the convex state.
+        // fails, the kink path's state.
         EXPECT_EQ(u, haalbaar ? TRekenUitkomst::Voltooid : TRekenUitkomst::Gestopt);
       }
       SCOPED_TRACE(scan.naam);
@@ -842,7 +842,7 @@ TEST_F(WallVerdict, ASoftWallJustInsideItsLimitCompletesInsteadOfRunningOff) {
   // The wedge example with a tenth of its bending stiffness and the
   // strength of every layer times 0.81 (classic coefficients): the limit
   // problem of phase 2 is feasible, the iteration does not settle, and the
-  // convex passes, their springs nearly all at a limit, solve a nearly
+  // kink path's steps, their springs nearly all at a limit, solve a nearly
   // singular system whose step runs to kilometres. Searched along that step
   // the run left the wall's tenfold length behind and stopped on message
   // 920; searched a tenth of the wall's length at a time it completes.
@@ -1144,7 +1144,7 @@ TEST_F(WallVerdict, ASoftWallWhoseLimitProblemIsFeasibleGetsItsState) {
   // The simple example with the wall's bending stiffness times 0.03 and
   // 0.01 and the strength of every phase times 0.75 and 0.80: the limit
   // problem holds (least shares 0.89 and 0.78), the state lies metres away
-  // from the start, and the convex solve, whose step was bounded by a tenth
+  // from the start, and the kink path, whose step was bounded by a tenth
   // of the wall, stopped on message 920. Bounded by the last spring to
   // reach a limit along it, it reaches the state.
   for (const auto& [fEI, f] : {std::pair{0.03, 0.75}, std::pair{0.01, 0.80}}) {
@@ -1156,7 +1156,7 @@ TEST_F(WallVerdict, ASoftWallWhoseLimitProblemIsFeasibleGetsItsState) {
     EXPECT_TRUE(GrensOordeel().haalbaar);
     EXPECT_EQ(u, TRekenUitkomst::Voltooid);
     for (const auto& m : meldingen_) EXPECT_EQ(m.find(ResourceLocalizer::GetString(920)), std::string::npos) << m;
-    // The last phase's state is the convex solve's.
+    // The last phase's state is the kink path's.
     EXPECT_TRUE(LopendeRun().FaseEinde.LaterPad);
   }
 }
@@ -1579,6 +1579,115 @@ TEST_F(WallVerdict, TheMirroredExamplePrintsTheSameWallFromItsOtherSide) {
     ASSERT_TRUE(m.AnkersRechts.empty());
     for (std::size_t j = 0; j < k.AnkersRechts.size(); ++j) EXPECT_NEAR(m.AnkersLinks[j], k.AnkersRechts[j], 1e-3 * std::fabs(k.AnkersRechts[j]) + 1e-3);
   }
+}
+
+}  // namespace
+}  // namespace ormitra
+
+
+namespace ormitra {
+namespace {
+
+// The tri-linear example with the sand below the clay split into 1 + extra
+// rows of the same sand, the left side's rows shifted half a row down from
+// the right side's (each row boundary a node of its own on both sides), the
+// clay's friction angles and cohesion times klei, the bending stiffness
+// times 0.06 and every spring times 2.
+void HerhaaldZand(int extra, double dikte, double klei) {
+  auto& g = Grondlagen;
+  LAAG* tabellen[] = {&g.LaagDiepteRechts, &g.GewichtDroogRechts, &g.GewichtNatRechts, &g.PhiRechts, &g.DeltaActiefRechts,
+                      &g.DeltaPassiefRechts, &g.CohesieRechts, &g.LabdaActiefRechts, &g.LabdaPassiefRechts, &g.LabdaNeutraalRechts,
+                      &g.VeerstijfheidBovenRechts, &g.VeerstijfheidOnderRechts, &g.K1BovenRechts, &g.K1OnderRechts, &g.K2BovenRechts,
+                      &g.K2OnderRechts, &g.K3BovenRechts, &g.K3OnderRechts, &g.LaagDiepteLinks, &g.GewichtDroogLinks,
+                      &g.GewichtNatLinks, &g.PhiLinks, &g.DeltaActiefLinks, &g.DeltaPassiefLinks, &g.CohesieLinks,
+                      &g.LabdaActiefLinks, &g.LabdaPassiefLinks, &g.LabdaNeutraalLinks, &g.VeerstijfheidBovenLinks,
+                      &g.VeerstijfheidOnderLinks, &g.K1BovenLinks, &g.K1OnderLinks, &g.K2BovenLinks, &g.K2OnderLinks,
+                      &g.K3BovenLinks, &g.K3OnderLinks};
+  for (LAAG* t : tabellen)
+    for (int r = 2; r <= 1 + extra; ++r) (*t)[1][r] = (*t)[1][1];
+  for (int r = 2; r <= 1 + extra; ++r) {
+    g.LaagDiepteRechts[1][r] = 7 + dikte * (r - 1);
+    g.LaagDiepteLinks[1][r] = 7 + dikte * (r - 1) + dikte / 2;
+    Grondinvoer.LaagNaamRechts[1][r] = Grondinvoer.LaagNaamLinks[1][r] = "Sand";
+  }
+  for (int p = 1; p <= MaxBouwfasen; ++p) g.AantalLagenRechts[p] = g.AantalLagenLinks[p] = 1 + extra;
+  for (LAAG* t : {&g.PhiRechts, &g.DeltaActiefRechts, &g.DeltaPassiefRechts, &g.CohesieRechts, &g.PhiLinks, &g.DeltaActiefLinks,
+                  &g.DeltaPassiefLinks, &g.CohesieLinks})
+    (*t)[1][0] *= klei;
+  GrondPerFase();
+  SubgradeMaal(2);
+  Wand.DamwandEig.Traagheidsmoment[1] *= 0.06;
+}
+
+// The largest displacement and the largest moments either way of the run's
+// last computed state.
+struct TGrootsten {
+  double Verplaatsing = 0, MomentMax = -HUGE_VAL, MomentMin = HUGE_VAL;
+};
+TGrootsten Grootsten(TRekenrun& R) {
+  TGrootsten g;
+  for (int i = 0; i <= R.Toestand.AantalKnopen[R.Toestand.LengteVariant]; ++i) {
+    g.Verplaatsing = std::max(g.Verplaatsing, std::fabs(R.Knoop.Knopen.VerplaatsingMoot[i]));
+    g.MomentMax = std::max(g.MomentMax, R.Knoop.MomentMoot[i]);
+    g.MomentMin = std::min(g.MomentMin, R.Knoop.MomentMoot[i]);
+  }
+  return g;
+}
+
+TEST_F(WallVerdict, TheKinkPathReachesTheStateOfTriLinearWallsWithManyNodes) {
+  // Soft tri-linear walls with more and more nodes (n = 134 to 196): every
+  // run completes. Phase 4 of each, computed again from its start along the
+  // kink path, must reach the state the passes found (the same equilibrium
+  // of the same laws, some metres from the start) within a thousandth, and
+  // in fewer steps than four times the points where the laws change: the
+  // path crosses each of them a few times at most. (Following the springs'
+  // secants, 73 steps a node were taken, more than any bound allowed.)
+  struct TGeval {
+    int extra;
+    double dikte, klei;
+  } gevallen[] = {{0, 0.6, 0.5}, {22, 0.5, 0.55}, {24, 0.5, 0.5}, {22, 0.6, 0.55}, {24, 0.6, 0.5}};
+  int meesteKnopen = 0;
+  VoorbeeldEenvoudigTriLineair();
+  for (const TGeval& g : gevallen) {
+    SCOPED_TRACE(testing::Message() << g.extra << " rows of " << g.dikte << " m, clay x " << g.klei);
+    ASSERT_EQ(Rekenen([&] { HerhaaldZand(g.extra, g.dikte, g.klei); }, "ExampleSimpleTriLinear.ormjob"), TRekenUitkomst::Voltooid);
+    TRekenrun& R = LopendeRun();
+    meesteKnopen = std::max(meesteKnopen, R.Toestand.AantalKnopen[R.Toestand.LengteVariant]);
+    ASSERT_EQ(R.FaseStartNr, 4);
+    const TGrootsten passen = Grootsten(R);
+    R.FaseStart.Terugzetten(R);
+    ASSERT_EQ(FaseRekenenMet(R, 4, TFaseMethode::Knikpad), TFaseReden::Evenwicht);
+    const TGrootsten pad = Grootsten(R);
+    EXPECT_GT(passen.Verplaatsing, 3);
+    EXPECT_NEAR(pad.Verplaatsing, passen.Verplaatsing, 1e-3 * passen.Verplaatsing);
+    EXPECT_NEAR(pad.MomentMax, passen.MomentMax, 1e-3 * passen.MomentMax);
+    EXPECT_NEAR(pad.MomentMin, passen.MomentMin, -1e-3 * passen.MomentMin);
+    EXPECT_LT(R.Toestand.Knikpad.Stappen, 4 * R.Toestand.Knikpad.Knikken);
+  }
+  EXPECT_GE(meesteKnopen, 190);
+}
+
+TEST_F(WallVerdict, TheWeakTriLinearExampleOnStiffSpringsGetsEveryPhaseThatCanStand) {
+  // The tri-linear example with its soil's friction angles and cohesion
+  // times 0.443, every spring times 40.4 and the bending stiffness times
+  // 0.0083: phase 2 can stand (its limit problem needs 0.755 of the
+  // resistance) and gets its state; phase 4 cannot, and says so, not that
+  // its state was not found.
+  VoorbeeldEenvoudigTriLineair();
+  EXPECT_EQ(Rekenen(
+                [] {
+                  GrondPerFase();
+                  for (int p = 1; p <= AantalBouwfasen; ++p) FaseSterkte(p, HoekMaal(0.443), 0.443);
+                  SubgradeMaal(40.4);
+                  Wand.DamwandEig.Traagheidsmoment[1] *= 0.0083;
+                },
+                "ExampleSimpleTriLinear.ormjob"),
+            TRekenUitkomst::Gestopt);
+  ASSERT_FALSE(meldingen_.empty());
+  const std::string& stop = meldingen_.back();
+  EXPECT_NE(stop.find("construction phase 4"), std::string::npos) << stop;
+  EXPECT_EQ(stop.find(GeenToestand()), std::string::npos) << stop;
+  EXPECT_FALSE(GrensevenwichtHaalbaar(LopendeRun().GrensProbleem));
 }
 
 }  // namespace

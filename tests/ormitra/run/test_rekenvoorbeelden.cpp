@@ -2455,20 +2455,20 @@ TEST_F(WorkedExamples, ThePhiCFactorIsTheOneFreshStartsAtEachTrialGive) {
   }
 }
 
-TEST_F(WorkedExamples, APhaseFoundByTheConvexSolveIsReportedAsSuch) {
+TEST_F(WorkedExamples, APhaseFoundByTheKinkPathIsReportedAsSuch) {
   // The under-water-concrete example 2 m shorter under design approach 1,
   // its wall at 0.3 of its bending stiffness: the passes of phase 2 (in the
   // pass without factors and in both combinations) and of phase 3 in the
   // first combination do not settle on a balanced state, though
-  // equilibrium exists; the convex solve (from the phase's start) finds each
+  // equilibrium exists; the kink path (from the phase's start) finds each
   // equilibrium, and the report says so once in each of those blocks. The
   // wall as it is, without factors, settles on its passes and says nothing
   // of the kind.
   const TVoorbeeld& v = *std::find_if(Voorbeelden().begin(), Voorbeelden().end(),
                                       [](const TVoorbeeld& x) { return std::string(x.bestand) == "ExampleUnderWaterConcrete.ormjob"; });
   Maken(v);
-  // The convex solve's line.
-  const std::string convex = platform::Utf8NaarWindows1252Leesbaar(ResourceLocalizer::GetString(7816));
+  // The kink path's line.
+  const std::string knikpad = platform::Utf8NaarWindows1252Leesbaar(ResourceLocalizer::GetString(7816));
   const auto rekenen = [&](int methode, double EI) {
     return Berekenen(
         v, false, TRekenUitkomst::Voltooid,
@@ -2486,7 +2486,7 @@ TEST_F(WorkedExamples, APhaseFoundByTheConvexSolveIsReportedAsSuch) {
   std::vector<std::string> fasen;
   std::string fase;
   for (std::size_t i = 0; i < rapport.size();) {
-    const auto k = rapport.find(kop, i), m = rapport.find(convex, i);
+    const auto k = rapport.find(kop, i), m = rapport.find(knikpad, i);
     if (m == std::string::npos) break;
     if (k < m) {
       const auto einde = rapport.find_first_not_of("0123456789", k + kop.size());
@@ -2499,7 +2499,7 @@ TEST_F(WorkedExamples, APhaseFoundByTheConvexSolveIsReportedAsSuch) {
   }
   EXPECT_EQ(fasen, (std::vector<std::string>{"2", "2", "3", "2"}));
   const std::string zonder = rekenen(0, 1);
-  EXPECT_EQ(zonder.find(convex), std::string::npos);
+  EXPECT_EQ(zonder.find(knikpad), std::string::npos);
 }
 
 TEST_F(WorkedExamples, ACulmannSeriesUnderDesignApproachesKeepsEachLengthsPasses) {

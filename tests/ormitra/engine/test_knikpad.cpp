@@ -1,4 +1,4 @@
-// The phase's convex elastic-plastic state against the iteration and against
+// The phase's state along the kink path against the iteration and against
 // statics: a textbook wall in dry sand, anchored and as a cantilever, over a
 // scan of lengths and stiffnesses that the iteration alone failed on
 // between lengths it solved.
@@ -11,7 +11,7 @@
 
 #include "Fasenloop.h"
 #include "Proefopzet.h"
-#include "ormitra/engine/ConvexeToestand.h"
+#include "ormitra/engine/Knikpad.h"
 #include "ormitra/engine/Evenwichtstoets.h"
 #include "ormitra/engine/Grensevenwicht.h"
 #include "ormitra/engine/WandIteratie.h"
@@ -24,7 +24,7 @@
 namespace ormitra::proef {
 namespace {
 
-class ConvexState : public EngineTest {
+class KinkPath : public EngineTest {
  protected:
   TRekenrun& Run = *Rekenrun;
 
@@ -69,10 +69,10 @@ std::string Naam(const TLeerboekWand& w) {
 // 1.6 and the bending stiffness times 0.1, 1 and 10: an equilibrium within
 // the limits exists at every one (the anchored wall's limit length lies
 // below 6 m), so every one completes, balanced. Where the iteration solved
-// the phase, the convex state computed from the same start gives its
+// the phase, the kink path's state computed from the same start gives its
 // numbers to the printed digit.
-TEST_F(ConvexState, TheAnchoredTextbookWallCompletesAtEveryLengthAndStiffness) {
-  int convex = 0, iteratie = 0;
+TEST_F(KinkPath, TheAnchoredTextbookWallCompletesAtEveryLengthAndStiffness) {
+  int pad = 0, iteratie = 0;
   for (const auto& [kFactor, iFactor] : {std::pair{1.0, 1.0}, {0.6, 1.0}, {1.6, 1.0}, {1.0, 0.1}, {1.0, 10.0}})
     for (int stap = 0; stap <= 43; ++stap) {
       const TLeerboekWand w{.Lengte = 6.05 + 0.05 * stap, .Modulus = 25000 * kFactor, .IFactor = iFactor};
@@ -80,22 +80,22 @@ TEST_F(ConvexState, TheAnchoredTextbookWallCompletesAtEveryLengthAndStiffness) {
       Evenwicht(Naam(w));
       EXPECT_GT(Run.Krachten.AnkerKrachtRechts[1], 0) << Naam(w);
       if (Run.FaseEinde.LaterPad) {
-        ++convex;
+        ++pad;
         continue;
       }
       ++iteratie;
       const TUitkomst a = Uitkomst();
-      ASSERT_EQ(FaseRekenenMet(Run, 1, TFaseMethode::Convex), TFaseReden::Evenwicht) << Naam(w);
+      ASSERT_EQ(FaseRekenenMet(Run, 1, TFaseMethode::Knikpad), TFaseReden::Evenwicht) << Naam(w);
       const TUitkomst b = Uitkomst();
       // The report prints forces and moments to three or four digits and
       // displacements to a hundredth of a millimetre.
       EXPECT_NEAR(b.Anker, a.Anker, 5e-4 * a.Anker) << Naam(w);
       EXPECT_NEAR(b.Moment, a.Moment, 5e-4 * a.Moment) << Naam(w);
       EXPECT_NEAR(b.Kop, a.Kop, 1e-5) << Naam(w);
-      Evenwicht(Naam(w) + " convex");
+      Evenwicht(Naam(w) + " kink path");
     }
   // Both paths took part.
-  EXPECT_GT(convex, 0);
+  EXPECT_GT(pad, 0);
   EXPECT_GT(iteratie, 0);
 }
 
@@ -104,7 +104,7 @@ TEST_F(ConvexState, TheAnchoredTextbookWallCompletesAtEveryLengthAndStiffness) {
 // closed form over the continuous wall). Over lengths across it, it switches
 // once, within a node spacing or two of that length, and every wall that
 // completes balances.
-TEST_F(ConvexState, TheCantileverSwitchesOnceAtItsLimitLengthAndWhatCompletesBalances) {
+TEST_F(KinkPath, TheCantileverSwitchesOnceAtItsLimitLengthAndWhatCompletesBalances) {
   std::string verdicten;
   double eerste = 0;
   for (int stap = 0; stap <= 32; ++stap) {
@@ -128,7 +128,7 @@ TEST_F(ConvexState, TheCantileverSwitchesOnceAtItsLimitLengthAndWhatCompletesBal
 // the verdict switches once, near that length, and the same for a subgrade
 // modulus of 25,000 and 100,000 and a bending stiffness times 0.1, 1 and
 // 10: a limit does not hang on stiffness.
-TEST_F(ConvexState, TheVerdictOfAWallAnchoredHighIsItsLimitsWhateverItsStiffness) {
+TEST_F(KinkPath, TheVerdictOfAWallAnchoredHighIsItsLimitsWhateverItsStiffness) {
   std::string eerste;
   for (const auto& [kFactor, iFactor] : {std::pair{1.0, 1.0}, {4.0, 1.0}, {1.0, 0.1}, {1.0, 10.0}}) {
     std::string verdicten;
@@ -151,7 +151,7 @@ TEST_F(ConvexState, TheVerdictOfAWallAnchoredHighIsItsLimitsWhateverItsStiffness
 // cantilever at 12.5 m is within the tolerance; the same state with one
 // node's moment off by 1 kNm, which leaves the shear forces of its two
 // elements 1 kNm over their length out of balance, is far outside it.
-TEST_F(ConvexState, AStateThatDoesNotBalanceIsRefused) {
+TEST_F(KinkPath, AStateThatDoesNotBalanceIsRefused) {
   Zetten({.Lengte = 12.5, .Anker = false});
   VoorbereidenRun(Run);
   StartenFase(Run, 1);
@@ -350,13 +350,13 @@ std::vector<double> Knoopdiepten(TRekenrun& Run, int Delen = 1) {
 // Then soft walls over stiff springs just longer than their limit, anchored
 // at 1 m (the limit problem is feasible from 8.2921 m): nearly every spring
 // ends at a limit, and one spring at a time changes its piece on the way
-// there. Each completes on the convex solve, balanced, at the state of its
+// there. Each completes on the kink path, balanced, at the state of its
 // model; for I x 0.05, k 500,000, L 8.295 a computation of its own gave
 // 86.93 kN/m and 126.66 kNm/m.
-TEST_F(ConvexState, AnAcceptedStateIsTheConvergedStateOfItsModel) {
+TEST_F(KinkPath, AnAcceptedStateIsTheConvergedStateOfItsModel) {
   struct TGeval {
     double Lengte, Modulus, IFactor, AnkerDiepte;
-    bool Convex;
+    bool Knikpad;
   };
   for (const TGeval& g : {TGeval{8.02, 50000, 0.05, 2, false}, TGeval{8.02, 200000, 0.05, 2, false},
                           TGeval{8.16, 200000, 1, 2, false}, TGeval{8.295, 500000, 0.05, 1, true},
@@ -369,7 +369,7 @@ TEST_F(ConvexState, AnAcceptedStateIsTheConvergedStateOfItsModel) {
     DoorrekenenFasen(Run);
     SCOPED_TRACE(Naam(w));
     ASSERT_TRUE(Run.FaseEinde.Stabiel());
-    if (g.Convex) {
+    if (g.Knikpad) {
       EXPECT_TRUE(Run.FaseEinde.LaterPad);
     }
     Evenwicht(Naam(w));
@@ -395,9 +395,9 @@ TEST_F(ConvexState, AnAcceptedStateIsTheConvergedStateOfItsModel) {
 // the program's nodes the limit problem becomes feasible at some length
 // near it (13.195 m); just beyond that length, with a soft anchor, a soft
 // wall and stiff soil, nearly every spring ends at a limit and the
-// iteration gives the phase to the convex solve. Each such wall must
+// iteration gives the phase to the kink path. Each such wall must
 // complete and balance: an equilibrium exists, so the phase has a state.
-TEST_F(ConvexState, ASoftTextbookWallJustBeyondItsLimitLengthCompletes) {
+TEST_F(KinkPath, ASoftTextbookWallJustBeyondItsLimitLengthCompletes) {
   struct TWand {
     double Modulus, IFactor, Oppervlak;  // Oppervlak: the anchor's, E A / L = 2.1e7 x it
   };
@@ -455,7 +455,7 @@ TEST_F(ConvexState, ASoftTextbookWallJustBeyondItsLimitLengthCompletes) {
 // within 0.5 % of them, the other loading's within 0.4 %. The program keeps
 // the element mean: with it the printed pressures add up to the shear
 // forces. (The first element, 4 mm long, moves the top by 0.002 mm.)
-TEST_F(ConvexState, TheTopDisplacementIsTheWallsOnItsNodes) {
+TEST_F(KinkPath, TheTopDisplacementIsTheWallsOnItsNodes) {
   const TLeerboekWand w{.Lengte = 8.02, .Modulus = 50000, .IFactor = 0.05, .AnkerDiepte = 2};
   Zetten(w);
   Verankering.AnkerTypeOppervlak[1] = 0.0015;

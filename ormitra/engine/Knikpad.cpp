@@ -1,0 +1,479 @@
+#include "ormitra/engine/Knikpad.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "ormitra/engine/Ankers.h"
+#include "ormitra/engine/Evenwichtstoets.h"
+#include "ormitra/engine/FaseToestand.h"
+#include "ormitra/engine/Grondveer.h"
+#include "ormitra/engine/Knikwetten.h"
+#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/KrachtenPerIteratie.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/WandStappen.h"
+#include "ormitra/engine/WandStelsel.h"
+#include "ormitra/model/Rekeninvoer.h"
+#include "platform/Rekenfout.h"
+
+namespace ormitra {
+
+using namespace stelsel;
+
+namespace {
+
+// The state x + a d into the node arrays, in place: each node's new value
+// from its own old one alone. Returns the largest displacement.
+double Zetten(TKnoopstaat& K, int n, const MOOT& du, const MOOT& dm, double a) {
+  MOOT& uK = K.Knopen.VerplaatsingMoot;
+  MOOT& mK = K.MomentMoot;
+  const auto zetten = [&](int i) {
+    const double u = uK[i] + a * du[i];
+    uK[i] = u;
+    mK[i] = mK[i] + a * dm[i];
+    return std::fabs(u);
+  };
+  // The largest in four lanes that do not wait for each other, each in a
+  // register of its own: the largest of a set does not depend on the order
+  // it is taken in.
+  double g0 = 0, g1 = 0, g2 = 0, g3 = 0;
+  int i = 0;
+  for (; i + 3 <= n; i += 4) {
+    g0 = std::max(g0, zetten(i));
+    g1 = std::max(g1, zetten(i + 1));
+    g2 = std::max(g2, zetten(i + 2));
+    g3 = std::max(g3, zetten(i + 3));
+  }
+  for (; i <= n; ++i) g0 = std::max(g0, zetten(i));
+  return std::max({g0, g1, g2, g3});
+}
+
+// The pieces of the anchors' and the floor's laws, which the path keeps as
+// it keeps the soil's (TGrondStukken): each anchor's (-1 for a constant
+// force), and whether each end of the floor presses.
+struct TSteunStukken {
+  std::vector<TAnkerWet> Wetten;
+  std::vector<int> Anker;
+  bool Vloer = false;
+  bool Contact[2] = {};
+  int Knikken = 0;
+};
+
+bool VloerInFase(const FaseRekenToestand& T) {
+  const int zijde = T.Run.Invoer.OnderwaterbetonZijde[T.FaseNr];
+  return zijde == 1 || zijde == 2;
+}
+
+// The floor's end e (0 top, 1 bottom): its node and where it was placed.
+std::pair<int, double> VloerEinde(const FaseRekenToestand& T, int e) {
+  const TKnoopstaat& K = T.Run.Knoop;
+  const int p = T.FaseNr;
+  return e == 0 ? std::pair{K.OnderwaterbetonKnoopBoven[p], K.OnderwaterbetonVerplaatsingBoven}
+                : std::pair{K.OnderwaterbetonKnoopOnder[p], K.OnderwaterbetonVerplaatsingOnder};
+}
+
+// The pieces as the anchors' terms and the system read them at the state
+// in the node arrays, with the points of change of their laws.
+void SteunStukkenBijStand(const FaseRekenToestand& T, TSteunStukken& S) {
+  const MOOT& u = T.Run.Knoop.Knopen.VerplaatsingMoot;
+  const int nA = AantalAnkersFase(T);
+  S.Wetten.assign(static_cast<std::size_t>(nA), {});
+  S.Anker.assign(static_cast<std::size_t>(nA), -1);
+  S.Knikken = 0;
+  for (int a = 1; a <= nA; ++a) {
+    const TAnkerWet w = AnkerWet(T, a);
+    S.Wetten[static_cast<std::size_t>(a - 1)] = w;
+    if (w.Vast) continue;
+    S.Anker[static_cast<std::size_t>(a - 1)] = AnkerStukBijRek(T, a, w.Teken * (u[w.Knoop] - w.U0));
+    S.Knikken += std::isfinite(w.Vloei) ? 2 : 1;
+  }
+  S.Vloer = VloerInFase(T);
+  if (!S.Vloer) return;
+  const bool rechts = T.Run.Invoer.OnderwaterbetonZijde[T.FaseNr] == 1;
+  for (int e : {0, 1}) {
+    const auto [c, u0] = VloerEinde(T, e);
+    S.Contact[e] = rechts ? u0 >= u[c] : u[c] >= u0;
+    ++S.Knikken;
+  }
+}
+
+// The first point along the step du at which an anchor goes slack, takes
+// load again, yields or leaves its yield force, or an end of the floor starts
+// or stops pressing.
+TKnikOpStap EersteKnikVanSteunen(const FaseRekenToestand& T, const TSteunStukken& S, const MOOT& du) {
+  const MOOT& u = T.Run.Knoop.Knopen.VerplaatsingMoot;
+  TKnikOpStap eerste;
+  for (std::size_t i = 0; i < S.Wetten.size(); ++i) {
+    const TAnkerWet& w = S.Wetten[i];
+    const int stuk = S.Anker[i];
+    if (stuk < 0) continue;
+    const int c = w.Knoop, a = static_cast<int>(i) + 1;
+    const TLezing wat{c, c, w.Teken};
+    const double rek = w.Teken * (u[c] - w.U0), helling = wat.Snelheid(du);
+    const auto naar = [&](int nieuw) { return TWissel{TWissel::Anker, a, false, nieuw}; };
+    if (stuk == 0 && helling > 0) eerste.Nemen(rek, helling, w.Slap, wat, naar(1));
+    if (stuk == 1 && helling < 0) eerste.Nemen(rek, helling, w.Slap, wat, naar(0));
+    if (stuk == 1 && helling > 0 && std::isfinite(w.Vloei)) eerste.Nemen(rek, helling, w.Vloei, wat, naar(2));
+    if (stuk == 2 && helling < 0) eerste.Nemen(rek, helling, w.Vloei, wat, naar(1));
+  }
+  if (S.Vloer) {
+    // The floor presses while the wall moves into it: to the left of where
+    // it was placed for a floor on the right, to the right for one on the
+    // left.
+    const double naarVloer = T.Run.Invoer.OnderwaterbetonZijde[T.FaseNr] == 1 ? -1.0 : 1.0;
+    for (int e : {0, 1}) {
+      const auto [c, u0] = VloerEinde(T, e);
+      const TLezing wat{c, c, naarVloer};
+      const double helling = wat.Snelheid(du), waarde = naarVloer * (u[c] - u0);
+      if (S.Contact[e] ? helling < 0 : helling > 0) eerste.Nemen(waarde, helling, 0, wat, {TWissel::Vloer, e, false, S.Contact[e] ? 0 : 1});
+    }
+  }
+  return eerste;
+}
+
+}  // namespace
+
+FaseRekenToestand::TRaaklijnBeleid KnikpadBeleid() {
+  // No damping and no node held at a limit: each spring a law of its own
+  // node's displacement alone, linearised on the piece the state is on, the
+  // first element on the piece of its own reading; an anchor yields from the
+  // first step, and the normal force's moment is in the system's
+  // coefficients.
+  FaseRekenToestand::TRaaklijnBeleid b;
+  b.Demping = false;
+  b.RestRaaklijn = false;
+  b.EersteElementOpMidden = true;
+  b.HoudenNaPas = std::numeric_limits<int>::max();
+  b.AnkerVloeitMeteen = true;
+  b.TweedeOrdeInStelsel = true;
+  return b;
+}
+
+TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxStappen, bool VanBegin) {
+  TKnoopstaat& K = T.Run.Knoop;
+  // The path runs only where an equilibrium within the limits exists, and
+  // a soft wall may find it metres away: only a solution beyond any size
+  // has run off.
+  constexpr double wegGelopen = 1e5;
+  // The state accepted: which floor end presses is decided on its own
+  // displacements, as its forces are.
+  const auto aanvaard = [&] {
+    StelselOpbouwen(T, n, normaalKnoop);
+    return TFaseReden::Evenwicht;
+  };
+  const auto oordeel = [&] { return TEvenwichtsToets{}.Beoordelen(T, n, normaalKnoop).Maat(); };
+  // The laws as the spring routine gives them at this state, with the
+  // points where they change, and the pieces the state is on; the phase's
+  // initial pass is done, so this update is a pass of the path.
+  if (T.IteratieNummer == 0) T.IteratieNummer = 1;
+  const auto bronnen = std::make_unique<TWetBronnen>();
+  TKnikWetten wetten;
+  TGrondStukken grond;
+  TSteunStukken steunen;
+  const auto wettenNemen = [&] {
+    T.WetBronnen = bronnen.get();
+    KrachtenPerIteratie(T, true);
+    T.WetBronnen = nullptr;
+    if (T.Gestopt) return false;
+    KnikWettenMaken(T, *bronnen, n, wetten);
+    GrondStukkenBijStand(T, wetten, n, grond);
+    SteunStukkenBijStand(T, steunen);
+    T.KnikpadKnikken = wetten.Knikken + steunen.Knikken;
+    return true;
+  };
+  if (!wettenNemen()) return TFaseReden::Onderbroken;
+  // From a state the passes reached: it may balance already.
+  if (!VanBegin && oordeel() <= 1) return aanvaard();
+  if (T.Gestopt) return TFaseReden::Onderbroken;
+  // The system of the pieces the path is on: the anchors and the floor on
+  // theirs, not as the state's rounding reads them.
+  const auto stelsel = [&] {
+    KnikTermen(T, wetten, n, grond);
+    T.AnkerStukken = steunen.Anker.data();
+    AnkerTermen(T);
+    T.AnkerStukken = nullptr;
+    T.VloerContactGegeven = true;
+    T.VloerContactBoven = steunen.Contact[0];
+    T.VloerContactOnder = steunen.Contact[1];
+    StelselOpbouwen(T, n, normaalKnoop);
+    T.VloerContactGegeven = false;
+  };
+  const auto geheugen = std::make_unique<TEliminatieGeheugen>();
+  // +1 while the out-of-balance forces shrink along the path, -1 beyond a
+  // fold while they grow; the law the last step crossed and its direction.
+  double zin = 1;
+  TLezing gekruist;
+  double richting = 0;
+  bool overKnik = false;
+  // Every piece the path has been on, with the sense it went in: a path
+  // through the pieces of fixed laws meets none twice, so one met again
+  // means the path goes round (the rounding of a system near singular), and
+  // it ends there. There are finitely many, so the path ends.
+  std::unordered_map<std::uint64_t, int> bezocht;
+  // The change of piece each step made, for the pieces a path that goes
+  // round turns about.
+  std::vector<TWissel> gewisseld;
+  const auto sleutel = [&] {
+    std::uint64_t h = zin > 0 ? 0x9e3779b97f4a7c15ULL : 0x7f4a7c159e3779b9ULL;
+    const auto meng = [&h](std::uint64_t x) { h = (h ^ (x + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2))) * 0xbf58476d1ce4e5b9ULL; };
+    for (const std::vector<int>* v : {&grond.LijnRechts, &grond.LijnLinks, &grond.GrensRechts, &grond.GrensLinks, &steunen.Anker})
+      for (const int x : *v) meng(static_cast<std::uint64_t>(static_cast<std::int64_t>(x)));
+    meng(static_cast<std::uint64_t>(grond.MiddenRechts + 2) * 7 + static_cast<std::uint64_t>(grond.MiddenLinks + 2));
+    meng(static_cast<std::uint64_t>(steunen.Contact[0]) * 2 + static_cast<std::uint64_t>(steunen.Contact[1]));
+    return h;
+  };
+  // A law's change of piece; returns the piece it had.
+  const auto wisselen = [&](const TWissel& w) {
+    int voor = 0;
+    if (w.Soort == TWissel::Anker) {
+      voor = std::exchange(steunen.Anker[static_cast<std::size_t>(w.Index - 1)], w.Naar);
+    } else if (w.Soort == TWissel::Vloer) {
+      voor = std::exchange(steunen.Contact[w.Index], w.Naar != 0) ? 1 : 0;
+    } else {
+      voor = GrondWisselen(grond, w);
+    }
+    return voor;
+  };
+  // The solution of the pieces' system refined: its residual at the state
+  // solved for a correction, with row exchanges.
+  const auto Verfijnen = [&] {
+    stelsel();
+    const MOOT& u = K.Knopen.VerplaatsingMoot;
+    const MOOT& m = K.MomentMoot;
+    for (int i = 0; i <= n; ++i) {
+      TStelselRij& r = T.Stelsel.Rij[i];
+      const bool rand = i == 0 || i == n;
+      const int buur = i == 0 ? 1 : i - 1;
+      for (const int e : {Evenwicht, Kromming}) {
+        double rest = r.Rechterlid(e) - r.Eigen(e, Moment) * m[i] - r.Eigen(e, Verplaatsing) * u[i] - r.Buur(e, Moment) * m[buur] -
+                      r.Buur(e, Verplaatsing) * u[buur];
+        if (!rand) rest -= r.Onder(e, Moment) * m[i + 1] + r.Onder(e, Verplaatsing) * u[i + 1];
+        r.Rechterlid(e) = rest;
+      }
+    }
+    if (!StelselOplossenMetRijwissel(T.Stelsel, n)) return false;
+    MOOT du, dm;
+    for (int i = 0; i <= n; ++i) {
+      du[i] = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Verplaatsing));
+      dm[i] = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Moment));
+    }
+    return Zetten(K, n, du, dm, 1) <= wegGelopen;
+  };
+  // A path that goes round starts anew from where it is, with the
+  // out-of-balance forces there: another path through the pieces. A few
+  // times at most.
+  int nieuwePaden = 0;
+  const auto opnieuw = [&] {
+    if (++nieuwePaden > 10) return false;
+    bezocht.clear();
+    GrondStukkenBijStand(T, wetten, n, grond);
+    SteunStukkenBijStand(T, steunen);
+    zin = 1;
+    overKnik = false;
+    return true;
+  };
+  // A path that goes round closes in on a point where the laws it turns
+  // about all change at once, and the state there may be the one sought:
+  // each of those laws held at its point of change, the state of that
+  // point, judged by the laws themselves.
+  const auto hoekOplossen = [&](int vanaf, int tot) {
+    struct TPin {
+      int c;
+      double u;
+    };
+    std::vector<TPin> pinnen;
+    const MOOT& u = K.Knopen.VerplaatsingMoot;
+    for (int s = std::max(vanaf, 1); s < tot && s < static_cast<int>(gewisseld.size()); ++s) {
+      const TWissel& w = gewisseld[static_cast<std::size_t>(s)];
+      double punt = std::numeric_limits<double>::quiet_NaN();
+      int c = w.Index;
+      if (w.Soort == TWissel::GrondGrens || w.Soort == TWissel::GrondLijn) {
+        const TKnikWet& wet = (w.Links ? wetten.Links : wetten.Rechts)[static_cast<std::size_t>(c)];
+        if (w.Soort == TWissel::GrondLijn) {
+          punt = wet.Knikken[static_cast<std::size_t>(std::min(w.Van, w.Naar))];
+        } else {
+          const int j = (w.Links ? grond.LijnLinks : grond.LijnRechts)[static_cast<std::size_t>(c)];
+          const TWetLijn& L = wet.Lijnen[static_cast<std::size_t>(j)];
+          const double grens = (w.Van != 0 ? w.Van : w.Naar) < 0 ? wet.Min : wet.Max;
+          if (L.k != 0) punt = (grens - L.V) / (wet.Teken * L.k);
+        }
+      } else if (w.Soort == TWissel::Anker) {
+        const TAnkerWet& a = steunen.Wetten[static_cast<std::size_t>(w.Index - 1)];
+        c = a.Knoop;
+        punt = a.U0 + (std::min(w.Van, w.Naar) == 0 ? a.Slap : a.Vloei) / a.Teken;
+      } else if (w.Soort == TWissel::Vloer) {
+        const auto [knoop, u0] = VloerEinde(T, w.Index);
+        c = knoop;
+        punt = u0;
+      }
+      if (!std::isfinite(punt)) continue;
+      const auto zelfde = std::find_if(pinnen.begin(), pinnen.end(), [c](const TPin& p) { return p.c == c; });
+      if (zelfde == pinnen.end())
+        pinnen.push_back({c, punt});
+      else if (std::fabs(zelfde->u - punt) > 1e-9 * (1 + std::fabs(punt)))
+        return false;
+    }
+    if (pinnen.empty()) return false;
+    stelsel();
+    for (const TPin& p : pinnen) VeerInStelsel(T, n, p.c, StijveVeer, StijveVeer * p.u);
+    if (!StelselOplossenMetRijwissel(T.Stelsel, n)) return false;
+    MOOT du, dm;
+    for (int i = 0; i <= n; ++i) {
+      du[i] = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Verplaatsing)) - u[i];
+      dm[i] = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Moment)) - K.MomentMoot[i];
+    }
+    if (!(Zetten(K, n, du, dm, 1) <= wegGelopen)) return false;
+    KrachtenPerIteratie(T, true);
+    return !T.Gestopt && oordeel() <= 1;
+  };
+  // The law at the point takes its next piece. Where several leave theirs
+  // where the step starts, the first of them (in a fixed order) that leads
+  // to a piece the path has not been on. Where each leads back, the path
+  // goes round.
+  enum class TKruising { Verder,
+                         Klaar,
+                         Einde };
+  const auto kruisen = [&](const TKnikOpStap& knik, int stap) {
+    overKnik = true;
+    const int keuzen = knik.Fractie == 0 ? knik.AantalNul : 1;
+    int eerder = -1;
+    for (int i = 0; i < keuzen; ++i) {
+      TWissel w = knik.Fractie == 0 ? knik.Nul[i].Wissel : knik.Wissel;
+      w.Van = wisselen(w);
+      const auto plek = bezocht.find(sleutel());
+      if (plek == bezocht.end()) {
+        gekruist = knik.Fractie == 0 ? knik.Nul[i].Lezing : knik.Lezing;
+        richting = knik.Fractie == 0 ? knik.Nul[i].Richting : knik.Richting;
+        gewisseld.resize(static_cast<std::size_t>(stap) + 1);
+        gewisseld[static_cast<std::size_t>(stap)] = w;
+        return TKruising::Verder;
+      }
+      eerder = std::max(eerder, plek->second);
+      wisselen({w.Soort, w.Index, w.Links, w.Van});
+    }
+    if (hoekOplossen(eerder, stap)) return TKruising::Klaar;
+    return opnieuw() ? TKruising::Verder : TKruising::Einde;
+  };
+  for (int stap = 1;; ++stap) {
+    // Far more steps than a path through the laws' pieces takes: it passes
+    // each point of change a few times at most.
+    if (stap > (MaxStappen > 0 ? MaxStappen : 20 * T.KnikpadKnikken + 200)) return TFaseReden::PassenOp;
+    ++T.KnikpadStappen;
+    bezocht.emplace(sleutel(), stap);
+    stelsel();
+    if (T.Gestopt) return TFaseReden::Onderbroken;
+    // The quick elimination where its pivots keep their digits, else the
+    // same system again with row exchanges.
+    bool opgelost = StelselOplossenGetoetst(T.Stelsel, n, geheugen.get());
+    if (!opgelost) {
+      stelsel();
+      opgelost = StelselOplossenMetRijwissel(T.Stelsel, n);
+    }
+    if (!opgelost) {
+      // The pieces hold the wall too little: every spring at a limit keeps
+      // a vanishing tangent about its limit force for this step.
+      T.Raaklijn.RestRaaklijn = true;
+      stelsel();
+      T.Raaklijn.RestRaaklijn = false;
+      if (T.Gestopt) return TFaseReden::Onderbroken;
+      if (!StelselOplossenMetRijwissel(T.Stelsel, n)) return TFaseReden::Stelsel;
+    }
+    ++T.IteratieNummer;
+    MOOT du, dm;
+    for (int i = 0; i <= n; ++i) {
+      du[i] = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Verplaatsing)) - K.Knopen.VerplaatsingMoot[i];
+      dm[i] = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Moment)) - K.MomentMoot[i];
+    }
+    // Past a point of change the path goes on the way the law crossed: where
+    // this piece's step would take it back, the path turns.
+    if (overKnik && gekruist.Snelheid(du) * zin * richting < 0) {
+      zin = -zin;
+      if (const auto [plek, nieuw] = bezocht.emplace(sleutel(), stap); !nieuw) {
+        overKnik = false;
+        if (hoekOplossen(plek->second, stap)) return aanvaard();
+        if (!opnieuw()) return TFaseReden::PassenOp;
+        continue;
+      }
+    }
+    if (zin < 0)
+      for (int i = 0; i <= n; ++i) {
+        du[i] = -du[i];
+        dm[i] = -dm[i];
+      }
+    // Along the step every law keeps its piece up to the first point at
+    // which a spring, an anchor or the floor changes its law: there the
+    // out-of-balance forces are those of the start times what is left of
+    // the step (or more, beyond a fold), and the law takes its next piece.
+    TKnikOpStap knik = EersteKnikVanWetten(T, wetten, n, grond, du);
+    knik.Nemen(EersteKnikVanSteunen(T, steunen, du));
+    // Beyond a fold with no point of change ahead the path runs off.
+    if (zin < 0 && !std::isfinite(knik.Fractie)) return TFaseReden::Verloren;
+    const bool heel = zin > 0 && !(knik.Fractie < 1);
+    if (!(Zetten(K, n, du, dm, heel ? 1 : knik.Fractie) <= wegGelopen)) return TFaseReden::Verloren;
+    if (!heel) {
+      const TKruising k = kruisen(knik, stap);
+      if (k == TKruising::Klaar) return aanvaard();
+      if (k == TKruising::Einde) return TFaseReden::PassenOp;
+      continue;
+    }
+    // The state of the last piece: judged by the laws themselves. On stiff
+    // springs the solve leaves a residual of its own rounding: the pieces'
+    // system once more for the correction of what it leaves.
+    KrachtenPerIteratie(T, true);
+    if (T.Gestopt) return TFaseReden::Onderbroken;
+    for (int verfijning = 0; verfijning < 3 && oordeel() > 1; ++verfijning) {
+      if (!Verfijnen()) break;
+      KrachtenPerIteratie(T, true);
+      if (T.Gestopt) return TFaseReden::Onderbroken;
+    }
+    if (oordeel() <= 1) return aanvaard();
+    // Pieces that left the wall without support have no state of their
+    // own: the vanishing tangents gave one, which does not balance, and the
+    // path goes on along the step to where a law changes its piece.
+    if (!opgelost && std::isfinite(knik.Fractie)) {
+      if (!(Zetten(K, n, du, dm, knik.Fractie - 1) <= wegGelopen)) return TFaseReden::Verloren;
+      const TKruising k = kruisen(knik, stap);
+      if (k == TKruising::Klaar) return aanvaard();
+      if (k == TKruising::Einde) return TFaseReden::PassenOp;
+      continue;
+    }
+    // The laws moved with the state (the share of the normal force, which
+    // the wall friction sets): the path goes on from here on the laws as
+    // they are now.
+    if (!wettenNemen()) return TFaseReden::Onderbroken;
+    zin = 1;
+    overKnik = false;
+  }
+}
+
+TFaseReden KnikpadRekenen(FaseRekenToestand& T) {
+  T.Einde = TFaseReden::Evenwicht;
+  T.Gestopt = false;
+  T.Raaklijn = KnikpadBeleid();
+  // The soil totals of the last spring update are summed however the phase
+  // ends, as the iteration's.
+  struct TTotalenBijEinde {
+    FaseRekenToestand& T;
+    ~TTotalenBijEinde() { OpenTotalenSommeren(T); }
+  } totalenBijEinde{T};
+  int normaalKnoop = 0;
+  const int n = FaseBegin(T, normaalKnoop);
+  if (n < 1 || T.Gestopt) return T.Einde == TFaseReden::Evenwicht ? TFaseReden::Onderbroken : T.Einde;
+  T.Run.Krachten.EindcriteriumFase = 0;
+  // The state the path reaches passes the convergence test as it is.
+  const auto pad = [&] {
+    const TFaseReden uit = KnikpadVolgen(T, n, normaalKnoop, 0, true);
+    if (uit == TFaseReden::Evenwicht) return true;
+    T.Einde = uit;
+    return false;
+  };
+  return StijfheidsLus(T, n, pad, [] { return true; });
+}
+
+}  // namespace ormitra

@@ -1,0 +1,109 @@
+#pragma once
+// The laws of a phase's springs, anchors and floor as fixed piecewise-linear
+// functions of the state, for the kink path (Knikpad.h): each node's soil
+// spring on either side a chain of straight lines in its displacement,
+// joined at the points where the spring routine changes the line it gives
+// (the stress reached in the previous phase, the branches of a tri-linear
+// spring), and held between its active and passive stress. Within a phase the
+// spring routine gives the same law at every pass; here it is taken once,
+// with every point where it bends, so that the path knows each piece it can
+// enter before it enters it.
+
+#include <limits>
+#include <vector>
+
+#include "ormitra/engine/Beddingsmodulus.h"
+#include "ormitra/engine/FaseToestand.h"
+
+namespace ormitra {
+
+// What a node's spring law on one side is made of within a phase, as the
+// spring routine found it: enough to give the law's line at any
+// displacement. The spring routine writes it where the phase's work state
+// asks for it (FaseRekenToestand::WetBronnen).
+struct TWetBron {
+  bool Grond = false;
+  double Teken = -1;  // the line is V + Teken k u: -1 right, +1 left
+  // The virgin line's intercept and the modulus of the line.
+  double Basis = 0, k = 0;
+  // The stress is held between these (none below a floor the soil hangs
+  // from), and the water's beside it.
+  double Min = 0, Max = 0, Water = 0;
+  // The node had soil in the previous phase (from the second phase on): its
+  // state then, its displacement and the stresses it reached.
+  bool Geschiedenis = false;
+  char16_t ToestandVorig = u'-';
+  double UVorig = 0, PassiefVorig = 0, ActiefVorig = 0, TriVorig = 0;
+  // A tri-linear spring: its law and the virgin-loading stress before.
+  bool TriLineair = false;
+  TTriLineaireWet Tri{};
+  double MVorig = 0;
+};
+struct TWetBronnen {
+  Reeks<TWetBron, 0, MaxKnoop> Rechts, Links;
+};
+
+// The line V + Teken k u the spring routine gives the node's spring at
+// displacement u, before its limits.
+struct TWetLijn {
+  double V = 0, k = 0;
+};
+TWetLijn WetLijnOpVerplaatsing(const TRekeninvoer& Invoer, int FaseNr, const TWetBron& Bron, double u);
+
+// One node's spring law on one side as a fixed piecewise-linear function:
+// lines 0..Knikken.size() between the ascending displacements Knikken, the
+// stress held between Min and Max, the water beside it.
+struct TKnikWet {
+  std::vector<double> Knikken;
+  std::vector<TWetLijn> Lijnen;
+  double Teken = -1, Min = 0, Max = 0, Water = 0;
+  // The line's piece at displacement u.
+  int Stuk(double u) const {
+    int j = 0;
+    const int m = static_cast<int>(Knikken.size());
+    while (j < m && u >= Knikken[j]) ++j;
+    return j;
+  }
+};
+TKnikWet KnikWetMaken(const TRekeninvoer& Invoer, int FaseNr, const TWetBron& Bron);
+
+// Every soil law of a phase's nodes 1..n, both sides, with how many points
+// of change they have.
+struct TKnikWetten {
+  std::vector<TKnikWet> Rechts, Links;
+  int Knikken = 0;
+};
+void KnikWettenMaken(const FaseRekenToestand& T, const TWetBronnen& Bronnen, int n, TKnikWetten& Wetten);
+
+// The piece each reading of the soil laws is on, [node] per side: the line
+// of its law, and whether that line is held at a limit (-1 the lower, +1 the
+// upper, 0 not); node 1's also at the first element's mean, on the line of
+// its own reading. The kink path keeps them itself, changing one at each
+// point of change, so that no rounding of the state can put a law on
+// another piece than the one the path entered.
+struct TGrondStukken {
+  std::vector<int> LijnRechts, LijnLinks, GrensRechts, GrensLinks;
+  int MiddenRechts = 0, MiddenLinks = 0;
+};
+// The pieces as the spring routine reads them at the state in the node
+// arrays.
+void GrondStukkenBijStand(const FaseRekenToestand& T, const TKnikWetten& Wetten, int n, TGrondStukken& Stukken);
+// The change of piece w (GrondLijn, GrondGrens or GrondMidden); returns
+// the piece the reading had.
+int GrondWisselen(TGrondStukken& Stukken, const TWissel& w);
+
+// The soil's terms of the system (KnoopBelasting, KnoopVeer and
+// KnoopVeerScheef of nodes 1..n) from the fixed laws on the pieces given, as
+// the spring routine gives each node's line or limit: the first element on
+// the piece of node 1's reading at the element's mean. With RestRaaklijn a
+// spring at a limit keeps a vanishing tangent about its limit force.
+void KnikTermen(FaseRekenToestand& T, const TKnikWetten& Wetten, int n, const TGrondStukken& Stukken);
+
+// Along the step du from the state in the node arrays, the first point at
+// which one of the soil's readings leaves its piece: its line reaches or
+// leaves a limit, or its displacement reaches a point where its law takes
+// another line.
+TKnikOpStap EersteKnikVanWetten(const FaseRekenToestand& T, const TKnikWetten& Wetten, int n, const TGrondStukken& Stukken,
+                                const MOOT& du);
+
+}  // namespace ormitra
