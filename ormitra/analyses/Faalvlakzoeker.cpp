@@ -20,6 +20,14 @@ TFaalvlakZoeker::TPunt Eenheid(TFaalvlakZoeker::TPunt v) {
   return v;
 }
 
+// The middle of a and b, true where it lies strictly between them: a
+// bracket whose ends are neighbouring numbers can be halved no further,
+// however fine the precision asked for.
+bool Midden(double a, double b, double& m) {
+  m = 0.5 * (a + b);
+  return m > a && m < b;
+}
+
 double Lengte(const TFaalvlakZoeker::TPunt& v) {
   double Som = 0;
   for (double x : v) Som += x * x;
@@ -110,7 +118,7 @@ TFaalvlakZoeker::TLijn TFaalvlakZoeker::Lijn(const TPunt& Richting, double Tot, 
   if (Glad) {
     Snijden(l, Naar, WOnder, WBoven);
   } else {
-    while (l.Boven - l.Onder > nauw_) Naar(0.5 * (l.Onder + l.Boven));
+    for (double m = 0; l.Boven - l.Onder > nauw_ && Midden(l.Onder, l.Boven, m);) Naar(m);
   }
   // Where the value itself crosses 0 between the two, the crossing lies
   // where the straight line through them puts it.
@@ -230,8 +238,7 @@ TFaalvlakZoeker::TPunt TFaalvlakZoeker::Normaal(const TLijn& l) {
       anders = Faalt(Punt(zin * daar)) != faaltHier;
     }
     double a = zin * (faaltHier ? daar : hier), b = zin * (faaltHier ? hier : daar);
-    while (b - a > nauw_) {
-      const double m = 0.5 * (a + b);
+    for (double m = 0; b - a > nauw_ && Midden(a, b, m);) {
       if (Faalt(Punt(m)))
         b = m;
       else

@@ -11,6 +11,7 @@
 // The soil mechanism of the reliability analysis asks it of the wall
 // calculation; tests ask it of regions of known geometry.
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -64,6 +65,9 @@ class TFaalvlakZoeker {
   TUitkomst Zoeken(const TPunt& Start);
 
   int Evaluaties() const { return evaluaties_; }
+  // Some coordinate changed what a point gives (or made it fail) far out
+  // along its axis, in the last search.
+  bool Invloed() const { return std::find(invloed_.begin(), invloed_.end(), true) != invloed_.end(); }
 
  private:
   struct TLijn {

@@ -521,7 +521,12 @@ void TAfdaAnalyse::BezwijkpuntZoeken(double AfbreekfoutBeta, bool& Gestopt) {
   // the face (a stochast whose share grows away from the design point): the
   // same search finds their nearest failure. A point without equilibrium
   // is the soil's failure, not theirs: it stands there without a Z.
-  if (!RichtingBekend) return;
+  //
+  // Where no stochast moved Z at the means the iteration gave no direction,
+  // but that says nothing of the points farther out (the soil of a wall on
+  // very stiff springs does not feel a friction angle at the means, yet its
+  // coefficients are gone where that angle reaches the slope): every axis
+  // is searched all the same, in both senses.
   const int n = Lijst.AantalStochasten;
   constexpr double MaxAfstand = MaxZoekAfstand;
   const bool Grond = Mechanisme == MechanismeGrond;
@@ -562,13 +567,16 @@ void TAfdaAnalyse::BezwijkpuntZoeken(double AfbreekfoutBeta, bool& Gestopt) {
   for (int k = 1; k <= n; ++k) {
     const TRichting& r = Richting[k];
     const TStochast& s = Lijst.Stochast[k];
-    Zoeker.Vast[k - 1] = Overslaan(k) || !(r.Spreiding > 0);
+    // Without a direction, the spread the means were taken with.
+    Zoeker.Vast[k - 1] = Overslaan(k) || !((RichtingBekend ? r.Spreiding : s.NormaalSpreiding) > 0);
     if (Zoeker.Vast[k - 1]) continue;
     // The iteration's own design point, where its linearisation put it,
     // in the true standard normal space; far out along its direction where
-    // it has no distance.
-    const double v = Beta > 0 ? -StandaardNormaleWaarde(s, PuntInDrager(s, r.Gemiddelde - Beta * r.Alfa * r.Spreiding))
-                              : MaxAfstand * r.Alfa;
+    // it has no distance. Without a direction the search starts from the
+    // axes alone.
+    const double v = !RichtingBekend ? 0.0
+                     : Beta > 0      ? -StandaardNormaleWaarde(s, PuntInDrager(s, r.Gemiddelde - Beta * r.Alfa * r.Spreiding))
+                                     : MaxAfstand * r.Alfa;
     Start[k - 1] = std::isfinite(v) ? v : 0.0;
     // A stochast stays within its physical range where that is narrower
     // than its support (the transform keeps it within the support): the
@@ -589,7 +597,8 @@ void TAfdaAnalyse::BezwijkpuntZoeken(double AfbreekfoutBeta, bool& Gestopt) {
   if (Stop) return;
   if (!Punt.Gevonden) {
     GeenBeta = true;
-    Reden = TGeenBeta::GeenBezwijken;
+    // No stochast changes Z only where none did anywhere the search looked.
+    Reden = RichtingBekend || Zoeker.Invloed() ? TGeenBeta::GeenBezwijken : TGeenBeta::GeenInvloed;
     Beta = MaxAfstand;
     return;
   }

@@ -198,8 +198,11 @@ class TAfdaAnalyse {
   // quarter of AfbreekfoutBeta. The soil fails where Z <= 0, where the
   // phase has no equilibrium or where its earth-pressure coefficients
   // cannot be computed; bending and the anchors where Z <= 0, a point
-  // without equilibrium being no failure of theirs. Where nothing fails
-  // within the search's reach the mechanism has no Beta.
+  // without equilibrium being no failure of theirs. Where the iteration
+  // gave no direction (no stochast moved Z at the means) the axes alone are
+  // searched. Where nothing fails within the search's reach the mechanism
+  // has no Beta: no stochast changes Z where none did along any axis, else
+  // nothing fails within reach.
   void BezwijkpuntZoeken(double AfbreekfoutBeta, bool& Gestopt);
   // The stochasts at the standard normal values -v (1..n), each through
   // its own transform u = Phi^-1(F(x)).

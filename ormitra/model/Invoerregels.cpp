@@ -1,5 +1,7 @@
 #include "ormitra/model/Invoerregels.h"
 
+#include <cmath>
+
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Invoerbereiken.h"
@@ -12,6 +14,11 @@ namespace {
 
 std::string T(int n) { return ResourceLocalizer::GetString(n); }
 std::string N(int n) { return std::to_string(n); }
+// A value as typed: 0.02, and a small one with its exponent (9E-7, not
+// 0.000001).
+std::string Getypt(double x) {
+  return FormatFloat(x == 0 || std::fabs(x) >= 1e-3 ? "0.######" : "0.#####E-0", x);
+}
 
 }  // namespace
 
@@ -53,6 +60,13 @@ std::string VloeispanningFout(const TWandInvoer& W, int s) {
   if (!W.DamwandGekozen || !(fy > MaxVloeispanning)) return {};
   // The value as the user typed it: 2001, not 2.00E+03.
   return Invullen(T(6893), {N(s), FormatFloat("0.######", fy)});
+}
+
+std::string AfbreekfoutKleinFout(const TKansinstellingen& K, int j, bool Beta) {
+  const double x = Beta ? K.AfbreekfoutBeta[j] : K.AfbreekfoutBetrouwbaarheidsfunctie[j];
+  const double Min = Beta ? MinAfbreekfoutBeta : MinAfbreekfoutProcent;
+  if (!(x > 0) || x >= Min) return {};
+  return Invullen(T(Beta ? 7875 : 7874), {T(954 + j), Getypt(x), Getypt(Min)});
 }
 
 }  // namespace ormitra

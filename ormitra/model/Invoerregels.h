@@ -38,4 +38,18 @@ inline constexpr double MaxVloeispanning = 2000;
 // and the unit, so that a file written with kN/m² says why it is refused.
 std::string VloeispanningFout(const TWandInvoer& W, int s);
 
+// The smallest break-off errors of the reliability analysis: of the
+// reliability function 1e-4 % (a millionth of Z at the means), of Beta 1e-6
+// (a millionth of a standard deviation). The phase calculation gives Z no
+// finer than that, and the search for the nearest failure cannot tell
+// points closer together apart: a smaller error cannot be met and only
+// makes the analysis take longer.
+inline constexpr double MinAfbreekfoutProcent = 1e-4;
+inline constexpr double MinAfbreekfoutBeta = 1e-6;
+// The break-off error of mechanism j (1 soil, 2 bending, 3 anchors): of its
+// reliability function in % or, with Beta, of its Beta, not below its
+// smallest. A value not above 0 is left to the rule of its field. The text
+// names the mechanism, the value and the smallest.
+std::string AfbreekfoutKleinFout(const TKansinstellingen& K, int j, bool Beta);
+
 }  // namespace ormitra

@@ -136,9 +136,10 @@ class TControle {
   // run, by the rules of the settings window, for the mechanisms asked
   // for: a break-off error of Z at or below 0 leaves the iteration a
   // tolerance no |Z| can meet, so that the mechanism ends without a Beta,
-  // and a step of alpha at or below 0.005 (0 or negative included) gives
-  // the derivatives no step to take. A file may hold any of them; each
-  // refusal names the field and the value.
+  // one below the smallest the calculation resolves only makes the
+  // analysis run on, and a step of alpha at or below 0.005 (0 or negative
+  // included) gives the derivatives no step to take. A file may hold any of
+  // them; each refusal names the field and the value.
   void Afbreekfouten() {
     if (!Invoer.Rekenopties.ProbabilistischeBerekening) return;
     const auto& k = Invoer.Kansinstellingen;
@@ -149,9 +150,27 @@ class TControle {
         const double Z = k.AfbreekfoutBetrouwbaarheidsfunctie[j], Beta = k.AfbreekfoutBeta[j];
         if (!(Z > 0 && Z <= 100)) Melden(waarde(401 + 2 * j, Z));
         if (!(Beta > 0)) Melden(waarde(402 + 2 * j, Beta));
+        for (const bool b : {false, true})
+          if (const std::string f = AfbreekfoutKleinFout(k, j, b); !f.empty()) Melden(f);
       }
     }
     if (!(k.DifferentieGrootteAlfa > 0.005)) Melden(waarde(409, k.DifferentieGrootteAlfa));
+  }
+
+  // Bending in the reliability analysis resists by the smallest product of
+  // section modulus and yield stress over the sections: one at or below 0
+  // makes the wall fail at the mean values with a Beta that means nothing.
+  // The wall window refuses both; a file may hold them. Each refusal is
+  // the window's with the value.
+  void Buigsterkte() {
+    const int m = Invoer.Kansinstellingen.BezwijkMechanisme;
+    if (!Invoer.Rekenopties.ProbabilistischeBerekening || !Invoer.Wand.DamwandGekozen || !(m == 2 || m < 1 || m > 3))
+      return;
+    const auto& d = Invoer.Wand.DamwandEig;
+    for (int s = 1; s <= std::clamp(Invoer.Wand.AantalSecties, 0, MaxSecties); ++s)
+      for (const auto& [tekst, x] : {std::pair{1212, d.WeerstandsmomentElastisch[s]}, {1213, d.Vloeispanning[s]}})
+        if (!(x > 0))
+          Melden(Invullen(GetString(7876), {GetString(tekst) + N(s) + GetString(1211), FormatFloat("0.######", x)}));
   }
 
   // The stochasts of a probabilistic run, every phase alike (the phase
@@ -598,6 +617,7 @@ void ControlerenInvoer(const TInvoerRecords& Records, bool& FoutGevonden) {
   c.Vloeispanningen();
   c.Kansmechanisme();
   c.Afbreekfouten();
+  c.Buigsterkte();
   c.Stochasten();
   for (int p = 1; p <= std::clamp(Invoer.AantalBouwfasen, 0, MaxBouwfasen); ++p) {
     c.VerticaleBelasting(p);

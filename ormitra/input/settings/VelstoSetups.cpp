@@ -18,9 +18,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <sstream>
+#include <string>
 
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
+#include "ormitra/model/Invoerregels.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/invoer/NieuwProbleem.h"
@@ -1136,16 +1138,19 @@ bool TProbabilistischeData::Opslaan() {
   Kansinstellingen.GrondLinksRechtsGecorreleerd = CheckBox1->isChecked();
   Kansinstellingen.LogNormaleGrondeigenschappen = RadioGroup2.ItemIndex() == 1;
   Kansinstellingen.BezwijkMechanisme = RadioGroup1.ItemIndex() + 1;
-  auto fout = [](int tekst) {
-    Melden(ResourceLocalizer::GetString(tekst), platform::MeldingSoort::Fout);
+  auto melding = [](const std::string& tekst) {
+    Melden(tekst, platform::MeldingSoort::Fout);
     return false;
   };
+  auto fout = [&](int tekst) { return melding(ResourceLocalizer::GetString(tekst)); };
   auto paar = [&](int j) {
     Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[j] = LezenVeld(Edits[2 * (j - 1)]);
     const double a = Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[j];
     if (!(a > 0 && a <= 100)) return fout(401 + 2 * j);
+    if (const std::string f = AfbreekfoutKleinFout(Kansinstellingen, j, false); !f.empty()) return melding(f);
     Kansinstellingen.AfbreekfoutBeta[j] = LezenVeld(Edits[2 * (j - 1) + 1]);
     if (!(Kansinstellingen.AfbreekfoutBeta[j] > 0)) return fout(402 + 2 * j);
+    if (const std::string f = AfbreekfoutKleinFout(Kansinstellingen, j, true); !f.empty()) return melding(f);
     return true;
   };
   const int m = Kansinstellingen.BezwijkMechanisme;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,29 @@ TEST(FaceSearch, KeepsToTheStartItsBoxAndItsReach) {
     z.Vast[1] = true;
     EXPECT_FALSE(z.Zoeken({0, 0}).Gevonden);
     EXPECT_FALSE(bewogen);
+  }
+}
+
+// A precision finer than neighbouring numbers lie apart (a break-off error
+// of Beta of 1e-308 asks for one) ends each bisection where its bracket can
+// be halved no further: the search ends, at the nearest face, instead of
+// testing the same point for ever.
+TEST(FaceSearch, EndsWhereTheNumbersCanBeHalvedNoFurther) {
+  const std::vector<TVlak> vlakken = {Eenheid({{1, -1, 1}, 3}), Eenheid({{1, 0, 0}, 4.5})};
+  for (const bool glad : {false, true}) {
+    SCOPED_TRACE(glad ? "smooth" : "plain");
+    int tests = 0;
+    TFaalvlakZoeker z(
+        3,
+        [&](const TPunt& u) {
+          if (++tests > 100000) throw std::runtime_error("the search runs on");
+          return Marge(vlakken, u);
+        },
+        1e-308, 40);
+    z.Glad = glad;
+    const auto r = z.Zoeken({1, 0, 0});
+    ASSERT_TRUE(r.Gevonden);
+    EXPECT_NEAR(r.Afstand, vlakken[0].b, 1e-6);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 
@@ -653,6 +654,62 @@ TEST(DesignPoint, AnAnchorThatFailsNowhereWithinReachHasNoBeta) {
   TaalKeuze();
   EXPECT_EQ(GeenBetaReden(*a.Rekenrun, *a.A),
             "Within a distance of 40.00 from the mean values the search found no point where R - S reaches 0.");
+}
+
+// A mechanism whose Z no stochast moves at the means (the soil of a wall on
+// very stiff springs does not feel a friction angle there) still has a
+// nearest failure, found along the axes: phi ~ N(32, 3) whose coefficients
+// are gone where it reaches a slope of 10 degrees, at (32 - 10) / 3 = 7.333,
+// Z a constant 5 elsewhere; bending with x ~ N(0, 1) and Z = 5 - 2 max(0,
+// x - 2), 0 at x = 4.5. No stochast is said to change Z only where none did
+// along any axis (for the origin and each axis' far end); where one did but
+// nothing fails within reach, that is what is said.
+TEST(DesignPoint, WhereNoStochastMovesZAtTheMeansEveryAxisIsSearched) {
+  const auto coefficienten = [](double phi) {
+    TZUitkomst u;
+    u.R = 5;
+    if (phi <= 10) {
+      u.Gestopt = true;
+      u.CoefficientenFout = TCoefficientenFout{};
+    }
+    return u;
+  };
+  const struct {
+    const char* naam;
+    int mechanisme;
+    Verdeling v;
+    std::function<TZUitkomst(double)> Z;
+    double Beta;  // 0: none, for Reden
+    TGeenBeta Reden;
+  } gevallen[] = {
+      {"soil: the friction angle reaches the slope", MechanismeGrond, {1, 32, 3, 0}, coefficienten, 22.0 / 3, TGeenBeta::Geen},
+      {"bending: the resistance falls beyond 2", MechanismeBuiging, {1, 0, 1, 0}, [](double x) { return TZUitkomst{5 - 2 * std::max(0.0, x - 2), 0}; }, 4.5, TGeenBeta::Geen},
+      {"soil: Z the same everywhere", MechanismeGrond, {1, 32, 3, 0}, [](double) { return TZUitkomst{5, 0}; }, 0, TGeenBeta::GeenInvloed},
+      {"anchors: Z grows far out and never fails", MechanismeAnkers, {1, 0, 1, 0}, [](double x) { return TZUitkomst{5 + std::max(0.0, x - 2), 0}; }, 0, TGeenBeta::GeenBezwijken},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Analyse a;
+    a.Toevoegen(Maken("X", g.v));
+    a.A->Functie = [&](int, const TStochastenLijst& L) { return g.Z(L.Stochast[1].OntwerpWaarde); };
+    a.Rekenen(g.mechanisme);
+    ASSERT_EQ(a.A->Reden, TGeenBeta::GeenInvloed) << "the iteration found a direction";
+    bool Gestopt = false;
+    a.A->BezwijkpuntZoeken(0.01, Gestopt);
+    ASSERT_FALSE(Gestopt);
+    EXPECT_EQ(a.A->Reden, g.Reden);
+    const TStochast& s = a.A->Lijst.Stochast[1];
+    if (g.Reden != TGeenBeta::Geen) {
+      EXPECT_TRUE(a.A->GeenBeta);
+      if (g.Reden == TGeenBeta::GeenInvloed) EXPECT_LE(a.A->Lijst.AantalEvaluaties, 6);
+      continue;
+    }
+    ASSERT_FALSE(a.A->GeenBeta);
+    EXPECT_NEAR(a.A->Beta, g.Beta, 0.01);
+    EXPECT_NEAR(std::fabs(StandaardNormaleWaarde(s, s.OntwerpWaarde)), a.A->Beta, 1e-9);
+    // The design point printed fails.
+    EXPECT_TRUE(g.Z(s.OntwerpWaarde).Gestopt || g.Z(s.OntwerpWaarde).R <= a.A->AfbreekfoutZAbsoluut[g.mechanisme]);
+  }
 }
 
 // Z exactly 0 at the means still has a break-off error to meet: the

@@ -456,16 +456,34 @@ TEST_F(SettingsWindow, ProbabilisticChecks) {
     int mechanisme;  // item 0..3
     int veld;        // row of the field typed into
     const char* tekst;
-    int melding;  // 0: OK closes
+    std::string melding;  // empty: OK closes
   };
+  // Break-off errors below what the analysis can resolve (a millionth of Z,
+  // a millionth of a standard deviation in Beta) are refused naming the
+  // value and the smallest one taken; the smallest itself passes.
+  const std::string langer = ", so a smaller error cannot be met and only makes the analysis take longer.";
   const Geval gevallen[] = {
-      {1, 0, "", 0},  // bending only: the empty soil field is not checked
-      {3, 0, "100", 0},
-      {3, 0, "100.5", 403},
-      {3, 0, "0", 403},
-      {3, 6, "0.005", 409},
-      {3, 6, "0.0051", 0},
-      {2, 5, "0", 408},
+      {1, 0, "", ""},  // bending only: the empty soil field is not checked
+      {3, 0, "100", ""},
+      {3, 0, "100.5", Tekst(403)},
+      {3, 0, "0", Tekst(403)},
+      {3, 6, "0.005", Tekst(409)},
+      {3, 6, "0.0051", ""},
+      {2, 5, "0", Tekst(408)},
+      {3, 0, "0.0001", ""},
+      {0, 0, "0.00009",
+       "The break-off error of the reliability function for SOIL is 9E-5 %; it has to be at least 1E-4 %: the "
+       "calculation gives the reliability function no finer than that" +
+           langer},
+      {3, 3, "0.000001", ""},
+      {1, 3, "1e-20",
+       "The break-off error in 'BETA' for SHEET PILE WALL is 1E-20; it has to be at least 1E-6: the search for the "
+       "nearest failure cannot tell points closer together apart" +
+           langer},
+      {2, 5, "0.00000099",
+       "The break-off error in 'BETA' for ANCHOR(S) is 9.9E-7; it has to be at least 1E-6: the search for the "
+       "nearest failure cannot tell points closer together apart" +
+           langer},
   };
   for (const Geval& g : gevallen) {
     rec.meldingen.clear();
@@ -474,11 +492,11 @@ TEST_F(SettingsWindow, ProbabilisticChecks) {
     p->RadioGroup1.Items[static_cast<std::size_t>(g.mechanisme)]->click();
     p->Edits[g.veld]->setText(g.tekst);
     p->BitBtn1->click();
-    if (g.melding == 0) {
+    if (g.melding.empty()) {
       EXPECT_TRUE(rec.meldingen.empty()) << g.tekst;
       EXPECT_TRUE(Formvariabele(Vensternaam::ProbabilistischeData).isNull()) << g.tekst;
     } else {
-      EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(g.melding)}) << g.tekst;
+      EXPECT_EQ(Meldingen(), std::vector<std::string>{g.melding}) << g.tekst;
       // Cancel after a failed OK restores the values of the opening.
       p->BitBtn2->click();
       EXPECT_EQ(Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie, afbreek);

@@ -15,6 +15,7 @@
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Invoerbereiken.h"
+#include "ormitra/model/Melding.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/invoer/Projectbestand.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -526,16 +527,27 @@ TEST_F(InputCheck, ADiaphragmWallRefusesTheBendingMechanismAlone) {
 }
 
 // The break-off errors of the mechanisms asked for and the step size alpha
-// by the settings window's rules: a break-off error of Z in (0, 100] %, one
-// of Beta above 0, alpha above 0.005. A file that holds another value is
-// refused naming the field and the value, in place of a run that loses the
-// mechanism or takes another step than its report prints. The pair of a
-// mechanism not asked for is not checked, and the same values without the
-// probabilistic run pass.
+// by the settings window's rules: a break-off error of Z in [1e-4, 100] %,
+// one of Beta at least 1e-6, alpha above 0.005. A file that holds another
+// value is refused naming the field and the value, in place of a run that
+// loses the mechanism, takes another step than its report prints, or
+// searches on for a precision no calculation gives (a Beta error of 1e-308
+// held the soil's search halving between two neighbouring numbers for
+// ever). The pair of a mechanism not asked for is not checked, and the
+// same values without the probabilistic run pass.
 TEST_F(InputCheck, BreakOffErrorsAndTheStepSizeOutsideTheirRangesAreRefusedByName) {
   TaalNummer = 2;
   TaalKeuze();
   auto& k = Kansinstellingen;
+  const std::string langer = ", so a smaller error cannot be met and only makes the analysis take longer.";
+  const std::string grondZ =
+      "1: The break-off error of the reliability function for SOIL is 9E-5 %; it has to be at least 1E-4 %: the "
+      "calculation gives the reliability function no finer than that" +
+      langer;
+  const std::string grondBeta =
+      "1: The break-off error in 'BETA' for SOIL is 1E-308; it has to be at least 1E-6: the search for the nearest "
+      "failure cannot tell points closer together apart" +
+      langer;
   const struct {
     const char* naam;
     int mechanisme;
@@ -557,6 +569,18 @@ TEST_F(InputCheck, BreakOffErrorsAndTheStepSizeOutsideTheirRangesAreRefusedByNam
       {"alpha 0", 2, [&] { k.DifferentieGrootteAlfa = 0; }, {"1: " + T(409) + ": 0"}},
       {"alpha 0.005", 1, [&] { k.DifferentieGrootteAlfa = 0.005; }, {"1: " + T(409) + ": 0.005"}},
       {"alpha 0.0051", 1, [&] { k.DifferentieGrootteAlfa = 0.0051; }, {}},
+      {"soil break-off error 1e-4", 1, [&] { k.AfbreekfoutBetrouwbaarheidsfunctie[1] = 1e-4; }, {}},
+      {"soil break-off error 9e-5", 1, [&] { k.AfbreekfoutBetrouwbaarheidsfunctie[1] = 9e-5; }, {grondZ}},
+      {"soil Beta error 1e-308, all mechanisms", 4, [&] { k.AfbreekfoutBeta[1] = 1e-308; }, {grondBeta}},
+      {"Beta errors 1e-6 of every mechanism", 4, [&] { k.AfbreekfoutBeta.Vullen(1e-6); }, {}},
+      {"moment errors 1e-9 % and 1e-9, soil asked", 1, [&] {
+         k.AfbreekfoutBetrouwbaarheidsfunctie[2] = k.AfbreekfoutBeta[2] = 1e-9;
+       },
+       {}},
+      {"anchor errors 1e-9 % and 1e-9", 3, [&] {
+         k.AfbreekfoutBetrouwbaarheidsfunctie[3] = k.AfbreekfoutBeta[3] = 1e-9;
+       },
+       {"1: " + TekstMet(7874, {T(957), "1E-9", "1E-4"}), "2: " + TekstMet(7875, {T(957), "1E-9", "1E-6"})}},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);
@@ -567,6 +591,49 @@ TEST_F(InputCheck, BreakOffErrorsAndTheStepSizeOutsideTheirRangesAreRefusedByNam
     EXPECT_EQ(Controleren(), g.regels);
     Rekenopties.ProbabilistischeBerekening = false;
     EXPECT_EQ(Controleren(), std::vector<std::string>{});
+  }
+}
+
+// Bending in the reliability analysis resists by section modulus times
+// yield stress: where that mechanism is asked for, a sheet-pile section with
+// either at or below 0 is refused by the wall window's sentence with the
+// value (a yield stress of 0 gave bending a Beta of -240.9). The soil and
+// anchor mechanisms, a deterministic run and a diaphragm wall do not take
+// them. An anchor type's yield force of 0 is refused in every run, as the
+// anchors window refuses it.
+TEST_F(InputCheck, ASectionWithoutStrengthIsRefusedWhereBendingIsAnalysed) {
+  TaalNummer = 2;
+  TaalKeuze();
+  const std::string buiging =
+      " of the sheet wall should be larger than zero. Bending in the reliability analysis takes its resistance from "
+      "the section modulus and the yield stress of every section; the value is ";
+  auto& d = Wand.DamwandEig;
+  const struct {
+    const char* naam;
+    bool probabilistisch;
+    int mechanisme;
+    std::function<void()> zetten;
+    std::vector<std::string> regels;
+  } gevallen[] = {
+      {"yield stress 0, bending", true, 2, [&] { d.Vloeispanning[1] = 0; }, {"1: The yield stress of section no. 1" + buiging + "0."}},
+      {"section modulus 0, all mechanisms", true, 4, [&] { d.WeerstandsmomentElastisch[1] = 0; }, {"1: The elastic modulus of section no. 1" + buiging + "0."}},
+      {"a second section with yield stress -355 and no modulus", true, 4, [&] {
+         Wand.AantalSecties = 2;
+         d.Vloeispanning[2] = -355;
+       },
+       {"1: The elastic modulus of section no. 2" + buiging + "0.", "2: The yield stress of section no. 2" + buiging + "-355."}},
+      {"yield stress 0, soil", true, 1, [&] { d.Vloeispanning[1] = 0; }, {}},
+      {"yield stress 0, anchors", true, 3, [&] { d.Vloeispanning[1] = 0; }, {}},
+      {"yield stress 0, deterministic", false, 2, [&] { d.Vloeispanning[1] = 0; }, {}},
+      {"anchor yield force 0, anchors", true, 3, [] { Verankering.AnkerTypeVloeikracht[1] = 0; }, {"1: " + T(1373) + "1" + T(1371)}},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    testprojecten::Basisproject();
+    Rekenopties.ProbabilistischeBerekening = g.probabilistisch;
+    Kansinstellingen.BezwijkMechanisme = g.mechanisme;
+    g.zetten();
+    EXPECT_EQ(Controleren(), g.regels);
   }
 }
 

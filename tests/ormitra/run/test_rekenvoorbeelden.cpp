@@ -441,6 +441,58 @@ TEST_F(WorkedExamples, AGravelTooStrongForAStraightPassivePlaneIsNoFailurePoint)
   }
 }
 
+// Every spread of the example's soil, surfaces, slopes and water levels at
+// 0 (its loads have none).
+void ZonderSpreidingen() {
+  auto& g = Grondlagen;
+  for (int r = 0; r <= MaxLaagRij; ++r)
+    for (LAAG* t : {&g.GewichtDroogSigmaLinks, &g.GewichtNatSigmaLinks, &g.PhiSigmaLinks, &g.DeltaSigmaLinks,
+                    &g.CohesieSigmaLinks, &g.GewichtDroogSigmaRechts, &g.GewichtNatSigmaRechts, &g.PhiSigmaRechts,
+                    &g.DeltaSigmaRechts, &g.CohesieSigmaRechts})
+      (*t)[1][r] = 0;
+  for (int p = 1; p <= MaxBouwfasen; ++p) {
+    Peilen.MaaiveldLinksSigma[p] = Peilen.MaaiveldRechtsSigma[p] = 0;
+    Peilen.MaaiveldHellingLinksSigma[p] = Peilen.MaaiveldHellingRechtsSigma[p] = 0;
+    Peilen.GrondwaterstandLinksSigma[p] = Peilen.GrondwaterstandRechtsSigma[p] = 0;
+  }
+}
+
+// The example with the first left layer's friction angle (32 +- 3) its only
+// soil stochast: the soil fails where that angle reaches the left surface's
+// slope of 10 degrees, whose earth-pressure coefficients are then gone, at
+// (32 - 10) / 3 = 7.333 standard deviations, whatever the wall's length and
+// the springs' stiffness. With every spring at 1e8 kN/m3 on a 26 m wall the
+// soil's Z did not move with that angle at the means (its passive side is
+// the right one there), and the mechanism ended without a Beta after three
+// evaluations, saying that no stochast changes it; the same file with the
+// example's springs, or the 33 m wall on springs of 1e8, gave 7.344.
+TEST_F(WorkedExamples, TheSoilsFailureWhereTheFrictionAngleReachesTheSlopeWhateverTheSprings) {
+  const TVoorbeeld v{"", "ExampleAFDA.ormjob", VoorbeeldAFDA};
+  Maken(v);
+  for (const auto& [lengte, veer] : {std::pair{26.0, 1e8}, {26.0, 0.0}, {33.0, 1e8}}) {
+    SCOPED_TRACE("wall " + std::to_string(lengte) + " m, springs " + std::to_string(veer));
+    Berekenen(v, false, TRekenUitkomst::Voltooid, [lengte, veer] {
+      ZonderSpreidingen();
+      Grondlagen.PhiSigmaLinks[1][0] = 3;
+      Wand.DamwandEig.LengteSectie[1] = Wand.LengteWand = lengte;
+      auto& g = Grondlagen;
+      if (veer > 0)
+        for (int p = 1; p <= MaxBouwfasen; ++p)
+          for (int r = 0; r <= MaxLaagRij; ++r)
+            g.VeerstijfheidBovenLinks[p][r] = g.VeerstijfheidOnderLinks[p][r] = g.VeerstijfheidBovenRechts[p][r] =
+                g.VeerstijfheidOnderRechts[p][r] = veer;
+      Kansinstellingen.BezwijkMechanisme = MechanismeGrond;
+    });
+    const TAfdaAnalyse& A = AfdaAnalyse(LopendeRun());
+    ASSERT_GT(A.Faalkansen[MechanismeGrond], 1e-300) << "no reliability index";
+    EXPECT_NEAR(A.Beta, (32.0 - 10) / 3, 0.02);
+    EXPECT_NEAR(AfstandOntwerppunt(A.Lijst), A.Beta, 1e-9);
+    // The design point's friction angle lies at the slope: its soil fails.
+    for (int k = 1; k <= A.Lijst.AantalStochasten; ++k)
+      if (A.Lijst.Stochast[k].Naam == "PhiLeft") EXPECT_NEAR(A.Lijst.Stochast[k].OntwerpWaarde, 10, 0.06);
+  }
+}
+
 // Bending on the example with every spread 0 but, lognormal, the wet unit
 // weight of the right layer 2 (1), the wet unit weight, friction angle and
 // cohesion of the right peat (1.5, 3, 1), the right water level (0.3), the
@@ -458,15 +510,8 @@ TEST_F(WorkedExamples, BendingsReliabilityIndexIsTheNearestFailureFound) {
     SCOPED_TRACE("right springs " + std::to_string(veer));
     Berekenen(v, false, TRekenUitkomst::Voltooid, [veer] {
       auto& g = Grondlagen;
-      for (int r = 0; r <= MaxLaagRij; ++r)
-        for (LAAG* t : {&g.GewichtDroogSigmaLinks, &g.GewichtNatSigmaLinks, &g.PhiSigmaLinks, &g.DeltaSigmaLinks,
-                        &g.CohesieSigmaLinks, &g.GewichtDroogSigmaRechts, &g.GewichtNatSigmaRechts, &g.PhiSigmaRechts,
-                        &g.DeltaSigmaRechts, &g.CohesieSigmaRechts})
-          (*t)[1][r] = 0;
+      ZonderSpreidingen();
       for (int p = 1; p <= MaxBouwfasen; ++p) {
-        Peilen.MaaiveldLinksSigma[p] = Peilen.MaaiveldRechtsSigma[p] = 0;
-        Peilen.MaaiveldHellingLinksSigma[p] = Peilen.MaaiveldHellingRechtsSigma[p] = 0;
-        Peilen.GrondwaterstandLinksSigma[p] = 0;
         Peilen.GrondwaterstandRechtsSigma[p] = 0.3;
         if (veer > 0)
           for (int r = 0; r <= MaxLaagRij; ++r) g.VeerstijfheidBovenRechts[p][r] = g.VeerstijfheidOnderRechts[p][r] = veer;
