@@ -348,6 +348,16 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
     Run.FaseStart.Terugzetten(Run);
     const TFaseReden tweede = PadRekenen(Run, FaseNr, TFaseMethode::TweedePad).Reden;
     if (TFaseEinde{tweede}.Stabiel()) return {tweede, true};
+    // An evaluation of the reliability analysis starts where the one before
+    // left the wall: from the unloaded wall the kink path takes another way
+    // through the pieces, which may end where the first did not.
+    if (FaseInstellingen(Run).Alleenstaand) {
+      Run.FaseStart.Terugzetten(Run);
+      Run.Knoop.Knopen.VerplaatsingMoot.Vullen(0);
+      Run.Knoop.MomentMoot.Vullen(0);
+      const TFaseReden vanNul = PadRekenen(Run, FaseNr, TFaseMethode::Knikpad).Reden;
+      if (TFaseEinde{vanNul}.Stabiel()) return {vanNul, true};
+    }
   }
   // An equilibrium exists, yet no method found the state: the stop says so,
   // and why the last one gave up, never that the phase is not stable. Where

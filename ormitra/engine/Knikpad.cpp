@@ -219,15 +219,30 @@ TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxS
   // The change of piece each step made, for the pieces a path that goes
   // round turns about.
   std::vector<TWissel> gewisseld;
-  const auto sleutel = [&] {
-    std::uint64_t h = zin > 0 ? 0x9e3779b97f4a7c15ULL : 0x7f4a7c159e3779b9ULL;
-    const auto meng = [&h](std::uint64_t x) { h = (h ^ (x + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2))) * 0xbf58476d1ce4e5b9ULL; };
-    for (const std::vector<int>* v : {&grond.LijnRechts, &grond.LijnLinks, &grond.GrensRechts, &grond.GrensLinks, &steunen.Anker})
-      for (const int x : *v) meng(static_cast<std::uint64_t>(static_cast<std::int64_t>(x)));
-    meng(static_cast<std::uint64_t>(grond.MiddenRechts + 2) * 7 + static_cast<std::uint64_t>(grond.MiddenLinks + 2));
-    meng(static_cast<std::uint64_t>(steunen.Contact[0]) * 2 + static_cast<std::uint64_t>(steunen.Contact[1]));
-    return h;
+  // The pieces as one number: a sum of a mixed number per law and piece,
+  // kept up to date law by law as they change.
+  std::uint64_t stukken = 0;
+  const auto deel = [](const TWissel& w, int stuk) {
+    std::uint64_t x = ((static_cast<std::uint64_t>(w.Soort) * 2 + (w.Links ? 1 : 0)) << 32) + static_cast<std::uint64_t>(w.Index) * 8 +
+                      static_cast<std::uint64_t>(stuk + 2);
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
   };
+  const auto stukkenTellen = [&] {
+    stukken = 0;
+    for (int c = 1; c <= n; ++c)
+      for (const bool links : {false, true}) {
+        const std::size_t i = static_cast<std::size_t>(c);
+        stukken += deel({TWissel::GrondLijn, c, links}, (links ? grond.LijnLinks : grond.LijnRechts)[i]);
+        stukken += deel({TWissel::GrondGrens, c, links}, (links ? grond.GrensLinks : grond.GrensRechts)[i]);
+      }
+    stukken += deel({TWissel::GrondMidden, 1, false}, grond.MiddenRechts) + deel({TWissel::GrondMidden, 1, true}, grond.MiddenLinks);
+    for (std::size_t a = 0; a < steunen.Anker.size(); ++a) stukken += deel({TWissel::Anker, static_cast<int>(a) + 1}, steunen.Anker[a]);
+    for (int e : {0, 1}) stukken += deel({TWissel::Vloer, e}, steunen.Contact[e] ? 1 : 0);
+  };
+  stukkenTellen();
+  const auto sleutel = [&] { return zin > 0 ? stukken : ~stukken; };
   // A law's change of piece; returns the piece it had.
   const auto wisselen = [&](const TWissel& w) {
     int voor = 0;
@@ -238,6 +253,7 @@ TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxS
     } else {
       voor = GrondWisselen(grond, w);
     }
+    stukken += deel(w, w.Naar) - deel(w, voor);
     return voor;
   };
   // The solution of the pieces' system refined: its residual at the state
@@ -274,6 +290,7 @@ TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxS
     bezocht.clear();
     GrondStukkenBijStand(T, wetten, n, grond);
     SteunStukkenBijStand(T, steunen);
+    stukkenTellen();
     zin = 1;
     overKnik = false;
     return true;
@@ -447,6 +464,7 @@ TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxS
     // the wall friction sets): the path goes on from here on the laws as
     // they are now.
     if (!wettenNemen()) return TFaseReden::Onderbroken;
+    stukkenTellen();
     zin = 1;
     overKnik = false;
   }

@@ -1690,5 +1690,24 @@ TEST_F(WallVerdict, TheWeakTriLinearExampleOnStiffSpringsGetsEveryPhaseThatCanSt
   EXPECT_FALSE(GrensevenwichtHaalbaar(LopendeRun().GrensProbleem));
 }
 
+TEST_F(WallVerdict, TheReliabilityExampleOnStiffSpringsFindsTheStateOfEveryPointThatCanStand) {
+  // The reliability example with every spring at 1e9 on both sides: a point
+  // whose phase can stand gets its state, so none is counted among the
+  // points where no method found it (two of them ran out of steps).
+  VoorbeeldAFDA();
+  ASSERT_EQ(Rekenen(
+                [] {
+                  GrondPerFase();
+                  auto& g = Grondlagen;
+                  for (LAAG* k : {&g.VeerstijfheidBovenRechts, &g.VeerstijfheidOnderRechts, &g.VeerstijfheidBovenLinks, &g.VeerstijfheidOnderLinks})
+                    for (int p = 1; p <= AantalBouwfasen; ++p)
+                      for (int r = 0; r <= MaxLaagRij; ++r) (*k)[p][r] = 1e9;
+                },
+                "ExampleAFDA.ormjob"),
+            TRekenUitkomst::Voltooid);
+  EXPECT_GT(LopendeRun().Toestand.AantalEvaluatiesNietMogelijk, 0);
+  EXPECT_EQ(LopendeRun().Toestand.AantalEvaluatiesZonderToestand, 0);
+}
+
 }  // namespace
 }  // namespace ormitra
