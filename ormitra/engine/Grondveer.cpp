@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "ormitra/engine/Beddingsmodulus.h"
-#include "ormitra/engine/Knikwetten.h"
+#include "ormitra/engine/WetBron.h"
 #include "ormitra/engine/Belastingen.h"
 #include "ormitra/engine/Waterspanning.h"
 #include "ormitra/engine/ZijdeGegevens.h"
