@@ -113,7 +113,9 @@ int SectieIndex(std::string_view regel) {
   return GeenSectie;
 }
 
-bool IsKaderRegel(std::string_view regel) { return regel.starts_with('&') || regel == ProjectBanner; }
+bool IsKaderRegel(std::string_view regel) {
+  return regel == "&End" || regel == ProjectBanner || SectieIndex(regel) != GeenSectie;
+}
 
 std::string_view Lezer::Tekst() {
   const int regelNummer = t.Regelnummer();
@@ -350,14 +352,17 @@ Schrijver SchrijvenProject() {
 
 std::string ProjectbestandTekst() { return SchrijvenProject().uit; }
 
-std::string OnleesbareTekst() { return SchrijvenProject().onleesbaar; }
+std::string OnleesbareTekst(bool OokMetEn) {
+  Schrijver s = SchrijvenProject();
+  return std::move(OokMetEn ? s.onleesbaar : s.nietTerugleesbaar);
+}
 
 int TekstNietTerugleesbaar(TekstSoort Soort, std::string_view Tekst) {
   // A header line is one line of its text by construction.
   if (Soort != TekstSoort::Koptekstregel && Tekst.find_first_of("\r\n") != std::string_view::npos) return 6399;
   if (!IsAscii(Tekst) && platform::Windows1252NaarUtf8(platform::Utf8NaarWindows1252(Tekst)) != Tekst) return 6400;
   const std::string_view t = Trimmen(Tekst);
-  if (t.starts_with('&')) return 6397;
+  if (t.starts_with('&')) return MeldingTekstMetEn;
   bool sleutel = t == ProjectBanner;
   switch (Soort) {
     case TekstSoort::Koptekstregel:
@@ -503,7 +508,7 @@ void InlezenProjectBestand(const std::string& Bestandsnaam, bool& Fout) {
   // user's work. The caller puts back the problem that was open.
 }
 
-void WegschrijvenProjectBestand(const std::string& Bestandsnaam, bool& Fout) {
+void WegschrijvenProjectBestand(const std::string& Bestandsnaam, bool& Fout, bool Veiligheidskopie) {
   Fout = false;
   if (!ControlerenPadLengte(Bestandsnaam)) {
     Fout = true;
@@ -516,9 +521,9 @@ void WegschrijvenProjectBestand(const std::string& Bestandsnaam, bool& Fout) {
       // A file that would not read back as the data is not written: the
       // user's project could not be opened again, or would open as another.
       const Schrijver tekst = SchrijvenProject();
-      if (!tekst.onleesbaar.empty()) {
+      if (const std::string& reden = Veiligheidskopie ? tekst.nietTerugleesbaar : tekst.onleesbaar; !reden.empty()) {
         platform::Haak().Piepen(platform::PiepSoort::Fout);
-        TonenMelding(TekstMet(6406, {Bestandsnaam, tekst.onleesbaar}), platform::MeldingSoort::Fout, platform::Knop::OK);
+        TonenMelding(TekstMet(6406, {Bestandsnaam, reden}), platform::MeldingSoort::Fout, platform::Knop::OK);
         Fout = true;
         return;
       }

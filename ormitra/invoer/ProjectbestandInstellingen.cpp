@@ -365,8 +365,8 @@ void LezenHeaderText(Lezer& l) {
       ++leeg;
       continue;
     }
-    // A header line the writer would refuse to write: a line of the frame
-    // out of place.
+    // A line of the frame out of place; any other line is a header line,
+    // also one that begins with "&".
     if (IsKaderRegel(r)) throw BeschadigdProjectbestandFout(TekstMet(6377, {std::to_string(l.t.Regelnummer() - 1), r}));
     TekstBovenUitvoer.append(leeg, '\r');
     leeg = 0;
@@ -382,9 +382,9 @@ void LezenHeaderText(Lezer& l) {
     if (l.t.Einde()) break;
     const std::string_view r = l.t.LezenRegel();
     if (Trimmen(r) == "&End") break;
-    // The writer writes no phase text that is the keyword (no window takes
-    // one): the keyword here is a line repeated or moved, and the texts
-    // after it would each go to the phase after their own.
+    // The writer writes no phase text that is the keyword or a frame line
+    // (no window takes one): such a line here is a line repeated or moved,
+    // and the texts after it would each go to the phase after their own.
     if (Trimmen(r) == Trimmen(PhaseTextSleutel) || IsKaderRegel(Trimmen(r)))
       throw BeschadigdProjectbestandFout(TekstMet(6377, {std::to_string(nr), Trimmen(r)}));
     f.regels.emplace_back(nr, r);

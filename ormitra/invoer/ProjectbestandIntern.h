@@ -85,9 +85,10 @@ struct Lezer {
   void Kop(std::string_view kop, int n, std::string_view sleutel);
   // A line that is a text value (a name, a description): whole, or without
   // its leading and trailing blanks. A line of the file's frame there (a
-  // section's first line, "&End", the banner, any line that begins with
-  // "&") means a line of the section is missing or out of place: refused, so
-  // that no such text is ever read (the writer would refuse to write it).
+  // section's first line, "&End", the banner) means a line of the section
+  // is missing or out of place: refused. Any other line is the text, also
+  // one that begins with "&": earlier versions wrote and read such names
+  // (a layer "&Clay"), and their projects open as they were written.
   std::string_view Tekst();
   std::string_view TekstGetrimd() { return Trimmen(Tekst()); }
 };
@@ -110,9 +111,9 @@ class Herhaling {
   bool begonnen_ = false;
 };
 
-// The line (trimmed) is one of the file's frame, or would be taken for one:
-// a line that begins with "&" (a section's first line, "&End") or the
-// banner. No text the writer writes is such a line.
+// The line (trimmed) is one of the file's frame: a section's first line,
+// "&End" or the banner. No text the writer writes is such a line; a text
+// that merely begins with "&" is no frame line and reads as itself.
 bool IsKaderRegel(std::string_view regel);
 // The section whose first line the (trimmed) line is: its index in the
 // writer's order, or GeenSectie.
@@ -175,18 +176,22 @@ void LezenSectie(Lezer& l, Pass&& pass) {
 // The text of a file being written, line by line, with CR LF.
 struct Schrijver {
   std::string uit;
-  // The first text written that would not read back as itself, as the
-  // message that names it; empty while there is none.
-  std::string onleesbaar;
+  // The first text written that the writer refuses, as the message that
+  // names it (empty while there is none); and the first that the reader
+  // would not read back as itself: any but one that begins with "&".
+  std::string onleesbaar, nietTerugleesbaar;
 
   // A text on a line of its own, after voor; veld() names its field. A text
-  // that would not read back is noted in onleesbaar; it is written all the
+  // the writer refuses is noted in onleesbaar; it is written all the
   // same (with its line ends as blanks), since the text also serves as the
   // program's own copy of the data, and the file writer refuses it.
   template <class Veld>
   void Tekst(TekstSoort soort, std::string_view voor, std::string_view tekst, Veld veld) {
-    if (const int nr = TekstNietTerugleesbaar(soort, tekst); nr != 0 && onleesbaar.empty())
-      onleesbaar = MeldingNietTerugleesbaar(nr, veld(), tekst);
+    if (const int nr = TekstNietTerugleesbaar(soort, tekst); nr != 0) {
+      if (onleesbaar.empty()) onleesbaar = MeldingNietTerugleesbaar(nr, veld(), tekst);
+      if (nr != MeldingTekstMetEn && nietTerugleesbaar.empty())
+        nietTerugleesbaar = MeldingNietTerugleesbaar(nr, veld(), tekst);
+    }
     uit.append(voor);
     const std::size_t begin = uit.size();
     uit.append(tekst);

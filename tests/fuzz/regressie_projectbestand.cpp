@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -127,9 +128,12 @@ std::vector<std::string_view> Inhoud(const std::vector<std::string_view>& r) {
 }
 
 // A line of the file's frame: the first, or a line that begins or ends a
-// section.
+// section. A text that begins with "&" (a layer "&Clay") is none.
 bool IsKader(const std::vector<std::string_view>& r, std::size_t i) {
-  return i == 0 || ormitra::Trimmen(r[i]).starts_with('&');
+  static const std::set<std::string_view> kader = {
+      "&End", "&SetUps", "&HeaderText", "&VelstoProperties", "&DiaphragmWallProperties", "&SurfaceLevelProperties",
+      "&VerticalLoads", "&HorizontalConditions", "&SoilProperties", "&DeepCircularSlipPlanes"};
+  return i == 0 || kader.contains(ormitra::Trimmen(r[i]));
 }
 
 // Runs every line mutation of a seed the reader takes through the fuzz

@@ -47,6 +47,9 @@ using namespace ormitra;
 namespace {
 
 const fs::path Bestanden = fs::path(ORMITRA_TESTMAP) / "bestanden";
+// Whole projects as earlier versions wrote them: not among the small files
+// above, which the mutation run takes as its seeds line by line.
+const fs::path OudeBestanden = fs::path(ORMITRA_TESTMAP) / "oude_bestanden";
 
 void Schrijven(const fs::path& pad, const std::string& inhoud) {
   std::ofstream(pad, std::ios::binary) << inhoud;
@@ -2247,5 +2250,47 @@ TEST_F(ProjectFile, RefusalsAreInTheProgramsLanguage) {
       InitialiserenInvoer();
       EXPECT_EQ(Weigering(g.tekst), MetRegelnummer(taal == 2 ? g.engels : g.nederlands, g.regel));
     }
+  }
+}
+
+// Projects saved before the windows refused a text that begins with "&":
+// the file holds it as typed, one kind of text in each. Each opens with the
+// data it was written with, where it was refused as damaged ("line 175
+// holds "&Clay" where a text of its section belongs"). Saving it asks for
+// the text to be changed, as the windows do; the safety store's copy keeps
+// the data as they are.
+TEST_F(ProjectFile, ATextThatBeginsWithAnAmpersandInAnOlderFileOpensAsWritten) {
+  struct Geval {
+    const char* bestand;
+    const char* veld;                    // as the message names it
+    std::function<std::string()> lezen;  // the field as read
+    std::string tekst;
+    const char* einde = "";  // after the text in the field
+  };
+  const Geval gevallen[] = {
+      // The header text holds each line with the carriage return that ends it.
+      {"ampersand_koptekst.ormjob", "header text, line 1", [] { return TekstBovenUitvoer; },
+       "&Note: levels relative to the site datum", "\r"},
+      {"ampersand_fasetekst.ormjob", "text of construction phase 1", [] { return TekstBouwfase[1]; },
+       "&1: excavate to 3.5 m"},
+      {"ampersand_laagnaam.ormjob", "name of layer no. 1 of construction phase 1, left side",
+       [] { return Grondinvoer.LaagNaamLinks[1][0]; }, "&Clay"},
+      {"ampersand_sectienaam.ormjob", "description of section 1", [] { return Wand.SectieOmschrijving[1]; },
+       "&AZ 26"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.bestand);
+    opname_.meldingen.clear();
+    ASSERT_FALSE(Lezen(OudeBestanden / g.bestand)) << LaatsteMelding();
+    EXPECT_TRUE(opname_.meldingen.empty()) << LaatsteMelding();
+    EXPECT_EQ(g.lezen(), g.tekst + g.einde);
+    EXPECT_EQ(ProjectbestandTekst(), platform::LezenBestandGeheel((OudeBestanden / g.bestand).string()));
+    EXPECT_TRUE(SchrijvenNaar(Pad("opgeslagen.ormjob")));
+    EXPECT_FALSE(fs::exists(Pad("opgeslagen.ormjob")));
+    EXPECT_EQ(LaatsteMelding(), TekstMet(6406, {Pad("opgeslagen.ormjob"),
+                                                MeldingNietTerugleesbaar(MeldingTekstMetEn, g.veld, g.tekst)}));
+    OpslaanSafetyStore(true, "12");
+    EXPECT_EQ(platform::LezenBestandGeheel(map_.string() + "/" + Eigen()),
+              platform::LezenBestandGeheel((OudeBestanden / g.bestand).string()));
   }
 }
