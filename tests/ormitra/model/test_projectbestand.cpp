@@ -1681,9 +1681,10 @@ TEST_F(ProjectFile, PhaseTextsStayWithTheirPhasesOrTheFileIsRefused) {
   EXPECT_EQ(Weigering(korter), "line " + std::to_string(kop + nf + 1) +
                                    " holds \"&End\" where a text of its section belongs: a line of the section is "
                                    "missing or out of place");
-  // Empty lines after the last text hold nothing: read, and saved as before.
-  ASSERT_EQ(Weigering(MetRegel(basis, kop + nf, (laatste + "\r\n\r\n").c_str())), "");
-  EXPECT_EQ(ProjectbestandTekst(), basis);
+  // An empty line after the last text is one too many as well: the writer
+  // writes one line per phase, and an empty line may as well stand before
+  // the first text, moving every text one phase on.
+  EXPECT_EQ(Weigering(MetRegel(basis, kop + nf, (laatste + "\r\n").c_str())), teveel(kop + nf + 1, ""));
   // "&HeaderText" before "&SetUps": every phase keeps its text, and the
   // writer puts the sections back in its order.
   const std::size_t kopBegin = r.Zoeken("&HeaderText"), kopEind = kop + nf + 1;
