@@ -85,6 +85,32 @@ bool Herhaling::Is(std::string_view sleutel, int p) {
   return false;
 }
 
+bool Delen::Is(std::size_t k) {
+  if (!l_.Is(delen_[k].sleutel)) return false;
+  if (regels_[k] == 0) regels_[k] = l_.regelnr;
+  return true;
+}
+
+void Delen::Controleren() {
+  std::size_t aanwezig = 0;  // the parts up to the last present
+  for (std::size_t k = 0; k < delen_.size(); ++k)
+    if (regels_[k] != 0) aanwezig = k + 1;
+  std::string namen;
+  for (std::size_t k = 0; k < delen_.size(); ++k) {
+    if (regels_[k] != 0) continue;
+    if (delen_[k].zijde && k < aanwezig) {
+      std::size_t volgend = k + 1;
+      while (regels_[volgend] == 0) ++volgend;
+      throw ProjectbestandFout(201, TekstMet(6407, {std::to_string(regels_[volgend]), Trimmen(delen_[volgend].sleutel),
+                                                    delen_[k].naam, sectie_}));
+    }
+    // A part inside an absent one is named with it.
+    if (const int b = delen_[k].binnen; b >= 0 && regels_[b] == 0) continue;
+    namen += (namen.empty() ? "" : "\", \"") + delen_[k].naam;
+  }
+  if (!namen.empty()) l_.ontbrekendeDelen.push_back({sectie_, sectieRegel_, std::move(namen)});
+}
+
 void ControlerenOverslagen(const Lezer& l) {
   if (IsWaardenRegel(l.regel)) throw ProjectbestandFout(201, TekstMet(6388, {std::to_string(l.regelnr), l.regel}));
 }
@@ -239,9 +265,11 @@ SectieRegels ControlerenOpbouw(std::string_view tekst) {
 // section is the one the wall kind read chooses; one before "&SetUps" was
 // passed over while the kind was not yet read. Sections absent before the
 // first the file holds are not named: every file begins with "&SetUps", so
-// the frame check has refused such a file unless it is an older form.
-void MeldenOntbrekendeSecties(const std::string& Bestandsnaam, const SectieRegels& eersteRegel,
-                              const std::array<bool, std::size(SectieSleutels)>& gelezen) {
+// the frame check has refused such a file unless it is an older form. Parts
+// a section ended without (Delen) are named after them, the same way.
+// Gives the warning, empty when there is none.
+std::string OntbrekendeSecties(const std::string& Bestandsnaam, const SectieRegels& eersteRegel, const Lezer& l) {
+  const auto& gelezen = l.gelezenSecties;
   std::vector<int> volgorde;
   for (int s = 0; s < static_cast<int>(std::size(SectieSleutels)); ++s)
     if (s != (Wand.DamwandGekozen ? Diepwandsectie : Damwandsectie)) volgorde.push_back(s);
@@ -273,7 +301,9 @@ void MeldenOntbrekendeSecties(const std::string& Bestandsnaam, const SectieRegel
   if (vorige)
     for (std::size_t m = *vorige + 1; m < volgorde.size(); ++m)
       plus(TekstMet(6396, {Bestandsnaam, SectieSleutels[volgorde[*vorige]], SectieSleutels[volgorde[m]]}));
-  if (!melding.empty()) TonenMelding(melding, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+  for (const Lezer::OntbrekendeDelen& d : l.ontbrekendeDelen)
+    plus(TekstMet(6408, {Bestandsnaam, d.sectie, std::to_string(d.regel), d.namen}));
+  return melding;
 }
 
 // Reads the sections of a text whose frame ControlerenOpbouw accepted.
@@ -383,14 +413,15 @@ std::string MeldingNietTerugleesbaar(int Nummer, std::string_view Veld, std::str
   return TekstMet(Nummer, {Veld, Trimmen(Tekst)});
 }
 
-void LezenProjectbestandTekst(std::string_view bytes) {
+std::string LezenProjectbestandTekst(std::string_view bytes, const std::string& Bestandsnaam) {
   const std::string tekst = NaarUtf8(std::string(bytes));
   // The counts read are counts at rest.
   LaagAantallenInRust();
-  ControlerenOpbouw(tekst);
+  const SectieRegels secties = ControlerenOpbouw(tekst);
   Lezer l(tekst);
   LezenSecties(l);
   NaDeSecties();
+  return OntbrekendeSecties(Bestandsnaam, secties, l);
 }
 
 BewaardeInvoer::BewaardeInvoer() : tekst_(platform::Utf8NaarWindows1252(ProjectbestandTekst())) {
@@ -478,7 +509,8 @@ void InlezenProjectBestand(const std::string& Bestandsnaam, bool& Fout) {
       LezenSecties(l);
     }
     NaDeSecties();
-    MeldenOntbrekendeSecties(Bestandsnaam, secties, l.gelezenSecties);
+    if (const std::string melding = OntbrekendeSecties(Bestandsnaam, secties, l); !melding.empty())
+      TonenMelding(melding, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
   } catch (const GeenProjectbestandFout&) {
     // Nothing went wrong inside the program: no safety store, only the
     // message naming the file.

@@ -84,8 +84,11 @@ std::string OnleesbareTekst(bool OokMetEn = true);
 // data: the sections and the steps after them, without the reset, the file
 // checks and the dialogs. Throws ProjectbestandFout on an invalid number or
 // a count beyond its array, GeenProjectbestandFout on a text that is no
-// project file, BeschadigdProjectbestandFout on a damaged frame.
-void LezenProjectbestandTekst(std::string_view bytes);
+// project file, BeschadigdProjectbestandFout on a damaged frame. Gives the
+// warning that reading it from the file Bestandsnaam shows (sections, or
+// parts at the end of a section, that the file lacks or holds out of
+// place), empty when there is none.
+std::string LezenProjectbestandTekst(std::string_view bytes, const std::string& Bestandsnaam = "");
 
 // The problem data as they are when made, to be put back after a read that
 // failed: the reader starts from a new problem, so a rejected file would

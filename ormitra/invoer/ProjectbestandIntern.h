@@ -38,6 +38,14 @@ struct Lezer {
   std::optional<Faseteksten> faseteksten;
   // The sections read, by their index in the writer's order (SectieIndex).
   std::array<bool, 9> gelezenSecties{};
+  // Parts a section was read without (Delen): the section, its first line
+  // and the parts' names, for the warning after the read.
+  struct OntbrekendeDelen {
+    std::string_view sectie;
+    int regel = 0;
+    std::string namen;
+  };
+  std::vector<OntbrekendeDelen> ontbrekendeDelen;
 
   explicit Lezer(std::string_view tekst) : t(tekst) { t.BinnenRegel(true); }
 
@@ -109,6 +117,41 @@ class Herhaling {
  private:
   Lezer& l_;
   bool begonnen_ = false;
+};
+
+// The parts of a section that every writer writes whatever the data hold
+// (the normal force, each side's loads and each kind of them, each side's
+// bulkhead and anchors, the supports, the soil of each side), in the
+// writer's order, each known by its first line. The reader notes each part
+// it meets. When the section has ended, a side's part absent before a part
+// present is refused, naming the line that stands where it belongs: every
+// writer writes both sides, so the file lost lines there, and what was read
+// may be another side's data (lines deleted from the left side's third phase
+// up to the right side's gave the left side the right side's surcharge of
+// the later phases). Any other part absent, or a side's part absent at the
+// end of the section, is what an older file may lack: it is named in the
+// warning after the read, as a missing section is, and keeps its values.
+class Delen {
+ public:
+  struct Deel {
+    std::string naam;  // as the messages name it
+    std::string_view sleutel;
+    bool zijde = false;  // a side's part
+    int binnen = -1;     // the part it is nested in, when it is
+  };
+  Delen(Lezer& l, std::string_view sectie, std::vector<Deel> delen)
+      : l_(l), sectie_(sectie), sectieRegel_(l.t.Regelnummer() - 1), delen_(std::move(delen)), regels_(delen_.size()) {}
+  // The current line is the first line of part k: noted.
+  bool Is(std::size_t k);
+  // At the end of the section (the current line ended it).
+  void Controleren();
+
+ private:
+  Lezer& l_;
+  std::string_view sectie_;
+  int sectieRegel_;
+  std::vector<Deel> delen_;
+  std::vector<int> regels_;  // the line each part began on, 0 while absent
 };
 
 // The line (trimmed) is one of the file's frame: a section's first line,

@@ -1298,8 +1298,10 @@ TEST_F(ProjectFile, EdgeCasesOfTheSections) {
          EXPECT_EQ(VlakkeBelastingen.AantalPuntStappenLinks[1], 5);
          EXPECT_TRUE(VlakkeBelastingen.WillekeurigeBovenbelasting.VariabelLinks[1]);
        }},
+      // The left side's loads stand before the right side's, as every file
+      // holds them, though without a load here.
       {"a trapezium load with 1 as its variable flag is variable",
-       b + "&VerticalLoads\n   LoadRightSide\n    TrapeziumShapedLoads\n   TrapeziumShapedLoadPresent\n1\n"
+       b + "&VerticalLoads\n   LoadLeftSide\n   LoadRightSide\n    TrapeziumShapedLoads\n   TrapeziumShapedLoadPresent\n1\n"
            "   SpreadingOfLoad\n0\n   StartLoadSize\n 10\n   Variable Loads\n1\n&End\n",
        [] {},
        [] {
@@ -1698,6 +1700,141 @@ TEST_F(ProjectFile, PhaseTextsStayWithTheirPhasesOrTheFileIsRefused) {
   ASSERT_EQ(Weigering(verplaatst), "");
   for (int p = 1; p <= nf; ++p) EXPECT_EQ(TekstBouwfase[p], faseteksten[p - 1]) << p;
   EXPECT_EQ(ProjectbestandTekst(), basis);
+}
+
+// Damage that leaves every line where the reader takes one: a stray line
+// among the phase texts, lines deleted from a keyword to the same keyword
+// further on, a side's part deleted whole. Each is refused naming a line, or
+// read with a warning that names what the file lacks; none is read as other
+// data without a word. Before, a line inserted before the phase texts gave
+// every phase the text of the one before it (the last, empty text dropped),
+// and lines deleted from the left side's third surcharge group to the right
+// side's gave the left side the right side's surcharge of phases 3 and 4,
+// and the simple example 795 kNm/m in place of 1,140.
+TEST_F(ProjectFile, DamageInsideASectionIsRefusedOrNamed) {
+  fs::current_path(map_);
+  const std::string pad = Pad("beschadigd.ormjob");
+  // The text without its lines van..tot - 1; the text with regel before line i.
+  const auto zonder = [](const std::string& t, std::size_t van, std::size_t tot) {
+    const Regels r(t);
+    return t.substr(0, r.begin[van]) + t.substr(r.begin[tot]);
+  };
+  const auto voor = [](const std::string& t, std::size_t i, const std::string& regel) {
+    return MetRegel(t, i, (regel + "\r\n" + Regels(t).tekst[i]).c_str());
+  };
+  const auto nr = [](std::size_t i) { return std::to_string(i + 1); };
+  const auto metTeksten = [] {
+    VoorbeeldEenvoudig();
+    ASSERT_EQ(AantalFasen(), 4);
+    TekstBouwfase[1] = "Phase 1: excavate to 3.5";
+    TekstBouwfase[2] = "Phase 2: anchor";
+    TekstBouwfase[3] = "Phase 3: excavate to 11";
+    TekstBouwfase[4] = "";
+  };
+  const auto onderwaterbeton = [] { VoorbeeldOnderwaterbeton(); };
+  const auto eenvoudig = [] { VoorbeeldEenvoudig(); };
+  // The phase texts follow their keyword; of five lines there, the fifth,
+  // the last empty text moved on, is one no phase takes.
+  const auto kop = [](const Regels& r) { return r.Zoeken("Text_At_Each_Construction_Phase"); };
+  const auto vijfde = [&](const Regels& r) { return TekstMet(6378, {nr(kop(r) + 5), "", "4"}); };
+  const auto ervoor = [&](const char* regel) {
+    return [&, regel](const Regels& r, const std::string& t) { return std::pair(voor(t, kop(r) + 1, regel), vijfde(r)); };
+  };
+  const auto zonderRechts = [&](const Regels& r) {
+    return TekstMet(6408, {pad, "&VerticalLoads", nr(r.Zoeken("&VerticalLoads")), "LoadRightSide"});
+  };
+  struct Geval {
+    const char* naam;
+    std::function<void()> voorbeeld;
+    // The damaged text, and what reading it gives: the refusal, or the warning.
+    std::function<std::pair<std::string, std::string>(const Regels&, const std::string&)> beschadigen;
+    bool geweigerd;
+  };
+  const Geval gevallen[] = {
+      {"a line inserted before the phase texts", metTeksten, ervoor("Phase 0: note"), true},
+      {"a carriage return inside a phase text", metTeksten,
+       [&](const Regels& r, const std::string& t) {
+         return std::pair(MetRegel(t, kop(r) + 2, "Phase 2:\ranchor"), vijfde(r));
+       },
+       true},
+      // Every example's texts are empty.
+      {"a line inserted before empty phase texts", eenvoudig, ervoor("A stray line"), true},
+      {"lines deleted from the left side's third surcharge group to the right side's", eenvoudig,
+       [&](const Regels& r, const std::string& t) {
+         const std::size_t links = r.Zoeken("EqualLoadPresent", 3), rechts = r.Zoeken("EqualLoadPresent", 4 + 3);
+         EXPECT_GT(r.Zoeken("LoadRightSide"), links);
+         EXPECT_LT(r.Zoeken("LoadRightSide"), rechts);
+         return std::pair(zonder(t, links + 1, rechts + 1), zonderRechts(r));
+       },
+       false},
+      {"the right side's loads deleted", eenvoudig,
+       [&](const Regels& r, const std::string& t) {
+         const std::size_t begin = r.Zoeken("LoadRightSide");
+         std::size_t eind = begin;
+         while (r.tekst[eind] != "&End") ++eind;
+         return std::pair(zonder(t, begin, eind), zonderRechts(r));
+       },
+       false},
+      {"the left side's loads deleted", eenvoudig,
+       [&](const Regels& r, const std::string& t) {
+         const std::size_t begin = r.Zoeken("LoadLeftSide");
+         return std::pair(zonder(t, begin, r.Zoeken("LoadRightSide")),
+                          TekstMet(6407, {nr(begin), "LoadRightSide", "LoadLeftSide", "&VerticalLoads"}));
+       },
+       true},
+      {"lines deleted from the left side's layers to the right side's", eenvoudig,
+       [&](const Regels& r, const std::string& t) {
+         const std::string_view kop = "LayerDepth  WeightDry  WeightWet  Cohesion";
+         const std::size_t links = r.Zoeken(kop, 1), rechts = r.Zoeken(kop, 2);
+         const std::size_t aardbeving = r.Zoeken("General earthquake data") - (rechts - links);
+         return std::pair(zonder(t, links + 1, rechts + 1),
+                          TekstMet(6407, {nr(aardbeving), "General earthquake data", "Soilproperties RightSide",
+                                          "&SoilProperties"}));
+       },
+       true},
+      {"the left side's bulkhead and anchors deleted", eenvoudig,
+       [&](const Regels& r, const std::string& t) {
+         const std::size_t begin = r.Zoeken("AnchorBulkHeadPresentLeftSide");
+         return std::pair(zonder(t, begin, r.Zoeken("AnchorBulkHeadPresentRightSide")),
+                          TekstMet(6407, {nr(begin), "AnchorBulkHeadPresentRightSide", "AnchorBulkHeadPresentLeftSide",
+                                          "&HorizontalConditions"}));
+       },
+       true},
+      // The forces' last flag, then the wall load's: moments, floor and wall
+      // load gone. The file may be an older one that ends its section
+      // earlier: it reads, and the warning names what it lacks.
+      {"lines deleted from the forces' last flag to the wall load's", onderwaterbeton,
+       [&](const Regels& r, const std::string& t) {
+         const int nf = AantalFasen();
+         const std::size_t krachten = r.Zoeken("Variable loads", nf), wandlast = r.Zoeken("Variable loads", 3 * nf);
+         EXPECT_LT(krachten, r.Zoeken("NumberOfMoments"));
+         EXPECT_GT(wandlast, r.Zoeken("ArbitraryLoadOnDornvel"));
+         return std::pair(zonder(t, krachten + 1, wandlast + 1),
+                          TekstMet(6408, {pad, "&HorizontalConditions", nr(r.Zoeken("&HorizontalConditions")),
+                                          "NumberOfMoments\", \"UnderWaterConcreteFloor\", \"ArbitraryLoadOnDornvel"}));
+       },
+       false},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    g.voorbeeld();
+    const std::string basis = ProjectbestandTekst();
+    const auto [tekst, verwacht] = g.beschadigen(Regels(basis), basis);
+    ASSERT_NE(tekst, basis);
+    InitialiserenInvoer();
+    if (g.geweigerd) {
+      EXPECT_EQ(Weigering(tekst), verwacht);
+      continue;
+    }
+    EXPECT_EQ(LezenProjectbestandTekst(tekst, pad), verwacht);
+    // Opened as a file: the same warning, and the file read on.
+    Schrijven(pad, tekst);
+    opname_.meldingen.clear();
+    EXPECT_FALSE(Lezen(pad));
+    ASSERT_EQ(opname_.meldingen.size(), 1u);
+    EXPECT_EQ(opname_.meldingen[0].soort, platform::MeldingSoort::Waarschuwing);
+    EXPECT_EQ(LaatsteMelding(), verwacht);
+  }
 }
 
 // A saved project holds every section. Without its "&VerticalLoads" the
