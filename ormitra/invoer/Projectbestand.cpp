@@ -85,6 +85,32 @@ bool Herhaling::Is(std::string_view sleutel, int p) {
   return false;
 }
 
+bool Delen::Is(std::size_t k) {
+  if (!l_.Is(delen_[k].sleutel)) return false;
+  if (regels_[k] == 0) regels_[k] = l_.regelnr;
+  return true;
+}
+
+void Delen::Controleren() {
+  std::size_t aanwezig = 0;  // the parts up to the last present
+  for (std::size_t k = 0; k < delen_.size(); ++k)
+    if (regels_[k] != 0) aanwezig = k + 1;
+  std::string namen;
+  for (std::size_t k = 0; k < delen_.size(); ++k) {
+    if (regels_[k] != 0) continue;
+    if (delen_[k].zijde && k < aanwezig) {
+      std::size_t volgend = k + 1;
+      while (regels_[volgend] == 0) ++volgend;
+      throw ProjectbestandFout(201, TekstMet(6407, {std::to_string(regels_[volgend]), Trimmen(delen_[volgend].sleutel),
+                                                    delen_[k].naam, sectie_}));
+    }
+    // A part inside an absent one is named with it.
+    if (const int b = delen_[k].binnen; b >= 0 && regels_[b] == 0) continue;
+    namen += (namen.empty() ? "" : "\", \"") + delen_[k].naam;
+  }
+  if (!namen.empty()) l_.ontbrekendeDelen.push_back({sectie_, sectieRegel_, std::move(namen)});
+}
+
 void ControlerenOverslagen(const Lezer& l) {
   if (IsWaardenRegel(l.regel)) throw ProjectbestandFout(201, TekstMet(6388, {std::to_string(l.regelnr), l.regel}));
 }
@@ -113,7 +139,9 @@ int SectieIndex(std::string_view regel) {
   return GeenSectie;
 }
 
-bool IsKaderRegel(std::string_view regel) { return regel.starts_with('&') || regel == ProjectBanner; }
+bool IsKaderRegel(std::string_view regel) {
+  return regel == "&End" || regel == ProjectBanner || SectieIndex(regel) != GeenSectie;
+}
 
 std::string_view Lezer::Tekst() {
   const int regelNummer = t.Regelnummer();
@@ -237,9 +265,11 @@ SectieRegels ControlerenOpbouw(std::string_view tekst) {
 // section is the one the wall kind read chooses; one before "&SetUps" was
 // passed over while the kind was not yet read. Sections absent before the
 // first the file holds are not named: every file begins with "&SetUps", so
-// the frame check has refused such a file unless it is an older form.
-void MeldenOntbrekendeSecties(const std::string& Bestandsnaam, const SectieRegels& eersteRegel,
-                              const std::array<bool, std::size(SectieSleutels)>& gelezen) {
+// the frame check has refused such a file unless it is an older form. Parts
+// a section ended without (Delen) are named after them, the same way.
+// Gives the warning, empty when there is none.
+std::string OntbrekendeSecties(const std::string& Bestandsnaam, const SectieRegels& eersteRegel, const Lezer& l) {
+  const auto& gelezen = l.gelezenSecties;
   std::vector<int> volgorde;
   for (int s = 0; s < static_cast<int>(std::size(SectieSleutels)); ++s)
     if (s != (Wand.DamwandGekozen ? Diepwandsectie : Damwandsectie)) volgorde.push_back(s);
@@ -271,7 +301,9 @@ void MeldenOntbrekendeSecties(const std::string& Bestandsnaam, const SectieRegel
   if (vorige)
     for (std::size_t m = *vorige + 1; m < volgorde.size(); ++m)
       plus(TekstMet(6396, {Bestandsnaam, SectieSleutels[volgorde[*vorige]], SectieSleutels[volgorde[m]]}));
-  if (!melding.empty()) TonenMelding(melding, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
+  for (const Lezer::OntbrekendeDelen& d : l.ontbrekendeDelen)
+    plus(TekstMet(6408, {Bestandsnaam, d.sectie, std::to_string(d.regel), d.namen}));
+  return melding;
 }
 
 // Reads the sections of a text whose frame ControlerenOpbouw accepted.
@@ -350,14 +382,17 @@ Schrijver SchrijvenProject() {
 
 std::string ProjectbestandTekst() { return SchrijvenProject().uit; }
 
-std::string OnleesbareTekst() { return SchrijvenProject().onleesbaar; }
+std::string OnleesbareTekst(bool OokMetEn) {
+  Schrijver s = SchrijvenProject();
+  return std::move(OokMetEn ? s.onleesbaar : s.nietTerugleesbaar);
+}
 
 int TekstNietTerugleesbaar(TekstSoort Soort, std::string_view Tekst) {
   // A header line is one line of its text by construction.
   if (Soort != TekstSoort::Koptekstregel && Tekst.find_first_of("\r\n") != std::string_view::npos) return 6399;
   if (!IsAscii(Tekst) && platform::Windows1252NaarUtf8(platform::Utf8NaarWindows1252(Tekst)) != Tekst) return 6400;
   const std::string_view t = Trimmen(Tekst);
-  if (t.starts_with('&')) return 6397;
+  if (t.starts_with('&')) return MeldingTekstMetEn;
   bool sleutel = t == ProjectBanner;
   switch (Soort) {
     case TekstSoort::Koptekstregel:
@@ -378,14 +413,15 @@ std::string MeldingNietTerugleesbaar(int Nummer, std::string_view Veld, std::str
   return TekstMet(Nummer, {Veld, Trimmen(Tekst)});
 }
 
-void LezenProjectbestandTekst(std::string_view bytes) {
+std::string LezenProjectbestandTekst(std::string_view bytes, const std::string& Bestandsnaam) {
   const std::string tekst = NaarUtf8(std::string(bytes));
   // The counts read are counts at rest.
   LaagAantallenInRust();
-  ControlerenOpbouw(tekst);
+  const SectieRegels secties = ControlerenOpbouw(tekst);
   Lezer l(tekst);
   LezenSecties(l);
   NaDeSecties();
+  return OntbrekendeSecties(Bestandsnaam, secties, l);
 }
 
 BewaardeInvoer::BewaardeInvoer() : tekst_(platform::Utf8NaarWindows1252(ProjectbestandTekst())) {
@@ -473,7 +509,8 @@ void InlezenProjectBestand(const std::string& Bestandsnaam, bool& Fout) {
       LezenSecties(l);
     }
     NaDeSecties();
-    MeldenOntbrekendeSecties(Bestandsnaam, secties, l.gelezenSecties);
+    if (const std::string melding = OntbrekendeSecties(Bestandsnaam, secties, l); !melding.empty())
+      TonenMelding(melding, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
   } catch (const GeenProjectbestandFout&) {
     // Nothing went wrong inside the program: no safety store, only the
     // message naming the file.
@@ -503,7 +540,7 @@ void InlezenProjectBestand(const std::string& Bestandsnaam, bool& Fout) {
   // user's work. The caller puts back the problem that was open.
 }
 
-void WegschrijvenProjectBestand(const std::string& Bestandsnaam, bool& Fout) {
+void WegschrijvenProjectBestand(const std::string& Bestandsnaam, bool& Fout, bool Veiligheidskopie) {
   Fout = false;
   if (!ControlerenPadLengte(Bestandsnaam)) {
     Fout = true;
@@ -516,9 +553,9 @@ void WegschrijvenProjectBestand(const std::string& Bestandsnaam, bool& Fout) {
       // A file that would not read back as the data is not written: the
       // user's project could not be opened again, or would open as another.
       const Schrijver tekst = SchrijvenProject();
-      if (!tekst.onleesbaar.empty()) {
+      if (const std::string& reden = Veiligheidskopie ? tekst.nietTerugleesbaar : tekst.onleesbaar; !reden.empty()) {
         platform::Haak().Piepen(platform::PiepSoort::Fout);
-        TonenMelding(TekstMet(6406, {Bestandsnaam, tekst.onleesbaar}), platform::MeldingSoort::Fout, platform::Knop::OK);
+        TonenMelding(TekstMet(6406, {Bestandsnaam, reden}), platform::MeldingSoort::Fout, platform::Knop::OK);
         Fout = true;
         return;
       }

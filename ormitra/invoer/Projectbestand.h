@@ -37,9 +37,13 @@ void InlezenProjectBestand(const std::string& Bestandsnaam, bool& Fout);
 // Writes the problem data to the named file. The file is written beside its
 // target under a temporary name and put in place only when complete, so a
 // failed save leaves an earlier file unchanged. Data holding a text that
-// would not read back as itself are not written: the message names the
-// text. Fout is true when the file was not written (the user has been told).
-void WegschrijvenProjectBestand(const std::string& Bestandsnaam, bool& Fout);
+// would not read back as itself, or that begins with "&", are not written:
+// the message names the text. Fout is true when the file was not written
+// (the user has been told). The safety store's copy (Veiligheidskopie)
+// writes a text that begins with "&" all the same: an older project may
+// hold one, the reader reads it back, and the copy is to keep the user's
+// data whatever they hold.
+void WegschrijvenProjectBestand(const std::string& Bestandsnaam, bool& Fout, bool Veiligheidskopie = false);
 
 // True when the name, path included, has at most 255 characters; otherwise
 // shows message 624 and gives false.
@@ -60,22 +64,31 @@ enum class TekstSoort { Koptekstregel,
 // Why a text of that kind would read back from a project file as anything
 // but itself (leading and trailing blanks aside where its line is read
 // trimmed): the number of the message that says so, or 0 when it reads
-// back. A line that begins with "&" (the file's frame), a keyword the
-// reader takes in its place, a line break or a character the file's code
-// page lacks. The windows refuse such a text as it is taken; the writer
-// refuses to write a file that holds one.
+// back. A keyword the reader takes in its place, a line break or a
+// character the file's code page lacks; and any text that begins with "&",
+// the mark of the file's frame (MeldingTekstMetEn), though the reader
+// takes such a text as itself unless it is a frame line: projects of
+// earlier versions, which saved such texts, open as they were written. The
+// windows refuse such a text as it is taken; the writer refuses to write a
+// file that holds one.
+inline constexpr int MeldingTekstMetEn = 6397;
 int TekstNietTerugleesbaar(TekstSoort Soort, std::string_view Tekst);
 // The message of that number, naming the field (Veld) and the text.
 std::string MeldingNietTerugleesbaar(int Nummer, std::string_view Veld, std::string_view Tekst);
 // That message for the first text of the problem data that the writer
-// would refuse; empty when it would write them all.
-std::string OnleesbareTekst();
+// would refuse; empty when it would write them all. Without OokMetEn, only
+// a text that the reader would not read back as itself counts: not one
+// that begins with "&".
+std::string OnleesbareTekst(bool OokMetEn = true);
 // Reads a project file's text (its bytes as in the file) into the problem
 // data: the sections and the steps after them, without the reset, the file
 // checks and the dialogs. Throws ProjectbestandFout on an invalid number or
 // a count beyond its array, GeenProjectbestandFout on a text that is no
-// project file, BeschadigdProjectbestandFout on a damaged frame.
-void LezenProjectbestandTekst(std::string_view bytes);
+// project file, BeschadigdProjectbestandFout on a damaged frame. Gives the
+// warning that reading it from the file Bestandsnaam shows (sections, or
+// parts at the end of a section, that the file lacks or holds out of
+// place), empty when there is none.
+std::string LezenProjectbestandTekst(std::string_view bytes, const std::string& Bestandsnaam = "");
 
 // The problem data as they are when made, to be put back after a read that
 // failed: the reader starts from a new problem, so a rejected file would

@@ -2,6 +2,9 @@
 // &HorizontalConditions.
 #include <array>
 #include <cctype>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "ormitra/model/Bovenbelasting.h"
 #include "ormitra/invoer/Invoerrecords.h"
@@ -382,11 +385,37 @@ void SchrijvenVlakZijde(Schrijver& s, const VlakZijde& z, int nf) {
   }
 }
 
-void LezenVlakZijde(Lezer& l, const VlakZijde& z) {
+// The kinds of loads of a side, in the writer's order.
+constexpr std::string_view BelastingSoorten[] = {"EqualDistributedLoads", "TrapeziumShapedLoads", "LineShapedLoads",
+                                                 "PointShapedLoads", "ArbitraryShapedLoads"};
+constexpr std::size_t AantalSoorten = std::size(BelastingSoorten);
+
+// The parts of the section: the normal force; then on a kinked surface the
+// groups of the loads (their phases and sides follow each other as one
+// repeated group), on a plane surface each side with each kind of its
+// loads.
+Delen BelastingDelen(Lezer& l) {
+  std::vector<Delen::Deel> d = {{"NormalForceOnDornvel", "NormalForceOnDornvel"}};
+  if (Rekenopties.GekniktMaaiveld) {
+    d.push_back({"NumberOfLineLoads", "NumberOfLineLoads"});
+  } else {
+    for (const VlakZijde& z : VlakZijden()) {
+      const int zijde = static_cast<int>(d.size());
+      const std::string naam(Trimmen(z.zijdeSleutel));
+      d.push_back({naam, z.zijdeSleutel, true});
+      for (const std::string_view soort : BelastingSoorten)
+        d.push_back({naam + ", " + std::string(soort), soort, false, zijde});
+    }
+  }
+  return Delen(l, "&VerticalLoads", std::move(d));
+}
+
+// The side's parts in d begin at index deel: the side's line, then its kinds.
+void LezenVlakZijde(Lezer& l, const VlakZijde& z, Delen& d, std::size_t deel) {
   const int nf = AantalFasen();
   const PuntOfLijn lijn = Kant(*z.lijn, z.links), punt = Kant(*z.punt, z.links);
 
-  if (l.Is("EqualDistributedLoads")) {
+  if (d.Is(deel + 1)) {
     l.Volgende();
     Herhaling h(l);
     for (int p = 1; p <= nf; ++p) {
@@ -401,7 +430,7 @@ void LezenVlakZijde(Lezer& l, const VlakZijde& z) {
       LeesB(l, "Variable_Load_EqualDistributedLoads", (*z.gVariabel)[p]);
     }
   }
-  if (l.Is("TrapeziumShapedLoads")) {
+  if (d.Is(deel + 2)) {
     l.Volgende();
     Herhaling h(l);
     for (int p = 1; p <= nf; ++p) {
@@ -420,7 +449,7 @@ void LezenVlakZijde(Lezer& l, const VlakZijde& z) {
       }
     }
   }
-  if (l.Is("LineShapedLoads")) {
+  if (d.Is(deel + 3)) {
     l.Volgende();
     Herhaling h(l);
     for (int p = 1; p <= nf; ++p) {
@@ -430,7 +459,7 @@ void LezenVlakZijde(Lezer& l, const VlakZijde& z) {
       LeesB(l, "Variable Load", lijn.variabel[p]);
     }
   }
-  if (l.Is("PointShapedLoads")) {
+  if (d.Is(deel + 4)) {
     l.Volgende();
     Herhaling h(l);
     for (int p = 1; p <= nf; ++p) {
@@ -440,7 +469,7 @@ void LezenVlakZijde(Lezer& l, const VlakZijde& z) {
       LeesB(l, "Variable Loads", punt.variabel[p]);
     }
   }
-  if (l.Is("ArbitraryShapedLoads")) {
+  if (d.Is(deel + 5)) {
     l.Volgende();
     Herhaling h(l);
     for (int p = 1; p <= nf; ++p) {
@@ -504,9 +533,10 @@ void SchrijvenVerticalLoads(Schrijver& s) {
 }
 
 void LezenVerticalLoads(Lezer& l) {
+  Delen delen = BelastingDelen(l);
   LezenSectie(l, [&] {
     const int nf = AantalFasen();
-    if (l.Is("NormalForceOnDornvel")) {
+    if (delen.Is(0)) {
       l.Volgende();
       if (l.Is("Force    Place")) {
         LezenRegels(l, 1, nf, NormaalkrachtWand.Kracht, NormaalkrachtWand.Plaats);
@@ -522,6 +552,7 @@ void LezenVerticalLoads(Lezer& l) {
       }
     }
     if (Rekenopties.GekniktMaaiveld) {
+      delen.Is(1);
       Herhaling h(l);
       for (const GekniktZijde& z : GekniktZijden()) {
         for (int p = 1; p <= nf; ++p) {
@@ -540,12 +571,14 @@ void LezenVerticalLoads(Lezer& l) {
       }
     } else {
       for (const VlakZijde& z : VlakZijden()) {
-        if (!l.Is(z.zijdeSleutel)) continue;
+        const std::size_t deel = z.links ? 1 : 2 + AantalSoorten;
+        if (!delen.Is(deel)) continue;
         l.Volgende();
-        LezenVlakZijde(l, z);
+        LezenVlakZijde(l, z, delen, deel);
       }
     }
   });
+  delen.Controleren();
 }
 
 // ---------------------------------------------------------------------------
@@ -719,9 +752,46 @@ void SchrijvenHorizontalConditions(Schrijver& s) {
   s.Regel("&End");
 }
 
+namespace {
+
+// The parts of the section, in the writer's order; each side's bulkhead and
+// anchors are a side's parts.
+enum HorizontaalDeel : std::size_t {
+  DeelAnkertypen,
+  DeelAnkerschot,  // then the anchors, and both again for the right side
+  DeelAnkers,
+  DeelVeren = DeelAnkers + 3,
+  DeelVast,
+  DeelInklemming,
+  DeelKrachten,
+  DeelMomenten,
+  DeelOnderwaterbeton,
+  DeelWandlast
+};
+
+Delen HorizontaleDelen(Lezer& l) {
+  return Delen(l, "&HorizontalConditions",
+               {{"NumberOfAnchorTypes", "NumberOfAnchorTypes"},
+                {"AnchorBulkHeadPresentLeftSide", "AnchorBulkHeadPresentLeftSide", true},
+                {"NumberOfAnchorsLeft", "NumberOfAnchorsLeft", true},
+                {"AnchorBulkHeadPresentRightSide", "AnchorBulkHeadPresentRightSide", true},
+                {"NumberOfAnchorsRight", "NumberOfAnchorsRight", true},
+                {"NumberOfSpringSupports", "NumberOfSpringSupports"},
+                {"NumberOfFixedSupports", "NumberOfFixedSupports"},
+                {"FullyClampedSupports", "FullyClampedSupports"},
+                {"NumberOfHorizontalForces", "NumberOfHorizontalForces"},
+                {"NumberOfMoments", "NumberOfMoments"},
+                {"UnderWaterConcreteFloor", "UnderWaterConcreteFloor"},
+                {"ArbitraryLoadOnDornvel", "ArbitraryLoadOnDornvel"}});
+}
+
+}  // namespace
+
 void LezenHorizontalConditions(Lezer& l) {
+  Delen delen = HorizontaleDelen(l);
   LezenSectie(l, [&] {
     const int nf = AantalFasen();
+    delen.Is(DeelAnkertypen);
     LeesAantal(l, "NumberOfAnchorTypes", MaxAnkerTypes, Verankering.AantalAnkerTypes);
     // The table is read by its own heading: with the column of the yield
     // force's spread or without it, whatever the probabilistic switch says,
@@ -757,12 +827,16 @@ void LezenHorizontalConditions(Lezer& l) {
       }
       if (!regelAlGelezen) l.Volgende();
     }
-    for (const AnkerZijde& z : AnkerZijden()) {
+    const auto zijden = AnkerZijden();
+    for (std::size_t zi = 0; zi < zijden.size(); ++zi) {
+      const AnkerZijde& z = zijden[zi];
+      delen.Is(DeelAnkerschot + 2 * zi);
       if (LeesB(l, z.schotSleutel, *z.schot) && *z.schot) {
         LeesR(l, "TopSideBulkhead", *z.boven);
         LeesR(l, "BottomSideBulkhead", *z.onder);
         LeesR(l, "DistanceBulkhead", *z.afstand);
       }
+      delen.Is(DeelAnkers + 2 * zi);
       Herhaling h(l);
       for (int p = 1; p <= nf; ++p) {
         if (!h.Is(z.aantalSleutel, p) || !LeesAantalMetKop(l, z.aantalSleutel, MaxAnkers, (*z.aantal)[p], AnkerKop))
@@ -779,6 +853,7 @@ void LezenHorizontalConditions(Lezer& l) {
       }
     }
     Herhaling veren(l), vast(l), inklemming(l);
+    delen.Is(DeelVeren);
     for (int p = 1; p <= nf; ++p) {
       if (!veren.Is("NumberOfSpringSupports", p) ||
           !LeesAantal(l, "NumberOfSpringSupports", MaxSteunpunten, VerendeSteunpunten.AantalVerendeSteunpunten[p]))
@@ -793,21 +868,25 @@ void LezenHorizontalConditions(Lezer& l) {
         l.Volgende();
       }
     }
+    delen.Is(DeelVast);
     for (int p = 1; p <= nf; ++p) {
       if (vast.Is("NumberOfFixedSupports", p) && LeesAantalMetKop(l, "NumberOfFixedSupports", MaxSteunpunten, VasteSteunpunten.AantalVasteSteunpunten[p], "Place")) {
         LezenRegels(l, 1, VasteSteunpunten.AantalVasteSteunpunten[p], VasteSteunpunten.VastSteunpuntDiepte[p]);
         l.Volgende();
       }
     }
+    delen.Is(DeelInklemming);
     for (int p = 1; p <= nf; ++p) {
       if (inklemming.Is("FullyClampedSupports", p) && LeesAantalMetKop(l, "FullyClampedSupports", MaxSteunpunten, Inklemmingen.AantalInklemmingen[p], "Place")) {
         LezenRegels(l, 1, Inklemmingen.AantalInklemmingen[p], Inklemmingen.InklemmingDiepte[p]);
         l.Volgende();
       }
     }
+    delen.Is(DeelKrachten);
     LezenWandlasten(l, "NumberOfHorizontalForces", HorizontaleKrachten, nf);
+    delen.Is(DeelMomenten);
     LezenWandlasten(l, "NumberOfMoments", Momenten, nf);
-    if (l.Is("UnderWaterConcreteFloor")) {
+    if (delen.Is(DeelOnderwaterbeton)) {
       l.Volgende();
       if (l.Is("CodeSide   TopSide   BottomSide")) {
         for (int p = 1; p <= nf; ++p) {
@@ -820,7 +899,7 @@ void LezenHorizontalConditions(Lezer& l) {
         l.Volgende();
       }
     }
-    if (l.Is("ArbitraryLoadOnDornvel")) {
+    if (delen.Is(DeelWandlast)) {
       l.Volgende();
       auto& w = WillekeurigeBelastingWand;
       Herhaling h(l);
@@ -832,6 +911,7 @@ void LezenHorizontalConditions(Lezer& l) {
       }
     }
   });
+  delen.Controleren();
 }
 
 }  // namespace ormitra::projectbestand

@@ -2,6 +2,8 @@
 #include <array>
 #include <cmath>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/invoer/ProjectbestandIntern.h"
@@ -409,11 +411,18 @@ void SchrijvenSoilProperties(Schrijver& s) {
 }
 
 void LezenSoilProperties(Lezer& l) {
+  // The parts of the section: the soil of each side and the earthquake's
+  // data. The spreads of a probabilistic calculation are no part of it: a
+  // file whose switch was turned on by hand does not hold them.
+  Delen delen(l, "&SoilProperties",
+              {{"Soilproperties LeftSide", "Soilproperties LeftSide", true},
+               {"Soilproperties RightSide", "Soilproperties RightSide", true},
+               {"General earthquake data", "General earthquake data"}});
   LezenSectie(l, [&] {
     const int nf = AantalFasen();
     for (int zi = 1; zi <= 2; ++zi) {
       const GrondZijde& z = Zijde(zi);
-      if (l.Is(zi == 1 ? "Soilproperties LeftSide" : "Soilproperties RightSide")) {
+      if (delen.Is(zi - 1)) {
         l.Volgende();
         if (Rekenopties.GrondConstantAlleBouwfasen) {
           LezenFase(l, z, 1, true);
@@ -446,7 +455,7 @@ void LezenSoilProperties(Lezer& l) {
         for (int p = 1; p <= (Rekenopties.GrondConstantAlleBouwfasen ? 1 : nf); ++p) LezenTabel(l, SigmaKop, p, Lagen(z, p), z.sigma);
       }
     }
-    if (l.Is("General earthquake data")) {
+    if (delen.Is(2)) {
       auto& a = AardbevingsBelasting;
       l.t.OverslaanRestRegel();  // "Data be present", not compared
       a.Aanwezig = l.B("Data be present");
@@ -483,6 +492,7 @@ void LezenSoilProperties(Lezer& l) {
       }
     }
   });
+  delen.Controleren();
 }
 
 void SchrijvenDeepCircularSlipPlanes(Schrijver& s) {

@@ -365,8 +365,8 @@ void LezenHeaderText(Lezer& l) {
       ++leeg;
       continue;
     }
-    // A header line the writer would refuse to write: a line of the frame
-    // out of place.
+    // A line of the frame out of place; any other line is a header line,
+    // also one that begins with "&".
     if (IsKaderRegel(r)) throw BeschadigdProjectbestandFout(TekstMet(6377, {std::to_string(l.t.Regelnummer() - 1), r}));
     TekstBovenUitvoer.append(leeg, '\r');
     leeg = 0;
@@ -382,9 +382,9 @@ void LezenHeaderText(Lezer& l) {
     if (l.t.Einde()) break;
     const std::string_view r = l.t.LezenRegel();
     if (Trimmen(r) == "&End") break;
-    // The writer writes no phase text that is the keyword (no window takes
-    // one): the keyword here is a line repeated or moved, and the texts
-    // after it would each go to the phase after their own.
+    // The writer writes no phase text that is the keyword or a frame line
+    // (no window takes one): such a line here is a line repeated or moved,
+    // and the texts after it would each go to the phase after their own.
     if (Trimmen(r) == Trimmen(PhaseTextSleutel) || IsKaderRegel(Trimmen(r)))
       throw BeschadigdProjectbestandFout(TekstMet(6377, {std::to_string(nr), Trimmen(r)}));
     f.regels.emplace_back(nr, r);
@@ -400,13 +400,16 @@ void ToekennenFaseteksten(const Lezer& l) {
   // after it would belong to the phase before its own.
   if (static_cast<int>(f.regels.size()) < nf)
     throw BeschadigdProjectbestandFout(TekstMet(6377, {std::to_string(f.eindRegel), "&End"}));
-  // A text after the last phase's is one that no phase takes: a line was
-  // added or moved, and each phase would get the text of another.
-  // Empty lines there hold nothing and end the section, as elsewhere.
-  for (std::size_t k = nf; k < f.regels.size(); ++k)
-    if (!Trimmen(f.regels[k].second).empty())
-      throw ProjectbestandFout(
-          201, TekstMet(6378, {std::to_string(f.regels[k].first), Trimmen(f.regels[k].second), std::to_string(nf)}));
+  // The writer writes exactly one line per phase, so a line more is one that
+  // no phase takes: a line was added, split in two (a carriage return inside
+  // a text) or moved, and each phase after it would get the text of the
+  // phase before. An empty line counts as well: every example's texts are
+  // empty, and a stray line before them would become phase 1's text while
+  // the last, empty one was dropped without a word.
+  if (static_cast<int>(f.regels.size()) > nf) {
+    const auto& [nr, tekst] = f.regels[nf];
+    throw ProjectbestandFout(201, TekstMet(6378, {std::to_string(nr), Trimmen(tekst), std::to_string(nf)}));
+  }
   for (int p = 1; p <= nf; ++p) TekstBouwfase[p] = std::string(f.regels[p - 1].second);
 }
 

@@ -38,6 +38,14 @@ struct Lezer {
   std::optional<Faseteksten> faseteksten;
   // The sections read, by their index in the writer's order (SectieIndex).
   std::array<bool, 9> gelezenSecties{};
+  // Parts a section was read without (Delen): the section, its first line
+  // and the parts' names, for the warning after the read.
+  struct OntbrekendeDelen {
+    std::string_view sectie;
+    int regel = 0;
+    std::string namen;
+  };
+  std::vector<OntbrekendeDelen> ontbrekendeDelen;
 
   explicit Lezer(std::string_view tekst) : t(tekst) { t.BinnenRegel(true); }
 
@@ -85,9 +93,10 @@ struct Lezer {
   void Kop(std::string_view kop, int n, std::string_view sleutel);
   // A line that is a text value (a name, a description): whole, or without
   // its leading and trailing blanks. A line of the file's frame there (a
-  // section's first line, "&End", the banner, any line that begins with
-  // "&") means a line of the section is missing or out of place: refused, so
-  // that no such text is ever read (the writer would refuse to write it).
+  // section's first line, "&End", the banner) means a line of the section
+  // is missing or out of place: refused. Any other line is the text, also
+  // one that begins with "&": earlier versions wrote and read such names
+  // (a layer "&Clay"), and their projects open as they were written.
   std::string_view Tekst();
   std::string_view TekstGetrimd() { return Trimmen(Tekst()); }
 };
@@ -110,9 +119,44 @@ class Herhaling {
   bool begonnen_ = false;
 };
 
-// The line (trimmed) is one of the file's frame, or would be taken for one:
-// a line that begins with "&" (a section's first line, "&End") or the
-// banner. No text the writer writes is such a line.
+// The parts of a section that every writer writes whatever the data hold
+// (the normal force, each side's loads and each kind of them, each side's
+// bulkhead and anchors, the supports, the soil of each side), in the
+// writer's order, each known by its first line. The reader notes each part
+// it meets. When the section has ended, a side's part absent before a part
+// present is refused, naming the line that stands where it belongs: every
+// writer writes both sides, so the file lost lines there, and what was read
+// may be another side's data (lines deleted from the left side's third phase
+// up to the right side's gave the left side the right side's surcharge of
+// the later phases). Any other part absent, or a side's part absent at the
+// end of the section, is what an older file may lack: it is named in the
+// warning after the read, as a missing section is, and keeps its values.
+class Delen {
+ public:
+  struct Deel {
+    std::string naam;  // as the messages name it
+    std::string_view sleutel;
+    bool zijde = false;  // a side's part
+    int binnen = -1;     // the part it is nested in, when it is
+  };
+  Delen(Lezer& l, std::string_view sectie, std::vector<Deel> delen)
+      : l_(l), sectie_(sectie), sectieRegel_(l.t.Regelnummer() - 1), delen_(std::move(delen)), regels_(delen_.size()) {}
+  // The current line is the first line of part k: noted.
+  bool Is(std::size_t k);
+  // At the end of the section (the current line ended it).
+  void Controleren();
+
+ private:
+  Lezer& l_;
+  std::string_view sectie_;
+  int sectieRegel_;
+  std::vector<Deel> delen_;
+  std::vector<int> regels_;  // the line each part began on, 0 while absent
+};
+
+// The line (trimmed) is one of the file's frame: a section's first line,
+// "&End" or the banner. No text the writer writes is such a line; a text
+// that merely begins with "&" is no frame line and reads as itself.
 bool IsKaderRegel(std::string_view regel);
 // The section whose first line the (trimmed) line is: its index in the
 // writer's order, or GeenSectie.
@@ -175,18 +219,22 @@ void LezenSectie(Lezer& l, Pass&& pass) {
 // The text of a file being written, line by line, with CR LF.
 struct Schrijver {
   std::string uit;
-  // The first text written that would not read back as itself, as the
-  // message that names it; empty while there is none.
-  std::string onleesbaar;
+  // The first text written that the writer refuses, as the message that
+  // names it (empty while there is none); and the first that the reader
+  // would not read back as itself: any but one that begins with "&".
+  std::string onleesbaar, nietTerugleesbaar;
 
   // A text on a line of its own, after voor; veld() names its field. A text
-  // that would not read back is noted in onleesbaar; it is written all the
+  // the writer refuses is noted in onleesbaar; it is written all the
   // same (with its line ends as blanks), since the text also serves as the
   // program's own copy of the data, and the file writer refuses it.
   template <class Veld>
   void Tekst(TekstSoort soort, std::string_view voor, std::string_view tekst, Veld veld) {
-    if (const int nr = TekstNietTerugleesbaar(soort, tekst); nr != 0 && onleesbaar.empty())
-      onleesbaar = MeldingNietTerugleesbaar(nr, veld(), tekst);
+    if (const int nr = TekstNietTerugleesbaar(soort, tekst); nr != 0) {
+      if (onleesbaar.empty()) onleesbaar = MeldingNietTerugleesbaar(nr, veld(), tekst);
+      if (nr != MeldingTekstMetEn && nietTerugleesbaar.empty())
+        nietTerugleesbaar = MeldingNietTerugleesbaar(nr, veld(), tekst);
+    }
     uit.append(voor);
     const std::size_t begin = uit.size();
     uit.append(tekst);

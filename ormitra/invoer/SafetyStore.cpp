@@ -94,7 +94,7 @@ void OpslaanSafetyStore(bool Piep, const std::string& Code) {
     if (melden) platform::Haak().Piepen(platform::PiepSoort::Uitroep);
     const std::string naam = SafetyStoreBestandsnaam();
     bool fout = true;
-    WegschrijvenProjectBestand(naam, fout);
+    WegschrijvenProjectBestand(naam, fout, true);
     // Only a safety file that was written completely is recorded and
     // announced: a record without its file would fail at every start.
     if (fout) return;

@@ -197,13 +197,15 @@ std::string CoderenTekenCodes(std::string_view tekst) {
 }
 
 std::string DecoderenTekenCodes(std::string_view tekst) {
-  const std::size_t laatste = tekst.rfind(',');
-  if (laatste == std::string_view::npos) return std::string(tekst);
-  // Only a list of codes is decoded; a text with a comma written by an
-  // earlier version as it is ("Wind, gusts") stays as it is.
+  // Only the code list a writer makes is decoded: a list of codes, each
+  // ended by a comma, that coding what it decodes to gives back. Any other
+  // text stays as it is: one with a comma in it ("Wind, gusts"), or one of
+  // digits and commas as it was typed ("2,5", a factor "1,35"), which not
+  // every writer coded, since codes were needed only for a character the
+  // code page lacks.
+  if (tekst.empty() || tekst.back() != ',') return std::string(tekst);
   std::u32string uit;
-  std::size_t begin = 0;
-  while (begin <= laatste) {
+  for (std::size_t begin = 0; begin < tekst.size();) {
     const std::size_t komma = tekst.find(',', begin);
     const std::string_view code = tekst.substr(begin, komma - begin);
     unsigned long c = 0;
@@ -214,11 +216,9 @@ std::string DecoderenTekenCodes(std::string_view tekst) {
     uit += static_cast<char32_t>(c);
     begin = komma + 1;
   }
-  // What follows the last comma is dropped, as it always was; but only
-  // digits may stand there in a code list.
-  for (char c : tekst.substr(laatste + 1))
-    if (c < '0' || c > '9') return std::string(tekst);
-  return platform::CodepuntenNaarUtf8(uit);
+  std::string gedecodeerd = platform::CodepuntenNaarUtf8(uit);
+  if (CoderenTekenCodes(gedecodeerd) != tekst) return std::string(tekst);
+  return gedecodeerd;
 }
 
 std::string InvoerBestandTekst(const TypeProbleem& p) {

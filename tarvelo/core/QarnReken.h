@@ -80,7 +80,9 @@ void InvoerBestandLezen(std::string_view bytes, TypeProbleem& p);
 // after save and reopen.
 bool AllePalenGelijk(const TypeProbleem& p);
 
-// Free texts as code lists ("937,97,"); on UTF-8 texts.
+// Free texts as code lists ("937,97,"); on UTF-8 texts. A text is decoded
+// only when it is the code list a writer makes of a text: any other text,
+// one of digits and commas typed as it is ("2,5"), stays as it is.
 std::string CoderenTekenCodes(std::string_view tekst);
 std::string DecoderenTekenCodes(std::string_view tekst);
 

@@ -67,8 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const std::exception& e) {
     Fout("an error the reader must not raise", &e);
   }
-  // What reads can be saved: no text of it is one the writer refuses.
-  if (const std::string t = OnleesbareTekst(); !t.empty()) Fout(("a text read that the writer refuses: " + t).c_str(), nullptr);
+  // What reads can be saved: no text of it is one the writer refuses, but a
+  // text that begins with "&", which the reader takes as earlier versions
+  // wrote it and the writer no longer writes.
+  if (const std::string t = OnleesbareTekst(false); !t.empty())
+    Fout(("a text read that the writer refuses: " + t).c_str(), nullptr);
   try {
     const std::string eerste = ProjectbestandTekst();
     LezenProjectbestandTekst(platform::Utf8NaarWindows1252(eerste));

@@ -4,14 +4,17 @@
 // mutations of every seed the reader takes: each line deleted, repeated and
 // moved. A mutant that damages the frame (the first line, a section line,
 // an "&End") must be refused, never half read. Over the examples, every line
-// repeated and every heading line copied to other places must be refused or
-// read as the same data: the count of mutants read with other data is
-// reported and must be 0. For the normal build, where libFuzzer is not
-// linked.
+// repeated, every heading line copied to other places and every run of
+// lines from a keyword up to the same keyword further on in its section
+// deleted must be refused, read as the same data or read with a warning
+// that names what is missing: the count of mutants read with other data
+// without a word is reported and must be 0. For the normal build, where
+// libFuzzer is not linked.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,12 +50,12 @@ bool Leesbaar(const std::string& tekst) {
 }
 
 // The data a text reads as, in the writer's form, starting from a new
-// problem; none when the text is refused.
+// problem; none when the text is refused or read with a warning.
 std::optional<std::string> GelezenGegevens(const std::string& tekst) {
   ormitra::Rekenopties.ProbabilistischeBerekening = ormitra::Rekenopties.GekniktMaaiveld = false;
   ormitra::InitialiserenInvoer();
   try {
-    ormitra::LezenProjectbestandTekst(tekst);
+    if (!ormitra::LezenProjectbestandTekst(tekst).empty()) return std::nullopt;
   } catch (const ormitra::ProjectbestandFout&) {
     return std::nullopt;
   }
@@ -70,8 +73,10 @@ bool IsKop(std::string_view regel) {
 }
 
 // Every line of an example repeated (but the free lines of its header
-// text), and every heading line of a section copied before other lines of it (a random one, the next heading's, the one
-// after that): counts the mutants read as other data than the example's.
+// text), every heading line of a section copied before other lines of it (a
+// random one, the next heading's, the one after that), and the lines after
+// each keyword up to the same keyword further on in its section deleted:
+// counts the mutants read as other data than the example's without a word.
 int AndereGegevens(const std::filesystem::path& naam, const std::string& inhoud) {
   const std::optional<std::string> eigen = GelezenGegevens(inhoud);
   if (!eigen) {
@@ -90,6 +95,17 @@ int AndereGegevens(const std::filesystem::path& naam, const std::string& inhoud)
                    soort == Regelmutatie::Herhaald ? "repeated" : "copied before line ",
                    soort == Regelmutatie::Ingevoegd ? std::to_string(j + 1).c_str() : "");
   };
+  // The lines after line i up to line j, the same keyword, deleted.
+  const auto tot = [&](std::size_t i, std::size_t j) {
+    std::string m;
+    for (std::size_t k = 0; k < n; ++k)
+      if (k <= i || k > j) m.append(r[k]);
+    const std::optional<std::string> g = GelezenGegevens(m);
+    if (!g || *g == *eigen) return;
+    if (++anders <= 10)
+      std::fprintf(stderr, "%s: lines %zu to %zu (after \"%s\") deleted were read with other data\n",
+                   naam.string().c_str(), i + 2, j + 1, std::string(ormitra::Trimmen(r[i])).c_str());
+  };
   std::uint32_t toeval = 118;
   std::size_t sectieBegin = 0, sectieEind = 0;
   bool koptekst = false;
@@ -107,6 +123,8 @@ int AndereGegevens(const std::filesystem::path& naam, const std::string& inhoud)
     if (t == "&HeaderText" || sectieBegin == 0 || ormitra::Trimmen(r[sectieBegin]) == "&HeaderText" ||
         !IsKop(r[i]))
       continue;
+    for (std::size_t j = i + 1; j < sectieEind; ++j)
+      if (ormitra::Trimmen(r[j]) == t) tot(i, j);
     std::vector<std::size_t> doelen = {sectieBegin + 1 + (toeval = toeval * 1664525u + 1013904223u) % (sectieEind - sectieBegin)};
     std::size_t volgende = i + 1;
     while (volgende < sectieEind && !IsKop(r[volgende])) ++volgende;
@@ -127,9 +145,12 @@ std::vector<std::string_view> Inhoud(const std::vector<std::string_view>& r) {
 }
 
 // A line of the file's frame: the first, or a line that begins or ends a
-// section.
+// section. A text that begins with "&" (a layer "&Clay") is none.
 bool IsKader(const std::vector<std::string_view>& r, std::size_t i) {
-  return i == 0 || ormitra::Trimmen(r[i]).starts_with('&');
+  static const std::set<std::string_view> kader = {
+      "&End", "&SetUps", "&HeaderText", "&VelstoProperties", "&DiaphragmWallProperties", "&SurfaceLevelProperties",
+      "&VerticalLoads", "&HorizontalConditions", "&SoilProperties", "&DeepCircularSlipPlanes"};
+  return i == 0 || kader.contains(ormitra::Trimmen(r[i]));
 }
 
 // Runs every line mutation of a seed the reader takes through the fuzz

@@ -47,6 +47,9 @@ using namespace ormitra;
 namespace {
 
 const fs::path Bestanden = fs::path(ORMITRA_TESTMAP) / "bestanden";
+// Whole projects as earlier versions wrote them: not among the small files
+// above, which the mutation run takes as its seeds line by line.
+const fs::path OudeBestanden = fs::path(ORMITRA_TESTMAP) / "oude_bestanden";
 
 void Schrijven(const fs::path& pad, const std::string& inhoud) {
   std::ofstream(pad, std::ios::binary) << inhoud;
@@ -1295,8 +1298,10 @@ TEST_F(ProjectFile, EdgeCasesOfTheSections) {
          EXPECT_EQ(VlakkeBelastingen.AantalPuntStappenLinks[1], 5);
          EXPECT_TRUE(VlakkeBelastingen.WillekeurigeBovenbelasting.VariabelLinks[1]);
        }},
+      // The left side's loads stand before the right side's, as every file
+      // holds them, though without a load here.
       {"a trapezium load with 1 as its variable flag is variable",
-       b + "&VerticalLoads\n   LoadRightSide\n    TrapeziumShapedLoads\n   TrapeziumShapedLoadPresent\n1\n"
+       b + "&VerticalLoads\n   LoadLeftSide\n   LoadRightSide\n    TrapeziumShapedLoads\n   TrapeziumShapedLoadPresent\n1\n"
            "   SpreadingOfLoad\n0\n   StartLoadSize\n 10\n   Variable Loads\n1\n&End\n",
        [] {},
        [] {
@@ -1678,9 +1683,10 @@ TEST_F(ProjectFile, PhaseTextsStayWithTheirPhasesOrTheFileIsRefused) {
   EXPECT_EQ(Weigering(korter), "line " + std::to_string(kop + nf + 1) +
                                    " holds \"&End\" where a text of its section belongs: a line of the section is "
                                    "missing or out of place");
-  // Empty lines after the last text hold nothing: read, and saved as before.
-  ASSERT_EQ(Weigering(MetRegel(basis, kop + nf, (laatste + "\r\n\r\n").c_str())), "");
-  EXPECT_EQ(ProjectbestandTekst(), basis);
+  // An empty line after the last text is one too many as well: the writer
+  // writes one line per phase, and an empty line may as well stand before
+  // the first text, moving every text one phase on.
+  EXPECT_EQ(Weigering(MetRegel(basis, kop + nf, (laatste + "\r\n").c_str())), teveel(kop + nf + 1, ""));
   // "&HeaderText" before "&SetUps": every phase keeps its text, and the
   // writer puts the sections back in its order.
   const std::size_t kopBegin = r.Zoeken("&HeaderText"), kopEind = kop + nf + 1;
@@ -1694,6 +1700,141 @@ TEST_F(ProjectFile, PhaseTextsStayWithTheirPhasesOrTheFileIsRefused) {
   ASSERT_EQ(Weigering(verplaatst), "");
   for (int p = 1; p <= nf; ++p) EXPECT_EQ(TekstBouwfase[p], faseteksten[p - 1]) << p;
   EXPECT_EQ(ProjectbestandTekst(), basis);
+}
+
+// Damage that leaves every line where the reader takes one: a stray line
+// among the phase texts, lines deleted from a keyword to the same keyword
+// further on, a side's part deleted whole. Each is refused naming a line, or
+// read with a warning that names what the file lacks; none is read as other
+// data without a word. Before, a line inserted before the phase texts gave
+// every phase the text of the one before it (the last, empty text dropped),
+// and lines deleted from the left side's third surcharge group to the right
+// side's gave the left side the right side's surcharge of phases 3 and 4,
+// and the simple example 795 kNm/m in place of 1,140.
+TEST_F(ProjectFile, DamageInsideASectionIsRefusedOrNamed) {
+  fs::current_path(map_);
+  const std::string pad = Pad("beschadigd.ormjob");
+  // The text without its lines van..tot - 1; the text with regel before line i.
+  const auto zonder = [](const std::string& t, std::size_t van, std::size_t tot) {
+    const Regels r(t);
+    return t.substr(0, r.begin[van]) + t.substr(r.begin[tot]);
+  };
+  const auto voor = [](const std::string& t, std::size_t i, const std::string& regel) {
+    return MetRegel(t, i, (regel + "\r\n" + Regels(t).tekst[i]).c_str());
+  };
+  const auto nr = [](std::size_t i) { return std::to_string(i + 1); };
+  const auto metTeksten = [] {
+    VoorbeeldEenvoudig();
+    ASSERT_EQ(AantalFasen(), 4);
+    TekstBouwfase[1] = "Phase 1: excavate to 3.5";
+    TekstBouwfase[2] = "Phase 2: anchor";
+    TekstBouwfase[3] = "Phase 3: excavate to 11";
+    TekstBouwfase[4] = "";
+  };
+  const auto onderwaterbeton = [] { VoorbeeldOnderwaterbeton(); };
+  const auto eenvoudig = [] { VoorbeeldEenvoudig(); };
+  // The phase texts follow their keyword; of five lines there, the fifth,
+  // the last empty text moved on, is one no phase takes.
+  const auto kop = [](const Regels& r) { return r.Zoeken("Text_At_Each_Construction_Phase"); };
+  const auto vijfde = [&](const Regels& r) { return TekstMet(6378, {nr(kop(r) + 5), "", "4"}); };
+  const auto ervoor = [&](const char* regel) {
+    return [&, regel](const Regels& r, const std::string& t) { return std::pair(voor(t, kop(r) + 1, regel), vijfde(r)); };
+  };
+  const auto zonderRechts = [&](const Regels& r) {
+    return TekstMet(6408, {pad, "&VerticalLoads", nr(r.Zoeken("&VerticalLoads")), "LoadRightSide"});
+  };
+  struct Geval {
+    const char* naam;
+    std::function<void()> voorbeeld;
+    // The damaged text, and what reading it gives: the refusal, or the warning.
+    std::function<std::pair<std::string, std::string>(const Regels&, const std::string&)> beschadigen;
+    bool geweigerd;
+  };
+  const Geval gevallen[] = {
+      {"a line inserted before the phase texts", metTeksten, ervoor("Phase 0: note"), true},
+      {"a carriage return inside a phase text", metTeksten,
+       [&](const Regels& r, const std::string& t) {
+         return std::pair(MetRegel(t, kop(r) + 2, "Phase 2:\ranchor"), vijfde(r));
+       },
+       true},
+      // Every example's texts are empty.
+      {"a line inserted before empty phase texts", eenvoudig, ervoor("A stray line"), true},
+      {"lines deleted from the left side's third surcharge group to the right side's", eenvoudig,
+       [&](const Regels& r, const std::string& t) {
+         const std::size_t links = r.Zoeken("EqualLoadPresent", 3), rechts = r.Zoeken("EqualLoadPresent", 4 + 3);
+         EXPECT_GT(r.Zoeken("LoadRightSide"), links);
+         EXPECT_LT(r.Zoeken("LoadRightSide"), rechts);
+         return std::pair(zonder(t, links + 1, rechts + 1), zonderRechts(r));
+       },
+       false},
+      {"the right side's loads deleted", eenvoudig,
+       [&](const Regels& r, const std::string& t) {
+         const std::size_t begin = r.Zoeken("LoadRightSide");
+         std::size_t eind = begin;
+         while (r.tekst[eind] != "&End") ++eind;
+         return std::pair(zonder(t, begin, eind), zonderRechts(r));
+       },
+       false},
+      {"the left side's loads deleted", eenvoudig,
+       [&](const Regels& r, const std::string& t) {
+         const std::size_t begin = r.Zoeken("LoadLeftSide");
+         return std::pair(zonder(t, begin, r.Zoeken("LoadRightSide")),
+                          TekstMet(6407, {nr(begin), "LoadRightSide", "LoadLeftSide", "&VerticalLoads"}));
+       },
+       true},
+      {"lines deleted from the left side's layers to the right side's", eenvoudig,
+       [&](const Regels& r, const std::string& t) {
+         const std::string_view kop = "LayerDepth  WeightDry  WeightWet  Cohesion";
+         const std::size_t links = r.Zoeken(kop, 1), rechts = r.Zoeken(kop, 2);
+         const std::size_t aardbeving = r.Zoeken("General earthquake data") - (rechts - links);
+         return std::pair(zonder(t, links + 1, rechts + 1),
+                          TekstMet(6407, {nr(aardbeving), "General earthquake data", "Soilproperties RightSide",
+                                          "&SoilProperties"}));
+       },
+       true},
+      {"the left side's bulkhead and anchors deleted", eenvoudig,
+       [&](const Regels& r, const std::string& t) {
+         const std::size_t begin = r.Zoeken("AnchorBulkHeadPresentLeftSide");
+         return std::pair(zonder(t, begin, r.Zoeken("AnchorBulkHeadPresentRightSide")),
+                          TekstMet(6407, {nr(begin), "AnchorBulkHeadPresentRightSide", "AnchorBulkHeadPresentLeftSide",
+                                          "&HorizontalConditions"}));
+       },
+       true},
+      // The forces' last flag, then the wall load's: moments, floor and wall
+      // load gone. The file may be an older one that ends its section
+      // earlier: it reads, and the warning names what it lacks.
+      {"lines deleted from the forces' last flag to the wall load's", onderwaterbeton,
+       [&](const Regels& r, const std::string& t) {
+         const int nf = AantalFasen();
+         const std::size_t krachten = r.Zoeken("Variable loads", nf), wandlast = r.Zoeken("Variable loads", 3 * nf);
+         EXPECT_LT(krachten, r.Zoeken("NumberOfMoments"));
+         EXPECT_GT(wandlast, r.Zoeken("ArbitraryLoadOnDornvel"));
+         return std::pair(zonder(t, krachten + 1, wandlast + 1),
+                          TekstMet(6408, {pad, "&HorizontalConditions", nr(r.Zoeken("&HorizontalConditions")),
+                                          "NumberOfMoments\", \"UnderWaterConcreteFloor\", \"ArbitraryLoadOnDornvel"}));
+       },
+       false},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    g.voorbeeld();
+    const std::string basis = ProjectbestandTekst();
+    const auto [tekst, verwacht] = g.beschadigen(Regels(basis), basis);
+    ASSERT_NE(tekst, basis);
+    InitialiserenInvoer();
+    if (g.geweigerd) {
+      EXPECT_EQ(Weigering(tekst), verwacht);
+      continue;
+    }
+    EXPECT_EQ(LezenProjectbestandTekst(tekst, pad), verwacht);
+    // Opened as a file: the same warning, and the file read on.
+    Schrijven(pad, tekst);
+    opname_.meldingen.clear();
+    EXPECT_FALSE(Lezen(pad));
+    ASSERT_EQ(opname_.meldingen.size(), 1u);
+    EXPECT_EQ(opname_.meldingen[0].soort, platform::MeldingSoort::Waarschuwing);
+    EXPECT_EQ(LaatsteMelding(), verwacht);
+  }
 }
 
 // A saved project holds every section. Without its "&VerticalLoads" the
@@ -2247,5 +2388,47 @@ TEST_F(ProjectFile, RefusalsAreInTheProgramsLanguage) {
       InitialiserenInvoer();
       EXPECT_EQ(Weigering(g.tekst), MetRegelnummer(taal == 2 ? g.engels : g.nederlands, g.regel));
     }
+  }
+}
+
+// Projects saved before the windows refused a text that begins with "&":
+// the file holds it as typed, one kind of text in each. Each opens with the
+// data it was written with, where it was refused as damaged ("line 175
+// holds "&Clay" where a text of its section belongs"). Saving it asks for
+// the text to be changed, as the windows do; the safety store's copy keeps
+// the data as they are.
+TEST_F(ProjectFile, ATextThatBeginsWithAnAmpersandInAnOlderFileOpensAsWritten) {
+  struct Geval {
+    const char* bestand;
+    const char* veld;                    // as the message names it
+    std::function<std::string()> lezen;  // the field as read
+    std::string tekst;
+    const char* einde = "";  // after the text in the field
+  };
+  const Geval gevallen[] = {
+      // The header text holds each line with the carriage return that ends it.
+      {"ampersand_koptekst.ormjob", "header text, line 1", [] { return TekstBovenUitvoer; },
+       "&Note: levels relative to the site datum", "\r"},
+      {"ampersand_fasetekst.ormjob", "text of construction phase 1", [] { return TekstBouwfase[1]; },
+       "&1: excavate to 3.5 m"},
+      {"ampersand_laagnaam.ormjob", "name of layer no. 1 of construction phase 1, left side",
+       [] { return Grondinvoer.LaagNaamLinks[1][0]; }, "&Clay"},
+      {"ampersand_sectienaam.ormjob", "description of section 1", [] { return Wand.SectieOmschrijving[1]; },
+       "&AZ 26"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.bestand);
+    opname_.meldingen.clear();
+    ASSERT_FALSE(Lezen(OudeBestanden / g.bestand)) << LaatsteMelding();
+    EXPECT_TRUE(opname_.meldingen.empty()) << LaatsteMelding();
+    EXPECT_EQ(g.lezen(), g.tekst + g.einde);
+    EXPECT_EQ(ProjectbestandTekst(), platform::LezenBestandGeheel((OudeBestanden / g.bestand).string()));
+    EXPECT_TRUE(SchrijvenNaar(Pad("opgeslagen.ormjob")));
+    EXPECT_FALSE(fs::exists(Pad("opgeslagen.ormjob")));
+    EXPECT_EQ(LaatsteMelding(), TekstMet(6406, {Pad("opgeslagen.ormjob"),
+                                                MeldingNietTerugleesbaar(MeldingTekstMetEn, g.veld, g.tekst)}));
+    OpslaanSafetyStore(true, "12");
+    EXPECT_EQ(platform::LezenBestandGeheel(map_.string() + "/" + Eigen()),
+              platform::LezenBestandGeheel((OudeBestanden / g.bestand).string()));
   }
 }

@@ -74,10 +74,14 @@ TEST(CharacterCodes, CodeListWhereTheFileCannotCarryTheText) {
   EXPECT_EQ(DecoderenTekenCodes("937,97,"),
             "\xCE\xA9"
             "a");
-  EXPECT_EQ(DecoderenTekenCodes("937,97"), "\xCE\xA9");  // the last code without a comma is lost
   EXPECT_EQ(DecoderenTekenCodes("no comma"), "no comma");
-  EXPECT_EQ(DecoderenTekenCodes("Wind, gusts"), "Wind, gusts");   // not a code list
-  EXPECT_EQ(DecoderenTekenCodes("119070,"), "\xF0\x9D\x84\x9E");  // beyond 16 bits
+  EXPECT_EQ(DecoderenTekenCodes("Wind, gusts"), "Wind, gusts");    // not a code list
+  EXPECT_EQ(DecoderenTekenCodes("119070,"), "\xF0\x9D\x84\x9E");   // beyond 16 bits
+  EXPECT_EQ(DecoderenTekenCodes("54,53,44,54,54,44,"), "65,66,");  // the writer's list of a text with commas
+  // Lists no writer makes are texts: no code above 255 and no comma in
+  // what they decode to ("A", "AB"), a code without its comma, a code
+  // written with a leading zero.
+  for (const char* t : {"2,5", "1,35", "65,", "65,66,", "937,97", "0937,97,"}) EXPECT_EQ(DecoderenTekenCodes(t), t);
 }
 
 TEST_F(TarveloTest, ExampleFileHasTheFixedLayout) {
@@ -326,6 +330,38 @@ TEST_F(TarveloTest, TextsWithControlCharactersSurviveASaveAndReload) {
     InlezenInvoerBestand(Pad("t.TarveloIN"));
     EXPECT_EQ(Titel1, t);
     EXPECT_EQ(BelastingOmschrijving[1], t);
+  }
+}
+
+// A text of digits and commas, a title "2,5" or a case described as
+// "1,35", stood in files as typed and was read as a code list: the
+// characters with codes 2 and 5, or 1. Each reads as itself, written by the
+// writer (as a code list) and standing in a file as typed.
+TEST_F(TarveloTest, TextsOfDigitsAndCommasReadAsThemselves) {
+  for (const std::string t : {"2,5", "1,35", "65,66,"}) {
+    SCOPED_TRACE(t);
+    VullenKleinProbleem();
+    Titel1 = t;
+    BelastingOmschrijving[1] = t;
+    CombinatieOmschrijving[1] = t;
+    WegschrijvenInvoerBestand(Pad("t.TarveloIN"));
+    const std::string geschreven = platform::LezenBestandGeheel(Pad("t.TarveloIN"));
+    std::string getypt = geschreven;
+    const std::string lijst = "\n" + CoderenTekenCodes(t) + "\r", tekst = "\n" + t + "\r";
+    int vervangen = 0;
+    for (std::size_t i = getypt.find(lijst); i != std::string::npos; i = getypt.find(lijst, i + tekst.size()), ++vervangen)
+      getypt.replace(i, lijst.size(), tekst);
+    EXPECT_EQ(vervangen, 3);
+    for (const std::string& bytes : {geschreven, getypt}) {
+      std::ofstream(Pad("t.TarveloIN"), std::ios::binary) << bytes;
+      InitialiserenProbleem();
+      InlezenInvoerBestand(Pad("t.TarveloIN"));
+      EXPECT_EQ(Titel1, t);
+      ASSERT_GE(BelastingOmschrijving.size(), 2u);
+      EXPECT_EQ(BelastingOmschrijving[1], t);
+      ASSERT_GE(CombinatieOmschrijving.size(), 2u);
+      EXPECT_EQ(CombinatieOmschrijving[1], t);
+    }
   }
 }
 
