@@ -139,6 +139,14 @@ struct FaseRekenToestand {
   double KnoopTolerantie = 0;
   int DempingTeller = 4;
   bool DempingActief = false;
+  // A diaphragm wall's stiffness steps: the most of a step's new stiffness
+  // a step takes beside its step count's share (halved each time the
+  // displacements swing back about as far as they came, grown again while
+  // they close in from one side), and the last step's change.
+  struct TStijfheidsDemping {
+    double Aandeel = 1;
+    double VorigeFout = 0;
+  } StijfheidsDemping;
   bool TriLineairActief = false;
 
   TFaseInstellingen Instellingen;

@@ -8,6 +8,7 @@
 #include "ormitra/engine/Evenwichtstoets.h"
 #include "ormitra/engine/Grondveer.h"
 #include "ormitra/engine/KrachtenPerIteratie.h"
+#include "ormitra/engine/WandStijfheden.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "platform/Rekenfout.h"
 #include "ormitra/engine/Runtoestand.h"
@@ -21,6 +22,11 @@ namespace {
 
 // Steps of the kink path that finish a state the passes settled on.
 constexpr int AfrondPassen = 20;
+
+// How far (relative) a diaphragm wall's stiffness taken again from the
+// moments of a state may be from the stiffness the state was computed with
+// for the state to be kept as the phase's.
+constexpr double StijfheidGelijk = 1e-6;
 
 // Beyond this displacement (m) a solution has blown up.
 constexpr double MaxVerplaatsing = 100000;
@@ -56,6 +62,28 @@ bool Afronden(FaseRekenToestand& T, int n, int normaalKnoop) {
 
 namespace {
 
+// Whether the state the phase starts from is its state: it balances under
+// the phase's loads and supports, and a diaphragm wall's stiffness taken
+// again from its moments (under this phase's normal force, which may differ
+// from the phase before) is the stiffness it was computed with, so that a
+// stiffness step would leave it where it is. Where it is not, the wall's
+// stiffness is left as the phase before converged to, which the phase's
+// stiffness steps start from.
+bool VorigeToestandHoudt(FaseRekenToestand& T, int n, int normaalKnoop) {
+  if (T.Run.Invoer.Wand.DamwandGekozen) return TEvenwichtsToets{}.Beoordelen(T, n, normaalKnoop).Aanvaard();
+  TKnoopstaat& K = T.Run.Knoop;
+  const MOOT begin = K.StijfheidEIMoot;
+  bool vlag = false;
+  WandStijfheden(T, vlag, false, TOverCapaciteit::SlapsteStijfheid);
+  bool gelijk = T.Run.Toestand.FoutcodeMKappa == 0;
+  for (int i = 1; gelijk && i <= n; ++i)
+    gelijk = std::fabs(K.StijfheidEIMoot[i] - begin[i]) <= StijfheidGelijk * std::fabs(begin[i]);
+  if (gelijk && TEvenwichtsToets{}.Beoordelen(T, n, normaalKnoop).Aanvaard()) return true;
+  K.StijfheidEIMoot = begin;
+  T.Run.Toestand.FoutcodeMKappa = 0;
+  return false;
+}
+
 void Passen(FaseRekenToestand& T, bool tweede) {
   TKnoopstaat& K = T.Run.Knoop;
   const int p = T.FaseNr;
@@ -75,11 +103,19 @@ void Passen(FaseRekenToestand& T, bool tweede) {
   int normaalKnoop = 0;
   const int n = FaseBegin(T, normaalKnoop);
   if (n < 0) return;
-  // A phase that changes nothing the wall carries (an anchor installed, no
-  // load changed) starts in its equilibrium: its start state passes the
-  // test and is kept as it is, so that the new anchor carries nothing.
-  if (!tweede && T.FaseNr > 1 && T.Run.Invoer.Wand.DamwandGekozen && !T.Instellingen.Alleenstaand &&
-      TEvenwichtsToets{}.Beoordelen(T, n, normaalKnoop).Aanvaard()) {
+  // A phase that changes nothing the wall carries (an anchor or a support
+  // installed at the displaced wall, no load changed) starts in its
+  // equilibrium: its start state passes the test and is kept as it is, so
+  // that the new anchor carries nothing. Passes and stiffness steps from
+  // there could only reach another equilibrium, which the phase's changes
+  // do not call for.
+  if (!tweede && T.FaseNr > 1 && !T.Instellingen.Alleenstaand && VorigeToestandHoudt(T, n, normaalKnoop)) {
+    if (!T.Run.Invoer.Wand.DamwandGekozen) {
+      // The section judged on the state it keeps, as on any converged state.
+      bool vlag = false;
+      WandStijfheden(T, vlag, true);
+      if (T.Run.Toestand.FoutcodeMKappa > 0) T.Einde = TFaseReden::DoorsnedeNaLus;
+    }
     AnkerKrachten(T, false);
     return;
   }

@@ -1,5 +1,6 @@
 #include "ormitra/engine/WandStappen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -120,12 +121,35 @@ int FaseBegin(FaseRekenToestand& T, int& normaalKnoop) {
   return n;
 }
 
+namespace {
+
+// The least share of its new stiffness a stiffness step takes.
+constexpr double KleinsteStijfheidsAandeel = 1.0 / 64;
+
+}  // namespace
+
 StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, const std::function<bool()>& Afronden) {
   TKnoopstaat& K = T.Run.Knoop;
   // Diaphragm wall: the stiffness follows the moments until the
   // displacements of two steps agree.
   T.IteratieNummer = 0;
-  const bool geconvergeerd = T.Convergentie.NaStap(GrootsteVerschil(K, K.VerplaatsingVorigeStap, n));
+  // Near a section's yield the stiffness taken from the moments falls far
+  // more than the moments rise: the steps then swing between two cracked
+  // states, each on the far side of the wall's state, and the last step
+  // taken is only where the swing ended. Each swing that comes back more
+  // than half as far as it went halves the share of the new stiffness a
+  // step takes, until the steps close in; while they close in from one side
+  // the share grows again. A step that takes a smaller share moves the wall
+  // less, so its change counts as that share of the whole.
+  FaseRekenToestand::TStijfheidsDemping& d = T.StijfheidsDemping;
+  const double verschil = GrootsteVerschil(K, K.VerplaatsingVorigeStap, n);
+  const double aandeel = d.Aandeel;
+  const bool geconvergeerd = T.Convergentie.NaStap(verschil / aandeel);
+  if (stap >= 2 && verschil * d.VorigeFout < 0 && std::fabs(verschil) > 0.5 * std::fabs(d.VorigeFout))
+    d.Aandeel = std::max(d.Aandeel / 2, KleinsteStijfheidsAandeel);
+  else if (d.Aandeel < 1 && verschil * d.VorigeFout > 0 && std::fabs(verschil) < std::fabs(d.VorigeFout))
+    d.Aandeel = std::min(1.5 * d.Aandeel, 1.0);
+  d.VorigeFout = verschil;
   for (int i = 1; i <= n; ++i) K.StijfheidEIVorigeStap[i] = K.StijfheidEIMoot[i];
   bool vlag = false;
   // A step's moments are on the way to the wall's state, not the wall's: a
@@ -138,11 +162,12 @@ StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, co
     T.Gestopt = true;
     return StijfheidsStap::Gestopt;
   }
-  const double c = stap >= 41 ? 0.4 : stap >= 31 ? 0.5
-                                  : stap >= 21   ? 0.6
-                                  : stap >= 11   ? 0.7
-                                  : stap >= 6    ? 0.8
-                                                 : 1.0;
+  double c = stap >= 41 ? 0.4 : stap >= 31 ? 0.5
+                            : stap >= 21   ? 0.6
+                            : stap >= 11   ? 0.7
+                            : stap >= 6    ? 0.8
+                                           : 1.0;
+  c = std::min(c, d.Aandeel);
   if (c < 1)
     for (int i = 1; i <= n; ++i) K.StijfheidEIMoot[i] = c * K.StijfheidEIMoot[i] + (1 - c) * K.StijfheidEIVorigeStap[i];
   ++stap;
@@ -170,6 +195,7 @@ TFaseReden StijfheidsLus(FaseRekenToestand& T, int n, const std::function<bool()
     return T.Einde;
   };
   int stap = 0;
+  T.StijfheidsDemping = {};
   for (;;) {
     if (!Binnen()) return T.Einde;
     if (T.Run.Invoer.Wand.DamwandGekozen) {

@@ -902,10 +902,14 @@ TEST_F(DiaphragmWall, OnlyTheLaboriousPhaseIsMarked) {
 // The damping of the stiffness loop by its step count k (before it is
 // raised): the new stiffness as computed up to step 5, then c x new +
 // (1 - c) x that of the previous step with c = 0.8 for steps 6-10, 0.7 for
-// 11-20, 0.6 for 21-30, 0.5 for 31-40 and 0.4 from 41 on. The alternating
-// relation never settles, so all 51 steps run; the expected stiffnesses are
-// built from that table alone.
-TEST_F(DiaphragmWall, StiffnessLoopDampsByTheStepTable) {
+// 11-20, 0.6 for 21-30, 0.5 for 31-40 and 0.4 from 41 on; and where the
+// displacements swing back more than half as far as they came, c is at most
+// a share that halves at each such swing (to 1/64). The alternating
+// relation never settles, so all 51 steps run. The table alone leaves the
+// stiffness in a cycle between 1.375 and 1.625 EI; with the share, each
+// step's stiffness still lies between the last and the new one, and the
+// swing closes in on the middle of the two values.
+TEST_F(DiaphragmWall, StiffnessLoopDampsByTheStepTableAndClosesInOnASwing) {
   MKappaStijfheid = &MKappaPerEvaluatie;
   GemetenDiepwand = &Rekenrun->Pass.Diepwand;
   GebruikteEI.clear();
@@ -920,15 +924,22 @@ TEST_F(DiaphragmWall, StiffnessLoopDampsByTheStepTable) {
                                          : k <= 30   ? 0.6
                                          : k <= 40   ? 0.5
                                                      : 0.4; };
-  double verwacht = doel(0);  // the first passes use the start's stiffness
-  EXPECT_NEAR(GebruikteEI[1], verwacht, 1e-12 * verwacht);
+  // The first passes use the start's stiffness, and the first two steps,
+  // before any swing back can be seen, take the new one whole.
+  EXPECT_NEAR(GebruikteEI[1], doel(0), 1e-12 * EI);
+  EXPECT_NEAR(GebruikteEI[2], doel(1), 1e-12 * EI);
+  EXPECT_NEAR(GebruikteEI[3], doel(2), 1e-12 * EI);
   for (int k = 0; k + 2 < static_cast<int>(GebruikteEI.size()); ++k) {
-    verwacht = c(k) * doel(k + 1) + (1 - c(k)) * verwacht;
-    EXPECT_NEAR(GebruikteEI[k + 2], verwacht, 1e-12 * verwacht) << "after step " << k;
+    SCOPED_TRACE(k);
+    const double vorige = GebruikteEI[k + 1], nieuw = doel(k + 1), genomen = GebruikteEI[k + 2];
+    // The share taken: never more than the table's, never less than 1/64.
+    const double a = (genomen - vorige) / (nieuw - vorige);
+    EXPECT_LE(a, c(k) + 1e-9);
+    EXPECT_GE(a, 1.0 / 64 - 1e-9);
   }
-  // The damped stiffness ends between the two values: 1.375 and 1.625 EI
-  // are the cycle that c = 0.4 leads to.
-  EXPECT_NEAR(GebruikteEI.back() / EI, 1.375, 0.01);
+  const double laatste = GebruikteEI.back() / EI, ervoor = GebruikteEI[GebruikteEI.size() - 2] / EI;
+  EXPECT_NEAR(laatste, 1.5, 0.02);
+  EXPECT_LT(std::fabs(laatste - ervoor), 0.05);
   EXPECT_TRUE(Rekenrun->Toestand.MoeizameConvergentie);
 }
 

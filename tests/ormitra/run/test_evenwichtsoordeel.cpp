@@ -1709,5 +1709,77 @@ TEST_F(WallVerdict, TheReliabilityExampleOnStiffSpringsFindsTheStateOfEveryPoint
   EXPECT_EQ(LopendeRun().Toestand.AantalEvaluatiesZonderToestand, 0);
 }
 
+// The diaphragm-wall example under design approach 3 with its concrete
+// modulus times k and a wall of length L.
+void DiepwandOntwerp3(double L, double k) {
+  Rekenopties.KlassiekeCoefficienten = false;
+  EurocodeInstellingen.OntwerpMethode = 3;
+  for (int s = 1; s <= MaxSecties; ++s) Wand.DiepwandEig.Ec[s] *= k;
+  Wand.LengteWand = Wand.DamwandEig.LengteSectie[1] = L;
+}
+
+// The number after Label in phase Fase of the plain report's pass with
+// partial factors (Factoren) or without, written with three decimals; NaN
+// where the phase has no such line.
+double FaseGetal(const std::vector<std::string>& Rapport, bool Factoren, int Fase, const std::string& Label) {
+  int fase = 0;
+  bool factoren = false;
+  for (const std::string& r : Rapport) {
+    if (const std::string kop = "CONSTRUCTION PHASE no: "; r.rfind(kop, 0) == 0) fase = std::stoi(r.substr(kop.size()));
+    if (r.rfind("Limit situation", 0) == 0) factoren = true;
+    if (r.rfind("Service situation", 0) == 0) factoren = false;
+    if (fase == Fase && factoren == Factoren && r.rfind(Label, 0) == 0) return std::stod(r.substr(Label.size()));
+  }
+  return std::numeric_limits<double>::quiet_NaN();
+}
+
+TEST_F(WallVerdict, ASofterDiaphragmWallsStateIsContinuousInItsLengthAndItsPhases) {
+  // The diaphragm-wall example with three tenths of its concrete modulus
+  // under design approach 3. Phase 6 only adds a strut at 7.5 m to phase 5
+  // (phases 3 and 9 likewise at 0.5 and 11 m): the state of phase 5
+  // balances there, so the new strut carries nothing and the moments stay.
+  // Phase 7 lowers the water in the pit; near the section's yield the
+  // stiffness steps swung between two cracked states, and where the swing
+  // ended gave states with the new strut at 118 kN or at -12 kN and
+  // largest moments from 1810 to 2410 kNm/m: the verdict flipped at
+  // 19.03, 19.05, 19.15, 19.16, 19.22, 19.39 and 19.40 m. The wall's state
+  // moves as little as its length, and once a length stands every longer
+  // one does; a length that stops does so on its section.
+  getalformaat_ = 1;
+  const std::vector<double> lengten = {19.02, 19.03, 19.05, 19.15, 19.16, 19.22, 19.39, 19.40};
+  const std::string moment = "Largest positive moment:", steun = "Support force at spring point no.    ";
+  std::string oordeel;
+  std::vector<double> fase7;
+  for (double L : lengten) {
+    SCOPED_TRACE(L);
+    VoorbeeldDiepwand();
+    const bool staat = Rekenen([L] { DiepwandOntwerp3(L, 0.3); }, "ExampleDiaphragmWall.ormjob") == TRekenUitkomst::Voltooid;
+    oordeel += staat ? 'S' : 'N';
+    if (!staat) {
+      ASSERT_FALSE(meldingen_.empty());
+      EXPECT_NE(meldingen_.back().find("ultimate moment capacity"), std::string::npos) << meldingen_.back();
+    }
+    const std::vector<std::string> rapport = Rapport();
+    struct Nieuw {
+      bool factoren;
+      int fase, steunpunt;
+    };
+    for (const Nieuw& n : {Nieuw{false, 3, 1}, Nieuw{false, 6, 2}, Nieuw{false, 9, 3}, Nieuw{true, 3, 1}, Nieuw{true, 6, 2}}) {
+      SCOPED_TRACE(n.fase);
+      EXPECT_LT(std::fabs(FaseGetal(rapport, n.factoren, n.fase, steun + std::to_string(n.steunpunt) + " :")), 1.0);
+      for (int s = 1; s < n.steunpunt; ++s) {
+        const std::string label = steun + std::to_string(s) + " :";
+        EXPECT_EQ(FaseGetal(rapport, n.factoren, n.fase, label), FaseGetal(rapport, n.factoren, n.fase - 1, label));
+      }
+      EXPECT_EQ(FaseGetal(rapport, n.factoren, n.fase, moment), FaseGetal(rapport, n.factoren, n.fase - 1, moment));
+    }
+    fase7.push_back(FaseGetal(rapport, true, 7, moment));
+  }
+  const std::size_t eerste = oordeel.find('S');
+  ASSERT_NE(eerste, std::string::npos);
+  EXPECT_EQ(oordeel.substr(eerste), std::string(oordeel.size() - eerste, 'S')) << oordeel;
+  for (std::size_t i = 1; i < fase7.size(); ++i) EXPECT_NEAR(fase7[i], fase7[i - 1], 0.01 * fase7[i - 1]) << lengten[i];
+}
+
 }  // namespace
 }  // namespace ormitra
