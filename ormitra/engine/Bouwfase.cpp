@@ -1,6 +1,7 @@
 #include "ormitra/engine/Bouwfase.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <memory>
 #include <utility>
@@ -94,9 +95,10 @@ struct TPadEinde {
 // of the phi-c reduction, whose collapse is what it looks for, writes only
 // the first. A section that fails on the converged
 // state after the report was finished leaves the phase as it stands.
-TFaseReden StopSchrijven(TRekenrun& Run, int FaseNr, const FaseRekenToestand& T) {
-  const bool proef = Run.Toestand.PhiCReductieBezig;
+TFaseReden StopSchrijven(TRekenrun& Run, int FaseNr, const FaseRekenToestand& T, bool Stil) {
   const TFaseReden Reden = T.Einde;
+  if (Stil) return Reden;
+  const bool proef = Run.Toestand.PhiCReductieBezig;
   if (T.InvoerStop) SchrijvenInvoerStop(Run, T.InvoerStop->Fase, T.InvoerStop->Oorzaak);
   switch (Reden) {
     case TFaseReden::DoorsnedeVooraf:
@@ -122,8 +124,11 @@ TFaseReden StopSchrijven(TRekenrun& Run, int FaseNr, const FaseRekenToestand& T)
 
 // One computation of the phase by the given solver, from the engine's state
 // as it is. With AlleenBeginPas only the initial pass, for the phase's limit
-// problem.
-TPadEinde PadRekenen(TRekenrun& Run, int FaseNr, TFaseMethode Methode, bool AlleenBeginPas = false) {
+// problem. Aandeel: the share of a diaphragm wall's normal force whose
+// moment on the displaced wall the system carries; a Stil computation is a
+// trial and writes nothing.
+TPadEinde PadRekenen(TRekenrun& Run, int FaseNr, TFaseMethode Methode, bool AlleenBeginPas = false, double Aandeel = 1,
+                     bool Stil = false) {
   // A stop message kept from an earlier phase that no one was told of (a
   // probabilistic evaluation, the phi-c reduction) is not this phase's.
   VergetenStopMelding(Run);
@@ -132,6 +137,7 @@ TPadEinde PadRekenen(TRekenrun& Run, int FaseNr, TFaseMethode Methode, bool Alle
   T.FaseNr = FaseNr;
   T.Instellingen = FaseInstellingen(Run);
   T.AlleenBeginPas = AlleenBeginPas;
+  T.NormaalkrachtAandeel = Aandeel;
   if (T.EersteVanReeks()) FaseBeginToestand(T);
   const TFaseReden einde = Methode == TFaseMethode::Knikpad ? KnikpadRekenen(T) : WandIteratie(T, Methode == TFaseMethode::TweedePad);
   Run.Krachten.EindcriteriumFase = Methode == TFaseMethode::Knikpad ? 0 : T.Convergentie.AfbreekCriterium;
@@ -142,7 +148,7 @@ TPadEinde PadRekenen(TRekenrun& Run, int FaseNr, TFaseMethode Methode, bool Alle
   // An evaluation on its own keeps the node model the first one made.
   if (T.Instellingen.Alleenstaand && T.KnoopmodelGemaakt) Run.Toestand.MootIndelingOpnieuw = false;
   T.Einde = einde;
-  return {StopSchrijven(Run, FaseNr, T), std::move(T.GrensProbleem)};
+  return {StopSchrijven(Run, FaseNr, T, Stil), std::move(T.GrensProbleem)};
 }
 
 // Whether the phase can stand at the present soil strength: its limit
@@ -259,6 +265,49 @@ TFaseEinde GrensStop(TRekenrun& Run, int FaseNr, const TGrensProbleem& P) {
   return einde;
 }
 
+// The paths in turn (the passes, the kink path, the second path), each from
+// where the phase started, with the moment of Aandeel of the normal force on
+// the displaced wall: how the first that did not give up ended.
+TFaseReden PadenMetAandeel(TRekenrun& Run, int FaseNr, double Aandeel, bool Stil) {
+  TFaseReden r = TFaseReden::GeenToestand;
+  for (TFaseMethode m : {TFaseMethode::Iteratie, TFaseMethode::Knikpad, TFaseMethode::TweedePad}) {
+    Run.FaseStart.Terugzetten(Run);
+    r = PadRekenen(Run, FaseNr, m, false, Aandeel, Stil).Reden;
+    if (!TFaseEinde{r}.Opgegeven()) return r;
+  }
+  return r;
+}
+
+bool DoorsnedeStop(TFaseReden Reden) {
+  return Reden == TFaseReden::DoorsnedeVooraf || Reden == TFaseReden::DoorsnedeInLus || Reden == TFaseReden::DoorsnedeNaLus;
+}
+
+// Halvings of the share of the normal force: its largest share under which
+// the wall stands is known to within 2^-10.
+constexpr int NormaalkrachtHalveringen = 10;
+
+// How much of the moment of its normal force on its displaced axis a
+// diaphragm wall takes in a phase that can stand without that moment but
+// whose state no path found with it: the largest share of the normal force
+// under which a path finds the state (bisection from none to the whole),
+// and why the phase ends. The section ends it where, as the share grows,
+// the section's capacity is passed before the state is lost.
+struct TNormaalkrachtOordeel {
+  double Aandeel = 0;
+  TFaseReden Reden = TFaseReden::GeenGrensevenwicht;
+};
+TNormaalkrachtOordeel NormaalkrachtHalveren(TRekenrun& Run, int FaseNr) {
+  TNormaalkrachtOordeel o;
+  double valt = 1;
+  for (int i = 0; i < NormaalkrachtHalveringen; ++i) {
+    const double aandeel = (o.Aandeel + valt) / 2;
+    const TFaseReden r = PadenMetAandeel(Run, FaseNr, aandeel, true);
+    if (DoorsnedeStop(r)) return {aandeel, r};
+    (r == TFaseReden::Evenwicht ? o.Aandeel : valt) = aandeel;
+  }
+  return o;
+}
+
 }  // namespace
 
 TPhiCHalvering PhiCHalveren(const std::function<TPhiCProef(double, double)>& Proef) {
@@ -362,12 +411,28 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   // An equilibrium exists, yet no method found the state: the stop says so,
   // and why the last one gave up, never that the phase is not stable. Where
   // the wall carries the moment of its normal force on its displaced axis,
-  // only the balance without that moment is known to exist, and the stop
-  // says that instead. A probabilistic evaluation keeps its equilibrium: the
+  // only the balance without that moment is known to exist, and that moment
+  // is judged below; the stop that no method found the state even under a
+  // small part of it is a failure of the program's methods. A probabilistic evaluation keeps its equilibrium: the
   // analysis reads the phase's end and does not take the point for one where
   // the soil gives way.
   const TFaseEinde einde{TFaseReden::GeenToestand};
   if (Run.Toestand.PhiCReductieBezig || Run.Invoer.Rekenopties.ProbabilistischeBerekening) return einde;
+  // Where the wall carries the moment of its normal force on its displaced
+  // axis, which the limit problem leaves out, that moment is judged: the
+  // phase does not stand where the wall stands under a part of it only, or
+  // the section stops it where its capacity is passed first (as the paths
+  // write it, under that part).
+  if (P.TweedeOrde) {
+    const TNormaalkrachtOordeel oordeel = NormaalkrachtHalveren(Run, FaseNr);
+    if (DoorsnedeStop(oordeel.Reden)) return {PadenMetAandeel(Run, FaseNr, oordeel.Aandeel, false), true};
+    if (oordeel.Aandeel > 0) {
+      char procent[16];
+      std::snprintf(procent, sizeof procent, "%.1f", 100 * oordeel.Aandeel);
+      BouwfaseMisluktOorzaak(Run, FaseNr, TekstMet(7830, {procent}) + ZonderPhiC(Run), oordeel.Reden);
+      return {oordeel.Reden};
+    }
+  }
   BouwfaseMisluktOorzaak(Run, FaseNr, OorzaakGeenToestand(Run, FaseNr, oorzaak, P.TweedeOrde) + ZonderPhiC(Run), einde.Reden);
   return einde;
 }

@@ -149,6 +149,12 @@ struct FaseRekenToestand {
   } StijfheidsDemping;
   bool TriLineairActief = false;
 
+  // The share of a diaphragm wall's normal force whose moment on the
+  // displaced wall the system carries: the whole of it, but where the
+  // phase's state is searched under a part of it to find how much of that
+  // moment the wall can take.
+  double NormaalkrachtAandeel = 1;
+
   TFaseInstellingen Instellingen;
   bool EersteVanReeks() const { return Instellingen.BeginVanReeks(FaseNr); }
   // The passes swung long before they settled (the report says the

@@ -240,11 +240,12 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
         const auto& VL = K.VerticaleKrachtLinksMoot[p];
         const double t = T.Run.Invoer.Wand.DiepwandEig.Dikte[s];
         const double wrijving = ((VR[i] - VR[i + 1]) - (VL[i] - VL[i + 1])) * 0.5 * t / h[i + 1];
+        const double Ni = T.NormaalkrachtAandeel * K.NormaalkrachtMoot[p][i];
         if (inStelsel) {
-          c = K.NormaalkrachtMoot[p][i] / h[i + 1];
+          c = Ni / h[i + 1];
           d = wrijving;
         } else {
-          d = (u[i] - u[i + 1]) * K.NormaalkrachtMoot[p][i] / h[i + 1] + wrijving;
+          d = (u[i] - u[i + 1]) * Ni / h[i + 1] + wrijving;
         }
       }
       if (inStelsel) {

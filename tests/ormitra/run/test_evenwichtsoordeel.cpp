@@ -1023,13 +1023,16 @@ TEST_F(WallVerdict, ADiaphragmWallsStopSaysOnlyWhatItsLimitProblemProves) {
   // 300 kN/m at the toe) on its displaced axis, a moment no limit problem
   // holds: with that moment scaled down the phase is found (at 12.2 m up
   // to half of it, with three quarters no more), so nothing says that an
-  // equilibrium exists, and the stop must not say so. At 12.54 m the phase
-  // stands and phase 5 has no equilibrium at all.
+  // equilibrium exists, and the stop must not say so. The wall does not
+  // stand under that moment: the stop says so in words of its own, with the
+  // largest share of the normal force under which the state was found, and
+  // never that no method found the state. At 12.54 m the phase stands and
+  // phase 5 has no equilibrium at all.
   struct Geval {
     double lengte;
     int fase;
     int tekst;
-  } gevallen[] = {{12.0, 2, 7791}, {12.21, 2, 7821}, {12.54, 5, 7791}};
+  } gevallen[] = {{12.0, 2, 7791}, {12.21, 2, 7830}, {12.54, 5, 7791}};
   const auto begin = [](int n) {
     const std::string t = ResourceLocalizer::GetString(n);
     return t.substr(0, t.find("%1"));
@@ -1046,12 +1049,18 @@ TEST_F(WallVerdict, ADiaphragmWallsStopSaysOnlyWhatItsLimitProblemProves) {
     const TGrensProbleem& P = LopendeRun().GrensProbleem;
     ASSERT_EQ(P.FaseNr, g.fase);
     EXPECT_TRUE(P.TweedeOrde);
-    const bool haalbaar = g.tekst == 7821;
-    // Where an equilibrium may exist the phase is not said to fall: the
-    // later phases lack its state, not a phase that does not stand.
+    const bool haalbaar = g.tekst == 7830;
+    EXPECT_EQ(m.find(begin(7821)), std::string::npos) << m;
+    // The moment of the normal force, not a limit of the soil, ends the
+    // phase: the later phases lack a phase that does not stand.
     if (haalbaar) {
-      EXPECT_EQ(m.find("does not stand"), std::string::npos) << m;
-      EXPECT_NE(m.find("and the state of phase 2 was not found."), std::string::npos) << m;
+      EXPECT_NE(m.find("Phases 3 to 10 were not computed"), std::string::npos) << m;
+      EXPECT_NE(m.find("phase 2 does not stand"), std::string::npos) << m;
+      const std::size_t procent = m.find(" % of the normal force");
+      ASSERT_NE(procent, std::string::npos) << m;
+      const double aandeel = std::stod(m.substr(m.rfind(' ', procent - 1) + 1));
+      EXPECT_GT(aandeel, 50) << m;
+      EXPECT_LT(aandeel, 75) << m;
     }
     EXPECT_EQ(GrensevenwichtHaalbaar(P), haalbaar);
     EXPECT_EQ(GrensevenwichtHaalbaarLP(P), haalbaar);
