@@ -1755,39 +1755,48 @@ TEST_F(WallVerdict, ASofterDiaphragmWallsStateIsContinuousInItsLengthAndItsPhase
   // moves as little as its length, and once a length stands every longer
   // one does; a length that stops does so on its section.
   getalformaat_ = 1;
-  const std::vector<double> lengten = {19.02, 19.03, 19.05, 19.15, 19.16, 19.22, 19.39, 19.40};
+  // With the whole modulus and with half of it the scans stood from 18.98
+  // and 18.99 m and stay so; their shorter lengths stop on the section too.
+  const struct {
+    double k;
+    std::vector<double> lengten;
+  } scans[] = {{0.3, {19.02, 19.03, 19.05, 19.15, 19.16, 19.22, 19.39, 19.40}}, {0.5, {18.98, 18.99}}, {1.0, {18.97, 18.98}}};
   const std::string moment = "Largest positive moment:", steun = "Support force at spring point no.    ";
-  std::string oordeel;
-  std::vector<double> fase7;
-  for (double L : lengten) {
-    SCOPED_TRACE(L);
-    VoorbeeldDiepwand();
-    const bool staat = Rekenen([L] { DiepwandOntwerp3(L, 0.3); }, "ExampleDiaphragmWall.ormjob") == TRekenUitkomst::Voltooid;
-    oordeel += staat ? 'S' : 'N';
-    if (!staat) {
-      ASSERT_FALSE(meldingen_.empty());
-      EXPECT_NE(meldingen_.back().find("ultimate moment capacity"), std::string::npos) << meldingen_.back();
-    }
-    const std::vector<std::string> rapport = Rapport();
-    struct Nieuw {
-      bool factoren;
-      int fase, steunpunt;
-    };
-    for (const Nieuw& n : {Nieuw{false, 3, 1}, Nieuw{false, 6, 2}, Nieuw{false, 9, 3}, Nieuw{true, 3, 1}, Nieuw{true, 6, 2}}) {
-      SCOPED_TRACE(n.fase);
-      EXPECT_LT(std::fabs(FaseGetal(rapport, n.factoren, n.fase, steun + std::to_string(n.steunpunt) + " :")), 1.0);
-      for (int s = 1; s < n.steunpunt; ++s) {
-        const std::string label = steun + std::to_string(s) + " :";
-        EXPECT_EQ(FaseGetal(rapport, n.factoren, n.fase, label), FaseGetal(rapport, n.factoren, n.fase - 1, label));
+  for (const auto& scan : scans) {
+    SCOPED_TRACE(scan.k);
+    std::string oordeel;
+    std::vector<double> fase7;
+    for (double L : scan.lengten) {
+      SCOPED_TRACE(L);
+      VoorbeeldDiepwand();
+      const bool staat = Rekenen([&] { DiepwandOntwerp3(L, scan.k); }, "ExampleDiaphragmWall.ormjob") == TRekenUitkomst::Voltooid;
+      oordeel += staat ? 'S' : 'N';
+      if (!staat) {
+        ASSERT_FALSE(meldingen_.empty());
+        EXPECT_NE(meldingen_.back().find("ultimate moment capacity"), std::string::npos) << meldingen_.back();
       }
-      EXPECT_EQ(FaseGetal(rapport, n.factoren, n.fase, moment), FaseGetal(rapport, n.factoren, n.fase - 1, moment));
+      const std::vector<std::string> rapport = Rapport();
+      struct Nieuw {
+        bool factoren;
+        int fase, steunpunt;
+      };
+      for (const Nieuw& n : {Nieuw{false, 3, 1}, Nieuw{false, 6, 2}, Nieuw{false, 9, 3}, Nieuw{true, 3, 1}, Nieuw{true, 6, 2}}) {
+        SCOPED_TRACE(n.fase);
+        EXPECT_LT(std::fabs(FaseGetal(rapport, n.factoren, n.fase, steun + std::to_string(n.steunpunt) + " :")), 1.0);
+        for (int s = 1; s < n.steunpunt; ++s) {
+          const std::string label = steun + std::to_string(s) + " :";
+          EXPECT_EQ(FaseGetal(rapport, n.factoren, n.fase, label), FaseGetal(rapport, n.factoren, n.fase - 1, label));
+        }
+        EXPECT_EQ(FaseGetal(rapport, n.factoren, n.fase, moment), FaseGetal(rapport, n.factoren, n.fase - 1, moment));
+      }
+      fase7.push_back(FaseGetal(rapport, true, 7, moment));
     }
-    fase7.push_back(FaseGetal(rapport, true, 7, moment));
+    const std::size_t eerste = oordeel.find('S');
+    ASSERT_NE(eerste, std::string::npos);
+    EXPECT_EQ(oordeel.substr(eerste), std::string(oordeel.size() - eerste, 'S')) << oordeel;
+    for (std::size_t i = 1; i < fase7.size(); ++i)
+      EXPECT_NEAR(fase7[i], fase7[i - 1], 0.01 * fase7[i - 1]) << scan.lengten[i];
   }
-  const std::size_t eerste = oordeel.find('S');
-  ASSERT_NE(eerste, std::string::npos);
-  EXPECT_EQ(oordeel.substr(eerste), std::string(oordeel.size() - eerste, 'S')) << oordeel;
-  for (std::size_t i = 1; i < fase7.size(); ++i) EXPECT_NEAR(fase7[i], fase7[i - 1], 0.01 * fase7[i - 1]) << lengten[i];
 }
 
 }  // namespace
