@@ -488,8 +488,11 @@ TEST_F(WorkedExamples, TheSoilsFailureWhereTheFrictionAngleReachesTheSlopeWhatev
     EXPECT_NEAR(A.Beta, (32.0 - 10) / 3, 0.02);
     EXPECT_NEAR(AfstandOntwerppunt(A.Lijst), A.Beta, 1e-9);
     // The design point's friction angle lies at the slope: its soil fails.
-    for (int k = 1; k <= A.Lijst.AantalStochasten; ++k)
-      if (A.Lijst.Stochast[k].Naam == "PhiLeft") EXPECT_NEAR(A.Lijst.Stochast[k].OntwerpWaarde, 10, 0.06);
+    for (int k = 1; k <= A.Lijst.AantalStochasten; ++k) {
+      if (A.Lijst.Stochast[k].Naam == "PhiLeft") {
+        EXPECT_NEAR(A.Lijst.Stochast[k].OntwerpWaarde, 10, 0.06);
+      }
+    }
   }
 }
 
