@@ -64,7 +64,7 @@ int MKappaDoorsnede(const TMKappaKader& K, bool TrekLinks, bool Stil, double Dik
 // node's branch, stored moment and cracked flag take the new state and the
 // reinforcement stress and compression-zone height are reported. Returns 0,
 // the section's status, or 3 for a moment beyond the ultimate moment. EpsSU
-// is not written.
+// is not written. It shows no message: the status is the whole answer.
 int BepalenMKappaStijfheid(const TRekeninvoer& Invoer, double M, double N, double Dikte, double DekkingLinks, double AsWapLinks,
                            double DekkingRechts, double AsWapRechts, double fck, double fcm, double fs,
                            double Ec, double& Mr, double& Me, double& Mpl, double& Mu, double& Kr, double& Ke,

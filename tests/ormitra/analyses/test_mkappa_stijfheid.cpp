@@ -282,7 +282,8 @@ TEST_F(MKappaStiffness, CreepUnloadingBelowTheCrackingMoment) {
   EXPECT_NEAR(EIzonder, (Ms + P.Mr) / (kmax + P.Kr), 1e-9 * EIzonder);
 }
 
-// A section that fails for its normal force keeps that reason; the
+// A section that fails for its normal force keeps that reason, which goes
+// back as its code and shows no dialog (the run's stop tells it); the
 // stiffness is the uncracked one.
 TEST_F(MKappaStiffness, AFailedSectionKeepsItsReason) {
   Knoop k;
@@ -290,7 +291,7 @@ TEST_F(MKappaStiffness, AFailedSectionKeepsItsReason) {
       MKappaStijfheid(Rekeninvoer, 100, 8000, 0.8, 0.05, As, 0.05, As, 30, 2.9, fy, Ec, k.Mr, k.Me, k.Mpl, k.Mu, k.Kr, k.Ke, k.Kpl,
                       k.Ku, k.EpsSU, k.EI, k.sigma, k.Xu, k.KappaLijn, k.MaxMoment, true, k.Gescheurd, false, false, 0);
   EXPECT_EQ(code, 4);
-  ASSERT_EQ(opname.meldingen.size(), 1u) << "the section's dialog shows during a calculation";
+  EXPECT_TRUE(opname.meldingen.empty()) << opname.meldingen.front().tekst;
   EXPECT_NEAR(k.EI, EI0, 1e-9 * EI0);
 }
 
