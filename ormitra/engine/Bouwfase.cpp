@@ -253,7 +253,9 @@ TFaseEinde GrensStop(TRekenrun& Run, int FaseNr, const TGrensProbleem& P) {
     return einde;
   }
   std::string oorzaak = OorzaakGrensevenwicht(GrensevenwichtOplossen(P));
-  if (const std::string anker = OorzaakVoorspanning(Run, FaseNr); !anker.empty()) oorzaak += " " + anker;
+  // The limit problem itself names a prestressing force that decides, but
+  // not where the normal force's moment leaves a solution no proof.
+  if (const std::string anker = P.TweedeOrde ? OorzaakVoorspanning(Run, FaseNr) : std::string(); !anker.empty()) oorzaak += " " + anker;
   BouwfaseMisluktOorzaak(Run, FaseNr, oorzaak + ZonderPhiC(Run));
   return einde;
 }
