@@ -63,7 +63,15 @@ std::string X(TRekenrun& Run, int n) { return G(Positie(Run, n), 9, 9, 3); }
 
 bool UCWaarde(echo::TRegels& r, double uc, bool Faalt) {
   const bool teGroot = uc > 1 || Faalt;
-  r.Regel(RunZelfde(CN, 9, teGroot ? KleurRood : KleurGroen, Vet) + G(uc, 9, 9, 3));
+  std::string tekst = G(uc, 9, 9, 3);
+  // A failing value never reads as one that passes: where its digits read 1
+  // or less (a value just above 1, or a yielded anchor's, which is at least
+  // its factor, and that may be 1) it reads as more than 1.
+  if (const std::string een = G(1.0, 9, 9, 3); teGroot && (uc <= 1 || tekst == een)) {
+    const std::size_t cijfers = een.find_first_not_of(' ');
+    tekst = cijfers == 0 || cijfers == std::string::npos ? ">" + een : een.substr(0, cijfers - 1) + ">" + een.substr(cijfers);
+  }
+  r.Regel(RunZelfde(CN, 9, teGroot ? KleurRood : KleurGroen, Vet) + tekst);
   return teGroot;
 }
 

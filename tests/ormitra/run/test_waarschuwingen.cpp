@@ -235,6 +235,29 @@ TEST_F(PhaseWarnings, AYieldedInclinedAnchorFailsItsCheck) {
   }
 }
 
+TEST_F(PhaseWarnings, AYieldedAnchorsUnityCheckNeverReadsAsPassing) {
+  // The simple example under design approach 1 with its anchor's yield force
+  // lowered to 800 kN: in combination 2 (R1, the steel anchor's factor 1.00)
+  // the inclined anchor yields in phase 4. Its u.c. is at least its factor
+  // times its yield force over its yield force, 1.00, and it fails: the
+  // summary gives it as more than 1, beside the warning that an anchor does
+  // not suffice.
+  VoorbeeldEenvoudig();
+  Rekenen(
+      [] {
+        Rekenopties.KlassiekeCoefficienten = false;
+        EurocodeInstellingen.OntwerpMethode = 1;
+        Verankering.AnkerTypeVloeikracht[1] = 800;
+      },
+      "ExampleSimple.ormjob", false);
+  EXPECT_NE(std::find(waarschuwingen_.begin(), waarschuwingen_.end(), Waarschuwing(2513, 4, Combinatie(2))), waarschuwingen_.end());
+  const std::vector<std::string> rapport = Rapport();
+  const auto samenvatting = std::find_if(rapport.begin(), rapport.end(), [](const std::string& r) { return r.rfind(GetString(1782), 0) == 0; });
+  ASSERT_NE(samenvatting, rapport.end());
+  ASSERT_NE(std::next(samenvatting), rapport.end());
+  EXPECT_EQ(std::next(samenvatting)->rfind(">1.00E+00", 0), 0u) << *std::next(samenvatting);
+}
+
 TEST(StopTexts, NameEveryPassAndPhaseNotComputed) {
   // Four phases under design approach 1 with a prestressed anchor (three
   // combinations). Each case: where the stop is (the pass, its combination,
