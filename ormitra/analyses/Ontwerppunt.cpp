@@ -649,6 +649,8 @@ TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TSt
   }
   if (!Gestopt && Run.Invoer.Rekenopties.GekniktMaaiveld) {
     CulmannLabdasAlleFasen(Run, Gestopt);
+    // Quick sand in the wedges is counted, and told once at the end.
+    AfdaAnalyse(Run).EvaluatiesMetDrijfzand += Run.Culmann.Drijfzand.empty() ? 0 : 1;
     // Only the first evaluation keeps the wedge geometry for the plots.
     Run.Toestand.CulmannGeometrieBewaren = false;
   }
@@ -728,6 +730,7 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
   } Afsluiten{Run};
 
   A.TotaalEvaluaties = 0;
+  A.EvaluatiesMetDrijfzand = 0;
   Run.Toestand.AantalEvaluatiesNietMogelijk = 0;
   A.StopMelding.clear();
   Run.Toestand.MootIndelingOpnieuw = true;

@@ -180,6 +180,8 @@ class TAfdaAnalyse {
   int Linearisaties = 0;  // of the current mechanism
   int LinearisatieGrens = MaxLinearisaties;
   int TotaalEvaluaties = 0;  // of the whole run
+  // Evaluations whose wedge analyses met quick sand, told once at the end.
+  int EvaluatiesMetDrijfzand = 0;
   // The evaluations of the run that could not be made so far.
   int EvaluatiesNietMogelijk() const;
   // The message of the stop report last written, for the user when the run

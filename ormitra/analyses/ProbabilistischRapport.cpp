@@ -43,11 +43,17 @@ int MechanismeTekst(int m) { return 973 + m; }
 
 // How many evaluations of the run could not be calculated (no equilibrium,
 // no earth-pressure coefficients at that point): NietMogelijk.
+// Then, where some met quick sand in their wedges, how many.
 void SchrijvenNietMogelijk(TRekenrun& Run, int NietMogelijk) {
-  if (NietMogelijk == 0) return;
   const TRapportRegels Regel{Run};
+  if (NietMogelijk != 0) {
+    Regel(Par());
+    Regel(CN(10, KleurRood, true) + M(5021) + std::to_string(NietMogelijk));
+  }
+  const TAfdaAnalyse& A = AfdaAnalyse(Run);
+  if (A.EvaluatiesMetDrijfzand == 0) return;
   Regel(Par());
-  Regel(CN(10, KleurRood, true) + M(5021) + std::to_string(NietMogelijk));
+  Regel(CN(10, KleurRood) + RTFUnicodeTekst(TekstMet(7892, {std::to_string(A.EvaluatiesMetDrijfzand), std::to_string(A.TotaalEvaluaties)})));
 }
 
 // The closing lines of every stop report, then the report is finished.

@@ -15,6 +15,7 @@
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/StopMelding.h"
 #include "ormitra/engine/WandIteratie.h"
+#include "ormitra/engine/Waterspanning.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Melding.h"
@@ -201,6 +202,7 @@ void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
   const TPhiCAfloop afloop{Run,
                            begin};
   Run.Toestand.PhiCReductieBezig = true;
+  R.ProevenMetDrijfzand = 0;
   const auto proef = [&](double f, double breedte) {
     R.Factor = f;
     Voortgang(GetString(1068));
@@ -208,6 +210,8 @@ void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
     bool stop = false;
     GrondsterkteReduceren(Run, FaseNr, stop);
     const TPhiCProef uitkomst = PhiCProef(Run, FaseNr, Stappen, begin);
+    // What its wedges met is counted, and told once after the trials.
+    R.ProevenMetDrijfzand += Run.Culmann.Drijfzand.empty() ? 0 : 1;
     // A trial without a state is not called not stable: it is only not
     // shown to stand.
     Voortgang(GetString(uitkomst == TPhiCProef::Staat ? 1071 : uitkomst == TPhiCProef::GeenToestand ? 7888
@@ -432,6 +436,7 @@ void GrondsterkteReduceren(TRekenrun& Run, int FaseNr, bool& Stop) {
     SchrijvenUitvoerRegel(Run, CourierRun(10, false, KleurRood) + RapportTekst(1065));
     SchrijvenUitvoerRegel(Run, alinea + RapportTekst(1066));
     SchrijvenUitvoerRegel(Run, CourierRun(10, true, KleurZwart));
+    SchrijvenDrijfzandPhiC(Run);
     if (PhiCSluitRapport(Run)) SchrijvenEindeBerekening(Run);
   }
   Stop = true;

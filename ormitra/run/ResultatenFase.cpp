@@ -14,6 +14,7 @@
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/StopMelding.h"
 #include "ormitra/engine/WandStijfheden.h"
+#include "ormitra/engine/Waterspanning.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
@@ -446,6 +447,7 @@ void SchrijvenResultatenPhiC(TRekenrun& Run, double Veiligheid) {
     r.Regel(Par() + M(918));
     r.Regel(Par());
   }
+  SchrijvenDrijfzandPhiC(Run);
   if (PhiCSluitRapport(Run)) AfsluitenRapport(Run);
 }
 

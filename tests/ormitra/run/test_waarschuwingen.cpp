@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,11 +54,11 @@ class PhaseWarnings : public testprojecten::TVoorbeeldMapProef {
   PhaseWarnings() : TVoorbeeldMapProef("ormitra-waarschuwing", VoorbeeldEenvoudig) {}
 
   // The project Naam read, changed by Aanpassen and run as the start button
-  // does. With a window (Venster) every question after a phase is answered
+  // does, with the phi-c reduction where PhiC asks it. With a window (Venster) every question after a phase is answered
   // No, so that all are asked; without one (the command-line tool) they are
   // told. Kept: the warnings after the phases, without the question, and
   // every other message.
-  void Rekenen(const std::function<void()>& Aanpassen, const char* Naam, bool Venster) {
+  void Rekenen(const std::function<void()>& Aanpassen, const char* Naam, bool Venster, bool PhiC = false) {
     const std::string bestand = (map_ / Naam).string();
     bool fout = true;
     InlezenProjectBestand(bestand, fout);
@@ -76,7 +77,7 @@ class PhaseWarnings : public testprojecten::TVoorbeeldMapProef {
     } opname;
     opname.vragen = Venster;
     platform::HaakBlok blok(opname);
-    StartenBerekening(InvoerRecords, {bestand, false});
+    StartenBerekening(InvoerRecords, {bestand, PhiC});
     waarschuwingen_.clear();
     overige_.clear();
     for (const auto& m : opname.meldingen) {
@@ -341,6 +342,104 @@ TEST_F(PhaseWarnings, AStopInThePassWithoutFactorsSaysTheFactoredPassesWereNotCo
   ASSERT_EQ(overige_.size(), 1u);
   EXPECT_NE(overige_[0].find(GetString(6761)), std::string::npos) << overige_[0];
   EXPECT_NE(overige_[0].find(GetString(7880)), std::string::npos) << overige_[0];
+}
+
+
+TEST_F(PhaseWarnings, EachRunSaysWhatHappenedOnceAndNothingElse) {
+  // Runs that once said things from inside the solver, from every trial of
+  // the phi-c reduction, or that did not happen: each with the messages it
+  // gives (the tool's lines, every box of the windows), the quick-sand
+  // warnings of its report, and a check of what the messages say.
+  const auto tekst = [](int n) { return GetString(n); };
+  const auto normaalkracht = [](bool reeks) {
+    return [reeks] {
+      for (int p = 1; p <= AantalBouwfasen; ++p) NormaalkrachtWand.Kracht[p] = -3000;
+      if (!reeks) return;
+      Wand.LengteKeuze = 2;
+      Wand.StartLengteWand = 20;
+      Wand.AantalLengten = 3;
+      Wand.DeltaLengteWand = 1;
+    };
+  };
+  // The wedge example's clay lighter than water below it (dry 8, wet 9):
+  // the effective stress on many slip planes comes out below zero.
+  const auto drijfzand = [] {
+    for (int p = 1; p <= MaxBouwfasen; ++p)
+      for (auto* g : {&Grondlagen.GewichtDroogLinks, &Grondlagen.GewichtDroogRechts}) (*g)[p][2] = 8;
+    for (int p = 1; p <= MaxBouwfasen; ++p)
+      for (auto* g : {&Grondlagen.GewichtNatLinks, &Grondlagen.GewichtNatRechts}) (*g)[p][2] = 9;
+  };
+  // The textbook wall of 8 m dug to 6 m without an anchor, and with one on
+  // the left at 1 m (yield force 500), which pulls the way the soil pushes.
+  const auto leerboek = [](bool anker) {
+    return [anker] {
+      testprojecten::LeerboekWand(8, 1);
+      Verankering.AantalAnkersRechts[1] = 0;
+      if (!anker) return;
+      Verankering.AantalAnkersLinks[1] = 1;
+      Verankering.AnkerDiepteLinks[1][1] = 1;
+      Verankering.AnkerLengteLinks[1][1] = 15;
+      Verankering.AnkerHoekLinks[1][1] = 0;
+      Verankering.AnkerTypeNrLinks[1][1] = 1;
+      Verankering.AnkerTypeVloeikracht[1] = 500;
+    };
+  };
+  const auto stopMet = [](std::string oorzaak) {
+    return [oorzaak](const std::string& m) {
+      return m.rfind("The calculation stopped in construction phase 1", 0) == 0 && m.find(oorzaak) != std::string::npos;
+    };
+  };
+  struct Geval {
+    const char* naam;
+    void (*maken)();
+    const char* bestand;
+    std::function<void()> aanpassen;
+    bool phiC;
+    std::size_t meldingen, drijfzand;
+    // What every message must say.
+    std::function<bool(const std::string&)> elk;
+  } gevallen[] = {
+      // A section cracked through by the normal force stops each length once,
+      // with no box of the section before the stop.
+      {"diaphragm wall, normal force -3000 kN", VoorbeeldDiepwand, "ExampleDiaphragmWall.ormjob", normaalkracht(false), false, 1, 0, stopMet(tekst(2221))},
+      {"the same, four lengths", VoorbeeldDiepwand, "ExampleDiaphragmWall.ormjob", normaalkracht(true), false, 4, 0, stopMet(tekst(2221))},
+      // The trials of the phi-c reduction meet the same quick sand, and
+      // write none of it.
+      {"quick sand", VoorbeeldCulmann, "ExampleCullmann.ormjob", drijfzand, false, 1, 42, {}},
+      {"quick sand, phi-c", VoorbeeldCulmann, "ExampleCullmann.ormjob", drijfzand, true, 1, 42, {}},
+      // A slack anchor is not named at its yield force.
+      {"textbook wall", VoorbeeldEenvoudig, "ExampleSimple.ormjob", leerboek(false), false, 1, 0, stopMet(tekst(7791))},
+      {"textbook wall, slack anchor", VoorbeeldEenvoudig, "ExampleSimple.ormjob", leerboek(true), false, 1, 0,
+       [](const std::string& m) { return m.find(TekstMet(7793, {"1", "", ""}).substr(0, 20)) == std::string::npos; }},
+  };
+  std::map<std::string, std::vector<std::string>> meldingen;
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    g.maken();
+    Rekenen(g.aanpassen, g.bestand, false, g.phiC);
+    std::vector<std::string> alle = waarschuwingen_;
+    alle.insert(alle.end(), overige_.begin(), overige_.end());
+    EXPECT_EQ(alle.size(), g.meldingen);
+    for (const std::string& m : alle) {
+      if (!g.elk) break;
+      EXPECT_TRUE(g.elk(m)) << m;
+    }
+    const std::vector<std::string> rapport = Rapport();
+    EXPECT_EQ(std::count_if(rapport.begin(), rapport.end(), [&](const std::string& r) { return r.rfind(tekst(925), 0) == 0; }), g.drijfzand);
+    // What the trials met is said once after them.
+    const std::string proeven = tekst(7891).substr(0, 30);
+    EXPECT_EQ(std::count_if(rapport.begin(), rapport.end(), [&](const std::string& r) { return r.find(proeven) != std::string::npos; }),
+              g.phiC && g.drijfzand > 0 ? 1 : 0);
+    meldingen[g.naam] = alle;
+  }
+  // Each length says its own length.
+  const auto& reeks = meldingen["the same, four lengths"];
+  for (std::size_t i = 0; i < reeks.size(); ++i)
+    EXPECT_NE(reeks[i].find(Lengte(std::to_string(20 + i).append(".00").c_str())), std::string::npos) << reeks[i];
+  // The slack anchor changes nothing of what the wall lacks: the stop is the
+  // one of the wall without it.
+  EXPECT_EQ(meldingen["textbook wall, slack anchor"], meldingen["textbook wall"]);
+  EXPECT_EQ(meldingen["quick sand, phi-c"], meldingen["quick sand"]);
 }
 
 }  // namespace
