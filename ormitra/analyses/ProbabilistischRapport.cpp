@@ -118,20 +118,6 @@ struct TTabellen {
 
 }  // namespace
 
-std::string ReeelNaarTekst(double x) {
-  if (!std::isfinite(x)) return NietEindig(x);
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.14E", x);
-  std::string t = buf;
-  const auto e = t.find('E');
-  if (e == std::string::npos) return t;
-  std::string exp = t.substr(e + 2);
-  while (exp.size() < 4) exp.insert(exp.begin(), '0');
-  t = t.substr(0, e + 2) + exp;
-  return x < 0 || std::signbit(x) ? t : " " + t;
-}
-
-
 namespace {
 
 // The point whose earth-pressure coefficients cannot be computed, by its
@@ -366,6 +352,14 @@ void MeldenNegatievePhi(TRekenrun& Run, int Rij, Zijde Kant) {
                                  ResourceLocalizer::GetString(Kant == Zijde::Rechts ? 528 : 527) + ResourceLocalizer::GetString(951) + " " +
                                  ResourceLocalizer::GetString(954);
   Afsluiten(Run, Run.Toestand.AantalEvaluatiesNietMogelijk);
+}
+
+void SchrijvenVerzamelStop(TRekenrun& Run, const TVerzamelStop& Stop) {
+  switch (Stop.Reden) {
+    case TVerzamelStop::TReden::LijstVol: SchrijvenLimietMelding(Run); break;
+    case TVerzamelStop::TReden::Wrijvingshoek: MeldenNegatievePhi(Run, Stop.Rij, Stop.Kant); break;
+    case TVerzamelStop::TReden::Geen: break;
+  }
 }
 
 void SchrijvenVerdelingMelding(TRekenrun& Run, bool Domein, int Code, std::string_view Naam, double x, int NietMogelijk) {

@@ -10,6 +10,7 @@
 #include "ormitra/analyses/Kranz.h"
 #include "ormitra/engine/MKappa.h"
 #include "ormitra/analyses/MKappaRapport.h"
+#include "ormitra/analyses/Afdaberekening.h"
 #include "ormitra/analyses/Ontwerppunt.h"
 #include "ormitra/analyses/ProbabilistischRapport.h"
 #include "ormitra/engine/Bouwfase.h"
