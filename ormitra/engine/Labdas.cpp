@@ -279,6 +279,15 @@ bool AardbevingsLabdas(const TInvoerRecords& Invoer, int p) {
          !o.ProbabilistischeBerekening && !o.GekniktMaaiveld;
 }
 
+bool AardbevingZonderCoefficienten(const TInvoerRecords& Invoer) {
+  return Invoer.AardbevingsBelasting.Aanwezig && !AardbevingsLabdas(Invoer, Invoer.AantalBouwfasen);
+}
+
+bool AardbevingZonderWatertermen(const TInvoerRecords& Invoer) {
+  const auto& o = Invoer.Rekenopties;
+  return AardbevingZonderCoefficienten(Invoer) && (o.KlassiekeCoefficienten || o.ProbabilistischeBerekening);
+}
+
 void LabdasAlleFasen(TRekenrun& Run, bool& Fout, std::string* Melding) {
   Fout = false;
   std::string melding;

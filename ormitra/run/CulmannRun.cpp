@@ -21,7 +21,7 @@
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/run/Berekening.h"
-#include "ormitra/run/Rekenstart.h"
+#include "ormitra/run/LopendeRun.h"
 #include "ormitra/run/Rekentijd.h"
 #include "platform/Koppeling.h"
 #include "ormitra/engine/Passtoestand.h"

@@ -17,7 +17,7 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/run/EchoDelen.h"
-#include "ormitra/run/Rekenstart.h"
+#include "ormitra/run/Runfouten.h"
 #include "ormitra/run/Uitvoerbestand.h"
 #include "platform/Koppeling.h"
 
