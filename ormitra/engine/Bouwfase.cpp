@@ -314,6 +314,11 @@ TFaseInstellingen FaseInstellingen(const TRekenrun& Run) {
   // run with the reduction ticked is judged, and reported, as without it.
   I.PassenLimiet = proef ? IteratieLimietPhiC : IteratieLimiet;
   I.AfbreekCriterium = prob ? 1e-5 : 1e-6;
+  I.Stijfheidswet = Run.Stijfheidswet;
+  // The reported pass without factors is the long-term state; the unreported
+  // runs of phase by phase hand on the short-term state that the factored
+  // run after them starts from.
+  I.LangeDuur = Run.Pass.Toestand.PassZonderFactoren && Run.Toestand.FaseRapporteren;
   return I;
 }
 

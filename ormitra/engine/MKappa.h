@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "ormitra/engine/MKappaWet.h"
 #include "ormitra/engine/Rekenkader.h"
 #include "ormitra/model/MKappaPunten.h"
 
@@ -57,8 +58,7 @@ int MKappaDoorsnede(const TMKappaKader& K, bool TrekLinks, bool Stil, double Dik
                     double N, double& Mr, double& Me, double& Mpl, double& Mu, double& Kr, double& Ke,
                     double& Kpl, double& Ku, bool Ontwerp, bool Kruip, double KruipCoefficient);
 
-// Effective bending stiffness of one wall node (the wall's MKappaStijfheid
-// unless a test puts its own there), under the run's record: the points for the side in tension
+// Effective bending stiffness of one wall node under the run's record: the points for the side in tension
 // (characteristic values), the secant stiffness of the diagram at the moment
 // with the node's history, in N mm2 per metre. In record mode (Eind) the
 // node's branch, stored moment and cracked flag take the new state and the
