@@ -21,6 +21,7 @@
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/StopMelding.h"
 #include "ormitra/invoer/Fasekopie.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/invoer/Projectbestand.h"
@@ -411,6 +412,22 @@ TEST_F(PhaseWarnings, EachRunSaysWhatHappenedOnceAndNothingElse) {
       {"textbook wall", VoorbeeldEenvoudig, "ExampleSimple.ormjob", leerboek(false), false, 1, 0, stopMet(tekst(7791))},
       {"textbook wall, slack anchor", VoorbeeldEenvoudig, "ExampleSimple.ormjob", leerboek(true), false, 1, 0,
        [](const std::string& m) { return m.find(TekstMet(7793, {"1", "", ""}).substr(0, 20)) == std::string::npos; }},
+      // The textbook wall of 9 m anchored at 1 m stands (free earth: active
+      // 243 kN at 5 m below the anchor against a passive 432 kN at 6.33 m),
+      // but not where the anchor is prestressed to 20 kN in this, its
+      // installation phase, and acts as that force alone (moments about the
+      // toe: 729 kNm active against 243 + 20 x 8 kNm). The stop names the
+      // prestress, not the wall's length.
+      {"textbook wall, prestressed anchor", VoorbeeldEenvoudig, "ExampleSimple.ormjob",
+       [] {
+         testprojecten::LeerboekWand(9, 1);
+         Verankering.AnkerTypeVoorspanning[1] = 20;
+       },
+       false, 1, 0,
+       [](const std::string& m) {
+         return m.find(TekstMet(7890, {"1", ZijdeNaam(false), "20.0"})) != std::string::npos &&
+                m.find(GetString(7796)) == std::string::npos;
+       }},
   };
   std::map<std::string, std::vector<std::string>> meldingen;
   for (const Geval& g : gevallen) {
