@@ -842,16 +842,12 @@ class DiaphragmWall : public BeamTest {
     Rekeninvoer.Wand.ExcentriteitSchuifkrachtenGrond = true;
     Rekeninvoer.Wand.EigenGewichtDiepwand = true;
     Rekeninvoer.Wand.DiepwandEig.Dikte[1] = 0.8;
-    MKappaStijfheid = &MKappaConstant;
+    Rekenrun->Stijfheidswet = &MKappaConstant;
     MKappaAanroepen = MKappaEindAanroepen = MKappaFoutBijEind = 0;
     MKappaWisselend = false;
     VastSteunpunt(2);
     VastSteunpunt(8);
     Kracht(5, 100);
-  }
-  void TearDown() override {
-    MKappaStijfheid = &BepalenMKappaStijfheid;
-    BeamTest::TearDown();
   }
 };
 
@@ -906,7 +902,7 @@ TEST_F(DiaphragmWall, OnlyTheLaboriousPhaseIsMarked) {
 // relation never settles, so all 51 steps run; the expected stiffnesses are
 // built from that table alone.
 TEST_F(DiaphragmWall, StiffnessLoopDampsByTheStepTable) {
-  MKappaStijfheid = &MKappaPerEvaluatie;
+  Rekenrun->Stijfheidswet = &MKappaPerEvaluatie;
   GemetenDiepwand = &Rekenrun->Pass.Diepwand;
   GebruikteEI.clear();
   GevolgdeKnopen = &Run.Knoop;
