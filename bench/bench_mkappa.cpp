@@ -82,9 +82,9 @@ void BM_StijfheidWand(benchmark::State& state) {
     for (int i = 0; i < 200; ++i) {
       Knoop& k = knopen[i];
       const double M = 720.0 * ((i % 50) - 25) / 25;  // -720 .. 691 kNm/m
-      MKappaStijfheid(*Rekeninvoer, M, -2.0 * i, 0.8, 0.05, 2000, 0.05, 2000, 30, 2.9, 500, 33000, k.Mr, k.Me, k.Mpl, k.Mu, k.Kr,
-                      k.Ke, k.Kpl, k.Ku, k.EpsSU, k.EI, k.sigma, k.Xu, k.KappaLijn, k.MaxMoment, false, k.Gescheurd,
-                      false, false, 0);
+      BepalenMKappaStijfheid(*Rekeninvoer, M, -2.0 * i, 0.8, 0.05, 2000, 0.05, 2000, 30, 2.9, 500, 33000, k.Mr, k.Me, k.Mpl, k.Mu, k.Kr,
+                             k.Ke, k.Kpl, k.Ku, k.EpsSU, k.EI, k.sigma, k.Xu, k.KappaLijn, k.MaxMoment, false, k.Gescheurd,
+                             false, false, 0);
       benchmark::DoNotOptimize(k.EI);
     }
   }

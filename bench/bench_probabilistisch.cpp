@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "ormitra/analyses/Afdaberekening.h"
 #include "ormitra/analyses/Ontwerppunt.h"
 #include "ormitra/engine/Rekenrun.h"
 #include "ormitra/model/Hoofdvenster.h"

@@ -180,11 +180,16 @@ class TAfdaAnalyse {
   int Linearisaties = 0;  // of the current mechanism
   int LinearisatieGrens = MaxLinearisaties;
   int TotaalEvaluaties = 0;  // of the whole run
+  // Evaluations whose wedge analyses met quick sand, told once at the end.
+  int EvaluatiesMetDrijfzand = 0;
   // The evaluations of the run that could not be made so far.
   int EvaluatiesNietMogelijk() const;
   // The message of the stop report last written, for the user when the run
   // has ended; empty when none was written.
   std::string StopMelding;
+  // The stochast whose distribution could not be evaluated at the design
+  // point, which stopped the analysis; its report tells it.
+  std::optional<TVerdelingFout> VerdelingFout;
 
   // The state of a new mechanism: Beta values, counters and derivatives to
   // zero. The list keeps its stochasts.
@@ -266,6 +271,10 @@ class TAfdaStappen {
   virtual void SchrijvenResultatenFase(int /*FaseNr*/, bool /*Bezweken*/) {}
 };
 
+// The real number as the progress lines write it: a blank or a minus sign,
+// 15 significant digits, "E", the exponent's sign and four digits.
+std::string ReeelNaarTekst(double x);
+
 // R and S of the wall: writes the design point into the run's input of
 // the phase the run analyses, computes the earth-pressure coefficients when
 // the program computes them, calculates the phase with the run's steps and
@@ -273,14 +282,5 @@ class TAfdaStappen {
 // go to the run's stores.
 TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TStochastenLijst& L, TAfdaStappen& Stappen);
 
-// The whole probabilistic run of the phase the run analyses with the wall
-// function and the run's steps. Gestopt when it ended with a stop report.
-// Every mechanism starts from the run's input as the analysis found it, and
-// every way out, a stop or an error included, leaves it so. A completed run
-// on a bent surface notes its Culmann slip planes (Run.Glijvlakken).
-void AfdaBerekening(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen);
-// The same with Functie in place of the wall function and without a phase
-// section (a closed form, in tests and benchmarks).
-void AfdaBerekening(TRekenrun& Run, bool& Gestopt, TBetrouwbaarheidsFunctie Functie);
 
 }  // namespace ormitra

@@ -43,17 +43,23 @@ int MechanismeTekst(int m) { return 973 + m; }
 
 // How many evaluations of the run could not be calculated (no equilibrium,
 // no earth-pressure coefficients at that point): NietMogelijk.
+// Then, where some met quick sand in their wedges, how many.
 void SchrijvenNietMogelijk(TRekenrun& Run, int NietMogelijk) {
-  if (NietMogelijk == 0) return;
   const TRapportRegels Regel{Run};
-  Regel(Par());
-  Regel(CN(10, KleurRood, true) + M(5021) + std::to_string(NietMogelijk));
-  // Those whose phase can stand but whose state was not found are no
-  // failures of the soil: told apart.
-  if (const int zonder = Run.Toestand.AantalEvaluatiesZonderToestand; zonder > 0) {
+  if (NietMogelijk != 0) {
     Regel(Par());
-    Regel(CN(10, KleurRood, true) + M(7828) + std::to_string(zonder));
+    Regel(CN(10, KleurRood, true) + M(5021) + std::to_string(NietMogelijk));
+    // Those whose phase can stand but whose state was not found are no
+    // failures of the soil: told apart.
+    if (const int zonder = Run.Toestand.AantalEvaluatiesZonderToestand; zonder > 0) {
+      Regel(Par());
+      Regel(CN(10, KleurRood, true) + M(7828) + std::to_string(zonder));
+    }
   }
+  const TAfdaAnalyse& A = AfdaAnalyse(Run);
+  if (A.EvaluatiesMetDrijfzand == 0) return;
+  Regel(Par());
+  Regel(CN(10, KleurRood) + RTFUnicodeTekst(TekstMet(7892, {std::to_string(A.EvaluatiesMetDrijfzand), std::to_string(A.TotaalEvaluaties)})));
 }
 
 // The closing lines of every stop report, then the report is finished.
@@ -117,20 +123,6 @@ struct TTabellen {
 };
 
 }  // namespace
-
-std::string ReeelNaarTekst(double x) {
-  if (!std::isfinite(x)) return NietEindig(x);
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.14E", x);
-  std::string t = buf;
-  const auto e = t.find('E');
-  if (e == std::string::npos) return t;
-  std::string exp = t.substr(e + 2);
-  while (exp.size() < 4) exp.insert(exp.begin(), '0');
-  t = t.substr(0, e + 2) + exp;
-  return x < 0 || std::signbit(x) ? t : " " + t;
-}
-
 
 namespace {
 
@@ -366,6 +358,14 @@ void MeldenNegatievePhi(TRekenrun& Run, int Rij, Zijde Kant) {
                                  ResourceLocalizer::GetString(Kant == Zijde::Rechts ? 528 : 527) + ResourceLocalizer::GetString(951) + " " +
                                  ResourceLocalizer::GetString(954);
   Afsluiten(Run, Run.Toestand.AantalEvaluatiesNietMogelijk);
+}
+
+void SchrijvenVerzamelStop(TRekenrun& Run, const TVerzamelStop& Stop) {
+  switch (Stop.Reden) {
+    case TVerzamelStop::TReden::LijstVol: SchrijvenLimietMelding(Run); break;
+    case TVerzamelStop::TReden::Wrijvingshoek: MeldenNegatievePhi(Run, Stop.Rij, Stop.Kant); break;
+    case TVerzamelStop::TReden::Geen: break;
+  }
 }
 
 void SchrijvenVerdelingMelding(TRekenrun& Run, bool Domein, int Code, std::string_view Naam, double x, int NietMogelijk) {

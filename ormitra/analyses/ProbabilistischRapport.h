@@ -37,6 +37,9 @@ void AfdaRapportAfsluiten(TRekenrun& Run, int NietMogelijk);
 // for the user when the run has ended.
 void SchrijvenLimietMelding(TRekenrun& Run);
 void MeldenNegatievePhi(TRekenrun& Run, int Rij, Zijde Kant);
+// The report of why the stochasts could not be collected (either of the
+// two above).
+void SchrijvenVerzamelStop(TRekenrun& Run, const TVerzamelStop& Stop);
 // A distribution refused its parameters (Domein false) or the point lies
 // outside its support (Domein true); x the point it was evaluated at.
 void SchrijvenVerdelingMelding(TRekenrun& Run, bool Domein, int Code, std::string_view Naam, double x, int NietMogelijk);
@@ -54,9 +57,5 @@ std::string GeenBetaReden(TRekenrun& Run, const TAfdaAnalyse& A);
 // level to its top), one sentence that says so and what it means for Beta;
 // the report writes them below the mechanism's tables.
 std::vector<std::string> OpGrensZinnen(const TAfdaAnalyse& A);
-
-// The real number as the progress lines write it: a blank or a minus sign,
-// 15 significant digits, "E", the exponent's sign and four digits.
-std::string ReeelNaarTekst(double x);
 
 }  // namespace ormitra

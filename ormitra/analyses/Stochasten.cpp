@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "ormitra/analyses/ProbabilistischRapport.h"
 #include "ormitra/analyses/Verdelingen.h"
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/model/Rekeninvoer.h"
@@ -27,12 +26,12 @@ struct TVerzamelaar {
   TStochastenLijst& L;
   int p;
   bool Gestopt = false;
+  TVerzamelStop Stop{};
 
-  // A full list always stops the collection; the report is written only
-  // while it is open.
+  // A full list always stops the collection.
   void Toevoegen(const TStochast& s) {
     if (Gestopt || L.Toevoegen(s)) return;
-    SchrijvenLimietMelding(Run);
+    Stop.Reden = TVerzamelStop::TReden::LijstVol;
     Gestopt = true;
   }
 
@@ -70,7 +69,7 @@ struct TVerzamelaar {
       Grond(Namen[0], Droog, Droog, DroogSigma, i, Z, TAard::Positief, TGrootheid::Volumegewicht);
       Grond(Namen[1], Nat, Nat, NatSigma, i, Z, TAard::Positief, TGrootheid::Volumegewicht);
       if (Phi[p][i] <= 0) {
-        MeldenNegatievePhi(Run, i, Z);
+        Stop = {TVerzamelStop::TReden::Wrijvingshoek, i, Z};
         Gestopt = true;
         return false;
       }
@@ -175,7 +174,7 @@ void StochastenInitialiseren(TRekenrun& Run, TStochastenLijst& L) {
   AnkerTypenToekennenBeideZijden(Run.Invoer, Run.Pass.Ankers);
 }
 
-void StochastenVerzamelen(TRekenrun& Run, TStochastenLijst& L, bool& Gestopt) {
+TVerzamelStop StochastenVerzamelen(TRekenrun& Run, TStochastenLijst& L, bool& Gestopt) {
   StochastenInitialiseren(Run, L);
   const int p = Run.Opties.FaseProbabilistisch;
   TVerzamelaar V{Run, L, p};
@@ -189,7 +188,7 @@ void StochastenVerzamelen(TRekenrun& Run, TStochastenLijst& L, bool& Gestopt) {
                       g.DeltaSigmaLinks, g.CohesieLinks, g.CohesieSigmaLinks, GrondStochastenLinks);
   if (V.Gestopt) {
     Gestopt = true;
-    return;
+    return V.Stop;
   }
   if (!Run.Invoer.Rekenopties.GekniktMaaiveld) {
     V.Fase("SurfaceLvlRight", StochastSoort::Maaiveld, Run.Invoer.Peilen.MaaiveldRechts, Run.Invoer.Peilen.MaaiveldRechtsSigma,
@@ -250,6 +249,7 @@ void StochastenVerzamelen(TRekenrun& Run, TStochastenLijst& L, bool& Gestopt) {
   }
   L.AnkersAanwezig = Som != 0;
   Gestopt = V.Gestopt;
+  return V.Stop;
 }
 
 double PuntInDrager(const TStochast& s, double x) {
@@ -334,7 +334,7 @@ double WaardeBijStandaardNormaal(const TStochast& s, double u) {
   return WaardeBijKans(v, u);
 }
 
-void VerdelingenTransformeren(TRekenrun* Run, TStochastenLijst& L, int NietMogelijk, bool& Gestopt) {
+std::optional<TVerdelingFout> VerdelingenTransformeren(TStochastenLijst& L, bool& Gestopt) {
   Gestopt = false;
   for (int k = 1; k <= L.AantalStochasten; ++k) {
     TStochast& s = L.Stochast[k];
@@ -345,9 +345,8 @@ void VerdelingenTransformeren(TRekenrun* Run, TStochastenLijst& L, int NietMogel
     const bool Geldig = GeldigeParameters(v);
     const TKansen w = Geldig ? Kansen(v, xp) : TKansen{};
     if (!Geldig || !w.Binnen) {
-      if (Run != nullptr) SchrijvenVerdelingMelding(*Run, Geldig, s.Verdeling, s.Naam, xp, NietMogelijk);
       Gestopt = true;
-      return;
+      return TVerdelingFout{Geldig, s.Verdeling, std::string(s.Naam), xp};
     }
     // The equivalent normal variable matches the distribution function and
     // the density at the point exactly, so that where the iteration
@@ -358,6 +357,7 @@ void VerdelingenTransformeren(TRekenrun* Run, TStochastenLijst& L, int NietMogel
     // From the design point itself, not the point moved into the support.
     s.NormaalGemiddelde = x - z * s.NormaalSpreiding;
   }
+  return std::nullopt;
 }
 
 std::optional<TCoefficientenFout> OntwerpWaardenToekennen(TRekenrun& Run, const TStochastenLijst& L, int p, TWandSterkte& Sterkte) {

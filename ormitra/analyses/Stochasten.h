@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "ormitra/model/Bouwfasen.h"
@@ -108,10 +109,20 @@ struct TStochastenLijst {
 // types' properties into the anchors.
 void StochastenInitialiseren(TRekenrun& Run, TStochastenLijst& L);
 
+// Why the collection of the stochasts stopped: the list is full, or the
+// friction angle of row Rij of side Kant is not positive. The collection
+// writes nothing; the analysis' report says it.
+struct TVerzamelStop {
+  enum class TReden : std::uint8_t { Geen,
+                                     LijstVol,
+                                     Wrijvingshoek } Reden = TReden::Geen;
+  int Rij = 0;
+  Zijde Kant = Zijde::Rechts;
+};
+
 // Builds the list of the phase the run analyses from its input. Gestopt
-// is true when a stop report was written (a friction angle that is not
-// positive, or a full list).
-void StochastenVerzamelen(TRekenrun& Run, TStochastenLijst& L, bool& Gestopt);
+// is true where it could not (and the reason says why).
+TVerzamelStop StochastenVerzamelen(TRekenrun& Run, TStochastenLijst& L, bool& Gestopt);
 
 // The design point moved into the support of a stochast's distribution
 // before the distribution is evaluated there.
@@ -143,11 +154,19 @@ double StandaardNormaleWaarde(const TStochast& s, double x);
 // Its inverse: the value x of the stochast with F(x) = Phi(u).
 double WaardeBijStandaardNormaal(const TStochast& s, double u);
 
+// A stochast whose distribution refused its parameters (Domein false), or
+// whose design point x lies outside its support (Domein true).
+struct TVerdelingFout {
+  bool Domein = false;
+  int Code = 0;
+  std::string Naam;
+  double x = 0;
+};
+
 // Normal tail approximation of every stochast with a code above 1 at its
-// design point. Gestopt after the parameter or domain report, which names
-// the NietMogelijk evaluations of the run that could not be made, in the
-// report of Run (none without a run).
-void VerdelingenTransformeren(TRekenrun* Run, TStochastenLijst& L, int NietMogelijk, bool& Gestopt);
+// design point. Gestopt, with the stochast that could not be transformed,
+// where one could not; nothing is written (the analysis' report says it).
+std::optional<TVerdelingFout> VerdelingenTransformeren(TStochastenLijst& L, bool& Gestopt);
 
 // The yield stress of wall section j in kN/m². The input holds it in N/mm²
 // as it is typed and checked; its standard deviation is held in kN/m²

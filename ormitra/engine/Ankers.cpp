@@ -313,7 +313,7 @@ int AantalAnkersFase(const FaseRekenToestand& T) {
   return AantalAnkers(T.Run, T.FaseNr, nR);
 }
 
-void AnkerBereik(const FaseRekenToestand& T, int a, double& Onder, double& Boven, bool& Vloei) {
+void AnkerBereik(const FaseRekenToestand& T, int a, double& Onder, double& Boven, bool& Vloei, double* Vloeikracht) {
   TRekenrun& Run = T.Run;
   const int FaseNr = T.FaseNr;
   TKnoopstaat& K = Run.Knoop;
@@ -324,6 +324,7 @@ void AnkerBereik(const FaseRekenToestand& T, int a, double& Onder, double& Boven
   // The force of the anchor on the wall pulls towards its own side.
   const double teken = k.links ? 1.0 : -1.0;
   double kracht = k.Fy * k.cosA * b;
+  if (Vloeikracht != nullptr) *Vloeikracht = teken * kracht;
   Vloei = true;
   if (!k.vastgezet && k.P > 0) {
     kracht = k.P * k.cosA * b;

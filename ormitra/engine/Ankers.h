@@ -64,8 +64,10 @@ int AantalAnkersFase(const FaseRekenToestand& T);
 // may put on the wall, towards the left (+): between no force and its yield
 // force (Vloei), or its prestressing force alone in the phase it is
 // installed in; an anchor of a phase computed on its own (an evaluation of
-// the reliability analysis) does not yield.
-void AnkerBereik(const FaseRekenToestand& T, int a, double& Onder, double& Boven, bool& Vloei);
+// the reliability analysis) does not yield. Vloeikracht, where given, gets
+// its yield force on the wall, towards the left (+).
+void AnkerBereik(const FaseRekenToestand& T, int a, double& Onder, double& Boven, bool& Vloei,
+                 double* Vloeikracht = nullptr);
 
 // Element forces from the present displacements, into the run's
 // Krachten; with AlleenAnkers false also the supports, fixities, floor and

@@ -16,6 +16,7 @@
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/StopMelding.h"
 #include "ormitra/engine/WandIteratie.h"
+#include "ormitra/engine/Waterspanning.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Melding.h"
@@ -208,6 +209,7 @@ void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
   const TPhiCAfloop afloop{Run,
                            begin};
   Run.Toestand.PhiCReductieBezig = true;
+  R.ProevenMetDrijfzand = 0;
   const auto proef = [&](double f, double breedte) {
     R.Factor = f;
     Voortgang(GetString(1068));
@@ -215,6 +217,8 @@ void PhiCReductieUitvoeren(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) {
     bool stop = false;
     GrondsterkteReduceren(Run, FaseNr, stop);
     const TPhiCProef uitkomst = PhiCProef(Run, FaseNr, Stappen, begin);
+    // What its wedges met is counted, and told once after the trials.
+    R.ProevenMetDrijfzand += Run.Culmann.Drijfzand.empty() ? 0 : 1;
     // A trial without a state is not called not stable: it is only not
     // shown to stand.
     Voortgang(GetString(uitkomst == TPhiCProef::Staat ? 1071 : uitkomst == TPhiCProef::GeenToestand ? 7888
@@ -260,7 +264,9 @@ TFaseEinde GrensStop(TRekenrun& Run, int FaseNr, const TGrensProbleem& P) {
     return einde;
   }
   std::string oorzaak = OorzaakGrensevenwicht(GrensevenwichtOplossen(P));
-  if (const std::string anker = OorzaakVoorspanning(Run, FaseNr); !anker.empty()) oorzaak += " " + anker;
+  // The limit problem itself names a prestressing force that decides, but
+  // not where the normal force's moment leaves a solution no proof.
+  if (const std::string anker = P.TweedeOrde ? OorzaakVoorspanning(Run, FaseNr) : std::string(); !anker.empty()) oorzaak += " " + anker;
   BouwfaseMisluktOorzaak(Run, FaseNr, oorzaak + ZonderPhiC(Run));
   return einde;
 }
@@ -358,6 +364,11 @@ TFaseInstellingen FaseInstellingen(const TRekenrun& Run) {
   // run with the reduction ticked is judged, and reported, as without it.
   I.PassenLimiet = proef ? IteratieLimietPhiC : IteratieLimiet;
   I.AfbreekCriterium = prob ? 1e-5 : 1e-6;
+  I.Stijfheidswet = Run.Stijfheidswet;
+  // The reported pass without factors is the long-term state; the unreported
+  // runs of phase by phase hand on the short-term state that the factored
+  // run after them starts from.
+  I.LangeDuur = Run.Pass.Toestand.PassZonderFactoren && Run.Toestand.FaseRapporteren;
   return I;
 }
 
@@ -513,6 +524,7 @@ void GrondsterkteReduceren(TRekenrun& Run, int FaseNr, bool& Stop) {
     SchrijvenUitvoerRegel(Run, CourierRun(10, false, KleurRood) + RapportTekst(1065));
     SchrijvenUitvoerRegel(Run, alinea + RapportTekst(1066));
     SchrijvenUitvoerRegel(Run, CourierRun(10, true, KleurZwart));
+    SchrijvenDrijfzandPhiC(Run);
     if (PhiCSluitRapport(Run)) SchrijvenEindeBerekening(Run);
   }
   Stop = true;

@@ -113,6 +113,7 @@ void CulmannLabdasAlleFasen(TRekenrun& Run, bool& Stop) {
   Stop = false;
   Run.Culmann.Geslaagd = true;
   Run.Culmann.WigAantal = 0;
+  Run.Culmann.Drijfzand.clear();
   const int fasen = std::min(Run.Invoer.AantalBouwfasen, MaxBouwfasen);
   for (int p = 1; p <= fasen; ++p) {
     CulmannFaseAnalyseren(Run, p, Stop);
@@ -131,6 +132,7 @@ void CulmannLabdasFase(TRekenrun& Run, int p, bool MetFactoren, bool& Stop, cons
   GrondZetten(Run.Grondlagen(), Run.Pass.Factoren, p, MetFactoren, s, Bewaard, KolommenRechts);
   Run.Culmann.Geslaagd = true;
   Run.Culmann.WigAantal = 0;
+  Run.Culmann.Drijfzand.clear();
   CulmannFaseAnalyseren(Run, p, Stop);
 }
 

@@ -24,7 +24,9 @@ void CulmannFaseAnalyseren(TRekenrun& Run, int p, bool& Stop);
 
 // Every phase 1..AantalBouwfasen for the current LengteVariant. Stop is set
 // at the first side that cannot be analysed; the phases before it keep
-// their results.
+// their results. The quick sand found is kept in Run.Culmann.Drijfzand (that
+// of an analysis before is dropped), for the caller to tell
+// (SchrijvenDrijfzand) or count; the same for one phase below.
 void CulmannLabdasAlleFasen(TRekenrun& Run, bool& Stop);
 
 // Phase p of an EN 1997 pass: the soil rows of phase p on both sides from the

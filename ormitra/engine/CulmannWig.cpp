@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "ormitra/engine/Waterspanning.h"  // WaarschuwingDrijfzand
+#include "ormitra/engine/Waterspanning.h"  // DrijfzandVinden
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/engine/Rekenrun.h"
@@ -282,17 +282,17 @@ void GronddrukVerdelen(const TGegevens& g, const Reeks<double, 0, MaxCulmannGren
     if (!(zm >= M)) continue;
     if (zm <= g.D[s + 1]) {
       sv = (zm - M) * Volumegewicht(g, s, zm, true);
-      if (sv < 0) WaarschuwingDrijfzand(g.Run, i, p, sv);
+      if (sv < 0) DrijfzandVinden(g.Run, i, p, sv);
       continue;
     }
     int k = g.h;
     for (int r = 0; r <= g.n; ++r)
       if (zm > g.D[r]) k = r + 1;
     sv = (g.D[s + 1] - M) * Volumegewicht(g, s, zm, true);
-    if (sv < 0) WaarschuwingDrijfzand(g.Run, i, p, sv);
+    if (sv < 0) DrijfzandVinden(g.Run, i, p, sv);
     for (int q = s + 1; q <= k - 2; ++q) sv += (g.D[q + 1] - g.D[q]) * Volumegewicht(g, q, zm, true);
     sv += (zm - g.D[k - 1]) * Volumegewicht(g, k - 1, zm, true);
-    if (sv < 0) WaarschuwingDrijfzand(g.Run, i, p, sv);
+    if (sv < 0) DrijfzandVinden(g.Run, i, p, sv);
   }
 
   auto& neutraal = O.FictieveLabda(z, 1)[LV][p];

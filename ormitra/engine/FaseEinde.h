@@ -16,7 +16,7 @@ enum class TFaseReden : unsigned char {
   DoorsnedeNaLus,      // the section fails after the loop: the state stays, the run stops
   Stelsel,             // a singular system
   Residu,              // the passes settled on a state that does not balance
-  Verloren,            // the wall moved further than its own length
+  Verloren,            // the wall ran off: the passes, further than its own length; the kink path, beyond any size
   Divergentie,         // the passes diverged
   PassenOp,            // the passes ran out
   GeenGrensevenwicht,  // no equilibrium within the limits exists

@@ -110,6 +110,11 @@ struct TFaseInstellingen {
   // it starts from.
   int PassenLimiet = IteratieLimiet;
   double AfbreekCriterium = 1e-6;
+  // The diaphragm wall's moment-curvature stiffness (none: the section's
+  // own), and whether the phase's state is the wall's long-term one (creep
+  // in its last phase).
+  TMKappaStijfheid Stijfheidswet = nullptr;
+  bool LangeDuur = false;
   bool BeginVanReeks(int FaseNr) const { return FaseNr == EersteFase; }
 };
 

@@ -49,6 +49,11 @@ struct TGrensKracht {
   // The range is that of a yield force (an anchor between no force and its
   // yield), not a given force or a free reaction.
   bool Vloeibereik = false;
+  // A prestressed anchor in the phase it is installed in, not yet fixed: its
+  // range is its prestressing force alone. VrijOnder..VrijBoven is the range
+  // it has as a support once fixed, between no force and its yield force.
+  bool Voorspanning = false;
+  double VrijOnder = 0, VrijBoven = 0;
 };
 
 // The data of the limit problem of one phase.

@@ -198,10 +198,20 @@ TOplossing Oplossen(const TStelsel& S, bool Benutting) {
     o.mu = lp.primalColumnSolution()[nc - 1];
     const double* duaal = lp.dualRowSolution();
     o.rijDuaal.assign(nk, 0.0);
-    for (int c = 0; c < nk; ++c)
-      if (rijVan[c] >= 0)
-        o.rijDuaal[c] = S.kolommen[c].knoop >= 0 ? duaal[rijVan[c]]
-                                                 : std::fabs(duaal[rijVan[c]]) + std::fabs(duaal[rijVan[c] + 1]);
+    for (int c = 0; c < nk; ++c) {
+      if (rijVan[c] < 0) continue;
+      const TKolom& k = S.kolommen[c];
+      if (k.knoop >= 0) {
+        o.rijDuaal[c] = duaal[rijVan[c]];
+        continue;
+      }
+      // Only an end at a yield force holds the balance back as a yield: at
+      // its end of no force an anchor is slack, and a dual there says that
+      // it would help by pushing, which no anchor does.
+      const double bijBoven = k.boven != 0 ? std::fabs(duaal[rijVan[c]]) : 0.0;
+      const double bijOnder = k.onder != 0 ? std::fabs(duaal[rijVan[c] + 1]) : 0.0;
+      o.rijDuaal[c] = bijBoven + bijOnder;
+    }
   }
   return o;
 }
@@ -324,7 +334,13 @@ void GrensProbleemVerzamelen(FaseRekenToestand& T, int n) {
     k.Links = a > nR;
     k.Nummer = k.Links ? a - nR : a;
     k.Knoop = K.AnkerKnoop[a];
-    AnkerBereik(T, a, k.Onder, k.Boven, k.Vloeibereik);
+    double vloeikracht = 0;
+    AnkerBereik(T, a, k.Onder, k.Boven, k.Vloeibereik, &vloeikracht);
+    // Only a prestressed anchor not yet fixed has a given force in place of
+    // its yield range.
+    k.Voorspanning = !k.Vloeibereik;
+    k.VrijOnder = std::min(0.0, vloeikracht);
+    k.VrijBoven = std::max(0.0, vloeikracht);
     P.Krachten.push_back(k);
   }
   const auto vrij = [&](TSoort soort, int nummer, int knoop) {
@@ -580,7 +596,23 @@ TGrensUitkomst GrensevenwichtOplossen(const TGrensProbleem& P) {
     const TKolom& k = S.kolommen[c];
     if (k.kracht >= 0 && std::fabs(o.rijDuaal[c]) > drempel) U.AnkersInVloei.push_back(P.Krachten[k.kracht]);
   }
-  if (!U.AnkersInVloei.empty()) U.TeKort = false;
+  // A prestressed anchor in the phase it is installed in gives its
+  // prestressing force and no more. Where the phase would stand with that
+  // anchor as the support it becomes once fixed, the given force decides,
+  // not the length of the wall.
+  // Where the wall carries its normal force's moment, a solution proves
+  // nothing, and neither would this one.
+  for (std::size_t f = 0; f < P.Krachten.size() && !P.TweedeOrde; ++f) {
+    if (!P.Krachten[f].Voorspanning) continue;
+    TGrensProbleem alsSteun = P;
+    TGrensKracht& k = alsSteun.Krachten[f];
+    k.Onder = k.VrijOnder;
+    k.Boven = k.VrijBoven;
+    k.Vloeibereik = true;
+    k.Voorspanning = false;
+    if (GrensevenwichtHaalbaar(alsSteun)) U.VoorspanningBepalend.push_back(P.Krachten[f]);
+  }
+  if (!U.AnkersInVloei.empty() || !U.VoorspanningBepalend.empty()) U.TeKort = false;
   return U;
 }
 
@@ -595,6 +627,8 @@ std::string OorzaakGrensevenwicht(const TGrensUitkomst& U) {
     tekst.append(" ").append(TekstMet(7794, {AndersDan(U.Benutting, 1, 3)}));
   else
     tekst.append(" ").append(GetString(7795));
+  for (const TGrensKracht& k : U.VoorspanningBepalend)
+    tekst.append(" ").append(TekstMet(7890, {std::to_string(k.Nummer), ZijdeNaam(k.Links), FormatFloat("0.0", std::fabs(k.Onder))}));
   if (U.TeKort) tekst.append(" ").append(GetString(7796));
   return tekst;
 }

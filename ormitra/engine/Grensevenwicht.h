@@ -41,9 +41,13 @@ struct TGrensUitkomst {
     double Van, Tot;
   };
   std::vector<TBereik> PassiefOp;
+  // The anchors at the end of their yield force (never one that is slack).
   std::vector<TGrensKracht> AnkersInVloei;
-  // A used-up passive range reaches the toe and no anchor yields: a longer
-  // wall would find more resistance.
+  // The prestressed anchors, not yet fixed, whose given force decides: as
+  // the support each becomes once fixed, the phase would stand.
+  std::vector<TGrensKracht> VoorspanningBepalend;
+  // A used-up passive range reaches the toe, no anchor yields and no
+  // prestressing force decides: a longer wall would find more resistance.
   bool TeKort = false;
 };
 

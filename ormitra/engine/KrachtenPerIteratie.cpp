@@ -232,11 +232,13 @@ void KrachtenPerIteratie(FaseRekenToestand& T, bool TotalenUitstellen) {
   T.KorrelspanningVerticaalRechts.Vullen(0);
   T.KorrelspanningVerticaalLinks.Vullen(0);
 
-  // A single pile works its shell factors out in every pass. A wall has
-  // none, but the stores keep what a single pile calculated before in this
-  // session left, and the subgrade modulus reads the stiffness factor
-  // whatever the mode: a wall's phase starts with them put back to 1.
-  if (T.Run.Invoer.Rekenopties.EnkelePaal || T.IteratieNummer == 0) EnkelePaalBrinchHansen(T.Run);
+  // A single pile's shell factors follow from the soil's strength and the
+  // node model, which no pass of a phase changes: its initial pass works
+  // them out once. A wall has none, but the stores keep what a single pile
+  // calculated before in this session left, and the subgrade modulus reads
+  // the stiffness factor whatever the mode: a wall's phase starts with them
+  // put back to 1.
+  if (T.IteratieNummer == 0) EnkelePaalBrinchHansen(T.Run);
 
   // The soil totals are summed over the nodes done, also when a node stops
   // the pass.

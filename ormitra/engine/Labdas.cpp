@@ -39,11 +39,11 @@ std::string NegatievePhiMelding(int p, int l, double phiGraden) {
 std::string OnberekenbaarMelding(int p) { return GetString(801) + std::to_string(p) + GetString(1080); }
 
 // The slope check of the inclined case: a friction angle at or below the
-// slope leaves no stable slope (a negative angle of a probabilistic draw has
-// its own message).
-bool HellingTeSteil(const TRekenkader& K, double phi, double beta) {
+// slope leaves no stable slope (a negative angle, which only a point of the
+// reliability analysis reaches, has its own message).
+bool HellingTeSteil(double phi, double beta) {
   if (std::fabs(phi - std::fabs(beta)) < 1e-9) return true;
-  return phi < std::fabs(beta) && !(K.Rekenopties.ProbabilistischeBerekening && phi < 0);
+  return phi < std::fabs(beta) && !(phi < 0);
 }
 
 // Depth of the middle of row l: the last row reaches the wall toe.
@@ -207,23 +207,24 @@ void BerekenenLabdasLaag(const TRekenkader& K, int p, int l, const TZijdeGegeven
 
   const double betaGraden = Z.MaaiveldHelling[p];
   const double beta = betaGraden * GraadNaarRad, theta = Theta * GraadNaarRad;
-  if (HellingTeSteil(K, Z.Phi[p][l], betaGraden)) {
+  if (HellingTeSteil(Z.Phi[p][l], betaGraden)) {
     Fout = true;
     Melding = HellingMelding(p, l);
     return;
   }
+  // Angles for which the closed forms no longer hold fail the row whatever
+  // the run: no input check lets them through, so only a point of the
+  // reliability analysis, or a trial, meets them.
   const double s = std::sin(phi + da) * std::sin(phi - beta);
-  if (K.Rekenopties.ProbabilistischeBerekening) {
-    if (s < 0) {
-      Fout = true;
-      Melding = GetString(1076) + GetString(1077);
-      return;
-    }
-    if (phi < 0) {
-      Fout = true;
-      Melding = NegatievePhiMelding(p, l, Z.Phi[p][l]);
-      return;
-    }
+  if (s < 0) {
+    Fout = true;
+    Melding = GetString(1076);
+    return;
+  }
+  if (phi < 0) {
+    Fout = true;
+    Melding = NegatievePhiMelding(p, l, Z.Phi[p][l]);
+    return;
   }
   const double cos2Theta = Kwadraat(std::cos(theta));
   const double noemerA = std::cos(da - theta) * std::cos(theta + beta);
@@ -279,6 +280,15 @@ bool AardbevingsLabdas(const TInvoerRecords& Invoer, int p) {
          !o.ProbabilistischeBerekening && !o.GekniktMaaiveld;
 }
 
+bool AardbevingZonderCoefficienten(const TInvoerRecords& Invoer) {
+  return Invoer.AardbevingsBelasting.Aanwezig && !AardbevingsLabdas(Invoer, Invoer.AantalBouwfasen);
+}
+
+bool AardbevingZonderWatertermen(const TInvoerRecords& Invoer) {
+  const auto& o = Invoer.Rekenopties;
+  return AardbevingZonderCoefficienten(Invoer) && (o.KlassiekeCoefficienten || o.ProbabilistischeBerekening);
+}
+
 void LabdasAlleFasen(TRekenrun& Run, bool& Fout, std::string* Melding) {
   Fout = false;
   std::string melding;
@@ -316,8 +326,8 @@ void BerekenenLabdasLaagAardbeving(const TRekenkader& K, int p, int l, const TZi
   const double phi = phiGraden * GraadNaarRad;
   const double betaGraden = Z.MaaiveldHelling[p];
   if (Rapporteren) {
-    if (K.Rekenopties.HellendeWandMaaiveld && HellingTeSteil(K, phiGraden, betaGraden)) return mislukt(HellingMelding(p, l));
-    if (K.Rekenopties.ProbabilistischeBerekening && phiGraden < 0) return mislukt(NegatievePhiMelding(p, l, phiGraden));
+    if (K.Rekenopties.HellendeWandMaaiveld && HellingTeSteil(phiGraden, betaGraden)) return mislukt(HellingMelding(p, l));
+    if (phiGraden < 0) return mislukt(NegatievePhiMelding(p, l, phiGraden));
   }
 
   const TAardbevingsBelasting& a = K.AardbevingsBelasting;

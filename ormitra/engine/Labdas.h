@@ -65,6 +65,18 @@ double KorrelspanningOpDiepte(const TRekenkader& K, int p, double z, const TZijd
 // coefficients keep the static ones under an earthquake too.
 bool AardbevingsLabdas(const TInvoerRecords& Invoer, int p);
 
+// Earthquake loading is switched on, but the run this project gets applies
+// no earthquake earth-pressure coefficients: only the EN 1997 passes on a
+// surface without bend points compute them, while the classic and
+// probabilistic runs and the Culmann coefficients of a bent surface keep the
+// static ones.
+bool AardbevingZonderCoefficienten(const TInvoerRecords& Invoer);
+// Of those runs, the ones whose water pressures carry no earthquake term
+// either: the classic coefficients (which a probabilistic run takes) keep the
+// water hydrostatic, so the earthquake does not act at all. The EN 1997
+// passes over a bent surface add the earthquake terms to the water.
+bool AardbevingZonderWatertermen(const TInvoerRecords& Invoer);
+
 // Every row of every phase with the characteristic strengths, as the run
 // computes them before its phases (the earthquake twin where
 // AardbevingsLabdas says so), left side before right side per phase. The

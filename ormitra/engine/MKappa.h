@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "ormitra/engine/MKappaWet.h"
 #include "ormitra/engine/Rekenkader.h"
 #include "ormitra/model/MKappaPunten.h"
 
@@ -57,14 +58,13 @@ int MKappaDoorsnede(const TMKappaKader& K, bool TrekLinks, bool Stil, double Dik
                     double N, double& Mr, double& Me, double& Mpl, double& Mu, double& Kr, double& Ke,
                     double& Kpl, double& Ku, bool Ontwerp, bool Kruip, double KruipCoefficient);
 
-// Effective bending stiffness of one wall node (the wall's MKappaStijfheid
-// unless a test puts its own there), under the run's record: the points for the side in tension
+// Effective bending stiffness of one wall node under the run's record: the points for the side in tension
 // (characteristic values), the secant stiffness of the diagram at the moment
 // with the node's history, in N mm2 per metre. In record mode (Eind) the
 // node's branch, stored moment and cracked flag take the new state and the
 // reinforcement stress and compression-zone height are reported. Returns 0,
 // the section's status, or 3 for a moment beyond the ultimate moment. EpsSU
-// is not written.
+// is not written. It shows no message: the status is the whole answer.
 int BepalenMKappaStijfheid(const TRekeninvoer& Invoer, double M, double N, double Dikte, double DekkingLinks, double AsWapLinks,
                            double DekkingRechts, double AsWapRechts, double fck, double fcm, double fs,
                            double Ec, double& Mr, double& Me, double& Mpl, double& Mu, double& Kr, double& Ke,

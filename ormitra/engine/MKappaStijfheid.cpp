@@ -294,9 +294,12 @@ int BepalenMKappaStijfheid(const TRekeninvoer& Invoer, double M, double N, doubl
   (void)EpsSU;
   Wapeningsspanning = 0;
   // The diagram is always the characteristic one; the pass's partial
-  // factors act on the working values of the stiffness.
+  // factors act on the working values of the stiffness. The section is
+  // asked quietly: a section that fails (cracked through, crushed) goes
+  // back as its code, which stops the phase, and the stop is told once by
+  // the run, not by a box in the middle of every step that meets it.
   const TMKappaKader K = MKappaKaderRun(Invoer);
-  const TMKappaPunten P = MKappaDoorsnede(K, M >= 0, false, Dikte, DekkingLinks, AsWapLinks, DekkingRechts,
+  const TMKappaPunten P = MKappaDoorsnede(K, M >= 0, true, Dikte, DekkingLinks, AsWapLinks, DekkingRechts,
                                           AsWapRechts, fck, fcm, fs, Ec, N, false, Kruip, KruipCoefficient);
   Mr = P.Mr, Me = P.Me, Mpl = P.Mpl, Mu = P.Mu;
   Kr = P.Kr, Ke = P.Ke, Kpl = P.Kpl, Ku = P.Ku;

@@ -35,6 +35,9 @@ struct TPhiCReductie {
   double Factor = 1.0;
   // Cycles of the last reduction.
   int Cycli = 0;
+  // Its trials whose wedge analyses met quick sand, which the report tells
+  // once after the trials.
+  int ProevenMetDrijfzand = 0;
   // What did not stand at the strength just below the factor: the soil, a
   // diaphragm wall's section (the soil could hold the wall, the section
   // could not), or a phase whose state was not found.

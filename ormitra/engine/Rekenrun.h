@@ -15,6 +15,7 @@
 #include "ormitra/model/Glijvlakfeiten.h"
 #include "ormitra/engine/GrensProbleem.h"
 #include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/MKappaWet.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/PhiCReductie.h"
 #include "ormitra/engine/RapportStaat.h"
@@ -58,6 +59,9 @@ struct TRekenrun {
   // The options the run was started with: what the phases, the analyses and
   // the report read of the start dialog's and the Culmann dialog's choices.
   TRunOpties Opties{};
+  // The moment-curvature stiffness its diaphragm wall's sections take: the
+  // section's own (none given), or a closed form a test gives its own run.
+  TMKappaStijfheid Stijfheidswet = nullptr;
   // The state of its Culmann analyses.
   TCulmannToestand Culmann{};
   // How the last phase the run computed ended: what the run's loops, the

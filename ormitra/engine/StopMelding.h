@@ -37,7 +37,9 @@ std::string OorzaakVoorspanning(TRekenrun& Run, int FaseNr);
 // The cause of a phase that can stand but whose state no method found: that
 // an equilibrium exists (where the wall carries the moment of its normal
 // force on its displaced axis, one without that moment) and why the last
-// method gave up (Laatste); then, where there is one, the prestressed anchor
+// method, the kink path, gave up (Laatste), in the words of that path's own
+// tests (it runs off beyond any size, not beyond the wall's length as the
+// passes do); then, where there is one, the prestressed anchor
 // or strut that acts only as its force, which explains what the wall and the
 // soil had to hold, not that they could not.
 std::string OorzaakGeenToestand(TRekenrun& Run, int FaseNr, TFaseReden Laatste, bool TweedeOrde);

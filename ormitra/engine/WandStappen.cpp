@@ -73,11 +73,9 @@ int FaseBegin(FaseRekenToestand& T, int& normaalKnoop) {
   KopRegels(T, p);
   T.Convergentie.Starten(T.Instellingen.AfbreekCriterium);
 
-  // The deepest layer ends at the toe; a side using all 26 rows has no spare
-  // row, and the layer routines treat the rows below the last as the toe.
-  for (auto [aantal, diepte] : {std::pair{&T.Run.Grondlagen().AantalLagenRechts, &T.Run.Grondlagen().LaagDiepteRechts},
-                                std::pair{&T.Run.Grondlagen().AantalLagenLinks, &T.Run.Grondlagen().LaagDiepteLinks}})
-    if ((*aantal)[p] >= 0 && (*aantal)[p] + 1 <= MaxLaagRij) (*diepte)[p][(*aantal)[p] + 1] = T.Run.Invoer.Wand.LengteWand;
+  // The deepest layer ends at the toe: the layer routines take the toe as
+  // the top of the row below the last (LaagBovenkant), so the run's soil
+  // tables are not written.
   T.IteratieNummer = 0;
 
   if ((T.EersteVanReeks() && T.Instellingen.KnoopmodelOpnieuw) || T.Run.Invoer.Wand.LengteKeuze == 2) {

@@ -6,11 +6,10 @@
 #include "ormitra/engine/Knoopstaat.h"
 
 #include <cmath>
-#include <stdexcept>
 
 namespace ormitra {
 
-void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind, TOverCapaciteit OverCapaciteit) {
+void WandStijfheden(FaseRekenToestand& T, bool& Vlag, bool Eind, TOverCapaciteit OverCapaciteit) {
   TKnoopstaat& K = T.Run.Knoop;
   Vlag = true;
   int& foutcode = T.Run.Toestand.FoutcodeMKappa;
@@ -38,13 +37,11 @@ void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind, TOverCapa
 
     Kr.VloeispanningMoot[i] = dw.fs[s];
     K.WerkendeBreedteMoot[i] = 1;
-    // Creep is the long-term state of the reported pass without factors; the
-    // unreported runs of phase by phase hand on the short-term state that the
-    // factored run after them starts from.
+    // Creep acts in the last phase of the wall's long-term state.
     const bool kruip = T.FaseNr == T.Run.Invoer.AantalBouwfasen && dw.KruipAktief[s] && dw.KruipCoefficient[s] > 0 &&
-                       T.Run.Pass.Toestand.PassZonderFactoren && T.Run.Toestand.FaseRapporteren;
+                       T.Instellingen.LangeDuur;
     const double kruipCoefficient = kruip ? dw.KruipCoefficient[s] : 0;
-    if (MKappaStijfheid == nullptr) throw std::logic_error("the diaphragm-wall stiffness is not installed");
+    const TMKappaStijfheid MKappaStijfheid = T.Instellingen.Stijfheidswet != nullptr ? T.Instellingen.Stijfheidswet : &BepalenMKappaStijfheid;
     const double M = K.MomentMoot[i], N = K.NormaalkrachtMoot[T.FaseNr][i];
     double EI = 0;
     if (M >= 0)

@@ -11,26 +11,6 @@
 
 namespace ormitra {
 
-// The moment-curvature stiffness of a diaphragm-wall section: the engine's
-// own (BepalenMKappaStijfheid), or a closed form a test puts here. It
-// returns the section's status (0, the section's code, or 3 beyond the
-// ultimate moment), gives the effective EI in N mm2 through EI and writes the
-// node's slots.
-// Arguments: moment (kNm), normal force, thickness, cover and reinforcement
-// of the left face, of the right face, fck, fcm, fs, Ec; the cracking,
-// elastic, plastic and ultimate moments and curvatures of the side; the steel
-// strain, EI, the steel stress, the neutral-axis depth; the side's
-// curvature-line and maximum-moment slots; Eind; the side's cracked flag;
-// with partial factors; creep and its coefficient.
-using TMKappaStijfheid = int (*)(const TRekeninvoer& Invoer, double M, double N, double Dikte, double DekkingLinks, double AsWapLinks,
-                                 double DekkingRechts, double AsWapRechts, double fck, double fcm, double fs,
-                                 double Ec, double& Mr, double& Me, double& Mpl, double& Mu, double& Kr,
-                                 double& Ke, double& Kpl, double& Ku, double& EpsSU, double& EI,
-                                 double& Wapeningsspanning, double& Xu, std::uint8_t& KappaLijn,
-                                 double& MaxMoment, bool Eind, bool& Gescheurd, bool MetFactoren, bool Kruip,
-                                 double KruipCoefficient);
-inline TMKappaStijfheid MKappaStijfheid = &BepalenMKappaStijfheid;
-
 // The wall section of the nodes walked from the top down, one node a step: a
 // node beyond the end of its section (and not below the toe) belongs to the
 // next one, so the walk moves at most one section a node. A walk costs O(1)
@@ -72,8 +52,10 @@ enum class TOverCapaciteit { Stoppen,
 // Fills WerkendeBreedteMoot, StijfheidEIMoot and the section properties of
 // nodes 1..n (node 0 gets the width of section 1). Vlag comes back true;
 // a failure of the diaphragm-wall stiffness shows in the run's
-// Toestand.FoutcodeMKappa.
-void WandStijfheden(const FaseRekenToestand& T, bool& Vlag, bool Eind,
+// Toestand.FoutcodeMKappa. A diaphragm wall's sections take the stiffness
+// law of T's settings (none: the section's own), with creep in the last phase of a long-term state
+// (TFaseInstellingen::LangeDuur) where a section has it.
+void WandStijfheden(FaseRekenToestand& T, bool& Vlag, bool Eind,
                     TOverCapaciteit OverCapaciteit = TOverCapaciteit::Stoppen);
 
 }  // namespace ormitra

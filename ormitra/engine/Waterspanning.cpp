@@ -6,6 +6,7 @@
 
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/Rekenrun.h"
+#include "ormitra/model/Melding.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "platform/Koppeling.h"
@@ -71,16 +72,32 @@ int SectieOpDiepte(const TRekeninvoer& Invoer, double x) {
   return s;
 }
 
-void WaarschuwingDrijfzand(TRekenrun& Run, int GlijvlakNr, int FaseNr, double& EffectieveSpanning) {
-  // A negative effective stress on a slip plane is none at all, whether or
-  // not the report still takes the warning.
+void DrijfzandVinden(TRekenrun& Run, int GlijvlakNr, int FaseNr, double& EffectieveSpanning) {
+  // A negative effective stress on a slip plane is none at all, whoever
+  // tells of it.
   EffectieveSpanning = 0;
-  if (Run.Rapport.Afgesloten) return;
-  platform::Haak().Piepen(platform::PiepSoort::Fout);
+  Run.Culmann.Drijfzand.push_back({FaseNr, GlijvlakNr});
+}
+
+void SchrijvenDrijfzand(TRekenrun& Run) {
+  std::vector<TDrijfzandVondst>& vondsten = Run.Culmann.Drijfzand;
+  for (const TDrijfzandVondst& v : vondsten) {
+    if (Run.Rapport.Afgesloten) break;
+    platform::Haak().Piepen(platform::PiepSoort::Fout);
+    SchrijvenUitvoerRegel(Run, RTFNieuweAlinea());
+    SchrijvenUitvoerRegel(Run, CourierRun(12, true, KleurRood) + RapportTekst(925));
+    SchrijvenUitvoerRegel(Run, CourierRun(10, false, KleurZwart) + RapportTekst(926) + std::to_string(v.GlijvlakNr) + " = 0");
+    SchrijvenUitvoerRegel(Run, RTFNieuweAlinea() + RapportTekst(1043) + std::to_string(v.FaseNr));
+  }
+  vondsten.clear();
+}
+
+void SchrijvenDrijfzandPhiC(TRekenrun& Run) {
+  if (Run.PhiC.ProevenMetDrijfzand == 0 || Run.Rapport.Afgesloten) return;
   SchrijvenUitvoerRegel(Run, RTFNieuweAlinea());
-  SchrijvenUitvoerRegel(Run, CourierRun(12, true, KleurRood) + RapportTekst(925));
-  SchrijvenUitvoerRegel(Run, CourierRun(10, false, KleurZwart) + RapportTekst(926) + std::to_string(GlijvlakNr) + " = 0");
-  SchrijvenUitvoerRegel(Run, RTFNieuweAlinea() + RapportTekst(1043) + std::to_string(FaseNr));
+  SchrijvenUitvoerRegel(Run, CourierRun(10, false, KleurRood) +
+                                 RTFUnicodeTekst(TekstMet(7891, {std::to_string(Run.PhiC.ProevenMetDrijfzand), std::to_string(Run.PhiC.Cycli)})));
+  SchrijvenUitvoerRegel(Run, CourierRun(10, false, KleurZwart));
 }
 
 }  // namespace ormitra

@@ -34,8 +34,18 @@ double VerticaleAardbevingsCoefficient(const TAardbevingsBelasting& A);
 // all sections to the last, one below the toe to section 1.
 int SectieOpDiepte(const TRekeninvoer& Invoer, double x);
 
-// Sets the effective stress of a slip plane to 0 and writes the quick-sand
-// warning to the report.
-void WaarschuwingDrijfzand(TRekenrun& Run, int GlijvlakNr, int FaseNr, double& EffectieveSpanning);
+// Sets the effective stress of a slip plane to 0 and keeps the quick sand
+// found there with the run's wedge analyses (TCulmannToestand::Drijfzand).
+void DrijfzandVinden(TRekenrun& Run, int GlijvlakNr, int FaseNr, double& EffectieveSpanning);
+
+// The quick-sand warning of each slip plane the last analysis kept, written
+// to the report (nothing once the report is finished); the findings are
+// spent.
+void SchrijvenDrijfzand(TRekenrun& Run);
+
+// After the trials of the phi-c reduction, where some met quick sand: one
+// sentence saying in how many of its trials (nothing once the report is
+// finished).
+void SchrijvenDrijfzandPhiC(TRekenrun& Run);
 
 }  // namespace ormitra

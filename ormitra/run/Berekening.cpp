@@ -29,16 +29,6 @@
 
 namespace ormitra {
 
-void TRunFaseStappen::SchrijvenResultatenFase(int FaseNr, bool Bezweken) {
-  RekenDiensten().SchrijvenResultatenFase(Run_, FaseNr, Bezweken);
-}
-void TRunFaseStappen::SchrijvenResultatenPhiC(double Veiligheid) { RekenDiensten().SchrijvenResultatenPhiC(Run_, Veiligheid); }
-bool TRunFaseStappen::PhiCStabiliteitsToets(int FaseNr, bool& Stabiel) {
-  return RekenDiensten().PhiCStabiliteitsToets(Run_, FaseNr, Stabiel);
-}
-bool TRunFaseStappen::AnkerschotKranzAanwezig() const { return RekenDiensten().AnkerschotKranzAanwezig(); }
-void TRunFaseStappen::AnkerschotKranz(int FaseNr, bool& Fout) { RekenDiensten().AnkerschotKranz(Run_, FaseNr, Fout); }
-
 void BouwfaseBerekenen(TRekenrun& Run, int FaseNr) {
   TRunFaseStappen Stappen(Run);
   BouwfaseBerekenen(Run, FaseNr, Stappen);
@@ -509,15 +499,6 @@ void BerekeningEurocode(TRekenrun& Run, bool& Stop) {
     throw;
   }
   herstellen();
-}
-
-bool AardbevingZonderCoefficienten(const TInvoerRecords& Invoer) {
-  return Invoer.AardbevingsBelasting.Aanwezig && !AardbevingsLabdas(Invoer, Invoer.AantalBouwfasen);
-}
-
-bool AardbevingZonderWatertermen(const TInvoerRecords& Invoer) {
-  const auto& o = Invoer.Rekenopties;
-  return AardbevingZonderCoefficienten(Invoer) && (o.KlassiekeCoefficienten || o.ProbabilistischeBerekening);
 }
 
 void BerekeningKlassiek(TRekenrun& Run, bool& Stop) {

@@ -13,7 +13,9 @@
 // partial material factors.
 
 #include "ormitra/engine/Bouwfase.h"
+#include "ormitra/engine/Labdas.h"
 #include "ormitra/engine/Rekenrun.h"
+#include "ormitra/run/RunFaseStappen.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
@@ -36,22 +38,6 @@ void HerstellenBovenbelasting(TRekenrun& Run, int Fase);
 void ToepassenFactorenWandbelasting(TRekenrun& Run, int Fase, int a, int c);
 void ToepassenFactorenBovenbelasting(TRekenrun& Run, int Fase, int a, int c);
 
-// The steps of the run the engine's phase driver takes after each phase: the
-// report sections and the anchor-bulkhead check, through the installed run
-// services, so that a tool or a test that replaces one of them sees it. It
-// acts for the run it is made for.
-class TRunFaseStappen : public TFaseStappen {
- public:
-  explicit TRunFaseStappen(TRekenrun& Run) : Run_(Run) {}
-  void SchrijvenResultatenFase(int FaseNr, bool Bezweken) override;
-  void SchrijvenResultatenPhiC(double Veiligheid) override;
-  bool PhiCStabiliteitsToets(int FaseNr, bool& Stabiel) override;
-  bool AnkerschotKranzAanwezig() const override;
-  void AnkerschotKranz(int FaseNr, bool& Fout) override;
-
- private:
-  TRekenrun& Run_;
-};
 // The engine's calculation of one phase with the run's steps.
 void BouwfaseBerekenen(TRekenrun& Run, int FaseNr);
 
@@ -65,18 +51,6 @@ void BerekeningEurocode(TRekenrun& Run, bool& Stop);
 // The classic run. Stop is set when the run stopped (a coefficient error or
 // a phase that could not be computed).
 void BerekeningKlassiek(TRekenrun& Run, bool& Stop);
-
-// Earthquake loading is switched on, but the run this project gets applies
-// no earthquake earth-pressure coefficients: only the EN 1997 passes on a
-// surface without bend points compute them, while the classic and
-// probabilistic runs and the Culmann coefficients of a bent surface keep the
-// static ones.
-bool AardbevingZonderCoefficienten(const TInvoerRecords& Invoer);
-// Of those runs, the ones whose water pressures carry no earthquake term
-// either: the classic coefficients (which a probabilistic run takes) keep the
-// water hydrostatic, so the earthquake does not act at all. The EN 1997
-// passes over a bent surface add the earthquake terms to the water.
-bool AardbevingZonderWatertermen(const TInvoerRecords& Invoer);
 
 // Prepares phase p (wall friction forces, seepage) and computes it.
 void BouwfaseStarten(TRekenrun& Run, int p);

@@ -11,6 +11,7 @@
 #include "ormitra/model/Glijvlakfeiten.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/StopMelding.h"
+#include "ormitra/engine/Waterspanning.h"
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Melding.h"
@@ -20,7 +21,7 @@
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/run/Berekening.h"
-#include "ormitra/run/Rekenstart.h"
+#include "ormitra/run/LopendeRun.h"
 #include "ormitra/run/Rekentijd.h"
 #include "platform/Koppeling.h"
 #include "ormitra/engine/Passtoestand.h"
@@ -161,6 +162,7 @@ void BerekeningCulmannKlassiek(TRekenrun& Run) {
   if (Run.Invoer.Wand.LengteKeuze == 1) {
     Run.Toestand.LengteVariant = 1;
     CulmannLabdasAlleFasen(Run, fout);
+    SchrijvenDrijfzand(Run);
   } else if (Run.Invoer.Wand.LengteKeuze == 2) {
     // A failed analysis of any length stops the series too: its phases would
     // otherwise run on the coefficients of another length.
@@ -168,6 +170,7 @@ void BerekeningCulmannKlassiek(TRekenrun& Run) {
     Run.Toestand.LengteVariant = 1;
     for (int i = 0; i <= Run.Invoer.Wand.AantalLengten && !fout; ++i) {
       CulmannLabdasAlleFasen(Run, fout);
+      SchrijvenDrijfzand(Run);
       if (fout) break;
       Run.Invoer.Wand.LengteWand += Run.Invoer.Wand.DeltaLengteWand;
       ++Run.Toestand.LengteVariant;
@@ -202,6 +205,7 @@ bool BouwfasenCulmannEurocode(TRekenrun& Run, const TGrondlagen& bewaard) {
   for (int i = 1; i <= Run.Invoer.AantalBouwfasen; ++i) {
     BelastingenKarakteristiek(Run, i);
     CulmannLabdasFase(Run, i, false, fout, bewaard);
+    SchrijvenDrijfzand(Run);
     if (fout) return WiggenMislukt(Run, i);
     if (!FaseBerekenen(Run, i)) return LengteGeeindigd(Run);
   }
@@ -225,6 +229,7 @@ bool BouwfasenCulmannEurocode(TRekenrun& Run, const TGrondlagen& bewaard) {
       for (int i = 1; i <= Run.Invoer.AantalBouwfasen; ++i) {
         BelastingenMetFactoren(Run, i);
         CulmannLabdasFase(Run, i, true, fout, bewaard);
+        SchrijvenDrijfzand(Run);
         if (fout) return WiggenMislukt(Run, i);
         if (i == Run.Invoer.AantalBouwfasen && c == Run.Pass.Toestand.AantalCombinaties) Run.Pass.Toestand.LaatsteCombinatie = true;
         if (!FaseBerekenen(Run, i)) return LengteGeeindigd(Run);
@@ -236,6 +241,7 @@ bool BouwfasenCulmannEurocode(TRekenrun& Run, const TGrondlagen& bewaard) {
       BelastingenKarakteristiek(Run, j);
       BelastingenMetFactoren(Run, j);
       CulmannLabdasFase(Run, j, true, fout, bewaard);
+      SchrijvenDrijfzand(Run);
       if (fout) return WiggenMislukt(Run, j);
       if (!FaseBerekenen(Run, j)) return LengteGeeindigd(Run);
     }

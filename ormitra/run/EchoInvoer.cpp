@@ -17,7 +17,7 @@
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/run/EchoDelen.h"
-#include "ormitra/run/Rekenstart.h"
+#include "ormitra/run/Runfouten.h"
 #include "ormitra/run/Uitvoerbestand.h"
 #include "platform/Koppeling.h"
 
@@ -205,7 +205,9 @@ void SchrijvenRekenbasis(TRekeninvoer& Invoer, TRegels& r) {
     if (voorspanning) {
       r.Regel(Par() + M(1757));
       r.Regel(Par() + M(1756) + " 1: A1 " + plus + " M1 " + plus + " R1");
-      r.Regel(Par() + M(1756) + " 2: A2 " + plus + " M1 " + plus + " R4");
+      // The report's results and the CSV call the anchors' second
+      // combination the run's third, which it is: one number throughout.
+      r.Regel(Par() + M(1756) + " 3: A2 " + plus + " M1 " + plus + " R4");
     }
   } else if (da == 2) {
     r.Regel(run + M(1756) + ": A1 " + plus + " M1 " + plus + " R2");

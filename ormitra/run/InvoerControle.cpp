@@ -21,7 +21,7 @@
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/Berekening.h"
-#include "ormitra/run/Rekenstart.h"
+#include "ormitra/run/LopendeRun.h"
 #include "ormitra/engine/Foutlijst.h"
 
 namespace ormitra {

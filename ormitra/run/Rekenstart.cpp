@@ -10,6 +10,7 @@
 #include "ormitra/analyses/Kranz.h"
 #include "ormitra/engine/MKappa.h"
 #include "ormitra/analyses/MKappaRapport.h"
+#include "ormitra/analyses/Afdaberekening.h"
 #include "ormitra/analyses/Ontwerppunt.h"
 #include "ormitra/analyses/ProbabilistischRapport.h"
 #include "ormitra/engine/Bouwfase.h"
@@ -141,47 +142,7 @@ class TRunAfdaStappen : public TAfdaStappen {
   TRekenrun& Run_;
 };
 
-// Shared with the result the run leaves (OvernemenRunresultaat), which
-// keeps the run's stores for the windows after a new run or problem. None
-// after a new problem until a start makes the next run or a window asks for
-// one: a run's state, over a megabyte, is made once per run, by the start
-// that takes its input.
-std::shared_ptr<TRekenrun> Lopend;
-// The error list while no run holds it. The list is its window's: each new
-// run takes it over where the last one, or the input check before the new
-// one, left it.
-TFoutlijst Wachtend;
-
-// A new problem lets go of the run started last (its result may still hold
-// it) and keeps the error list for the run after it.
-void LoslatenLopendeRun() {
-  if (!Lopend) return;
-  Wachtend = std::exchange(Lopend->Foutlijst, {});
-  Lopend.reset();
-}
-const bool LopendeRunAangemeld = AanmeldenRuntoestandWisser(&LoslatenLopendeRun);
-
-// Makes Run the run started last, with the error list.
-void WordenLopendeRun(std::shared_ptr<TRekenrun> Run) {
-  Run->Foutlijst = std::exchange(LopendeFoutlijst(), {});
-  Lopend = std::move(Run);
-}
-
 }  // namespace
-
-TRekenrun& LopendeRun() {
-  if (!Lopend) WordenLopendeRun(std::make_shared<TRekenrun>());
-  return *Lopend;
-}
-
-TFoutlijst& LopendeFoutlijst() { return Lopend ? Lopend->Foutlijst : Wachtend; }
-
-void OvernemenRunresultaat() {
-  LopendeRun();
-  OvernemenRunresultaat(Lopend);
-}
-
-void SluitenFoutlijst() { SluitenFoutlijst(LopendeFoutlijst()); }
 
 void TRunDiensten::SchrijvenCulmannGrond(TRekenrun& Run, int FaseNr) {
   SchrijvenCulmannGrondgegevens(Run, FaseNr, Run.Invoer.Rekenopties.KlassiekeCoefficienten ? nullptr : &SchrijvenPassKop);
@@ -235,36 +196,6 @@ TRunFout MeldenRunFout(TRekenrun& Run, const std::exception& e) {
 }
 
 }  // namespace
-
-std::string RekenfoutMelding(const platform::RekenFout& Fout, TRekenrun* Run) {
-  const int Fase = Run != nullptr ? Run->Rapport.Fase : 0;
-  std::string wat;
-  if (auto* n = dynamic_cast<const TNietEindigeUitkomst*>(&Fout))
-    wat = n->Oorsprong.empty() ? TekstMet(6302, {n->Grootheid}) : TekstMet(6787, {n->Grootheid, n->Oorsprong});
-  else if (Fout.Klasse() == "EZeroDivide")
-    wat = ResourceLocalizer::GetString(6303);
-  else if (Fout.Klasse() == "EInvalidOp")
-    wat = ResourceLocalizer::GetString(6304);
-  else
-    wat = ResourceLocalizer::GetString(6305);
-  const std::string melding = Fase > 0 ? TekstMet(6300, {std::to_string(Fase) + LengteTekst(*Run), wat}) : TekstMet(6301, {wat});
-  return melding + " " + ResourceLocalizer::GetString(6306);
-}
-
-bool MeldenInvoerOfBestandsfout(const std::exception& Fout, const std::string& Rapport, TRekenrun* Run) {
-  if (auto* r = dynamic_cast<const platform::RekenFout*>(&Fout)) {
-    platform::Haak().Piepen(platform::PiepSoort::Fout);
-    TonenMelding(RekenfoutMelding(*r, Run), platform::MeldingSoort::Fout, platform::Knop::OK);
-    return true;
-  }
-  if (auto* u = dynamic_cast<const TUitvoerFout*>(&Fout)) {
-    platform::Haak().Piepen(platform::PiepSoort::Fout);
-    TonenMelding(TekstMet(6307, {Rapport, u->Reden.empty() ? std::string_view(u->what()) : u->Reden}),
-                 platform::MeldingSoort::Fout, platform::Knop::OK);
-    return true;
-  }
-  return false;
-}
 
 namespace {
 

@@ -18,6 +18,8 @@
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/Runopties.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/run/LopendeRun.h"
+#include "ormitra/run/Runfouten.h"
 #include "platform/Rekenfout.h"
 
 namespace ormitra {
@@ -36,18 +38,6 @@ enum class TRekenUitkomst {
                    // report ends at the stop and never holds such a number
 };
 
-// The sentence that tells the user of an arithmetic error that stopped Run
-// in the phase it reports (none, or 0: before the first phase).
-std::string RekenfoutMelding(const platform::RekenFout& Fout, TRekenrun* Run);
-
-// Tells the user of an error that came from the input or the disk rather
-// than from the program: an arithmetic error (with the phase computed) or a
-// report that could not be written (the report Rapport, the reason, the
-// earlier report kept). It stores nothing: a run keeps the input of an
-// arithmetic error in the safety store itself. False, and nothing told, for
-// any other error. Run is the run that computed (none: the error came before
-// a run).
-bool MeldenInvoerOfBestandsfout(const std::exception& Fout, const std::string& Rapport, TRekenrun* Run = nullptr);
 
 // The options a run starts with, beside the input: those of the start
 // dialog, or a tool's.
@@ -98,17 +88,6 @@ TRekenUitkomst StartenBerekening(const TInvoerRecords& Invoer, const TStartOptie
 // needs no dialog.
 TRekenUitkomst BerekenenApart(TRekenrun& Run, const TInvoerRecords& Invoer, const TStartOpties& Opties);
 
-// The run started last. StartenBerekening starts a new one, and what goes
-// on with that run after StartenBerekening returned (the phases the Culmann
-// coefficients' dialog lets compute, through the run services) works on it.
-// A new problem lets go of it; asked for after that, before a start, it is
-// a new run without input, which the next start does not take: each start
-// makes its run with its input, so that a run's state is made once per run.
-// Nothing below the run's start looks it up: the run hands itself down.
-TRekenrun& LopendeRun();
-// The error list the input check adds to: the list of the run started last,
-// or the one the next run takes over, without making a run for it.
-TFoutlijst& LopendeFoutlijst();
 
 // Whether the start dialog offers the anchor-bulkhead check: a deterministic run without
 // seepage influence, an anchor bulkhead on a side, and some phase with

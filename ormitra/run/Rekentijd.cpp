@@ -7,7 +7,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/ResourceLocalizer.h"
-#include "ormitra/run/Rekenstart.h"
+#include "ormitra/run/LopendeRun.h"
 #include "ormitra/engine/Rekenrun.h"
 #include "platform/Koppeling.h"
 

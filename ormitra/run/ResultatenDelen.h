@@ -64,7 +64,8 @@ double PositieVanDiepte(const TRekeninvoer& Invoer, double diepte);
 // "at X= " value: N(9, 9, 3) of the position.
 std::string X(TRekenrun& Run, int n);
 // A unity check value: red bold (and true) above 1 or where Faalt says it
-// fails, else green bold, in the current paragraph.
+// fails, else green bold, in the current paragraph. A failing value whose
+// digits would read 1 or less reads as more than 1 (">1.00E+00").
 bool UCWaarde(echo::TRegels& r, double uc, bool Faalt = false);
 
 // The sections of the block, in the report's order.

@@ -11,14 +11,16 @@
 
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/FaseToestand.h"
+#include "ormitra/engine/Labdas.h"
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/StopMelding.h"
 #include "ormitra/engine/WandStijfheden.h"
+#include "ormitra/engine/Waterspanning.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Rekeninvoer.h"
-#include "ormitra/run/Berekening.h"
+#include "ormitra/run/RunFaseStappen.h"
 #include "ormitra/run/ResultatenDelen.h"
 #include "ormitra/run/Uitvoerbestand.h"
 #include "platform/Rekenfout.h"
@@ -63,7 +65,15 @@ std::string X(TRekenrun& Run, int n) { return G(Positie(Run, n), 9, 9, 3); }
 
 bool UCWaarde(echo::TRegels& r, double uc, bool Faalt) {
   const bool teGroot = uc > 1 || Faalt;
-  r.Regel(RunZelfde(CN, 9, teGroot ? KleurRood : KleurGroen, Vet) + G(uc, 9, 9, 3));
+  std::string tekst = G(uc, 9, 9, 3);
+  // A failing value never reads as one that passes: where its digits read 1
+  // or less (a value just above 1, or a yielded anchor's, which is at least
+  // its factor, and that may be 1) it reads as more than 1.
+  if (const std::string een = G(1.0, 9, 9, 3); teGroot && (uc <= 1 || tekst == een)) {
+    const std::size_t cijfers = een.find_first_not_of(' ');
+    tekst = cijfers == 0 || cijfers == std::string::npos ? ">" + een : een.substr(0, cijfers - 1) + ">" + een.substr(cijfers);
+  }
+  r.Regel(RunZelfde(CN, 9, teGroot ? KleurRood : KleurGroen, Vet) + tekst);
   return teGroot;
 }
 
@@ -438,6 +448,7 @@ void SchrijvenResultatenPhiC(TRekenrun& Run, double Veiligheid) {
     r.Regel(Par() + M(918));
     r.Regel(Par());
   }
+  SchrijvenDrijfzandPhiC(Run);
   if (PhiCSluitRapport(Run)) AfsluitenRapport(Run);
 }
 

@@ -1,19 +1,13 @@
 // The working state and hooks of the phase calculation.
-#include "ormitra/engine/Ankers.h"
-#include "ormitra/engine/Bouwfase.h"
-#include "ormitra/engine/Culmann.h"
-#include "ormitra/engine/FaseToestand.h"
-#include "ormitra/engine/Grondveer.h"
-#include "ormitra/engine/Rapport.h"
-#include "ormitra/engine/WandStijfheden.h"
 #include "tests/steun/Beginstand.h"
 
 namespace ormitra::teststeun {
 namespace {
 
-const Aanmelding engineDeel([](Beginstand& b) {
-  b.Onthouden(MKappaStijfheid);
-});
+// The engine keeps no state outside the runs it is handed (the stiffness
+// law of a diaphragm wall included, which a test gives its own run), so
+// there is nothing to put back. A global the engine gets belongs here.
+const Aanmelding engineDeel([](Beginstand&) {});
 
 }  // namespace
 }  // namespace ormitra::teststeun

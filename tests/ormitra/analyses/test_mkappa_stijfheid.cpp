@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/MKappa.h"
 #include "ormitra/engine/WandStijfheden.h"
 #include "ormitra/model/Rekeninvoer.h"
@@ -50,9 +51,9 @@ class MKappaStiffness : public ::testing::Test {
 
   // One call of the hook with a moment in kNm; its status goes to foutcode.
   double Stap(Knoop& k, double MkNm, bool Eind, bool metFactoren = false, bool kruip = false, double phi = 0) {
-    foutcode = MKappaStijfheid(Rekeninvoer, MkNm, 0, 0.8, 0.05, As, 0.05, As, 30, 2.9, fy, Ec, k.Mr, k.Me, k.Mpl, k.Mu, k.Kr, k.Ke, k.Kpl,
-                               k.Ku, k.EpsSU, k.EI, k.sigma, k.Xu, k.KappaLijn, k.MaxMoment, Eind, k.Gescheurd, metFactoren, kruip,
-                               phi);
+    foutcode = BepalenMKappaStijfheid(Rekeninvoer, MkNm, 0, 0.8, 0.05, As, 0.05, As, 30, 2.9, fy, Ec, k.Mr, k.Me, k.Mpl, k.Mu, k.Kr, k.Ke, k.Kpl,
+                                      k.Ku, k.EpsSU, k.EI, k.sigma, k.Xu, k.KappaLijn, k.MaxMoment, Eind, k.Gescheurd, metFactoren, kruip,
+                                      phi);
     return k.EI;
   }
 
@@ -70,12 +71,6 @@ class MKappaStiffness : public ::testing::Test {
   // Es As z^2 per layer, z = 350 mm.
   const double EI0 = Ec * b * h * h * h / 12 + 2 * Es * As * 350 * 350;
 };
-
-// A run computes a diaphragm wall with the section's own stiffness, with
-// nothing to install first.
-TEST_F(MKappaStiffness, TheWallTakesTheSectionStiffness) {
-  EXPECT_EQ(MKappaStijfheid, &BepalenMKappaStijfheid);
-}
 
 TEST_F(MKappaStiffness, LoadHistoryFollowsTheDiagramWithItsMemory) {
   ASSERT_EQ(P.Foutcode, 0);
@@ -185,8 +180,8 @@ TEST_F(MKappaStiffness, CompressionZoneBetweenThePlasticAndTheElasticPoint) {
   ASSERT_GT(Q.Me, Q.Mpl);
   Knoop k;
   const double M = 0.5 * (Q.Mpl + Q.Me);
-  MKappaStijfheid(Rekeninvoer, M / 1e6, 0, 0.8, 0.05, AsT, 0.05, 1000, 30, 2.9, fy, Ec, k.Mr, k.Me, k.Mpl, k.Mu, k.Kr, k.Ke, k.Kpl,
-                  k.Ku, k.EpsSU, k.EI, k.sigma, k.Xu, k.KappaLijn, k.MaxMoment, true, k.Gescheurd, false, false, 0);
+  BepalenMKappaStijfheid(Rekeninvoer, M / 1e6, 0, 0.8, 0.05, AsT, 0.05, 1000, 30, 2.9, fy, Ec, k.Mr, k.Me, k.Mpl, k.Mu, k.Kr, k.Ke, k.Kpl,
+                         k.Ku, k.EpsSU, k.EI, k.sigma, k.Xu, k.KappaLijn, k.MaxMoment, true, k.Gescheurd, false, false, 0);
   EXPECT_EQ(k.KappaLijn, 3);
   const double xPl = 30.0 / Ec / Q.Kpl;  // face at eps_c = fck/Ec
   const double xE = d - fy / Es / Q.Ke;  // tension layer at its yield strain
@@ -282,15 +277,16 @@ TEST_F(MKappaStiffness, CreepUnloadingBelowTheCrackingMoment) {
   EXPECT_NEAR(EIzonder, (Ms + P.Mr) / (kmax + P.Kr), 1e-9 * EIzonder);
 }
 
-// A section that fails for its normal force keeps that reason; the
+// A section that fails for its normal force keeps that reason, which goes
+// back as its code and shows no dialog (the run's stop tells it); the
 // stiffness is the uncracked one.
 TEST_F(MKappaStiffness, AFailedSectionKeepsItsReason) {
   Knoop k;
   const int code =
-      MKappaStijfheid(Rekeninvoer, 100, 8000, 0.8, 0.05, As, 0.05, As, 30, 2.9, fy, Ec, k.Mr, k.Me, k.Mpl, k.Mu, k.Kr, k.Ke, k.Kpl,
-                      k.Ku, k.EpsSU, k.EI, k.sigma, k.Xu, k.KappaLijn, k.MaxMoment, true, k.Gescheurd, false, false, 0);
+      BepalenMKappaStijfheid(Rekeninvoer, 100, 8000, 0.8, 0.05, As, 0.05, As, 30, 2.9, fy, Ec, k.Mr, k.Me, k.Mpl, k.Mu, k.Kr, k.Ke, k.Kpl,
+                             k.Ku, k.EpsSU, k.EI, k.sigma, k.Xu, k.KappaLijn, k.MaxMoment, true, k.Gescheurd, false, false, 0);
   EXPECT_EQ(code, 4);
-  ASSERT_EQ(opname.meldingen.size(), 1u) << "the section's dialog shows during a calculation";
+  EXPECT_TRUE(opname.meldingen.empty()) << opname.meldingen.front().tekst;
   EXPECT_NEAR(k.EI, EI0, 1e-9 * EI0);
 }
 
@@ -343,6 +339,35 @@ TEST_F(WallModelStiffness, WallModelTakesTheStiffnessPerNode) {
   EXPECT_FALSE(dr.GescheurdLinks[2]);
   EXPECT_DOUBLE_EQ(dr.MrRechts[2], P.Mr) << "symmetric section";
   EXPECT_EQ(Run.Toestand.FoutcodeMKappa, 3);
+}
+
+// A run computes a diaphragm wall with the section's own stiffness, with
+// nothing to install first; a law given to a run goes to its phases with
+// their settings, and is that run's alone.
+int HalveStijfheid(const TRekeninvoer& Invoer, double M, double N, double Dikte, double DekkingLinks, double AsWapLinks,
+                   double DekkingRechts, double AsWapRechts, double fck, double fcm, double fs, double E, double& Mr,
+                   double& Me, double& Mpl, double& Mu, double& Kr, double& Ke, double& Kpl, double& Ku, double& EpsSU,
+                   double& EI, double& Wapeningsspanning, double& Xu, std::uint8_t& KappaLijn, double& MaxMoment, bool Eind,
+                   bool& Gescheurd, bool MetFactoren, bool Kruip, double KruipCoefficient) {
+  const int code = BepalenMKappaStijfheid(Invoer, M, N, Dikte, DekkingLinks, AsWapLinks, DekkingRechts, AsWapRechts, fck, fcm, fs, E, Mr, Me,
+                                          Mpl, Mu, Kr, Ke, Kpl, Ku, EpsSU, EI, Wapeningsspanning, Xu, KappaLijn, MaxMoment, Eind,
+                                          Gescheurd, MetFactoren, Kruip, KruipCoefficient);
+  EI /= 2;
+  return code;
+}
+
+TEST_F(WallModelStiffness, ARunsPhasesTakeTheLawGivenToThatRunElseTheSectionsOwn) {
+  Wand(1);
+  Run.Knoop.MomentMoot[1] = 0.5 * P.Mr / 1e6;  // uncracked
+  T.Instellingen = FaseInstellingen(Run);
+  WandStijfheden(T, vlag, false);
+  EXPECT_NEAR(Run.Knoop.StijfheidEIMoot[1], EI0 * 1e-9, 1e-9 * EI0 * 1e-9);
+  Run.Stijfheidswet = &HalveStijfheid;
+  T.Instellingen = FaseInstellingen(Run);
+  WandStijfheden(T, vlag, false);
+  EXPECT_NEAR(Run.Knoop.StijfheidEIMoot[1], EI0 / 2 * 1e-9, 1e-9 * EI0 * 1e-9);
+  const auto ander = std::make_unique<TRekenrun>();
+  EXPECT_EQ(FaseInstellingen(*ander).Stijfheidswet, nullptr);
 }
 
 // In a step of the stiffness loop a node beyond its ultimate moment, either

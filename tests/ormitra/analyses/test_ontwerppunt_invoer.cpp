@@ -19,6 +19,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "ormitra/analyses/Afdaberekening.h"
 #include "ormitra/analyses/Ontwerppunt.h"
 #include "ormitra/analyses/ProbabilistischRapport.h"
 #include "ormitra/analyses/Verdelingen.h"
@@ -132,8 +133,9 @@ TEST(RandomVariables, CollectedInAFixedOrderWithNamesAndKinds) {
   EXPECT_EQ(L->Stochast[5].Verdeling, 1);
 }
 
-// A friction angle of 0 stops the collection with the report naming the
-// layer (row + 1) and side, whether or not the row has deviations.
+// A friction angle of 0 stops the collection, which names the row and
+// side; its report names the layer (row + 1) and side, whether or not the
+// row has deviations.
 TEST(RandomVariables, ZeroFrictionAngleStopsWithAMessage) {
   const auto Rekenrun = std::make_unique<TRekenrun>();
   TRekeninvoer& Rekeninvoer = Rekenrun->Invoer;
@@ -143,9 +145,14 @@ TEST(RandomVariables, ZeroFrictionAngleStopsWithAMessage) {
   ProefRapport r(Run);
   auto L = std::make_unique<TStochastenLijst>();
   bool Gestopt = false;
-  StochastenVerzamelen(Run, *L, Gestopt);
+  const TVerzamelStop stop = StochastenVerzamelen(Run, *L, Gestopt);
   EXPECT_TRUE(Gestopt);
   EXPECT_EQ(L->AantalStochasten, 2);  // PhiRight and CohRight of row 0
+  EXPECT_EQ(stop.Reden, TVerzamelStop::TReden::Wrijvingshoek);
+  EXPECT_EQ(stop.Rij, 1);
+  EXPECT_EQ(stop.Kant, Zijde::Rechts);
+  EXPECT_TRUE(r.uit.regels.empty());
+  SchrijvenVerzamelStop(Run, stop);
   bool gevonden = false;
   for (const auto& regel : r.uit.regels)
     gevonden = gevonden || regel.find(ResourceLocalizer::GetString(949) + "2" + ResourceLocalizer::GetString(950) +
@@ -575,7 +582,7 @@ TEST(RandomVariables, TransformOfANonNormalVariable) {
   ASSERT_TRUE(L->Toevoegen(s));
   L->Stochast[1].OntwerpWaarde = 1.3;
   bool Gestopt = true;
-  VerdelingenTransformeren(nullptr, *L, 0, Gestopt);
+  VerdelingenTransformeren(*L, Gestopt);
   ASSERT_FALSE(Gestopt);
   // The equivalent normal has the distribution's exceedance and density at
   // x: Q = exp(-(1.3 / 2)^1.5) and f = (1.5 / 2) (1.3 / 2)^0.5 Q.
@@ -586,15 +593,21 @@ TEST(RandomVariables, TransformOfANonNormalVariable) {
   EXPECT_NEAR(StandaardNormaleDichtheid(z) / t.NormaalSpreiding, f, 1e-14);
 
   L->Stochast[1].OntwerpWaarde = -0.5;
-  VerdelingenTransformeren(nullptr, *L, 0, Gestopt);
+  VerdelingenTransformeren(*L, Gestopt);
   EXPECT_FALSE(Gestopt);
 
-  // A uniform level with a >= b: the parameter report names it.
+  // A uniform level with a >= b: the transform names it, and its
+  // parameter report says so.
   ProefRapport r;
   L->Stochast[1].Verdeling = 8;
   L->Stochast[1].A = 2, L->Stochast[1].B = 2;
-  VerdelingenTransformeren(&r.Run, *L, 0, Gestopt);
+  const std::optional<TVerdelingFout> fout = VerdelingenTransformeren(*L, Gestopt);
   EXPECT_TRUE(Gestopt);
+  ASSERT_TRUE(fout);
+  EXPECT_FALSE(fout->Domein);
+  EXPECT_EQ(fout->Naam, "WaterLevelLeft");
+  EXPECT_TRUE(r.uit.regels.empty());
+  SchrijvenVerdelingMelding(r.Run, fout->Domein, fout->Code, fout->Naam, fout->x, 0);
   EXPECT_EQ(r.Aantal(935), 1);
   EXPECT_EQ(r.Aantal(943), 1);
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "ormitra/engine/Waterspanning.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "test_culmann_proef.h"
 #include "ormitra/engine/Culmann.h"
@@ -696,10 +697,16 @@ TEST_F(CulmannWedge, TheWedgeSearchAllocatesNothing) {
 
 TEST_F(CulmannWedge, NegativeEffectiveStressGivesQuickSand) {
   // Submerged soil lighter than water: the effective stress of every step is
-  // negative, so each pass warns per step and the coefficients are 0.
+  // negative, so each pass finds quick sand per step and the coefficients
+  // are 0. The analysis itself writes nothing; told, each finding is one
+  // warning.
   Rekeninvoer.Peilen.Grondwaterstand[2][1] = 0;
   Rekeninvoer.Grondlagen.GewichtNatRechts[1][0] = 8;
   Analyseren(false);
+  EXPECT_TRUE(rapport.regels.empty());
+  EXPECT_EQ(Rekenrun->Culmann.Drijfzand.size(), 2u * 40);
+  SchrijvenDrijfzand(*Rekenrun);
+  EXPECT_TRUE(Rekenrun->Culmann.Drijfzand.empty());
   int waarschuwingen = 0;
   for (const std::string& r : rapport.regels)
     if (r.find("'quick sand'") != std::string::npos) ++waarschuwingen;

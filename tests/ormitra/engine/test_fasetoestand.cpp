@@ -229,7 +229,7 @@ int NepMKappa(const TRekeninvoer&, double M, double, double Dikte, double, doubl
 
 TEST_F(WallStiffness, DiaphragmWallTakesTheSideOfTheMomentAndStopsOnFailure) {
   Rekeninvoer.Wand.DamwandGekozen = false;
-  MKappaStijfheid = NepMKappa;
+  T.Instellingen.Stijfheidswet = NepMKappa;
   aanroepen.clear();
   stopBijAanroep = 0;
   for (int s = 1; s <= 3; ++s) {
@@ -242,7 +242,7 @@ TEST_F(WallStiffness, DiaphragmWallTakesTheSideOfTheMomentAndStopsOnFailure) {
   Run.Knoop.MomentMoot[2] = -50;
   Rekeninvoer.AantalBouwfasen = 2;
   T.FaseNr = 2;
-  T.Run.Pass.Toestand.PassZonderFactoren = true;
+  T.Instellingen.LangeDuur = true;
   T.Run.Toestand.FoutcodeMKappa = 7;  // reset on entry
   WandStijfheden(T, vlag, true);
   ASSERT_EQ(aanroepen.size(), 6u);
@@ -250,7 +250,7 @@ TEST_F(WallStiffness, DiaphragmWallTakesTheSideOfTheMomentAndStopsOnFailure) {
   EXPECT_EQ(aanroepen[0].Mr, &T.Run.Pass.Diepwand.MrLinks[1]);  // a zero moment uses the left slots
   EXPECT_EQ(aanroepen[1].Mr, &T.Run.Pass.Diepwand.MrRechts[2]);
   EXPECT_EQ(aanroepen[3].Dikte, 3.8);
-  EXPECT_TRUE(aanroepen[0].kruip);  // last phase, pass without factors
+  EXPECT_TRUE(aanroepen[0].kruip);  // last phase of the long-term state
   EXPECT_EQ(aanroepen[0].kruipCoefficient, 2);
   EXPECT_DOUBLE_EQ(Run.Knoop.StijfheidEIMoot[4], 2e4);  // N mm2 to kN m2
   EXPECT_EQ(Run.Knoop.WerkendeBreedteMoot[4], 1);
@@ -267,7 +267,15 @@ TEST_F(WallStiffness, DiaphragmWallTakesTheSideOfTheMomentAndStopsOnFailure) {
   EXPECT_EQ(aanroepen[0].kruipCoefficient, 0);
   EXPECT_EQ(Run.Knoop.StijfheidEIMoot[3], -1);
   EXPECT_EQ(T.Run.Toestand.FoutcodeMKappa, 3);
-  MKappaStijfheid = &BepalenMKappaStijfheid;
+
+  // Nor in the last phase of a state that is not the long-term one.
+  aanroepen.clear();
+  stopBijAanroep = 0;
+  T.FaseNr = 2;
+  T.Instellingen.LangeDuur = false;
+  WandStijfheden(T, vlag, false);
+  ASSERT_FALSE(aanroepen.empty());
+  EXPECT_FALSE(aanroepen[0].kruip);
   Rekeninvoer.Wand.DamwandGekozen = true;
 }
 

@@ -6,6 +6,8 @@
 #include <random>
 
 #include "ormitra/engine/Grensevenwicht.h"
+#include "ormitra/engine/StopMelding.h"
+#include "ormitra/model/Melding.h"
 #include "ormitra/model/ResourceLocalizer.h"
 
 namespace ormitra {
@@ -142,6 +144,87 @@ TEST(LimitProblem, AnAnchorAndAToeSupportShareAUniformPressureHalfAndHalf) {
     EXPECT_EQ(U.AnkersInVloei[0].Nummer, 1);
     EXPECT_TRUE(U.PassiefOp.empty());
     EXPECT_FALSE(U.TeKort);
+  }
+}
+
+TEST(LimitProblem, TheCauseNamesOnlyAnchorsThatHoldTheBalanceBack) {
+  // A 10 m wall in dry sand (gamma 18, Ka 1/3, Kp 3) retained on the right
+  // and dug to 6 m on the left: without support it cannot stand (moments
+  // about the toe: active 6 x 10^3 / 6 = 1000 kNm against a passive
+  // 54 x 4^3 / 6 = 576 kNm at most). Anchored at 1 m by a support it can
+  // (free earth: active 243 kN at 5 m below the anchor against a passive
+  // reserve of 432 kN at 6.33 m below it). One anchor at 1 m per case:
+  //  - on the left, yield force 500: it pulls the way the soil pushes, so
+  //    it stays slack; the wall needs what it needs without it;
+  //  - on the right, yield force 20: at its yield force;
+  //  - on the right, prestressed to 20 in its installation phase, yield
+  //    force 1000: the fixed force decides, as the support holds the wall;
+  //  - the same with a yield force of 30: as a support it holds no better.
+  const auto wand = [] {
+    TGrensProbleem P = Wand(10, 40);
+    for (std::size_t i = 1; i < P.Knopen.size(); ++i) {
+      TGrensKnoop& k = P.Knopen[i];
+      const double z = k.Diepte, zl = std::max(0.0, z - 6);
+      k.GrondRechts = true;
+      k.ActiefRechts = 6 * z;
+      k.PassiefRechts = 54 * z;
+      k.GrondLinks = z > 6;
+      k.ActiefLinks = 6 * zl;
+      k.PassiefLinks = 54 * zl;
+    }
+    return P;
+  };
+  const TGrensUitkomst zonder = GrensevenwichtOplossen(wand());
+  ASSERT_FALSE(zonder.Haalbaar);
+  EXPECT_TRUE(zonder.TeKort);
+  struct Geval {
+    const char* naam;
+    bool links;
+    double onder, boven;
+    bool voorspanning;
+    double vrijOnder;
+    bool inVloei, voorspanningBepalend, teKort;
+  } gevallen[] = {
+      {"slack left anchor", true, 0, 500, false, 0, false, false, true},
+      {"yielded right anchor", false, -20, 0, false, 0, true, false, false},
+      {"prestressed right anchor that decides", false, -20, -20, true, -1000, false, true, false},
+      {"prestressed right anchor that does not", false, -20, -20, true, -30, false, false, true},
+  };
+  TaalNummer = 2;
+  TaalKeuze();
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    TGrensProbleem P = wand();
+    TGrensKracht a;
+    a.Nummer = 1;
+    a.Links = g.links;
+    a.Knoop = 4;
+    a.Onder = g.onder;
+    a.Boven = g.boven;
+    a.Vloeibereik = !g.voorspanning;
+    a.Voorspanning = g.voorspanning;
+    a.VrijOnder = g.vrijOnder;
+    P.Krachten = {a};
+    const TGrensUitkomst U = GrensevenwichtOplossen(P);
+    ASSERT_FALSE(U.Haalbaar);
+    EXPECT_EQ(U.AnkersInVloei.size(), g.inVloei ? 1u : 0u);
+    EXPECT_EQ(U.VoorspanningBepalend.size(), g.voorspanningBepalend ? 1u : 0u);
+    EXPECT_EQ(U.TeKort, g.teKort);
+    const std::string oorzaak = OorzaakGrensevenwicht(U);
+    const std::string vloei = TekstMet(7793, {"1", ZijdeNaam(g.links), "20.0"});
+    EXPECT_EQ(oorzaak.find(vloei) != std::string::npos, g.inVloei) << oorzaak;
+    EXPECT_EQ(oorzaak.find(TekstMet(7890, {"1", ZijdeNaam(g.links), "20.0"})) != std::string::npos, g.voorspanningBepalend) << oorzaak;
+    EXPECT_EQ(oorzaak.find(ResourceLocalizer::GetString(7796)) != std::string::npos, g.teKort) << oorzaak;
+    if (g.links) {
+      // The slack anchor changes nothing of what the wall needs.
+      EXPECT_NEAR(U.Benutting, zonder.Benutting, 1e-9 * zonder.Benutting);
+    }
+    if (g.voorspanning) {
+      // The share is that of the same force given as a load at the node.
+      TGrensProbleem last = wand();
+      last.Knopen[4].Last = g.onder;
+      EXPECT_NEAR(U.Benutting, GrensevenwichtOplossen(last).Benutting, 1e-9 * U.Benutting);
+    }
   }
 }
 

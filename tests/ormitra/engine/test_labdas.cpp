@@ -344,14 +344,18 @@ TEST_F(Lambdas, FailureMessagesAreBuiltExactly) {
             "smaller than the angle of the slope. This is not allowed; the slope is not stable than. It concerns "
             "layer no. 2");
 
+  // Angles the closed forms do not hold for fail the row with their message
+  // in any run, probabilistic or not.
   Rekeninvoer.Peilen.MaaiveldHellingRechts[1] = 0;
-  Rekeninvoer.Rekenopties.ProbabilistischeBerekening = true;
-  Laag(30, -40, 0);  // sin(phi + delta) < 0: Krey no longer applies
-  EXPECT_TRUE(fout);
-  EXPECT_EQ(melding, GetString(1076) + GetString(1077));
-  Laag(-5, 0, 0);
-  EXPECT_TRUE(fout);
-  EXPECT_EQ(melding, GetString(1078) + "PHI[1,0]= " + FormaterenGetal(-5, 9, 9, 3) + GetString(1079));
+  for (const bool probabilistisch : {false, true}) {
+    Rekeninvoer.Rekenopties.ProbabilistischeBerekening = probabilistisch;
+    Laag(30, -40, 0);  // sin(phi + delta) < 0: Krey no longer applies
+    EXPECT_TRUE(fout);
+    EXPECT_EQ(melding, GetString(1076));
+    Laag(-5, 0, 0);
+    EXPECT_TRUE(fout);
+    EXPECT_EQ(melding, GetString(1078) + "PHI[1,0]= " + FormaterenGetal(-5, 9, 9, 3) + GetString(1079));
+  }
   Rekeninvoer.Rekenopties.ProbabilistischeBerekening = false;
 
   // sin(phi - dp) sin phi = cos dp at phi = |dp| = 45: the denominator D
@@ -513,7 +517,6 @@ TEST_F(EarthquakeLambdas, FailureMessages) {
   Bereken();
   EXPECT_EQ(melding, GetString(1074) + "1" + GetString(1075) + GetString(806) + "1");
   Rekeninvoer.Rekenopties.HellendeWandMaaiveld = false;
-  Rekeninvoer.Rekenopties.ProbabilistischeBerekening = true;
   Rekeninvoer.Grondlagen.PhiRechts[1][0] = -2;
   Bereken();
   EXPECT_EQ(melding, GetString(1078) + "PHI[1,0]= " + FormaterenGetal(-2, 9, 9, 3) + GetString(1079));

@@ -183,7 +183,7 @@ int UngescheurdeStijfheid(const TRekeninvoer&, double, double, double, double, d
 TEST_F(ExampleRun, DiaphragmWallStrutForceDoesNotHangOnTheLastDigitsOfTheIteration) {
   VoorbeeldDiepwand();
   Rekeninvoer.Vullen(InvoerRecords);
-  MKappaStijfheid = &UngescheurdeStijfheid;
+  Run.Stijfheidswet = &UngescheurdeStijfheid;
   Rekeninvoer.Wand.NormaalkrachtInStijfheid = false;
   Rekeninvoer.Wand.EigenGewichtDiepwand = false;
   Rekeninvoer.Wand.ExcentriteitSchuifkrachtenGrond = false;
@@ -191,7 +191,6 @@ TEST_F(ExampleRun, DiaphragmWallStrutForceDoesNotHangOnTheLastDigitsOfTheIterati
   DoorrekenenFasen(Run, [&](int p) {
     if (p == 7) strut2 = Run.Krachten.VerendSteunpuntKracht[2];
   });
-  MKappaStijfheid = &BepalenMKappaStijfheid;
   ASSERT_EQ(Rekeninvoer.AantalBouwfasen, 10);
   EXPECT_FALSE(Run.FaseEinde.Gestopt());
   EXPECT_NEAR(strut2, 29.38, 0.01);

@@ -842,16 +842,12 @@ class DiaphragmWall : public BeamTest {
     Rekeninvoer.Wand.ExcentriteitSchuifkrachtenGrond = true;
     Rekeninvoer.Wand.EigenGewichtDiepwand = true;
     Rekeninvoer.Wand.DiepwandEig.Dikte[1] = 0.8;
-    MKappaStijfheid = &MKappaConstant;
+    Rekenrun->Stijfheidswet = &MKappaConstant;
     MKappaAanroepen = MKappaEindAanroepen = MKappaFoutBijEind = 0;
     MKappaWisselend = false;
     VastSteunpunt(2);
     VastSteunpunt(8);
     Kracht(5, 100);
-  }
-  void TearDown() override {
-    MKappaStijfheid = &BepalenMKappaStijfheid;
-    BeamTest::TearDown();
   }
 };
 
@@ -910,7 +906,7 @@ TEST_F(DiaphragmWall, OnlyTheLaboriousPhaseIsMarked) {
 // step's stiffness still lies between the last and the new one, and the
 // swing closes in on the middle of the two values.
 TEST_F(DiaphragmWall, StiffnessLoopDampsByTheStepTableAndClosesInOnASwing) {
-  MKappaStijfheid = &MKappaPerEvaluatie;
+  Rekenrun->Stijfheidswet = &MKappaPerEvaluatie;
   GemetenDiepwand = &Rekenrun->Pass.Diepwand;
   GebruikteEI.clear();
   GevolgdeKnopen = &Run.Knoop;

@@ -112,11 +112,16 @@ TEST_F(Water, SectionAtDepth) {
 }
 
 TEST_F(Water, QuickSandWarning) {
+  // Found, quick sand takes the stress to 0 and writes nothing; told, it is
+  // the warning, once.
   const auto eigen = std::make_unique<TRekenrun>();
   TRekenrun& Run = MetRapport(*eigen);
   double spanning = -3;
-  WaarschuwingDrijfzand(Run, 17, 4, spanning);
+  DrijfzandVinden(Run, 17, 4, spanning);
   EXPECT_EQ(spanning, 0);
+  EXPECT_TRUE(rapport.regels.empty());
+  SchrijvenDrijfzand(Run);
+  SchrijvenDrijfzand(Run);
   const std::vector<std::string> verwacht = {
       "\\par ",
       "\\par \\plain\\f3\\fs24\\cf1\\b Warning: during the calculation process 'quick sand' has been calculated!!!",
@@ -127,9 +132,11 @@ TEST_F(Water, QuickSandWarning) {
   rapport.regels.clear();
   Run.Rapport.Afgesloten = true;
   spanning = -1;
-  WaarschuwingDrijfzand(Run, 1, 1, spanning);
+  DrijfzandVinden(Run, 1, 1, spanning);
+  SchrijvenDrijfzand(Run);
   EXPECT_TRUE(rapport.regels.empty());
   EXPECT_EQ(spanning, 0);
+  EXPECT_TRUE(Run.Culmann.Drijfzand.empty());
 }
 
 }  // namespace

@@ -518,4 +518,41 @@ const std::vector<TProject>& EchoProjecten() {
   return projecten;
 }
 
+void LeerboekWand(double L, double Anker, double k, double fEI) {
+  Basisproject();
+  AantalBouwfasen = 1;
+  Wand.LengteWand = Wand.DamwandEig.LengteSectie[1] = L;
+  Wand.DamwandEig.Traagheidsmoment[1] = 5.551e-4 * fEI;
+  Wand.DamwandEig.WeerstandsmomentElastisch[1] = Wand.DamwandEig.WeerstandsmomentPlastisch[1] = 1;
+  Rekenopties.LabdasDoorProgramma = false;
+  auto& g = Grondlagen;
+  for (bool rechts : {false, true})
+    for (int rij : {0, 1}) {
+      const int p = 1;
+      (rechts ? g.AantalLagenRechts : g.AantalLagenLinks)[p] = 1;
+      (rechts ? g.LaagDiepteRechts : g.LaagDiepteLinks)[p][rij] = rij == 0 ? 0 : 6;
+      (rechts ? g.GewichtDroogRechts : g.GewichtDroogLinks)[p][rij] = 18;
+      (rechts ? g.GewichtNatRechts : g.GewichtNatLinks)[p][rij] = 18;
+      (rechts ? g.PhiRechts : g.PhiLinks)[p][rij] = 30;
+      (rechts ? g.DeltaActiefRechts : g.DeltaActiefLinks)[p][rij] = 0;
+      (rechts ? g.DeltaPassiefRechts : g.DeltaPassiefLinks)[p][rij] = 0;
+      (rechts ? g.CohesieRechts : g.CohesieLinks)[p][rij] = 0;
+      (rechts ? g.VeerstijfheidBovenRechts : g.VeerstijfheidBovenLinks)[p][rij] = k;
+      (rechts ? g.VeerstijfheidOnderRechts : g.VeerstijfheidOnderLinks)[p][rij] = k;
+      (rechts ? g.LabdaActiefRechts : g.LabdaActiefLinks)[p][rij] = 1.0 / 3;
+      (rechts ? g.LabdaPassiefRechts : g.LabdaPassiefLinks)[p][rij] = 3;
+      (rechts ? g.LabdaNeutraalRechts : g.LabdaNeutraalLinks)[p][rij] = 0.5;
+    }
+  Peilen.MaaiveldRechts[1] = 0;
+  Peilen.MaaiveldLinks[1] = 6;
+  Peilen.Grondwaterstand[1][1] = Peilen.Grondwaterstand[2][1] = 50;
+  Verankering.AantalAnkersLinks[1] = 0;
+  Verankering.AantalAnkersRechts[1] = 1;
+  Verankering.AnkerDiepteRechts[1][1] = Anker;
+  Verankering.AnkerLengteRechts[1][1] = 15;
+  Verankering.AnkerHoekRechts[1][1] = 0;
+  Verankering.AnkerTypeNrRechts[1][1] = 1;
+  Verankering.AnkerTypeVloeikracht[1] = 1e6;
+}
+
 }  // namespace ormitra::testprojecten

@@ -45,6 +45,12 @@ void VastleggenInstellingen();
 // right in phase 2 and one anchor on the left.
 void Basisproject();
 
+// A textbook anchored wall, one phase: dry sand (phi 30, delta 0, gamma 18,
+// Rankine Ka = 1/3, Kp = 3, K0 0.5) on both sides, the left side dug to
+// 6 m, a horizontal anchor on the right at depth Anker that does not yield,
+// subgrade modulus k and an AZ 26 (I = 5.551e-4 m4/m) with EI times fEI.
+void LeerboekWand(double L, double Anker, double k = 25000, double fEI = 1);
+
 struct TProject {
   std::string naam;
   std::function<void()> maken;  // starts from the pinned settings and Basisproject()

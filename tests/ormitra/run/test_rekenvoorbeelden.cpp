@@ -488,8 +488,11 @@ TEST_F(WorkedExamples, TheSoilsFailureWhereTheFrictionAngleReachesTheSlopeWhatev
     EXPECT_NEAR(A.Beta, (32.0 - 10) / 3, 0.02);
     EXPECT_NEAR(AfstandOntwerppunt(A.Lijst), A.Beta, 1e-9);
     // The design point's friction angle lies at the slope: its soil fails.
-    for (int k = 1; k <= A.Lijst.AantalStochasten; ++k)
-      if (A.Lijst.Stochast[k].Naam == "PhiLeft") EXPECT_NEAR(A.Lijst.Stochast[k].OntwerpWaarde, 10, 0.06);
+    for (int k = 1; k <= A.Lijst.AantalStochasten; ++k) {
+      if (A.Lijst.Stochast[k].Naam == "PhiLeft") {
+        EXPECT_NEAR(A.Lijst.Stochast[k].OntwerpWaarde, 10, 0.06);
+      }
+    }
   }
 }
 
@@ -1660,11 +1663,13 @@ TEST_F(WorkedExamples, EveryResultTableRowIsTheNodeTheReportShows) {
     const TKnoopTabellen rapport = KnoopTabellenRapport(regels), tabel = KnoopTabellenCsv(csv.str());
     EXPECT_EQ(rapport.size(), static_cast<std::size_t>(AantalBouwfasen * blokken));
     ASSERT_EQ(tabel.size(), rapport.size());
-    // The report's third combination is called so, not a second
-    // "Combination no. 2".
-    EXPECT_EQ(std::count_if(regels.begin(), regels.end(),
-                            [](const std::string& r) { return r.find("3: A2 \"+\" M1 \"+\" R4") != std::string::npos; }),
-              blokken == 4 ? AantalBouwfasen : 0);
+    // The report's third combination is called so in every phase's results
+    // and in the input echo, never a second "Combination 2" anywhere.
+    const auto regelsMet = [&](const std::string& tekst) {
+      return std::count_if(regels.begin(), regels.end(), [&](const std::string& r) { return r.find(tekst) != std::string::npos; });
+    };
+    EXPECT_EQ(regelsMet("3: A2 \"+\" M1 \"+\" R4"), blokken == 4 ? AantalBouwfasen + 1 : 0);
+    EXPECT_EQ(regelsMet("A2 \"+\" M1 \"+\" R4"), regelsMet("3: A2 \"+\" M1 \"+\" R4"));
     // Each row names its block.
     for (const std::string& r : Regels(csv.str()))
       if (r.rfind("with_factors,3,", 0) == 0) {

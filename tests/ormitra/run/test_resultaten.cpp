@@ -180,7 +180,9 @@ TEST_F(Results, AUnityCheckOfExactlyOnePassesAndJustAboveFails) {
   Run.Rapport.Afgesloten = false;
   Run.Knoop.MomentMoot[2] = 100010;  // u.c. 1.0001
   SchrijvenResultatenFase(*Rekenrun, 1, false);
-  EXPECT_TRUE(Bevat(rood + " 1.00E+00"));
+  // It fails, and its three digits would read 1.00: it reads as more.
+  EXPECT_TRUE(Bevat(rood + ">1.00E+00"));
+  EXPECT_FALSE(Bevat(rood + " 1.00E+00"));
   EXPECT_TRUE(Rekenrun->Toestand.NietVoldoende.NietVoldoendeDamwand[1]);
 }
 

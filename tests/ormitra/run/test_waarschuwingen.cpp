@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/StopMelding.h"
 #include "ormitra/invoer/Fasekopie.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/invoer/Projectbestand.h"
@@ -53,11 +55,11 @@ class PhaseWarnings : public testprojecten::TVoorbeeldMapProef {
   PhaseWarnings() : TVoorbeeldMapProef("ormitra-waarschuwing", VoorbeeldEenvoudig) {}
 
   // The project Naam read, changed by Aanpassen and run as the start button
-  // does. With a window (Venster) every question after a phase is answered
+  // does, with the phi-c reduction where PhiC asks it. With a window (Venster) every question after a phase is answered
   // No, so that all are asked; without one (the command-line tool) they are
   // told. Kept: the warnings after the phases, without the question, and
   // every other message.
-  void Rekenen(const std::function<void()>& Aanpassen, const char* Naam, bool Venster) {
+  void Rekenen(const std::function<void()>& Aanpassen, const char* Naam, bool Venster, bool PhiC = false) {
     const std::string bestand = (map_ / Naam).string();
     bool fout = true;
     InlezenProjectBestand(bestand, fout);
@@ -76,7 +78,7 @@ class PhaseWarnings : public testprojecten::TVoorbeeldMapProef {
     } opname;
     opname.vragen = Venster;
     platform::HaakBlok blok(opname);
-    StartenBerekening(InvoerRecords, {bestand, false});
+    StartenBerekening(InvoerRecords, {bestand, PhiC});
     waarschuwingen_.clear();
     overige_.clear();
     for (const auto& m : opname.meldingen) {
@@ -235,6 +237,29 @@ TEST_F(PhaseWarnings, AYieldedInclinedAnchorFailsItsCheck) {
   }
 }
 
+TEST_F(PhaseWarnings, AYieldedAnchorsUnityCheckNeverReadsAsPassing) {
+  // The simple example under design approach 1 with its anchor's yield force
+  // lowered to 800 kN: in combination 2 (R1, the steel anchor's factor 1.00)
+  // the inclined anchor yields in phase 4. Its u.c. is at least its factor
+  // times its yield force over its yield force, 1.00, and it fails: the
+  // summary gives it as more than 1, beside the warning that an anchor does
+  // not suffice.
+  VoorbeeldEenvoudig();
+  Rekenen(
+      [] {
+        Rekenopties.KlassiekeCoefficienten = false;
+        EurocodeInstellingen.OntwerpMethode = 1;
+        Verankering.AnkerTypeVloeikracht[1] = 800;
+      },
+      "ExampleSimple.ormjob", false);
+  EXPECT_NE(std::find(waarschuwingen_.begin(), waarschuwingen_.end(), Waarschuwing(2513, 4, Combinatie(2))), waarschuwingen_.end());
+  const std::vector<std::string> rapport = Rapport();
+  const auto samenvatting = std::find_if(rapport.begin(), rapport.end(), [](const std::string& r) { return r.rfind(GetString(1782), 0) == 0; });
+  ASSERT_NE(samenvatting, rapport.end());
+  ASSERT_NE(std::next(samenvatting), rapport.end());
+  EXPECT_EQ(std::next(samenvatting)->rfind(">1.00E+00", 0), 0u) << *std::next(samenvatting);
+}
+
 TEST(StopTexts, NameEveryPassAndPhaseNotComputed) {
   // Four phases under design approach 1 with a prestressed anchor (three
   // combinations). Each case: where the stop is (the pass, its combination,
@@ -318,6 +343,120 @@ TEST_F(PhaseWarnings, AStopInThePassWithoutFactorsSaysTheFactoredPassesWereNotCo
   ASSERT_EQ(overige_.size(), 1u);
   EXPECT_NE(overige_[0].find(GetString(6761)), std::string::npos) << overige_[0];
   EXPECT_NE(overige_[0].find(GetString(7880)), std::string::npos) << overige_[0];
+}
+
+
+TEST_F(PhaseWarnings, EachRunSaysWhatHappenedOnceAndNothingElse) {
+  // Runs that once said things from inside the solver, from every trial of
+  // the phi-c reduction, or that did not happen: each with the messages it
+  // gives (the tool's lines, every box of the windows), the quick-sand
+  // warnings of its report, and a check of what the messages say.
+  const auto tekst = [](int n) { return GetString(n); };
+  const auto normaalkracht = [](bool reeks) {
+    return [reeks] {
+      for (int p = 1; p <= AantalBouwfasen; ++p) NormaalkrachtWand.Kracht[p] = -3000;
+      if (!reeks) return;
+      Wand.LengteKeuze = 2;
+      Wand.StartLengteWand = 20;
+      Wand.AantalLengten = 3;
+      Wand.DeltaLengteWand = 1;
+    };
+  };
+  // The wedge example's clay lighter than water below it (dry 8, wet 9):
+  // the effective stress on many slip planes comes out below zero.
+  const auto drijfzand = [] {
+    for (int p = 1; p <= MaxBouwfasen; ++p)
+      for (auto* g : {&Grondlagen.GewichtDroogLinks, &Grondlagen.GewichtDroogRechts}) (*g)[p][2] = 8;
+    for (int p = 1; p <= MaxBouwfasen; ++p)
+      for (auto* g : {&Grondlagen.GewichtNatLinks, &Grondlagen.GewichtNatRechts}) (*g)[p][2] = 9;
+  };
+  // The textbook wall of 8 m dug to 6 m without an anchor, and with one on
+  // the left at 1 m (yield force 500), which pulls the way the soil pushes.
+  const auto leerboek = [](bool anker) {
+    return [anker] {
+      testprojecten::LeerboekWand(8, 1);
+      Verankering.AantalAnkersRechts[1] = 0;
+      if (!anker) return;
+      Verankering.AantalAnkersLinks[1] = 1;
+      Verankering.AnkerDiepteLinks[1][1] = 1;
+      Verankering.AnkerLengteLinks[1][1] = 15;
+      Verankering.AnkerHoekLinks[1][1] = 0;
+      Verankering.AnkerTypeNrLinks[1][1] = 1;
+      Verankering.AnkerTypeVloeikracht[1] = 500;
+    };
+  };
+  const auto stopMet = [](std::string oorzaak) {
+    return [oorzaak](const std::string& m) {
+      return m.rfind("The calculation stopped in construction phase 1", 0) == 0 && m.find(oorzaak) != std::string::npos;
+    };
+  };
+  struct Geval {
+    const char* naam;
+    void (*maken)();
+    const char* bestand;
+    std::function<void()> aanpassen;
+    bool phiC;
+    std::size_t meldingen, drijfzand;
+    // What every message must say.
+    std::function<bool(const std::string&)> elk;
+  } gevallen[] = {
+      // A section cracked through by the normal force stops each length once,
+      // with no box of the section before the stop.
+      {"diaphragm wall, normal force -3000 kN", VoorbeeldDiepwand, "ExampleDiaphragmWall.ormjob", normaalkracht(false), false, 1, 0, stopMet(tekst(2221))},
+      {"the same, four lengths", VoorbeeldDiepwand, "ExampleDiaphragmWall.ormjob", normaalkracht(true), false, 4, 0, stopMet(tekst(2221))},
+      // The trials of the phi-c reduction meet the same quick sand, and
+      // write none of it.
+      {"quick sand", VoorbeeldCulmann, "ExampleCullmann.ormjob", drijfzand, false, 1, 42, {}},
+      {"quick sand, phi-c", VoorbeeldCulmann, "ExampleCullmann.ormjob", drijfzand, true, 1, 42, {}},
+      // A slack anchor is not named at its yield force.
+      {"textbook wall", VoorbeeldEenvoudig, "ExampleSimple.ormjob", leerboek(false), false, 1, 0, stopMet(tekst(7791))},
+      {"textbook wall, slack anchor", VoorbeeldEenvoudig, "ExampleSimple.ormjob", leerboek(true), false, 1, 0,
+       [](const std::string& m) { return m.find(TekstMet(7793, {"1", "", ""}).substr(0, 20)) == std::string::npos; }},
+      // The textbook wall of 9 m anchored at 1 m stands (free earth: active
+      // 243 kN at 5 m below the anchor against a passive 432 kN at 6.33 m),
+      // but not where the anchor is prestressed to 20 kN in this, its
+      // installation phase, and acts as that force alone (moments about the
+      // toe: 729 kNm active against 243 + 20 x 8 kNm). The stop names the
+      // prestress, not the wall's length.
+      {"textbook wall, prestressed anchor", VoorbeeldEenvoudig, "ExampleSimple.ormjob",
+       [] {
+         testprojecten::LeerboekWand(9, 1);
+         Verankering.AnkerTypeVoorspanning[1] = 20;
+       },
+       false, 1, 0,
+       [](const std::string& m) {
+         return m.find(TekstMet(7890, {"1", ZijdeNaam(false), "20.0"})) != std::string::npos &&
+                m.find(GetString(7796)) == std::string::npos;
+       }},
+  };
+  std::map<std::string, std::vector<std::string>> meldingen;
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    g.maken();
+    Rekenen(g.aanpassen, g.bestand, false, g.phiC);
+    std::vector<std::string> alle = waarschuwingen_;
+    alle.insert(alle.end(), overige_.begin(), overige_.end());
+    EXPECT_EQ(alle.size(), g.meldingen);
+    for (const std::string& m : alle) {
+      if (!g.elk) break;
+      EXPECT_TRUE(g.elk(m)) << m;
+    }
+    const std::vector<std::string> rapport = Rapport();
+    EXPECT_EQ(std::count_if(rapport.begin(), rapport.end(), [&](const std::string& r) { return r.rfind(tekst(925), 0) == 0; }), g.drijfzand);
+    // What the trials met is said once after them.
+    const std::string proeven = tekst(7891).substr(0, 30);
+    EXPECT_EQ(std::count_if(rapport.begin(), rapport.end(), [&](const std::string& r) { return r.find(proeven) != std::string::npos; }),
+              g.phiC && g.drijfzand > 0 ? 1 : 0);
+    meldingen[g.naam] = alle;
+  }
+  // Each length says its own length.
+  const auto& reeks = meldingen["the same, four lengths"];
+  for (std::size_t i = 0; i < reeks.size(); ++i)
+    EXPECT_NE(reeks[i].find(Lengte(std::to_string(20 + i).append(".00").c_str())), std::string::npos) << reeks[i];
+  // The slack anchor changes nothing of what the wall lacks: the stop is the
+  // one of the wall without it.
+  EXPECT_EQ(meldingen["textbook wall, slack anchor"], meldingen["textbook wall"]);
+  EXPECT_EQ(meldingen["quick sand, phi-c"], meldingen["quick sand"]);
 }
 
 }  // namespace

@@ -1,0 +1,2 @@
+#include "ormitra/engine/Drie.h"
+#include "ormitra/engine/Vier.h"

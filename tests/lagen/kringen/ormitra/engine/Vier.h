@@ -1,0 +1,2 @@
+#pragma once
+#include "ormitra/engine/Vijf.h"
