@@ -311,18 +311,6 @@ double RestRaaklijn(double grens, double modulus, double teken, double u, double
   return k;
 }
 
-// The terms of element c (between nodes c - 1 and c, of length dL) of one
-// side in the system: the element carries the mean of its nodes' stresses
-// (the total stress on each node's line or limit, and its effective
-// stiffness), the first element node 1's alone.
-struct TElementTermen {
-  double belasting, veer, scheef;
-};
-TElementTermen ElementTermWaarden(int c, double dL, double totaal, double keff, double totaalBoven, double keffBoven) {
-  return {c == 1 ? totaal * dL : (totaal + totaalBoven) / 2 * dL, c == 1 ? keff * dL : (keff + keffBoven) / 2 * dL,
-          c == 1 ? 0 : (keff - keffBoven) / 4 * dL};
-}
-
 // The right side, computed first, sets the terms; the left side's act the
 // other way and are added.
 void ElementTermen(FaseRekenToestand& T, bool links, int c, double dL, double totaal, double keff, double totaalBoven,

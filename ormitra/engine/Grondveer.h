@@ -43,6 +43,18 @@ void OpenTotalenSommeren(FaseRekenToestand& T);
 // keeps those and clears the sums. The sums it leaves are not the totals.
 void OpenWrijvingSommeren(FaseRekenToestand& T);
 
+// The terms of element c (between nodes c - 1 and c, of length dL) of one
+// side in the system: the element carries the mean of its nodes' stresses
+// (the total stress on each node's line or limit, and its effective
+// stiffness), the first element node 1's alone.
+struct TElementTermen {
+  double belasting, veer, scheef;
+};
+inline TElementTermen ElementTermWaarden(int c, double dL, double totaal, double keff, double totaalBoven, double keffBoven) {
+  return {c == 1 ? totaal * dL : (totaal + totaalBoven) / 2 * dL, c == 1 ? keff * dL : (keff + keffBoven) / 2 * dL,
+          c == 1 ? 0 : (keff - keffBoven) / 4 * dL};
+}
+
 // The force of the soil and the water on element c (between nodes c - 1 and
 // c) towards the left, as the nodes' spring laws of the last pass give it at
 // the state in the node arrays, each stress held between its limits: the

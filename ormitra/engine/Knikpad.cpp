@@ -54,6 +54,17 @@ double Zetten(TKnoopstaat& K, int n, const MOOT& du, const MOOT& dm, double a) {
   return std::max({g0, g1, g2, g3});
 }
 
+// What the solved system left in its right-hand sides, as a step from the
+// state in the node arrays (or, with Verschil false, as a correction on its
+// own).
+void StapUitOplossing(FaseRekenToestand& T, int n, bool Verschil, MOOT& du, MOOT& dm) {
+  const TKnoopstaat& K = T.Run.Knoop;
+  for (int i = 0; i <= n; ++i) {
+    du[i] = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Verplaatsing)) - (Verschil ? K.Knopen.VerplaatsingMoot[i] : 0.0);
+    dm[i] = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Moment)) - (Verschil ? K.MomentMoot[i] : 0.0);
+  }
+}
+
 // The pieces of the anchors' and the floor's laws, which the path keeps as
 // it keeps the soil's (TGrondStukken): each anchor's (-1 for a constant
 // force), and whether each end of the floor presses.
@@ -258,7 +269,7 @@ TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxS
   };
   // The solution of the pieces' system refined: its residual at the state
   // solved for a correction, with row exchanges.
-  const auto Verfijnen = [&] {
+  const auto verfijnen = [&] {
     stelsel();
     const MOOT& u = K.Knopen.VerplaatsingMoot;
     const MOOT& m = K.MomentMoot;
@@ -275,10 +286,7 @@ TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxS
     }
     if (!StelselOplossenMetRijwissel(T.Stelsel, n)) return false;
     MOOT du, dm;
-    for (int i = 0; i <= n; ++i) {
-      du[i] = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Verplaatsing));
-      dm[i] = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Moment));
-    }
+    StapUitOplossing(T, n, false, du, dm);
     return Zetten(K, n, du, dm, 1) <= wegGelopen;
   };
   // A path that goes round starts anew from where it is, with the
@@ -305,7 +313,6 @@ TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxS
       double u;
     };
     std::vector<TPin> pinnen;
-    const MOOT& u = K.Knopen.VerplaatsingMoot;
     for (int s = std::max(vanaf, 1); s < tot && s < static_cast<int>(gewisseld.size()); ++s) {
       const TWissel& w = gewisseld[static_cast<std::size_t>(s)];
       double punt = std::numeric_limits<double>::quiet_NaN();
@@ -341,10 +348,7 @@ TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxS
     for (const TPin& p : pinnen) VeerInStelsel(T, n, p.c, StijveVeer, StijveVeer * p.u);
     if (!StelselOplossenMetRijwissel(T.Stelsel, n)) return false;
     MOOT du, dm;
-    for (int i = 0; i <= n; ++i) {
-      du[i] = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Verplaatsing)) - u[i];
-      dm[i] = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Moment)) - K.MomentMoot[i];
-    }
+    StapUitOplossing(T, n, true, du, dm);
     if (!(Zetten(K, n, du, dm, 1) <= wegGelopen)) return false;
     KrachtenPerIteratie(T, true);
     return !T.Gestopt && oordeel() <= 1;
@@ -403,10 +407,7 @@ TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxS
     }
     ++T.IteratieNummer;
     MOOT du, dm;
-    for (int i = 0; i <= n; ++i) {
-      du[i] = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Verplaatsing)) - K.Knopen.VerplaatsingMoot[i];
-      dm[i] = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Moment)) - K.MomentMoot[i];
-    }
+    StapUitOplossing(T, n, true, du, dm);
     // Past a point of change the path goes on the way the law crossed: where
     // this piece's step would take it back, the path turns.
     if (overKnik && gekruist.Snelheid(du) * zin * richting < 0) {
@@ -445,7 +446,7 @@ TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxS
     KrachtenPerIteratie(T, true);
     if (T.Gestopt) return TFaseReden::Onderbroken;
     for (int verfijning = 0; verfijning < 3 && oordeel() > 1; ++verfijning) {
-      if (!Verfijnen()) break;
+      if (!verfijnen()) break;
       KrachtenPerIteratie(T, true);
       if (T.Gestopt) return TFaseReden::Onderbroken;
     }

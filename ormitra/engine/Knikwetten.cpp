@@ -174,24 +174,15 @@ void KnikTermen(FaseRekenToestand& T, const TKnikWetten& W, int n, const TGrondS
       const TKnikWet& w = (links ? W.Links : W.Rechts)[i];
       const int j = (links ? S.LijnLinks : S.LijnRechts)[i];
       const TKnikStuk eigen = StukOpLijn(w, j, (links ? S.GrensLinks : S.GrensRechts)[i], u[c], rest);
-      double b, v, s;
-      if (c == 1) {
-        const TKnikStuk midden = T.Raaklijn.EersteElementOpMidden
-                                     ? StukOpLijn(w, j, links ? S.MiddenLinks : S.MiddenRechts, (u[0] + u[1]) / 2, rest)
-                                     : eigen;
-        b = midden.totaal * dL;
-        v = midden.keff * dL;
-        s = 0;
-      } else {
-        const TKnikStuk& boven = vorig[links];
-        b = (eigen.totaal + boven.totaal) / 2 * dL;
-        v = (eigen.keff + boven.keff) / 2 * dL;
-        s = (eigen.keff - boven.keff) / 4 * dL;
-      }
+      // The first element on node 1's reading at its mean, where asked.
+      const TKnikStuk gelezen = c == 1 && T.Raaklijn.EersteElementOpMidden
+                                    ? StukOpLijn(w, j, links ? S.MiddenLinks : S.MiddenRechts, (u[0] + u[1]) / 2, rest)
+                                    : eigen;
+      const TElementTermen e = ElementTermWaarden(c, dL, gelezen.totaal, gelezen.keff, vorig[links].totaal, vorig[links].keff);
       vorig[links] = eigen;
-      belasting += links ? -b : b;
-      veer += v;
-      scheef += s;
+      belasting += links ? -e.belasting : e.belasting;
+      veer += e.veer;
+      scheef += e.scheef;
     }
     const double f = paal ? T.Run.Knoop.WerkendeBreedteMoot[c] : 1.0;
     T.KnoopBelasting[c] = belasting * f;
