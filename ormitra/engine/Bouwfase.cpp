@@ -129,7 +129,7 @@ TFaseReden StopSchrijven(TRekenrun& Run, int FaseNr, const FaseRekenToestand& T,
 // moment on the displaced wall the system carries; a Stil computation is a
 // trial and writes nothing.
 TPadEinde PadRekenen(TRekenrun& Run, int FaseNr, TFaseMethode Methode, bool AlleenBeginPas = false, double Aandeel = 1,
-                     bool Stil = false) {
+                     bool Stil = false, bool VouwIsEinde = false) {
   // A stop message kept from an earlier phase that no one was told of (a
   // probabilistic evaluation, the phi-c reduction) is not this phase's.
   VergetenStopMelding(Run);
@@ -139,6 +139,7 @@ TPadEinde PadRekenen(TRekenrun& Run, int FaseNr, TFaseMethode Methode, bool Alle
   T.Instellingen = FaseInstellingen(Run);
   T.AlleenBeginPas = AlleenBeginPas;
   T.NormaalkrachtAandeel = Aandeel;
+  T.VouwIsEinde = VouwIsEinde;
   if (T.EersteVanReeks()) FaseBeginToestand(T);
   const TFaseReden einde = Methode == TFaseMethode::Knikpad ? KnikpadRekenen(T) : WandIteratie(T, Methode == TFaseMethode::TweedePad);
   Run.Krachten.EindcriteriumFase = Methode == TFaseMethode::Knikpad ? 0 : T.Convergentie.AfbreekCriterium;
@@ -271,46 +272,66 @@ TFaseEinde GrensStop(TRekenrun& Run, int FaseNr, const TGrensProbleem& P) {
   return einde;
 }
 
-// The paths in turn (the passes, the kink path, the second path), each from
-// where the phase started, with the moment of Aandeel of the normal force on
-// the displaced wall: how the first that did not give up ended.
-TFaseReden PadenMetAandeel(TRekenrun& Run, int FaseNr, double Aandeel, bool Stil) {
-  TFaseReden r = TFaseReden::GeenToestand;
-  for (TFaseMethode m : {TFaseMethode::Iteratie, TFaseMethode::Knikpad, TFaseMethode::TweedePad}) {
-    Run.FaseStart.Terugzetten(Run);
-    r = PadRekenen(Run, FaseNr, m, false, Aandeel, Stil).Reden;
-    if (!TFaseEinde{r}.Opgegeven()) return r;
-  }
-  return r;
-}
-
 bool DoorsnedeStop(TFaseReden Reden) {
   return Reden == TFaseReden::DoorsnedeVooraf || Reden == TFaseReden::DoorsnedeInLus || Reden == TFaseReden::DoorsnedeNaLus;
 }
 
-// Halvings of the share of the normal force: its largest share under which
-// the wall stands is known to within 2^-10.
-constexpr int NormaalkrachtHalveringen = 10;
+// The smallest step of the share of the normal force: its largest share
+// under which the wall stands is known to within it.
+constexpr double KleinsteAandeelStap = 1.0 / 1024;
 
-// How much of the moment of its normal force on its displaced axis a
-// diaphragm wall takes in a phase that can stand without that moment but
-// whose state no path found with it: the largest share of the normal force
-// under which a path finds the state (bisection from none to the whole),
-// and why the phase ends. The section ends it where, as the share grows,
-// the section's capacity is passed before the state is lost.
+// How a diaphragm wall takes the moment of its normal force on its displaced
+// axis in a phase that can stand without that moment but whose state no
+// path found with it from where the phase started. Without that moment the
+// kink path's laws are fixed and it ends at the state. From there the share
+// of the normal force grows to the whole, each step from the state of the
+// share before, along the wall's branch: a step whose path meets a fold has
+// passed the largest share that branch holds (or too much at once) and is
+// halved; a step that succeeds is doubled. Aandeel: the largest share under
+// which the state was found (-1: not even without the moment, a failure of
+// the methods); Reden: how the phase ends: its state with the whole normal
+// force, the section's stop where the section's capacity is passed as the
+// share grows (written as the path writes it), else no equilibrium.
 struct TNormaalkrachtOordeel {
-  double Aandeel = 0;
-  TFaseReden Reden = TFaseReden::GeenGrensevenwicht;
+  double Aandeel = -1;
+  TFaseReden Reden = TFaseReden::GeenToestand;
 };
-TNormaalkrachtOordeel NormaalkrachtHalveren(TRekenrun& Run, int FaseNr) {
+TNormaalkrachtOordeel NormaalkrachtVolgen(TRekenrun& Run, int FaseNr) {
   TNormaalkrachtOordeel o;
-  double valt = 1;
-  for (int i = 0; i < NormaalkrachtHalveringen; ++i) {
-    const double aandeel = (o.Aandeel + valt) / 2;
-    const TFaseReden r = PadenMetAandeel(Run, FaseNr, aandeel, true);
-    if (DoorsnedeStop(r)) return {aandeel, r};
-    (r == TFaseReden::Evenwicht ? o.Aandeel : valt) = aandeel;
+  // The state of the largest share found, a step's start.
+  TFaseEindToestand staat;
+  const auto proef = [&](double Aandeel, bool Stil) {
+    if (o.Aandeel < 0)
+      Run.FaseStart.Terugzetten(Run);
+    else
+      staat.Terugzetten(Run);
+    return PadRekenen(Run, FaseNr, TFaseMethode::Knikpad, false, Aandeel, Stil, o.Aandeel >= 0).Reden;
+  };
+  // A share that ends the phase on its section is computed once more from
+  // the same start, to write the phase's end as the path does.
+  const auto doorsnede = [&](double Aandeel) { return TNormaalkrachtOordeel{o.Aandeel, proef(Aandeel, false)}; };
+  TFaseReden r = proef(0, true);
+  if (DoorsnedeStop(r)) return doorsnede(0);
+  if (r != TFaseReden::Evenwicht) return o;
+  o.Aandeel = 0;
+  staat.Bewaren(Run, FaseNr);
+  double stap = 1;
+  // Each halving follows a step that failed, and each doubling one that
+  // succeeded: the count of steps is bounded.
+  for (int proeven = 0; stap >= KleinsteAandeelStap && proeven < 64; ++proeven) {
+    const double aandeel = std::min(1.0, o.Aandeel + stap);
+    r = proef(aandeel, true);
+    if (DoorsnedeStop(r)) return doorsnede(aandeel);
+    if (r == TFaseReden::Evenwicht) {
+      if (aandeel == 1) return {1, r};
+      o.Aandeel = aandeel;
+      staat.Bewaren(Run, FaseNr);
+      stap *= 2;
+    } else {
+      stap /= 2;
+    }
   }
+  o.Reden = TFaseReden::GeenGrensevenwicht;
   return o;
 }
 
@@ -423,21 +444,22 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   // and why the last one gave up, never that the phase is not stable. Where
   // the wall carries the moment of its normal force on its displaced axis,
   // only the balance without that moment is known to exist, and that moment
-  // is judged below; the stop that no method found the state even under a
-  // small part of it is a failure of the program's methods. A probabilistic evaluation keeps its equilibrium: the
-  // analysis reads the phase's end and does not take the point for one where
-  // the soil gives way.
+  // is judged below; the stop that no method found the state even without
+  // it is a failure of the program's methods. A probabilistic evaluation
+  // keeps its equilibrium: the analysis reads the phase's end and does not
+  // take the point for one where the soil gives way.
   const TFaseEinde einde{TFaseReden::GeenToestand};
   if (Run.Toestand.PhiCReductieBezig || Run.Invoer.Rekenopties.ProbabilistischeBerekening) return einde;
   // Where the wall carries the moment of its normal force on its displaced
   // axis, which the limit problem leaves out, that moment is judged: the
-  // phase does not stand where the wall stands under a part of it only, or
-  // the section stops it where its capacity is passed first (as the paths
-  // write it, under that part).
+  // phase gets the state the share of the normal force leads to as it grows
+  // to the whole, does not stand where the wall stands under a part of it
+  // only, or the section stops it where its capacity is passed first (as
+  // the path writes it, under that part).
   if (P.TweedeOrde) {
-    const TNormaalkrachtOordeel oordeel = NormaalkrachtHalveren(Run, FaseNr);
-    if (DoorsnedeStop(oordeel.Reden)) return {PadenMetAandeel(Run, FaseNr, oordeel.Aandeel, false), true};
-    if (oordeel.Aandeel > 0) {
+    const TNormaalkrachtOordeel oordeel = NormaalkrachtVolgen(Run, FaseNr);
+    if (oordeel.Reden == TFaseReden::Evenwicht || DoorsnedeStop(oordeel.Reden)) return {oordeel.Reden, true};
+    if (oordeel.Aandeel >= 0) {
       char procent[16];
       std::snprintf(procent, sizeof procent, "%.1f", 100 * oordeel.Aandeel);
       BouwfaseMisluktOorzaak(Run, FaseNr, TekstMet(7830, {procent}) + ZonderPhiC(Run), oordeel.Reden);

@@ -159,6 +159,10 @@ struct FaseRekenToestand {
   // phase's state is searched under a part of it to find how much of that
   // moment the wall can take.
   double NormaalkrachtAandeel = 1;
+  // The kink path continues a state to a larger share of the normal force:
+  // a fold ends it, for beyond a fold the path leaves the wall's branch for
+  // an equilibrium the wall does not reach as that share grows.
+  bool VouwIsEinde = false;
 
   TFaseInstellingen Instellingen;
   bool EersteVanReeks() const { return Instellingen.BeginVanReeks(FaseNr); }
@@ -205,7 +209,17 @@ struct FaseRekenToestand {
     // system's coefficients rather than its loads at the displacements
     // before: the system is then the one of the state it solves for.
     bool TweedeOrdeInStelsel = false;
+    // With it, a diaphragm wall's wall friction turns its elements as the
+    // stresses of the pieces being solved for give it (WrijvingVast,
+    // WrijvingHelling), not as the last update of the springs left it; every
+    // update then counts the friction at its state.
+    bool WrijvingInStelsel = false;
   } Raaklijn;
+  // Where WrijvingGegeven, the wall friction of node c (left less right, per
+  // unit area) on the pieces the kink path is on: WrijvingVast[c] +
+  // WrijvingHelling[c] u[c].
+  bool WrijvingGegeven = false;
+  MOOT WrijvingVast{}, WrijvingHelling{};
   // Where set, the spring routine writes here what each node's law is made
   // of (Knikwetten.h).
   TWetBronnen* WetBronnen = nullptr;
@@ -320,15 +334,17 @@ struct TLezing {
 
 // The change of piece of one law at a point along a step: which law (a
 // node's soil on one side, on a line of its law or at a limit, node 1's also
-// at the first element's mean; an anchor; an end of the floor) and the piece
-// it goes to.
+// at the first element's mean, or below or above its neutral stress, where
+// its wall friction bends; an anchor; an end of the floor) and the piece it
+// goes to.
 struct TWissel {
   enum TSoort : unsigned char { Geen,
                                 GrondLijn,
                                 GrondGrens,
                                 GrondMidden,
                                 Anker,
-                                Vloer } Soort = Geen;
+                                Vloer,
+                                GrondWrijving } Soort = Geen;
   int Index = 0;  // the node, the anchor (1..), the floor's end (0 top, 1 bottom)
   bool Links = false;
   int Naar = 0;  // the piece it goes to

@@ -13,6 +13,7 @@
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Runopslagen.h"
 #include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/WandStelsel.h"
 
 namespace ormitra {
 
@@ -824,6 +825,7 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
                                 .Max = r.vrijeLijn ? HUGE_VAL : spWet,
                                 .Water = k.u + e};
   if (T.WetBronnen != nullptr) {
+    const TZijdeFaseVast& hoeken = T.*S.Vast;
     TWetBron& b = (S.Links ? T.WetBronnen->Links : T.WetBronnen->Rechts)[knoop];
     b = {.Grond = true,
          .Teken = S.Teken,
@@ -840,7 +842,14 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
          .TriVorig = S.TriSpanningVorig[knoop],
          .TriLineair = triLineair,
          .Tri = tri,
-         .MVorig = S.MaxTriVorig[knoop]};
+         .MVorig = S.MaxTriVorig[knoop],
+         // The totals count the friction of nodes 2..n only.
+         .Wrijving = pas.wrijving && knoop >= 2,
+         .Actief = sa,
+         .Neutraal = s0,
+         .Passief = sp,
+         .TanActief = hoeken.TanDeltaActief[vast.Laag],
+         .TanPassief = hoeken.TanDeltaPassief[vast.Laag]};
   }
   // The first element carries node 1's stress at the element's mean
   // displacement (ElementGrondkrachten). Where the solver asks for it, that
@@ -882,7 +891,8 @@ void BeideZijden(FaseRekenToestand& T, TZijden& z, int Knoop, const TGrondveerPa
 }  // namespace
 
 bool TellendePas(const FaseRekenToestand& T) {
-  return std::fabs(T.Convergentie.IteratieFout) <= 10 * T.Convergentie.AfbreekCriterium || T.IteratieNummer > 20 || T.Instellingen.Alleenstaand;
+  return std::fabs(T.Convergentie.IteratieFout) <= 10 * T.Convergentie.AfbreekCriterium || T.IteratieNummer > 20 || T.Instellingen.Alleenstaand ||
+         (T.Raaklijn.WrijvingInStelsel && DiepwandMomenten(T.Run.Invoer));
 }
 
 double WandwrijvingSpanning(double Sigma, double SigmaA, double Sigma0, double SigmaP, double TanDeltaA,

@@ -163,6 +163,7 @@ FaseRekenToestand::TRaaklijnBeleid KnikpadBeleid() {
   b.HoudenNaPas = std::numeric_limits<int>::max();
   b.AnkerVloeitMeteen = true;
   b.TweedeOrdeInStelsel = true;
+  b.WrijvingInStelsel = true;
   return b;
 }
 
@@ -247,6 +248,7 @@ TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxS
         const std::size_t i = static_cast<std::size_t>(c);
         stukken += deel({TWissel::GrondLijn, c, links}, (links ? grond.LijnLinks : grond.LijnRechts)[i]);
         stukken += deel({TWissel::GrondGrens, c, links}, (links ? grond.GrensLinks : grond.GrensRechts)[i]);
+        stukken += deel({TWissel::GrondWrijving, c, links}, (links ? grond.WrijvingLinks : grond.WrijvingRechts)[i]);
       }
     stukken += deel({TWissel::GrondMidden, 1, false}, grond.MiddenRechts) + deel({TWissel::GrondMidden, 1, true}, grond.MiddenLinks);
     for (std::size_t a = 0; a < steunen.Anker.size(); ++a) stukken += deel({TWissel::Anker, static_cast<int>(a) + 1}, steunen.Anker[a]);
@@ -317,10 +319,13 @@ TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxS
       const TWissel& w = gewisseld[static_cast<std::size_t>(s)];
       double punt = std::numeric_limits<double>::quiet_NaN();
       int c = w.Index;
-      if (w.Soort == TWissel::GrondGrens || w.Soort == TWissel::GrondLijn) {
+      if (w.Soort == TWissel::GrondGrens || w.Soort == TWissel::GrondLijn || w.Soort == TWissel::GrondWrijving) {
         const TKnikWet& wet = (w.Links ? wetten.Links : wetten.Rechts)[static_cast<std::size_t>(c)];
         if (w.Soort == TWissel::GrondLijn) {
           punt = wet.Knikken[static_cast<std::size_t>(std::min(w.Van, w.Naar))];
+        } else if (w.Soort == TWissel::GrondWrijving) {
+          const TWetLijn& L = wet.Lijnen[static_cast<std::size_t>((w.Links ? grond.LijnLinks : grond.LijnRechts)[static_cast<std::size_t>(c)])];
+          if (L.k != 0) punt = (wet.Neutraal - L.V) / (wet.Teken * L.k);
         } else {
           const int j = (w.Links ? grond.LijnLinks : grond.LijnRechts)[static_cast<std::size_t>(c)];
           const TWetLijn& L = wet.Lijnen[static_cast<std::size_t>(j)];
@@ -411,6 +416,7 @@ TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxS
     // Past a point of change the path goes on the way the law crossed: where
     // this piece's step would take it back, the path turns.
     if (overKnik && gekruist.Snelheid(du) * zin * richting < 0) {
+      if (T.VouwIsEinde) return TFaseReden::Verloren;
       zin = -zin;
       if (const auto [plek, nieuw] = bezocht.emplace(sleutel(), stap); !nieuw) {
         overKnik = false;

@@ -7,6 +7,7 @@
 #include "ormitra/engine/Grondveer.h"
 #include "ormitra/engine/Knoopstaat.h"
 #include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/WandStelsel.h"
 #include "ormitra/model/Rekeninvoer.h"
 
 namespace ormitra {
@@ -26,6 +27,12 @@ TKnikWet KnikWetMaken(const TRekeninvoer& Invoer, int FaseNr, const TWetBron& b)
   TKnikWet w;
   w.Teken = b.Teken;
   w.Water = b.Water;
+  w.Wrijving = b.Grond && b.Wrijving;
+  w.Actief = b.Actief;
+  w.Neutraal = b.Neutraal;
+  w.Passief = b.Passief;
+  w.TanActief = b.TanActief;
+  w.TanPassief = b.TanPassief;
   if (!b.Grond) {
     // Water alone: a law of one piece held at no soil stress.
     w.Lijnen = {{}};
@@ -80,18 +87,26 @@ TKnikWet KnikWetMaken(const TRekeninvoer& Invoer, int FaseNr, const TWetBron& b)
   return w;
 }
 
+bool WrijvingInWetten(const FaseRekenToestand& T) {
+  // Only a diaphragm wall's friction turns it; a phase that changes nothing
+  // takes the previous phase's friction as it stands.
+  return T.Raaklijn.WrijvingInStelsel && DiepwandMomenten(T.Run.Invoer) && !(T.Run.Knoop.FaseOngewijzigd && T.FaseNr > 1);
+}
+
 void KnikWettenMaken(const FaseRekenToestand& T, const TWetBronnen& Bronnen, int n, TKnikWetten& W) {
   W.Rechts.assign(static_cast<std::size_t>(n + 1), {});
   W.Links.assign(static_cast<std::size_t>(n + 1), {});
   W.Knikken = 0;
+  const bool wrijving = WrijvingInWetten(T);
   for (int c = 1; c <= n; ++c)
     for (const bool links : {false, true}) {
       TKnikWet& w = (links ? W.Links : W.Rechts)[static_cast<std::size_t>(c)];
       w = KnikWetMaken(T.Run.Invoer, T.FaseNr, (links ? Bronnen.Links : Bronnen.Rechts)[c]);
+      w.Wrijving = w.Wrijving && wrijving;
       // Its own points, and each limit its line can reach (node 1's twice:
       // at its own displacement and at the first element's mean).
       const int grenzen = (std::isfinite(w.Min) && w.Min != w.Max ? 1 : 0) + (std::isfinite(w.Max) && w.Min != w.Max ? 1 : 0);
-      W.Knikken += static_cast<int>(w.Knikken.size()) + grenzen * (c == 1 ? 2 : 1);
+      W.Knikken += static_cast<int>(w.Knikken.size()) + grenzen * (c == 1 ? 2 : 1) + (w.Wrijving ? 1 : 0);
     }
 }
 
@@ -129,13 +144,17 @@ void GrondStukkenBijStand(const FaseRekenToestand& T, const TKnikWetten& W, int 
     const std::vector<TKnikWet>& wetten = links ? W.Links : W.Rechts;
     std::vector<int>& lijn = links ? S.LijnLinks : S.LijnRechts;
     std::vector<int>& grens = links ? S.GrensLinks : S.GrensRechts;
+    std::vector<int>& wrijving = links ? S.WrijvingLinks : S.WrijvingRechts;
     lijn.assign(static_cast<std::size_t>(n + 1), 0);
     grens.assign(static_cast<std::size_t>(n + 1), 0);
+    wrijving.assign(static_cast<std::size_t>(n + 1), 1);
     for (int c = 1; c <= n; ++c) {
       const TKnikWet& w = wetten[static_cast<std::size_t>(c)];
       const int j = w.Stuk(u[c]);
+      const double l = LijnWaarde(w, j, u[c]);
       lijn[static_cast<std::size_t>(c)] = j;
-      grens[static_cast<std::size_t>(c)] = GrensBijLijn(w, LijnWaarde(w, j, u[c]));
+      grens[static_cast<std::size_t>(c)] = GrensBijLijn(w, l);
+      wrijving[static_cast<std::size_t>(c)] = l < w.Neutraal ? -1 : 1;
     }
     if (n >= 1) {
       const TKnikWet& w = wetten[1];
@@ -153,9 +172,26 @@ int GrondWisselen(TGrondStukken& S, const TWissel& w) {
       return std::exchange((w.Links ? S.GrensLinks : S.GrensRechts)[c], w.Naar);
     case TWissel::GrondMidden:
       return std::exchange(w.Links ? S.MiddenLinks : S.MiddenRechts, w.Naar);
+    case TWissel::GrondWrijving:
+      return std::exchange((w.Links ? S.WrijvingLinks : S.WrijvingRechts)[c], w.Naar);
     default:
       return 0;
   }
+}
+
+TWrijvingLijn WrijvingOpStuk(const TKnikWet& w, int j, int g, int f, double u) {
+  if (!w.Wrijving) return {};
+  const double actief = w.Actief * w.TanActief, passief = w.Passief * w.TanPassief;
+  if (g < 0) return {actief, 0};
+  if (g > 0) return {passief, 0};
+  const TWetLijn& L = w.Lijnen[static_cast<std::size_t>(j)];
+  if (!std::isfinite(w.Min) || !std::isfinite(w.Max))
+    return {WandwrijvingSpanning(L.V + w.Teken * L.k * u, w.Actief, w.Neutraal, w.Passief, w.TanActief, w.TanPassief), 0};
+  // The friction per unit of stress on this side of the neutral stress.
+  double per = 0;
+  if (f < 0 && w.Neutraal > w.Actief) per = -actief / (w.Neutraal - w.Actief);
+  if (f > 0 && w.Passief > w.Neutraal) per = passief / (w.Passief - w.Neutraal);
+  return {per * (L.V - w.Neutraal), per * w.Teken * L.k};
 }
 
 void KnikTermen(FaseRekenToestand& T, const TKnikWetten& W, int n, const TGrondStukken& S) {
@@ -166,10 +202,11 @@ void KnikTermen(FaseRekenToestand& T, const TKnikWetten& W, int n, const TGrondS
   // side's: the element carries the mean of its nodes' stresses, the first
   // element node 1's alone on the piece of its reading at the element's mean.
   TKnikStuk vorig[2] = {};
+  T.WrijvingGegeven = WrijvingInWetten(T);
   for (int c = 1; c <= n; ++c) {
     const std::size_t i = static_cast<std::size_t>(c);
     const double dL = T.ElementLengteMoot[c];
-    double belasting = 0, veer = 0, scheef = 0;
+    double belasting = 0, veer = 0, scheef = 0, wrijvingVast = 0, wrijvingHelling = 0;
     for (const bool links : {false, true}) {
       const TKnikWet& w = (links ? W.Links : W.Rechts)[i];
       const int j = (links ? S.LijnLinks : S.LijnRechts)[i];
@@ -183,7 +220,16 @@ void KnikTermen(FaseRekenToestand& T, const TKnikWetten& W, int n, const TGrondS
       belasting += links ? -e.belasting : e.belasting;
       veer += e.veer;
       scheef += e.scheef;
+      if (T.WrijvingGegeven) {
+        const TWrijvingLijn t =
+            WrijvingOpStuk(w, j, (links ? S.GrensLinks : S.GrensRechts)[i], (links ? S.WrijvingLinks : S.WrijvingRechts)[i], u[c]);
+        const double zin = links ? 1.0 : -1.0;
+        wrijvingVast += zin * t.Vast;
+        wrijvingHelling += zin * t.Helling;
+      }
     }
+    T.WrijvingVast[c] = wrijvingVast;
+    T.WrijvingHelling[c] = wrijvingHelling;
     const double f = paal ? T.Run.Knoop.WerkendeBreedteMoot[c] : 1.0;
     T.KnoopBelasting[c] = belasting * f;
     T.KnoopVeer[c] = veer * f;
@@ -231,8 +277,15 @@ TKnikOpStap EersteKnikVanWetten(const FaseRekenToestand& T, const TKnikWetten& W
       // The line reaching or leaving a limit: at the node's displacement,
       // and node 1's also at the first element's mean.
       const double f = w.Teken * w.Lijnen[static_cast<std::size_t>(j)].k;
-      GrensLezen(eerste, w, (links ? S.GrensLinks : S.GrensRechts)[i], LijnWaarde(w, j, u[c]), {c, c, f}, du,
-                 TWissel::GrondGrens, c, links);
+      const double l = LijnWaarde(w, j, u[c]);
+      GrensLezen(eerste, w, (links ? S.GrensLinks : S.GrensRechts)[i], l, {c, c, f}, du, TWissel::GrondGrens, c, links);
+      // The line passing its neutral stress, where the wall friction bends.
+      if (w.Wrijving) {
+        const TLezing lijn{c, c, f};
+        const double helling = lijn.Snelheid(du);
+        const int kant = (links ? S.WrijvingLinks : S.WrijvingRechts)[i];
+        if ((kant < 0) == (helling > 0)) eerste.Nemen(l, helling, w.Neutraal, lijn, {TWissel::GrondWrijving, c, links, -kant});
+      }
       if (c == 1)
         GrensLezen(eerste, w, links ? S.MiddenLinks : S.MiddenRechts, LijnWaarde(w, j, (u[0] + u[1]) / 2), {0, 1, f}, du,
                    TWissel::GrondMidden, 1, links);

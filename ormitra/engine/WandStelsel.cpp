@@ -224,8 +224,8 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
     for (int i = 1; i <= n - 2; ++i) {
       const int s = sectie.Stap(z[i]);
       double d = 0;
-      // The normal force's term is c (u_i - u_i+1).
-      double c = 0;
+      // The normal force's term is c (u_i - u_i+1), the friction's g u_i+1.
+      double c = 0, g = 0;
       if (T.Run.Invoer.Wand.DamwandGekozen) {
         if (i < normaalKnoop) continue;
         if (inStelsel) {
@@ -239,22 +239,30 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
         const auto& VR = K.VerticaleKrachtRechtsMoot[p];
         const auto& VL = K.VerticaleKrachtLinksMoot[p];
         const double t = T.Run.Invoer.Wand.DiepwandEig.Dikte[s];
-        const double wrijving = ((VR[i] - VR[i + 1]) - (VL[i] - VL[i + 1])) * 0.5 * t / h[i + 1];
         const double Ni = T.NormaalkrachtAandeel * K.NormaalkrachtMoot[p][i];
+        // The friction on the element's lower node turns it about the axis
+        // at half the wall's thickness.
+        const double wrijving = ((VR[i] - VR[i + 1]) - (VL[i] - VL[i + 1])) * 0.5 * t / h[i + 1];
         if (inStelsel) {
           c = Ni / h[i + 1];
           d = wrijving;
+          if (T.WrijvingGegeven) {
+            d = 0.5 * t * T.WrijvingVast[i + 1];
+            g = 0.5 * t * T.WrijvingHelling[i + 1];
+          }
         } else {
           d = (u[i] - u[i + 1]) * Ni / h[i + 1] + wrijving;
         }
       }
       if (inStelsel) {
         // The normal force's term of the displacements being solved for, in
-        // the coefficients; the friction's part stays a load.
+        // the coefficients, and the friction's where its pieces are given.
         S.Rij[i].Eigen(Evenwicht, Verplaatsing) -= c;
         S.Rij[i].Onder(Evenwicht, Verplaatsing) += c;
         S.Rij[i + 1].Buur(Evenwicht, Verplaatsing) += c;
         S.Rij[i + 1].Eigen(Evenwicht, Verplaatsing) -= c;
+        S.Rij[i].Onder(Evenwicht, Verplaatsing) -= g;
+        S.Rij[i + 1].Eigen(Evenwicht, Verplaatsing) += g;
       }
       S.Rij[i].Rechterlid(Evenwicht) += d;
       S.Rij[i + 1].Rechterlid(Evenwicht) -= d;

@@ -28,6 +28,11 @@ struct TWetBron {
   bool TriLineair = false;
   TTriLineaireWet Tri{};
   double MVorig = 0;
+  // The wall friction the node's stress gives where the run counts it:
+  // none at the neutral stress, straight from there to its value at either
+  // limit (the limit's stress times the tangent of its wall-friction angle).
+  bool Wrijving = false;
+  double Actief = 0, Neutraal = 0, Passief = 0, TanActief = 0, TanPassief = 0;
 };
 struct TWetBronnen {
   Reeks<TWetBron, 0, MaxKnoop> Rechts, Links;

@@ -135,12 +135,15 @@ void TweeGelijkeFasen(double f) {
   for (int p : {1, 2}) FaseSterkte(p, HoekMaal(f), f);
 }
 
-// The stop of a phase that can stand whose state no method found, up to
-// the cause it names.
-std::string GeenToestand() {
-  const std::string t = ResourceLocalizer::GetString(7817);
+// Text n up to its first argument.
+std::string TekstBegin(int n) {
+  const std::string t = ResourceLocalizer::GetString(n);
   return t.substr(0, t.find("%1"));
 }
+
+// The stop of a phase that can stand whose state no method found, up to
+// the cause it names.
+std::string GeenToestand() { return TekstBegin(7817); }
 
 // One letter per run: S where it completed, N where it stopped.
 std::string Oordelen(WallVerdict& proef, const std::vector<std::function<void()>>& projecten) {
@@ -994,10 +997,6 @@ TEST_F(WallVerdict, ADiaphragmWallsStopSaysOnlyWhatItsLimitProblemProves) {
     int fase;
     int tekst;
   } gevallen[] = {{12.0, 2, 7791}, {12.21, 2, 7830}, {12.54, 5, 7791}};
-  const auto begin = [](int n) {
-    const std::string t = ResourceLocalizer::GetString(n);
-    return t.substr(0, t.find("%1"));
-  };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.lengte);
     VoorbeeldDiepwand();
@@ -1005,13 +1004,13 @@ TEST_F(WallVerdict, ADiaphragmWallsStopSaysOnlyWhatItsLimitProblemProves) {
     ASSERT_EQ(meldingen_.size(), 1u);
     const std::string& m = meldingen_[0];
     EXPECT_NE(m.find("construction phase " + std::to_string(g.fase) + " (pass without partial factors)"), std::string::npos) << m;
-    EXPECT_NE(m.find(begin(g.tekst)), std::string::npos) << m;
+    EXPECT_NE(m.find(TekstBegin(g.tekst)), std::string::npos) << m;
     EXPECT_EQ(m.find(GeenToestand()), std::string::npos) << m;
     const TGrensProbleem& P = LopendeRun().GrensProbleem;
     ASSERT_EQ(P.FaseNr, g.fase);
     EXPECT_TRUE(P.TweedeOrde);
     const bool haalbaar = g.tekst == 7830;
-    EXPECT_EQ(m.find(begin(7821)), std::string::npos) << m;
+    EXPECT_EQ(m.find(TekstBegin(7821)), std::string::npos) << m;
     // The moment of the normal force, not a limit of the soil, ends the
     // phase: the later phases lack a phase that does not stand.
     if (haalbaar) {
@@ -1758,6 +1757,108 @@ TEST_F(WallVerdict, ASofterDiaphragmWallsStateIsContinuousInItsLengthAndItsPhase
     for (std::size_t i = 1; i < fase7.size(); ++i)
       EXPECT_NEAR(fase7[i], fase7[i - 1], 0.01 * fase7[i - 1]) << scan.lengten[i];
   }
+}
+
+TEST_F(WallVerdict, ADiaphragmWallNearItsLimitLengthGetsAStateOrTheVerdictOfItsNormalForce) {
+  // The diaphragm-wall example with classic coefficients, phase 5: at
+  // 14.1689 m its limit problem has no solution. Just longer, it has one,
+  // barely: nearly every spring below the strut at its limit, the wall
+  // friction (its moment at half the wall's thickness, straight in the
+  // stresses between their limits) part of what holds it. The wall also
+  // carries its normal force on its displaced axis, which no limit problem
+  // holds. Such a length gets its state, or the verdict that it does not
+  // stand under that moment with the share of the normal force it was found
+  // under, never a failure of the program's methods; once a length stands,
+  // every longer one does, and its moments move as little as its length.
+  // With the springs a tenth as stiff the wall is softer where it is held:
+  // a small share of its normal force already turns it over, so the first
+  // lengths that can stand without that moment do not stand with it.
+  const struct {
+    double veren;
+    std::vector<double> lengten;
+  } reeksen[] = {{1.0, {14.1689, 14.1694, 14.1699, 14.1704, 14.1714}},
+                 {0.1, {14.1680, 14.1694, 14.1704, 14.1714, 14.1724, 14.1734}}};
+  for (const auto& reeks : reeksen) {
+    SCOPED_TRACE(reeks.veren);
+    std::string oordeel;
+    std::vector<double> momenten;
+    for (double L : reeks.lengten) {
+      SCOPED_TRACE(L);
+      VoorbeeldDiepwand();
+      const TRekenUitkomst u = Rekenen(
+          [&] {
+            DiepwandKlassiek(L);
+            if (reeks.veren != 1.0) SubgradeMaal(reeks.veren);
+          },
+          "ExampleDiaphragmWall.ormjob");
+      for (const std::string& m : meldingen_) {
+        EXPECT_EQ(m.find(TekstBegin(7821)), std::string::npos) << m;
+        EXPECT_EQ(m.find(GeenToestand()), std::string::npos) << m;
+      }
+      if (u == TRekenUitkomst::Voltooid) {
+        oordeel += 'S';
+        momenten.push_back(GrootsteMoment());
+        continue;
+      }
+      ASSERT_EQ(meldingen_.size(), 1u);
+      const std::string& m = meldingen_[0];
+      EXPECT_NE(m.find("construction phase 5."), std::string::npos) << m;
+      if (m.find(TekstBegin(7830)) == std::string::npos) {
+        EXPECT_NE(m.find(TekstBegin(7791)), std::string::npos) << m;
+        oordeel += 'N';
+        continue;
+      }
+      oordeel += 'M';
+      const std::size_t procent = m.find(" % of the normal force");
+      ASSERT_NE(procent, std::string::npos) << m;
+      const double aandeel = std::stod(m.substr(m.rfind(' ', procent - 1) + 1));
+      EXPECT_GE(aandeel, 0) << m;
+      EXPECT_LT(aandeel, 100) << m;
+    }
+    // No equilibrium, then not standing under the normal force, then
+    // standing.
+    EXPECT_EQ(oordeel[0], 'N') << oordeel;
+    EXPECT_TRUE(std::is_sorted(oordeel.begin(), oordeel.end(), [](char a, char b) {
+      const std::string volgorde = "NMS";
+      return volgorde.find(a) < volgorde.find(b);
+    })) << oordeel;
+    EXPECT_GE(momenten.size(), 2u) << oordeel;
+    for (std::size_t i = 1; i < momenten.size(); ++i) EXPECT_NEAR(momenten[i], momenten[i - 1], 0.01 * momenten[i - 1]);
+    if (reeks.veren == 1.0) {
+      EXPECT_EQ(oordeel, "NSSSS");
+    }
+  }
+}
+
+TEST_F(WallVerdict, AWeakDiaphragmWallUnderDesignApproach3StopsOnItsSection) {
+  // The diaphragm-wall example 10 % longer (24.2 m) with its soil's
+  // strength times 0.65, under design approach 3. Its factored phase 5 is
+  // barely held by the soil: the state of the phase, found with and
+  // without the moment of the normal force, bends the wall beyond what its
+  // section carries. The phase stops on its section, naming the moment of
+  // that state, never that no method found the state.
+  VoorbeeldDiepwand();
+  EXPECT_EQ(Rekenen(
+                [] {
+                  Rekenopties.KlassiekeCoefficienten = false;
+                  EurocodeInstellingen.OntwerpMethode = 3;
+                  AlleFasenSterkte(0.65);
+                  Wand.LengteWand = Wand.DamwandEig.LengteSectie[1] = 1.10 * Wand.LengteWand;
+                },
+                "ExampleDiaphragmWall.ormjob"),
+            TRekenUitkomst::Gestopt);
+  ASSERT_EQ(meldingen_.size(), 1u);
+  const std::string& m = meldingen_[0];
+  const std::string voor = "The moment of ", midden = "ultimate moment capacity of the diaphragm wall there, ";
+  ASSERT_NE(m.find(voor), std::string::npos) << m;
+  const std::size_t b = m.find(midden);
+  ASSERT_NE(b, std::string::npos) << m;
+  EXPECT_NE(m.find("(pass with the partial factors of design approach 3)"), std::string::npos) << m;
+  EXPECT_EQ(m.find(GeenToestand()), std::string::npos) << m;
+  EXPECT_EQ(LopendeRun().FaseEinde.Reden, TFaseReden::DoorsnedeNaLus);
+  const double moment = std::stod(m.substr(m.find(voor) + voor.size())), capaciteit = std::stod(m.substr(b + midden.size()));
+  EXPECT_NEAR(moment, GrootsteMoment(), 0.05);
+  EXPECT_GT(moment, capaciteit);
 }
 
 }  // namespace
