@@ -145,7 +145,8 @@ TEST(KinkLaws, TheFrictionOnEachPieceIsTheFrictionTheSpringTotalsCount) {
     for (const double u : Punten(w)) {
       const TWetLijn L = WetLijnOpVerplaatsing(invoer, g.fase, b, u);
       const double lijn = L.V + b.Teken * L.k * u;
-      const int grens = lijn <= b.Min ? -1 : lijn >= b.Max ? 1 : 0;
+      const int grens = lijn <= b.Min ? -1 : lijn >= b.Max ? 1
+                                                           : 0;
       const double verwacht = grens < 0   ? b.Actief * b.TanActief
                               : grens > 0 ? b.Passief * b.TanPassief
                                           : WandwrijvingSpanning(lijn, b.Actief, b.Neutraal, b.Passief, b.TanActief, b.TanPassief);
