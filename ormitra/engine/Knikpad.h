@@ -8,15 +8,16 @@
 // diaphragm wall (bending at the neutral stress), an anchor (slack, elastic,
 // at its yield force from the first step on), the floor (pressing or not),
 // and the moment of the normal force on the displaced wall (its share taken
-// where the path starts). The path keeps the piece each law is on itself; on those pieces
-// the system is linear. It follows the states whose out-of-balance forces
-// are the start's times a factor s, from s = 1 to s = 0: within the pieces a
-// straight step, to the first point where a law leaves its piece, which
-// then takes its next one (a point where several laws change is crossed law
-// by law, in a fixed order). Where the next piece's step would turn the law
-// just crossed back, the path has reached a fold and goes on with s growing
-// until it turns again; a path that carries a state to a larger share of
-// the normal force ends there instead (FaseRekenToestand::VouwIsEinde).
+// where the path starts). The path keeps the piece each law is on itself;
+// on those pieces the system is linear. It follows the states whose
+// out-of-balance forces are the start's times a factor s, from s = 1 to
+// s = 0: within the pieces a straight step, to the first point where a law
+// leaves its piece, which then takes its next one (a point where several
+// laws change is crossed law by law, in a fixed order). Where the next
+// piece's step would turn the law just crossed back, the path has reached a
+// fold and goes on with s growing until it turns again; a path that carries
+// a state to a larger share of the normal force ends there instead
+// (FaseRekenToestand::VouwIsEinde).
 //
 // Conditions: a path through fixed laws meets no piece twice, and there are
 // finitely many, so every piece it enters is remembered with the sense it
@@ -48,8 +49,8 @@ FaseRekenToestand::TRaaklijnBeleid KnikpadBeleid();
 // passes reached, which is judged first and may stand as it is. Returns
 // Evenwicht where the state passes the test, else why not: Stelsel (a
 // singular system), Verloren (the path ran off, or met a fold where that
-// ends it), PassenOp (the bound), or
-// Onderbroken (the input stopped the phase).
+// ends it), PassenOp (the bound), or Onderbroken (the input stopped the
+// phase).
 TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxStappen, bool VanBegin);
 
 // Computes the phase of T, set up as for the iteration (WandIteratie.h),
