@@ -1067,45 +1067,60 @@ TEST_F(WallVerdict, TheLimitProblemsWallFrictionIsTheMomentTheDiaphragmWallCarri
                   },
                   "ExampleDiaphragmWall.ormjob"),
               TRekenUitkomst::Voltooid);
-    const TGrensProbleem& P = LopendeRun().GrensProbleem;
+    const TGrensProbleem P = LopendeRun().GrensProbleem;
     const TKnoopstaat& K = LopendeRun().Knoop;
     ASSERT_EQ(P.FaseNr, fasen);
     ASSERT_TRUE(P.TweedeOrde);
     const int n = static_cast<int>(P.Knopen.size()) - 1;
     ASSERT_TRUE(P.Krachten.empty());
-    const double z0 = P.Knopen[0].Diepte;
-    double F = 0, M = P.Moment, schaalF = 0, schaalM = 0, wrijving = 0;
-    for (int i = 0; i <= n; ++i) {
-      const TGrensKnoop& k = P.Knopen[i];
-      const double sR = k.GrondRechts ? K.KorreldrukRechtsMoot[i] : 0, sL = k.GrondLinks ? K.KorreldrukLinksMoot[i] : 0;
-      const double netto = sR - sL + k.WaterRechts - k.WaterLinks;
-      F += k.Krachtgewicht * netto + k.Last;
-      M += k.Momentgewicht * netto + k.Last * (k.Diepte - z0);
-      schaalF += std::fabs(k.Krachtgewicht) * (std::fabs(sR) + std::fabs(sL) + std::fabs(k.WaterRechts) + std::fabs(k.WaterLinks));
-      schaalM += std::fabs(k.Momentgewicht) * (std::fabs(sR) + std::fabs(sL) + std::fabs(k.WaterRechts) + std::fabs(k.WaterLinks));
-      if (k.GrondRechts) wrijving += Wrijvingsmoment(k, false, sR);
-      if (k.GrondLinks) wrijving += Wrijvingsmoment(k, true, sL);
+    const auto balans = [&] {
+      const double z0 = P.Knopen[0].Diepte;
+      double F = 0, M = P.Moment, schaalF = 0, schaalM = 0, wrijving = 0;
+      for (int i = 0; i <= n; ++i) {
+        const TGrensKnoop& k = P.Knopen[i];
+        const double sR = k.GrondRechts ? K.KorreldrukRechtsMoot[i] : 0, sL = k.GrondLinks ? K.KorreldrukLinksMoot[i] : 0;
+        const double netto = sR - sL + k.WaterRechts - k.WaterLinks;
+        F += k.Krachtgewicht * netto + k.Last;
+        M += k.Momentgewicht * netto + k.Last * (k.Diepte - z0);
+        schaalF += std::fabs(k.Krachtgewicht) * (std::fabs(sR) + std::fabs(sL) + std::fabs(k.WaterRechts) + std::fabs(k.WaterLinks));
+        schaalM += std::fabs(k.Momentgewicht) * (std::fabs(sR) + std::fabs(sL) + std::fabs(k.WaterRechts) + std::fabs(k.WaterLinks));
+        if (k.GrondRechts) wrijving += Wrijvingsmoment(k, false, sR);
+        if (k.GrondLinks) wrijving += Wrijvingsmoment(k, true, sL);
+      }
+      M += wrijving;
+      // The system's friction couples and the normal force's moment on the
+      // displaced axis, element by element below node 1 and above the toe.
+      const auto& VR = K.VerticaleKrachtRechtsMoot[fasen];
+      const auto& VL = K.VerticaleKrachtLinksMoot[fasen];
+      double koppels = 0, tweedeOrde = 0;
+      for (int i = 1; i <= n - 2; ++i) {
+        koppels += ((VR[i] - VR[i + 1]) - (VL[i] - VL[i + 1])) * 0.5 * Wand.DiepwandEig.Dikte[1];
+        tweedeOrde += (K.Knopen.VerplaatsingMoot[i] - K.Knopen.VerplaatsingMoot[i + 1]) * K.NormaalkrachtMoot[fasen][i];
+      }
+      // The state balances to a millionth of the pressures' moments (some
+      // 4,400 kNm/m), far below the friction's 31 kNm/m.
+      const double tolerantie = 1e-6 * schaalM;
+      EXPECT_GT(std::fabs(koppels), 1000 * tolerantie);
+      EXPECT_NEAR(F, 0, 1e-6 * schaalF);
+      EXPECT_NEAR(M + tweedeOrde, 0, tolerantie) << "friction " << koppels << ", second order " << tweedeOrde;
+      // Taken over, the friction is a fixed moment of the problem; else it
+      // follows the stresses.
+      EXPECT_NEAR(fasen == 3 ? P.Moment : wrijving, koppels, 1e-9 * std::fabs(koppels));
+      EXPECT_EQ(wrijving == 0, fasen == 3);
+      return K.Knopen.VerplaatsingMoot[0];
+    };
+    const double passen = balans();
+    // The kink path carries the friction that follows the stresses in its
+    // system, straight in the stresses of its pieces: computed again along
+    // it from the phase's start, the state is the same equilibrium and
+    // balances alike.
+    if (fasen == 2) {
+      TRekenrun& R = LopendeRun();
+      R.FaseStart.Terugzetten(R);
+      ASSERT_EQ(FaseRekenenMet(R, fasen, TFaseMethode::Knikpad), TFaseReden::Evenwicht);
+      SCOPED_TRACE("kink path");
+      EXPECT_NEAR(balans(), passen, 1e-3 * std::fabs(passen));
     }
-    M += wrijving;
-    // The system's friction couples and the normal force's moment on the
-    // displaced axis, element by element below node 1 and above the toe.
-    const auto& VR = K.VerticaleKrachtRechtsMoot[fasen];
-    const auto& VL = K.VerticaleKrachtLinksMoot[fasen];
-    double koppels = 0, tweedeOrde = 0;
-    for (int i = 1; i <= n - 2; ++i) {
-      koppels += ((VR[i] - VR[i + 1]) - (VL[i] - VL[i + 1])) * 0.5 * Wand.DiepwandEig.Dikte[1];
-      tweedeOrde += (K.Knopen.VerplaatsingMoot[i] - K.Knopen.VerplaatsingMoot[i + 1]) * K.NormaalkrachtMoot[fasen][i];
-    }
-    // The state balances to a millionth of the pressures' moments (some
-    // 4,400 kNm/m), far below the friction's 31 kNm/m.
-    const double tolerantie = 1e-6 * schaalM;
-    EXPECT_GT(std::fabs(koppels), 1000 * tolerantie);
-    EXPECT_NEAR(F, 0, 1e-6 * schaalF);
-    EXPECT_NEAR(M + tweedeOrde, 0, tolerantie) << "friction " << koppels << ", second order " << tweedeOrde;
-    // Taken over, the friction is a fixed moment of the problem; else it
-    // follows the stresses.
-    EXPECT_NEAR(fasen == 3 ? P.Moment : wrijving, koppels, 1e-9 * std::fabs(koppels));
-    EXPECT_EQ(wrijving == 0, fasen == 3);
   }
 }
 
