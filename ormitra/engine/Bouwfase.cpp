@@ -16,6 +16,7 @@
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/StopMelding.h"
 #include "ormitra/engine/WandIteratie.h"
+#include "ormitra/engine/WandStelsel.h"
 #include "ormitra/engine/Waterspanning.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/Getallen.h"
@@ -125,7 +126,7 @@ TFaseReden StopSchrijven(TRekenrun& Run, int FaseNr, const FaseRekenToestand& T,
 
 // One computation of the phase by the given solver, from the engine's state
 // as it is. With AlleenBeginPas only the initial pass, for the phase's limit
-// problem. Aandeel: the share of a diaphragm wall's normal force whose
+// problem. Aandeel: the share of the wall's normal force whose
 // moment on the displaced wall the system carries; a Stil computation is a
 // trial and writes nothing.
 TPadEinde PadRekenen(TRekenrun& Run, int FaseNr, TFaseMethode Methode, bool AlleenBeginPas = false, double Aandeel = 1,
@@ -280,7 +281,7 @@ bool DoorsnedeStop(TFaseReden Reden) {
 // under which the wall stands is known to within it.
 constexpr double KleinsteAandeelStap = 1.0 / 1024;
 
-// How a diaphragm wall takes the moment of its normal force on its displaced
+// How a wall takes the moment of its normal force on its displaced
 // axis in a phase that can stand without that moment but whose state no
 // path found with it from where the phase started. Without that moment the
 // kink path's laws are fixed and it ends at the state. From there the share
@@ -455,8 +456,10 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   // phase gets the state the share of the normal force leads to as it grows
   // to the whole, does not stand where the wall stands under a part of it
   // only, or the section stops it where its capacity is passed first (as
-  // the path writes it, under that part).
-  if (P.TweedeOrde) {
+  // the path writes it, under that part). A sheet-pile wall's normal force
+  // is judged alike.
+  const bool tweedeOrde = NormaalkrachtOpVerplaatsteWand(Run.Invoer, FaseNr);
+  if (tweedeOrde) {
     const TNormaalkrachtOordeel oordeel = NormaalkrachtVolgen(Run, FaseNr);
     if (oordeel.Reden == TFaseReden::Evenwicht || DoorsnedeStop(oordeel.Reden)) return {oordeel.Reden, true};
     if (oordeel.Aandeel >= 0) {
@@ -466,7 +469,7 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
       return {oordeel.Reden};
     }
   }
-  BouwfaseMisluktOorzaak(Run, FaseNr, OorzaakGeenToestand(Run, FaseNr, oorzaak, P.TweedeOrde) + ZonderPhiC(Run), einde.Reden);
+  BouwfaseMisluktOorzaak(Run, FaseNr, OorzaakGeenToestand(Run, FaseNr, oorzaak, tweedeOrde) + ZonderPhiC(Run), einde.Reden);
   return einde;
 }
 

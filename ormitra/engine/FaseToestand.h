@@ -154,7 +154,7 @@ struct FaseRekenToestand {
   } StijfheidsDemping;
   bool TriLineairActief = false;
 
-  // The share of a diaphragm wall's normal force whose moment on the
+  // The share of the wall's normal force whose moment on the
   // displaced wall the system carries: the whole of it, but where the
   // phase's state is searched under a part of it to find how much of that
   // moment the wall can take.

@@ -228,11 +228,12 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
       double c = 0, g = 0;
       if (T.Run.Invoer.Wand.DamwandGekozen) {
         if (i < normaalKnoop) continue;
+        const double Ni = T.NormaalkrachtAandeel * N;
         if (inStelsel) {
-          c = -N / h[i + 1];
+          c = -Ni / h[i + 1];
           if (T.Run.Invoer.Rekenopties.EnkelePaal) c *= T.Run.Invoer.Wand.DamwandEig.BreedteSectie[s];
         } else {
-          d = -(u[i] - u[i + 1]) * N / h[i + 1];
+          d = -(u[i] - u[i + 1]) * Ni / h[i + 1];
           if (T.Run.Invoer.Rekenopties.EnkelePaal) d *= T.Run.Invoer.Wand.DamwandEig.BreedteSectie[s];
         }
       } else {
@@ -271,6 +272,10 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
 }
 
 void VeerInStelsel(FaseRekenToestand& T, int n, int c, double k, double F) { Veer(T.Run.Invoer, T.Run.Knoop, T.Stelsel, n, c, k, F); }
+
+bool NormaalkrachtOpVerplaatsteWand(const TRekeninvoer& Invoer, int FaseNr) {
+  return DiepwandMomenten(Invoer) || (Invoer.Wand.DamwandGekozen && Invoer.NormaalkrachtWand.Kracht[FaseNr] != 0);
+}
 
 bool DiepwandMomenten(const TRekeninvoer& Invoer) {
   const TWandInvoer& w = Invoer.Wand;

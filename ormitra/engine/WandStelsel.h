@@ -21,6 +21,10 @@ void VeerInStelsel(FaseRekenToestand& T, int n, int c, double k, double F);
 // its normal force: on its displaced axis, and of the wall friction at half
 // its thickness.
 bool DiepwandMomenten(const TRekeninvoer& Invoer);
+// Whether the system of phase FaseNr carries the moment of a normal force on
+// the displaced wall, which no limit problem holds: a diaphragm wall's
+// (DiepwandMomenten), or a sheet-pile wall's normal force of the phase.
+bool NormaalkrachtOpVerplaatsteWand(const TRekeninvoer& Invoer, int FaseNr);
 
 // The largest displacement of nodes 0..n.
 double GrootsteVerplaatsing(const TKnoopstaat& Knoop, int n);

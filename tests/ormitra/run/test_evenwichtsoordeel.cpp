@@ -1876,5 +1876,44 @@ TEST_F(WallVerdict, AWeakDiaphragmWallUnderDesignApproach3StopsOnItsSection) {
   EXPECT_GT(moment, capaciteit);
 }
 
+TEST_F(WallVerdict, ASheetPileWallsNormalForceIsJudgedOnItsDisplacedAxis) {
+  // The simple example, a sheet-pile wall, with its soil's strength times
+  // 0.68 and a normal force on the wall's top in every phase. Phase 4 can
+  // stand without the moment of that force on the displaced wall, which no
+  // limit problem holds; under 1000 kN/m the state was not found, and the
+  // stop said that an equilibrium exists but no method found it. The wall
+  // does not stand under that moment: the stop says so, with the share of
+  // the normal force under which the state was found. That share is the
+  // force the wall carries: the same wall under 2 % less of it stands, under
+  // 2 % more it does not.
+  const auto rekenen = [&](double N) {
+    return Rekenen([N] {
+      AlleFasenSterkte(0.68);
+      for (int p = 1; p <= AantalBouwfasen; ++p) {
+        NormaalkrachtWand.Kracht[p] = N;
+        NormaalkrachtWand.Plaats[p] = 0;
+      }
+    });
+  };
+  const auto aandeel = [&] {
+    EXPECT_EQ(meldingen_.size(), 1u);
+    const std::string m = meldingen_.empty() ? std::string() : meldingen_[0];
+    EXPECT_NE(m.find("construction phase 4."), std::string::npos) << m;
+    EXPECT_NE(m.find(TekstBegin(7830)), std::string::npos) << m;
+    for (const int tekst : {7817, 7821}) EXPECT_EQ(m.find(TekstBegin(tekst)), std::string::npos) << m;
+    const std::size_t procent = m.find(" % of the normal force");
+    return procent == std::string::npos ? std::numeric_limits<double>::quiet_NaN()
+                                        : std::stod(m.substr(m.rfind(' ', procent - 1) + 1)) / 100;
+  };
+  EXPECT_EQ(rekenen(100), TRekenUitkomst::Voltooid);
+  ASSERT_EQ(rekenen(1000), TRekenUitkomst::Gestopt);
+  const double draagt = 1000 * aandeel();
+  ASSERT_GT(draagt, 100);
+  ASSERT_LT(draagt, 1000);
+  EXPECT_EQ(rekenen(0.98 * draagt), TRekenUitkomst::Voltooid) << draagt;
+  ASSERT_EQ(rekenen(1.02 * draagt), TRekenUitkomst::Gestopt) << draagt;
+  EXPECT_GT(aandeel(), 0.9);
+}
+
 }  // namespace
 }  // namespace ormitra
