@@ -430,10 +430,16 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
     Run.FaseStart.Terugzetten(Run);
     const TFaseReden tweede = PadRekenen(Run, FaseNr, TFaseMethode::TweedePad).Reden;
     if (TFaseEinde{tweede}.Stabiel()) return {tweede, true};
-    // An evaluation of the reliability analysis starts where the one before
-    // left the wall: from the unloaded wall the kink path takes another way
-    // through the pieces, which may end where the first did not.
-    if (FaseInstellingen(Run).Alleenstaand) {
+    // From the unloaded wall the kink path takes another way through the
+    // pieces, which may end where the first did not: on a soft wall whose
+    // elements' averaged springs fold the path, or in an evaluation of the
+    // reliability analysis, which starts where the one before left the wall.
+    // The laws are the phase's whatever the start, so the state it ends at
+    // is an equilibrium of the phase. Where the wall carries its normal
+    // force on its displaced axis, a path from so far away may end at an
+    // equilibrium beyond a fold, which the wall does not reach: the normal
+    // force is judged below instead.
+    if (FaseInstellingen(Run).Alleenstaand || !NormaalkrachtOpVerplaatsteWand(Run.Invoer, FaseNr)) {
       Run.FaseStart.Terugzetten(Run);
       Run.Knoop.Knopen.VerplaatsingMoot.Vullen(0);
       Run.Knoop.MomentMoot.Vullen(0);

@@ -1915,5 +1915,36 @@ TEST_F(WallVerdict, ASheetPileWallsNormalForceIsJudgedOnItsDisplacedAxis) {
   EXPECT_GT(aandeel(), 0.9);
 }
 
+TEST_F(WallVerdict, ASoftUnderwaterConcreteWallOnStiffSpringsGetsItsState) {
+  // The underwater-concrete example with a tenth or less of its wall's
+  // bending stiffness on springs nine to thirty times as stiff: phase 4,
+  // where the floor presses on the wall, can stand, yet the passes settled
+  // off balance, and the kink path from the phase's start, folded by the
+  // averaged springs of the soft wall's elements, ran off; the stop said
+  // that no method found the state. From the unloaded wall the path takes
+  // another way through the same laws and ends at the state.
+  const struct {
+    double sterkte, veren, ei, lengte;
+    int benadering;
+  } gevallen[] = {{1.07196, 16.5383, 0.0816539, 1.13933, 3}, {1.07111, 30.4459, 0.0877351, 1.16616, 1}, {0.813469, 9.08468, 0.103478, 1.19056, 2}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(testing::Message() << "strength x " << g.sterkte << ", springs x " << g.veren << ", EI x " << g.ei);
+    VoorbeeldOnderwaterbeton();
+    EXPECT_EQ(Rekenen(
+                  [&] {
+                    Rekenopties.KlassiekeCoefficienten = false;
+                    EurocodeInstellingen.OntwerpMethode = g.benadering;
+                    AlleFasenSterkte(g.sterkte);
+                    SubgradeMaal(g.veren);
+                    for (int s = 1; s <= MaxSecties; ++s) Wand.DamwandEig.Traagheidsmoment[s] *= g.ei;
+                    Wand.LengteWand *= g.lengte;
+                    Wand.DamwandEig.LengteSectie[1] = Wand.LengteWand;
+                  },
+                  "ExampleUnderWaterConcrete.ormjob"),
+              TRekenUitkomst::Voltooid);
+    for (const std::string& m : meldingen_) EXPECT_EQ(m.find(GeenToestand()), std::string::npos) << m;
+  }
+}
+
 }  // namespace
 }  // namespace ormitra
