@@ -56,13 +56,19 @@ double Zetten(TKnoopstaat& K, int n, const MOOT& du, const MOOT& dm, double a) {
 
 // What the solved system left in its right-hand sides, as a step from the
 // state in the node arrays (or, with Verschil false, as a correction on its
-// own).
-void StapUitOplossing(FaseRekenToestand& T, int n, bool Verschil, MOOT& du, MOOT& dm) {
+// own). Returns whether the step moves no node by more than a millionth of
+// the largest displacement (or of a metre).
+bool StapUitOplossing(FaseRekenToestand& T, int n, bool Verschil, MOOT& du, MOOT& dm) {
   const TKnoopstaat& K = T.Run.Knoop;
+  double grootste = 0, stap = 0;
   for (int i = 0; i <= n; ++i) {
-    du[i] = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Verplaatsing)) - (Verschil ? K.Knopen.VerplaatsingMoot[i] : 0.0);
+    const double u = K.Knopen.VerplaatsingMoot[i];
+    du[i] = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Verplaatsing)) - (Verschil ? u : 0.0);
     dm[i] = platform::Eindig(T.Stelsel.Rij[i].Rechterlid(Moment)) - (Verschil ? K.MomentMoot[i] : 0.0);
+    grootste = std::max(grootste, std::fabs(u));
+    stap = std::max(stap, std::fabs(du[i]));
   }
+  return stap <= 1e-6 * std::max(grootste, 1.0);
 }
 
 // The pieces of the anchors' and the floor's laws, which the path keeps as
@@ -296,6 +302,7 @@ TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxS
   // times at most.
   int nieuwePaden = 0;
   const auto opnieuw = [&] {
+    if (getenv("DBG_PAD")) fprintf(stderr, "  opnieuw %d\n", nieuwePaden);
     if (++nieuwePaden > 10) return false;
     bezocht.clear();
     GrondStukkenBijStand(T, wetten, n, grond);
@@ -412,7 +419,19 @@ TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxS
     }
     ++T.IteratieNummer;
     MOOT du, dm;
-    StapUitOplossing(T, n, true, du, dm);
+    const bool klein = StapUitOplossing(T, n, true, du, dm);
+    // Where many laws change at nearly one point (stiff springs and a
+    // pressing floor under a soft wall), the path crosses them a hair's
+    // breadth apart and the state it is at differs from the pieces' own by
+    // far less than the test allows: the whole step is judged by the laws
+    // themselves, and taken back where it does not balance.
+    if (opgelost && klein) {
+      Zetten(K, n, du, dm, 1);
+      KrachtenPerIteratie(T, true);
+      if (T.Gestopt) return TFaseReden::Onderbroken;
+      if (oordeel() <= 1) return aanvaard();
+      Zetten(K, n, du, dm, -1);
+    }
     // Past a point of change the path goes on the way the law crossed: where
     // this piece's step would take it back, the path turns.
     if (overKnik && gekruist.Snelheid(du) * zin * richting < 0) {
@@ -436,6 +455,14 @@ TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxS
     // the step (or more, beyond a fold), and the law takes its next piece.
     TKnikOpStap knik = EersteKnikVanWetten(T, wetten, n, grond, du);
     knik.Nemen(EersteKnikVanSteunen(T, steunen, du));
+    if (getenv("DBG_PAD") && T.FaseNr == atoi(getenv("DBG_PAD"))) {
+      double g = 0, d = 0;
+      for (int i = 0; i <= n; ++i) {
+        g = std::max(g, std::fabs(K.Knopen.VerplaatsingMoot[i]));
+        d = std::max(d, std::fabs(du[i]));
+      }
+      fprintf(stderr, "stap %d zin %g opgelost %d fractie %g soort %d idx %d links %d naar %d umax %g dumax %g nul %d\n", stap, zin, int(opgelost), knik.Fractie, int(knik.Wissel.Soort), knik.Wissel.Index, int(knik.Wissel.Links), knik.Wissel.Naar, g, d, knik.AantalNul);
+    }
     // Beyond a fold with no point of change ahead the path runs off.
     if (zin < 0 && !std::isfinite(knik.Fractie)) return TFaseReden::Verloren;
     const bool heel = zin > 0 && !(knik.Fractie < 1);
@@ -456,6 +483,7 @@ TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxS
       KrachtenPerIteratie(T, true);
       if (T.Gestopt) return TFaseReden::Onderbroken;
     }
+    if (getenv("DBG_PAD") && T.FaseNr == atoi(getenv("DBG_PAD"))) fprintf(stderr, "  heel: oordeel %g\n", oordeel());
     if (oordeel() <= 1) return aanvaard();
     // Pieces that left the wall without support have no state of their
     // own: the vanishing tangents gave one, which does not balance, and the

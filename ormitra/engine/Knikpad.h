@@ -32,7 +32,10 @@
 // leave the wall without support (a singular system) does each spring and
 // anchor at a limit keep a vanishing tangent about its limit force, for that
 // step alone; where that step's end does not balance, the path goes on along
-// it to the next point of change. The state found is accepted only by the
+// it to the next point of change. A step that moves no node by more than a
+// millionth of the largest displacement is judged whole: where many laws
+// change a hair's breadth apart, the path would cross them one by one and
+// never end a step to be judged on. The state found is accepted only by the
 // convergence test on the laws themselves (Evenwichtstoets.h).
 
 #include "ormitra/engine/FaseToestand.h"

@@ -1919,10 +1919,12 @@ TEST_F(WallVerdict, ASoftUnderwaterConcreteWallOnStiffSpringsGetsItsState) {
   // The underwater-concrete example with a tenth or less of its wall's
   // bending stiffness on springs nine to thirty times as stiff: phase 4,
   // where the floor presses on the wall, can stand, yet the passes settled
-  // off balance, and the kink path from the phase's start, folded by the
-  // averaged springs of the soft wall's elements, ran off; the stop said
-  // that no method found the state. From the unloaded wall the path takes
-  // another way through the same laws and ends at the state.
+  // off balance, and the kink path from the phase's start came within some
+  // 1e-8 m of the state, where dozens of springs and the floor change their
+  // laws a hair's breadth apart. Crossing them one by one it never took a
+  // whole step to be judged on, passed folds and ran off; the stop said that
+  // no method found the state. A step that small is judged by the laws
+  // themselves, and the state is found.
   const struct {
     double sterkte, veren, ei, lengte;
     int benadering;
