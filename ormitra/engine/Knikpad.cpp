@@ -330,14 +330,15 @@ TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxS
         const TKnikWet& wet = (w.Links ? wetten.Links : wetten.Rechts)[static_cast<std::size_t>(c)];
         if (w.Soort == TWissel::GrondLijn) {
           punt = wet.Knikken[static_cast<std::size_t>(std::min(w.Van, w.Naar))];
-        } else if (w.Soort == TWissel::GrondWrijving) {
-          const TWetLijn& L = wet.Lijnen[static_cast<std::size_t>((w.Links ? grond.LijnLinks : grond.LijnRechts)[static_cast<std::size_t>(c)])];
-          if (L.k != 0) punt = (wet.Neutraal - L.V) / (wet.Teken * L.k);
         } else {
+          // Where the line reaches the stress at which it changes: its
+          // limit, or its neutral stress where the wall friction bends.
           const int j = (w.Links ? grond.LijnLinks : grond.LijnRechts)[static_cast<std::size_t>(c)];
           const TWetLijn& L = wet.Lijnen[static_cast<std::size_t>(j)];
-          const double grens = (w.Van != 0 ? w.Van : w.Naar) < 0 ? wet.Min : wet.Max;
-          if (L.k != 0) punt = (grens - L.V) / (wet.Teken * L.k);
+          const double spanning = w.Soort == TWissel::GrondWrijving   ? wet.Neutraal
+                                  : (w.Van != 0 ? w.Van : w.Naar) < 0 ? wet.Min
+                                                                      : wet.Max;
+          if (L.k != 0) punt = (spanning - L.V) / (wet.Teken * L.k);
         }
       } else if (w.Soort == TWissel::Anker) {
         const TAnkerWet& a = steunen.Wetten[static_cast<std::size_t>(w.Index - 1)];

@@ -242,18 +242,15 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
         const double t = T.Run.Invoer.Wand.DiepwandEig.Dikte[s];
         const double Ni = T.NormaalkrachtAandeel * K.NormaalkrachtMoot[p][i];
         // The friction on the element's lower node turns it about the axis
-        // at half the wall's thickness.
-        const double wrijving = ((VR[i] - VR[i + 1]) - (VL[i] - VL[i + 1])) * 0.5 * t / h[i + 1];
-        if (inStelsel) {
+        // at half the wall's thickness: from the pieces being solved for
+        // where they are given, else as the last update left it.
+        const bool stukken = inStelsel && T.WrijvingGegeven;
+        d = stukken ? 0.5 * t * T.WrijvingVast[i + 1] : ((VR[i] - VR[i + 1]) - (VL[i] - VL[i + 1])) * 0.5 * t / h[i + 1];
+        if (stukken) g = 0.5 * t * T.WrijvingHelling[i + 1];
+        if (inStelsel)
           c = Ni / h[i + 1];
-          d = wrijving;
-          if (T.WrijvingGegeven) {
-            d = 0.5 * t * T.WrijvingVast[i + 1];
-            g = 0.5 * t * T.WrijvingHelling[i + 1];
-          }
-        } else {
-          d = (u[i] - u[i + 1]) * Ni / h[i + 1] + wrijving;
-        }
+        else
+          d += (u[i] - u[i + 1]) * Ni / h[i + 1];
       }
       if (inStelsel) {
         // The normal force's term of the displacements being solved for, in
