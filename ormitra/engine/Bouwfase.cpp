@@ -1,6 +1,7 @@
 #include "ormitra/engine/Bouwfase.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <memory>
@@ -89,6 +90,12 @@ namespace {
 struct TPadEinde {
   TFaseReden Reden = TFaseReden::Evenwicht;
   TGrensProbleem Probleem;
+  // The largest displacement of a state that moved further than the wall's
+  // length (Reden VoorbijLengte).
+  double VoorbijLengte = 0;
+  // The share of the phase's change carried up to a fold of the path
+  // (Reden Vouw); -1 where none was met along it.
+  double VouwAandeel = -1;
 };
 
 // What the computation T of a phase writes where the run reports it (the
@@ -141,6 +148,7 @@ TPadEinde PadRekenen(TRekenrun& Run, int FaseNr, TFaseMethode Methode, bool Alle
   T.AlleenBeginPas = AlleenBeginPas;
   T.NormaalkrachtAandeel = Aandeel;
   T.VouwIsEinde = VouwIsEinde;
+  T.KopTonen = Methode == TFaseMethode::Iteratie;
   if (T.EersteVanReeks()) FaseBeginToestand(T);
   const TFaseReden einde = Methode == TFaseMethode::Knikpad ? KnikpadRekenen(T) : WandIteratie(T, Methode == TFaseMethode::TweedePad);
   Run.Krachten.EindcriteriumFase = Methode == TFaseMethode::Knikpad ? 0 : T.Convergentie.AfbreekCriterium;
@@ -151,7 +159,8 @@ TPadEinde PadRekenen(TRekenrun& Run, int FaseNr, TFaseMethode Methode, bool Alle
   // An evaluation on its own keeps the node model the first one made.
   if (T.Instellingen.Alleenstaand && T.KnoopmodelGemaakt) Run.Toestand.MootIndelingOpnieuw = false;
   T.Einde = einde;
-  return {StopSchrijven(Run, FaseNr, T, Stil), std::move(T.GrensProbleem)};
+  return {StopSchrijven(Run, FaseNr, T, Stil), std::move(T.GrensProbleem), einde == TFaseReden::VoorbijLengte ? T.VerplaatsingVoorbijLengte : 0.0,
+          einde == TFaseReden::Vouw ? T.VouwAandeel : -1.0};
 }
 
 // Whether the phase can stand at the present soil strength: its limit
@@ -277,6 +286,31 @@ bool DoorsnedeStop(TFaseReden Reden) {
   return Reden == TFaseReden::DoorsnedeVooraf || Reden == TFaseReden::DoorsnedeInLus || Reden == TFaseReden::DoorsnedeNaLus;
 }
 
+// The share of a sheet-pile wall's normal force in phase FaseNr that the
+// phase before it carried already, at the same place and in the same
+// sense: from there the share grows as the phase adds to it, and a phase
+// that adds nothing (1) carries its normal force's moment as a law of the
+// path of its change. 0 for the first phase of a sequence and for a
+// diaphragm wall, whose normal force the phase's own state gives.
+double NormaalkrachtVorigeFase(TRekenrun& Run, int FaseNr) {
+  const TRekeninvoer& I = Run.Invoer;
+  if (!I.Wand.DamwandGekozen || FaseInstellingen(Run).BeginVanReeks(FaseNr) || FaseNr <= 1) return 0;
+  const auto& N = I.NormaalkrachtWand;
+  const double nu = N.Kracht[FaseNr], voor = N.Kracht[FaseNr - 1];
+  if (nu == 0 || N.Plaats[FaseNr] != N.Plaats[FaseNr - 1] || voor / nu <= 0) return 0;
+  return std::min(voor / nu, 1.0);
+}
+
+// The largest normal force of the wall in phase FaseNr (kN/m): a sheet-pile
+// wall's on its top, a diaphragm wall's along its length.
+double GrootsteNormaalkracht(TRekenrun& Run, int FaseNr) {
+  if (Run.Invoer.Wand.DamwandGekozen) return std::fabs(Run.Invoer.NormaalkrachtWand.Kracht[FaseNr]);
+  double grootste = 0;
+  for (int i = 0; i <= Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant]; ++i)
+    grootste = std::max(grootste, std::fabs(Run.Knoop.NormaalkrachtMoot[FaseNr][i]));
+  return grootste;
+}
+
 // The smallest step of the share of the normal force: its largest share
 // under which the wall stands is known to within it.
 constexpr double KleinsteAandeelStap = 1.0 / 1024;
@@ -297,7 +331,7 @@ struct TNormaalkrachtOordeel {
   double Aandeel = -1;
   TFaseReden Reden = TFaseReden::GeenToestand;
 };
-TNormaalkrachtOordeel NormaalkrachtVolgen(TRekenrun& Run, int FaseNr) {
+TNormaalkrachtOordeel NormaalkrachtVolgen(TRekenrun& Run, int FaseNr, double Vanaf) {
   TNormaalkrachtOordeel o;
   // The state of the largest share found, a step's start.
   TFaseEindToestand staat;
@@ -311,12 +345,12 @@ TNormaalkrachtOordeel NormaalkrachtVolgen(TRekenrun& Run, int FaseNr) {
   // A share that ends the phase on its section is computed once more from
   // the same start, to write the phase's end as the path does.
   const auto doorsnede = [&](double Aandeel) { return TNormaalkrachtOordeel{o.Aandeel, proef(Aandeel, false)}; };
-  TFaseReden r = proef(0, true);
-  if (DoorsnedeStop(r)) return doorsnede(0);
+  TFaseReden r = proef(Vanaf, true);
+  if (DoorsnedeStop(r)) return doorsnede(Vanaf);
   if (r != TFaseReden::Evenwicht) return o;
-  o.Aandeel = 0;
+  o.Aandeel = Vanaf;
   staat.Bewaren(Run, FaseNr);
-  double stap = 1;
+  double stap = 1 - Vanaf;
   // Each halving follows a step that failed, and each doubling one that
   // succeeded: the count of steps is bounded.
   for (int proeven = 0; stap >= KleinsteAandeelStap && proeven < 64; ++proeven) {
@@ -423,13 +457,23 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   // Else the kink path from where the phase started, which ends at the
   // state wherever its laws lead to one, and where it gives up the second
   // path from there: a phase that either can solve gets its state.
+  // A path whose state moved further than the wall's length is told by
+  // that displacement where no path finds the state: the kink path's, from
+  // where the phase started, where it went that far.
+  double voorbijLengte = pad.VoorbijLengte;
   Run.FaseStart.Terugzetten(Run);
-  const TFaseReden oorzaak = PadRekenen(Run, FaseNr, TFaseMethode::Knikpad).Reden;
+  const TPadEinde knikpad = PadRekenen(Run, FaseNr, TFaseMethode::Knikpad);
+  const TFaseReden oorzaak = knikpad.Reden;
   if (TFaseEinde{oorzaak}.Stabiel()) return {oorzaak, true};
+  if (knikpad.VoorbijLengte > 0) voorbijLengte = knikpad.VoorbijLengte;
+  // Where the path met a fold, the share of the phase's change it carried.
+  const double vouwAandeel = knikpad.VouwAandeel;
   if (TFaseEinde{oorzaak}.Opgegeven()) {
     Run.FaseStart.Terugzetten(Run);
-    const TFaseReden tweede = PadRekenen(Run, FaseNr, TFaseMethode::TweedePad).Reden;
+    const TPadEinde tweedePad = PadRekenen(Run, FaseNr, TFaseMethode::TweedePad);
+    const TFaseReden tweede = tweedePad.Reden;
     if (TFaseEinde{tweede}.Stabiel()) return {tweede, true};
+    if (voorbijLengte == 0) voorbijLengte = tweedePad.VoorbijLengte;
     // From the unloaded wall the kink path takes another way through the
     // pieces, which may end where the first did not: on a soft wall whose
     // elements' averaged springs fold the path, or in an evaluation of the
@@ -455,7 +499,10 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   // it is a failure of the program's methods. A probabilistic evaluation
   // keeps its equilibrium: the analysis reads the phase's end and does not
   // take the point for one where the soil gives way.
-  const TFaseEinde einde{TFaseReden::GeenToestand};
+  // A wall the phase moves further than its own length is outside what the
+  // soil's springs describe: that is the phase's end, and its stop names
+  // the displacement, not a failure of the methods.
+  const TFaseEinde einde{voorbijLengte > 0 ? TFaseReden::VoorbijLengte : TFaseReden::GeenToestand};
   if (Run.Toestand.PhiCReductieBezig || Run.Invoer.Rekenopties.ProbabilistischeBerekening) return einde;
   // Where the wall carries the moment of its normal force on its displaced
   // axis, which the limit problem leaves out, that moment is judged: the
@@ -465,17 +512,29 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   // the path writes it, under that part). A sheet-pile wall's normal force
   // is judged alike.
   const bool tweedeOrde = NormaalkrachtOpVerplaatsteWand(Run.Invoer, FaseNr);
-  if (tweedeOrde) {
-    const TNormaalkrachtOordeel oordeel = NormaalkrachtVolgen(Run, FaseNr);
+  const double vanaf = tweedeOrde ? NormaalkrachtVorigeFase(Run, FaseNr) : 1;
+  if (tweedeOrde && vanaf < 1) {
+    const TNormaalkrachtOordeel oordeel = NormaalkrachtVolgen(Run, FaseNr, vanaf);
     if (oordeel.Reden == TFaseReden::Evenwicht || DoorsnedeStop(oordeel.Reden)) return {oordeel.Reden, true};
     if (oordeel.Aandeel >= 0) {
-      char procent[16];
-      std::snprintf(procent, sizeof procent, "%.1f", 100 * oordeel.Aandeel);
-      BouwfaseMisluktOorzaak(Run, FaseNr, TekstMet(7830, {procent}) + ZonderPhiC(Run), oordeel.Reden);
+      const double aandeel = std::min(oordeel.Aandeel, 0.999);
+      BouwfaseMisluktOorzaak(Run, FaseNr,
+                             TekstMet(7830, {FormatFloat("0.0", 100 * aandeel), FormatFloat("0", aandeel * GrootsteNormaalkracht(Run, FaseNr))}) + ZonderPhiC(Run),
+                             oordeel.Reden);
       return {oordeel.Reden};
     }
   }
-  BouwfaseMisluktOorzaak(Run, FaseNr, OorzaakGeenToestand(Run, FaseNr, oorzaak, tweedeOrde) + ZonderPhiC(Run), einde.Reden);
+  // The path that carried the phase's change met a fold, and no state was
+  // found otherwise: the wall does not carry the whole change.
+  // A state found beyond a fold is one the wall does not reach.
+  if (tweedeOrde && oorzaak == TFaseReden::Vouw && einde.Reden == TFaseReden::GeenToestand) {
+    const std::string waarom = vouwAandeel >= 0 ? TekstMet(7901, {FormatFloat("0.0", 100 * std::min(vouwAandeel, 0.999))}) : GetString(7902);
+    BouwfaseMisluktOorzaak(Run, FaseNr, waarom + ZonderPhiC(Run), TFaseReden::GeenGrensevenwicht);
+    return {TFaseReden::GeenGrensevenwicht};
+  }
+  const std::string waarom = einde.Reden == TFaseReden::VoorbijLengte ? OorzaakVoorbijLengte(Run, voorbijLengte)
+                                                                      : OorzaakGeenToestand(Run, FaseNr, oorzaak, tweedeOrde);
+  BouwfaseMisluktOorzaak(Run, FaseNr, waarom + ZonderPhiC(Run), einde.Reden);
   return einde;
 }
 

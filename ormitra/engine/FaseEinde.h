@@ -16,7 +16,9 @@ enum class TFaseReden : unsigned char {
   DoorsnedeNaLus,      // the section fails after the loop: the state stays, the run stops
   Stelsel,             // a singular system
   Residu,              // the passes settled on a state that does not balance
-  Verloren,            // the wall ran off: the passes, further than its own length; the kink path, beyond any size
+  Verloren,            // the kink path ran off beyond a fold, where no law changes its piece
+  VoorbijLengte,       // a state moved further than the wall's own length: outside what the soil's model describes
+  Vouw,                // the loading path met a fold, or the state found lies beyond one: an equilibrium the wall does not reach
   Divergentie,         // the passes diverged
   PassenOp,            // the passes ran out
   GeenGrensevenwicht,  // no equilibrium within the limits exists
@@ -42,8 +44,10 @@ struct TFaseEinde {
   // The input is impossible: the run's later phases and lengths have no
   // node model to be computed with.
   bool Onmogelijk() const { return Reden == TFaseReden::Onmogelijk; }
-  // The phase can stand, but its state was not found.
-  bool ZonderToestand() const { return Reden == TFaseReden::GeenToestand; }
+  // The phase may well stand, but it has no state: none was found, or its
+  // loading moved the wall further than its own length, where the soil's
+  // springs no longer describe it.
+  bool ZonderToestand() const { return Reden == TFaseReden::GeenToestand || Reden == TFaseReden::VoorbijLengte; }
   // The passes gave up without writing why: whether the phase can stand is
   // for a later path or the limit problem to say.
   bool Opgegeven() const {
@@ -51,6 +55,8 @@ struct TFaseEinde {
       case TFaseReden::Stelsel:
       case TFaseReden::Residu:
       case TFaseReden::Verloren:
+      case TFaseReden::VoorbijLengte:
+      case TFaseReden::Vouw:
       case TFaseReden::Divergentie:
       case TFaseReden::PassenOp:
         return true;

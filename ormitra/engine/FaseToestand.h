@@ -236,9 +236,21 @@ struct FaseRekenToestand {
   int KnikpadStappen = 0, KnikpadKnikken = 0;
   // How the iteration ended, on any path.
   TFaseReden Einde = TFaseReden::Evenwicht;
+  // The largest displacement of a state that moved further than the wall's
+  // length (Einde VoorbijLengte).
+  double VerplaatsingVoorbijLengte = 0;
+  // The share of the phase's change the kink path carried where it met a
+  // fold (Einde Vouw); -1 where the fold was found at a state, not along
+  // the path.
+  double VouwAandeel = -1;
   // Only the initial pass, for the limit problem it leaves (the node limits
   // exist from then on): no system is solved.
   bool AlleenBeginPas = false;
+  // Whether this computation shows the phase's heading in the progress
+  // window: the first path of a phase does, a later path of the same phase
+  // (the kink path, the second path, a share of the normal force) does not,
+  // so that the phase is shown once.
+  bool KopTonen = true;
   // The phase's limit problem, as its initial pass gathered it (not gathered
   // where the phase stopped before it).
   TGrensProbleem GrensProbleem;

@@ -467,13 +467,19 @@ void BeginspanningenGrond(FaseRekenToestand& T, const TZijdeGegevens& Z, const T
 // displacement; a node that had soil keeps its line, shifted by the change of
 // the neutral stress and of the modulus.
 double VeerlijnBepalen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeToestand& S, int knoop,
-                       bool initieel, double sa, double s0, double sp, double uVorig) {
+                       bool initieel, double sa, double s0, double sp, double uVorig, const TTriLineaireWet* tri) {
   double kMod = S.Modulus[knoop];
   if (!initieel && !T.Run.Invoer.Rekenopties.NietLineaireBeddingstijfheid) return kMod;
   S.Verschuiving[knoop] = 0;
   const double f = SchelpfactorStijfheid(T.Run.Grond(), S.Links, knoop);
-  kMod = T.Run.Invoer.Rekenopties.ConstanteBeddingstijfheid ? BeddingsmodulusConstant(T, Z, f)
-                                                            : BeddingsmodulusSpanningsafhankelijk(T, Z, f, sa, sp);
+  // A node on the tri-linear law goes on from the state it carried, and
+  // back towards it, on the law's first modulus: its line is drawn with
+  // that modulus, so that the law gives the stress it carried at the
+  // displacement it carried. Drawn with the springs' constant modulus, a
+  // phase that changed nothing moved the wall.
+  kMod = tri != nullptr                                       ? tri->k1
+         : T.Run.Invoer.Rekenopties.ConstanteBeddingstijfheid ? BeddingsmodulusConstant(T, Z, f)
+                                                              : BeddingsmodulusSpanningsafhankelijk(T, Z, f, sa, sp);
   if (initieel) {
     if (std::fabs(kMod) < 1e-10) kMod = 1e-10;
     double& V = S.Nulspanning[knoop];
@@ -769,10 +775,6 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
 
   const double sa = S.Actief[knoop], s0 = S.Neutraal[knoop], sp = S.Passief[knoop];
   const double u = T.Run.Knoop.Knopen.VerplaatsingMoot[knoop], uVorig = T.Run.Knoop.KnopenVorigeFase.VerplaatsingMoot[knoop];
-  double kMod = VeerlijnBepalen(T, Z, S, knoop, initieel, sa, s0, sp, uVorig);
-  const double kVeerlijn = kMod;
-  OntlastenVanafVorigeFase(S, knoop, p, kMod, u, uVorig);
-  const double V = S.Nulspanning[knoop];
   // The tri-linear law, unless the node ended the previous phase at a limit.
   bool triLineair = false;
   TTriLineaireWet tri{};
@@ -785,10 +787,16 @@ void ZijdeBerekenen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZijdeT
       triLineair = true;
       tri = TriLineaireWetVanKnoop(T, Z, Z.K1Boven[p][L], Z.K1Onder[p][L], Z.K2Boven[p][L], Z.K2Onder[p][L], Z.K3Boven[p][L],
                                    Z.K3Onder[p][L], sa, s0, sp);
-      kMod = TriLineaireModulus(T.Run.Invoer, tri, S.Links, p, u, uVorig, V, S.MaxTriVorig[knoop], &S.TriSpanning[knoop],
-                                &S.MaxTriSpanning[knoop]);
-      T.TriLineairActief = std::fabs(kMod - tri.k1) >= 1e-9;
     }
+  }
+  double kMod = VeerlijnBepalen(T, Z, S, knoop, initieel, sa, s0, sp, uVorig, triLineair ? &tri : nullptr);
+  const double kVeerlijn = kMod;
+  OntlastenVanafVorigeFase(S, knoop, p, kMod, u, uVorig);
+  const double V = S.Nulspanning[knoop];
+  if (triLineair) {
+    kMod = TriLineaireModulus(T.Run.Invoer, tri, S.Links, p, u, uVorig, V, S.MaxTriVorig[knoop], &S.TriSpanning[knoop],
+                              &S.MaxTriSpanning[knoop]);
+    T.TriLineairActief = std::fabs(kMod - tri.k1) >= 1e-9;
   }
   S.Modulus[knoop] = kMod;
   // The effective stiffness is the modulus, which carries the shell factor.

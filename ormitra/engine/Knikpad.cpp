@@ -156,6 +156,11 @@ TKnikOpStap EersteKnikVanSteunen(const FaseRekenToestand& T, const TSteunStukken
 
 }  // namespace
 
+bool StabiliteitTelt(const FaseRekenToestand& T) {
+  const TRekeninvoer& I = T.Run.Invoer;
+  return I.Wand.DamwandGekozen && T.NormaalkrachtAandeel > 0 && I.NormaalkrachtWand.Kracht[T.FaseNr] != 0;
+}
+
 FaseRekenToestand::TRaaklijnBeleid KnikpadBeleid() {
   // No damping and no node held at a limit: each spring a law of its own
   // node's displacement alone, linearised on the piece the state is on, the
@@ -175,16 +180,19 @@ FaseRekenToestand::TRaaklijnBeleid KnikpadBeleid() {
 
 TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxStappen, bool VanBegin) {
   TKnoopstaat& K = T.Run.Knoop;
-  // The path runs only where an equilibrium within the limits exists, and
-  // a soft wall may find it metres away: only a solution beyond any size
-  // has run off.
-  constexpr double wegGelopen = 1e5;
-  // The state accepted: which floor end presses is decided on its own
-  // displacements, as its forces are.
-  const auto aanvaard = [&] {
-    StelselOpbouwen(T, n, normaalKnoop);
-    return TFaseReden::Evenwicht;
+  // A state that moved further than the wall's own length is outside what
+  // the soil's springs describe, on this path as on the passes: the path
+  // ends there.
+  const double wegGelopen = T.Run.Invoer.Wand.LengteWand;
+  const auto voorbijLengte = [&](double u) {
+    T.VerplaatsingVoorbijLengte = u;
+    return TFaseReden::VoorbijLengte;
   };
+  // Where the wall carries its normal force on its displaced axis, a fold
+  // of the path is the limit of what the wall carries, and a state whose
+  // stiffness has a way to lower its energy lies beyond one.
+  const bool stabiliteit = StabiliteitTelt(T);
+  const bool vouwIsEinde = T.VouwIsEinde || stabiliteit;
   const auto oordeel = [&] { return TEvenwichtsToets{}.Beoordelen(T, n, normaalKnoop).Maat(); };
   // The laws as the spring routine gives them at this state, with the
   // points where they change, and the pieces the state is on; the phase's
@@ -206,9 +214,6 @@ TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxS
     return true;
   };
   if (!wettenNemen()) return TFaseReden::Onderbroken;
-  // From a state the passes reached: it may balance already.
-  if (!VanBegin && oordeel() <= 1) return aanvaard();
-  if (T.Gestopt) return TFaseReden::Onderbroken;
   // The system of the pieces the path is on: the anchors and the floor on
   // theirs, not as the state's rounding reads them.
   const auto stelsel = [&] {
@@ -222,10 +227,34 @@ TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxS
     StelselOpbouwen(T, n, normaalKnoop);
     T.VloerContactGegeven = false;
   };
+  // The state accepted: within the wall's length, and where the wall
+  // carries its normal force, stable on the pieces it is on; which floor
+  // end presses is decided on its own displacements, as its forces are.
+  const auto aanvaard = [&] {
+    if (const double u = GrootsteVerplaatsing(K, n); !(u <= wegGelopen)) return voorbijLengte(u);
+    if (stabiliteit) {
+      GrondStukkenBijStand(T, wetten, n, grond);
+      SteunStukkenBijStand(T, steunen);
+      stelsel();
+      if (NegatieveStijfheden(T.Stelsel, n) > 0) {
+        T.VouwAandeel = -1;
+        return TFaseReden::Vouw;
+      }
+    }
+    StelselOpbouwen(T, n, normaalKnoop);
+    return TFaseReden::Evenwicht;
+  };
+  // From a state the passes reached: it may balance already.
+  if (!VanBegin && oordeel() <= 1) return aanvaard();
+  if (T.Gestopt) return TFaseReden::Onderbroken;
   const auto geheugen = std::make_unique<TEliminatieGeheugen>();
   // +1 while the out-of-balance forces shrink along the path, -1 beyond a
   // fold while they grow; the law the last step crossed and its direction.
   double zin = 1;
+  // The share of the start's out-of-balance forces still to be carried: on
+  // a piece the system is linear, so a step to the point where a law
+  // changes carries its fraction of what was left.
+  double overig = 1;
   TLezing gekruist;
   double richting = 0;
   bool overKnik = false;
@@ -302,7 +331,6 @@ TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxS
   // times at most.
   int nieuwePaden = 0;
   const auto opnieuw = [&] {
-    if (getenv("DBG_PAD")) fprintf(stderr, "  opnieuw %d\n", nieuwePaden);
     if (++nieuwePaden > 10) return false;
     bezocht.clear();
     GrondStukkenBijStand(T, wetten, n, grond);
@@ -436,7 +464,10 @@ TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxS
     // Past a point of change the path goes on the way the law crossed: where
     // this piece's step would take it back, the path turns.
     if (overKnik && gekruist.Snelheid(du) * zin * richting < 0) {
-      if (T.VouwIsEinde) return TFaseReden::Verloren;
+      if (vouwIsEinde) {
+        T.VouwAandeel = 1 - overig;
+        return TFaseReden::Vouw;
+      }
       zin = -zin;
       if (const auto [plek, nieuw] = bezocht.emplace(sleutel(), stap); !nieuw) {
         overKnik = false;
@@ -456,18 +487,12 @@ TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxS
     // the step (or more, beyond a fold), and the law takes its next piece.
     TKnikOpStap knik = EersteKnikVanWetten(T, wetten, n, grond, du);
     knik.Nemen(EersteKnikVanSteunen(T, steunen, du));
-    if (getenv("DBG_PAD") && T.FaseNr == atoi(getenv("DBG_PAD"))) {
-      double g = 0, d = 0;
-      for (int i = 0; i <= n; ++i) {
-        g = std::max(g, std::fabs(K.Knopen.VerplaatsingMoot[i]));
-        d = std::max(d, std::fabs(du[i]));
-      }
-      fprintf(stderr, "stap %d zin %g opgelost %d fractie %g soort %d idx %d links %d naar %d umax %g dumax %g nul %d\n", stap, zin, int(opgelost), knik.Fractie, int(knik.Wissel.Soort), knik.Wissel.Index, int(knik.Wissel.Links), knik.Wissel.Naar, g, d, knik.AantalNul);
-    }
     // Beyond a fold with no point of change ahead the path runs off.
     if (zin < 0 && !std::isfinite(knik.Fractie)) return TFaseReden::Verloren;
     const bool heel = zin > 0 && !(knik.Fractie < 1);
-    if (!(Zetten(K, n, du, dm, heel ? 1 : knik.Fractie) <= wegGelopen)) return TFaseReden::Verloren;
+    const double overigVoor = overig;
+    overig = heel ? 0 : std::max(0.0, overig * (1 - zin * knik.Fractie));
+    if (const double u = Zetten(K, n, du, dm, heel ? 1 : knik.Fractie); !(u <= wegGelopen)) return voorbijLengte(u);
     if (!heel) {
       const TKruising k = kruisen(knik, stap);
       if (k == TKruising::Klaar) return aanvaard();
@@ -484,13 +509,13 @@ TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxS
       KrachtenPerIteratie(T, true);
       if (T.Gestopt) return TFaseReden::Onderbroken;
     }
-    if (getenv("DBG_PAD") && T.FaseNr == atoi(getenv("DBG_PAD"))) fprintf(stderr, "  heel: oordeel %g\n", oordeel());
     if (oordeel() <= 1) return aanvaard();
     // Pieces that left the wall without support have no state of their
     // own: the vanishing tangents gave one, which does not balance, and the
     // path goes on along the step to where a law changes its piece.
     if (!opgelost && std::isfinite(knik.Fractie)) {
-      if (!(Zetten(K, n, du, dm, knik.Fractie - 1) <= wegGelopen)) return TFaseReden::Verloren;
+      overig = std::max(0.0, overigVoor * (1 - knik.Fractie));
+      if (const double u = Zetten(K, n, du, dm, knik.Fractie - 1); !(u <= wegGelopen)) return voorbijLengte(u);
       const TKruising k = kruisen(knik, stap);
       if (k == TKruising::Klaar) return aanvaard();
       if (k == TKruising::Einde) return TFaseReden::PassenOp;

@@ -45,15 +45,25 @@ namespace ormitra {
 // How the kink path linearises the springs (FaseRekenToestand::TRaaklijnBeleid).
 FaseRekenToestand::TRaaklijnBeleid KnikpadBeleid();
 
+// Whether a state of the phase of T is judged on its stability: a
+// sheet-pile wall whose system carries the moment of its normal force on
+// its displaced axis. The soil's, anchors' and floor's laws never lower the
+// stiffness, so elsewhere every state of the path is one the wall can
+// reach. Such a state is accepted only where its stiffness on the pieces of
+// its laws has no way to lower its energy (NegatieveStijfheden), and a fold
+// of the path ends it.
+bool StabiliteitTelt(const FaseRekenToestand& T);
+
 // Follows the kink path on nodes 0..n from the state in the node arrays
 // with the policy in T.Raaklijn, until the state passes the convergence test
 // or MaxStappen steps are made (0: the safety bound of the laws' points of
 // change). VanBegin: the state is the phase's start; otherwise a state some
 // passes reached, which is judged first and may stand as it is. Returns
 // Evenwicht where the state passes the test, else why not: Stelsel (a
-// singular system), Verloren (the path ran off, or met a fold where that
-// ends it), PassenOp (the bound), or Onderbroken (the input stopped the
-// phase).
+// singular system), Verloren (the path ran off beyond a fold), Vouw (it met
+// a fold where that ends it, or its state is not stable), VoorbijLengte (a
+// state moved further than the wall's length, T.VerplaatsingVoorbijLengte),
+// PassenOp (the bound), or Onderbroken (the input stopped the phase).
 TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxStappen, bool VanBegin);
 
 // Computes the phase of T, set up as for the iteration (WandIteratie.h),

@@ -131,6 +131,10 @@ std::string OorzaakGeenToestand(TRekenrun& Run, int FaseNr, TFaseReden Laatste, 
   return oorzaak;
 }
 
+std::string OorzaakVoorbijLengte(TRekenrun& Run, double Verplaatsing) {
+  return TekstMet(7900, {FormatFloat("0.00", Verplaatsing), FormatFloat("0.00", Run.Invoer.Wand.LengteWand)});
+}
+
 std::string OorzaakGeenEvenwicht(TRekenrun& Run, int FaseNr) {
   if (std::string anker = OorzaakVoorspanning(Run, FaseNr); !anker.empty()) return anker;
   if (!Run.Invoer.Wand.DamwandGekozen && Run.Toestand.FoutcodeMKappa > 0) return OorzaakDoorsnede(Run);

@@ -44,6 +44,10 @@ std::string OorzaakVoorspanning(TRekenrun& Run, int FaseNr);
 // soil had to hold, not that they could not.
 std::string OorzaakGeenToestand(TRekenrun& Run, int FaseNr, TFaseReden Laatste, bool TweedeOrde);
 
+// The cause of a phase whose loading moved the wall further than its own
+// length (Verplaatsing, m): no state of the soil's springs is given there.
+std::string OorzaakVoorbijLengte(TRekenrun& Run, double Verplaatsing);
+
 // The pass of an EN 1997 run as the messages put it after the phase: without
 // factors, or with those of the design approach (and, in approach 1, of the
 // combination). Empty for a classic or probabilistic run, which has no

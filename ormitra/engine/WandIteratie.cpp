@@ -47,7 +47,9 @@ bool GeenEvenwicht(FaseRekenToestand& T, TFaseReden Reden) {
 }  // namespace
 
 bool Afronden(FaseRekenToestand& T, int n, int normaalKnoop) {
-  if (TEvenwichtsToets{}.Beoordelen(T, n, normaalKnoop).Aanvaard()) return true;
+  // A state whose stability counts is judged by the kink path, which knows
+  // the pieces of its laws.
+  if (!StabiliteitTelt(T) && TEvenwichtsToets{}.Beoordelen(T, n, normaalKnoop).Aanvaard()) return true;
   // The passes may settle on a state of their linearisation that is not
   // the springs' own: a node held at its limit, or a displacement damped
   // towards the pass before. From there a few steps of the kink path, on
@@ -177,7 +179,10 @@ void Passen(FaseRekenToestand& T, bool tweede) {
     // displacement (kilometres) rather than blow up.
     // It fails as a singular system does, so that a series goes on with its
     // next length, but for the reason the input gives.
-    if (GrootsteVerplaatsing(K, n) > T.Run.Invoer.Wand.LengteWand) return GeenEvenwicht(T, TFaseReden::Verloren);
+    if (const double u = GrootsteVerplaatsing(K, n); u > T.Run.Invoer.Wand.LengteWand) {
+      T.VerplaatsingVoorbijLengte = u;
+      return GeenEvenwicht(T, TFaseReden::VoorbijLengte);
+    }
     return true;
   };
   // Settled is not balanced: the break-off criterion bounds the last

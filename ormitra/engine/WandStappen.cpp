@@ -43,7 +43,7 @@ namespace {
 
 void KopRegels(const FaseRekenToestand& T, int p) {
   auto& haak = platform::Haak();
-  if (!haak.VoortgangGetoond()) return;
+  if (!haak.VoortgangGetoond() || !T.KopTonen) return;
   haak.VoortgangRegel(ResourceLocalizer::GetString(1002) + FormaterenGetal(T.Run.Invoer.Wand.LengteWand, 9, 9, 3));
   haak.VoortgangRegel(ResourceLocalizer::GetString(844) + std::to_string(p));
   if (!T.Run.Invoer.Rekenopties.KlassiekeCoefficienten) haak.VoortgangRegel(ResourceLocalizer::GetString(T.Run.Toestand.MetPartieleFactoren ? 1996 : 1995));

@@ -330,6 +330,65 @@ double GrootsteVerschil(const TKnoopstaat& Knoop, MOOT& geheugen, int n) {
   return fout;
 }
 
+int NegatieveStijfheden(const TWandStelsel& S, int n) {
+  if (n < 1) return -1;
+  // The system as a symmetric one, each node's unknowns (its moment and its
+  // displacement) with a row each: the curvature equation for the moment,
+  // the balance of forces for the displacement. Its moments then form a
+  // positive definite block (the beam's flexibility), so that by Sylvester's
+  // law the system has as many positive eigenvalues as there are moments
+  // plus the negative ones of the displacements' stiffness. The moments of
+  // the top and the toe are given: a row of their own and no coupling. At
+  // either end the system keeps the shear balance of the half element in
+  // the curvature slot, at twice its size and of the other sign: that is
+  // the end's balance of forces.
+  const auto rand = [n](int i) { return i == 0 || i == n; };
+  const auto coefficient = [&](int i, int a, int j, int b) {
+    if (rand(i) && a == Moment) return j == i && b == Moment ? 1.0 : 0.0;
+    if (rand(j) && b == Moment) return 0.0;
+    TStelselRij r = S.Rij[i];
+    const int e = rand(i) || a == Moment ? Kromming : Evenwicht;
+    const double c = j == i ? r.Eigen(e, b) : j == (i == 0 ? 1 : i - 1) ? r.Buur(e, b)
+                                                                        : r.Onder(e, b);
+    return rand(i) ? -0.5 * c : c;
+  };
+  struct TBlok {
+    double a[2][2];
+  };
+  const auto blok = [&](int i, int j) {
+    TBlok B;
+    for (int x = 0; x < 2; ++x)
+      for (int y = 0; y < 2; ++y) B.a[x][y] = 0.5 * (coefficient(i, x, j, y) + coefficient(j, y, i, x));
+    return B;
+  };
+  // The block elimination from the top down: each pivot block's own
+  // eigenvalues' signs add up to the system's.
+  int positief = 0;
+  TBlok P = blok(0, 0);
+  for (int i = 0;; ++i) {
+    const double a = P.a[0][0], b = 0.5 * (P.a[0][1] + P.a[1][0]), d = P.a[1][1];
+    const double det = a * d - b * b;
+    if (!std::isfinite(det) || std::fabs(det) <= 1e-13 * (std::fabs(a * d) + b * b)) return -1;
+    positief += det < 0 ? 1 : a + d > 0 ? 2
+                                        : 0;
+    if (i == n) break;
+    // P of node i+1: its own block less the coupling through node i.
+    const TBlok B = blok(i, i + 1);
+    const double inv[2][2] = {{d / det, -b / det}, {-b / det, a / det}};
+    TBlok Q = blok(i + 1, i + 1);
+    for (int x = 0; x < 2; ++x)
+      for (int y = 0; y < 2; ++y) {
+        double som = 0;
+        for (int k = 0; k < 2; ++k)
+          for (int l = 0; l < 2; ++l) som += B.a[k][x] * inv[k][l] * B.a[l][y];
+        Q.a[x][y] -= som;
+      }
+    P = Q;
+  }
+  const int negatief = positief - (n + 1);
+  return negatief < 0 ? -1 : negatief;
+}
+
 double GrootsteVerplaatsing(const TKnoopstaat& Knoop, int n) {
   double grootste = 0;
   for (int i = 0; i <= n; ++i) grootste = std::max(grootste, std::fabs(Knoop.Knopen.VerplaatsingMoot[i]));

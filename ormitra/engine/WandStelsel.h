@@ -26,6 +26,19 @@ bool DiepwandMomenten(const TRekeninvoer& Invoer);
 // (DiepwandMomenten), or a sheet-pile wall's normal force of the phase.
 bool NormaalkrachtOpVerplaatsteWand(const TRekeninvoer& Invoer, int FaseNr);
 
+// How many independent ways the wall's displacements can take that lower
+// its energy, in the system of nodes 0..n as assembled (a tangent system:
+// the springs, anchors and floor as the pieces of their laws give them, the
+// normal force's moment in the coefficients): the negative eigenvalues of
+// the displacements' stiffness, the beam's moments eliminated. On the
+// loading branch it is 0; a state with one or more cannot be reached under
+// a load that is applied, not imposed. The system's parts that are not
+// symmetric (the springs averaged over an element, a section whose
+// stiffness changes from node to node) are taken as their symmetric part.
+// -1 where the count cannot be told (a pivot of the elimination vanishes:
+// the state is at a fold itself).
+int NegatieveStijfheden(const TWandStelsel& S, int n);
+
 // The largest displacement of nodes 0..n.
 double GrootsteVerplaatsing(const TKnoopstaat& Knoop, int n);
 

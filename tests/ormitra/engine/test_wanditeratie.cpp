@@ -201,12 +201,14 @@ TEST_F(BeamTest, BlownUpSolutionWhereAnEquilibriumExistsHasNoState) {
   // Springs without stiffness: only their floor stiffness holds the wall,
   // and the solution runs to some 1e11 m. The limits (5 to 20 kPa on either
   // side) hold the 100 kN at mid-height by a translation, so an equilibrium
-  // exists; no state was found, so the stop says that an equilibrium exists
-  // but no method found it, and why (the wall ran off), not that the wall
-  // is short or not stable, and never passes as converged.
+  // exists, but only where the wall has moved further than its own length,
+  // beyond what the soil's springs describe: the stop names that
+  // displacement and the length, not that no method found the state, nor
+  // that the wall is short or not stable, and never passes as converged.
   Kracht(5, 100);
   DoorrekenenFasen(Run);
-  EXPECT_EQ(Run.FaseEinde.Reden, TFaseReden::GeenToestand);
+  EXPECT_EQ(Run.FaseEinde.Reden, TFaseReden::VoorbijLengte);
+  EXPECT_TRUE(Run.FaseEinde.ZonderToestand());
   EXPECT_TRUE(Run.FaseEinde.EindigtLengte());
   EXPECT_TRUE(Run.Rapport.Afgesloten);
   ASSERT_EQ(rapport.regels.size(), 10u);
@@ -217,7 +219,10 @@ TEST_F(BeamTest, BlownUpSolutionWhereAnEquilibriumExistsHasNoState) {
   ASSERT_EQ(opname.meldingen.size(), 1u);
   const std::string& melding = opname.meldingen.back().tekst;
   EXPECT_EQ(melding.rfind("The calculation stopped in construction phase 1", 0), 0u) << melding;
-  EXPECT_NE(melding.find(TekstMet(7817, {ResourceLocalizer::GetString(7820)})), std::string::npos) << melding;
+  const std::string tekst = ResourceLocalizer::GetString(7900);
+  EXPECT_NE(melding.find(tekst.substr(0, tekst.find("%1"))), std::string::npos) << melding;
+  EXPECT_NE(melding.find("further than its own length of 10.00 m"), std::string::npos) << melding;
+  EXPECT_EQ(melding.find(ResourceLocalizer::GetString(7817).substr(0, 20)), std::string::npos) << melding;
   EXPECT_EQ(melding.find(ResourceLocalizer::GetString(920)), std::string::npos) << melding;
   EXPECT_EQ(melding.find(ResourceLocalizer::GetString(6778)), std::string::npos) << melding;
   EXPECT_EQ(rapport.regels[6], CourierRun(10, false, KleurRood) + melding);
@@ -351,6 +356,100 @@ double RelatieveRest(TWandStelsel& A, const TWandStelsel& X, int n) {
     }
   }
   return rest;
+}
+
+// The symmetric part of a small matrix's eigenvalues by Jacobi rotations.
+std::vector<double> EigenwaardenSymmetrisch(std::vector<std::vector<double>> a) {
+  const std::size_t m = a.size();
+  for (std::size_t i = 0; i < m; ++i)
+    for (std::size_t j = 0; j < i; ++j) a[i][j] = a[j][i] = 0.5 * (a[i][j] + a[j][i]);
+  for (int ronde = 0; ronde < 100; ++ronde) {
+    double buiten = 0;
+    for (std::size_t p = 0; p < m; ++p)
+      for (std::size_t q = p + 1; q < m; ++q) buiten += a[p][q] * a[p][q];
+    if (buiten < 1e-30) break;
+    for (std::size_t p = 0; p < m; ++p)
+      for (std::size_t q = p + 1; q < m; ++q) {
+        if (a[p][q] == 0) continue;
+        const double theta = (a[q][q] - a[p][p]) / (2 * a[p][q]);
+        const double t = (theta >= 0 ? 1 : -1) / (std::fabs(theta) + std::sqrt(theta * theta + 1));
+        const double c = 1 / std::sqrt(t * t + 1), s = t * c;
+        for (std::size_t k = 0; k < m; ++k) {
+          const double kp = a[k][p], kq = a[k][q];
+          a[k][p] = c * kp - s * kq;
+          a[k][q] = s * kp + c * kq;
+        }
+        for (std::size_t k = 0; k < m; ++k) {
+          const double pk = a[p][k], qk = a[q][k];
+          a[p][k] = c * pk - s * qk;
+          a[q][k] = s * pk + c * qk;
+        }
+      }
+  }
+  std::vector<double> w(m);
+  for (std::size_t i = 0; i < m; ++i) w[i] = a[i][i];
+  return w;
+}
+
+// A beam of 10 m on springs of 1000 kN/m3 (an element's spring k times its
+// length), far stiffer than they are, under a growing normal force on its
+// displaced axis. The count of the ways its energy falls, read from the
+// mixed system, must be the count of negative eigenvalues of its
+// displacements' stiffness computed apart: its inverse, column by column
+// from the solver under a unit force at each node, and Jacobi's method on
+// that. The first to go is the rotation about its middle, where N times
+// the rotation squared times the length reaches the springs' k L^3 / 12:
+// near N = k L^2 / 12 = 8333 kN (the program's normal force leaves out the
+// two end elements, which lifts it by some of their share of the length).
+TEST_F(BeamTest, TheWaysAWallCanBuckleAreTheNegativeEigenvaluesOfItsStiffness) {
+  int n = 0;
+  const auto T = EigenStelsel(n);
+  const double k = 1000;
+  T->Run.Knoop.StijfheidEIMoot.Vullen(10 * EI);
+  for (int i = 1; i <= n; ++i) {
+    T->KnoopVeer[i] = k * T->ElementLengteMoot[i];
+    T->KnoopVeerScheef[i] = 0;
+    T->KnoopBelasting[i] = 0;
+  }
+  T->Raaklijn.TweedeOrdeInStelsel = true;
+  T->NormaalkrachtAandeel = 1;
+  const auto onafhankelijk = [&] {
+    std::vector<std::vector<double>> inverse(static_cast<std::size_t>(n + 1), std::vector<double>(static_cast<std::size_t>(n + 1)));
+    for (int j = 0; j <= n; ++j) {
+      auto S = std::make_unique<TWandStelsel>(T->Stelsel);
+      for (int i = 0; i <= n; ++i) S->Rij[i].Rechterlid(stelsel::Evenwicht) = S->Rij[i].Rechterlid(stelsel::Kromming) = 0;
+      if (j == 0 || j == n)
+        S->Rij[j].Rechterlid(stelsel::Kromming) = 2;
+      else
+        S->Rij[j].Rechterlid(stelsel::Evenwicht) = -1;
+      EXPECT_TRUE(StelselOplossenMetRijwissel(*S, n));
+      for (int i = 0; i <= n; ++i) inverse[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = S->Rij[i].Rechterlid(stelsel::Verplaatsing);
+    }
+    const std::vector<double> w = EigenwaardenSymmetrisch(inverse);
+    return static_cast<int>(std::count_if(w.begin(), w.end(), [](double x) { return x < 0; }));
+  };
+  const auto telling = [&](double N) {
+    T->Run.Invoer.NormaalkrachtWand.Kracht[1] = N;
+    StelselOpbouwen(*T, n, 0);
+    return NegatieveStijfheden(T->Stelsel, n);
+  };
+  int vorige = 0;
+  double eersteKnik = 0;
+  for (double N = 500; N <= 1e6; N *= 1.05) {
+    const int t = telling(N);
+    if (t < 0) continue;
+    EXPECT_GE(t, vorige) << N;
+    if (t > 0 && vorige == 0) eersteKnik = N;
+    vorige = t;
+  }
+  EXPECT_GE(vorige, 2);
+  EXPECT_GT(eersteKnik, k * 100 / 12);
+  EXPECT_LT(eersteKnik, 1.3 * k * 100 / 12);
+  for (const double N : {0.0, 0.9 * eersteKnik, 1.1 * eersteKnik, 1e6}) {
+    SCOPED_TRACE(testing::Message() << "N " << N);
+    const int t = telling(N);
+    EXPECT_EQ(t, onafhankelijk());
+  }
 }
 
 // The elimination from the toe up meets a zero pivot once the springs of the

@@ -1130,7 +1130,12 @@ TEST_F(WallVerdict, ASoftWallWhoseLimitProblemIsFeasibleGetsItsState) {
   // problem holds (least shares 0.89 and 0.78), the state lies metres away
   // from the start, and the kink path, whose step was bounded by a tenth
   // of the wall, stopped on message 920. Bounded by the last spring to
-  // reach a limit along it, it reaches the state.
+  // reach a limit along it, it reaches the state: 19.9 m out on the 22 m
+  // wall at EI x 0.03. At EI x 0.01 the loading path takes the wall further
+  // than its own length (its end lay 46.8 m out), beyond what the soil's
+  // springs describe: the stop says so with the displacement and the
+  // length, neither that no method found the state nor that the system is
+  // singular.
   for (const auto& [fEI, f] : {std::pair{0.03, 0.75}, std::pair{0.01, 0.80}}) {
     SCOPED_TRACE(testing::Message() << "EI x " << fEI << ", strength x " << f);
     const TRekenUitkomst u = Rekenen([=] {
@@ -1138,8 +1143,18 @@ TEST_F(WallVerdict, ASoftWallWhoseLimitProblemIsFeasibleGetsItsState) {
       Wand.DamwandEig.Traagheidsmoment[1] *= fEI;
     });
     EXPECT_TRUE(GrensOordeel().haalbaar);
-    EXPECT_EQ(u, TRekenUitkomst::Voltooid);
-    for (const auto& m : meldingen_) EXPECT_EQ(m.find(ResourceLocalizer::GetString(920)), std::string::npos) << m;
+    for (const auto& m : meldingen_) {
+      EXPECT_EQ(m.find(ResourceLocalizer::GetString(920)), std::string::npos) << m;
+      EXPECT_EQ(m.find(GeenToestand()), std::string::npos) << m;
+    }
+    if (fEI < 0.02) {
+      ASSERT_EQ(u, TRekenUitkomst::Gestopt);
+      ASSERT_EQ(meldingen_.size(), 1u);
+      EXPECT_NE(meldingen_[0].find(TekstBegin(7900)), std::string::npos) << meldingen_[0];
+      EXPECT_NE(meldingen_[0].find("further than its own length of 22.00 m"), std::string::npos) << meldingen_[0];
+      continue;
+    }
+    EXPECT_EQ(u, TRekenUitkomst::Voltooid) << (meldingen_.empty() ? std::string() : meldingen_[0]);
     // The last phase's state is the kink path's.
     EXPECT_TRUE(LopendeRun().FaseEinde.LaterPad);
   }
@@ -1446,6 +1461,34 @@ TEST_F(WallVerdict, AWallBuiltMirroredGathersTheMirroredLimitProblem) {
   }
 }
 
+// The plain report's phase Fase checked against the phase before it, pass by
+// pass: every node prints what it printed there, and every anchor on the
+// right carries nothing (Ankers of them, where given). Returns how many
+// passes print the phase.
+int FaseHoudtToestand(const std::vector<std::string>& regels, int Fase, int Ankers = -1) {
+  const test::TKnoopTabellen tabellen = test::KnoopTabellenRapport(regels);
+  const auto krachten = test::KrachtenRapport(regels);
+  int passen = 0;
+  for (const auto& [sleutel, rijen] : tabellen) {
+    if (sleutel[2] != Fase) continue;
+    ++passen;
+    SCOPED_TRACE(testing::Message() << "pass " << sleutel[0]);
+    const auto& ankers = krachten.at(sleutel).AnkersRechts;
+    if (Ankers >= 0) {
+      EXPECT_EQ(ankers.size(), static_cast<std::size_t>(Ankers));
+    }
+    for (const double a : ankers) EXPECT_EQ(a, 0.0);
+    const auto& voor = tabellen.at({sleutel[0], sleutel[1], Fase - 1});
+    EXPECT_EQ(rijen.size(), voor.size());
+    for (std::size_t i = 0; i < std::min(rijen.size(), voor.size()); ++i)
+      for (std::size_t j = 0; j < rijen[i].size(); ++j) EXPECT_EQ(rijen[i][j], voor[i][j]) << "node " << i << ", column " << j;
+    // The phase before moved the wall: the two tables agree on a wall that
+    // moved.
+    EXPECT_GT(std::fabs(voor.front()[1]), 1.0);
+  }
+  return passen;
+}
+
 // The textbook wall as a cantilever dug to 3 m, 7 m long, in phase 1, and
 // phase 2 the same wall with an anchor on the right at 1 m (or a rigid
 // support there) added and nothing else changed: the wall carries nothing
@@ -1495,27 +1538,60 @@ TEST_F(WallVerdict, APhaseThatOnlyAddsAnAnchorKeepsTheStateOfThePhaseBefore) {
       const std::vector<std::string> regels = Rapport();
       for (const std::string& r : regels)
         EXPECT_EQ(r.find(ResourceLocalizer::GetString(7816)), std::string::npos) << r;
-      const test::TKnoopTabellen tabellen = test::KnoopTabellenRapport(regels);
-      const auto krachten = test::KrachtenRapport(regels);
-      int fasen2 = 0;
-      for (const auto& [sleutel, rijen] : tabellen) {
-        if (sleutel[2] != 2) continue;
-        ++fasen2;
-        SCOPED_TRACE(testing::Message() << "pass " << sleutel[0]);
-        const auto& k = krachten.at(sleutel);
-        ASSERT_EQ(k.AnkersRechts.size(), anker ? 1u : 0u);
-        if (anker) {
-          EXPECT_EQ(k.AnkersRechts[0], 0.0);
-        }
-        const auto& voor = tabellen.at({sleutel[0], sleutel[1], 1});
-        ASSERT_EQ(rijen.size(), voor.size());
-        for (std::size_t i = 0; i < rijen.size(); ++i)
-          for (std::size_t j = 0; j < rijen[i].size(); ++j) EXPECT_EQ(rijen[i][j], voor[i][j]) << "node " << i << ", column " << j;
-        // Phase 1 bends: the two tables agree on a wall that moved.
-        EXPECT_GT(std::fabs(voor.front()[1]), 1.0);
-      }
-      EXPECT_EQ(fasen2, ontwerp ? 2 : 1);
+      EXPECT_EQ(FaseHoudtToestand(regels, 2, anker ? 1 : 0), ontwerp ? 2 : 1);
     }
+}
+
+TEST_F(WallVerdict, OnTriLinearSpringsAPhaseThatChangesNothingKeepsItsState) {
+  // The tri-linear example, whose springs' constant modulus differs from
+  // the first modulus of their tri-linear law, with phase 3 changed so that
+  // it changes nothing: its surcharge removed, so that it only adds the
+  // anchor, or phase 2 copied into it. Every node must print in phase 3 what
+  // it printed in phase 2, and the new anchor carries nothing. Where each
+  // spring's line through the state it carried was drawn with the constant
+  // modulus and its law then applied the first modulus, the state the phase
+  // started from lay off its own laws, and the wall moved: up to 11 of 117
+  // kNm/m, the new anchor at 8 kN/m in design approach 3.
+  VoorbeeldEenvoudigTriLineair();
+  for (const bool kopie : {false, true})
+    for (const bool ontwerp : {false, true}) {
+      SCOPED_TRACE(testing::Message() << (kopie ? "phase 2 copied" : "anchor only") << (ontwerp ? ", design approach 3" : ", classic"));
+      ASSERT_EQ(Rekenen(
+                    [=] {
+                      if (kopie)
+                        KopierenBouwfase(2, 3, true, true, true, true, true, true);
+                      else
+                        VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[3] = false;
+                      Rekenopties.KlassiekeCoefficienten = !ontwerp;
+                      EurocodeInstellingen.OntwerpMethode = 3;
+                    },
+                    "ExampleSimpleTriLinear.ormjob"),
+                TRekenUitkomst::Voltooid);
+      EXPECT_EQ(FaseHoudtToestand(Rapport(), 3), ontwerp ? 2 : 1);
+    }
+}
+
+TEST_F(WallVerdict, ATensileNormalForceWithAPrestressedAnchorNeverLeavesAFeasiblePhaseWithoutItsState) {
+  // The tri-linear example with its anchor prestressed and a tensile normal
+  // force in phases 3 and 4: a tensile force can only steady the wall, and
+  // every such run completes, classic and under each design approach. The
+  // stop that no method found the state of phase 3 ended some of them.
+  VoorbeeldEenvoudigTriLineair();
+  for (const double N : {10.0, 100.0, 200.0})
+    for (const double P : {250.0, 292.0})
+      for (const int benadering : {0, 1, 3}) {
+        SCOPED_TRACE(testing::Message() << "N -" << N << " kN/m, prestress " << P << " kN, design approach " << benadering);
+        EXPECT_EQ(Rekenen(
+                      [=] {
+                        Verankering.AnkerTypeVoorspanning[1] = P;
+                        for (const int p : {3, 4}) NormaalkrachtWand.Kracht[p] = -N;
+                        Rekenopties.KlassiekeCoefficienten = benadering == 0;
+                        if (benadering > 0) EurocodeInstellingen.OntwerpMethode = benadering;
+                      },
+                      "ExampleSimpleTriLinear.ormjob"),
+                  TRekenUitkomst::Voltooid);
+        for (const std::string& m : meldingen_) EXPECT_EQ(m.find(GeenToestand()), std::string::npos) << m;
+      }
 }
 
 TEST_F(WallVerdict, TheMirroredExamplePrintsTheSameWallFromItsOtherSide) {
@@ -1655,8 +1731,11 @@ TEST_F(WallVerdict, TheWeakTriLinearExampleOnStiffSpringsGetsEveryPhaseThatCanSt
   // The tri-linear example with its soil's friction angles and cohesion
   // times 0.443, every spring times 40.4 and the bending stiffness times
   // 0.0083: phase 2 can stand (its limit problem needs 0.755 of the
-  // resistance) and gets its state; phase 4 cannot, and says so, not that
-  // its state was not found.
+  // resistance), but its loading takes the soft wall further than its own
+  // length (phases 2 and 3 printed states 94.8 m out on the 22 m wall),
+  // beyond what the soil's springs describe. Its stop says so, naming the
+  // displacement and the length, not that its state was not found, and no
+  // state is printed.
   VoorbeeldEenvoudigTriLineair();
   EXPECT_EQ(Rekenen(
                 [] {
@@ -1669,9 +1748,12 @@ TEST_F(WallVerdict, TheWeakTriLinearExampleOnStiffSpringsGetsEveryPhaseThatCanSt
             TRekenUitkomst::Gestopt);
   ASSERT_FALSE(meldingen_.empty());
   const std::string& stop = meldingen_.back();
-  EXPECT_NE(stop.find("construction phase 4"), std::string::npos) << stop;
+  EXPECT_NE(stop.find("construction phase 2"), std::string::npos) << stop;
+  EXPECT_NE(stop.find(TekstBegin(7900)), std::string::npos) << stop;
+  EXPECT_NE(stop.find("further than its own length of 22.00 m"), std::string::npos) << stop;
   EXPECT_EQ(stop.find(GeenToestand()), std::string::npos) << stop;
-  EXPECT_FALSE(GrensevenwichtHaalbaar(LopendeRun().GrensProbleem));
+  EXPECT_TRUE(GrensevenwichtHaalbaar(LopendeRun().GrensProbleem));
+  EXPECT_TRUE(LopendeRun().FaseEinde.ZonderToestand());
 }
 
 TEST_F(WallVerdict, TheReliabilityExampleOnStiffSpringsFindsTheStateOfEveryPointThatCanStand) {
@@ -1881,11 +1963,12 @@ TEST_F(WallVerdict, ASheetPileWallsNormalForceIsJudgedOnItsDisplacedAxis) {
   // 0.68 and a normal force on the wall's top in every phase. Phase 4 can
   // stand without the moment of that force on the displaced wall, which no
   // limit problem holds; under 1000 kN/m the state was not found, and the
-  // stop said that an equilibrium exists but no method found it. The wall
-  // does not stand under that moment: the stop says so, with the share of
-  // the normal force under which the state was found. That share is the
-  // force the wall carries: the same wall under 2 % less of it stands, under
-  // 2 % more it does not.
+  // stop said that an equilibrium exists but no method found it. Phase 4
+  // adds no normal force: its moment is a law of the path that carries the
+  // phase's change, and that path turns over before the whole change is
+  // carried. The stop says so, with the share of the change carried. Over
+  // growing forces the verdict switches once, and every stop names the
+  // wall's limit, never that no method found the state.
   const auto rekenen = [&](double N) {
     return Rekenen([N] {
       AlleFasenSterkte(0.68);
@@ -1895,24 +1978,82 @@ TEST_F(WallVerdict, ASheetPileWallsNormalForceIsJudgedOnItsDisplacedAxis) {
       }
     });
   };
-  const auto aandeel = [&] {
-    EXPECT_EQ(meldingen_.size(), 1u);
-    const std::string m = meldingen_.empty() ? std::string() : meldingen_[0];
-    EXPECT_NE(m.find("construction phase 4."), std::string::npos) << m;
-    EXPECT_NE(m.find(TekstBegin(7830)), std::string::npos) << m;
+  std::string oordelen;
+  for (const double N : {100.0, 300.0, 500.0, 700.0, 850.0, 1000.0, 1200.0}) {
+    SCOPED_TRACE(testing::Message() << "N " << N);
+    const bool staat = rekenen(N) == TRekenUitkomst::Voltooid;
+    oordelen += staat ? 'S' : 'N';
+    if (staat) continue;
+    ASSERT_EQ(meldingen_.size(), 1u);
+    const std::string& m = meldingen_[0];
     for (const int tekst : {7817, 7821}) EXPECT_EQ(m.find(TekstBegin(tekst)), std::string::npos) << m;
-    const std::size_t procent = m.find(" % of the normal force");
-    return procent == std::string::npos ? std::numeric_limits<double>::quiet_NaN()
-                                        : std::stod(m.substr(m.rfind(' ', procent - 1) + 1)) / 100;
-  };
-  EXPECT_EQ(rekenen(100), TRekenUitkomst::Voltooid);
+    EXPECT_TRUE(m.find(TekstBegin(7830)) != std::string::npos || m.find(TekstBegin(7901)) != std::string::npos) << m;
+  }
+  EXPECT_EQ(oordelen.find("NS"), std::string::npos) << oordelen;
+  EXPECT_EQ(oordelen.front(), 'S');
+  EXPECT_EQ(oordelen.back(), 'N');
   ASSERT_EQ(rekenen(1000), TRekenUitkomst::Gestopt);
-  const double draagt = 1000 * aandeel();
-  ASSERT_GT(draagt, 100);
-  ASSERT_LT(draagt, 1000);
-  EXPECT_EQ(rekenen(0.98 * draagt), TRekenUitkomst::Voltooid) << draagt;
-  ASSERT_EQ(rekenen(1.02 * draagt), TRekenUitkomst::Gestopt) << draagt;
-  EXPECT_GT(aandeel(), 0.9);
+  const std::string m = meldingen_.empty() ? std::string() : meldingen_[0];
+  EXPECT_NE(m.find("construction phase 4."), std::string::npos) << m;
+  const std::size_t procent = m.find(" % of that change");
+  ASSERT_NE(procent, std::string::npos) << m;
+  const double aandeel = std::stod(m.substr(m.rfind(' ', procent - 1) + 1)) / 100;
+  EXPECT_GT(aandeel, 0.5);
+  EXPECT_LT(aandeel, 1.0);
+}
+
+// The textbook wall as a cantilever 14 m long, dug 3 m on the left, EI
+// 20,000 kNm2/m on springs of 20,000 kN/m3, under a compressive normal force
+// N on its top.
+void KnikkendeKraagwand(double N) {
+  LeerboekWand(14, 0, 2e4, 2e4 / (2.1e8 * 5.551e-4));
+  Verankering.AantalAnkersRechts[1] = 0;
+  Peilen.MaaiveldLinks[1] = 3;
+  Grondlagen.LaagDiepteLinks[1][1] = 3;
+  NormaalkrachtWand.Kracht[1] = N;
+  NormaalkrachtWand.Plaats[1] = 0;
+}
+
+// The share of the normal force that the stop of the last run says the
+// wall carried; NaN where it names none.
+double GedragenAandeel(const std::vector<std::string>& meldingen) {
+  for (const std::string& m : meldingen) {
+    const std::size_t procent = m.find(" % of the normal force");
+    if (procent != std::string::npos) return std::stod(m.substr(m.rfind(' ', procent - 1) + 1)) / 100;
+  }
+  return std::numeric_limits<double>::quiet_NaN();
+}
+
+TEST_F(WallVerdict, ACantileverUnderAGrowingNormalForceStandsUpToItsLimitAndNotBeyond) {
+  // An independent beam model with the normal force on the displaced axis,
+  // on the same springs and limits, loses the state of this wall near 960
+  // kN/m. Below that the wall stands with a state well within its length;
+  // from there on every force stops, with the share of the force under
+  // which the state was found, and that share is what the wall carries:
+  // 3 % less of it stands, 3 % more does not. No state beyond the fold is
+  // printed: a state the path reaches past it (metres out under 1,500 kN/m)
+  // is one the wall cannot reach.
+  std::string oordelen;
+  double draagt = 0;
+  for (const double N : {200.0, 600.0, 900.0, 1000.0, 1500.0, 3000.0}) {
+    SCOPED_TRACE(testing::Message() << "N " << N);
+    const TRekenUitkomst u = Rekenen([N] { KnikkendeKraagwand(N); });
+    oordelen += u == TRekenUitkomst::Voltooid ? 'S' : 'N';
+    if (u == TRekenUitkomst::Voltooid) {
+      EXPECT_LT(Grootsten(LopendeRun()).Verplaatsing, 1.0);
+      continue;
+    }
+    ASSERT_EQ(meldingen_.size(), 1u);
+    EXPECT_NE(meldingen_[0].find(TekstBegin(7830)), std::string::npos) << meldingen_[0];
+    const double aandeel = GedragenAandeel(meldingen_);
+    ASSERT_TRUE(aandeel > 0 && aandeel < 1) << meldingen_[0];
+    if (draagt == 0) draagt = aandeel * N;
+    EXPECT_NEAR(aandeel * N, draagt, 0.02 * draagt);
+  }
+  EXPECT_EQ(oordelen, "SSSNNN");
+  EXPECT_NEAR(draagt, 960, 0.06 * 960);
+  EXPECT_EQ(Rekenen([&] { KnikkendeKraagwand(0.97 * draagt); }), TRekenUitkomst::Voltooid);
+  EXPECT_EQ(Rekenen([&] { KnikkendeKraagwand(1.03 * draagt); }), TRekenUitkomst::Gestopt);
 }
 
 TEST_F(WallVerdict, ASoftUnderwaterConcreteWallOnStiffSpringsGetsItsState) {
