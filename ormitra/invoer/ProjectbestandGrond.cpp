@@ -240,70 +240,63 @@ void SchrijvenFase(Schrijver& s, const GrondZijde& z, int p, bool constant) {
 // A kept table may be there or not.
 void LezenFase(Lezer& l, const GrondZijde& z, int p, bool constant, Herhaling* fasen = nullptr) {
   if (!fasen || !fasen->Is("NumberOfSoilLayers", p)) Verplicht(l, "NumberOfSoilLayers");
-  {
-    const int n = l.Aantal(0, MaxLaagRij, "NumberOfSoilLayers");
-    (Grondlagen.*z.aantal)[p] = n;
-    // The constant form holds phase 1 only; its count holds for all phases.
-    if (constant)
-      for (int q = 2; q <= AantalFasen(); ++q) (Grondlagen.*z.aantal)[q] = n;
-    l.NaWaarden();
-  }
+  const int aantal = l.Aantal(0, MaxLaagRij, "NumberOfSoilLayers");
+  (Grondlagen.*z.aantal)[p] = aantal;
+  // The constant form holds phase 1 only; its count holds for all phases.
+  if (constant)
+    for (int q = 2; q <= AantalFasen(); ++q) (Grondlagen.*z.aantal)[q] = aantal;
+  l.NaWaarden();
   const int n = Lagen(z, p);
   Verplicht(l, LaagKop);
-  {
-    for (int r = 0; r <= n; ++r) {
-      (*z.naam)[p][r] = std::string(LaagNaam(l));
-      l.Rij(LaagKop);
-      (Grondlagen.*z.diepte)[p][r] = l.R();
-      (Grondlagen.*z.droog)[p][r] = l.R();
-      (Grondlagen.*z.nat)[p][r] = l.R();
-      (Grondlagen.*z.cohesie)[p][r] = l.R();
-      l.RijEinde(LaagKop);
-    }
-    l.Volgende();
+  for (int r = 0; r <= n; ++r) {
+    (*z.naam)[p][r] = std::string(LaagNaam(l));
+    l.Rij(LaagKop);
+    (Grondlagen.*z.diepte)[p][r] = l.R();
+    (Grondlagen.*z.droog)[p][r] = l.R();
+    (Grondlagen.*z.nat)[p][r] = l.R();
+    (Grondlagen.*z.cohesie)[p][r] = l.R();
+    l.RijEinde(LaagKop);
   }
+  l.Volgende();
   // Each table under the keyword its switch gives it, or under its own
   // keyword as a table kept; in the writer's order.
   for (const RijTabel& t : RijTabellen(z)) {
-    if (t.inGebruik) Verplicht(l, t.kop);
-    if (t.inGebruik && LezenTabel(l, t.kop, p, n, t.Velden())) {
-      // The passive wall friction is negative, whatever sign the file holds.
-      if (t.kop == SterkteKop)
-        for (int r = 0; r <= n; ++r) (Grondlagen.*z.deltaPassief)[p][r] = PassieveWandwrijving((Grondlagen.*z.deltaPassief)[p][r]);
-    } else {
+    if (!t.inGebruik) {
       LezenTabel(l, t.bewaard, p, n, t.Velden());
+      continue;
     }
+    Verplicht(l, t.kop);
+    LezenTabel(l, t.kop, p, n, t.Velden());
+    // The passive wall friction is negative, whatever sign the file holds.
+    if (t.kop == SterkteKop)
+      for (int r = 0; r <= n; ++r) (Grondlagen.*z.deltaPassief)[p][r] = PassieveWandwrijving((Grondlagen.*z.deltaPassief)[p][r]);
   }
   Verplicht(l, OCRKop);
-  {
-    for (int r = 0; r <= n; ++r) {
-      l.Rij(OCRKop);
-      (Grondlagen.*z.ocr)[p][r] = l.R();
-      (Grondlagen.*z.machtX)[p][r] = l.R();
-      l.RijEinde(OCRKop);
-    }
-    if (constant) {
-      Grondlagen.*z.ocrAanwezig = l.B(OCRKop);
-      l.NaWaarden();
-    } else {
-      l.Volgende();
-    }
+  for (int r = 0; r <= n; ++r) {
+    l.Rij(OCRKop);
+    (Grondlagen.*z.ocr)[p][r] = l.R();
+    (Grondlagen.*z.machtX)[p][r] = l.R();
+    l.RijEinde(OCRKop);
   }
-  Verplicht(l, SchelpKop);
-  {
-    for (int r = 0; r <= n; ++r) {
-      l.Rij(SchelpKop);
-      for (auto t : z.schelp) (Grondlagen.*t)[p][r] = l.R();
-      l.RijEinde(SchelpKop);
-      l.Rij(SchelpKop);
-      Grondlagen.MenardParameters[1][z.menard][1][p][r] = l.R();
-      Grondlagen.MenardParameters[1][z.menard][2][p][r] = l.R();
-      Grondlagen.MenardParameters[2][z.menard][1][p][r] = l.R();
-      Grondlagen.MenardParameters[2][z.menard][2][p][r] = l.R();
-      l.RijEinde(SchelpKop);
-    }
+  if (constant) {
+    Grondlagen.*z.ocrAanwezig = l.B(OCRKop);
+    l.NaWaarden();
+  } else {
     l.Volgende();
   }
+  Verplicht(l, SchelpKop);
+  for (int r = 0; r <= n; ++r) {
+    l.Rij(SchelpKop);
+    for (auto t : z.schelp) (Grondlagen.*t)[p][r] = l.R();
+    l.RijEinde(SchelpKop);
+    l.Rij(SchelpKop);
+    Grondlagen.MenardParameters[1][z.menard][1][p][r] = l.R();
+    Grondlagen.MenardParameters[1][z.menard][2][p][r] = l.R();
+    Grondlagen.MenardParameters[2][z.menard][1][p][r] = l.R();
+    Grondlagen.MenardParameters[2][z.menard][2][p][r] = l.R();
+    l.RijEinde(SchelpKop);
+  }
+  l.Volgende();
 }
 
 // A phase of a side as the kept phases hold it: the per-phase form and, in a

@@ -146,15 +146,17 @@ class Herhaling {
 //   in the warning.
 // A part nested in another (binnen) is judged only where that one is
 // present. Parts whose condition does not hold are not looked for.
-enum class DeelSoort { Altijd, Ouder, Zijde };
+enum class DeelSoort { Altijd,
+                       Ouder,
+                       Zijde };
 struct Deel {
   std::string naam;  // as the messages name it
   std::string_view sleutel;
   DeelSoort soort = DeelSoort::Altijd;
-  int binnen = -1;           // the part it is nested in, when it is
-  int paar = -1;             // a side's part: the other side's
+  int binnen = -1;                 // the part it is nested in, when it is
+  int paar = -1;                   // a side's part: the other side's
   bool (*voorwaarde)() = nullptr;  // written only while this holds
-  std::string_view ander{};  // a second first line (a heading with spreads)
+  std::string_view ander{};        // a second first line (a heading with spreads)
 };
 // The parts of the section of that index (SectieIndex), as the data read so
 // far choose them. One table for every section, beside the writers: a test

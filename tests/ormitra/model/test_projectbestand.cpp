@@ -1370,7 +1370,9 @@ TEST_F(ProjectFile, EdgeCasesOfTheSections) {
        tekst(VoorbeeldAFDA,
              {{"Description MomentOfInertia  Modulus YieldStress LengthSection  WidthSection  ModulusSigma  "
                "YieldStressSigma",
-               1, 0, {"Description MomentOfInertia  Modulus YieldStress LengthSection  WidthSection"}},
+               1,
+               0,
+               {"Description MomentOfInertia  Modulus YieldStress LengthSection  WidthSection"}},
               {"OtherWallProperties", 1, -2, {"   AZ 13", "   1.0 2.0 3.0 4.0 5.0"}},
               {"OtherWallProperties", 1, -1, {}},
               {"TotalLengthDornvel", 1, 1, {"   12.5"}}}),
@@ -1416,9 +1418,7 @@ TEST_F(ProjectFile, EdgeCasesOfTheSections) {
        }},
       {"an arbitrary load of two zero points counts as absent",
        tekst(VoorbeeldEenvoudig,
-             {{"ArbitraryShapedLoads", 1, 2,
-               {"2", "   NumberOfPointSteps", "5", "   DistanceArbitraryShapedLoad     ArbitraryShapedLoadSize", "   0 0",
-                "   0 0", "   Variable load", "1"}}}),
+             {{"ArbitraryShapedLoads", 1, 2, {"2", "   NumberOfPointSteps", "5", "   DistanceArbitraryShapedLoad     ArbitraryShapedLoadSize", "   0 0", "   0 0", "   Variable load", "1"}}}),
        [] {},
        [] {
          EXPECT_EQ(VlakkeBelastingen.WillekeurigeBovenbelasting.AantalLinks[1], 0);
@@ -1427,9 +1427,7 @@ TEST_F(ProjectFile, EdgeCasesOfTheSections) {
        }},
       {"a trapezium load with 1 as its variable flag is variable",
        tekst(VoorbeeldEenvoudig,
-             {{"TrapeziumShapedLoadPresent", 5, 1,
-               {"1", "   SpreadingOfLoad", "0", "   StartLoadSize", " 10", "   DistanceStartLoad", " 0",
-                "   EndLoadSize", " 10", "   DistancedEndLoad", " 5", "   Variable Loads", "1"}}}),
+             {{"TrapeziumShapedLoadPresent", 5, 1, {"1", "   SpreadingOfLoad", "0", "   StartLoadSize", " 10", "   DistanceStartLoad", " 0", "   EndLoadSize", " 10", "   DistancedEndLoad", " 5", "   Variable Loads", "1"}}}),
        [] {},
        [] {
          EXPECT_TRUE(VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[1]);
@@ -1932,8 +1930,7 @@ TEST_F(ProjectFile, WhatTheWriterAlwaysWritesMissingIsRefusedNamingWhereItBelong
       {"the size of a surcharge marked present deleted", eenvoudig, blokWeg("SizeEqualLoad", "&VerticalLoads")},
       {"the series of lengths without its keywords", [] {
          VoorbeeldEenvoudig();
-         Wand.LengteKeuze = 2;
-       },
+         Wand.LengteKeuze = 2; },
        [&](const Regels& r, const std::string& t) {
          const std::size_t i = r.Zoeken("StartLengthDornvel"), j = r.Zoeken("DeltaLengthDornvel") + 2;
          return std::pair(zonder(t, i, j),
@@ -1985,7 +1982,7 @@ TEST_F(ProjectFile, WhatTheWriterAlwaysWritesMissingIsRefusedNamingWhereItBelong
 
 // A byte the file's code page leaves undefined (0x81 in a layer's name) is
 // kept as read and written back as it was, where it became "?".
-TEST_F(ProjectFile, ABytetheCodePageLeavesUndefinedIsWrittenBackAsRead) {
+TEST_F(ProjectFile, AByteTheCodePageLeavesUndefinedIsWrittenBackAsRead) {
   fs::current_path(map_);
   VoorbeeldEenvoudig();
   const std::string basis = ProjectbestandTekst();
