@@ -176,6 +176,28 @@ std::string Utf8NaarWindows1252Leesbaar(std::string_view utf8) {
 
 std::string Windows1252NaarUtf8(std::string_view tekst) { return VanCodetabel(tekst, kWindows1252); }
 
+std::string Windows1252NaarUtf8Behoudend(std::string_view tekst) {
+  std::string uit;
+  uit.reserve(tekst.size() + tekst.size() / 4);
+  for (char c : tekst) {
+    const auto b = static_cast<unsigned char>(c);
+    ToevoegenUtf8(uit, b >= 0x80 && kWindows1252[b - 0x80] == 0 ? char32_t{b} : Teken(kWindows1252, b));
+  }
+  return uit;
+}
+
+std::string Utf8NaarWindows1252Behoudend(std::string_view utf8) {
+  std::string uit;
+  uit.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const char32_t cp = VolgendCodepunt(utf8, i);
+    int b = cp < 0x80 ? static_cast<int>(cp) : OmgekeerdWindows1252().Zoeken(cp);
+    if (cp >= 0x80 && cp < 0xA0 && kWindows1252[cp - 0x80] == 0) b = static_cast<int>(cp);
+    uit.push_back(b < 0 ? kVervanging : static_cast<char>(b));
+  }
+  return uit;
+}
+
 std::string Utf8NaarWindows1251(std::string_view utf8) {
   static const OmgekeerdeTabel omgekeerd(kWindows1251);
   return NaarCodetabel(utf8, omgekeerd);

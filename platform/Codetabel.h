@@ -15,6 +15,12 @@ namespace platform {
 
 std::string Utf8NaarWindows1252(std::string_view utf8);
 std::string Windows1252NaarUtf8(std::string_view tekst);
+// As the two above, but a byte the code page leaves undefined (0x81, 0x8D,
+// 0x8F, 0x90, 0x9D) becomes the control character of that number and back,
+// as the platform's own converter does: a project file's bytes survive a
+// read and a write unchanged, where "?" would replace them in a layer's name.
+std::string Windows1252NaarUtf8Behoudend(std::string_view tekst);
+std::string Utf8NaarWindows1252Behoudend(std::string_view utf8);
 std::string Utf8NaarWindows1251(std::string_view utf8);
 std::string Windows1251NaarUtf8(std::string_view tekst);
 

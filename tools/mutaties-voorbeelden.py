@@ -8,7 +8,8 @@ angle at or past its limit, a scaled value); with --lines N, N more mutants
 each have one line deleted, repeated or moved elsewhere, half of them a line
 of the file's frame (the first line, a section's first line or its "&End");
 with --cuts N, N more mutants are cut off at a random byte before the end of
-their last line. Every mutant is calculated by ormitra-calc; a fault is:
+their last line; with --blocks N, N more mutants each lack one keyword line,
+alone or with the value lines after it.  Every mutant is calculated by ormitra-calc; a fault is:
   - a report of this run that holds INF or NAN,
   - exit status 0 while an arithmetic error was told,
   - a crash (a signal) or a run that does not end within the time limit,
@@ -16,6 +17,9 @@ their last line. Every mutant is calculated by ormitra-calc; a fault is:
     the line named),
   - a cut mutant that is not refused (exit status 2), unless it was cut right
     after a section's "&End" (a project file of fewer sections is read),
+  - a mutant without a keyword (or its block) that is neither refused nor
+    read with the warning that names what the file lacks, and that reads as
+    other data than the example (ormitra-file copies it to another file),
   - a mutant that gives a value of a set (a design approach, a length mode, a
     distribution code, a profile shape, any on/off value...) a value outside it, or a line
     mutant that deleted the heading of a table with rows below it, that is
@@ -28,8 +32,8 @@ every line of that file carries data its counts announce. Exit statuses
 other than 0, 1 and 2 are faults too.
 
   mutaties-voorbeelden.py --calc ormitra-calc --file ormitra-file
-                          [--count N] [--lines N] [--cuts N] [--seed S] [--jobs J] [--map DIR]
-                          [--examples ExampleSimple,ExampleAFDA]
+                          [--count N] [--lines N] [--cuts N] [--blocks N] [--seed S] [--jobs J]
+                          [--map DIR] [--examples ExampleSimple,ExampleAFDA]
   mutaties-voorbeelden.py --tarvelo-calc tarvelo-calc [--seeds DIR]
                           [--count N] [--lines N] [--cuts N] [--seed S] [--jobs J] [--map DIR]
 
@@ -216,6 +220,39 @@ def RegelMutant(regels, rnd, kader):
     return uit
 
 
+# Keywords the writer writes only where their value differs from a new
+# problem's (the data of a way not taken, the settings older files never
+# held): without them a file reads as that value, by design.
+OPTIONEEL = re.compile(r"^(Kept|SeepageGradientOnWaterAndGrainPressures$|SoilLeftAndRightCorrelated$|"
+                       r"ReliabilityClass$|ClassicFactorBendingDiaphragmWall$)")
+# The warning after a read that names a section or part the file lacks.
+ONTBREEKT = re.compile(r"check them before calculating")
+
+
+def BlokMutant(regels, rnd, metWaarden):
+    """The lines without one keyword line (with the value lines after it when
+    metWaarden); None when the file has none. The header text's own lines are
+    free text, and the keywords of OPTIONEEL may be left out: neither is taken."""
+    koptekst = False
+    plaatsen = []
+    for i, r in enumerate(regels):
+        t = r.strip()
+        if t == "&HeaderText":
+            koptekst = True
+        elif t in ("Text_At_Each_Construction_Phase", "&End"):
+            koptekst = False
+        if i == 0 or koptekst or not t or IsKader(regels, i) or IsWaardenRegel(t) or OPTIONEEL.match(t):
+            continue
+        plaatsen.append(i)
+    if not plaatsen:
+        return None
+    i = rnd.choice(plaatsen)
+    j = i + 1
+    while metWaarden and j < len(regels) and IsWaardenRegel(regels[j].strip()):
+        j += 1
+    return regels[:i] + regels[j:]
+
+
 def Afgeknipt(regels, rnd):
     """The text of the lines cut off at a random byte before the end of its
     last non-blank line, so that at least one character of data is gone."""
@@ -286,6 +323,7 @@ def main():
     a.add_argument("--count", type=int, default=2000)
     a.add_argument("--lines", type=int, default=0)
     a.add_argument("--cuts", type=int, default=0)
+    a.add_argument("--blocks", type=int, default=0)
     a.add_argument("--seed", type=int, default=52)
     a.add_argument("--jobs", type=int, default=4)
     a.add_argument("--timeout", type=float, default=60)
@@ -351,8 +389,27 @@ def main():
         if tarvelo or not regels[0].rstrip().endswith("&End"):
             geweigerd.add(project)
 
+    # The block mutants last of all, for the same reason.
+    blokken = {}
+    for k in range(0 if tarvelo else args.blocks):
+        naam = rnd.choice(sorted(bronnen))
+        regels = BlokMutant(bronnen[naam], rnd, k % 2 == 1)
+        if regels is None:
+            continue
+        project = Schrijven(map_, "b%05d" % k, naam, regels, codering)
+        taken.append(project)
+        blokken[project] = os.path.join(voorbeelden, naam)
+
     def Een(project):
         return project, Draaien(calc, project, args.timeout, rapport)
+
+    def AndereGegevens(project):
+        """The mutant reads as other data than its example."""
+        kopie = project + ".kopie"
+        if subprocess.run([args.file, "copy", project, kopie], capture_output=True).returncode != 0:
+            return True
+        with open(kopie, "rb") as f, open(blokken[project], "rb") as g:
+            return f.read() != g.read()
 
     per_status, fouten = {}, []
     with ThreadPoolExecutor(max_workers=args.jobs) as pool:
@@ -363,6 +420,8 @@ def main():
                 fouten.append((project, "a damaged frame was not refused with its line (exit %s)" % status))
             elif project in keuze and (status != 2 or not re.search(r"line \d+", fout, re.IGNORECASE)):
                 fouten.append((project, "a value outside its set or a deleted heading was not refused with its line (exit %s)" % status))
+            elif project in blokken and status != 2 and not ONTBREEKT.search(fout) and AndereGegevens(project):
+                fouten.append((project, "a deleted keyword was read as other data without a word (exit %s)" % status))
             elif project in geweigerd and status != 2 and status != "timeout" and not (isinstance(status, int) and status < 0):
                 fouten.append((project, "a cut or shortened file was not refused (exit %s)" % status))
             elif tarvelo and isinstance(status, int) and status > 2:

@@ -85,30 +85,72 @@ bool Herhaling::Is(std::string_view sleutel, int p) {
   return false;
 }
 
+bool Lezer::Is(std::string_view sleutel) const {
+  if (regel != Trimmen(sleutel)) return false;
+  if (delen) delen->Gezien(regel, regelnr);
+  return true;
+}
+
+Delen::Delen(Lezer& l, std::string_view sectie, std::vector<Deel> delen, bool automatisch)
+    : l_(l),
+      sectie_(sectie),
+      sectieRegel_(l.t.Regelnummer() - 1),
+      delen_(std::move(delen)),
+      regels_(delen_.size()),
+      automatisch_(automatisch) {
+  l_.sectie = sectie;
+  if (automatisch_) l_.delen = this;
+}
+
+Delen::~Delen() {
+  if (l_.delen == this) l_.delen = nullptr;
+}
+
 bool Delen::Is(std::size_t k) {
   if (!l_.Is(delen_[k].sleutel)) return false;
   if (regels_[k] == 0) regels_[k] = l_.regelnr;
   return true;
 }
 
+void Delen::Gezien(std::string_view regel, int regelnr) {
+  if (!automatisch_) return;
+  for (std::size_t k = 0; k < delen_.size(); ++k)
+    if (regels_[k] == 0 && (regel == Trimmen(delen_[k].sleutel) || (!delen_[k].ander.empty() && regel == Trimmen(delen_[k].ander)))) {
+      regels_[k] = regelnr;
+      return;
+    }
+}
+
+std::pair<int, std::string_view> Delen::Plaats(std::size_t k) const {
+  for (std::size_t m = k + 1; m < delen_.size(); ++m)
+    if (regels_[m] != 0) return {regels_[m], Trimmen(delen_[m].sleutel)};
+  return {l_.regelnr, l_.regel};
+}
+
 void Delen::Controleren() {
+  if (l_.delen == this) l_.delen = nullptr;
   std::size_t aanwezig = 0;  // the parts up to the last present
   for (std::size_t k = 0; k < delen_.size(); ++k)
     if (regels_[k] != 0) aanwezig = k + 1;
   std::string namen;
   for (std::size_t k = 0; k < delen_.size(); ++k) {
-    if (regels_[k] != 0) continue;
-    if (delen_[k].zijde && k < aanwezig) {
-      std::size_t volgend = k + 1;
-      while (regels_[volgend] == 0) ++volgend;
-      throw ProjectbestandFout(201, TekstMet(6407, {std::to_string(regels_[volgend]), Trimmen(delen_[volgend].sleutel),
-                                                    delen_[k].naam, sectie_}));
-    }
+    const Deel& d = delen_[k];
+    if (regels_[k] != 0 || (d.voorwaarde && !d.voorwaarde())) continue;
     // A part inside an absent one is named with it.
-    if (const int b = delen_[k].binnen; b >= 0 && regels_[b] == 0) continue;
-    namen += (namen.empty() ? "" : "\", \"") + delen_[k].naam;
+    if (d.binnen >= 0 && regels_[d.binnen] == 0) continue;
+    const auto [regel, tekst] = Plaats(k);
+    if (d.soort == DeelSoort::Altijd)
+      throw ProjectbestandFout(201, TekstMet(6409, {std::to_string(regel), tekst, d.naam, sectie_}));
+    if (d.soort == DeelSoort::Zijde && (k < aanwezig || (d.paar >= 0 && regels_[d.paar] != 0)))
+      throw ProjectbestandFout(201, TekstMet(6407, {std::to_string(regel), tekst, d.naam, sectie_}));
+    namen += (namen.empty() ? "" : "\", \"") + d.naam;
   }
   if (!namen.empty()) l_.ontbrekendeDelen.push_back({sectie_, sectieRegel_, std::move(namen)});
+}
+
+void Verplicht(const Lezer& l, std::string_view sleutel) {
+  if (l.Is(sleutel)) return;
+  throw ProjectbestandFout(201, TekstMet(6409, {std::to_string(l.regelnr), l.regel, Trimmen(sleutel), l.sectie}));
 }
 
 void ControlerenOverslagen(const Lezer& l) {
@@ -194,10 +236,10 @@ bool IsAscii(std::string_view t) {
   return true;
 }
 std::string NaarUtf8(std::string bytes) {
-  return IsAscii(bytes) ? bytes : platform::Windows1252NaarUtf8(bytes);
+  return IsAscii(bytes) ? bytes : platform::Windows1252NaarUtf8Behoudend(bytes);
 }
 std::string NaarWindows1252(std::string tekst) {
-  return IsAscii(tekst) ? tekst : platform::Utf8NaarWindows1252(tekst);
+  return IsAscii(tekst) ? tekst : platform::Utf8NaarWindows1252Behoudend(tekst);
 }
 
 // The frame of the file, checked before anything of it is read. A file
@@ -252,6 +294,9 @@ SectieRegels ControlerenOpbouw(std::string_view tekst) {
   }
   if (open != GeenSectie) melden(6376, {SectieSleutels[open], std::to_string(openRegel)});
   if (!banner && !secties) throw GeenProjectbestandFout(ResourceLocalizer::GetString(MeldingGeenProjectbestand));
+  // Our banner and nothing after it: a project cut off after its first line
+  // would open as a new problem, and a save would put that in its place.
+  if (!secties) melden(6410, {});
   if (!schade.empty()) throw BeschadigdProjectbestandFout(schade);
   return eersteRegel;
 }
@@ -311,9 +356,18 @@ void LezenSecties(Lezer& l) {
   BewaardeGrondfasenLinks = BewaardeGrondfasenRechts = false;
   l.t.LezenRegel();  // the banner
   while (!l.t.Einde()) {
+    const int nr = l.t.Regelnummer();
     const std::string_view regel = l.t.LezenRegelGetrimd();
-    if (const int s = SectieIndex(regel); s != GeenSectie)
-      l.gelezenSecties[s] = s != (Wand.DamwandGekozen ? Diepwandsectie : Damwandsectie);
+    if (const int s = SectieIndex(regel); s != GeenSectie) {
+      const bool andereWand = s == (Wand.DamwandGekozen ? Diepwandsectie : Damwandsectie);
+      // The section of the other kind of wall than the set-ups chose: the
+      // wall kind or the section is wrong, and the wall would be read as a
+      // new problem's. Before the set-ups the kind is not known yet: that
+      // section is named after the read (OntbrekendeSecties).
+      if (andereWand && l.gelezenSecties[0])
+        throw ProjectbestandFout(201, TekstMet(6411, {std::to_string(nr), regel}));
+      l.gelezenSecties[s] = !andereWand;
+    }
     if (regel == "&SetUps")
       LezenSetUps(l);
     else if (regel == "&HeaderText")
@@ -390,7 +444,7 @@ std::string OnleesbareTekst(bool OokMetEn) {
 int TekstNietTerugleesbaar(TekstSoort Soort, std::string_view Tekst) {
   // A header line is one line of its text by construction.
   if (Soort != TekstSoort::Koptekstregel && Tekst.find_first_of("\r\n") != std::string_view::npos) return 6399;
-  if (!IsAscii(Tekst) && platform::Windows1252NaarUtf8(platform::Utf8NaarWindows1252(Tekst)) != Tekst) return 6400;
+  if (!IsAscii(Tekst) && NaarUtf8(NaarWindows1252(std::string(Tekst))) != Tekst) return 6400;
   const std::string_view t = Trimmen(Tekst);
   if (t.starts_with('&')) return MeldingTekstMetEn;
   bool sleutel = t == ProjectBanner;
@@ -424,7 +478,7 @@ std::string LezenProjectbestandTekst(std::string_view bytes, const std::string& 
   return OntbrekendeSecties(Bestandsnaam, secties, l);
 }
 
-BewaardeInvoer::BewaardeInvoer() : tekst_(platform::Utf8NaarWindows1252(ProjectbestandTekst())) {
+BewaardeInvoer::BewaardeInvoer() : tekst_(NaarWindows1252(ProjectbestandTekst())) {
   for (int i = 1; i <= 7; ++i) menucodes_[i - 1] = MainForm.MenucodesChecked[i];
 }
 

@@ -30,8 +30,12 @@ inline constexpr std::string_view ProjectBanner =
 // holds. A file with neither the banner nor any section keyword is refused
 // with message MeldingGeenProjectbestand; a file whose first line or a line
 // that begins or ends a section is missing, moved or repeated is refused,
-// naming that line, before anything of it is read. A failed read keeps no
-// safety store of the data partly read.
+// naming that line, before anything of it is read, as is a file that holds
+// nothing after its banner (cut off). A keyword, table or block that every
+// saved project holds, missing, is refused naming the line where it
+// belongs; a part that older files may end their section without is read
+// as before and named in a warning. A failed read keeps no safety store of
+// the data partly read.
 void InlezenProjectBestand(const std::string& Bestandsnaam, bool& Fout);
 
 // Writes the problem data to the named file. The file is written beside its

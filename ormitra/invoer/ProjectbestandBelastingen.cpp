@@ -191,6 +191,7 @@ void SchrijvenSurfaceLevelProperties(Schrijver& s) {
 }
 
 void LezenSurfaceLevelProperties(Lezer& l) {
+  Delen delen(l, "&SurfaceLevelProperties", DelenVanSectie(SectieIndex("&SurfaceLevelProperties")), true);
   LezenSectie(l, [&] {
     const int nf = AantalFasen();
     if (Rekenopties.GekniktMaaiveld) {
@@ -241,6 +242,7 @@ void LezenSurfaceLevelProperties(Lezer& l) {
       LezenVerdeling(l, VerdelingRechts());
     }
   });
+  delen.Controleren();
 }
 
 // ---------------------------------------------------------------------------
@@ -385,49 +387,29 @@ void SchrijvenVlakZijde(Schrijver& s, const VlakZijde& z, int nf) {
   }
 }
 
-// The kinds of loads of a side, in the writer's order.
-constexpr std::string_view BelastingSoorten[] = {"EqualDistributedLoads", "TrapeziumShapedLoads", "LineShapedLoads",
-                                                 "PointShapedLoads", "ArbitraryShapedLoads"};
-constexpr std::size_t AantalSoorten = std::size(BelastingSoorten);
-
-// The parts of the section: the normal force; then on a kinked surface the
-// groups of the loads (their phases and sides follow each other as one
-// repeated group), on a plane surface each side with each kind of its
-// loads.
-Delen BelastingDelen(Lezer& l) {
-  std::vector<Delen::Deel> d = {{"NormalForceOnDornvel", "NormalForceOnDornvel"}};
-  if (Rekenopties.GekniktMaaiveld) {
-    d.push_back({"NumberOfLineLoads", "NumberOfLineLoads"});
-  } else {
-    for (const VlakZijde& z : VlakZijden()) {
-      const int zijde = static_cast<int>(d.size());
-      const std::string naam(Trimmen(z.zijdeSleutel));
-      d.push_back({naam, z.zijdeSleutel, true});
-      for (const std::string_view soort : BelastingSoorten)
-        d.push_back({naam + ", " + std::string(soort), soort, false, zijde});
-    }
-  }
-  return Delen(l, "&VerticalLoads", std::move(d));
-}
+constexpr std::size_t AantalSoorten = AantalBelastingSoorten;
 
 // The side's parts in d begin at index deel: the side's line, then its kinds.
 void LezenVlakZijde(Lezer& l, const VlakZijde& z, Delen& d, std::size_t deel) {
   const int nf = AantalFasen();
   const PuntOfLijn lijn = Kant(*z.lijn, z.links), punt = Kant(*z.punt, z.links);
 
+  // Within a load marked present, every value the writer writes for it must
+  // follow: one missing would leave its new problem's value (a surcharge of
+  // 0 kPa) where the file had the load.
   if (d.Is(deel + 1)) {
     l.Volgende();
     Herhaling h(l);
     for (int p = 1; p <= nf; ++p) {
       if (!h.Is("EqualLoadPresent", p) || !LeesB(l, "EqualLoadPresent", (*z.gelijkAanwezig)[p]) || !(*z.gelijkAanwezig)[p]) continue;
-      LeesB(l, "SpreadingOfLoad", (*z.gSpreiding)[p]);
+      MoetB(l, "SpreadingOfLoad", (*z.gSpreiding)[p]);
       if ((*z.gSpreiding)[p]) {
-        LeesB(l, "Spreading45Degrees", (*z.gSpreiding45)[p]);
-        LeesR(l, "WorkingWidthLoad", (*z.gBreedte)[p]);
+        MoetB(l, "Spreading45Degrees", (*z.gSpreiding45)[p]);
+        MoetR(l, "WorkingWidthLoad", (*z.gBreedte)[p]);
       }
-      LeesR(l, "SizeEqualLoad", (*z.gGrootte)[p]);
-      if (Rekenopties.ProbabilistischeBerekening) LeesR(l, "SizeEqualLoadSigma", (*z.gSigma)[p]);
-      LeesB(l, "Variable_Load_EqualDistributedLoads", (*z.gVariabel)[p]);
+      MoetR(l, "SizeEqualLoad", (*z.gGrootte)[p]);
+      if (Rekenopties.ProbabilistischeBerekening) MoetR(l, "SizeEqualLoadSigma", (*z.gSigma)[p]);
+      MoetB(l, "Variable_Load_EqualDistributedLoads", (*z.gVariabel)[p]);
     }
   }
   if (d.Is(deel + 2)) {
@@ -435,18 +417,19 @@ void LezenVlakZijde(Lezer& l, const VlakZijde& z, Delen& d, std::size_t deel) {
     Herhaling h(l);
     for (int p = 1; p <= nf; ++p) {
       if (!h.Is("TrapeziumShapedLoadPresent", p) || !LeesB(l, "TrapeziumShapedLoadPresent", (*z.trapAanwezig)[p]) || !(*z.trapAanwezig)[p]) continue;
-      LeesB(l, "SpreadingOfLoad", (*z.tSpreiding)[p]);
-      if ((*z.tSpreiding)[p] && LeesB(l, "Spreading45Degrees", (*z.tSpreiding45)[p]))
-        LeesR(l, "WorkingWidthLoad", (*z.tBreedte)[p]);
-      LeesR(l, "StartLoadSize", (*z.tQ1)[p]);
-      LeesR(l, "DistanceStartLoad", (*z.tX1)[p]);
-      LeesR(l, "EndLoadSize", (*z.tQ2)[p]);
-      LeesR(l, "DistancedEndLoad", (*z.tX2)[p]);
-      if (l.Is("Variable Loads")) {
-        // This flag alone is written 1 (variable) or 2 (not variable).
-        (*z.tVariabel)[p] = l.Keuze(1, 2, "Variable Loads") == 1;
-        l.NaWaarden();
+      MoetB(l, "SpreadingOfLoad", (*z.tSpreiding)[p]);
+      if ((*z.tSpreiding)[p]) {
+        MoetB(l, "Spreading45Degrees", (*z.tSpreiding45)[p]);
+        MoetR(l, "WorkingWidthLoad", (*z.tBreedte)[p]);
       }
+      MoetR(l, "StartLoadSize", (*z.tQ1)[p]);
+      MoetR(l, "DistanceStartLoad", (*z.tX1)[p]);
+      MoetR(l, "EndLoadSize", (*z.tQ2)[p]);
+      MoetR(l, "DistancedEndLoad", (*z.tX2)[p]);
+      Verplicht(l, "Variable Loads");
+      // This flag alone is written 1 (variable) or 2 (not variable).
+      (*z.tVariabel)[p] = l.Keuze(1, 2, "Variable Loads") == 1;
+      l.NaWaarden();
     }
   }
   if (d.Is(deel + 3)) {
@@ -454,9 +437,9 @@ void LezenVlakZijde(Lezer& l, const VlakZijde& z, Delen& d, std::size_t deel) {
     Herhaling h(l);
     for (int p = 1; p <= nf; ++p) {
       if (!h.Is("LineShapedLoadPresent", p) || !LeesB(l, "LineShapedLoadPresent", (*z.lijnAanwezig)[p]) || !(*z.lijnAanwezig)[p]) continue;
-      LeesR(l, "DistanceLineLoad", lijn.eerste[p]);
-      LeesR(l, "LineLoadSize", lijn.tweede[p]);
-      LeesB(l, "Variable Load", lijn.variabel[p]);
+      MoetR(l, "DistanceLineLoad", lijn.eerste[p]);
+      MoetR(l, "LineLoadSize", lijn.tweede[p]);
+      MoetB(l, "Variable Load", lijn.variabel[p]);
     }
   }
   if (d.Is(deel + 4)) {
@@ -464,9 +447,9 @@ void LezenVlakZijde(Lezer& l, const VlakZijde& z, Delen& d, std::size_t deel) {
     Herhaling h(l);
     for (int p = 1; p <= nf; ++p) {
       if (!h.Is("PointShapedLoadPresent", p) || !LeesB(l, "PointShapedLoadPresent", (*z.puntAanwezig)[p]) || !(*z.puntAanwezig)[p]) continue;
-      LeesR(l, "DistancePointLoad", punt.eerste[p]);
-      LeesR(l, "PointLoadSize", punt.tweede[p]);
-      LeesB(l, "Variable Loads", punt.variabel[p]);
+      MoetR(l, "DistancePointLoad", punt.eerste[p]);
+      MoetR(l, "PointLoadSize", punt.tweede[p]);
+      MoetB(l, "Variable Loads", punt.variabel[p]);
     }
   }
   if (d.Is(deel + 5)) {
@@ -490,7 +473,7 @@ void LezenVlakZijde(Lezer& l, const VlakZijde& z, Delen& d, std::size_t deel) {
           LezenRegels(l, 1, n, (*z.wAfstand)[p], (*z.wGrootte)[p]);
           l.Volgende();
         }
-        LeesB(l, "Variable load", (*z.wVariabel)[p]);
+        MoetB(l, "Variable load", (*z.wVariabel)[p]);
       }
       ControleOpNulInvoerWillekBelasting(*z.wAfstand, *z.wGrootte, p, *z.wAantal);
     }
@@ -533,23 +516,21 @@ void SchrijvenVerticalLoads(Schrijver& s) {
 }
 
 void LezenVerticalLoads(Lezer& l) {
-  Delen delen = BelastingDelen(l);
+  Delen delen(l, "&VerticalLoads", DelenVanSectie(SectieIndex("&VerticalLoads")));
   LezenSectie(l, [&] {
     const int nf = AantalFasen();
     if (delen.Is(0)) {
       l.Volgende();
-      if (l.Is("Force    Place")) {
-        LezenRegels(l, 1, nf, NormaalkrachtWand.Kracht, NormaalkrachtWand.Plaats);
-        l.Volgende();
+      Verplicht(l, "Force    Place");
+      LezenRegels(l, 1, nf, NormaalkrachtWand.Kracht, NormaalkrachtWand.Plaats);
+      l.Volgende();
+      Verplicht(l, "Variable Loads");
+      for (int p = 1; p <= nf; ++p) {
+        l.Rij("Variable Loads");
+        NormaalkrachtWand.Variabel[p] = l.B("Variable Loads");
+        l.RijEinde("Variable Loads");
       }
-      if (l.Is("Variable Loads")) {
-        for (int p = 1; p <= nf; ++p) {
-          l.Rij("Variable Loads");
-          NormaalkrachtWand.Variabel[p] = l.B("Variable Loads");
-          l.RijEinde("Variable Loads");
-        }
-        l.Volgende();
-      }
+      l.Volgende();
     }
     if (Rekenopties.GekniktMaaiveld) {
       delen.Is(1);
@@ -559,13 +540,13 @@ void LezenVerticalLoads(Lezer& l) {
           if (h.Is("NumberOfLineLoads", p) && LeesAantalMetKop(l, "NumberOfLineLoads", MaxStrooklasten, (*z.lijnen)[p], "XCoordinate     Size")) {
             LezenRegels(l, 1, (*z.lijnen)[p], (*z.lijnX)[p], (*z.lijnQ)[p]);
             l.Volgende();
-            LeesB(l, z.lijnSleutel, (*z.lijnVariabel)[p]);
+            MoetB(l, z.lijnSleutel, (*z.lijnVariabel)[p]);
           }
           if (h.Is("NumberOfBlockLoads", p) && LeesAantalMetKop(l, "NumberOfBlockLoads", MaxStrooklasten, (*z.blokken)[p],
                                                                 "XCoordinate1 Xcoordinate2     Size")) {
             LezenRegels(l, 1, (*z.blokken)[p], (*z.blokBegin)[p], (*z.blokEind)[p], (*z.blokQ)[p]);
             l.Volgende();
-            LeesB(l, z.blokSleutel, (*z.blokVariabel)[p]);
+            MoetB(l, z.blokSleutel, (*z.blokVariabel)[p]);
           }
         }
       }
@@ -657,7 +638,7 @@ void LezenWandlasten(Lezer& l, std::string_view aantalSleutel, TWandlasten<Max>&
     if (!h.Is(aantalSleutel, p) || !LeesAantalMetKop(l, aantalSleutel, Max, w.Aantal[p], "Place      Size")) continue;
     LezenRegels(l, 1, w.Aantal[p], w.Plaats[p], w.Grootte[p]);
     l.Volgende();
-    LeesB(l, "Variable loads", w.Variabel[p]);
+    MoetB(l, "Variable loads", w.Variabel[p]);
   }
 }
 
@@ -754,8 +735,7 @@ void SchrijvenHorizontalConditions(Schrijver& s) {
 
 namespace {
 
-// The parts of the section, in the writer's order; each side's bulkhead and
-// anchors are a side's parts.
+// The parts of the section, in the order of their table (DelenVanSectie).
 enum HorizontaalDeel : std::size_t {
   DeelAnkertypen,
   DeelAnkerschot,  // then the anchors, and both again for the right side
@@ -769,26 +749,10 @@ enum HorizontaalDeel : std::size_t {
   DeelWandlast
 };
 
-Delen HorizontaleDelen(Lezer& l) {
-  return Delen(l, "&HorizontalConditions",
-               {{"NumberOfAnchorTypes", "NumberOfAnchorTypes"},
-                {"AnchorBulkHeadPresentLeftSide", "AnchorBulkHeadPresentLeftSide", true},
-                {"NumberOfAnchorsLeft", "NumberOfAnchorsLeft", true},
-                {"AnchorBulkHeadPresentRightSide", "AnchorBulkHeadPresentRightSide", true},
-                {"NumberOfAnchorsRight", "NumberOfAnchorsRight", true},
-                {"NumberOfSpringSupports", "NumberOfSpringSupports"},
-                {"NumberOfFixedSupports", "NumberOfFixedSupports"},
-                {"FullyClampedSupports", "FullyClampedSupports"},
-                {"NumberOfHorizontalForces", "NumberOfHorizontalForces"},
-                {"NumberOfMoments", "NumberOfMoments"},
-                {"UnderWaterConcreteFloor", "UnderWaterConcreteFloor"},
-                {"ArbitraryLoadOnDornvel", "ArbitraryLoadOnDornvel"}});
-}
-
 }  // namespace
 
 void LezenHorizontalConditions(Lezer& l) {
-  Delen delen = HorizontaleDelen(l);
+  Delen delen(l, "&HorizontalConditions", DelenVanSectie(SectieIndex("&HorizontalConditions")));
   LezenSectie(l, [&] {
     const int nf = AantalFasen();
     delen.Is(DeelAnkertypen);
@@ -832,9 +796,9 @@ void LezenHorizontalConditions(Lezer& l) {
       const AnkerZijde& z = zijden[zi];
       delen.Is(DeelAnkerschot + 2 * zi);
       if (LeesB(l, z.schotSleutel, *z.schot) && *z.schot) {
-        LeesR(l, "TopSideBulkhead", *z.boven);
-        LeesR(l, "BottomSideBulkhead", *z.onder);
-        LeesR(l, "DistanceBulkhead", *z.afstand);
+        MoetR(l, "TopSideBulkhead", *z.boven);
+        MoetR(l, "BottomSideBulkhead", *z.onder);
+        MoetR(l, "DistanceBulkhead", *z.afstand);
       }
       delen.Is(DeelAnkers + 2 * zi);
       Herhaling h(l);
@@ -888,16 +852,15 @@ void LezenHorizontalConditions(Lezer& l) {
     LezenWandlasten(l, "NumberOfMoments", Momenten, nf);
     if (delen.Is(DeelOnderwaterbeton)) {
       l.Volgende();
-      if (l.Is("CodeSide   TopSide   BottomSide")) {
-        for (int p = 1; p <= nf; ++p) {
-          l.Rij("CodeSide   TopSide   BottomSide");
-          OnderwaterbetonZijde[p] = l.Keuze(0, 2, "CodeSide");
-          OnderwaterbetonBovenkant[p] = l.R();
-          OnderwaterbetonOnderkant[p] = l.R();
-          l.RijEinde("CodeSide   TopSide   BottomSide");
-        }
-        l.Volgende();
+      Verplicht(l, "CodeSide   TopSide   BottomSide");
+      for (int p = 1; p <= nf; ++p) {
+        l.Rij("CodeSide   TopSide   BottomSide");
+        OnderwaterbetonZijde[p] = l.Keuze(0, 2, "CodeSide");
+        OnderwaterbetonBovenkant[p] = l.R();
+        OnderwaterbetonOnderkant[p] = l.R();
+        l.RijEinde("CodeSide   TopSide   BottomSide");
       }
+      l.Volgende();
     }
     if (delen.Is(DeelWandlast)) {
       l.Volgende();
@@ -907,7 +870,7 @@ void LezenHorizontalConditions(Lezer& l) {
         if (!h.Is("NumberOfBendPoints", p) || !LeesAantalMetKop(l, "NumberOfBendPoints", MaxWandlastPunten, w.Aantal[p], "Coordinate   Size")) continue;
         LezenRegels(l, 1, w.Aantal[p], w.Coordinaat[p], w.Grootte[p]);
         l.Volgende();
-        LeesB(l, "Variable loads", w.Variabel[p]);
+        MoetB(l, "Variable loads", w.Variabel[p]);
       }
     }
   });

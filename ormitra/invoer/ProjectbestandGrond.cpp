@@ -234,67 +234,69 @@ void SchrijvenFase(Schrijver& s, const GrondZijde& z, int p, bool constant) {
   }
 }
 
+// Every table of a phase that the writer writes (those in use, the
+// over-consolidation and the shell factors) must stand in its place: a table
+// deleted would keep a new problem's values (the tri-linear springs at 0).
+// A kept table may be there or not.
 void LezenFase(Lezer& l, const GrondZijde& z, int p, bool constant, Herhaling* fasen = nullptr) {
-  if (fasen ? fasen->Is("NumberOfSoilLayers", p) : l.Is("NumberOfSoilLayers")) {
-    const int n = l.Aantal(0, MaxLaagRij, "NumberOfSoilLayers");
-    (Grondlagen.*z.aantal)[p] = n;
-    // The constant form holds phase 1 only; its count holds for all phases.
-    if (constant)
-      for (int q = 2; q <= AantalFasen(); ++q) (Grondlagen.*z.aantal)[q] = n;
-    l.NaWaarden();
-  }
+  if (!fasen || !fasen->Is("NumberOfSoilLayers", p)) Verplicht(l, "NumberOfSoilLayers");
+  const int aantal = l.Aantal(0, MaxLaagRij, "NumberOfSoilLayers");
+  (Grondlagen.*z.aantal)[p] = aantal;
+  // The constant form holds phase 1 only; its count holds for all phases.
+  if (constant)
+    for (int q = 2; q <= AantalFasen(); ++q) (Grondlagen.*z.aantal)[q] = aantal;
+  l.NaWaarden();
   const int n = Lagen(z, p);
-  if (l.Is(LaagKop)) {
-    for (int r = 0; r <= n; ++r) {
-      (*z.naam)[p][r] = std::string(LaagNaam(l));
-      l.Rij(LaagKop);
-      (Grondlagen.*z.diepte)[p][r] = l.R();
-      (Grondlagen.*z.droog)[p][r] = l.R();
-      (Grondlagen.*z.nat)[p][r] = l.R();
-      (Grondlagen.*z.cohesie)[p][r] = l.R();
-      l.RijEinde(LaagKop);
-    }
-    l.Volgende();
+  Verplicht(l, LaagKop);
+  for (int r = 0; r <= n; ++r) {
+    (*z.naam)[p][r] = std::string(LaagNaam(l));
+    l.Rij(LaagKop);
+    (Grondlagen.*z.diepte)[p][r] = l.R();
+    (Grondlagen.*z.droog)[p][r] = l.R();
+    (Grondlagen.*z.nat)[p][r] = l.R();
+    (Grondlagen.*z.cohesie)[p][r] = l.R();
+    l.RijEinde(LaagKop);
   }
+  l.Volgende();
   // Each table under the keyword its switch gives it, or under its own
   // keyword as a table kept; in the writer's order.
   for (const RijTabel& t : RijTabellen(z)) {
-    if (t.inGebruik && LezenTabel(l, t.kop, p, n, t.Velden())) {
-      // The passive wall friction is negative, whatever sign the file holds.
-      if (t.kop == SterkteKop)
-        for (int r = 0; r <= n; ++r) (Grondlagen.*z.deltaPassief)[p][r] = PassieveWandwrijving((Grondlagen.*z.deltaPassief)[p][r]);
-    } else {
+    if (!t.inGebruik) {
       LezenTabel(l, t.bewaard, p, n, t.Velden());
+      continue;
     }
+    Verplicht(l, t.kop);
+    LezenTabel(l, t.kop, p, n, t.Velden());
+    // The passive wall friction is negative, whatever sign the file holds.
+    if (t.kop == SterkteKop)
+      for (int r = 0; r <= n; ++r) (Grondlagen.*z.deltaPassief)[p][r] = PassieveWandwrijving((Grondlagen.*z.deltaPassief)[p][r]);
   }
-  if (l.Is(OCRKop)) {
-    for (int r = 0; r <= n; ++r) {
-      l.Rij(OCRKop);
-      (Grondlagen.*z.ocr)[p][r] = l.R();
-      (Grondlagen.*z.machtX)[p][r] = l.R();
-      l.RijEinde(OCRKop);
-    }
-    if (constant) {
-      Grondlagen.*z.ocrAanwezig = l.B(OCRKop);
-      l.NaWaarden();
-    } else {
-      l.Volgende();
-    }
+  Verplicht(l, OCRKop);
+  for (int r = 0; r <= n; ++r) {
+    l.Rij(OCRKop);
+    (Grondlagen.*z.ocr)[p][r] = l.R();
+    (Grondlagen.*z.machtX)[p][r] = l.R();
+    l.RijEinde(OCRKop);
   }
-  if (l.Is(SchelpKop)) {
-    for (int r = 0; r <= n; ++r) {
-      l.Rij(SchelpKop);
-      for (auto t : z.schelp) (Grondlagen.*t)[p][r] = l.R();
-      l.RijEinde(SchelpKop);
-      l.Rij(SchelpKop);
-      Grondlagen.MenardParameters[1][z.menard][1][p][r] = l.R();
-      Grondlagen.MenardParameters[1][z.menard][2][p][r] = l.R();
-      Grondlagen.MenardParameters[2][z.menard][1][p][r] = l.R();
-      Grondlagen.MenardParameters[2][z.menard][2][p][r] = l.R();
-      l.RijEinde(SchelpKop);
-    }
+  if (constant) {
+    Grondlagen.*z.ocrAanwezig = l.B(OCRKop);
+    l.NaWaarden();
+  } else {
     l.Volgende();
   }
+  Verplicht(l, SchelpKop);
+  for (int r = 0; r <= n; ++r) {
+    l.Rij(SchelpKop);
+    for (auto t : z.schelp) (Grondlagen.*t)[p][r] = l.R();
+    l.RijEinde(SchelpKop);
+    l.Rij(SchelpKop);
+    Grondlagen.MenardParameters[1][z.menard][1][p][r] = l.R();
+    Grondlagen.MenardParameters[1][z.menard][2][p][r] = l.R();
+    Grondlagen.MenardParameters[2][z.menard][1][p][r] = l.R();
+    Grondlagen.MenardParameters[2][z.menard][2][p][r] = l.R();
+    l.RijEinde(SchelpKop);
+  }
+  l.Volgende();
 }
 
 // A phase of a side as the kept phases hold it: the per-phase form and, in a
@@ -340,7 +342,10 @@ bool LezenBewaardeFasen(Lezer& l, const GrondZijde& z) {
   Herhaling fasen(l);
   for (int p = 2; p <= AantalFasen(); ++p) {
     LezenFase(l, z, p, false, &fasen);
-    if (Rekenopties.ProbabilistischeBerekening) LezenTabel(l, SigmaKop, p, Lagen(z, p), z.sigma);
+    if (Rekenopties.ProbabilistischeBerekening) {
+      Verplicht(l, SigmaKop);
+      LezenTabel(l, SigmaKop, p, Lagen(z, p), z.sigma);
+    }
   }
   return true;
 }
@@ -411,13 +416,7 @@ void SchrijvenSoilProperties(Schrijver& s) {
 }
 
 void LezenSoilProperties(Lezer& l) {
-  // The parts of the section: the soil of each side and the earthquake's
-  // data. The spreads of a probabilistic calculation are no part of it: a
-  // file whose switch was turned on by hand does not hold them.
-  Delen delen(l, "&SoilProperties",
-              {{"Soilproperties LeftSide", "Soilproperties LeftSide", true},
-               {"Soilproperties RightSide", "Soilproperties RightSide", true},
-               {"General earthquake data", "General earthquake data"}});
+  Delen delen(l, "&SoilProperties", DelenVanSectie(SectieIndex("&SoilProperties")));
   LezenSectie(l, [&] {
     const int nf = AantalFasen();
     for (int zi = 1; zi <= 2; ++zi) {
@@ -428,7 +427,8 @@ void LezenSoilProperties(Lezer& l) {
           LezenFase(l, z, 1, true);
           if (LezenBewaardeFasen(l, z)) (zi == 1 ? BewaardeGrondfasenLinks : BewaardeGrondfasenRechts) = true;
         } else {
-          if (zi == 1 && l.Is("ExtraWaterSoilStresses")) {
+          if (zi == 1) {
+            Verplicht(l, "ExtraWaterSoilStresses");
             // 1 switches both on. The writer writes 0 for any pair that is
             // not fully on, so 0 switches off only a pair that is fully on:
             // a pair with one switch on keeps it through a save and a read.
@@ -441,6 +441,7 @@ void LezenSoilProperties(Lezer& l) {
           Herhaling fasen(l);
           for (int p = 1; p <= nf; ++p) LezenFase(l, z, p, false, &fasen);
         }
+        Verplicht(l, "OVERconsolidation Ratio Present");
       }
       if (l.Is("OVERconsolidation Ratio Present")) {
         Grondlagen.*z.ocrAanwezig = l.B("OVERconsolidation Ratio Present");
@@ -450,12 +451,15 @@ void LezenSoilProperties(Lezer& l) {
     if (Rekenopties.ProbabilistischeBerekening) {
       for (int zi = 1; zi <= 2; ++zi) {
         const GrondZijde& z = Zijde(zi);
-        if (!l.Is(zi == 1 ? "ProbalisticSoilDataLeftSide" : "ProbalisticSoilDataRightSide")) continue;
+        if (!delen.Is(1 + zi)) continue;
         l.Volgende();
-        for (int p = 1; p <= (Rekenopties.GrondConstantAlleBouwfasen ? 1 : nf); ++p) LezenTabel(l, SigmaKop, p, Lagen(z, p), z.sigma);
+        for (int p = 1; p <= (Rekenopties.GrondConstantAlleBouwfasen ? 1 : nf); ++p) {
+          Verplicht(l, SigmaKop);
+          LezenTabel(l, SigmaKop, p, Lagen(z, p), z.sigma);
+        }
       }
     }
-    if (delen.Is(2)) {
+    if (delen.Is(4)) {
       auto& a = AardbevingsBelasting;
       l.t.OverslaanRestRegel();  // "Data be present", not compared
       a.Aanwezig = l.B("Data be present");
@@ -477,7 +481,7 @@ void LezenSoilProperties(Lezer& l) {
         const int laatste = nf >= 1 ? nf : 1;
         for (int zi = 1; zi <= 2; ++zi) {
           const GrondZijde& z = Zijde(zi);
-          if (!l.Is(zi == 1 ? "Left Side" : "Right Side")) continue;
+          Verplicht(l, zi == 1 ? "Left Side" : "Right Side");
           for (int r = 0; r <= Lagen(z, laatste); ++r) {
             l.Rij(zi == 1 ? "Left Side" : "Right Side");
             (*z.dynamisch)[r] = l.B(zi == 1 ? "Left Side" : "Right Side");
@@ -485,10 +489,9 @@ void LezenSoilProperties(Lezer& l) {
           }
           l.Volgende();
         }
-        if (l.Is("Mononobe_Okabe")) {
-          (void)l.B("Mononobe_Okabe");  // read and dropped
-          l.NaWaarden();
-        }
+        Verplicht(l, "Mononobe_Okabe");
+        (void)l.B("Mononobe_Okabe");  // read and dropped
+        l.NaWaarden();
       }
     }
   });
@@ -516,6 +519,7 @@ void SchrijvenDeepCircularSlipPlanes(Schrijver& s) {
 }
 
 void LezenDeepCircularSlipPlanes(Lezer& l) {
+  Delen delen(l, "&DeepCircularSlipPlanes", DelenVanSectie(SectieIndex("&DeepCircularSlipPlanes")), true);
   LezenSectie(l, [&] {
     if (l.Is("Determination slip planes")) {
       BepalingGlijvlakken = l.B("Determination slip planes");
@@ -549,6 +553,7 @@ void LezenDeepCircularSlipPlanes(Lezer& l) {
       l.NaWaarden();
     }
   });
+  delen.Controleren();
 }
 
 }  // namespace ormitra::projectbestand

@@ -214,6 +214,7 @@ void LezenSetUps(Lezer& l) {
   Kansinstellingen.LogNormaleGrondeigenschappen = false;
   Kansinstellingen.GrondLinksRechtsGecorreleerd = false;
   EurocodeInstellingen.BetrouwbaarheidsKlasse = StandaardKlasse;
+  Delen delen(l, "&SetUps", DelenVanSectie(SectieIndex("&SetUps")), true);
   LezenSectie(l, [&] {
     // The flag chooses which wall section is read: any other value than 0
     // or 1 would drop the wall without a word.
@@ -323,6 +324,7 @@ void LezenSetUps(Lezer& l) {
     LeesR(l, BuigingSleutel, Wand.DiepwandEig.GammaBuigingKlassiek);
     (void)vlag;
   });
+  delen.Controleren();
 }
 
 // ---------------------------------------------------------------------------
@@ -354,9 +356,15 @@ void LezenHeaderText(Lezer& l) {
   TekstBovenUitvoer.clear();
   std::size_t leeg = 0;
   for (;;) {
+    // The writer writes the phase texts' keyword after every header text,
+    // an empty one too: without it the phase texts would be read as header
+    // lines and the phases keep no text. The frame check has seen the
+    // section's "&End".
     if (l.t.Einde()) return;
+    const int nr = l.t.Regelnummer();
     const std::string_view r = l.t.LezenRegelGetrimd();
-    if (r == "&End") return;
+    if (r == "&End")
+      throw ProjectbestandFout(201, TekstMet(6409, {std::to_string(nr), r, Trimmen(PhaseTextSleutel), "&HeaderText"}));
     if (r == Trimmen(PhaseTextSleutel)) {
       TekstBovenUitvoer.append(leeg, '\r');
       break;
@@ -485,6 +493,7 @@ std::string_view SectieNaam(Lezer& l) {
 
 void LezenVelstoProperties(Lezer& l) {
   auto& d = Wand.DamwandEig;
+  Delen delen(l, "&VelstoProperties", DelenVanSectie(SectieIndex("&VelstoProperties")), true);
   LezenSectie(l, [&] {
     LezenLengteKeuze(l, "SingleDornvelLength/MoreSections");
     LeesR(l, "YoungsModulus", Wand.EModulusWand);
@@ -535,6 +544,7 @@ void LezenVelstoProperties(Lezer& l) {
     if (Rekenopties.HellendeWandMaaiveld) LeesR(l, "InclinationDornvel", Wand.HellingWand);
     if (Rekenopties.NiveausTovNAP) LeesR(l, "TopSideDornvelToNationalSurveyingSystem", Wand.BovenkantWandNAP);
   });
+  delen.Controleren();
 }
 
 // ---------------------------------------------------------------------------
@@ -584,6 +594,7 @@ void SchrijvenDiaphragmWallProperties(Schrijver& s) {
 
 void LezenDiaphragmWallProperties(Lezer& l) {
   auto& d = Wand.DiepwandEig;
+  Delen delen(l, "&DiaphragmWallProperties", DelenVanSectie(SectieIndex("&DiaphragmWallProperties")), true);
   LezenSectie(l, [&] {
     LezenLengteKeuze(l, "SingleDiaphragmWallLength/MoreSections");
     if (l.Is("NumberOfSections")) {
@@ -635,6 +646,7 @@ void LezenDiaphragmWallProperties(Lezer& l) {
       }
     }
   });
+  delen.Controleren();
 }
 
 }  // namespace ormitra::projectbestand

@@ -11,6 +11,7 @@
 // only where nothing but empty lines follows it up to "&End".
 
 #include <array>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@
 #include "ormitra/model/ProjectbestandTekens.h"
 
 namespace ormitra::projectbestand {
+
+class Delen;
 
 // The reader of one file and its current line.
 struct Lezer {
@@ -46,12 +49,15 @@ struct Lezer {
     std::string namen;
   };
   std::vector<OntbrekendeDelen> ontbrekendeDelen;
+  // The parts of the section being read that note every keyword taken.
+  Delen* delen = nullptr;
+  std::string_view sectie;  // the section being read
 
   explicit Lezer(std::string_view tekst) : t(tekst) { t.BinnenRegel(true); }
 
   // The current line is the keyword (compared without its leading and
   // trailing blanks).
-  bool Is(std::string_view sleutel) const { return regel == Trimmen(sleutel); }
+  bool Is(std::string_view sleutel) const;
   // After a keyword without values: the next line becomes current.
   void Volgende() {
     regelnr = t.Regelnummer();
@@ -119,30 +125,58 @@ class Herhaling {
   bool begonnen_ = false;
 };
 
-// The parts of a section that every writer writes whatever the data hold
-// (the normal force, each side's loads and each kind of them, each side's
-// bulkhead and anchors, the supports, the soil of each side), in the
-// writer's order, each known by its first line. The reader notes each part
-// it meets. When the section has ended, a side's part absent before a part
-// present is refused, naming the line that stands where it belongs: every
-// writer writes both sides, so the file lost lines there, and what was read
-// may be another side's data (lines deleted from the left side's third phase
-// up to the right side's gave the left side the right side's surcharge of
-// the later phases). Any other part absent, or a side's part absent at the
-// end of the section, is what an older file may lack: it is named in the
-// warning after the read, as a missing section is, and keeps its values.
+// What a section holds as the writer writes it: its parts in the writer's
+// order, each known by its first line (a keyword, a table's heading, a
+// block's caption). The reader notes the line each part begins on; when the
+// section has ended, a part absent is judged by its kind:
+// - Altijd: the writer writes it whenever its condition holds, and no
+//   earlier version left it out. Absent, it is refused, naming the line that
+//   stands where it belongs: its values would otherwise keep a new problem's
+//   (a diaphragm wall read as a sheet pile wall without its wall kind, a
+//   surcharge of 0 kPa, a series of lengths of 10 m).
+// - Ouder: a part that files of older versions may end their section
+//   without. Absent, it is named in the warning after the read, as a missing
+//   section is, and keeps its values.
+// - Zijde: one side's part, paired with the other side's. One side present
+//   without the other is refused (lines deleted from the left side's third
+//   phase up to the right side's gave the left side the right side's
+//   surcharge of the later phases, with a warning that the right side was
+//   missing); a side absent before a part present is refused as well. Both
+//   sides absent at the end of the section is an older file's form: named
+//   in the warning.
+// A part nested in another (binnen) is judged only where that one is
+// present. Parts whose condition does not hold are not looked for.
+enum class DeelSoort { Altijd,
+                       Ouder,
+                       Zijde };
+struct Deel {
+  std::string naam;  // as the messages name it
+  std::string_view sleutel;
+  DeelSoort soort = DeelSoort::Altijd;
+  int binnen = -1;                 // the part it is nested in, when it is
+  int paar = -1;                   // a side's part: the other side's
+  bool (*voorwaarde)() = nullptr;  // written only while this holds
+  std::string_view ander{};        // a second first line (a heading with spreads)
+};
+// The parts of the section of that index (SectieIndex), as the data read so
+// far choose them. One table for every section, beside the writers: a test
+// deletes every part of every example from its file and reads it back.
+std::vector<Deel> DelenVanSectie(int sectie);
+
 class Delen {
  public:
-  struct Deel {
-    std::string naam;  // as the messages name it
-    std::string_view sleutel;
-    bool zijde = false;  // a side's part
-    int binnen = -1;     // the part it is nested in, when it is
-  };
-  Delen(Lezer& l, std::string_view sectie, std::vector<Deel> delen)
-      : l_(l), sectie_(sectie), sectieRegel_(l.t.Regelnummer() - 1), delen_(std::move(delen)), regels_(delen_.size()) {}
+  // With automatisch, every keyword the reader takes (Lezer::Is) is noted
+  // against the first part not yet met that begins with it; without, the
+  // section's reader notes each part itself (Is(k)), where one keyword
+  // begins parts of both sides.
+  Delen(Lezer& l, std::string_view sectie, std::vector<Deel> delen, bool automatisch = false);
+  ~Delen();
+  Delen(const Delen&) = delete;
+  Delen& operator=(const Delen&) = delete;
   // The current line is the first line of part k: noted.
   bool Is(std::size_t k);
+  // A keyword the reader took on line regelnr.
+  void Gezien(std::string_view regel, int regelnr);
   // At the end of the section (the current line ended it).
   void Controleren();
 
@@ -152,7 +186,17 @@ class Delen {
   int sectieRegel_;
   std::vector<Deel> delen_;
   std::vector<int> regels_;  // the line each part began on, 0 while absent
+  bool automatisch_;
+  // The line that stands where part k belongs: the first part present
+  // after it, or the section's end.
+  std::pair<int, std::string_view> Plaats(std::size_t k) const;
 };
+
+// The current line must be the keyword the writer writes there within a
+// group already begun (a load marked present, a phase's soil): anything else
+// there, the section's end included, means the file lost it, and its values
+// would keep a new problem's. Refused, naming the line where it belongs.
+void Verplicht(const Lezer& l, std::string_view sleutel);
 
 // The line (trimmed) is one of the file's frame: a section's first line,
 // "&End" or the banner. No text the writer writes is such a line; a text
@@ -266,6 +310,22 @@ struct Schrijver {
     Einde();
   }
 };
+
+// The kinds of loads of a side of a plane surface, in the writer's order.
+inline constexpr std::string_view BelastingSoorten[] = {"EqualDistributedLoads", "TrapeziumShapedLoads",
+                                                        "LineShapedLoads", "PointShapedLoads", "ArbitraryShapedLoads"};
+inline constexpr std::size_t AantalBelastingSoorten = std::size(BelastingSoorten);
+
+// A keyword the writer writes at this place of a group already begun: read
+// into v, or refused as Verplicht says.
+inline void MoetB(Lezer& l, std::string_view sleutel, bool& v) {
+  Verplicht(l, sleutel);
+  LeesB(l, sleutel, v);
+}
+inline void MoetR(Lezer& l, std::string_view sleutel, double& v) {
+  Verplicht(l, sleutel);
+  LeesR(l, sleutel, v);
+}
 
 // The keyword after the header text's lines, before the phase texts.
 inline constexpr std::string_view FasetekstSleutel = "  Text_At_Each_Construction_Phase";

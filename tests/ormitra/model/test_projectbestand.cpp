@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -240,56 +241,35 @@ TEST_F(ProjectFile, EdgeCasesOfHandEditedFiles) {
     std::size_t waarschuwingen = 0;  // of a file that reads
   };
   const Geval gevallen[] = {
-      {"alleen_banner.ormjob", false,
-       [] {
-         // Every value keeps its reset value; the steps after the sections ran.
-         EXPECT_EQ(AantalBouwfasen, 1);
-         EXPECT_EQ(Wand.EModulusWand, 2.1e8);
-         for (int i = 1; i <= 7; ++i) EXPECT_TRUE(MainForm.MenucodesChecked[i]);
-       }},
-      {"volgorde.ormjob", false,
-       [] {
-         // The surface came before the phase count: it read one phase only.
-         EXPECT_EQ(Peilen.MaaiveldLinks[1], 2.5);
-         EXPECT_EQ(Peilen.MaaiveldRechts[1], 1.0);
-         EXPECT_EQ(Peilen.MaaiveldLinks[2], 0.0);
-         EXPECT_EQ(AantalBouwfasen, 3);
-         EXPECT_EQ(TekstBouwfase[3], "third");
-       },
-       // The wall's section is missing between the header and the surface.
-       1},
+      // Cut off after its first line: it would open as a new problem.
+      {"alleen_banner.ormjob", true, [] { EXPECT_EQ(AantalBouwfasen, 1); }},
+      // The surface before the phase count: read with one phase, its section
+      // lacks what every saved project holds after the surface levels.
+      {"volgorde.ormjob", true, [] {}},
       {"onbekende_regel.ormjob", false,
        [] {
          EXPECT_EQ(AantalBouwfasen, 4);
-         EXPECT_FALSE(Rekenopties.ConstanteBeddingstijfheid);  // found in the next pass
-       },
-       // Each of these small files ends before the sections every saved
-       // project holds after its last: that is named.
-       1},
+         EXPECT_TRUE(Rekenopties.ConstanteBeddingstijfheid);  // found in the next pass
+       }},
       // An empty line with a keyword after it in its section: the keyword
       // would be lost, so the file is refused.
       {"lege_regel.ormjob", true, [] {}},
-      {"andere_wand.ormjob", false,
-       [] {
-         EXPECT_FALSE(Wand.DamwandGekozen);
-         EXPECT_EQ(Wand.EModulusWand, 2.1e8);  // the steel section was skipped
-         EXPECT_EQ(Wand.AantalSecties, 2);
-       },
-       // The header text is missing between the set-ups and the wall.
-       1},
-      {"getal_punt.ormjob", false, [] { EXPECT_EQ(Wand.EModulusWand, 1.5); }, 1},
-      // Another first line, as earlier versions wrote: the section makes it
-      // a project file.
-      {"andere_banner.ormjob", false, [] { EXPECT_EQ(Wand.EModulusWand, 1.5); }, 1},
-      {"getal_exponent.ormjob", false, [] { EXPECT_EQ(Wand.EModulusWand, 1.5); }, 1},
+      // The steel wall's section after set-ups that chose a diaphragm wall:
+      // one of the two is wrong, and the section would not be read.
+      {"andere_wand.ormjob", true, [] {}},
+      {"getal_punt.ormjob", false, [] { EXPECT_EQ(Wand.EModulusWand, 1.5); }},
+      // Another first line, as earlier versions wrote.
+      {"andere_banner.ormjob", false, [] { EXPECT_EQ(Wand.EModulusWand, 1.5); }},
+      {"getal_exponent.ormjob", false, [] { EXPECT_EQ(Wand.EModulusWand, 1.5); }},
       {"koptekst_lege_regel.ormjob", false,
        [] {
          // An empty line inside the header text keeps the rest of it.
          EXPECT_EQ(TekstBovenUitvoer, "Line one\r\rLine three\r");
          EXPECT_EQ(TekstBouwfase[1], "  phase one");
          EXPECT_EQ(TekstBouwfase[2], "");
-       },
-       1},
+       }},
+      // Anchor types as older versions wrote them, without the line of the
+      // permanent anchor.
       {"oude_ankertypen.ormjob", false,
        [] {
          EXPECT_EQ(Verankering.AantalAnkerTypes, 3);
@@ -299,10 +279,9 @@ TEST_F(ProjectFile, EdgeCasesOfHandEditedFiles) {
          EXPECT_EQ(Verankering.AnkerTypeVoorspanning[2], 300.0);
          EXPECT_EQ(Verankering.AnkerTypeVloeikracht[3], 600.0);
          for (int j = 1; j <= 3; ++j) EXPECT_TRUE(EurocodeInstellingen.PermanentAnker[j]);
-         EXPECT_TRUE(Verankering.AnkerschotAanwezigLinks);
-         EXPECT_EQ(Verankering.AnkerschotBovenkantLinks, 0.5);
-       },
-       1},
+         EXPECT_TRUE(Verankering.AnkerschotAanwezigRechts);
+         EXPECT_EQ(Verankering.AnkerschotBovenkantRechts, 0.5);
+       }},
       {"getal_komma.ormjob", true, [] {}},
       // A 201-digit modulus is refused, not cut to its first 64 digits.
       {"getal_te_lang.ormjob", true, [] { EXPECT_EQ(Wand.EModulusWand, 2.1e8); }},
@@ -518,10 +497,15 @@ TEST_F(ProjectFile, LfLineEndsReadAsCrLf) {
 }
 
 TEST_F(ProjectFile, ProbabilisticAndKinkedKeepTheValuesTheFileDoesNotHold) {
+  // A file of a kinked surface holds no plane surface levels.
+  VoorbeeldEenvoudig();
   Rekenopties.ProbabilistischeBerekening = true;
   Rekenopties.GekniktMaaiveld = true;
+  Wand.EModulusWand = 1.5;
+  ASSERT_FALSE(SchrijvenNaar(Pad("geknikt.ormjob")));
+  Wand.EModulusWand = 2.1e8;
   Peilen.MaaiveldLinks[1] = 4.25;
-  EXPECT_FALSE(Lezen(Bestanden / "getal_punt.ormjob"));
+  EXPECT_FALSE(Lezen(Pad("geknikt.ormjob"))) << LaatsteMelding();
   EXPECT_EQ(Peilen.MaaiveldLinks[1], 4.25);  // no reset
   EXPECT_EQ(Wand.EModulusWand, 1.5);
 }
@@ -1232,101 +1216,6 @@ TEST_F(ProjectFile, WithoutTheSafetyStoreKeyNothingIsListed) {
   EXPECT_TRUE(opname_.meldingen.empty());
 }
 
-// ---------------------------------------------------------------------------
-// Edge cases of the sections, as texts read without a file.
-
-TEST_F(ProjectFile, EdgeCasesOfTheSections) {
-  struct Geval {
-    const char* naam;
-    std::string tekst;
-    std::function<void()> voor;
-    std::function<void()> controle;
-  };
-  const std::string b = "banner\n";
-  const Geval gevallen[] = {
-      {"probabilistic file with the plain section caption: the table is read by its caption",
-       b + "&SetUps\n  ProbabilisticCalculations\n   1\n&End\n&VelstoProperties\n  NumberOfSections\n   1\n"
-           "Description MomentOfInertia  Modulus YieldStress LengthSection  WidthSection\n   AZ 13\n"
-           "   1.0 2.0 3.0 4.0 5.0\n  TotalLengthDornvel\n   12.5\n&End\n",
-       [] { Wand.SectieOmschrijving[1] = "earlier"; },
-       [] {
-         EXPECT_EQ(Wand.SectieOmschrijving[1], "AZ 13");
-         EXPECT_EQ(Wand.DamwandEig.Traagheidsmoment[1], 1.0);
-         EXPECT_EQ(Wand.DamwandEig.LengteSectie[1], 4.0);
-         EXPECT_EQ(Wand.LengteWand, 12.5);
-       }},
-      {"a section description is read without its blanks",
-       b + "&VelstoProperties\n  NumberOfSections\n   1\n"
-           "Description MomentOfInertia  Modulus YieldStress LengthSection  WidthSection\n"
-           "   \t AZ 13  \n   1.0 2.0 3.0 4.0 5.0\n   OtherWallProperties\n"
-           "   1 1 1 8 9 0.3 1 0\n&End\n",
-       [] {},
-       [] {
-         EXPECT_EQ(Wand.SectieOmschrijving[1], "AZ 13");
-         EXPECT_EQ(Wand.DamwandEig.BreedteSectie[1], 5.0);
-         EXPECT_EQ(Wand.DamwandEig.ProfielVorm[1], 1);
-         EXPECT_FALSE(Wand.DamwandEig.KlasseGegevensCompleet[1]);  // height 0
-       }},
-      {"the passive wall friction is stored negative",
-       b + "&SetUps\n  SoilPropertiesConstantAtAllPhases\n   0\n&End\n&SoilProperties\n"
-           "   Soilproperties LeftSide\n   ExtraWaterSoilStresses\n   0\n   NumberOfSoilLayers\n1\n"
-           "   LayerDepth  WeightDry  WeightWet  Cohesion\n  clay  \n 0 16 18 5\nsand\n 4 18 20 0\n"
-           "   PHI   DeltaActive  DeltaPassive\n 20 10 5\n 30 20 -5\n&End\n",
-       [] {},
-       [] {
-         EXPECT_EQ(Grondlagen.DeltaPassiefLinks[1][0], -5.0);
-         EXPECT_EQ(Grondlagen.DeltaPassiefLinks[1][1], -5.0);
-         EXPECT_EQ(Grondinvoer.LaagNaamLinks[1][0], "  clay  ");  // a layer name is taken whole
-         EXPECT_EQ(Grondlagen.LaagDiepteLinks[1][1], 4.0);
-       }},
-      {"codes 4, 5, 6 and 8 do not look at their caption",
-       b + "&SetUps\n  ProbabilisticCalculations\n   1\n&End\n&SurfaceLevelProperties\n"
-           "  CodeDistributionFunctionRight\n   4\n (Uniform distribution)\n   1.5   2.5\n&End\n",
-       [] {},
-       [] {
-         EXPECT_EQ(Peilen.CodeVerdelingGrondwaterRechts, 4);
-         EXPECT_EQ(Peilen.GrondwaterstandRechtsA[1], 1.5);
-         EXPECT_EQ(Peilen.GrondwaterstandRechtsB[1], 2.5);
-       }},
-      {"an arbitrary load of two zero points counts as absent",
-       b + "&VerticalLoads\n   LoadLeftSide\n    ArbitraryShapedLoads\n   NumberOfBendPoints \n2\n"
-           "   NumberOfPointSteps\n5\n   DistanceArbitraryShapedLoad     ArbitraryShapedLoadSize\n   0 0\n   0 0\n"
-           "   Variable load\n1\n&End\n",
-       [] {},
-       [] {
-         EXPECT_EQ(VlakkeBelastingen.WillekeurigeBovenbelasting.AantalLinks[1], 0);
-         EXPECT_EQ(VlakkeBelastingen.AantalPuntStappenLinks[1], 5);
-         EXPECT_TRUE(VlakkeBelastingen.WillekeurigeBovenbelasting.VariabelLinks[1]);
-       }},
-      // The left side's loads stand before the right side's, as every file
-      // holds them, though without a load here.
-      {"a trapezium load with 1 as its variable flag is variable",
-       b + "&VerticalLoads\n   LoadLeftSide\n   LoadRightSide\n    TrapeziumShapedLoads\n   TrapeziumShapedLoadPresent\n1\n"
-           "   SpreadingOfLoad\n0\n   StartLoadSize\n 10\n   Variable Loads\n1\n&End\n",
-       [] {},
-       [] {
-         EXPECT_TRUE(VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[1]);
-         EXPECT_EQ(VlakkeBelastingen.TrapeziumBelasting.GrootteQ1Rechts[1], 10.0);
-         EXPECT_TRUE(VlakkeBelastingen.TrapeziumBelasting.VariabelRechts[1]);
-       }},
-      {"a Boolean 0 is false, 1 true",
-       b + "&SetUps\n  ExtraSoilStresses\n   0\n  ExtraGroundWaterStresses\n   1\n&End\n",
-       [] { Rekenopties.ExtraGrondspanningen = true; },
-       [] {
-         EXPECT_FALSE(Rekenopties.ExtraGrondspanningen);
-         EXPECT_TRUE(Rekenopties.ExtraWaterspanningen);
-       }},
-  };
-  for (const Geval& g : gevallen) {
-    SCOPED_TRACE(g.naam);
-    Rekenopties.ProbabilistischeBerekening = false;  // a new problem inherits it
-    InitialiserenInvoer();
-    g.voor();
-    EXPECT_NO_THROW(LezenProjectbestandTekst(g.tekst));
-    g.controle();
-  }
-}
-
 TEST_F(ProjectFile, BothKappaFlagsOnOneLineAreAnInvalidNumber) {
   // The second flag is looked for on the next line, which holds a keyword.
   const std::string tekst =
@@ -1441,6 +1330,129 @@ std::string MetRegelnummer(std::string melding, std::size_t i) {
 
 }  // namespace
 
+// ---------------------------------------------------------------------------
+// Edge cases of the sections, as texts read without a file.
+
+// The examples with lines of one section changed as a hand may change them.
+TEST_F(ProjectFile, EdgeCasesOfTheSections) {
+  // The text of the example with lines replaced: each by the index of the
+  // keer-th line that is the keyword, plus a distance, and its new lines.
+  struct Vervanging {
+    const char* sleutel;
+    int keer;
+    int na;
+    std::vector<std::string> regels;  // in place of that line; empty: deleted
+  };
+  const auto tekst = [](std::function<void()> voorbeeld, std::vector<Vervanging> vervangingen) {
+    voorbeeld();
+    std::string t = ProjectbestandTekst();
+    // From the last line up, so that the indexes of the others stay.
+    std::vector<std::pair<std::size_t, std::vector<std::string>>> plaatsen;
+    for (const Vervanging& v : vervangingen)
+      plaatsen.emplace_back(static_cast<std::size_t>(static_cast<long>(Regels(t).Zoeken(v.sleutel, v.keer)) + v.na),
+                            v.regels);
+    std::sort(plaatsen.begin(), plaatsen.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+    for (const auto& [i, regels] : plaatsen) {
+      std::string samen;
+      for (const std::string& r : regels) samen += (samen.empty() ? "" : "\r\n") + r;
+      t = MetRegel(t, i, regels.empty() ? nullptr : samen.c_str());
+    }
+    return t;
+  };
+  struct Geval {
+    const char* naam;
+    std::string tekst;
+    std::function<void()> voor;
+    std::function<void()> controle;
+  };
+  const Geval gevallen[] = {
+      {"probabilistic file with the plain section caption: the table is read by its caption",
+       tekst(VoorbeeldAFDA,
+             {{"Description MomentOfInertia  Modulus YieldStress LengthSection  WidthSection  ModulusSigma  "
+               "YieldStressSigma",
+               1,
+               0,
+               {"Description MomentOfInertia  Modulus YieldStress LengthSection  WidthSection"}},
+              {"OtherWallProperties", 1, -2, {"   AZ 13", "   1.0 2.0 3.0 4.0 5.0"}},
+              {"OtherWallProperties", 1, -1, {}},
+              {"TotalLengthDornvel", 1, 1, {"   12.5"}}}),
+       [] { Wand.SectieOmschrijving[1] = "earlier"; },
+       [] {
+         EXPECT_EQ(Wand.SectieOmschrijving[1], "AZ 13");
+         EXPECT_EQ(Wand.DamwandEig.Traagheidsmoment[1], 1.0);
+         EXPECT_EQ(Wand.DamwandEig.LengteSectie[1], 4.0);
+         EXPECT_EQ(Wand.LengteWand, 12.5);
+       }},
+      {"a section description is read without its blanks",
+       tekst(VoorbeeldEenvoudig, {{"OtherWallProperties", 1, -2, {"   \t AZ 13  "}},
+                                  {"OtherWallProperties", 1, -1, {"   1.0 2.0 3.0 4.0 5.0"}},
+                                  {"OtherWallProperties", 1, 1, {"   1 1 1 8 9 0.3 1 0"}}}),
+       [] {},
+       [] {
+         EXPECT_EQ(Wand.SectieOmschrijving[1], "AZ 13");
+         EXPECT_EQ(Wand.DamwandEig.BreedteSectie[1], 5.0);
+         EXPECT_EQ(Wand.DamwandEig.ProfielVorm[1], 1);
+         EXPECT_FALSE(Wand.DamwandEig.KlasseGegevensCompleet[1]);  // height 0
+       }},
+      {"the passive wall friction is stored negative",
+       tekst(VoorbeeldAFDA, {{"LayerDepth  WeightDry  WeightWet  Cohesion", 1, 1, {"  clay  "}},
+                             {"PHI   DeltaActive  DeltaPassive", 1, 1, {" 20 10 5"}},
+                             {"PHI   DeltaActive  DeltaPassive", 1, 2, {" 30 20 -5"}}}),
+       [] {},
+       [] {
+         EXPECT_EQ(Grondlagen.DeltaPassiefLinks[1][0], -5.0);
+         EXPECT_EQ(Grondlagen.DeltaPassiefLinks[1][1], -5.0);
+         EXPECT_EQ(Grondinvoer.LaagNaamLinks[1][0], "  clay  ");  // a layer name is taken whole
+       }},
+      // The example has two phases.
+      {"codes 4, 5, 6 and 8 do not look at their caption",
+       tekst(VoorbeeldAFDA, {{"CodeDistributionFunctionRight", 1, 1, {"   4"}},
+                             {"CodeDistributionFunctionRight", 1, 2, {" (Uniform distribution)"}},
+                             {"CodeDistributionFunctionRight", 1, 3, {"   1.5   2.5"}},
+                             {"CodeDistributionFunctionRight", 1, 4, {"   1.5   2.5"}}}),
+       [] {},
+       [] {
+         EXPECT_EQ(Peilen.CodeVerdelingGrondwaterRechts, 4);
+         EXPECT_EQ(Peilen.GrondwaterstandRechtsA[1], 1.5);
+         EXPECT_EQ(Peilen.GrondwaterstandRechtsB[1], 2.5);
+       }},
+      {"an arbitrary load of two zero points counts as absent",
+       tekst(VoorbeeldEenvoudig,
+             {{"ArbitraryShapedLoads", 1, 2, {"2", "   NumberOfPointSteps", "5", "   DistanceArbitraryShapedLoad     ArbitraryShapedLoadSize", "   0 0", "   0 0", "   Variable load", "1"}}}),
+       [] {},
+       [] {
+         EXPECT_EQ(VlakkeBelastingen.WillekeurigeBovenbelasting.AantalLinks[1], 0);
+         EXPECT_EQ(VlakkeBelastingen.AantalPuntStappenLinks[1], 5);
+         EXPECT_TRUE(VlakkeBelastingen.WillekeurigeBovenbelasting.VariabelLinks[1]);
+       }},
+      {"a trapezium load with 1 as its variable flag is variable",
+       tekst(VoorbeeldEenvoudig,
+             {{"TrapeziumShapedLoadPresent", 5, 1, {"1", "   SpreadingOfLoad", "0", "   StartLoadSize", " 10", "   DistanceStartLoad", " 0", "   EndLoadSize", " 10", "   DistancedEndLoad", " 5", "   Variable Loads", "1"}}}),
+       [] {},
+       [] {
+         EXPECT_TRUE(VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[1]);
+         EXPECT_EQ(VlakkeBelastingen.TrapeziumBelasting.GrootteQ1Rechts[1], 10.0);
+         EXPECT_TRUE(VlakkeBelastingen.TrapeziumBelasting.VariabelRechts[1]);
+       }},
+      {"a Boolean 0 is false, 1 true",
+       tekst(VoorbeeldEenvoudig, {{"ExtraSoilStresses", 1, 1, {"   0"}}, {"ExtraGroundWaterStresses", 1, 1, {"   1"}}}),
+       [] { Rekenopties.ExtraGrondspanningen = true; },
+       [] {
+         EXPECT_FALSE(Rekenopties.ExtraGrondspanningen);
+         EXPECT_TRUE(Rekenopties.ExtraWaterspanningen);
+       }},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Rekenopties.ProbabilistischeBerekening = false;  // a new problem inherits it
+    InitialiserenInvoer();
+    g.voor();
+    EXPECT_EQ(Weigering(g.tekst), "");
+    g.controle();
+  }
+}
+
+
 // Every value of a set that a file holds (a design approach, a length mode,
 // a mechanism, a distribution code, a profile shape, a side, an anchor type,
 // a creep switch) is checked when read: outside its set it is refused naming
@@ -1457,6 +1469,10 @@ TEST_F(ProjectFile, AValueOutsideItsSetIsRefusedNamingTheLine) {
     VoorbeeldEenvoudig();
     EurocodeInstellingen.BetrouwbaarheidsKlasse = 3;  // written only when not 2
   };
+  const auto reeks = [] {
+    VoorbeeldEenvoudig();
+    Wand.LengteKeuze = 2;
+  };
   const Geval gevallen[] = {
       {VoorbeeldDiepwand, "DesignApproach", "   9", "The value 9 of \"DesignApproach\" (line %) is none of 1..3", 1},
       {VoorbeeldDiepwand, "DesignApproach", "   -1", "The value -1 of \"DesignApproach\" (line %) is none of 1..3", 1},
@@ -1470,7 +1486,8 @@ TEST_F(ProjectFile, AValueOutsideItsSetIsRefusedNamingTheLine) {
        "The value 3 of \"SingleDornvelLength/MoreSections\" (line %) is none of 1..2", 1},
       {eenvoudig, "SingleDornvelLength/MoreSections", "   -1",
        "The value -1 of \"SingleDornvelLength/MoreSections\" (line %) is none of 1..2", 1},
-      {eenvoudig, "SingleDornvelLength/MoreSections", "   2", "", 1},
+      // A series of lengths: mode 1 there would leave its keywords unread.
+      {reeks, "SingleDornvelLength/MoreSections", "   2", "", 1},
       {eenvoudig, "ReliabilityClass", "   4", "The value 4 of \"ReliabilityClass\" (line %) is none of 1..3", 1},
       {eenvoudig, "ReliabilityClass", "   1", "", 1},
       {eenvoudig, "OtherWallProperties", "    3.0E-03 1 0.0198 0.0122 0.013 0.347 3 0.427",
@@ -1637,10 +1654,12 @@ TEST_F(ProjectFile, AnOnOffValueOtherThanOneOrZeroIsRefusedNamingItsOwnLine) {
   const std::size_t klassiek = Regels(eenvoudig).Zoeken("Classic or Eurocode coefficients") + 1;
   EXPECT_EQ(Weigering(MetRegel(eenvoudig, klassiek, "\r\n   2")),
             MetRegelnummer("Line % is empty where a value is expected", klassiek));
-  const std::string trapezium =
-      "banner\n&VerticalLoads\n   LoadRightSide\n    TrapeziumShapedLoads\n   TrapeziumShapedLoadPresent\n1\n"
-      "   SpreadingOfLoad\n0\n   StartLoadSize\n 10\n   Variable Loads\n0\n&End\n";
-  EXPECT_EQ(Weigering(trapezium), "The value 0 of \"Variable Loads\" (line 12) is none of 1..2");
+  VoorbeeldEenvoudig();
+  VlakkeBelastingen.TrapeziumBelastingAanwezigRechts[1] = true;
+  const std::string trapezium = ProjectbestandTekst();
+  const std::size_t variabel = Regels(trapezium).Zoeken("DistancedEndLoad") + 3;
+  EXPECT_EQ(Weigering(MetRegel(trapezium, variabel, "0")),
+            MetRegelnummer("The value 0 of \"Variable Loads\" (line %) is none of 1..2", variabel));
   // 1 and 0 read, and the example written again is the file it was.
   for (const char* waarde : {"   1", "   0"}) {
     EXPECT_EQ(Weigering(MetRegel(eenvoudig, klassiek, waarde)), "");
@@ -1740,8 +1759,13 @@ TEST_F(ProjectFile, DamageInsideASectionIsRefusedOrNamed) {
   const auto ervoor = [&](const char* regel) {
     return [&, regel](const Regels& r, const std::string& t) { return std::pair(voor(t, kop(r) + 1, regel), vijfde(r)); };
   };
-  const auto zonderRechts = [&](const Regels& r) {
-    return TekstMet(6408, {pad, "&VerticalLoads", nr(r.Zoeken("&VerticalLoads")), "LoadRightSide"});
+  // The left side's loads without the right side's: refused at the
+  // section's end, where the right side's belong.
+  const auto zonderRechts = [&](const std::string& tekst) {
+    const Regels r(tekst);
+    std::size_t eind = r.Zoeken("&VerticalLoads");
+    while (r.tekst[eind] != "&End") ++eind;
+    return TekstMet(6407, {nr(eind), "&End", "LoadRightSide", "&VerticalLoads"});
   };
   struct Geval {
     const char* naam;
@@ -1764,17 +1788,19 @@ TEST_F(ProjectFile, DamageInsideASectionIsRefusedOrNamed) {
          const std::size_t links = r.Zoeken("EqualLoadPresent", 3), rechts = r.Zoeken("EqualLoadPresent", 4 + 3);
          EXPECT_GT(r.Zoeken("LoadRightSide"), links);
          EXPECT_LT(r.Zoeken("LoadRightSide"), rechts);
-         return std::pair(zonder(t, links + 1, rechts + 1), zonderRechts(r));
+         const std::string tekst = zonder(t, links + 1, rechts + 1);
+         return std::pair(tekst, zonderRechts(tekst));
        },
-       false},
+       true},
       {"the right side's loads deleted", eenvoudig,
        [&](const Regels& r, const std::string& t) {
          const std::size_t begin = r.Zoeken("LoadRightSide");
          std::size_t eind = begin;
          while (r.tekst[eind] != "&End") ++eind;
-         return std::pair(zonder(t, begin, eind), zonderRechts(r));
+         const std::string tekst = zonder(t, begin, eind);
+         return std::pair(tekst, zonderRechts(tekst));
        },
-       false},
+       true},
       {"the left side's loads deleted", eenvoudig,
        [&](const Regels& r, const std::string& t) {
          const std::size_t begin = r.Zoeken("LoadLeftSide");
@@ -1834,6 +1860,182 @@ TEST_F(ProjectFile, DamageInsideASectionIsRefusedOrNamed) {
     ASSERT_EQ(opname_.meldingen.size(), 1u);
     EXPECT_EQ(opname_.meldingen[0].soort, platform::MeldingSoort::Waarschuwing);
     EXPECT_EQ(LaatsteMelding(), verwacht);
+  }
+}
+
+// What the writer always writes, missing from a file, is refused naming the
+// line that stands where it belongs; before, each was read as a new
+// problem's value without a word: the diaphragm wall without its wall kind
+// became a sheet pile wall, a surcharge marked present without its size
+// 0 kPa (phase 3's moment 102.9 in place of 105.5 kNm/m), a series of
+// lengths without its keywords 10 m in place of 20, the diaphragm wall
+// without its surface levels lost its excavation (78.2 in place of 884.1
+// kNm/m), and phase texts without their keyword became header lines. One
+// side present where the other is missing is refused as well: lines deleted
+// from the left side's second surcharge group to the right side's gave the
+// left side the right side's 15 kPa in phases 3 and 4 (794.6 in place of
+// 1,142.9 kNm/m), with a warning that only the right side was missing.
+TEST_F(ProjectFile, WhatTheWriterAlwaysWritesMissingIsRefusedNamingWhereItBelongs) {
+  const auto nr = [](std::size_t i) { return std::to_string(i + 1); };
+  // The text without its lines van..tot - 1.
+  const auto zonder = [](const std::string& t, std::size_t van, std::size_t tot) {
+    const Regels r(t);
+    return t.substr(0, r.begin[van]) + t.substr(r.begin[tot]);
+  };
+  // The line after a keyword's value lines (a heading's rows).
+  const auto naWaarden = [](const Regels& r, std::size_t i) {
+    std::size_t j = i + 1;
+    while (j < r.tekst.size() && !r.tekst[j].empty() &&
+           (std::isdigit(static_cast<unsigned char>(Trimmen(r.tekst[j])[0])) || Trimmen(r.tekst[j])[0] == '-'))
+      ++j;
+    return j;
+  };
+  // The keyword of line i deleted with its values: refused where the next
+  // line of the file now stands.
+  const auto blokWeg = [&](const char* sleutel, const char* sectie, int keer = 1) {
+    return [=](const Regels& r, const std::string& t) {
+      const std::size_t i = r.Zoeken(sleutel, keer), j = naWaarden(r, i);
+      return std::pair(zonder(t, i, j), TekstMet(6409, {nr(i), Trimmen(r.tekst[j]), Trimmen(sleutel), sectie}));
+    };
+  };
+  // The "&End" of a section in a text.
+  const auto einde = [](const std::string& t, const char* sectie) {
+    const Regels r(t);
+    std::size_t i = r.Zoeken(sectie);
+    while (r.tekst[i] != "&End") ++i;
+    return i;
+  };
+  const auto rechtsWeg = [&](const std::string& tekst) {
+    return std::pair(tekst, TekstMet(6407, {nr(einde(tekst, "&VerticalLoads")), "&End", "LoadRightSide", "&VerticalLoads"}));
+  };
+  const auto eenvoudig = [] { VoorbeeldEenvoudig(); };
+  const auto diepwand = [] { VoorbeeldDiepwand(); };
+  struct Geval {
+    const char* naam;
+    std::function<void()> voorbeeld;
+    // The damaged text and the refusal it gets.
+    std::function<std::pair<std::string, std::string>(const Regels&, const std::string&)> beschadigen;
+  };
+  const Geval gevallen[] = {
+      {"the diaphragm wall's wall kind deleted", diepwand, blokWeg("Sheet pile wall or diaphragm wall", "&SetUps")},
+      {"the classic-or-Eurocode switch deleted", eenvoudig, blokWeg("Classic or Eurocode coefficients", "&SetUps")},
+      {"the geometry deviations deleted", eenvoudig, blokWeg("Deviations_Geometry", "&SetUps")},
+      {"the surface levels of the diaphragm wall deleted", diepwand,
+       blokWeg("SurfaceLevelLeft   SurfaceLevelRight", "&SurfaceLevelProperties")},
+      {"the groundwater levels deleted", eenvoudig,
+       blokWeg("GroundWaterLevelLeft   GroundWaterLevelRight", "&SurfaceLevelProperties")},
+      {"the slip circles' radii deleted", eenvoudig, blokWeg("Number of grid points", "&DeepCircularSlipPlanes")},
+      {"the tri-linear springs of the left side's phase 1 deleted", [] { VoorbeeldEenvoudigTriLineair(); },
+       blokWeg("k1 Above  k1 Below k2 Above  k2 Below  k3 Above  k3  Below", "&SoilProperties")},
+      {"the size of a surcharge marked present deleted", eenvoudig, blokWeg("SizeEqualLoad", "&VerticalLoads")},
+      {"the series of lengths without its keywords", [] {
+         VoorbeeldEenvoudig();
+         Wand.LengteKeuze = 2; },
+       [&](const Regels& r, const std::string& t) {
+         const std::size_t i = r.Zoeken("StartLengthDornvel"), j = r.Zoeken("DeltaLengthDornvel") + 2;
+         return std::pair(zonder(t, i, j),
+                          TekstMet(6409, {nr(i), Trimmen(r.tekst[j]), "StartLengthDornvel", "&VelstoProperties"}));
+       }},
+      {"the phase texts' keyword deleted", eenvoudig,
+       [&](const Regels& r, const std::string& t) {
+         const std::size_t i = r.Zoeken("Text_At_Each_Construction_Phase");
+         const std::string tekst = zonder(t, i, i + 1);
+         return std::pair(tekst, TekstMet(6409, {nr(einde(tekst, "&HeaderText")), "&End",
+                                                 "Text_At_Each_Construction_Phase", "&HeaderText"}));
+       }},
+      {"the phase texts' keyword misspelt", eenvoudig,
+       [&](const Regels& r, const std::string& t) {
+         const std::string tekst = MetRegel(t, r.Zoeken("Text_At_Each_Construction_Phase"), "  Text_At_Each_Construction_Phases");
+         return std::pair(tekst, TekstMet(6409, {nr(einde(tekst, "&HeaderText")), "&End",
+                                                 "Text_At_Each_Construction_Phase", "&HeaderText"}));
+       }},
+      {"the right side's loads deleted", eenvoudig,
+       [&](const Regels& r, const std::string& t) {
+         return rechtsWeg(zonder(t, r.Zoeken("LoadRightSide"), einde(t, "&VerticalLoads")));
+       }},
+      {"lines deleted from the left side's second surcharge group to the right side's", eenvoudig,
+       [&](const Regels& r, const std::string& t) {
+         return rechtsWeg(zonder(t, r.Zoeken("EqualLoadPresent", 2), r.Zoeken("EqualLoadPresent", 4 + 2)));
+       }},
+      {"the left side's soil deleted", eenvoudig,
+       [&](const Regels& r, const std::string& t) {
+         const std::size_t i = r.Zoeken("Soilproperties LeftSide");
+         return std::pair(zonder(t, i, r.Zoeken("Soilproperties RightSide")),
+                          TekstMet(6407, {nr(i), "Soilproperties RightSide", "Soilproperties LeftSide", "&SoilProperties"}));
+       }},
+      {"a file cut after its first line", eenvoudig,
+       [](const Regels& r, const std::string&) {
+         return std::pair(r.tekst[0] + "\r\n", ResourceLocalizer::GetString(6410));
+       }},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    g.voorbeeld();
+    const std::string basis = ProjectbestandTekst();
+    ASSERT_EQ(Weigering(basis), "");
+    const auto [tekst, verwacht] = g.beschadigen(Regels(basis), basis);
+    ASSERT_NE(tekst, basis);
+    InitialiserenInvoer();
+    EXPECT_EQ(Weigering(tekst), verwacht);
+  }
+}
+
+// A byte the file's code page leaves undefined (0x81 in a layer's name) is
+// kept as read and written back as it was, where it became "?".
+TEST_F(ProjectFile, AByteTheCodePageLeavesUndefinedIsWrittenBackAsRead) {
+  fs::current_path(map_);
+  VoorbeeldEenvoudig();
+  const std::string basis = ProjectbestandTekst();
+  const Regels r(basis);
+  const std::string tekst = MetRegel(basis, r.Zoeken("LayerDepth  WeightDry  WeightWet  Cohesion") + 1, "Klei\x81zand \x80");
+  Schrijven(Pad("onbekend.ormjob"), tekst);
+  ASSERT_FALSE(Lezen(Pad("onbekend.ormjob"))) << LaatsteMelding();
+  EXPECT_EQ(Grondinvoer.LaagNaamLinks[1][0], "Klei\xC2\x81zand \xE2\x82\xAC");
+  EXPECT_FALSE(SchrijvenNaar(Pad("terug.ormjob"))) << LaatsteMelding();
+  EXPECT_EQ(platform::LezenBestandGeheel(Pad("terug.ormjob")), tekst);
+}
+
+// Every keyword line of every example deleted, alone or with the value lines
+// after it: the file is refused, or read with the warning that names what it
+// lacks (a part an older file may end its section without), or it reads as
+// the same data. None reads as other data without a word.
+TEST_F(ProjectFile, NoKeywordOfAnyExampleDeletedReadsAsOtherDataWithoutAWord) {
+  const auto waarde = [](std::string_view regel) {
+    regel = Trimmen(regel);
+    return !regel.empty() && (std::isdigit(static_cast<unsigned char>(regel[0])) || regel[0] == '-');
+  };
+  for (const auto& voorbeeld : {VoorbeeldEenvoudig, VoorbeeldEenvoudigTriLineair, VoorbeeldOnderwaterbeton,
+                                VoorbeeldCulmann, VoorbeeldDiepwand, VoorbeeldAFDA}) {
+    voorbeeld();
+    const std::string basis = ProjectbestandTekst();
+    const Regels r(basis);
+    bool koptekst = false;
+    for (std::size_t i = 1; i < r.tekst.size(); ++i) {
+      const std::string_view t = Trimmen(r.tekst[i]);
+      if (t == "&HeaderText") koptekst = true;
+      if (t == "Text_At_Each_Construction_Phase" || t == "&End") koptekst = false;
+      // The header text is free text; the frame has a test of its own; a
+      // keyword written only where its value differs from a new problem's
+      // reads as that value without it, by design.
+      if (koptekst || t.empty() || t.starts_with('&') || waarde(t) || t.starts_with("Kept") ||
+          t == "ReliabilityClass" || t == "SeepageGradientOnWaterAndGrainPressures" ||
+          t == "SoilLeftAndRightCorrelated" || t == "ClassicFactorBendingDiaphragmWall")
+        continue;
+      for (const bool metWaarden : {false, true}) {
+        std::size_t j = i + 1;
+        while (metWaarden && j < r.tekst.size() && waarde(r.tekst[j])) ++j;
+        const std::string tekst = basis.substr(0, r.begin[i]) + basis.substr(r.begin[j]);
+        SCOPED_TRACE(std::to_string(i + 1) + " " + std::string(t) + (metWaarden ? " with its values" : ""));
+        InitialiserenInvoer();
+        std::string melding;
+        try {
+          melding = LezenProjectbestandTekst(tekst, "f");
+        } catch (const ProjectbestandFout&) {
+          continue;
+        }
+        if (melding.empty()) EXPECT_EQ(ProjectbestandTekst(), basis);
+      }
+    }
   }
 }
 
@@ -2089,26 +2291,24 @@ TEST_F(ProjectFile, CountsAndHeadingsThatDoNotMatchTheirRowsAreRefusedNamingTheL
   }
   // A normal distribution under a caption that is not its own: its values
   // are refused, where they were dropped.
-  EXPECT_EQ(Weigering("banner\n&SetUps\n  ProbabilisticCalculations\n   1\n&End\n&SurfaceLevelProperties\n"
-                      "  CodeDistributionFunctionLeft\n   1\n  Something else\n   0.75\n&End\n"),
-            "Line 10 (\"0.75\") holds values that no keyword or heading announces");
-  // The probabilistic switch on over a file written without it: the section
-  // and anchor-type tables are read by their own headings, with what they
-  // hold, where every section's I, W and length and the anchor types were
-  // zeroed.
-  const auto d = Wand.DamwandEig;
-  const auto v = Verankering;
+  {
+    // Both sides' distributions follow each other; the left side's first.
+    const std::string kans = [] {
+      VoorbeeldAFDA();
+      return ProjectbestandTekst();
+    }();
+    const std::size_t kop = Regels(kans).Zoeken("CodeDistributionFunctionLeft") + 2;
+    EXPECT_EQ(Weigering(MetRegel(kans, kop, "  Something else")),
+              MetRegelnummer("Line % (\"5.00000000000000E-0001\") holds values that no keyword or heading announces",
+                             kop + 1));
+  }
+  // The probabilistic switch on over a file written without it: refused
+  // where its settings belong, where before the file was read with the
+  // probabilistic settings, spreads and distributions of a new problem.
   const std::size_t schakelaar = r.Zoeken("ProbabilisticCalculations") + 1;
-  ASSERT_EQ(Weigering(MetRegel(basis, schakelaar, "   1")), "");
-  EXPECT_TRUE(Rekenopties.ProbabilistischeBerekening);
-  EXPECT_EQ(Wand.DamwandEig.Traagheidsmoment[1], d.Traagheidsmoment[1]);
-  EXPECT_EQ(Wand.DamwandEig.WeerstandsmomentElastisch[1], d.WeerstandsmomentElastisch[1]);
-  EXPECT_EQ(Wand.DamwandEig.LengteSectie[1], d.LengteSectie[1]);
-  EXPECT_GT(d.Traagheidsmoment[1], 0);
-  ASSERT_GT(v.AantalAnkerTypes, 0);
-  EXPECT_EQ(Verankering.AnkerTypeEModulus[1], v.AnkerTypeEModulus[1]);
-  EXPECT_EQ(Verankering.AnkerTypeVoorspanning[1], v.AnkerTypeVoorspanning[1]);
-  EXPECT_GT(v.AnkerTypeEModulus[1], 0);
+  EXPECT_EQ(Weigering(MetRegel(basis, schakelaar, "   1")),
+            TekstMet(6409, {std::to_string(schakelaar + 2), "LinearSoilSprings", "LogNormalDistributionSoilProperties",
+                            "&SetUps"}));
 }
 
 // Whatever the writer writes, the reader reads back to the same value: the
