@@ -16,6 +16,7 @@
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Invoerbereiken.h"
+#include "ormitra/model/Melding.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/ResourceLocalizer.h"
@@ -38,6 +39,9 @@ std::string Kaal(double x) {
   return t;
 }
 std::string N(int n) { return std::to_string(n); }
+
+// The concrete's ultimate strain without partial factors.
+constexpr double UitersteBetonrek = 0.0035;
 
 class TControle {
  public:
@@ -68,6 +72,7 @@ class TControle {
     // services (normal force 0, no creep); without it the sections are not
     // checked.
     const int n = std::clamp(Invoer.Wand.AantalSecties, 0, MaxSecties);
+    std::vector<char> modulusGemeld(static_cast<std::size_t>(n) + 1, 0);
     for (bool reken : {false, true})
       for (int s = 1; s <= n; ++s)
         for (bool links : {true, false}) {
@@ -80,9 +85,18 @@ class TControle {
             Melden(GetString(2044) + N(s) + "; " + zijde + " " + GetString(1944));
           // Too much reinforcement (the concrete fails before the steel
           // yields) would only show in the phase calculation: list it here.
-          if (foutcode == 1 || foutcode == 2 || foutcode == 8)
+          // Without factors the concrete reaches its strength at fck / Ec:
+          // where that passes its ultimate strain, no reinforcement would
+          // let the steel yield first, and the modulus is what is wrong.
+          const bool stuik = foutcode == 1 || foutcode == 2 || foutcode == 8;
+          if (stuik && !reken && d.Ec[s] > 0 && d.fck[s] / d.Ec[s] > UitersteBetonrek) {
+            if (!std::exchange(modulusGemeld[static_cast<std::size_t>(s)], char{1}))
+              Melden(TekstMet(7903, {N(s), FormatFloat("0", d.Ec[s]), FormatFloat("0.0", d.fck[s]), FormatFloat("0.00", 1000 * d.fck[s] / d.Ec[s]),
+                                     FormatFloat("0", std::ceil(d.fck[s] / UitersteBetonrek))}));
+          } else if (stuik) {
             Melden(GetString(2044) + N(s) + GetString(reken ? 2048 : 2045) +
                    GetString(Invoer.Rekenopties.KlassiekeCoefficienten ? 2042 : 2043) + GetString(2046) + zijde + GetString(2047));
+          }
         }
   }
 

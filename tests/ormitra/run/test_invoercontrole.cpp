@@ -122,6 +122,24 @@ TEST_F(InputCheck, EveryRuleGivesExactlyItsNumberedLines) {
          const std::string rest = T(2043) + T(2046) + T(527) + T(2047);
          return std::vector{"1: " + T(2044) + "1" + T(2045) + rest, "2: " + T(2044) + "1" + T(2048) + rest};
        }},
+      // A modulus of 6,295 N/mm2 under 25 N/mm2 of strength: the concrete
+      // reaches its strength at 3.97 per mille, past its ultimate strain of
+      // 3.5, and the section fails in compression without factors whatever
+      // its reinforcement. The refusal names the modulus (at least 25 /
+      // 0.0035 = 7,143 N/mm2), once for the section, not the reinforcement;
+      // the pass with factors, which takes its own strain at the strength,
+      // still names its reinforcement.
+      {"diaphragm wall: modulus too low for the concrete's strength",
+       [] {
+         Wand.DamwandGekozen = false;
+         Wand.DiepwandEig.fck[1] = 25;
+         Wand.DiepwandEig.Ec[1] = 6295;
+         testprojecten::ProefDiensten().MKappa = [](int, bool links, bool reken) { return !reken || links ? 8 : 0; };
+       },
+       [] {
+         return std::vector{"1: " + TekstMet(7903, {"1", "6295", "25.0", "3.97", "7143"}),
+                            "2: " + T(2044) + "1" + T(2048) + T(2042) + T(2046) + T(527) + T(2047)};
+       }},
       // The wall window takes no material factor below one; a file can hold
       // 0, which divided the design strengths by zero (steel stresses above
       // fyk / 1.15 and exit 0).
