@@ -465,6 +465,9 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   const TPadEinde knikpad = PadRekenen(Run, FaseNr, TFaseMethode::Knikpad);
   const TFaseReden oorzaak = knikpad.Reden;
   if (TFaseEinde{oorzaak}.Stabiel()) return {oorzaak, true};
+  // A section whose capacity a path passed ends the phase, as that path
+  // wrote it: the report and the run's stop say the same.
+  if (DoorsnedeStop(oorzaak)) return {oorzaak, true};
   if (knikpad.VoorbijLengte > 0) voorbijLengte = knikpad.VoorbijLengte;
   // Where the path met a fold, the share of the phase's change it carried.
   const double vouwAandeel = knikpad.VouwAandeel;
@@ -472,7 +475,7 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
     Run.FaseStart.Terugzetten(Run);
     const TPadEinde tweedePad = PadRekenen(Run, FaseNr, TFaseMethode::TweedePad);
     const TFaseReden tweede = tweedePad.Reden;
-    if (TFaseEinde{tweede}.Stabiel()) return {tweede, true};
+    if (TFaseEinde{tweede}.Stabiel() || DoorsnedeStop(tweede)) return {tweede, true};
     if (voorbijLengte == 0) voorbijLengte = tweedePad.VoorbijLengte;
     // From the unloaded wall the kink path takes another way through the
     // pieces, which may end where the first did not: on a soft wall whose
@@ -488,7 +491,7 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
       Run.Knoop.Knopen.VerplaatsingMoot.Vullen(0);
       Run.Knoop.MomentMoot.Vullen(0);
       const TFaseReden vanNul = PadRekenen(Run, FaseNr, TFaseMethode::Knikpad).Reden;
-      if (TFaseEinde{vanNul}.Stabiel()) return {vanNul, true};
+      if (TFaseEinde{vanNul}.Stabiel() || DoorsnedeStop(vanNul)) return {vanNul, true};
     }
   }
   // An equilibrium exists, yet no method found the state: the stop says so,

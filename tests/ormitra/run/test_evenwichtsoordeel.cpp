@@ -2056,6 +2056,35 @@ TEST_F(WallVerdict, ACantileverUnderAGrowingNormalForceStandsUpToItsLimitAndNotB
   EXPECT_EQ(Rekenen([&] { KnikkendeKraagwand(1.03 * draagt); }), TRekenUitkomst::Gestopt);
 }
 
+TEST_F(WallVerdict, ADiaphragmWallsStopIsTheSameOnTheErrorListAndInTheReport) {
+  // The diaphragm-wall example under design approach 3 with 6,000 kN/m of
+  // normal force in every phase. At 19.03 m the kink path of phase 8 wrote
+  // that the wall succumbs brittle, and the report ended there, while a
+  // later path found a state and the run went on to stop in phase 9 on its
+  // moment: the error list and the report named two stops. A section whose
+  // capacity a path passed ends the phase: the one stop is said alike.
+  for (const double L : {18.94, 19.03, 19.2}) {
+    SCOPED_TRACE(L);
+    VoorbeeldDiepwand();
+    ASSERT_EQ(Rekenen(
+                  [&] {
+                    DiepwandOntwerp3(L, 1);
+                    for (int p = 1; p <= AantalBouwfasen; ++p) NormaalkrachtWand.Kracht[p] = 6000;
+                  },
+                  "ExampleDiaphragmWall.ormjob"),
+              TRekenUitkomst::Gestopt);
+    ASSERT_EQ(meldingen_.size(), 1u);
+    int gevonden = 0;
+    for (const std::string& r : Rapport())
+      if (r.rfind("The calculation stopped", 0) == 0) {
+        ++gevonden;
+        EXPECT_EQ(meldingen_[0].rfind(r.substr(0, 120), 0), 0u) << r << "\n"
+                                                                << meldingen_[0];
+      }
+    EXPECT_EQ(gevonden, 1);
+  }
+}
+
 TEST_F(WallVerdict, ASoftUnderwaterConcreteWallOnStiffSpringsGetsItsState) {
   // The underwater-concrete example with a tenth or less of its wall's
   // bending stiffness on springs nine to thirty times as stiff: phase 4,
