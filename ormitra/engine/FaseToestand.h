@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 #include <memory>
 #include <optional>
 #include <string>
@@ -375,21 +376,24 @@ struct TKnikOpStap {
   TWissel Wissel;
   // The laws that leave their piece where the step starts, in the order
   // found (the first of them is the one above): a point where several laws
-  // change at once offers each of them in turn.
-  static constexpr int MaxNul = 16;
+  // change at once offers each of them in turn, however many they are.
   int AantalNul = 0;
   struct TNul {
     TLezing Lezing;
     double Richting;
     TWissel Wissel;
-  } Nul[MaxNul];
+  };
+  std::vector<TNul> Nul;
   // The point at which Waarde + a Helling reaches Drempel, for a law that
   // leaves its piece there moving so; a law already beyond the point (its
   // rounding) leaves at once.
   void Nemen(double Waarde, double Helling, double Drempel, const TLezing& Wat, const TWissel& Naar) {
     if (Helling == 0) return;
     const double a = std::max(0.0, (Drempel - Waarde) / Helling);
-    if (a == 0 && AantalNul < MaxNul) Nul[AantalNul++] = {Wat, Helling > 0 ? 1.0 : -1.0, Naar};
+    if (a == 0) {
+      Nul.push_back({Wat, Helling > 0 ? 1.0 : -1.0, Naar});
+      ++AantalNul;
+    }
     if (!(a < Fractie)) return;
     Fractie = a;
     Lezing = Wat;
@@ -397,7 +401,8 @@ struct TKnikOpStap {
     Wissel = Naar;
   }
   void Nemen(const TKnikOpStap& Ander) {
-    for (int i = 0; i < Ander.AantalNul && AantalNul < MaxNul; ++i) Nul[AantalNul++] = Ander.Nul[i];
+    Nul.insert(Nul.end(), Ander.Nul.begin(), Ander.Nul.end());
+    AantalNul += Ander.AantalNul;
     if (!(Ander.Fractie < Fractie)) return;
     Fractie = Ander.Fractie;
     Lezing = Ander.Lezing;

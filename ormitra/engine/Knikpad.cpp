@@ -406,12 +406,12 @@ TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxS
     const int keuzen = knik.Fractie == 0 ? knik.AantalNul : 1;
     int eerder = -1;
     for (int i = 0; i < keuzen; ++i) {
-      TWissel w = knik.Fractie == 0 ? knik.Nul[i].Wissel : knik.Wissel;
+      TWissel w = knik.Fractie == 0 ? knik.Nul[static_cast<std::size_t>(i)].Wissel : knik.Wissel;
       w.Van = wisselen(w);
       const auto plek = bezocht.find(sleutel());
       if (plek == bezocht.end()) {
-        gekruist = knik.Fractie == 0 ? knik.Nul[i].Lezing : knik.Lezing;
-        richting = knik.Fractie == 0 ? knik.Nul[i].Richting : knik.Richting;
+        gekruist = knik.Fractie == 0 ? knik.Nul[static_cast<std::size_t>(i)].Lezing : knik.Lezing;
+        richting = knik.Fractie == 0 ? knik.Nul[static_cast<std::size_t>(i)].Richting : knik.Richting;
         gewisseld.resize(static_cast<std::size_t>(stap) + 1);
         gewisseld[static_cast<std::size_t>(stap)] = w;
         return TKruising::Verder;
