@@ -98,6 +98,7 @@ void WissenGrondlagen() {
     OpvullenLaag(*t, 1);
   g.OCRAanwezigLinks = false;
   g.OCRAanwezigRechts = false;
+  g.FasenGekopieerdLinks = g.FasenGekopieerdRechts = false;
 }
 
 void InstellenDiepwand() {
