@@ -235,6 +235,25 @@ void KopierenGrondNaarAlleBouwfasen(Zijde zijde) {
   KopierenGrondNaarAlleBouwfasen(zijde, Grondlagen, Grondinvoer, AantalBouwfasen);
 }
 
+bool FaseZonderGrond(Zijde zijde, int p) {
+  const TGrondZijde& t = GrondTabellen(zijde);
+  // The dry and wet weights and the cohesion among the side's tables.
+  for (std::size_t k : {1U, 2U, 6U})
+    for (int r = 0; r <= Begrensd(RustAantalLagen(zijde == Zijde::Links, p), MaxLaagRij); ++r)
+      if ((Grondlagen.*t.Tabellen[k])[p][r] != 0) return false;
+  return true;
+}
+
+void KopierenGrondNaarFasenZonderGrond() {
+  for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
+    bool& gekopieerd = z == Zijde::Links ? Grondlagen.FasenGekopieerdLinks : Grondlagen.FasenGekopieerdRechts;
+    for (int p = 2; p <= AantalFasen(); ++p)
+      if (gekopieerd || FaseZonderGrond(z, p)) KopierenGrondFase(z, Grondlagen, Grondinvoer, 1, p);
+    // What the phases hold now is the user's soil per phase.
+    gekopieerd = false;
+  }
+}
+
 void KopierenGrondNaarAlleBouwfasen() { KopierenGrondNaarAlleBouwfasen(Grondlagen, Grondinvoer, AantalBouwfasen); }
 
 }  // namespace ormitra

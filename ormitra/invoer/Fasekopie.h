@@ -21,5 +21,15 @@ void KopierenGrondVorigeBouwfase(int a, Zijde zijde);
 void KopierenGrondNaarAlleBouwfasen();
 // The same for one side.
 void KopierenGrondNaarAlleBouwfasen(Zijde zijde);
+// Whether phase p of one side holds no soil of its own: every weight and
+// cohesion of its layers (at rest) is zero, as in a new problem's phases
+// while the soil was only given for all phases at once (the layer levels
+// may have been carried over to it).
+bool FaseZonderGrond(Zijde zijde, int p);
+// The soil switched from constant for all phases to given per phase: the
+// soil typed for all phases becomes the soil of each phase 2..AantalBouwfasen
+// that holds the program's copies of phase 1 (FasenGekopieerd) or no soil of
+// its own, on both sides; a phase the user gave soil of its own keeps it.
+void KopierenGrondNaarFasenZonderGrond();
 
 }  // namespace ormitra

@@ -1,6 +1,7 @@
 #include "ormitra/invoer/NieuwProbleem.h"
 
 #include <array>
+#include <memory>
 #include <tuple>
 
 #include "ormitra/model/Bestandscontrole.h"
@@ -97,6 +98,7 @@ void WissenGrondlagen() {
     OpvullenLaag(*t, 1);
   g.OCRAanwezigLinks = false;
   g.OCRAanwezigRechts = false;
+  g.FasenGekopieerdLinks = g.FasenGekopieerdRechts = false;
 }
 
 void InstellenDiepwand() {
@@ -415,6 +417,14 @@ void InitialiserenInvoer() {
   MainForm.GlijvlakInvoerVergeten();
   InstellenGlijcirkelRaster();
   MainForm.OpdrachtenBijwerken();
+}
+
+void InitialiserenAlsBijStart() {
+  // Counts a soil window raised belong to the data being replaced.
+  VerhoogdeLaagAantallen = {};
+  // Made on the heap: the records are too large for a temporary on the stack.
+  InvoerRecords = std::move(*std::make_unique<TInvoerRecords>());
+  InitialiserenInvoer();
 }
 
 }  // namespace ormitra

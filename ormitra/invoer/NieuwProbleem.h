@@ -11,6 +11,13 @@ namespace ormitra {
 // geometry, the per-pass factor tables and the result store, among others).
 void InitialiserenInvoer();
 
+// The problem data as a program just started holds them, then the reset to
+// a new problem: where a project is read or an example built over another
+// project, nothing the file or the example leaves out (a section, a keyword,
+// what a new problem inherits) keeps the value of the project before, and
+// the result is the one a fresh program gives.
+void InitialiserenAlsBijStart();
+
 // Sets the EN 1997-1 partial factors 0..26 to the recommended values of
 // Annex A and the material factors of the diaphragm wall. Factor 27 (steel)
 // is left alone.

@@ -396,6 +396,9 @@ void NaDeSecties() {
     if (!BewaardeGrondfasenLinks) KopierenGrondNaarAlleBouwfasen(Zijde::Links);
     if (!BewaardeGrondfasenRechts) KopierenGrondNaarAlleBouwfasen(Zijde::Rechts);
   }
+  // Those copies are the program's: they follow phase 1, not the file.
+  Grondlagen.FasenGekopieerdLinks = Rekenopties.GrondConstantAlleBouwfasen && !BewaardeGrondfasenLinks;
+  Grondlagen.FasenGekopieerdRechts = Rekenopties.GrondConstantAlleBouwfasen && !BewaardeGrondfasenRechts;
   MainForm.MenucodesChecked.Vullen(true);
   MainForm.InstellenMenuCodes();
 }

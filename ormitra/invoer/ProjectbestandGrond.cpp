@@ -7,6 +7,7 @@
 
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/invoer/ProjectbestandIntern.h"
+#include "ormitra/invoer/Fasekopie.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/Wandwrijving.h"
 #include "ormitra/model/VelstoDeclaraties.h"
@@ -306,19 +307,17 @@ void SchrijvenBewaardeFase(Schrijver& s, const GrondZijde& z, int p) {
   if (Rekenopties.ProbabilistischeBerekening) SchrijvenTabel(s, SigmaKop, p, Lagen(z, p), "   ", z.sigma);
 }
 
-// A phase with every weight and cohesion zero holds no soil of its own (as
-// in a new problem, where the soil was only given while it was constant;
-// the layer levels may have been carried over to it): there is nothing of it
-// to keep, and a read gives it phase 1's soil as before.
+// A phase without soil of its own (FaseZonderGrond: a new problem's, where
+// the soil was only given while it was constant) has nothing to keep, and a
+// read gives it phase 1's soil as before.
 bool ZonderGrond(const GrondZijde& z, int p) {
-  for (int r = 0; r <= Lagen(z, p); ++r) {
-    for (auto t : {z.droog, z.nat, z.cohesie})
-      if ((Grondlagen.*t)[p][r] != 0) return false;
-  }
-  return true;
+  return FaseZonderGrond(z.menard == 1 ? ormitra::Zijde::Links : ormitra::Zijde::Rechts, p);
 }
 
 void SchrijvenBewaardeFasen(Schrijver& s, const GrondZijde& z) {
+  // The program's copies of phase 1 are nobody's input: changed since in
+  // phase 1, they would be saved as phases of the user's own.
+  if (z.menard == 1 ? Grondlagen.FasenGekopieerdLinks : Grondlagen.FasenGekopieerdRechts) return;
   const int nf = AantalFasen();
   Schrijver eerste;
   SchrijvenBewaardeFase(eerste, z, 1);

@@ -162,16 +162,14 @@ void SpiegelenPeilen(TInvoerRecords& R) {
   om(R.Verankering.AnkerschotOnderkantLinks);
 }
 
-void KopierenGrondNaarAlleBouwfasen(Zijde zijde, TGrondlagen& Grond, TGrondinvoer& Invoer, int Fasen,
-                                    TGrondResultaten* Afgeleid) {
-  const int nf = Begrensd(Fasen, MaxBouwfasen);
+// The names, over-consolidation, shell factors and pressuremeter values go
+// with the values here: the soil is one soil in every phase, and a phase that got the
+// values without them showed nameless layers, computed with an OCR or shell
+// factor of 1 the user never typed once the soil was given per phase, and
+// was saved as a phase of its own.
+void KopierenGrondFase(Zijde zijde, TGrondlagen& Grond, TGrondinvoer& Invoer, int v, int n,
+                       TGrondResultaten* Afgeleid) {
   const bool links = zijde == Zijde::Links;
-  // In increasing order, so each phase receives phase 1 through the one before.
-  // The names, over-consolidation, shell factors and pressuremeter values go
-  // with the values here: the soil is one soil in every phase, and a phase
-  // that got the values without them showed nameless layers, computed with
-  // an OCR or shell factor of 1 the user never typed once the soil was given
-  // per phase, and was saved as a phase of its own.
   using G = TGrondlagen;
   const std::array<LAAG G::*, 5> eigen =
       links ? std::array<LAAG G::*, 5>{&G::OCRLinks, &G::MachtXLinks, &G::Schelpfactor1Links, &G::Schelpfactor2Links,
@@ -179,14 +177,18 @@ void KopierenGrondNaarAlleBouwfasen(Zijde zijde, TGrondlagen& Grond, TGrondinvoe
             : std::array<LAAG G::*, 5>{&G::OCRRechts, &G::MachtXRechts, &G::Schelpfactor1Rechts,
                                        &G::Schelpfactor2Rechts, &G::Schelpfactor3Rechts};
   const int z = links ? 1 : 2;
-  for (int a = 2; a <= nf; ++a) {
-    KopierenGrond(Grond, zijde, a - 1, a, Afgeleid);
-    const int tot = Begrensd((links ? Grond.AantalLagenLinks : Grond.AantalLagenRechts)[a], MaxLaagRij);
-    KopierenItems(links ? Invoer.LaagNaamLinks : Invoer.LaagNaamRechts, a - 1, a, 0, tot);
-    for (auto tabel : eigen) KopierenItems(Grond.*tabel, a - 1, a, 0, tot);
-    for (int rand = 1; rand <= 2; ++rand)
-      for (int soort = 1; soort <= 2; ++soort) KopierenItems(Grond.MenardParameters[rand][z][soort], a - 1, a, 0, tot);
-  }
+  KopierenGrond(Grond, zijde, v, n, Afgeleid);
+  const int tot = Begrensd((links ? Grond.AantalLagenLinks : Grond.AantalLagenRechts)[n], MaxLaagRij);
+  KopierenItems(links ? Invoer.LaagNaamLinks : Invoer.LaagNaamRechts, v, n, 0, tot);
+  for (auto tabel : eigen) KopierenItems(Grond.*tabel, v, n, 0, tot);
+  for (int rand = 1; rand <= 2; ++rand)
+    for (int soort = 1; soort <= 2; ++soort) KopierenItems(Grond.MenardParameters[rand][z][soort], v, n, 0, tot);
+}
+
+void KopierenGrondNaarAlleBouwfasen(Zijde zijde, TGrondlagen& Grond, TGrondinvoer& Invoer, int Fasen,
+                                    TGrondResultaten* Afgeleid) {
+  // In increasing order, so each phase receives phase 1 through the one before.
+  for (int a = 2; a <= Begrensd(Fasen, MaxBouwfasen); ++a) KopierenGrondFase(zijde, Grond, Invoer, a - 1, a, Afgeleid);
 }
 
 void KopierenGrondNaarAlleBouwfasen(TGrondlagen& Grond, TGrondinvoer& Invoer, int Fasen, TGrondResultaten* Afgeleid) {

@@ -60,6 +60,11 @@ void KopierenGrondNaarAlleBouwfasen(Zijde zijde, TGrondlagen& Grond, TGrondinvoe
 // The same for both sides, left then right: a run copies within its own
 // input and leaves the input records as typed.
 void KopierenGrondNaarAlleBouwfasen(TGrondlagen& Grond, TGrondinvoer& Invoer, int Fasen, TGrondResultaten* Afgeleid = nullptr);
+// The whole soil of one side from phase v to phase n, as the copy over all
+// phases takes it: the layer tables with their names, over-consolidation,
+// shell factors and pressuremeter values.
+void KopierenGrondFase(Zijde zijde, TGrondlagen& Grond, TGrondinvoer& Invoer, int v, int n,
+                       TGrondResultaten* Afgeleid = nullptr);
 
 // x := T - x for every level in use; the same walk serves both directions.
 // Serves the run's own copy of the input and a drawing of the input alike.

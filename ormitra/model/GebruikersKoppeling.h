@@ -55,6 +55,11 @@ class TGebruikersKoppeling {
   // The progress window of a probabilistic run: an update, and its close.
   virtual void AfdaVoortgang(const TAfdaVoortgang& /*Voortgang*/) {}
   virtual void AfdaVoortgangSluiten() {}
+  // The analysis has ended after TotaalEvaluaties evaluations: the updates
+  // come after each derivative only, and the evaluations after the last of
+  // them (a final point, its halvings) count too, as the run's own message
+  // and report count them.
+  virtual void AfdaVoortgangTotaal(int /*TotaalEvaluaties*/) {}
 
   // Opens the Culmann dialog of a run on a bent surface, whose OK starts the
   // analyses (BerekeningCulmannStarten). False (the default): there is no

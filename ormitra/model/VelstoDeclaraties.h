@@ -522,6 +522,12 @@ struct TGrondlagen : TSchelpfactoren, TOverconsolidatie {
   LAAG GewichtDroogSigmaLinks, GewichtNatSigmaLinks;
   // Whether a side has over-consolidation (its ratios are in TOverconsolidatie).
   bool OCRAanwezigLinks, OCRAanwezigRechts;
+  // Phases 2 and on of a side hold copies of phase 1 that the program made
+  // (a file read with the soil constant for all phases, keeping no phases of
+  // their own), not soil the user gave them: they are not saved as phases
+  // of their own, and when the soil is no longer constant they take phase
+  // 1's soil as it is then.
+  bool FasenGekopieerdLinks, FasenGekopieerdRechts;
 };
 
 // The soil layer window raises both layer counts of a phase by one while it

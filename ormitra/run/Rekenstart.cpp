@@ -253,6 +253,7 @@ TRekenUitkomst Uitvoeren(TRekenrun& Run, const TStartOpties& Opties, TRapportBes
       StartTijdNoteren(Run);
       TRunAfdaStappen stappen(Run);
       AfdaBerekening(Run, stop, stappen);
+      Gebruiker().AfdaVoortgangTotaal(AfdaAnalyse(Run).TotaalEvaluaties);
       // A completed analysis leaves the main window in output mode before
       // the run tells of the points it could not calculate. A stopped one
       // tells what its report ends with.

@@ -616,6 +616,7 @@ void TNavigatiePaneel::InstellenSplitView1(bool Invoer) {
       // The node set follows the mode label, whatever the argument says.
       const bool invoerKnopen = hoofd_->Panel16->text().contains(Tekst(2504), Qt::CaseInsensitive);
       TreeView1->clear();
+      uitvoerKnopen_ = !invoerKnopen;
       if (invoerKnopen) {
         BitBtn1->setVisible(false);
         LabelEffect1->setText(Tekst(2545));

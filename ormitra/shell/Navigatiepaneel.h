@@ -96,6 +96,8 @@ class TNavigatiePaneel : public QDockWidget {
 
   // Rebuilds the tree for the mode (input when Invoer).
   void InstellenSplitView1(bool Invoer);
+  // The tree holds the output's nodes (the result plots).
+  bool ToontUitvoer() const { return uitvoerKnopen_; }
   void TreeView1Click(QTreeWidgetItem* Knoop);
   void TreeView1Aangeklikt(QTreeWidgetItem* Knoop);
   void TreeView1HelpContext(QTreeWidgetItem* Knoop);
@@ -153,6 +155,7 @@ class TNavigatiePaneel : public QDockWidget {
   bool opReferentie_ = false;
   int breedte_ = 235;
   bool geklikt_ = false;
+  bool uitvoerKnopen_ = false;
 };
 
 }  // namespace ormitra

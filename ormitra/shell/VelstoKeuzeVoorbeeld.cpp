@@ -14,6 +14,7 @@
 #include "ormitra/model/Bestandscontrole.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Melding.h"
+#include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/shell/VelstoMain.h"
 #include "ormitra/vensters/Hulp.h"
@@ -112,6 +113,9 @@ void TVelstoKeuzeVoorbeeld1::BitBtn1Click() {
   VoorbeeldNietGeschreven = false;
   const TVoorbeeld& voorbeeld = Voorbeelden[static_cast<std::size_t>(keuze)];
   bool fout = false;
+  // Built over the data a program just started holds: nothing of the
+  // project before stays in what the example leaves out.
+  InitialiserenAlsBijStart();
   voorbeeld.Maken(fout);
   // A shipped example that could not be read: the reader has told why, and
   // the chooser stays for another choice.

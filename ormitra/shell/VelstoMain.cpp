@@ -779,8 +779,10 @@ void TMainForm::ModeAanpassen(int Code) {
     ZettenHint(grafisch, Tekst(53) + "; " + Tekst(2556));
     for (const char* n : {"SpeedButton8", "SpeedButton9", "SpeedButton10"}) Opdracht(n)->setEnabled(false);
     // The side panel lists what the mode offers: the output plots it
-    // listed are no longer there (the menu's graphical output is off).
-    if (SplitView1 && !InvoerDataSplitView) InstellenSplitView1(true);
+    // listed are no longer there (the menu's graphical output is off). Its
+    // node set follows the mode label, so a panel built for output while the
+    // flag already said input is built again too.
+    if (SplitView1 && (!InvoerDataSplitView || SplitView1->ToontUitvoer())) InstellenSplitView1(true);
   } else if (Code == 1) {
     Panel16->setText(Tekst(2505) + QString::fromUtf8(" \u2191"));
     grafisch->setEnabled(true);
@@ -796,7 +798,12 @@ void TMainForm::BijwerkenPlotOpdrachten() {
   // result plots only in output mode, the stiffness plot for a diaphragm
   // wall only.
   const bool uitvoer = Opdracht("GrafischeUitvoer1")->isEnabled();
-  for (const auto& [opdracht, venster] : plotOpdrachten) Opdracht(opdracht)->setEnabled(OpenerBekend(venster));
+  // The result plots draw the last run: in input mode that run is another
+  // project's, or of input changed since, so they do not open from the
+  // menu, a toolbar button or the side panel until the project is
+  // calculated.
+  for (const auto& [opdracht, venster] : plotOpdrachten)
+    Opdracht(opdracht)->setEnabled(OpenerBekend(venster) && (uitvoer || venster == Vensternaam::VelstoPlotGeometry1));
   Opdracht("SpeedButton7")->setEnabled(Opdracht("Controleplots1")->isEnabled());
   Opdracht("SpeedButton8")->setEnabled(uitvoer && Opdracht("KrachtverdelingDamwand11")->isEnabled());
   Opdracht("SpeedButton9")->setEnabled(uitvoer && Opdracht("Drukverdelingtegendamwand11")->isEnabled());
@@ -840,7 +847,7 @@ void TMainForm::OpdrachtenBijwerken() {
   ei->setVisible(MainForm.StijfheidEIdiepwand1.Zichtbaar);
   QAction* ankerschot = Opdracht("Glijvlakkenankerschot11");
   ankerschot->setVisible(MainForm.Glijvlakkenankerschot11.Zichtbaar);
-  ankerschot->setEnabled(OpenerBekend(Vensternaam::VelstoPlotGeometry1));
+  ankerschot->setEnabled(OpenerBekend(Vensternaam::VelstoPlotGeometry1) && Opdracht("GrafischeUitvoer1")->isEnabled());
   QAction* knop = Opdracht("SpeedButton10");
   knop->setVisible(MainForm.SpeedButton10.Zichtbaar);
   BijwerkenPlotOpdrachten();
@@ -849,6 +856,13 @@ void TMainForm::OpdrachtenBijwerken() {
 void TMainForm::InstellenSplitView1(bool Invoer) {
   InvoerDataSplitView = Invoer;
   if (SplitView1) SplitView1->InstellenSplitView1(Invoer);
+}
+
+void TMainForm::NaNieuwProject() {
+  MainForm.BerekeningUitgevoerd = false;
+  ResultatenActueel = false;
+  // Input mode takes the side panel back to the input's nodes too.
+  ModeAanpassen(0);
 }
 
 void TMainForm::PlaatsPanel14(bool Links) {

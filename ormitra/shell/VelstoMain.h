@@ -61,6 +61,10 @@ class TMainForm : public QMainWindow {
   void TonenDecimaalScheidingsTeken();
   void OpdrachtenBijwerken();
   void InstellenSplitView1(bool Invoer);
+  // Another project than the one last calculated is now in the window (read,
+  // new, an example, a recent file, a safety store): input mode, the input's
+  // navigation tree, and none of the last run's results left to open.
+  void NaNieuwProject();
   // Places the panel button at the toolbar's edge on the panel's side.
   void PlaatsPanel14(bool Links);
   // The toolbar button of the side panel: down closes it, up opens it.

@@ -113,10 +113,13 @@ void TMainForm::MeldenUitzondering(const std::exception& e, const char* code, co
 }
 
 bool TMainForm::InlezenMetBehoud(const std::string& naam) {
-  // The reader starts from a new problem; when it rejects the file, the
-  // project that was open comes back from its own text, so a rejected file
-  // never leaves half-read data behind under the old name.
+  // The reader starts from the data a program just started holds, so the
+  // project read is the one a fresh program reads, whatever was open
+  // before; when it rejects the file, the project that was open comes back
+  // from its own text, so a rejected file never leaves half-read data
+  // behind under the old name.
   const BewaardeInvoer vorige;
+  InitialiserenAlsBijStart();
   bool fout = false;
   InlezenProjectBestand(naam, fout);
   if (!fout) return true;
@@ -157,16 +160,11 @@ void TMainForm::Nieuwprobleem1Click() {
   FilenameBestandExclExtensie.clear();
   Weggeschreven = false;
   Voorbeeld = false;
-  MainForm.BerekeningUitgevoerd = false;
+  NaNieuwProject();
   UpdateMainform();
 }
 
-void TMainForm::SpeedButton16Click() {
-  Nieuwprobleem1Click();
-  ModeAanpassen(0);
-  InvoerDataSplitView = true;
-  InstellenSplitView1(true);
-}
+void TMainForm::SpeedButton16Click() { Nieuwprobleem1Click(); }
 
 void TMainForm::InlezenGegClick() {
   if (!SluitenAlleKindvensters() || !VragenOpslaanGewijzigd()) return;
@@ -192,11 +190,9 @@ void TMainForm::InlezenGegClick() {
         MainForm.Databestand = naam;
         StandaardDirectory = QFileInfo(*keuze).absolutePath().toStdString() + "/";
         KorteNaamRegel();
-        InvoerDataSplitView = true;
-        InstellenSplitView1(true);
+        NaNieuwProject();
         UpdateMainform();
         for (const char* n : {"SpeedButton4", "SchrijvenGeg", "SchrijvenGegAls"}) Opdracht(n)->setEnabled(true);
-        MainForm.BerekeningUitgevoerd = false;
         Voorbeeld = false;
         // The file just read holds this project: Save and the run write
         // back under its name without asking for one.
@@ -425,6 +421,7 @@ void TMainForm::VoorbeeldOpenen(const std::function<void()>& Routine, const std:
   QDir::setCurrent(QString::fromStdString(Map));
   // The input windows close before the example replaces their data.
   if (!SluitenAlleKindvensters() || !VragenOpslaanGewijzigd()) return;
+  InitialiserenAlsBijStart();
   Routine();
   VoorbeeldAfronden();
 }
@@ -440,11 +437,8 @@ void TMainForm::VoorbeeldAfronden() {
   VastleggenOpgeslagen();
   Voorbeeld = true;
   Weggeschreven = false;
-  MainForm.BerekeningUitgevoerd = false;
   KorteNaamRegel();
-  ModeAanpassen(0);
-  InvoerDataSplitView = true;
-  InstellenSplitView1(true);
+  NaNieuwProject();
 }
 
 void TMainForm::BekijkenFileClick() {

@@ -107,15 +107,12 @@ void TMainForm::MRUGOpenChild(int k) {
     // under its name without asking for one.
     Weggeschreven = true;
     VastleggenOpgeslagen();
-    MainForm.BerekeningUitgevoerd = false;
     MRUGDisplay();
     platform::Haak().TonenMelding(ResourceLocalizer::GetString(172) + MainForm.Databestand,
                                   platform::MeldingSoort::Informatie, platform::Knop::OK);
     UpdateMainform();
     InstellenMenuCodes();
-    ModeAanpassen(0);
-    InvoerDataSplitView = true;
-    InstellenSplitView1(true);
+    NaNieuwProject();
     SluitenInformatieVenster();
   } catch (const std::exception& e) {
     MeldenUitzondering(e, "7", "(6)", true);

@@ -320,6 +320,9 @@ class TRekenVensters : public TGebruikersKoppeling {
   void FoutlijstRegel(const std::string& Regel) override { TonenFoutlijstRegel(Regel); }
   void AfdaVoortgang(const TAfdaVoortgang& Voortgang) override { TonenAfdaVoortgang(Voortgang); }
   void AfdaVoortgangSluiten() override { SluitenKindvenster(VelstoVoortgangAfda1); }
+  void AfdaVoortgangTotaal(int Totaal) override {
+    if (VelstoVoortgangAfda1) VelstoVoortgangAfda1->TotaalTonen(Totaal);
+  }
   bool CulmannDialoog() override {
     OpenenCulmannDialoog();
     return true;

@@ -230,7 +230,7 @@ void TMainForm::NaTerugnameSafetyStore() {
   KorteNaamRegel();
   Weggeschreven = false;
   Voorbeeld = false;
-  MainForm.BerekeningUitgevoerd = false;
+  NaNieuwProject();
   std::error_code ec;
   const std::filesystem::path map = std::filesystem::path(OpslagBijFoutProject).parent_path();
   if (!map.empty() && std::filesystem::is_directory(map, ec)) StandaardDirectory = map.string() + "/";

@@ -249,6 +249,13 @@ void TVelstoVoortgangAfda1::StandTonen() {
   w->WandTeKortTonen(v.EvaluatiesNietMogelijk);
 }
 
+void TVelstoVoortgangAfda1::TotaalTonen(int Totaal) {
+  // An update still waiting would show an older total after this one.
+  StandTonen();
+  TotaalAantalIteraties = Totaal;
+  Edit3->setText(QString::number(Totaal));
+}
+
 void TonenAfdaVoortgang(const TAfdaVoortgang& v) {
   if (!VelstoVoortgangAfda1) return;
   VelstoVoortgangAfda1->Onthouden(v);

@@ -63,6 +63,8 @@ class TVelstoVoortgangAfda1 : public QWidget {
   // says so or at the end of the run.
   void Onthouden(const TAfdaVoortgang& v);
   void StandTonen();
+  // The total once the analysis has ended: every evaluation it made.
+  void TotaalTonen(int Totaal);
 
   QLabel* LabelEffect1;
   QLabel* Label1;   // failure mechanism

@@ -42,6 +42,23 @@ class TGetalBewaker : public QObject {
 
   TGrootheid grootheid;
   void Onthouden() { vorige_ = edit_->text(); }
+  // False when the text was refused and the earlier one put back.
+  bool Beoordelen() {
+    const QString tekst = edit_->text();
+    if (tekst == vorige_) return true;
+    const TGetypteWaarde w = LezenGetypteWaarde(tekst.toStdString(), grootheid, VeldNaam(edit_).toStdString());
+    if (w.Geldig) {
+      vorige_ = tekst;
+      return true;
+    }
+    // Windows store a field on textChanged or on textEdited: both are told
+    // of the text put back, so the earlier value is stored again.
+    edit_->setText(vorige_);
+    emit edit_->textEdited(vorige_);
+    platform::Haak().Piepen(platform::PiepSoort::Fout);
+    TonenMelding(w.Melding, platform::MeldingSoort::Fout, platform::Knop::OK);
+    return false;
+  }
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
@@ -50,22 +67,6 @@ class TGetalBewaker : public QObject {
   }
 
  private:
-  void Beoordelen() {
-    const QString tekst = edit_->text();
-    if (tekst == vorige_) return;
-    const TGetypteWaarde w = LezenGetypteWaarde(tekst.toStdString(), grootheid, VeldNaam(edit_).toStdString());
-    if (w.Geldig) {
-      vorige_ = tekst;
-      return;
-    }
-    // Windows store a field on textChanged or on textEdited: both are told
-    // of the text put back, so the earlier value is stored again.
-    edit_->setText(vorige_);
-    emit edit_->textEdited(vorige_);
-    platform::Haak().Piepen(platform::PiepSoort::Fout);
-    TonenMelding(w.Melding, platform::MeldingSoort::Fout, platform::Knop::OK);
-  }
-
   QLineEdit* edit_;
   QString vorige_;
 };
@@ -76,6 +77,13 @@ TGetalBewaker* Bewaker(QLineEdit* Edit) {
       Edit->findChild<QObject*>(QStringLiteral("ormitraGetalBewaker"), Qt::FindDirectChildrenOnly));
 }
 }  // namespace
+
+bool BeoordelenGetalEdit(QLineEdit* Edit) {
+  TGetalBewaker* b = Bewaker(Edit);
+  // A number outside the field's range is left to the window's own checks,
+  // which name what the number means.
+  return !b || platform::LezenGetypteGetal(Edit->text().toStdString()).IsGetal() || b->Beoordelen();
+}
 
 void VulEdit(QLineEdit* Edit, double Waarde, const std::string& Tekst) {
   const QString tekst = QString::fromStdString(Tekst);

@@ -26,6 +26,11 @@ void VulEdit(QLineEdit* Edit, double Waarde, const std::string& Tekst);
 // field by its accessible name (or its label). The text it holds now is the
 // earlier value until the user enters it.
 void BewakenGetalEdit(QLineEdit* Edit, TGrootheid G);
+// Judges a text of a guarded number field that is no number (letters,
+// nothing, beyond a double) as leaving the field does (see BewakenGetalEdit);
+// false when it refused it, the earlier text back and the message shown. A
+// field without a guard, unchanged or holding a number passes.
+bool BeoordelenGetalEdit(QLineEdit* Edit);
 // A number field's name as the user reads it in a message: its accessible
 // name, else the text of the label that names it, else its tooltip, without
 // the colon a label ends with (the messages put their own).

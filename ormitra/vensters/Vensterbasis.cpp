@@ -27,6 +27,7 @@
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
+#include "ormitra/vensters/EditGetal.h"
 #include "ormitra/vensters/Hulp.h"
 #include "ormitra/vensters/Schaling.h"
 #include "ormitra/vensters/StringGrid.h"
@@ -455,6 +456,13 @@ void TInvoerVenster::SluitenAlsGebruiker() { AnnulerenKindvenster(this); }
 bool TInvoerVenster::SluitenGridEditors() {
   bool goed = true;
   for (TStringGrid* g : findChildren<TStringGrid*>()) goed = g->SluitenEditor() && goed;
+  // A number field still holding a text that is no number (never left: OK
+  // by its key, or the text set by assistive technology) is judged as
+  // leaving it judges it: its earlier value comes back with the message, and
+  // the OK goes no further, so that no check of the OK reads the refused
+  // text as 0. A field the window has switched off is no input of this OK.
+  for (QLineEdit* e : findChildren<QLineEdit*>())
+    if (goed && e->isEnabled() && !BeoordelenGetalEdit(e)) goed = false;
   return goed;
 }
 

@@ -240,8 +240,9 @@ class TInvoerVenster : public common::TVensterbasis {
     return common::TVensterbasis::OKOfTerugzetten(
         Vastleggen, [&](auto& voor) { Opslaan([&] { Terugzetten(voor); }); }, Controleren);
   }
-  // Closes the open cell editors of the window's grids; false when a cell
-  // refused its typed text (shown to the user, the earlier value back).
+  // Closes the open cell editors of the window's grids and judges its number
+  // fields as leaving them does; false when a cell or a field refused its
+  // typed text (shown to the user, the earlier value back).
   bool SluitenGridEditors();
   // The same around the OK pattern (OKControleren with FoutTekst).
   template <class Neem, class Zet>

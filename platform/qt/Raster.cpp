@@ -1,6 +1,7 @@
 #include "platform/qt/Raster.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QHeaderView>
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTimerEvent>
 #include <algorithm>
 
 namespace platform::qt {
@@ -392,9 +394,32 @@ bool TRaster::Nemen(bool Terug) {
 }
 
 bool TRaster::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  // A second click on the current cell waits for the time of a double click
+  // before it opens the editor. Qt's own wait turned away a key typed in that
+  // time and then opened the editor over it, on the old text, so the typing
+  // was lost or merged into that text; here any other way of opening an
+  // editor (the key, a double click) ends the wait and opens it at once.
+  if (trigger == SelectedClicked) {
+    if (!(editTriggers() & SelectedClicked) || !index.isValid()) return false;
+    geklikt_ = index;
+    klikWacht_.start(QApplication::doubleClickInterval(), this);
+    return true;
+  }
+  klikWacht_.stop();
   const bool bewerken = QTableWidget::edit(index, trigger, event);
   if (bewerken) bewerkt_ = index;
   return bewerken;
+}
+
+void TRaster::timerEvent(QTimerEvent* e) {
+  if (e->timerId() != klikWacht_.timerId()) {
+    QTableWidget::timerEvent(e);
+    return;
+  }
+  klikWacht_.stop();
+  // The cell clicked is still the current one and nothing edits it yet.
+  if (geklikt_.isValid() && geklikt_ == currentIndex() && state() != EditingState)
+    edit(geklikt_, AllEditTriggers, nullptr);
 }
 
 // A typed cell is one step: its state before the editor writes it and after
@@ -544,6 +569,11 @@ void TRaster::VastzettenRijen(int Aantal) {
     kop_->setAccessibleName(accessibleName());
     kop_->setModel(model());
     kop_->setItemDelegate(itemDelegate());
+    // It draws with the grid's delegate but edits nothing: the delegate's
+    // editors are the grid's, and their commits and closes reached this
+    // view too, which warned at every typed cell that the editor was not
+    // its own.
+    disconnect(itemDelegate(), nullptr, kop_, nullptr);
     kop_->setSelectionModel(selectionModel());
     kop_->setFocusPolicy(Qt::NoFocus);
     kop_->setEditTriggers(NoEditTriggers);

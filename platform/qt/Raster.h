@@ -24,6 +24,7 @@
 //   paste (EigenUndo).
 // Cells are addressed (column, row) as the windows number them.
 
+#include <QBasicTimer>
 #include <QMap>
 #include <QPointer>
 #include <QTableWidget>
@@ -171,6 +172,7 @@ class TRaster : public QTableWidget, public TCelToegang {
   void resizeEvent(QResizeEvent* e) override;
   void updateGeometries() override;
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+  void timerEvent(QTimerEvent* e) override;
   void commitData(QWidget* editor) override;
   void hideEvent(QHideEvent* e) override;
 
@@ -239,6 +241,10 @@ class TRaster : public QTableWidget, public TCelToegang {
   bool zetten_ = false;       // an undo or redo is writing
   bool rijOpdracht_ = false;  // a row command runs: its rows keep the log
   QPersistentModelIndex bewerkt_;
+  // A click on the current cell opens its editor once the time of a double
+  // click has passed, unless a key or a double click opened it first.
+  QBasicTimer klikWacht_;
+  QPersistentModelIndex geklikt_;
   // The cell being typed into, as the editor took it up, and whether its
   // step is the newest of its set.
   struct Typen {

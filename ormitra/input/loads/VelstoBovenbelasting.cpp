@@ -59,13 +59,18 @@ void Vernietigen(QWidget* w) {
 
 }  // namespace
 
+// What the window and the detail windows it opens write (each side's
+// surcharge, confirmed there by their own OK): Cancel here takes back all of
+// it, as its question says.
 struct TVelstoBovenbelasting1::Momentopname {
   TNormaalkrachtWand Normaalkracht = NormaalkrachtWand;
   TGekniktMaaiveldLasten Lasten = GekniktMaaiveldLasten;
+  TVlakkeBelastingen Belastingen = VlakkeBelastingen;
 
   void Terugzetten() const {
     NormaalkrachtWand = Normaalkracht;
     GekniktMaaiveldLasten = Lasten;
+    VlakkeBelastingen = Belastingen;
   }
 };
 

@@ -23,6 +23,7 @@
 #include "ormitra/model/Getallen.h"
 #include "ormitra/model/Hoofdvenster.h"
 #include "ormitra/model/Invoerregels.h"
+#include "ormitra/invoer/Fasekopie.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/invoer/NieuwProbleem.h"
@@ -937,26 +938,10 @@ bool TVelstoSetups::OpslaanEurocode() {
 }
 
 TVelstoSetups::Momentopname TVelstoSetups::Momentopname::Nemen() {
-  return {Rekenopties,
-          AantalBouwfasen,
-          Wand.DiepwandEig.GammaBuigingKlassiek,
-          Wand.DiepwandEig.GammaMBetonDruk,
-          Wand.DiepwandEig.GammaMBetonTrek,
-          Wand.DiepwandEig.GammaMWapening,
-          EurocodeInstellingen,
-          AardbevingsBelasting};
+  return {std::make_shared<const TInvoerRecords>(InvoerRecords)};
 }
 
-void TVelstoSetups::Momentopname::Terugzetten() const {
-  Rekenopties = Opties;
-  AantalBouwfasen = Fasen;
-  Wand.DiepwandEig.GammaBuigingKlassiek = Buiging;
-  Wand.DiepwandEig.GammaMBetonDruk = BetonDruk;
-  Wand.DiepwandEig.GammaMBetonTrek = BetonTrek;
-  Wand.DiepwandEig.GammaMWapening = Wapening;
-  EurocodeInstellingen = Eurocode;
-  AardbevingsBelasting = Aardbeving;
-}
+void TVelstoSetups::Momentopname::Terugzetten() const { InvoerRecords = *Invoer; }
 
 bool TVelstoSetups::Opslaan(bool eurocode) {
   Rekenopties.ProbabilistischeBerekening = RadioGroup1.ItemIndex() == 1;
@@ -964,6 +949,10 @@ bool TVelstoSetups::Opslaan(bool eurocode) {
   const int fasen = Edit1->text().trimmed().toInt(&getal);
   AantalBouwfasen = std::clamp(getal ? fasen : 1, 1, MaxBouwfasen);
   Rekenopties.GrondConstantAlleBouwfasen = CheckBox4->isChecked();
+  // Turned off, the soil typed for all phases is the soil of every phase
+  // that has none of its own (a refused OK puts this back with the rest).
+  if (!Rekenopties.GrondConstantAlleBouwfasen && momentopname_.Invoer->Rekenopties.GrondConstantAlleBouwfasen)
+    KopierenGrondNaarFasenZonderGrond();
   Rekenopties.NietLineaireBeddingstijfheid = RadioGroup2.ItemIndex() != 0;
   if (!Rekenopties.NietLineaireBeddingstijfheid) Rekenopties.ConstanteBeddingstijfheid = RadioGroup3.ItemIndex() == 0;
   Rekenopties.LabdasDoorProgramma = RadioGroup4.ItemIndex() == 0;

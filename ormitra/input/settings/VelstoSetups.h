@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "ormitra/model/Projectinvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/vensters/Vensteraanmelding.h"
 #include "ormitra/vensters/Vensterbasis.h"
@@ -126,13 +127,11 @@ class TVelstoSetups : public TInvoerVenster {
   bool inBeschikbaarheid_ = false;
   int vorigePagina_ = 0;
 
-  // What Cancel puts back: everything the window writes.
+  // What Cancel puts back: everything the window writes, and what the
+  // windows it opens (the slip circles, the copying of phases) wrote and
+  // confirmed there.
   struct Momentopname {
-    TRekenopties Opties;
-    int Fasen;
-    double Buiging, BetonDruk, BetonTrek, Wapening;  // the diaphragm wall's classic factors
-    TEurocodeInstellingen Eurocode;
-    TAardbevingsBelasting Aardbeving;
+    std::shared_ptr<const TInvoerRecords> Invoer;
     static Momentopname Nemen();
     void Terugzetten() const;
   } momentopname_{};

@@ -217,6 +217,40 @@ TEST_F(Surcharge, CancelRestores) {
   EXPECT_TRUE(Formvariabele(Vensternaam::VelstoBovenbelasting1).isNull());
 }
 
+// A detail window's OK stores its side's load; Cancel in the vertical loads
+// window, answered Yes, takes that back too, as its question promises: the
+// project is the one from before, byte for byte, and the detail window
+// opened again shows the value from before. The uniform load's 77 and an
+// arbitrary surcharge's point were kept and saved.
+TEST_F(Surcharge, CancelTakesBackWhatItsDetailWindowsStored) {
+  VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[1] = 5;
+  const std::string voor = ProjectbestandTekst();
+  for (const int soort : {SoortGelijkmatig, SoortWillekeurig}) {
+    SCOPED_TRACE(soort);
+    auto* v = Openen();
+    auto* d = Detail(v, true, soort);
+    ASSERT_NE(d, nullptr);
+    if (soort == SoortGelijkmatig) {
+      d->Edit1->setText("77");
+    } else {
+      Typen(d->StringGrid1, 1, 3, "77");
+      Typen(d->StringGrid1, 2, 3, "4");
+    }
+    rec.meldingen.clear();
+    d->BitBtn1->click();
+    ASSERT_TRUE(Meldingen().empty()) << Meldingen()[0];
+    ASSERT_NE(ProjectbestandTekst(), voor);
+    rec.antwoorden = {Resultaat::Ja};
+    v->BitBtn2->click();
+    EXPECT_EQ(Meldingen(), std::vector<std::string>{Tekst(1721)});
+    EXPECT_TRUE(Formvariabele(Vensternaam::VelstoBovenbelasting1).isNull());
+    EXPECT_EQ(ProjectbestandTekst(), voor);
+  }
+  auto* d = Detail(Openen(), true, SoortGelijkmatig);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->Edit1->text().toStdString(), F(5));
+}
+
 TEST_F(Surcharge, PresentKindsStayGreenUntilTheWindowCloses) {
   VlakkeBelastingen.LijnlastAanwezigRechts[4] = true;
   VlakkeBelastingen.WillekeurigeBovenbelasting.AantalLinks[2] = 3;

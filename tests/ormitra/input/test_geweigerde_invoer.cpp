@@ -323,6 +323,66 @@ TEST_F(RefusedInput, ACellTextThatIsNoNumberIsRefusedWhenLeftAndAtOK) {
   }
 }
 
+// A number field holding a text it refuses when OK is clicked, never left
+// and so never judged (the text set by assistive technology, or OK pressed by
+// its key): the field's own refusal, once, naming it; its earlier value back
+// and the problem as it was; the window stays, and no check of its OK tests
+// the refused text (an empty Young's modulus was then "to be larger than
+// zero", an underwater floor of "abc" was judged as 0 against the surface).
+TEST_F(RefusedInput, AFieldNeverLeftIsJudgedBeforeTheChecksOfOK) {
+  using Open = std::pair<QWidget*, QLineEdit*>;
+  const struct {
+    const char* veld;
+    void (*voorbeeld)();
+    std::function<Open()> openen;
+  } gevallen[] = {
+      {"Young's modulus", VoorbeeldEenvoudig,
+       [] {
+         auto* v = OpenenVenster<TVelstoDamwandEigenschappen1>();
+         v->Geactiveerd = true;
+         return Open{v, v->Edit1};
+       }},
+      {"underwater concrete", VoorbeeldOnderwaterbeton,
+       [] {
+         auto* v = OpenenVenster<TVelstoOnderwaterbeton1>();
+         v->Geactiveerd = true;
+         return Open{v, v->Edit1};
+       }},
+      {"break-off error in beta", VoorbeeldAFDA,
+       [] {
+         auto* v = OpenenVenster<TVelstoSetups>();
+         v->Geactiveerd = true;
+         v->Button2->click();
+         auto* p = Venster<TProbabilistischeData>("ProbabilistischeData");
+         p->Geactiveerd = true;
+         return Open{p, p->Edits[1]};
+       }},
+  };
+  for (const auto& g : gevallen) {
+    for (const char* tekst : {"", "abc"}) {
+      SCOPED_TRACE(std::string(g.veld) + ", \"" + tekst + "\"");
+      InitialiserenInvoer();
+      g.voorbeeld();
+      const auto [venster, e] = g.openen();
+      ASSERT_NE(venster, nullptr);
+      const QPointer<QWidget> open(venster);
+      const QString voor = e->text();
+      const std::string bijOpenen = ProjectbestandTekst();
+      e->setText(QString::fromLatin1(tekst));
+      rec.meldingen.clear();
+      venster->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+      std::string alle;
+      for (const auto& m : rec.meldingen) alle += m.tekst + "\n";
+      ASSERT_EQ(rec.meldingen.size(), 1u) << alle;
+      EXPECT_NE(alle.find("The earlier value is kept."), std::string::npos) << alle;
+      EXPECT_EQ(e->text(), voor);
+      EXPECT_FALSE(open.isNull());
+      EXPECT_EQ(ProjectbestandTekst(), bijOpenen) << Verschil(bijOpenen, ProjectbestandTekst());
+      AllesSluiten();
+    }
+  }
+}
+
 // Fields a window leaves unfilled when it opens (the spreading width of a
 // load without spreading) or never fills (the yield stress typed into its
 // list) refuse what is no number as they are left, with a

@@ -84,7 +84,6 @@ TEST_F(SoilSubWindow, BreakPointsAreStoredAndOnlyTheFirstFailureShown) {
       {"0.5", "0.8", 0, 0.5, 0.8},       // the new-problem values
       {"0.8", "0.8", 1523, 0.25, 0.75},  // A = B
       {"0", "0", 1521, 0.25, 0.75},      // only the first failing check
-      {"", "0.8", 1521, 0.25, 0.75},     // empty reads 0
       {"0.5", "-1", 1522, 0.25, 0.75},
       {"0.9", "0.2", 1523, 0.25, 0.75},
       {"0.5", "1.5", 0, 0.5, 1.5},  // no upper bound
@@ -113,6 +112,18 @@ TEST_F(SoilSubWindow, BreakPointsAreStoredAndOnlyTheFirstFailureShown) {
       EXPECT_DOUBLE_EQ(Grondinvoer.TriLineairKnikpuntB, 0.75);
     }
   }
+  // An empty field is no number: refused as leaving it refuses it, the
+  // earlier value back in it; no check reads it as 0.
+  rec.meldingen.clear();
+  Grondinvoer.TriLineairKnikpuntA = 0.25;
+  auto* v = OpenenVenster<TVelstoTriLineair>();
+  const QString voor = v->Edit1->text();
+  v->Edit1->setText("");
+  v->BitBtn1->click();
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{"Point A [-]: a number is expected. The earlier value is kept."});
+  EXPECT_EQ(v->Edit1->text(), voor);
+  EXPECT_DOUBLE_EQ(Grondinvoer.TriLineairKnikpuntA, 0.25);
+  EXPECT_TRUE(Open(TVelstoTriLineair::FormNaam));
 }
 
 TEST_F(SoilSubWindow, BreakPointsDropLetters) {

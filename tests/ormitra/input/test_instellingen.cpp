@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -25,6 +26,7 @@
 #include "tests/support/voorbeelden/Voorbeeldidentiteit.h"
 #include "ormitra/input/settings/VelstoSetups.h"
 #include "ormitra/input/settings/VelstoTekstBovenUitvoer.h"
+#include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/Getallen.h"
 #include "ormitra/invoer/NieuwProbleem.h"
 #include "ormitra/invoer/Projectbestand.h"
@@ -539,6 +541,70 @@ TEST_F(SettingsWindow, StopCriteriaOfTheMechanismsNotChosenComeBackAfterAReopen)
   EXPECT_EQ(Kansinstellingen.BezwijkMechanisme, 4);
   EXPECT_EQ(Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie, (Reeks<double, 1, 3>{3.5, 4.5, 5.5}));
   EXPECT_EQ(Kansinstellingen.AfbreekfoutBeta, (Reeks<double, 1, 3>{0.031, 0.032, 0.033}));
+}
+
+// The soil given for all phases at once. The file read keeps nothing for
+// the other phases, so an edit of the soil saves no block of copies of the
+// soil read, and turning the option off gives every phase the soil typed for
+// all (layer 2's phi raised by 2, where the copies made at reading held the
+// old phi and the run computed with it without a word). A phase given soil
+// of its own before the option went on keeps it through a save, a read and
+// the option off again.
+TEST_F(SettingsWindow, TheSoilTypedForAllPhasesIsEveryPhasesWhenTheOptionGoesOff) {
+  QTemporaryDir map;
+  const QString vorige = QDir::currentPath();
+  QDir::setCurrent(map.path());
+  VoorbeeldEenvoudig();
+  QDir::setCurrent(vorige);
+  ASSERT_TRUE(Rekenopties.GrondConstantAlleBouwfasen);
+  ASSERT_GE(AantalBouwfasen, 3);
+  const std::string bestand = ProjectbestandTekst();
+  InitialiserenInvoer();
+  LezenProjectbestandTekst(bestand);
+  const double phi = Grondlagen.PhiLinks[1][1];
+  ASSERT_GT(phi, 0);
+  Grondlagen.PhiLinks[1][1] = phi + 2;
+  const std::string bewerkt = ProjectbestandTekst();
+  EXPECT_EQ(std::count(bewerkt.begin(), bewerkt.end(), '\n'), std::count(bestand.begin(), bestand.end(), '\n'));
+  EXPECT_EQ(bewerkt.find("KeptSoilPropertiesPerPhase"), std::string::npos);
+  auto zoalsFase1 = [](int p) {
+    for (Zijde z : {Zijde::Links, Zijde::Rechts}) {
+      const TGrondZijde& t = GrondTabellen(z);
+      if ((Grondlagen.*t.AantalLagen)[p] != (Grondlagen.*t.AantalLagen)[1]) return false;
+      for (auto tabel : t.Tabellen)
+        for (int r = 0; r <= (Grondlagen.*t.AantalLagen)[1]; ++r)
+          if ((Grondlagen.*tabel)[p][r] != (Grondlagen.*tabel)[1][r]) return false;
+      for (int r = 0; r <= (Grondlagen.*t.AantalLagen)[1]; ++r)
+        if ((z == Zijde::Links ? Grondinvoer.LaagNaamLinks : Grondinvoer.LaagNaamRechts)[p][r] !=
+            (z == Zijde::Links ? Grondinvoer.LaagNaamLinks : Grondinvoer.LaagNaamRechts)[1][r])
+          return false;
+    }
+    return true;
+  };
+  auto omzetten = [this] {
+    TVelstoSetups* v = OpenenVenster<TVelstoSetups>();
+    Klik(v->CheckBox4);
+    v->BitBtn1->click();
+    ASSERT_TRUE(rec.meldingen.empty()) << rec.meldingen[0].tekst;
+  };
+  omzetten();
+  ASSERT_FALSE(Rekenopties.GrondConstantAlleBouwfasen);
+  for (int p = 2; p <= AantalBouwfasen; ++p) {
+    EXPECT_EQ(Grondlagen.PhiLinks[p][1], phi + 2) << "phase " << p;
+    EXPECT_TRUE(zoalsFase1(p)) << "phase " << p;
+  }
+  // Phase 3 given soil of its own, then the option on: saved and read back,
+  // the option off again brings it back.
+  Grondlagen.PhiLinks[3][1] = phi - 5;
+  omzetten();
+  ASSERT_TRUE(Rekenopties.GrondConstantAlleBouwfasen);
+  const std::string eigen = ProjectbestandTekst();
+  EXPECT_NE(eigen.find("KeptSoilPropertiesPerPhase"), std::string::npos);
+  InitialiserenInvoer();
+  LezenProjectbestandTekst(eigen);
+  omzetten();
+  EXPECT_EQ(Grondlagen.PhiLinks[3][1], phi - 5);
+  EXPECT_EQ(Grondlagen.PhiLinks[2][1], phi + 2);
 }
 
 TEST_F(SettingsWindow, DefaultSettingKeepsTheFactorChoice) {

@@ -216,7 +216,9 @@ TEST_F(LevelsWindow, OKReportsTheFirstErrorWithTheTextOfTheCheck) {
       {"K3", true, 6, 1, 3, "-4", Tekst(1327) + "2" + Tekst(1328) + "1" + Tekst(1329)},
       {"K4", true, 7, 1, 2, "-4", Tekst(1327) + "1" + Tekst(1328) + "1" + Tekst(1330)},
       {"G1", false, 9, 0, 0, "0", Tekst(1331)},
-      {"G1 leeg", true, 9, 0, 0, "", Tekst(1331)},
+      // An empty field is no number: refused as leaving it refuses it, the
+      // earlier weight kept, not read as 0 by the check.
+      {"G1 leeg", true, 9, 0, 0, "", "Volume weight (ground)water [kN/m\u00B3]: a number is expected. The earlier value is kept."},
       {"geen", true, 0, 0, 0, "", ""},
   };
   for (const Geval& g : gevallen) {

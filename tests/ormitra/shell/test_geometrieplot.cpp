@@ -158,7 +158,10 @@ TEST_F(MainWindowGeometryPlotTest, ToolbarButtonAndAnchorWallSlipPlanesOpenThePl
   Opdracht("SpeedButton7")->trigger();
   ASSERT_NE(Venster<TVelstoPlotGeometry1>(Vensternaam::VelstoPlotGeometry1), nullptr);
   EXPECT_FALSE(GlijvlakkenAnkerschotTonen);
-  // The slide planes: the plot is opened anew with them shown, until it closes.
+  // The slide planes, a result of the run, in output mode: the plot is
+  // opened anew with them shown, until it closes.
+  EXPECT_FALSE(Opdracht("Glijvlakkenankerschot11")->isEnabled());
+  venster->ModeAanpassen(1);
   Opdracht("Glijvlakkenankerschot11")->trigger();
   auto* plot = Venster<TVelstoPlotGeometry1>(Vensternaam::VelstoPlotGeometry1);
   ASSERT_NE(plot, nullptr);

@@ -824,6 +824,9 @@ TEST_F(NavigationTest, PlotsOpenThroughTheWindowDirectory) {
   // The wall window of this empty problem would refuse its OK, and a
   // refused window keeps every command from running: it goes first.
   ASSERT_TRUE(venster->SluitenAlleKindvensters());
+  // They are the run's: in output mode only.
+  EXPECT_FALSE(Opdracht("Glijvlakkenankerschot11")->isEnabled());
+  venster->ModeAanpassen(1);
   const int eerder = geometrie.gemaakt;
   Opdracht("Glijvlakkenankerschot11")->trigger();
   EXPECT_TRUE(GlijvlakkenAnkerschotTonen);

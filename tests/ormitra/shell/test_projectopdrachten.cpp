@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QTreeWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -28,7 +31,9 @@
 #include "ormitra/run/Rekenstart.h"
 #include "ormitra/shell/BitmapOpenFile.h"
 #include "ormitra/shell/Foutlijstvenster.h"
+#include "ormitra/shell/Navigatiepaneel.h"
 #include "ormitra/shell/ShellGlobalen.h"
+#include "ormitra/output/RecenteTekstbestanden.h"
 
 namespace ormitra::test {
 namespace {
@@ -698,6 +703,156 @@ TEST_F(ProjectTest, TheExampleCalculationWritesItsReport) {
   EXPECT_TRUE(MainForm.BerekeningUitgevoerd);
   EXPECT_EQ(Tekst("Panel16"), QString::fromUtf8("Output mode \u2191"));
   EXPECT_TRUE(venster->menuBar()->isEnabled());
+}
+
+// The window as a run leaves it, the results of ExampleSimple shown; then
+// another project replaces it in each way a project comes into the window.
+// Each puts the window in input mode with the input's tree, and nothing of
+// the run before opens: no result command of the menu or the toolbar, no
+// node of the side panel. The side panel stayed headed "OUTPUT data" and
+// opened the simple example's force plot under the next project's name.
+TEST_F(ProjectTest, AProjectThatReplacesTheOneCalculatedShowsNoneOfItsResults) {
+  InstallerenBerekening();
+  StandaardDirectory = map_.path().toStdString();
+  const std::string voorbeelden = Pad("Voorbeelden").toStdString();
+  auto* paneel = venster->findChild<TNavigatiePaneel*>("SplitView1");
+  ASSERT_NE(paneel, nullptr);
+  const char* resultaten[] = {"KrachtverdelingDamwand11", "Drukverdelingtegendamwand11", "Glijvlakkenankerschot11",
+                              "GlijvlakkenCulmann1", "StijfheidEIdiepwand1", "SpeedButton8",
+                              "SpeedButton9", "SpeedButton10"};
+  auto plots = [&] {
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int n = 0;
+    for (QMdiSubWindow* sub : venster->MdiArea->subWindowList())
+      if (sub->widget() && sub->widget()->objectName().startsWith("VelstoPlot")) ++n;
+    return n;
+  };
+  const struct {
+    const char* naam;
+    std::function<void()> laden;
+  } gevallen[] = {
+      {"open", [&] { Openen(project); }},
+      {"recent file", [&] { venster->MRUGOpenChild(0); }},
+      {"new job answered OK",
+       [&] {
+         haak.antwoorden = {platform::Resultaat::OK};
+         Opdracht("Nieuwprobleem1")->trigger();
+       }},
+      {"new job from the toolbar",
+       [&] {
+         haak.antwoorden = {platform::Resultaat::OK};
+         Opdracht("SpeedButton16")->trigger();
+       }},
+      {"example", [&] { venster->VoorbeeldOpenen(VoorbeeldDiepwand, voorbeelden); }},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    venster->VoorbeeldOpenen(VoorbeeldEenvoudig, voorbeelden);
+    Opdracht("BerekeningStarten")->trigger();
+    ASSERT_TRUE(MainForm.BerekeningUitgevoerd);
+    ASSERT_TRUE(paneel->ToontUitvoer());
+    ASSERT_TRUE(Opdracht("KrachtverdelingDamwand11")->isEnabled());
+    // The recent list holds the project for its case.
+    if (RecenteProjectbestanden().Lijst()[0] != project.toStdString()) RecenteProjectbestanden().MRUUpdate(project.toStdString());
+    ASSERT_TRUE(venster->SluitenAlleKindvensters());
+    haak.meldingen.clear();
+    g.laden();
+    EXPECT_EQ(Tekst("Panel16"), QString::fromUtf8("Input mode \u2193"));
+    EXPECT_FALSE(MainForm.BerekeningUitgevoerd);
+    EXPECT_FALSE(paneel->ToontUitvoer());
+    EXPECT_NE(paneel->LabelEffect1->text(), "OUTPUT data");
+    for (QTreeWidgetItemIterator it(paneel->TreeView1); *it; ++it)
+      for (const char* r : resultaten) EXPECT_NE((*it)->data(0, Qt::UserRole).toString(), r);
+    for (const char* r : resultaten) {
+      EXPECT_FALSE(Opdracht(r)->isEnabled()) << r;
+      Opdracht(r)->trigger();
+    }
+    EXPECT_EQ(plots(), 0);
+  }
+}
+
+// A project read over another is the project a fresh program reads from
+// that file, whatever was open before: what the file leaves out (a section,
+// every section) does not keep the value of the project before. The file the
+// window saves is compared with the one the file tool writes from the same
+// file in a process of its own. Where that tool refuses the file, the window
+// refuses it too and keeps the project open before.
+TEST_F(ProjectTest, AProjectReadOverAnotherIsTheOneAFreshProgramReads) {
+  const std::string voorbeelden = Pad("Voorbeelden").toStdString();
+  // ExampleSimple with its slip circles on, and the same project without the
+  // section that holds that switch.
+  QString metCirkels, zonderSectie, nieuw, diepwand;
+  {
+    Openen(project);
+    BepalingGlijvlakken = true;
+    bool fout = true;
+    metCirkels = Pad("MetCirkels.ormjob");
+    WegschrijvenProjectBestand(metCirkels.toStdString(), fout);
+    ASSERT_FALSE(fout);
+    QList<QByteArray> regels;
+    bool binnen = false;
+    for (const QByteArray& r : Projectregels()) {
+      if (r.trimmed() == "&DeepCircularSlipPlanes") binnen = true;
+      if (!binnen) regels << r;
+      if (binnen && r.trimmed() == "&End") binnen = false;
+    }
+    zonderSectie = Pad("ZonderSectie.ormjob");
+    SchrijvenRegels(zonderSectie, regels);
+  }
+  {
+    QProcess gereedschap;
+    nieuw = Pad("Nieuw.ormjob");
+    gereedschap.start(QStringLiteral(ORMITRA_FILE), {QStringLiteral("new"), nieuw});
+    ASSERT_TRUE(gereedschap.waitForFinished(60000));
+    ASSERT_EQ(gereedschap.exitCode(), 0);
+    QDir().mkpath(Pad("Diepwand"));
+    gereedschap.start(QStringLiteral(ORMITRA_FILE), {QStringLiteral("examples"), Pad("Diepwand")});
+    ASSERT_TRUE(gereedschap.waitForFinished(60000));
+    ASSERT_EQ(gereedschap.exitCode(), 0);
+    diepwand = Pad("Diepwand/ExampleDiaphragmWall.ormjob");
+  }
+  const QString alleenBanner = Pad("AlleenBanner.ormjob");
+  {
+    QFile f(alleenBanner);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(ProjectBanner.data(), static_cast<qsizetype>(ProjectBanner.size())) + "\r\n");
+  }
+  const struct {
+    const char* naam;
+    std::function<void()> eerst;
+    QString daarna;
+  } gevallen[] = {
+      {"slip circles on, then the section missing", [&] { Openen(metCirkels); }, zonderSectie},
+      {"a diaphragm wall, then a sheet-pile wall", [&] { Openen(diepwand); }, project},
+      {"an example, then a new problem's file",
+       [&] { venster->VoorbeeldOpenen(VoorbeeldDiepwand, voorbeelden); }, nieuw},
+      {"an example, then a file of only its banner",
+       [&] { venster->VoorbeeldOpenen(VoorbeeldEenvoudig, voorbeelden); }, alleenBanner},
+  };
+  venster->VastleggenOpgeslagen();
+  int n = 0;
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const QString vers = Pad(QStringLiteral("Vers%1.ormjob").arg(++n));
+    QProcess gereedschap;
+    gereedschap.start(QStringLiteral(ORMITRA_FILE), {QStringLiteral("copy"), g.daarna, vers});
+    ASSERT_TRUE(gereedschap.waitForFinished(60000));
+    g.eerst();
+    const std::string voor = ProjectbestandTekst();
+    Openen(g.daarna);
+    if (gereedschap.exitCode() != 0) {
+      EXPECT_EQ(ProjectbestandTekst(), voor);
+      continue;
+    }
+    ASSERT_EQ(MainForm.Databestand, g.daarna.toStdString());
+    const QString opgeslagen = Pad(QStringLiteral("Opgeslagen%1.ormjob").arg(n));
+    opslaan->antwoorden.push_back(opgeslagen);
+    Opdracht("SchrijvenGegAls")->trigger();
+    QFile a(opgeslagen), b(vers);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), b.readAll());
+  }
 }
 
 }  // namespace

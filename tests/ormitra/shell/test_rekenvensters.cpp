@@ -1007,8 +1007,11 @@ TEST_F(CalculationWindowTest, TheProbabilisticExampleThroughTheStartDialog) {
   EXPECT_TRUE(VluchtigeInformatie.isNull());
   EXPECT_TRUE(VelstoVoortgangRekenen1->Memo1->toPlainText().startsWith("Start calculation at: "));
   EXPECT_TRUE(venster->menuBar()->isEnabled());
-  // The total counts the run's evaluations: never below the iteration number.
+  // The total counts the run's evaluations: never below the iteration number,
+  // and at the end every one of them, as the message and the report count
+  // them (it stopped at the last update, 4,222 of 4,830).
   EXPECT_GE(VelstoVoortgangAfda1->Edit3->text().toInt(), VelstoVoortgangAfda1->Edit2->text().toInt());
+  EXPECT_EQ(VelstoVoortgangAfda1->Edit3->text().toInt(), AfdaAnalyse(LopendeRun()).TotaalEvaluaties);
 
   // Some points of the search find no equilibrium: the warning is one
   // dialog at the end of the run, counting them among all evaluations, so

@@ -681,6 +681,52 @@ TEST_F(InputWindows, AnAcceptedValueShowsInTheWindowsFormat) {
   Form4->close();
 }
 
+// A second click on the current cell opens its editor once the time of a
+// double click has passed; a user who types at once, before that, typed into
+// a grid whose editor then opened over the typing: the value was lost or
+// merged into the old text (30 typed over 28.000 stored as 28.030), and Qt
+// warned that data came from an editor not of its view. Each value typed
+// within that time is stored as typed, with no such warning.
+TEST_F(InputWindows, TypingRightAfterAClickOnTheCurrentCellStoresWhatIsTyped) {
+  Palen({{28, -2}, {10, 5}});
+  Form4->Tonen();
+  Form4->show();
+  Form4->activateWindow();
+  QTableWidget* g = Form4->StringGrid1;
+  static QStringList waarschuwingen;
+  waarschuwingen.clear();
+  const QtMessageHandler vorige = qInstallMessageHandler([](QtMsgType soort, const QMessageLogContext&, const QString& tekst) {
+    if (soort == QtWarningMsg) waarschuwingen << tekst;
+  });
+  const struct {
+    int rij, kolom;
+    const char* getypt;
+    double VectorType::*as;
+    int paal;
+    double waarde;
+  } gevallen[] = {{2, 1, "30", &VectorType::y, 1, 30}, {2, 2, "41", &VectorType::z, 1, 41}, {3, 3, "-7.5", &VectorType::x, 2, -7.5}};
+  for (const auto& geval : gevallen) {
+    SCOPED_TRACE(geval.getypt);
+    const QPoint plek = g->visualRect(g->model()->index(geval.rij, geval.kolom)).center();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, plek);
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    ASSERT_EQ(g->currentRow(), geval.rij);
+    ASSERT_EQ(g->currentColumn(), geval.kolom);
+    // The second click, then the keys within the time of a double click.
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, plek);
+    // Each key to whatever has the focus then, as the keyboard sends it.
+    for (const char* c = geval.getypt; *c; ++c) QTest::keyClick(QApplication::focusWidget(), *c);
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+  }
+  Form4->BitBtn1Click();
+  qInstallMessageHandler(vorige);
+  for (const auto& geval : gevallen) EXPECT_EQ(PaalKoppen[geval.paal].*geval.as, geval.waarde) << geval.getypt;
+  EXPECT_TRUE(waarschuwingen.filter(QStringLiteral("commitData")).isEmpty()) << waarschuwingen.join('\n').toStdString();
+  Form4->close();
+}
+
 TEST_F(InputWindows, CancelRestoresTheCellEditsSinceActivation) {
   Palen({{0, 0}, {10, 5}});
   Form4->Tonen();
