@@ -63,10 +63,18 @@ test-threads: deps
 	@cmake --build $(TSANBUILD) -j $(JOBS) --target test_ormitra_run
 	@./scripts/test-threads $(TSANBUILD)/tests/test_ormitra_run
 
+# Every benchmark program in turn, its figures also written as JSON beside
+# it. A benchmark that reports an error has measured nothing: after all have
+# run, the target fails naming each program that failed or reported one.
 bench: deps
 	@cmake -S . -B $(BENCHBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DORMITRA_INDEXCONTROLE=OFF >/dev/null
 	@cmake --build $(BENCHBUILD) -j $(JOBS)
-	@for b in $(BENCHBUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@fout=""; for b in $(BENCHBUILD)/bench/bench_*; do \
+	  [ -f "$$b" ] && [ -x "$$b" ] || continue; \
+	  if ! "$$b" --benchmark_out="$$b.json" --benchmark_out_format=json; then fout="$$fout $$b"; \
+	  elif grep -q '"error_occurred": true' "$$b.json"; then fout="$$fout $$b"; fi; \
+	done; \
+	if [ -n "$$fout" ]; then echo "make bench: errors in$$fout" >&2; exit 1; fi
 
 # A reader under libFuzzer (clang, AddressSanitizer) for FUZZTIME seconds;
 # FUZZ chooses the reader:
