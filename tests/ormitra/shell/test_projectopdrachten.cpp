@@ -29,6 +29,7 @@
 #include "ormitra/shell/BitmapOpenFile.h"
 #include "ormitra/shell/Foutlijstvenster.h"
 #include "ormitra/shell/ShellGlobalen.h"
+#include "tests/ormitra/Wachten.h"
 
 namespace ormitra::test {
 namespace {
@@ -84,7 +85,7 @@ class ProjectTest : public WindowTest {
       SCOPED_TRACE(programma.toStdString());
       QProcess gereedschap;
       gereedschap.start(programma, argumenten);
-      ASSERT_TRUE(gereedschap.waitForFinished(120000)) << "the tool did not end within two minutes";
+      ASSERT_TRUE(ProgrammaKlaar(gereedschap));
       EXPECT_EQ(gereedschap.exitCode(), status);
       EXPECT_TRUE(QString::fromLocal8Bit(gereedschap.readAllStandardError()).contains(QString::fromStdString(melding)));
     }
