@@ -63,16 +63,18 @@ test-threads: deps
 	@cmake --build $(TSANBUILD) -j $(JOBS) --target test_ormitra_run
 	@./scripts/test-threads $(TSANBUILD)/tests/test_ormitra_run
 
-# Every benchmark program in turn, its figures also written as JSON beside
-# it. A benchmark that reports an error has measured nothing: after all have
-# run, the target fails naming each program that failed or reported one.
+# Every benchmark program in turn, what it prints also kept beside it
+# (bench_*.txt). A benchmark that reports an error has measured nothing:
+# after all have run, the target fails naming each program that failed or
+# reported one. What is printed is read, not a report file: a program that
+# measures by starting itself again prints the errors of both.
 bench: deps
 	@cmake -S . -B $(BENCHBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DORMITRA_INDEXCONTROLE=OFF >/dev/null
 	@cmake --build $(BENCHBUILD) -j $(JOBS)
 	@fout=""; for b in $(BENCHBUILD)/bench/bench_*; do \
 	  [ -f "$$b" ] && [ -x "$$b" ] || continue; \
-	  if ! "$$b" --benchmark_out="$$b.json" --benchmark_out_format=json; then fout="$$fout $$b"; \
-	  elif grep -q '"error_occurred": true' "$$b.json"; then fout="$$fout $$b"; fi; \
+	  { "$$b" || echo "$$b: exit status $$?"; } 2>&1 | tee "$$b.txt"; \
+	  grep -q "ERROR OCCURRED\|^$$b: exit status" "$$b.txt" && fout="$$fout $$b"; \
 	done; \
 	if [ -n "$$fout" ]; then echo "make bench: errors in$$fout" >&2; exit 1; fi
 
