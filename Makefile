@@ -63,10 +63,20 @@ test-threads: deps
 	@cmake --build $(TSANBUILD) -j $(JOBS) --target test_ormitra_run
 	@./scripts/test-threads $(TSANBUILD)/tests/test_ormitra_run
 
+# Every benchmark program in turn, what it prints also kept beside it
+# (bench_*.txt). A benchmark that reports an error has measured nothing:
+# after all have run, the target fails naming each program that failed or
+# reported one. What is printed is read, not a report file: a program that
+# measures by starting itself again prints the errors of both.
 bench: deps
 	@cmake -S . -B $(BENCHBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DORMITRA_INDEXCONTROLE=OFF >/dev/null
 	@cmake --build $(BENCHBUILD) -j $(JOBS)
-	@for b in $(BENCHBUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@fout=""; for b in $(BENCHBUILD)/bench/bench_*; do \
+	  [ -f "$$b" ] && [ -x "$$b" ] || continue; \
+	  { "$$b" || echo "$$b: exit status $$?"; } 2>&1 | tee "$$b.txt"; \
+	  grep -q "ERROR OCCURRED\|^$$b: exit status" "$$b.txt" && fout="$$fout $$b"; \
+	done; \
+	if [ -n "$$fout" ]; then echo "make bench: errors in$$fout" >&2; exit 1; fi
 
 # A reader under libFuzzer (clang, AddressSanitizer) for FUZZTIME seconds;
 # FUZZ chooses the reader:

@@ -1,21 +1,22 @@
 #pragma once
-// What the benchmarks of windows start from: the application offscreen, a
-// folder of their own as the current folder, settings in memory and a user
-// who answers every question with the default.
+// What the benchmarks of windows start from: the application offscreen, the
+// benchmark's own folder as the current folder, settings in memory and a
+// user who answers every question with the default.
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
+#include <QString>
 #include <memory>
 
 #include "platform/Koppeling.h"
 #include "platform/Register.h"
+#include "Werkmap.h"
 
 struct Vensteromgeving {
   int argc = 1;
   char naam[8] = "bench";
   char* argv[2] = {naam, nullptr};
   std::unique_ptr<QApplication> app;
-  QTemporaryDir map;
+  const QDir map{QString::fromStdString(bench::Werkmap().string())};
   platform::GeheugenRegister reg;
   platform::StilleKoppeling haak;
 

@@ -1,31 +1,25 @@
 #pragma once
-// The built-in examples written once into a folder of the benchmark's own,
-// in English, with the tools' run services (no safety file).
-#include <unistd.h>
-
+// The built-in examples written once into the benchmark's own folder, in
+// English, with the tools' run services (no safety file).
 #include <filesystem>
-#include <string>
 
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/ResourceLocalizer.h"
 #include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/run/Rekenstart.h"
 #include "platform/Haak.h"
+#include "Werkmap.h"
 
-inline const std::filesystem::path& VoorbeeldenMap(const std::string& soort) {
-  namespace fs = std::filesystem;
-  static const fs::path map = [&] {
+inline const std::filesystem::path& VoorbeeldenMap() {
+  static const std::filesystem::path map = [] {
     static ormitra::TGereedschapDiensten diensten;
     platform::InstallerenHaak<ormitra::TRekenDiensten>(&diensten);
     ormitra::TaalNummer = 2;
     ormitra::TaalKeuze();
-    const fs::path m = fs::temp_directory_path() / ("bench-" + soort + "-" + std::to_string(getpid()));
-    fs::create_directories(m);
-    const fs::path vorige = fs::current_path();
-    fs::current_path(m);
+    const std::filesystem::path m = bench::Werkmap("voorbeelden");
+    const ormitra::test::WerkmapBlok in(m);
     bool fout = false;
     ormitra::MakenAlleVoorbeelden(fout);
-    fs::current_path(vorige);
     return m;
   }();
   return map;

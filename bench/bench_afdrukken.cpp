@@ -3,7 +3,6 @@
 // (some 170 pages). The time per page tells whether printing grows with the
 // report and no faster.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QFile>
 #include <QPdfWriter>
@@ -47,7 +46,7 @@ void BM_RapportAfdrukkenPdf(benchmark::State& state) {
   QTextDocument doc;
   platform::qt::LezenRtf(Rapport(static_cast<int>(state.range(0)), 170), doc);
   const QString pdf = QString::fromStdString(
-      (fs::temp_directory_path() / ("bench-afdrukken-" + std::to_string(getpid()) + ".pdf")).string());
+      (bench::Werkmap() / "rapport.pdf").string());
   common::TRichPrinter printer;
   printer.ShowProgress = false;
   int paginas = 0;

@@ -22,6 +22,7 @@
 #include "ormitra/engine/Rekenrun.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
+#include "Werkmap.h"
 
 using namespace ormitra;
 
@@ -29,10 +30,10 @@ namespace {
 
 void Voorbeeld(TRekenrun& Run) {
   // The example writes its project file into the current folder.
-  const auto map = std::filesystem::temp_directory_path() / "ormitra-bench-culmann";
-  std::filesystem::create_directories(map);
-  std::filesystem::current_path(map);
-  VoorbeeldCulmann();
+  {
+    const ormitra::test::WerkmapBlok in(bench::Werkmap());
+    VoorbeeldCulmann();
+  }
   Run.Invoer.Vullen(InvoerRecords);
   PeilenNaarBovenzijdeWand(Run);
 }

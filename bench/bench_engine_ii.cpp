@@ -24,6 +24,7 @@
 #include "tests/ormitra/engine/Fasenloop.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
+#include "Werkmap.h"
 
 using namespace ormitra;
 using namespace ormitra::stelsel;
@@ -32,15 +33,11 @@ namespace {
 
 // The example writes its project file into the current folder.
 void VoorbeeldLaden(TRekenrun& Run) {
-  namespace fs = std::filesystem;
-  const fs::path vorige = fs::current_path();
-  const fs::path map = fs::temp_directory_path() / "ormitra-bench-engine-ii";
-  fs::create_directories(map);
-  fs::current_path(map);
   proef::GewoneRekeninstellingen(Run.Invoer);
-  VoorbeeldEenvoudig();
-  fs::current_path(vorige);
-  fs::remove_all(map);
+  {
+    const ormitra::test::WerkmapBlok in(bench::Werkmap());
+    VoorbeeldEenvoudig();
+  }
   Run.Invoer.Vullen(InvoerRecords);  // as a run starts
   proef::VoorbereidenRun(Run);
 }

@@ -20,6 +20,7 @@
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/invoer/Voorbeelden.h"
 #include "ormitra/run/Rekenstart.h"
+#include "Werkmap.h"
 
 using namespace ormitra;
 
@@ -104,11 +105,8 @@ BENCHMARK(NietNormaalRekenen);
 // reading the project file again and collecting its stochasts, every
 // evaluation writing the design point into the run's input.
 void VoorbeeldAFDARekenen(benchmark::State& state) {
-  namespace fs = std::filesystem;
-  const fs::path map = fs::temp_directory_path() / "ormitra-bench-afda";
-  fs::create_directories(map);
-  const fs::path vorige = fs::current_path();
-  fs::current_path(map);
+  const std::filesystem::path map = bench::Werkmap("afda");
+  const ormitra::test::WerkmapBlok in(map);
   VoorbeeldAFDA();
   MainForm.Databestand = (map / "ExampleAFDA.ormjob").string();
   bool Fout = false;
@@ -120,7 +118,14 @@ void VoorbeeldAFDARekenen(benchmark::State& state) {
     ++evaluaties;
     TZUitkomst u;
     TWandSterkte Wand;
-    u.Gestopt = OntwerpWaardenToekennen(*Run, L, Run->Opties.FaseProbabilistisch, Wand).has_value();
+    // A friction angle the soil's search takes down to 0 is a failure point
+    // there, as in the wall's own function; a stop would end the analysis
+    // and leave nothing measured.
+    if (const auto Fout = OntwerpWaardenToekennen(*Run, L, Run->Opties.FaseProbabilistisch, Wand)) {
+      u.Gestopt = true;
+      u.CoefficientenFout = Fout;
+      return u;
+    }
     u.R = 3;
     for (int k = 1; k <= L.AantalStochasten; ++k) {
       const auto& s = L.Stochast[k];
@@ -138,8 +143,6 @@ void VoorbeeldAFDARekenen(benchmark::State& state) {
   }
   state.counters["evaluaties"] = perRun;
   state.counters["stochasten"] = AfdaAnalyse(*Run).Lijst.AantalStochasten;
-  fs::current_path(vorige);
-  fs::remove_all(map);
 }
 BENCHMARK(VoorbeeldAFDARekenen)->Unit(benchmark::kMillisecond);
 
@@ -150,11 +153,8 @@ BENCHMARK(VoorbeeldAFDARekenen)->Unit(benchmark::kMillisecond);
 // measure (callgrind on these benchmarks).
 template <class F>
 void AFDAMetWand(benchmark::State& state, const char* naam, int Mechanisme, F Aanpassen) {
-  namespace fs = std::filesystem;
-  const fs::path map = fs::temp_directory_path() / naam;
-  fs::create_directories(map);
-  const fs::path vorige = fs::current_path();
-  fs::current_path(map);
+  const std::filesystem::path map = bench::Werkmap(naam);
+  const ormitra::test::WerkmapBlok in(map);
   VoorbeeldAFDA();
   const std::string pad = (map / "ExampleAFDA.ormjob").string();
   Kansinstellingen.BezwijkMechanisme = Mechanisme;
@@ -174,14 +174,12 @@ void AFDAMetWand(benchmark::State& state, const char* naam, int Mechanisme, F Aa
   state.counters["evaluaties"] = evaluaties;
   state.counters["beta"] = beta;
   state.counters["stochasten"] = AfdaAnalyse(LopendeRun()).Lijst.AantalStochasten;
-  fs::current_path(vorige);
-  fs::remove_all(map);
 }
 
 // One mechanism per benchmark (1 soil, 2 bending, 3 anchors) and all three
 // (4).
 void VoorbeeldAFDAMetWand(benchmark::State& state) {
-  AFDAMetWand(state, "ormitra-bench-afda-wand", static_cast<int>(state.range(0)), [] {});
+  AFDAMetWand(state, "afda-wand", static_cast<int>(state.range(0)), [] {});
 }
 BENCHMARK(VoorbeeldAFDAMetWand)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
@@ -191,7 +189,7 @@ BENCHMARK(VoorbeeldAFDAMetWand)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark:
 // needs many passes for its nodes to settle at or off their limits. The
 // analysis may cost at most ten times the example for such an input.
 void VoorbeeldAFDAStijveVeer(benchmark::State& state) {
-  AFDAMetWand(state, "ormitra-bench-afda-stijf", 4, [] {
+  AFDAMetWand(state, "afda-stijf", 4, [] {
     for (int p = 1; p <= MaxBouwfasen; ++p) Grondlagen.VeerstijfheidOnderRechts[p][1] = 1e9;
   });
 }
@@ -205,7 +203,7 @@ BENCHMARK(VoorbeeldAFDAStijveVeer)->Unit(benchmark::kMillisecond);
 // ten times the example for either.
 void VoorbeeldAFDAWijdMaaiveld(benchmark::State& state) {
   const double sigma = static_cast<double>(state.range(0));
-  AFDAMetWand(state, "ormitra-bench-afda-maaiveld", 4, [sigma] {
+  AFDAMetWand(state, "afda-maaiveld", 4, [sigma] {
     for (int p = 1; p <= MaxBouwfasen; ++p) Peilen.MaaiveldLinksSigma[p] = sigma;
   });
 }

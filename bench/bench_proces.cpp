@@ -1,9 +1,8 @@
 // The whole ormitra-calc process on a one-phase wall, as a user starts it
 // from the command line: loading, start-up, reading, the new-problem reset,
 // the check, the run and the plain report. The project is the simple
-// example cut to its first phase; it is written once into a folder of its
-// own, and its path is printed so that the same file can be measured with
-// `/usr/bin/time -v`.
+// example cut to its first phase; it is written once into the benchmark's
+// own folder, and its path (or that it could not be written) is printed.
 //
 // A second project, the simple example stretched to 25 phases, measures the
 // report's share: its number formatting used to dominate the process. Its
@@ -36,7 +35,7 @@ namespace fs = std::filesystem;
 
 const std::string& EenfaseProject() {
   static const std::string pad = [] {
-    const fs::path& m = VoorbeeldenMap("proces");
+    const fs::path& m = VoorbeeldenMap();
     bool fout = false;
     const std::string p = (m / "EenFase.ormjob").string();
     ormitra::InlezenProjectBestand((m / "ExampleSimple.ormjob").string(), fout);
@@ -53,7 +52,7 @@ const std::string& EenfaseProject() {
 // and never above 4 m.
 const std::string& VijfentwintigFasenProject() {
   static const std::string pad = [] {
-    const fs::path& m = VoorbeeldenMap("proces");
+    const fs::path& m = VoorbeeldenMap();
     bool fout = false;
     const std::string p = (m / "VijfentwintigFasen.ormjob").string();
     ormitra::InlezenProjectBestand((m / "ExampleSimple.ormjob").string(), fout);
@@ -103,8 +102,8 @@ bool Starten(const std::string& project) {
 // The instructions one start of the tool executes, counted by callgrind; -1
 // when valgrind is missing or the run failed.
 double Instructies(const std::string& project) {
-  const fs::path uit = fs::temp_directory_path() / "bench-proces-callgrind.out";
-  const fs::path log = fs::temp_directory_path() / "bench-proces-callgrind.log";
+  const fs::path uit = bench::Werkmap() / "callgrind.out";
+  const fs::path log = bench::Werkmap() / "callgrind.log";
   const std::string uitOptie = "--callgrind-out-file=" + uit.string();
   const std::string gereedschap = ORMITRA_CALC;
   const char* argv[] = {"valgrind", "--tool=callgrind", uitOptie.c_str(), gereedschap.c_str(),
@@ -148,7 +147,7 @@ BENCHMARK(BM_ProcesEenFase)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The simple example as written, four phases.
 void BM_ProcesVoorbeeldEenvoudig(benchmark::State& state) {
-  const fs::path project = VoorbeeldenMap("proces") / "ExampleSimple.ormjob";
+  const fs::path project = VoorbeeldenMap() / "ExampleSimple.ormjob";
   HerhaaldStarten(state, fs::exists(project) ? project.string() : std::string(),
                   "the simple example could not be written");
 }
@@ -164,7 +163,7 @@ BENCHMARK(BM_ProcesVijfentwintigFasen)->Unit(benchmark::kMillisecond)->UseRealTi
 
 // A project that is not there: the process only starts and refuses it.
 void BM_ProcesOntbrekendProject(benchmark::State& state) {
-  const std::string project = (fs::temp_directory_path() / "bench-proces-ontbreekt.ormjob").string();
+  const std::string project = (bench::Werkmap() / "ontbreekt.ormjob").string();
   for (auto _ : state) benchmark::DoNotOptimize(Starten(project));
 }
 BENCHMARK(BM_ProcesOntbrekendProject)->Unit(benchmark::kMillisecond)->UseRealTime();

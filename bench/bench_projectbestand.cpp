@@ -2,7 +2,6 @@
 // open, save and start commands; the probabilistic analysis reads the file in
 // every step) and the text alone.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -24,7 +23,7 @@ namespace fs = std::filesystem;
 // The examples in a folder of their own; the path of the largest.
 const std::string& GrootsteVoorbeeld() {
   static const std::string pad = [] {
-    const fs::path& map = VoorbeeldenMap("projectbestand");
+    const fs::path& map = VoorbeeldenMap();
     fs::path grootste;
     for (const auto& e : fs::directory_iterator(map))
       if (grootste.empty() || e.file_size() > fs::file_size(grootste)) grootste = e.path();

@@ -4,7 +4,6 @@
 // file, the viewer's window with its opening format, shown in the frame and
 // painted once. Also the reader and the writer alone.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QMdiArea>
@@ -16,6 +15,7 @@
 #include "ormitra/output/EditForm.h"
 #include "platform/Bestand.h"
 #include "platform/qt/Rtf.h"
+#include "Werkmap.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ const std::string& GrootRapport() {
 
 const fs::path& GrootRapportBestand() {
   static const fs::path pad = [] {
-    const fs::path p = fs::temp_directory_path() / ("bench-rapportviewer-" + std::to_string(getpid()) + ".ormrep");
+    const fs::path p = bench::Werkmap() / "groot.ormrep";
     platform::OpslaanVeilig(p.string(), GrootRapport());
     return p;
   }();

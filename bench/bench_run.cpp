@@ -3,7 +3,6 @@
 // inside one process. The project is read again before every run, outside
 // the timing, since a run leaves its results in the problem data.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -28,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 void BM_Berekening(benchmark::State& state, const std::string& naam) {
-  const std::string pad = (VoorbeeldenMap("run") / naam).string();
+  const std::string pad = (VoorbeeldenMap() / naam).string();
   ormitra::RTFUitvoer = true;
   bool fout = false;
   for (auto _ : state) {
@@ -59,7 +58,7 @@ BENCHMARK_CAPTURE(BM_Berekening, afda, std::string("ExampleAFDA.ormjob"))->Unit(
 // its input copied in, once per start. Beside the whole runs above it shows
 // the part of a small example's run that no phase accounts for.
 void BM_InvoercontroleEnRunstaat(benchmark::State& state) {
-  const std::string pad = (VoorbeeldenMap("run") / "ExampleEarthquake.ormjob").string();
+  const std::string pad = (VoorbeeldenMap() / "ExampleEarthquake.ormjob").string();
   bool fout = false;
   ormitra::InlezenProjectBestand(pad, fout);
   if (fout) {

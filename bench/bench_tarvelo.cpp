@@ -12,6 +12,7 @@
 #include "tarvelo/core/QarnReken.h"
 #include "tarvelo/core/RTFFormatting.h"
 #include "tests/tarvelo/core/Palenplan.h"
+#include "Werkmap.h"
 
 using namespace tarvelo;
 
@@ -35,8 +36,7 @@ BENCHMARK(BM_Oplossing)->Args({1000, 100})->Args({10000, 100})->Unit(benchmark::
 void BM_RekenenMetRapport(benchmark::State& state) {
   MakenPalenplan(static_cast<int>(state.range(1)), 100);
   RTFWeergave = state.range(0) != 0;
-  const auto map = std::filesystem::temp_directory_path() / "bench-tarvelo";
-  std::filesystem::create_directories(map);
+  const auto map = bench::Werkmap("rapport");
   OutputDirectory = map.string() + "/";
   for (auto _ : state) RekenenPalenplan("bench.TarveloOUT");
   if (!BerekeningGereed) state.SkipWithError("the calculation failed");
@@ -59,8 +59,7 @@ BENCHMARK(BM_RekenenMetRapport)
 // "peak_MB" the child's peak, "growth_MB" how far the run raised it above
 // the problem in memory. Written as it is made, the report adds little.
 void BM_PiekGeheugenRapport(benchmark::State& state) {
-  const auto map = std::filesystem::temp_directory_path() / "bench-tarvelo-geheugen";
-  std::filesystem::create_directories(map);
+  const auto map = bench::Werkmap("geheugen");
   OutputDirectory = map.string() + "/";
   RapportGeheugen meting;
   for (auto _ : state) {

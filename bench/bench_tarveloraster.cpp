@@ -29,12 +29,12 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Koppeling.h"
@@ -44,6 +44,7 @@
 #include "tarvelo/gui/TarveloMain.h"
 #include "tarvelo/gui/TarveloVensters.h"
 #include "tests/tarvelo/core/Palenplan.h"
+#include "Werkmap.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ bool MetBrug() { return qgetenv("TARVELO_BENCH_BRUG") == "1"; }
 
 struct Omgeving {
   std::unique_ptr<QApplication> app;
-  QTemporaryDir map;
+  const QDir map{QString::fromStdString(bench::Werkmap().string())};
   platform::GeheugenRegister reg;
   platform::StilleKoppeling haak;
   std::unique_ptr<tarvelo::TSDIAppForm> venster;
@@ -109,14 +110,14 @@ Omgeving& Venster() {
   return *o;
 }
 
-// Whether this run is the one asked for: accessibility on (the bridge
-// active) or off. Each of the two programs started again measures one of
-// them; the other is the other program's.
+// Whether accessibility is as the benchmark asks: on (the bridge active) or
+// off. Each of the two programs started again has only its own half
+// (main); a half that finds it otherwise has measured nothing.
 bool Overslaan(benchmark::State& state) {
   const bool aan = state.range(0) != 0;
   if (aan == QAccessible::isActive()) return false;
   if (qEnvironmentVariableIsSet("TARVELO_BENCH_BRUG"))
-    state.SkipWithError(aan ? "measured by the run with accessibility on" : "measured by the run with accessibility off");
+    state.SkipWithError(aan ? "the accessibility bridge did not become active" : "the accessibility bridge was active");
   else
     state.SkipWithError("accessibility is not active here (no session bus, accessibility bus or X server)");
   return true;
@@ -257,9 +258,19 @@ void BM_KopierenOmlaag(benchmark::State& state) {
   OpHetVenster(state, [] { tarvelo::Form5->Button2->click(); });
 }
 
-BENCHMARK(BM_EigenschappenOpenen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AllePalenGelijk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KopierenOmlaag)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Every benchmark with accessibility off (argument 0) and on (1); a program
+// started again with the bridge asked off or on only with that half, the
+// other program measuring the other.
+void Registreren() {
+  const QByteArray brug = qgetenv("TARVELO_BENCH_BRUG");
+  for (const auto& [naam, meting] : {std::pair{"BM_EigenschappenOpenen", &BM_EigenschappenOpenen},
+                                     {"BM_AllePalenGelijk", &BM_AllePalenGelijk},
+                                     {"BM_KopierenOmlaag", &BM_KopierenOmlaag}}) {
+    auto* b = benchmark::RegisterBenchmark(naam, meting)->Unit(benchmark::kMillisecond);
+    for (const char arg : {'0', '1'})
+      if (brug.isEmpty() || brug == QByteArray(1, arg)) b->Arg(arg - '0');
+  }
+}
 
 bool BrugMogelijk() {
   return !QStandardPaths::findExecutable(QStringLiteral("dbus-run-session")).isEmpty() &&
@@ -294,6 +305,7 @@ int main(int aantal, char** argumenten) {
     for (const bool brug : {false, true}) StartenOpXServer(brug, static_cast<int>(bewaard.size()), bewaard.data());
     return 0;
   }
+  Registreren();
   benchmark::Initialize(&aantal, argumenten);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

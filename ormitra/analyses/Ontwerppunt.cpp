@@ -444,7 +444,7 @@ void TAfdaAnalyse::OntwerppuntBepalen(double AfbreekfoutBeta, bool& Gestopt) {
       for (int k = 1; k <= n; ++k) {
         TStochast& s = Lijst.Stochast[k];
         s.VorigeWaarde = s.OntwerpWaarde;
-        s.OntwerpWaarde = s.NormaalGemiddelde - s.Alfa * Beta * s.NormaalSpreiding;
+        s.OntwerpWaarde = WaardeInBereik(s, s.NormaalGemiddelde - s.Alfa * Beta * s.NormaalSpreiding);
       }
       bool Ingekort = StapBinnenDragers();
       Evalueren(Gestopt);
@@ -477,7 +477,7 @@ void TAfdaAnalyse::OntwerppuntBepalen(double AfbreekfoutBeta, bool& Gestopt) {
 void TAfdaAnalyse::PuntBij(const std::vector<double>& v) {
   for (int k = 1; k <= Lijst.AantalStochasten; ++k) {
     TStochast& s = Lijst.Stochast[k];
-    s.OntwerpWaarde = PuntInDrager(s, WaardeBijStandaardNormaal(s, -v[k]));
+    s.OntwerpWaarde = WaardeInBereik(s, PuntInDrager(s, WaardeBijStandaardNormaal(s, -v[k])));
   }
 }
 

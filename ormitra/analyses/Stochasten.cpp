@@ -311,6 +311,8 @@ double GrensWaardeBereik(const TStochast& s, bool Onder) {
   return s.BovenTeen && d.Boven == s.TeenDiepte ? d.Boven - 1e-9 * std::max(std::fabs(d.Boven), 1.0) : d.Boven;
 }
 
+double WaardeInBereik(const TStochast& s, double x) { return s.Wrijvingshoek ? std::max(x, 0.0) : x; }
+
 namespace {
 
 // The distribution of a stochast, with its own parameters.
@@ -362,12 +364,11 @@ std::optional<TVerdelingFout> VerdelingenTransformeren(TStochastenLijst& L, bool
 
 std::optional<TCoefficientenFout> OntwerpWaardenToekennen(TRekenrun& Run, const TStochastenLijst& L, int p, TWandSterkte& Sterkte) {
   auto Grondwaarde = [](double v) { return std::fabs(v) < GrondOndergrens ? GrondOndergrens : v; };
-  // A friction angle that would not be positive is found before anything is
-  // written or calculated with it.
+  // A friction angle that is not positive (the analysis takes it down to 0,
+  // never below) is found before anything is written or calculated with it.
   for (int k = 1; k <= L.AantalStochasten; ++k) {
     const TStochast& s = L.Stochast[k];
-    if (s.Wrijvingshoek && Grondwaarde(s.OntwerpWaarde) <= 0)
-      return TCoefficientenFout{s.Rij, s.Kant, s.OntwerpWaarde};
+    if (s.Wrijvingshoek && !(s.OntwerpWaarde > 0)) return TCoefficientenFout{s.Rij, s.Kant, s.OntwerpWaarde};
   }
   const auto& d = Run.Invoer.Wand.DamwandEig;
   for (int j = 1; j <= MaxSecties; ++j) {

@@ -145,6 +145,11 @@ TDrager Bereik(const TStochast& s);
 // itself where the input check takes it, a sliver inside where it does not
 // (a size positive by nature at 0, a surface level at the toe).
 double GrensWaardeBereik(const TStochast& s, bool Onder);
+// The value a point of the analysis gives s where its step or its search
+// took x: a friction angle is never taken below 0, where its soil fails (a
+// failure point there has the angle at 0); every other value as it is. What
+// the report prints and what the wall is calculated with stay in range.
+double WaardeInBereik(const TStochast& s, double x);
 
 // The standard normal value u with Phi(u) = F(x) of a stochast at x (the
 // point moved into the support first), to the precision of a double: the

@@ -25,6 +25,7 @@
 #include "platform/Register.h"
 #include "tests/common/MetInstellingen.h"
 #include "tests/ormitra/QtTestApplicatie.h"
+#include "tests/ormitra/Wachten.h"
 #include "tests/support/TijdelijkeMap.h"
 
 namespace common {
@@ -129,9 +130,8 @@ TEST_F(RichPrint, MarginsAreRaisedToTheGutterAndRoundTripThroughTheSettings) {
 QString Uitvoer(const QString& programma, const QStringList& argumenten) {
   QProcess p;
   p.start(programma, argumenten);
-  if (!p.waitForFinished(120000)) {
-    p.kill();
-    ADD_FAILURE() << programma.toStdString() << " did not finish within 120 s";
+  if (const ::testing::AssertionResult klaar = ormitra::test::ProgrammaKlaar(p); !klaar) {
+    ADD_FAILURE() << klaar.message();
     return {};
   }
   if (p.exitCode() != 0) return {};

@@ -1,22 +1,23 @@
 #include "tests/support/TijdelijkeMap.h"
 
-#include <unistd.h>
+#include <stdlib.h>
 
-#include <atomic>
+#include <cerrno>
+#include <system_error>
 
 namespace ormitra::test {
 
 namespace fs = std::filesystem;
 
 TijdelijkeMap::TijdelijkeMap(const std::string& voorvoegsel) {
-  // The process number keeps test programs that run side by side apart, the
-  // counter the folders of one program; a folder left by a crashed run of
-  // the same number is emptied first.
-  static std::atomic<unsigned> teller{0};
-  pad_ = fs::temp_directory_path() /
-         (voorvoegsel + "-" + std::to_string(::getpid()) + "-" + std::to_string(teller++));
-  fs::remove_all(pad_);
-  fs::create_directories(pad_);
+  // mkdtemp makes the folder under a name no folder has, whatever else runs
+  // beside: a name made of the process number alone may be that of a folder
+  // a crashed run left, or one that a process of another container sharing
+  // the temporary folder works in.
+  std::string sjabloon = (fs::temp_directory_path() / (voorvoegsel + "-XXXXXX")).string();
+  if (::mkdtemp(sjabloon.data()) == nullptr)
+    throw std::system_error(errno, std::generic_category(), "cannot make a temporary folder " + sjabloon);
+  pad_ = sjabloon;
 }
 
 TijdelijkeMap::~TijdelijkeMap() {

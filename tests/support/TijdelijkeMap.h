@@ -12,7 +12,7 @@ namespace ormitra::test {
 class TijdelijkeMap {
  public:
   // A new folder under the system's temporary folder whose name starts with
-  // voorvoegsel and is unique to this process and this object.
+  // voorvoegsel and that no other folder had.
   explicit TijdelijkeMap(const std::string& voorvoegsel = "ormitra-test");
   ~TijdelijkeMap();
   TijdelijkeMap(const TijdelijkeMap&) = delete;

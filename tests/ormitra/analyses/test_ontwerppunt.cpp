@@ -593,6 +593,51 @@ TEST(DesignPoint, TheSoilsNearestFailureWithALognormalFrictionAngle) {
   }
 }
 
+// A friction angle phi ~ N(5, 2.2) leaves its soil no strength at 0,
+// 5 / 2.2 = 2.2727 spreads below its mean: the wall function refuses it
+// there, as in a run. Z = 10 - x with x ~ N(0, 1) fails only 10 spreads
+// out, so the soil's nearest failure is phi at 0, Beta 2.2727 along phi
+// alone. No point the
+// analysis evaluates, and not the design point printed, takes phi below 0:
+// the search's failure point is phi at 0 itself, not a point a bisection
+// step beyond it, and Beta is its distance.
+TEST(DesignPoint, AFrictionAngleIsTakenDownTo0AndNeverBelow) {
+  Analyse a;
+  TStochast phi = Maken("PhiRight", {1, 5, 2.2, 0});
+  phi.Wrijvingshoek = true;
+  a.Toevoegen(phi);
+  a.Toevoegen(Maken("X", {1, 0, 1, 0}));
+  double laagste = 1e30;
+  a.A->Functie = [&](int, const TStochastenLijst& L) {
+    laagste = std::min(laagste, L.Stochast[1].OntwerpWaarde);
+    TZUitkomst u;
+    TWandSterkte Sterkte;
+    if (const auto f = OntwerpWaardenToekennen(*a.Rekenrun, L, 1, Sterkte)) {
+      u.Gestopt = true;
+      u.CoefficientenFout = f;
+      return u;
+    }
+    u.R = 10;
+    u.S = L.Stochast[2].OntwerpWaarde;
+    return u;
+  };
+  constexpr double Fout = 0.1;
+  a.Rekenen();
+  ASSERT_TRUE(a.A->RichtingBekend);
+  bool Gestopt = false;
+  a.A->BezwijkpuntZoeken(Fout, Gestopt);
+  ASSERT_FALSE(Gestopt);
+  ASSERT_FALSE(a.A->GeenBeta);
+  EXPECT_GE(laagste, 0);
+  const TStochastenLijst& L = a.A->Lijst;
+  EXPECT_EQ(L.Stochast[1].OntwerpWaarde, 0);
+  EXPECT_NEAR(L.Stochast[2].OntwerpWaarde, 0, Fout);
+  EXPECT_NEAR(a.A->Beta, 5 / 2.2, Fout / 4);
+  // The design point's refusal names the angle it was refused at.
+  ASSERT_TRUE(a.A->CoefficientenFout);
+  EXPECT_EQ(a.A->CoefficientenFout->Phi, 0);
+}
+
 // Bending fails where the lesser of two resistances falls to the load:
 // Z = min(5 - x1, 8 - 2 x2) with x1, x2 ~ N(0, 1). At the means the first
 // term is the lesser, and it leans on x1 alone, so the iteration goes to

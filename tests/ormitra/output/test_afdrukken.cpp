@@ -49,6 +49,7 @@
 #include "platform/Register.h"
 #include "platform/qt/Toegankelijkheid.h"
 #include "tests/ormitra/ProgrammaLijst.h"
+#include "tests/ormitra/Wachten.h"
 #include "tests/support/TijdelijkeMap.h"
 
 namespace ormitra::test {
@@ -64,17 +65,6 @@ struct Programmas : test::ProgrammaLijst {
     return QFile::exists(b);
   }
 };
-
-QString Uitvoer(const QString& programma, const QStringList& argumenten) {
-  QProcess p;
-  p.start(programma, argumenten);
-  // A reader that hangs fails the test rather than stopping the run.
-  if (!p.waitForFinished(120000)) {
-    p.kill();
-    ADD_FAILURE() << programma.toStdString() << " did not finish within 120 s";
-  }
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 QStringList Woorden(const QString& s) { return s.simplified().split(' ', Qt::SkipEmptyParts); }
 
@@ -119,10 +109,10 @@ TEST_F(Afdrukken, ExampleReportPrintsToPdfInOrderWithHeaderAndPageFooters) {
   PdfPrinter(v, pdf);
   v->Opdracht("Afdrukkentekstfile1")->trigger();
   ASSERT_TRUE(opname.meldingen.empty()) << opname.meldingen.front().tekst;
-  const QString info = Uitvoer("pdfinfo", {QString::fromStdString(pdf.string())});
+  const QString info = ProgrammaUitvoer("pdfinfo", {QString::fromStdString(pdf.string())});
   EXPECT_TRUE(info.contains("595 x 842 pts (A4)")) << info.toStdString();
   const QStringList bladen =
-      Uitvoer("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"}).split('\f', Qt::SkipEmptyParts);
+      ProgrammaUitvoer("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"}).split('\f', Qt::SkipEmptyParts);
   ASSERT_GE(bladen.size(), 2);
   // No settings: the header is the program's name, the text's file and the
   // date; pages numbered 1/n, 2/n, ...
@@ -137,8 +127,8 @@ TEST_F(Afdrukken, ExampleReportPrintsToPdfInOrderWithHeaderAndPageFooters) {
     for (const QString& r : regels.mid(1, regels.size() - 2)) woorden << Woorden(r);
   }
   // Page two as a picture beside the tests, to look at.
-  Uitvoer("pdftoppm", {"-png", "-r", "60", "-f", "2", "-l", "2", "-singlefile", QString::fromStdString(pdf.string()),
-                       QCoreApplication::applicationDirPath() + "/afdruk-pagina2"});
+  ProgrammaUitvoer("pdftoppm", {"-png", "-r", "60", "-f", "2", "-l", "2", "-singlefile", QString::fromStdString(pdf.string()),
+                                QCoreApplication::applicationDirPath() + "/afdruk-pagina2"});
   // Every character of the report, in the report's order, none lost or doubled.
   // Paper wraps lines too wide for it (even a rule of dashes), so the text is
   // compared without its blanks.
@@ -156,7 +146,7 @@ struct Woord {
   double xMin, yMin, xMax, yMax;
 };
 std::vector<std::vector<Woord>> WoordenPerPagina(const QString& pdf) {
-  const QString html = Uitvoer("pdftotext", {"-bbox", pdf, "-"});
+  const QString html = ProgrammaUitvoer("pdftotext", {"-bbox", pdf, "-"});
   std::vector<std::vector<Woord>> paginas;
   static const QRegularExpression pagina(QStringLiteral("<page ")),
       woord(QStringLiteral(
@@ -194,7 +184,7 @@ TEST_P(AfdrukkenVoorbeeld, ReportPrintsEachLineWholeWithTheLogoAboveTheText) {
     v->Afdrukkentekstfile1Click();
     ASSERT_TRUE(opname.meldingen.empty()) << opname.meldingen.front().tekst;
     const QString pdfNaam = QString::fromStdString(pdf.string());
-    const QStringList bladen = Uitvoer("pdftotext", {"-layout", pdfNaam, "-"}).split('\f', Qt::SkipEmptyParts);
+    const QStringList bladen = ProgrammaUitvoer("pdftotext", {"-layout", pdfNaam, "-"}).split('\f', Qt::SkipEmptyParts);
     ASSERT_GE(bladen.size(), 1);
     QStringList pdfRegels;
     QString vorigeLaatste;
@@ -246,7 +236,7 @@ TEST_P(AfdrukkenVoorbeeld, ReportPrintsEachLineWholeWithTheLogoAboveTheText) {
     for (const Woord& w : woorden[0])
       if (w.yMin > kopOnder) eersteTekst = std::min(eersteTekst, w.yMin);
     const QString stam = QString::fromStdString((map_ / "pagina1").string());
-    Uitvoer("pdftoppm", {"-png", "-r", "72", "-f", "1", "-l", "1", "-singlefile", pdfNaam, stam});
+    ProgrammaUitvoer("pdftoppm", {"-png", "-r", "72", "-f", "1", "-l", "1", "-singlefile", pdfNaam, stam});
     QImage beeld(stam + ".png");
     ASSERT_FALSE(beeld.isNull());
     for (const Woord& w : woorden[0])
@@ -270,8 +260,8 @@ TEST_P(AfdrukkenVoorbeeld, ReportPrintsEachLineWholeWithTheLogoAboveTheText) {
     // The first page and a page of result tables beside the tests, to look at.
     if (std::string(voorbeeld) == "diepwand" && std::string(soort) == ".rtf")
       for (const int p : {1, 40})
-        Uitvoer("pdftoppm", {"-png", "-r", "100", "-f", QString::number(p), "-l", QString::number(p), "-singlefile",
-                             pdfNaam, QCoreApplication::applicationDirPath() + "/afdruk-diepwand-pagina" + QString::number(p)});
+        ProgrammaUitvoer("pdftoppm", {"-png", "-r", "100", "-f", QString::number(p), "-l", QString::number(p), "-singlefile",
+                                      pdfNaam, QCoreApplication::applicationDirPath() + "/afdruk-diepwand-pagina" + QString::number(p)});
     v->close();
   }
 }
@@ -286,7 +276,7 @@ TEST_F(Afdrukken, PrintDialogPageRangeIsHonoured) {
   const fs::path pdf = map_ / "deel.pdf";
   PdfPrinter(v, pdf, 2, 2);
   v->Afdrukkentekstfile1Click();
-  const QString tekst = Uitvoer("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"}).simplified();
+  const QString tekst = ProgrammaUitvoer("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"}).simplified();
   EXPECT_EQ(tekst.count("Page"), 1);
   EXPECT_TRUE(tekst.contains("Page 2"));
   EXPECT_FALSE(tekst.contains("Page 1"));
@@ -339,7 +329,7 @@ TEST_F(Afdrukken, HeaderBordersAndPageNumbersFollowTheSettings) {
   EXPECT_EQ(v->Printer().PageBorders, common::AllePaginaKaders);
   // Style 7 leaves the style as it was.
   EXPECT_FALSE(v->Printer().Font_HeaderFooter().bold());
-  const QString tekst = Uitvoer("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+  const QString tekst = ProgrammaUitvoer("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
   // The title is expanded last: a macro inside it stays as typed.
   EXPECT_EQ(tekst.split('\n', Qt::SkipEmptyParts).first().simplified(),
             "Kademuur {$PAGE} " + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
@@ -357,7 +347,7 @@ TEST_F(Afdrukken, PdfIsWrittenBesideTheReportWithPageOfCountFooters) {
   ASSERT_TRUE(QFile::exists(pdf));
   EXPECT_EQ(v->Filename, rapport);
   EXPECT_EQ(programmas.geopend, QStringList{pdf});
-  const QStringList bladen = Uitvoer("pdftotext", {"-layout", pdf, "-"}).split('\f', Qt::SkipEmptyParts);
+  const QStringList bladen = ProgrammaUitvoer("pdftotext", {"-layout", pdf, "-"}).split('\f', Qt::SkipEmptyParts);
   ASSERT_GE(bladen.size(), 2);
   EXPECT_TRUE(bladen[0].contains(QStringLiteral("Page 1/%1").arg(bladen.size())));
   EXPECT_TRUE(bladen.last().contains(QStringLiteral("Page %1/%1").arg(bladen.size())));
@@ -454,7 +444,7 @@ TEST_F(Afdrukken, PreviewKeepsCompressedPagesInItsOwnFolderUntilClosed) {
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray kop = f.read(2);
   EXPECT_EQ(kop, QByteArray("\x78\x01", 2));
-  const QString svg = Uitvoer("python3", {"-c", "import sys,zlib;sys.stdout.write(zlib.decompress(open(sys.argv[1],'rb').read()).decode())", eerste});
+  const QString svg = ProgrammaUitvoer("python3", {"-c", "import sys,zlib;sys.stdout.write(zlib.decompress(open(sys.argv[1],'rb').read()).decode())", eerste});
   EXPECT_TRUE(svg.contains("<svg"));
   EXPECT_TRUE(p->CheckBox1->isVisibleTo(p));
 
@@ -691,7 +681,7 @@ TEST_F(Afdrukken, PreviewOfOnePageAndCompactPrinting) {
   };
   p->SpeedButton1Click();
   EXPECT_EQ(maximum, 2);
-  const QString info = Uitvoer("pdfinfo", {QString::fromStdString(pdf.string())});
+  const QString info = ProgrammaUitvoer("pdfinfo", {QString::fromStdString(pdf.string())});
   EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
   delete p;
 }

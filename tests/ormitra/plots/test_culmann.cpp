@@ -180,14 +180,10 @@ TEST_F(PicturePrinting, CulmannFirstPictureFillsItsBoxAndFollowsResizes) {
   } terug;
   ResultatenVanInvoer();
   TVelstoPlotCulmannDrukken1* v = OpenenPlotCulmann();
-  // Waits, a bounded number of rounds, until the picture is as large as
-  // its box.
+  // Waits until the picture is as large as its box.
   const auto gevuld = [v] {
-    for (int i = 0; i < 100; ++i) {
-      QCoreApplication::processEvents();
-      if (v->Beeld().size() == v->ScrollBox1->viewport()->size()) return true;
-    }
-    return false;
+    return LusTot([v] { return v->Beeld().size() == v->ScrollBox1->viewport()->size(); },
+                  "the picture as large as its box");
   };
   EXPECT_TRUE(gevuld()) << "picture " << v->Beeld().width() << "x" << v->Beeld().height() << ", box "
                         << v->ScrollBox1->viewport()->width() << "x" << v->ScrollBox1->viewport()->height();
@@ -238,7 +234,7 @@ TEST_F(PicturePrinting, PrintedCulmannPlotKeepsItsTitleWholeAndItsScaleNumbersAp
     }
     QProcess lezer;
     lezer.start("pdftotext", {"-layout", pdf, "-"});
-    ASSERT_TRUE(lezer.waitForFinished(60000)) << "pdftotext did not finish within 60 s";
+    ASSERT_TRUE(ProgrammaKlaar(lezer));
     const QString tekst = QString::fromUtf8(lezer.readAllStandardOutput()).simplified();
     EXPECT_TRUE(tekst.contains(T(1111) + "1")) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains((T(1113) + QString::fromStdString(FormaterenGetal(Wand.LengteWand, 9, 9, 3))).simplified()))
@@ -247,7 +243,7 @@ TEST_F(PicturePrinting, PrintedCulmannPlotKeepsItsTitleWholeAndItsScaleNumbersAp
     // another on its line (the distance scale's black numbers share the
     // line with the pressure scale's red ones).
     lezer.start("pdftotext", {"-bbox", pdf, "-"});
-    ASSERT_TRUE(lezer.waitForFinished(60000)) << "pdftotext did not finish within 60 s";
+    ASSERT_TRUE(ProgrammaKlaar(lezer));
     static const QRegularExpression woord(QStringLiteral(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">(-?\d\.\d\dE[+-]\d\d)</word>)re"));
     struct Vak {

@@ -634,12 +634,12 @@ TEST_F(InputCheck, ASectionWithoutStrengthIsRefusedWhereBendingIsAnalysed) {
     std::vector<std::string> regels;
   } gevallen[] = {
       {"yield stress 0, bending", true, 2, [&] { d.Vloeispanning[1] = 0; }, {"1: The yield stress of section no. 1" + buiging + "0."}},
-      {"section modulus 0, all mechanisms", true, 4, [&] { d.WeerstandsmomentElastisch[1] = 0; }, {"1: The elastic modulus of section no. 1" + buiging + "0."}},
+      {"section modulus 0, all mechanisms", true, 4, [&] { d.WeerstandsmomentElastisch[1] = 0; }, {"1: The section modulus of section no. 1" + buiging + "0."}},
       {"a second section with yield stress -355 and no modulus", true, 4, [&] {
          Wand.AantalSecties = 2;
          d.Vloeispanning[2] = -355;
        },
-       {"1: The elastic modulus of section no. 2" + buiging + "0.", "2: The yield stress of section no. 2" + buiging + "-355."}},
+       {"1: The section modulus of section no. 2" + buiging + "0.", "2: The yield stress of section no. 2" + buiging + "-355."}},
       {"yield stress 0, soil", true, 1, [&] { d.Vloeispanning[1] = 0; }, {}},
       {"yield stress 0, anchors", true, 3, [&] { d.Vloeispanning[1] = 0; }, {}},
       {"yield stress 0, deterministic", false, 2, [&] { d.Vloeispanning[1] = 0; }, {}},

@@ -34,6 +34,7 @@
 #include "ormitra/shell/Navigatiepaneel.h"
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/output/RecenteTekstbestanden.h"
+#include "tests/ormitra/Wachten.h"
 
 namespace ormitra::test {
 namespace {
@@ -89,7 +90,7 @@ class ProjectTest : public WindowTest {
       SCOPED_TRACE(programma.toStdString());
       QProcess gereedschap;
       gereedschap.start(programma, argumenten);
-      ASSERT_TRUE(gereedschap.waitForFinished(120000)) << "the tool did not end within two minutes";
+      ASSERT_TRUE(ProgrammaKlaar(gereedschap));
       EXPECT_EQ(gereedschap.exitCode(), status);
       EXPECT_TRUE(QString::fromLocal8Bit(gereedschap.readAllStandardError()).contains(QString::fromStdString(melding)));
     }

@@ -29,10 +29,20 @@ def main():
         s.act(command)
         window = s.poll("window '%s'" % t[1235], lambda: s.search(application, lambda a: s.venster(a, t[1235])))
         s.context.append(window)
-        memos = [s.poll("memo '%s'" % t[n], lambda n=n: s.search(window, lambda a: (
-            a.get_role() == Atspi.Role.TEXT and s.bare(a.get_name()) == t[n]))) for n in (1232, 1233, 1234)]
-        heading = t[1246] + "1"
-        s.poll("phase 1 in the memos", lambda: all(heading in m.get_text(0, -1) for m in memos))
+        def memo_texts(heading):
+            """The texts of the three memos once all three head the phase;
+            the memos are looked up afresh each time, so that a node the
+            window has replaced is never read again and again."""
+            texts = []
+            for n in (1232, 1233, 1234):
+                memo = s.search(window, lambda a, n=n: a.get_role() == Atspi.Role.TEXT and s.bare(a.get_name()) == t[n])
+                text = memo.get_text(0, -1) if memo is not None else ""
+                if heading not in text:
+                    return None
+                texts.append((memo, text))
+            return texts
+
+        s.poll("phase 1 in the memos", lambda: memo_texts(t[1246] + "1"))
 
         # The shear-force column is the second tab row; its tab of phase 2.
         rows = []
@@ -47,10 +57,9 @@ def main():
         rows.sort(key=lambda a: a.get_extents(Atspi.CoordType.SCREEN).x)
         tab = s.poll("tab '%s2'" % t[619], lambda: s.search(rows[1], s.named(Atspi.Role.PAGE_TAB, t[619] + "2")))
         s.act(tab)
-        heading = t[1246] + "2"
-        s.poll("phase 2 in all three memos", lambda: all(heading in m.get_text(0, -1) for m in memos))
-        for m, n in zip(memos, (1247, 1251, 1253)):
-            if t[n] not in m.get_text(0, -1):
+        memos = s.poll("phase 2 in all three memos", lambda: memo_texts(t[1246] + "2"))
+        for (m, text), n in zip(memos, (1247, 1251, 1253)):
+            if t[n] not in text:
                 s.fail("no line '%s' in memo '%s'" % (t[n], m.get_name()))
     finally:
         s.stoppen(proc)

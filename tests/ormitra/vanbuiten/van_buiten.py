@@ -22,11 +22,16 @@ from gi.repository import Atspi  # noqa: E402
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 # The program runs in another process, so the tree is polled until it shows
-# what is awaited. Each try is followed by a short pause; the bound is
-# generous (TRIES x PAUSE = 120 s), as a loaded build machine may start the
-# program slowly. A step that is met returns at once.
-TRIES = 1200
+# what is awaited, with a short pause between tries. A step that is met
+# returns at once; one that is not fails at its deadline: GRENS seconds on a
+# quiet machine, stretched by the machine's load for as long as the wait
+# lasts. A machine that runs four processes per core gives the program a
+# quarter of the time it has on a quiet one, and a fixed bound that a quiet
+# machine never nears is then used up by steps that would have come.
+GRENS = 120
 PAUSE = 0.1
+# How long a call over the bus may take on a quiet machine (see begin()).
+BUSGRENS = 5
 
 # The node whose subtree is shown when a step fails, to tell what was there.
 context = []
@@ -78,16 +83,42 @@ def bare(name):
     return (name or "").replace("&", "")
 
 
-def poll(what, find):
-    for _ in range(TRIES):
+def belasting():
+    """How many times over the machine is busy: its load of the last minute
+    per core this process may use, at least 1."""
+    try:
+        with open("/proc/loadavg", encoding="ascii") as f:
+            load = float(f.read().split()[0])
+    except (OSError, ValueError, IndexError):
+        return 1.0
+    return max(1.0, load / len(os.sched_getaffinity(0)))
+
+
+def poll(what, find, grens=GRENS):
+    """What find() gives once it gives something, tried again until then;
+    fails naming what when the deadline (grens seconds, stretched by the
+    highest load seen during the wait) has passed."""
+    begin = time.monotonic()
+    rek = belasting()
+    while True:
         try:
             found = find()
         except gi.repository.GLib.Error:
             found = None  # the tree changed under the search: try again
         if found:
             return found
+        rek = max(rek, belasting())
+        if time.monotonic() - begin > grens * rek:
+            fail("not found in the accessibility tree within %.0f s (load %.1f per core): %s" %
+                 (grens * rek, rek, what))
         time.sleep(PAUSE)
-    fail("not found in the accessibility tree: " + what)
+
+
+def bus_wachttijd(genade):
+    """How long a call over the bus may take: BUSGRENS seconds stretched by
+    the machine's load at the start, once the program has run for genade
+    ms."""
+    Atspi.set_timeout(int(BUSGRENS * 1000 * belasting()), genade)
 
 
 def children(acc):
@@ -242,7 +273,7 @@ def begin(doc):
     # exception handled in act(). No start-up allowance: with one, a command
     # that opens a modal dialog in the program's first minute blocks its call
     # for that minute.
-    Atspi.set_timeout(5000, 0)
+    bus_wachttijd(0)
     return program, table_file, start_file, out_file, t
 
 
@@ -443,12 +474,13 @@ def typen_in_tabelcel(grid, row, col, text, shown=None):
 def openen_zonder_bestand(doc, genade=0):
     """The start of a driver for a program that starts without a file: its
     four arguments (usage doc otherwise), the texts and the accessibility
-    interface, whose calls give up after 5 s once the program has run for
-    genade ms. Gives the process, its node and the texts."""
+    interface, whose calls give up after BUSGRENS s (stretched by the load)
+    once the program has run for genade ms. Gives the process, its node and
+    the texts."""
     if len(sys.argv) != 5:
         fail(doc)
     t = texts(sys.argv[2])
     Atspi.init()
-    Atspi.set_timeout(5000, genade)
+    bus_wachttijd(genade)
     proc, application = openen([sys.argv[1]])
     return proc, application, t

@@ -53,13 +53,7 @@ def button(acc, caption):
 
 
 def main():
-    if len(sys.argv) != 5:
-        s.fail(__doc__)
-    program, table_file = sys.argv[1:3]
-    t = s.texts(table_file)
-    Atspi.init()
-    Atspi.set_timeout(5000, 0)
-    proc, application = s.openen([program])
+    proc, application, t = s.openen_zonder_bestand(__doc__, 0)
     try:
         s.act(button(window(application, t[133]), "OK"))
         s.poll("the about box to close", lambda: s.search(application, lambda a: s.venster(a, t[133])) is None)

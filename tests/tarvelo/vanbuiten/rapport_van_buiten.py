@@ -44,13 +44,7 @@ def type_into(window, name, text):
 
 
 def main():
-    if len(sys.argv) != 5:
-        s.fail(__doc__)
-    program, table_file = sys.argv[1:3]
-    t = s.texts(table_file)
-    Atspi.init()
-    Atspi.set_timeout(5000, 0)
-    proc, application = s.openen([program])
+    proc, application, t = s.openen_zonder_bestand(__doc__, 0)
     try:
         about = s.poll("the about box '%s'" % t[133], lambda: s.search(application, lambda a: s.venster(a, t[133])))
         s.act(s.poll("button '%s'" % t[131], lambda: s.search(about, s.named(Atspi.Role.PUSH_BUTTON, t[131]))))

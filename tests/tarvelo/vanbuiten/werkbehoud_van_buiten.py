@@ -100,7 +100,7 @@ def main():
 
         menu(application, t[17])
         press_in_message(application, message(application, t[6280]), ["&Yes", "Yes", "&Ja", "Ja"])
-        proc.wait(timeout=30)
+        s.poll("the program to end", lambda: proc.poll() is not None)
         ended = True
     finally:
         if not ended:
