@@ -525,6 +525,9 @@ TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxS
     // the wall friction sets): the path goes on from here on the laws as
     // they are now.
     if (!wettenNemen()) return TFaseReden::Onderbroken;
+    // The pieces met under the laws before are not pieces of these.
+    bezocht.clear();
+    gewisseld.clear();
     stukkenTellen();
     zin = 1;
     overKnik = false;
