@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <memory>
 #include <utility>
@@ -527,9 +526,9 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
       return {oordeel.Reden};
     }
   }
-  // The path that carried the phase's change met a fold, and no state was
-  // found otherwise: the wall does not carry the whole change.
-  // A state found beyond a fold is one the wall does not reach.
+  // The path that carried the phase's change met a fold, or found a state
+  // only beyond one, which the wall does not reach, and no state was found
+  // otherwise: the wall does not carry the whole change.
   if (tweedeOrde && oorzaak == TFaseReden::Vouw && einde.Reden == TFaseReden::GeenToestand) {
     const std::string waarom = vouwAandeel >= 0 ? TekstMet(7901, {FormatFloat("0.0", 100 * std::min(vouwAandeel, 0.999))}) : GetString(7902);
     BouwfaseMisluktOorzaak(Run, FaseNr, waarom + ZonderPhiC(Run), TFaseReden::GeenGrensevenwicht);

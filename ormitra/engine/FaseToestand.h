@@ -47,6 +47,9 @@ struct TStelselRij : Reeks<double, 0, 15> {
   double& Eigen(int e, int o) { return (*this)[2 * e + o]; }
   double& Buur(int e, int o) { return (*this)[4 + 2 * e + o]; }
   double& Onder(int e, int o) { return (*this)[8 + 2 * e + o]; }
+  double Eigen(int e, int o) const { return (*this)[2 * e + o]; }
+  double Buur(int e, int o) const { return (*this)[4 + 2 * e + o]; }
+  double Onder(int e, int o) const { return (*this)[8 + 2 * e + o]; }
   double& Rechterlid(int e) { return (*this)[12 + 3 * e]; }
   // The block of the node's coupling to node c of the chain: the neighbour's
   // block at the top row, the block below in the others.
@@ -377,7 +380,6 @@ struct TKnikOpStap {
   // The laws that leave their piece where the step starts, in the order
   // found (the first of them is the one above): a point where several laws
   // change at once offers each of them in turn, however many they are.
-  int AantalNul = 0;
   struct TNul {
     TLezing Lezing;
     double Richting;
@@ -390,10 +392,7 @@ struct TKnikOpStap {
   void Nemen(double Waarde, double Helling, double Drempel, const TLezing& Wat, const TWissel& Naar) {
     if (Helling == 0) return;
     const double a = std::max(0.0, (Drempel - Waarde) / Helling);
-    if (a == 0) {
-      Nul.push_back({Wat, Helling > 0 ? 1.0 : -1.0, Naar});
-      ++AantalNul;
-    }
+    if (a == 0) Nul.push_back({Wat, Helling > 0 ? 1.0 : -1.0, Naar});
     if (!(a < Fractie)) return;
     Fractie = a;
     Lezing = Wat;
@@ -402,7 +401,6 @@ struct TKnikOpStap {
   }
   void Nemen(const TKnikOpStap& Ander) {
     Nul.insert(Nul.end(), Ander.Nul.begin(), Ander.Nul.end());
-    AantalNul += Ander.AantalNul;
     if (!(Ander.Fractie < Fractie)) return;
     Fractie = Ander.Fractie;
     Lezing = Ander.Lezing;

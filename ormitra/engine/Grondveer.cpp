@@ -471,15 +471,18 @@ double VeerlijnBepalen(FaseRekenToestand& T, const TZijdeGegevens& Z, const TZij
   double kMod = S.Modulus[knoop];
   if (!initieel && !T.Run.Invoer.Rekenopties.NietLineaireBeddingstijfheid) return kMod;
   S.Verschuiving[knoop] = 0;
-  const double f = SchelpfactorStijfheid(T.Run.Grond(), S.Links, knoop);
   // A node on the tri-linear law goes on from the state it carried, and
   // back towards it, on the law's first modulus: its line is drawn with
   // that modulus, so that the law gives the stress it carried at the
   // displacement it carried. Drawn with the springs' constant modulus, a
   // phase that changed nothing moved the wall.
-  kMod = tri != nullptr                                       ? tri->k1
-         : T.Run.Invoer.Rekenopties.ConstanteBeddingstijfheid ? BeddingsmodulusConstant(T, Z, f)
+  if (tri != nullptr) {
+    kMod = tri->k1;
+  } else {
+    const double f = SchelpfactorStijfheid(T.Run.Grond(), S.Links, knoop);
+    kMod = T.Run.Invoer.Rekenopties.ConstanteBeddingstijfheid ? BeddingsmodulusConstant(T, Z, f)
                                                               : BeddingsmodulusSpanningsafhankelijk(T, Z, f, sa, sp);
+  }
   if (initieel) {
     if (std::fabs(kMod) < 1e-10) kMod = 1e-10;
     double& V = S.Nulspanning[knoop];

@@ -403,7 +403,7 @@ TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxS
                          Einde };
   const auto kruisen = [&](const TKnikOpStap& knik, int stap) {
     overKnik = true;
-    const int keuzen = knik.Fractie == 0 ? knik.AantalNul : 1;
+    const int keuzen = knik.Fractie == 0 ? static_cast<int>(knik.Nul.size()) : 1;
     int eerder = -1;
     for (int i = 0; i < keuzen; ++i) {
       TWissel w = knik.Fractie == 0 ? knik.Nul[static_cast<std::size_t>(i)].Wissel : knik.Wissel;

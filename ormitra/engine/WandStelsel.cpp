@@ -346,7 +346,7 @@ int NegatieveStijfheden(const TWandStelsel& S, int n) {
   const auto coefficient = [&](int i, int a, int j, int b) {
     if (rand(i) && a == Moment) return j == i && b == Moment ? 1.0 : 0.0;
     if (rand(j) && b == Moment) return 0.0;
-    TStelselRij r = S.Rij[i];
+    const TStelselRij& r = S.Rij[i];
     const int e = rand(i) || a == Moment ? Kromming : Evenwicht;
     const double c = j == i ? r.Eigen(e, b) : j == (i == 0 ? 1 : i - 1) ? r.Buur(e, b)
                                                                         : r.Onder(e, b);
