@@ -341,18 +341,28 @@ struct FaseRekenToestand {
 
 // What a law reads of the state, for the rate at which it moves along a
 // step d: Factor times the mean of d at nodes A and B (A itself where they
-// are one). None where A is negative.
+// are one). None where A is negative. A bending law reads the moments
+// instead: Factor times the mean of the moments of node A and the nodes
+// beside it, with the weights Boven (the node above) and Onder (the node
+// below), A itself taking the rest.
 struct TLezing {
   int A = -1, B = -1;
   double Factor = 0;
+  bool Moment = false;
+  double Boven = 0, Onder = 0;
   double Snelheid(const MOOT& d) const { return A < 0 ? 0 : Factor * (d[A] + d[B]) / 2; }
+  // The rate along the step du of the displacements and dm of the moments.
+  double Snelheid(const MOOT& du, const MOOT& dm) const {
+    if (!Moment) return Snelheid(du);
+    return Factor * (Boven * dm[A - 1] + (1 - Boven - Onder) * dm[A] + Onder * dm[A + 1]);
+  }
 };
 
 // The change of piece of one law at a point along a step: which law (a
 // node's soil on one side, on a line of its law or at a limit, node 1's also
 // at the first element's mean, or below or above its neutral stress, where
-// its wall friction bends; an anchor; an end of the floor) and the piece it
-// goes to.
+// its wall friction bends; an anchor; an end of the floor; a diaphragm
+// wall's bending at a node) and the piece it goes to.
 struct TWissel {
   enum TSoort : unsigned char { Geen,
                                 GrondLijn,
@@ -360,7 +370,8 @@ struct TWissel {
                                 GrondMidden,
                                 Anker,
                                 Vloer,
-                                GrondWrijving } Soort = Geen;
+                                GrondWrijving,
+                                Buiging } Soort = Geen;
   int Index = 0;  // the node, the anchor (1..), the floor's end (0 top, 1 bottom)
   bool Links = false;
   int Naar = 0;  // the piece it goes to

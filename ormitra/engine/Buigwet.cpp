@@ -1,0 +1,241 @@
+#include "ormitra/engine/Buigwet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "ormitra/engine/Knoopstaat.h"
+#include "ormitra/engine/MKappa.h"
+#include "ormitra/engine/Passtoestand.h"
+#include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/WandStelsel.h"
+#include "ormitra/engine/WandStijfheden.h"
+#include "ormitra/model/Rekeninvoer.h"
+
+namespace ormitra {
+
+using namespace stelsel;
+
+namespace {
+
+// A straight piece of one side's law between the moment magnitudes Van and
+// Tot: the curvature's magnitude Vast + Helling x.
+struct TZijdeStuk {
+  double Van, Tot, Vast, Helling;
+  double Bij(double x) const { return Vast + Helling * x; }
+};
+
+// Two values of a law that are one line's to within its rounding.
+bool Gelijk(double a, double b) { return std::fabs(a - b) <= 1e-9 * (std::fabs(a) + std::fabs(b)) + 1e-300; }
+
+// The pieces of g on [a, b], where g is straight but for a few points where
+// it bends (a stiffness held at a bound): the lines g follows just inside
+// either end are one line where they are one and meet g halfway; else they
+// meet where g bends, and each side of that point is fitted again. Left
+// with its chord after a few splits, where the law is not straight at all.
+void Passen(const std::function<double(double)>& g, double a, double b, int diepte, std::vector<TZijdeStuk>& stukken) {
+  const double w = b - a;
+  const auto lijn = [&](double x1, double x2) {
+    const double g1 = g(x1), g2 = g(x2);
+    const double helling = (g2 - g1) / (x2 - x1);
+    return TZijdeStuk{a, b, g1 - helling * x1, helling};
+  };
+  const TZijdeStuk links = lijn(a + w * 1e-4, a + w * 2e-4), rechts = lijn(b - w * 2e-4, b - w * 1e-4);
+  const double midden = a + w / 2;
+  const bool een = Gelijk(links.Bij(midden), rechts.Bij(midden)) && Gelijk(links.Bij(b), rechts.Bij(b)) && Gelijk(links.Bij(midden), g(midden));
+  if (een || diepte >= 8) {
+    stukken.push_back(lijn(a + w * 1e-4, b - w * 1e-4));
+    return;
+  }
+  double c = links.Helling != rechts.Helling ? (rechts.Vast - links.Vast) / (links.Helling - rechts.Helling) : midden;
+  if (!(c > a + w * 1e-3 && c < b - w * 1e-3)) c = midden;
+  Passen(g, a, c, diepte + 1, stukken);
+  Passen(g, c, b, diepte + 1, stukken);
+}
+
+// One side's law: the pieces of |M| / EI(M) from 0 to the ultimate moment,
+// and the secant of the ultimate point beyond it.
+bool ZijdeMaken(const TSecansWet& Wet, double teken, std::vector<TZijdeStuk>& stukken) {
+  const TSecansOpMoment q = Wet(teken);
+  if (!(q.Mu > 0) || !(q.Ku > 0) || !std::isfinite(q.Mu / q.Ku)) return false;
+  std::vector<double> punten{0, q.Mu};
+  for (const double p : q.Punten)
+    if (p > 0 && p < q.Mu) punten.push_back(p);
+  std::sort(punten.begin(), punten.end());
+  punten.erase(std::unique(punten.begin(), punten.end()), punten.end());
+  bool goed = true;
+  const auto g = [&](double x) {
+    const double EI = Wet(teken * x).EI;
+    if (!(EI > 0) || !std::isfinite(EI)) goed = false;
+    return EI > 0 ? x / EI : 0.0;
+  };
+  for (std::size_t j = 0; j + 1 < punten.size(); ++j) Passen(g, punten[j], punten[j + 1], 0, stukken);
+  stukken.push_back({q.Mu, HUGE_VAL, 0, q.Ku / q.Mu});
+  return goed;
+}
+
+}  // namespace
+
+bool BuigwetUitSecans(const TSecansWet& Wet, TBuigwet& W) {
+  std::vector<TZijdeStuk> plus, min;
+  if (!ZijdeMaken(Wet, 1, plus) || !ZijdeMaken(Wet, -1, min)) return false;
+  // The pieces along the moment from -inf to +inf: a piece of the negative
+  // side at magnitude x has the curvature -(Vast + Helling x), at M = -x:
+  // -Vast + Helling M.
+  struct TStuk {
+    double Van, Tot;
+    TBuigLijn Lijn;
+  };
+  std::vector<TStuk> stukken;
+  for (auto s = min.rbegin(); s != min.rend(); ++s) stukken.push_back({-s->Tot, -s->Van, {-s->Vast, s->Helling}});
+  for (const TZijdeStuk& s : plus) stukken.push_back({s.Van, s.Tot, {s.Vast, s.Helling}});
+  // Where the secant law jumps (the unloading secant beside the loading one
+  // at the moment where unloading starts, an uncracked stiffness beside the
+  // cracking point), the path needs a law it can follow: the jump is taken
+  // over a ten-thousandth of the moment beyond the point, on the far side
+  // from zero.
+  W.Knikken.clear();
+  W.Lijnen.clear();
+  const auto nemen = [&](double van, const TBuigLijn& l) {
+    if (!W.Lijnen.empty()) {
+      const TBuigLijn& vorig = W.Lijnen.back();
+      // One line where they agree in their slope and a unit moment off the
+      // point (a line through zero has no intercept to compare).
+      const double q = van + 1;
+      if (Gelijk(vorig.Buigzaamheid, l.Buigzaamheid) && Gelijk(vorig.Bij(q), l.Bij(q))) return;
+      W.Knikken.push_back(van);
+    }
+    W.Lijnen.push_back(l);
+  };
+  for (std::size_t j = 0; j < stukken.size(); ++j) {
+    const TStuk& s = stukken[j];
+    if (j == 0) {
+      nemen(-HUGE_VAL, s.Lijn);
+      continue;
+    }
+    const TStuk& vorig = stukken[j - 1];
+    const double p = s.Van, links = vorig.Lijn.Bij(p), rechts = s.Lijn.Bij(p);
+    if (Gelijk(links, rechts) || p == 0) {
+      nemen(p, s.Lijn);
+      continue;
+    }
+    const double breedte = 1e-4 * std::fabs(p);
+    if (p > 0) {
+      const double eind = p + breedte, helling = (s.Lijn.Bij(eind) - links) / breedte;
+      nemen(p, {links - helling * p, helling});
+      nemen(eind, s.Lijn);
+    } else {
+      // The piece before ends a little short of the point.
+      const double begin = p - breedte, waarde = vorig.Lijn.Bij(begin), helling = (rechts - waarde) / breedte;
+      nemen(begin, {waarde - helling * begin, helling});
+      nemen(p, s.Lijn);
+    }
+  }
+  return true;
+}
+
+bool BuigingAlsWet(const TRekeninvoer& Invoer, TMKappaStijfheid Stijfheidswet) { return !Invoer.Wand.DamwandGekozen && Stijfheidswet == nullptr; }
+
+void BuigwettenMaken(const FaseRekenToestand& T, int n, TBuigwetten& W) {
+  W.Knoop.clear();
+  W.Knikken = 0;
+  if (!BuigingAlsWet(T.Run.Invoer, T.Instellingen.Stijfheidswet) || n < 2) return;
+  const TRekeninvoer& I = T.Run.Invoer;
+  const TKnoopstaat& K = T.Run.Knoop;
+  const TDiepwandEig& dw = I.Wand.DiepwandEig;
+  const TDiepwandResultaten& r = T.Run.Pass.Diepwand;
+  const MOOT& z = T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant];
+  const bool factoren = T.Run.Toestand.MetPartieleFactoren;
+  std::vector<TBuigwet> wetten(static_cast<std::size_t>(n));
+  TSectieLoper sectie(I);
+  for (int i = 1; i < n; ++i) {
+    const int s = sectie.Stap(z[i]);
+    // As the wall's stiffness takes it (WandStijfheden), with the node's
+    // history as the phase started and nothing of it written.
+    const bool kruip = T.FaseNr == I.AantalBouwfasen && dw.KruipAktief[s] && dw.KruipCoefficient[s] > 0 && T.Instellingen.LangeDuur;
+    const double kruipCoefficient = kruip ? dw.KruipCoefficient[s] : 0;
+    const double N = K.NormaalkrachtMoot[T.FaseNr][i];
+    const auto wet = [&](double M) {
+      const bool links = M >= 0;
+      double Mr = 0, Me = 0, Mpl = 0, Mu = 0, Kr = 0, Ke = 0, Kpl = 0, Ku = 0, eps = 0, EI = 0, sigma = 0, Xu = r.Xu[i];
+      std::uint8_t lijn = static_cast<std::uint8_t>(links ? r.KappaLijnLinks[i] : r.KappaLijnRechts[i]);
+      double grootste = links ? r.MaxMomentLinks[i] : r.MaxMomentRechts[i];
+      bool gescheurd = links ? r.GescheurdLinks[i] : r.GescheurdRechts[i];
+      const int code = BepalenMKappaStijfheid(I, M, N, dw.Dikte[s], dw.DekkingLinks[s], dw.AsWapLinks[s], dw.DekkingRechts[s],
+                                              dw.AsWapRechts[s], dw.fck[s], dw.fcm[s], dw.fs[s], dw.Ec[s], Mr, Me, Mpl, Mu, Kr, Ke,
+                                              Kpl, Ku, eps, EI, sigma, Xu, lijn, grootste, false, gescheurd, factoren, kruip,
+                                              kruipCoefficient);
+      TSecansOpMoment q;
+      q.EI = code == 0 ? EI * 1e-9 : 0;
+      // The diagram's points, and where a node that went further down its
+      // diagram than it now carries starts to unload.
+      q.Punten = {Mr * 1e-6, Me * 1e-6, Mpl * 1e-6};
+      if (lijn > 1) q.Punten.push_back(std::fabs(0.975 * grootste) * 1e-6);
+      q.Mu = Mu * 1e-6;
+      q.Ku = Ku * 1e3;
+      return q;
+    };
+    TBuigwet& w = wetten[static_cast<std::size_t>(i)];
+    if (!BuigwetUitSecans(wet, w)) return;
+    W.Knikken += static_cast<int>(w.Knikken.size());
+  }
+  W.Knoop = std::move(wetten);
+}
+
+TLezing MiddenMomentLezing(const MOOT& h, int i) {
+  const double hA = h[i], hB = h[i + 1], som = 2 * (hA + hB);
+  TLezing l{i, i, 1};
+  l.Moment = true;
+  l.Boven = hA / som;
+  l.Onder = hB / som;
+  return l;
+}
+
+double MiddenMoment(const MOOT& h, const MOOT& m, int i) {
+  const double hA = h[i], hB = h[i + 1];
+  return (hA * m[i - 1] + (hA + hB) * m[i] + hB * m[i + 1]) / (2 * (hA + hB));
+}
+
+void BuigStukkenBijStand(const FaseRekenToestand& T, const TBuigwetten& W, int n, std::vector<int>& Stukken) {
+  Stukken.assign(W.Knoop.size(), 0);
+  if (W.Leeg()) return;
+  for (int i = 1; i < n; ++i)
+    Stukken[static_cast<std::size_t>(i)] = W.Knoop[static_cast<std::size_t>(i)].Stuk(MiddenMoment(T.ElementLengteMoot, T.Run.Knoop.MomentMoot, i));
+}
+
+void BuigTermen(FaseRekenToestand& T, const TBuigwetten& W, int n, const std::vector<int>& Stukken) {
+  if (W.Leeg()) return;
+  const MOOT& h = T.ElementLengteMoot;
+  for (int i = 1; i < n; ++i) {
+    const TBuigwet& w = W.Knoop[static_cast<std::size_t>(i)];
+    const TBuigLijn& l = w.Lijnen[static_cast<std::size_t>(Stukken[static_cast<std::size_t>(i)])];
+    const double hA = h[i], hB = h[i + 1];
+    // The equation's curvature times the half elements beside the node:
+    // (hA + hB) / 2 x (Kromming0 + Buigzaamheid x the mean moment).
+    TStelselRij& r = T.Stelsel.Rij[i];
+    r.Eigen(Kromming, Moment) = (hA + hB) * 0.25 * l.Buigzaamheid;
+    r.Buur(Kromming, Moment) = hA * 0.25 * l.Buigzaamheid;
+    r.Onder(Kromming, Moment) = hB * 0.25 * l.Buigzaamheid;
+    r.Rechterlid(Kromming) -= (hA + hB) * 0.5 * l.Kromming0;
+  }
+}
+
+TKnikOpStap EersteKnikVanBuiging(const FaseRekenToestand& T, const TBuigwetten& W, int n, const std::vector<int>& Stukken,
+                                 const MOOT& dm) {
+  TKnikOpStap eerste;
+  if (W.Leeg()) return eerste;
+  const MOOT& h = T.ElementLengteMoot;
+  const MOOT& m = T.Run.Knoop.MomentMoot;
+  for (int i = 1; i < n; ++i) {
+    const TBuigwet& w = W.Knoop[static_cast<std::size_t>(i)];
+    const int j = Stukken[static_cast<std::size_t>(i)];
+    const int aantal = static_cast<int>(w.Knikken.size());
+    const TLezing wat = MiddenMomentLezing(h, i);
+    const double helling = wat.Snelheid(dm, dm), M = MiddenMoment(h, m, i);
+    if (helling > 0 && j < aantal) eerste.Nemen(M, helling, w.Knikken[static_cast<std::size_t>(j)], wat, {TWissel::Buiging, i, false, j + 1});
+    if (helling < 0 && j > 0) eerste.Nemen(M, helling, w.Knikken[static_cast<std::size_t>(j - 1)], wat, {TWissel::Buiging, i, false, j - 1});
+  }
+  return eerste;
+}
+
+}  // namespace ormitra
