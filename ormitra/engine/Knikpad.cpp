@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
@@ -70,17 +71,6 @@ bool StapUitOplossing(FaseRekenToestand& T, int n, bool Verschil, MOOT& du, MOOT
   }
   return stap <= 1e-6 * std::max(grootste, 1.0);
 }
-
-// The pieces of the anchors' and the floor's laws, which the path keeps as
-// it keeps the soil's (TGrondStukken): each anchor's (-1 for a constant
-// force), and whether each end of the floor presses.
-struct TSteunStukken {
-  std::vector<TAnkerWet> Wetten;
-  std::vector<int> Anker;
-  bool Vloer = false;
-  bool Contact[2] = {};
-  int Knikken = 0;
-};
 
 bool VloerInFase(const FaseRekenToestand& T) {
   const int zijde = T.Run.Invoer.OnderwaterbetonZijde[T.FaseNr];
@@ -178,273 +168,306 @@ FaseRekenToestand::TRaaklijnBeleid KnikpadBeleid() {
   return b;
 }
 
-TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxStappen, bool VanBegin) {
+TFaseReden TKnikpadUitkomst::Reden() const {
+  switch (Einde) {
+    case TKnikpadEinde::Staat:
+      return TFaseReden::Evenwicht;
+    case TKnikpadEinde::Vouw:
+    case TKnikpadEinde::Instabiel:
+      return TFaseReden::Vouw;
+    case TKnikpadEinde::VoorbijLengte:
+      return TFaseReden::VoorbijLengte;
+    case TKnikpadEinde::Verloren:
+      return TFaseReden::Verloren;
+    case TKnikpadEinde::StappenOp:
+    case TKnikpadEinde::RondOp:
+      return TFaseReden::PassenOp;
+    case TKnikpadEinde::Stelsel:
+      return TFaseReden::Stelsel;
+    case TKnikpadEinde::Onderbroken:
+      return TFaseReden::Onderbroken;
+  }
+  return TFaseReden::GeenToestand;
+}
+
+TKnikpad::TKnikpad(FaseRekenToestand& Toestand, int Knopen, int NormaalKnoop, const TKnikpadOpties& Opties)
+    : T(Toestand),
+      n(Knopen),
+      normaalKnoop(NormaalKnoop),
+      opties(Opties),
+      wegGelopen(Toestand.Run.Invoer.Wand.LengteWand),
+      // Where the wall carries its normal force on its displaced axis, a fold
+      // of the path is the limit of what the wall carries, and a state whose
+      // stiffness has a way to lower its energy lies beyond one.
+      stabiliteit(StabiliteitTelt(Toestand)),
+      vouwIsEinde(Opties.VouwIsEinde || stabiliteit),
+      bronnen(std::make_unique<TWetBronnen>()),
+      geheugen(std::make_unique<TEliminatieGeheugen>()) {}
+
+TKnikpad::~TKnikpad() = default;
+
+TKnikpadUitkomst TKnikpad::Einde(TKnikpadEinde e) {
+  uitkomst.Einde = e;
+  return uitkomst;
+}
+
+TKnikpadUitkomst TKnikpad::VoorbijLengte(double u) {
+  uitkomst.Verplaatsing = u;
+  return Einde(TKnikpadEinde::VoorbijLengte);
+}
+
+double TKnikpad::Oordeel() { return TEvenwichtsToets{}.Beoordelen(T, n, normaalKnoop).Maat(); }
+
+// The laws as the spring routine gives them at this state, with the points
+// where they change, and the pieces the state is on.
+bool TKnikpad::WettenNemen() {
+  T.WetBronnen = bronnen.get();
+  KrachtenPerIteratie(T, true);
+  T.WetBronnen = nullptr;
+  if (T.Gestopt) return false;
+  KnikWettenMaken(T, *bronnen, n, wetten);
+  GrondStukkenBijStand(T, wetten, n, grond);
+  SteunStukkenBijStand(T, steunen);
+  uitkomst.Knikken = wetten.Knikken + steunen.Knikken;
+  return true;
+}
+
+// The system of the pieces the path is on: the anchors and the floor on
+// theirs, not as the state's rounding reads them.
+void TKnikpad::StelselOpbouwen() {
+  KnikTermen(T, wetten, n, grond);
+  T.AnkerStukken = steunen.Anker.data();
+  AnkerTermen(T);
+  T.AnkerStukken = nullptr;
+  T.VloerContactGegeven = true;
+  T.VloerContactBoven = steunen.Contact[0];
+  T.VloerContactOnder = steunen.Contact[1];
+  ormitra::StelselOpbouwen(T, n, normaalKnoop);
+  T.VloerContactGegeven = false;
+}
+
+// The state accepted: within the wall's length, and where the wall carries
+// its normal force, stable on the pieces it is on; which floor end presses
+// is decided on its own displacements, as its forces are.
+TKnikpadUitkomst TKnikpad::Aanvaard() {
+  const TKnoopstaat& K = T.Run.Knoop;
+  if (const double u = GrootsteVerplaatsing(K, n); !(u <= wegGelopen)) return VoorbijLengte(u);
+  if (stabiliteit) {
+    GrondStukkenBijStand(T, wetten, n, grond);
+    SteunStukkenBijStand(T, steunen);
+    StelselOpbouwen();
+    if (NegatieveStijfheden(T.Stelsel, n) > 0) return Einde(TKnikpadEinde::Instabiel);
+  }
+  ormitra::StelselOpbouwen(T, n, normaalKnoop);
+  return Einde(TKnikpadEinde::Staat);
+}
+
+// The pieces as one number: a sum of a mixed number per law and piece, kept
+// up to date law by law as they change.
+namespace {
+std::uint64_t Deel(const TWissel& w, int stuk) {
+  std::uint64_t x = ((static_cast<std::uint64_t>(w.Soort) * 2 + (w.Links ? 1 : 0)) << 32) + static_cast<std::uint64_t>(w.Index) * 8 +
+                    static_cast<std::uint64_t>(stuk + 2);
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+  return x ^ (x >> 31);
+}
+}  // namespace
+
+void TKnikpad::StukkenTellen() {
+  stukken = 0;
+  for (int c = 1; c <= n; ++c)
+    for (const bool links : {false, true}) {
+      const std::size_t i = static_cast<std::size_t>(c);
+      stukken += Deel({TWissel::GrondLijn, c, links}, (links ? grond.LijnLinks : grond.LijnRechts)[i]);
+      stukken += Deel({TWissel::GrondGrens, c, links}, (links ? grond.GrensLinks : grond.GrensRechts)[i]);
+      stukken += Deel({TWissel::GrondWrijving, c, links}, (links ? grond.WrijvingLinks : grond.WrijvingRechts)[i]);
+    }
+  stukken += Deel({TWissel::GrondMidden, 1, false}, grond.MiddenRechts) + Deel({TWissel::GrondMidden, 1, true}, grond.MiddenLinks);
+  for (std::size_t a = 0; a < steunen.Anker.size(); ++a) stukken += Deel({TWissel::Anker, static_cast<int>(a) + 1}, steunen.Anker[a]);
+  for (int e : {0, 1}) stukken += Deel({TWissel::Vloer, e}, steunen.Contact[e] ? 1 : 0);
+}
+
+// A law's change of piece; returns the piece it had.
+int TKnikpad::Wisselen(const TWissel& w) {
+  int voor = 0;
+  if (w.Soort == TWissel::Anker) {
+    voor = std::exchange(steunen.Anker[static_cast<std::size_t>(w.Index - 1)], w.Naar);
+  } else if (w.Soort == TWissel::Vloer) {
+    voor = std::exchange(steunen.Contact[w.Index], w.Naar != 0) ? 1 : 0;
+  } else {
+    voor = GrondWisselen(grond, w);
+  }
+  stukken += Deel(w, w.Naar) - Deel(w, voor);
+  return voor;
+}
+
+// The solution of the pieces' system refined: its residual at the state
+// solved for a correction, with row exchanges.
+bool TKnikpad::Verfijnen() {
+  StelselOpbouwen();
   TKnoopstaat& K = T.Run.Knoop;
-  // A state that moved further than the wall's own length is outside what
-  // the soil's springs describe, on this path as on the passes: the path
-  // ends there.
-  const double wegGelopen = T.Run.Invoer.Wand.LengteWand;
-  const auto voorbijLengte = [&](double u) {
-    T.VerplaatsingVoorbijLengte = u;
-    return TFaseReden::VoorbijLengte;
-  };
-  // Where the wall carries its normal force on its displaced axis, a fold
-  // of the path is the limit of what the wall carries, and a state whose
-  // stiffness has a way to lower its energy lies beyond one.
-  const bool stabiliteit = StabiliteitTelt(T);
-  const bool vouwIsEinde = T.VouwIsEinde || stabiliteit;
-  const auto oordeel = [&] { return TEvenwichtsToets{}.Beoordelen(T, n, normaalKnoop).Maat(); };
-  // The laws as the spring routine gives them at this state, with the
-  // points where they change, and the pieces the state is on; the phase's
-  // initial pass is done, so this update is a pass of the path.
-  if (T.IteratieNummer == 0) T.IteratieNummer = 1;
-  const auto bronnen = std::make_unique<TWetBronnen>();
-  TKnikWetten wetten;
-  TGrondStukken grond;
-  TSteunStukken steunen;
-  const auto wettenNemen = [&] {
-    T.WetBronnen = bronnen.get();
-    KrachtenPerIteratie(T, true);
-    T.WetBronnen = nullptr;
-    if (T.Gestopt) return false;
-    KnikWettenMaken(T, *bronnen, n, wetten);
-    GrondStukkenBijStand(T, wetten, n, grond);
-    SteunStukkenBijStand(T, steunen);
-    T.KnikpadKnikken = wetten.Knikken + steunen.Knikken;
-    return true;
-  };
-  if (!wettenNemen()) return TFaseReden::Onderbroken;
-  // The system of the pieces the path is on: the anchors and the floor on
-  // theirs, not as the state's rounding reads them.
-  const auto stelsel = [&] {
-    KnikTermen(T, wetten, n, grond);
-    T.AnkerStukken = steunen.Anker.data();
-    AnkerTermen(T);
-    T.AnkerStukken = nullptr;
-    T.VloerContactGegeven = true;
-    T.VloerContactBoven = steunen.Contact[0];
-    T.VloerContactOnder = steunen.Contact[1];
-    StelselOpbouwen(T, n, normaalKnoop);
-    T.VloerContactGegeven = false;
-  };
-  // The state accepted: within the wall's length, and where the wall
-  // carries its normal force, stable on the pieces it is on; which floor
-  // end presses is decided on its own displacements, as its forces are.
-  const auto aanvaard = [&] {
-    if (const double u = GrootsteVerplaatsing(K, n); !(u <= wegGelopen)) return voorbijLengte(u);
-    if (stabiliteit) {
-      GrondStukkenBijStand(T, wetten, n, grond);
-      SteunStukkenBijStand(T, steunen);
-      stelsel();
-      if (NegatieveStijfheden(T.Stelsel, n) > 0) {
-        T.VouwAandeel = -1;
-        return TFaseReden::Vouw;
-      }
+  const MOOT& u = K.Knopen.VerplaatsingMoot;
+  const MOOT& m = K.MomentMoot;
+  for (int i = 0; i <= n; ++i) {
+    TStelselRij& r = T.Stelsel.Rij[i];
+    const bool rand = i == 0 || i == n;
+    const int buur = i == 0 ? 1 : i - 1;
+    for (const int e : {Evenwicht, Kromming}) {
+      double rest = r.Rechterlid(e) - r.Eigen(e, Moment) * m[i] - r.Eigen(e, Verplaatsing) * u[i] - r.Buur(e, Moment) * m[buur] -
+                    r.Buur(e, Verplaatsing) * u[buur];
+      if (!rand) rest -= r.Onder(e, Moment) * m[i + 1] + r.Onder(e, Verplaatsing) * u[i + 1];
+      r.Rechterlid(e) = rest;
     }
-    StelselOpbouwen(T, n, normaalKnoop);
-    return TFaseReden::Evenwicht;
+  }
+  if (!StelselOplossenMetRijwissel(T.Stelsel, n)) return false;
+  MOOT du, dm;
+  StapUitOplossing(T, n, false, du, dm);
+  return Zetten(K, n, du, dm, 1) <= wegGelopen;
+}
+
+// A path that goes round starts anew from where it is, with the
+// out-of-balance forces there: another path through the pieces. A few times
+// at most.
+bool TKnikpad::Opnieuw() {
+  if (uitkomst.NieuwePaden >= opties.MaxNieuwePaden) return false;
+  ++uitkomst.NieuwePaden;
+  bezocht.clear();
+  GrondStukkenBijStand(T, wetten, n, grond);
+  SteunStukkenBijStand(T, steunen);
+  StukkenTellen();
+  zin = 1;
+  overKnik = false;
+  return true;
+}
+
+// A path that goes round closes in on a point where the laws it turns about
+// all change at once, and the state there may be the one sought: each of
+// those laws held at its point of change, the state of that point, judged
+// by the laws themselves.
+bool TKnikpad::HoekOplossen(int Vanaf, int Tot) {
+  struct TPin {
+    int c;
+    double u;
   };
-  // From a state the passes reached: it may balance already.
-  if (!VanBegin && oordeel() <= 1) return aanvaard();
-  if (T.Gestopt) return TFaseReden::Onderbroken;
-  const auto geheugen = std::make_unique<TEliminatieGeheugen>();
-  // +1 while the out-of-balance forces shrink along the path, -1 beyond a
-  // fold while they grow; the law the last step crossed and its direction.
-  double zin = 1;
-  // The share of the start's out-of-balance forces still to be carried: on
-  // a piece the system is linear, so a step to the point where a law
-  // changes carries its fraction of what was left.
-  double overig = 1;
-  TLezing gekruist;
-  double richting = 0;
-  bool overKnik = false;
-  // Every piece the path has been on, with the sense it went in: a path
-  // through the pieces of fixed laws meets none twice, so one met again
-  // means the path goes round (the rounding of a system near singular), and
-  // it ends there. There are finitely many, so the path ends.
-  std::unordered_map<std::uint64_t, int> bezocht;
-  // The change of piece each step made, for the pieces a path that goes
-  // round turns about.
-  std::vector<TWissel> gewisseld;
-  // The pieces as one number: a sum of a mixed number per law and piece,
-  // kept up to date law by law as they change.
-  std::uint64_t stukken = 0;
-  const auto deel = [](const TWissel& w, int stuk) {
-    std::uint64_t x = ((static_cast<std::uint64_t>(w.Soort) * 2 + (w.Links ? 1 : 0)) << 32) + static_cast<std::uint64_t>(w.Index) * 8 +
-                      static_cast<std::uint64_t>(stuk + 2);
-    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
-    return x ^ (x >> 31);
-  };
-  const auto stukkenTellen = [&] {
-    stukken = 0;
-    for (int c = 1; c <= n; ++c)
-      for (const bool links : {false, true}) {
-        const std::size_t i = static_cast<std::size_t>(c);
-        stukken += deel({TWissel::GrondLijn, c, links}, (links ? grond.LijnLinks : grond.LijnRechts)[i]);
-        stukken += deel({TWissel::GrondGrens, c, links}, (links ? grond.GrensLinks : grond.GrensRechts)[i]);
-        stukken += deel({TWissel::GrondWrijving, c, links}, (links ? grond.WrijvingLinks : grond.WrijvingRechts)[i]);
+  std::vector<TPin> pinnen;
+  for (int s = std::max(Vanaf, 1); s < Tot && s < static_cast<int>(gewisseld.size()); ++s) {
+    const TWissel& w = gewisseld[static_cast<std::size_t>(s)];
+    double punt = std::numeric_limits<double>::quiet_NaN();
+    int c = w.Index;
+    if (w.Soort == TWissel::GrondGrens || w.Soort == TWissel::GrondLijn || w.Soort == TWissel::GrondWrijving) {
+      const TKnikWet& wet = (w.Links ? wetten.Links : wetten.Rechts)[static_cast<std::size_t>(c)];
+      if (w.Soort == TWissel::GrondLijn) {
+        punt = wet.Knikken[static_cast<std::size_t>(std::min(w.Van, w.Naar))];
+      } else {
+        // Where the line reaches the stress at which it changes: its limit,
+        // or its neutral stress where the wall friction bends.
+        const int j = (w.Links ? grond.LijnLinks : grond.LijnRechts)[static_cast<std::size_t>(c)];
+        const TWetLijn& L = wet.Lijnen[static_cast<std::size_t>(j)];
+        const double spanning = w.Soort == TWissel::GrondWrijving   ? wet.Neutraal
+                                : (w.Van != 0 ? w.Van : w.Naar) < 0 ? wet.Min
+                                                                    : wet.Max;
+        if (L.k != 0) punt = (spanning - L.V) / (wet.Teken * L.k);
       }
-    stukken += deel({TWissel::GrondMidden, 1, false}, grond.MiddenRechts) + deel({TWissel::GrondMidden, 1, true}, grond.MiddenLinks);
-    for (std::size_t a = 0; a < steunen.Anker.size(); ++a) stukken += deel({TWissel::Anker, static_cast<int>(a) + 1}, steunen.Anker[a]);
-    for (int e : {0, 1}) stukken += deel({TWissel::Vloer, e}, steunen.Contact[e] ? 1 : 0);
-  };
-  stukkenTellen();
-  const auto sleutel = [&] { return zin > 0 ? stukken : ~stukken; };
-  // A law's change of piece; returns the piece it had.
-  const auto wisselen = [&](const TWissel& w) {
-    int voor = 0;
-    if (w.Soort == TWissel::Anker) {
-      voor = std::exchange(steunen.Anker[static_cast<std::size_t>(w.Index - 1)], w.Naar);
+    } else if (w.Soort == TWissel::Anker) {
+      const TAnkerWet& a = steunen.Wetten[static_cast<std::size_t>(w.Index - 1)];
+      c = a.Knoop;
+      punt = a.U0 + (std::min(w.Van, w.Naar) == 0 ? a.Slap : a.Vloei) / a.Teken;
     } else if (w.Soort == TWissel::Vloer) {
-      voor = std::exchange(steunen.Contact[w.Index], w.Naar != 0) ? 1 : 0;
-    } else {
-      voor = GrondWisselen(grond, w);
+      const auto [knoop, u0] = VloerEinde(T, w.Index);
+      c = knoop;
+      punt = u0;
     }
-    stukken += deel(w, w.Naar) - deel(w, voor);
-    return voor;
-  };
-  // The solution of the pieces' system refined: its residual at the state
-  // solved for a correction, with row exchanges.
-  const auto verfijnen = [&] {
-    stelsel();
-    const MOOT& u = K.Knopen.VerplaatsingMoot;
-    const MOOT& m = K.MomentMoot;
-    for (int i = 0; i <= n; ++i) {
-      TStelselRij& r = T.Stelsel.Rij[i];
-      const bool rand = i == 0 || i == n;
-      const int buur = i == 0 ? 1 : i - 1;
-      for (const int e : {Evenwicht, Kromming}) {
-        double rest = r.Rechterlid(e) - r.Eigen(e, Moment) * m[i] - r.Eigen(e, Verplaatsing) * u[i] - r.Buur(e, Moment) * m[buur] -
-                      r.Buur(e, Verplaatsing) * u[buur];
-        if (!rand) rest -= r.Onder(e, Moment) * m[i + 1] + r.Onder(e, Verplaatsing) * u[i + 1];
-        r.Rechterlid(e) = rest;
-      }
+    if (!std::isfinite(punt)) continue;
+    const auto zelfde = std::find_if(pinnen.begin(), pinnen.end(), [c](const TPin& p) { return p.c == c; });
+    if (zelfde == pinnen.end())
+      pinnen.push_back({c, punt});
+    else if (std::fabs(zelfde->u - punt) > 1e-9 * (1 + std::fabs(punt)))
+      return false;
+  }
+  if (pinnen.empty()) return false;
+  StelselOpbouwen();
+  for (const TPin& p : pinnen) VeerInStelsel(T, n, p.c, StijveVeer, StijveVeer * p.u);
+  if (!StelselOplossenMetRijwissel(T.Stelsel, n)) return false;
+  MOOT du, dm;
+  StapUitOplossing(T, n, true, du, dm);
+  if (!(Zetten(T.Run.Knoop, n, du, dm, 1) <= wegGelopen)) return false;
+  KrachtenPerIteratie(T, true);
+  return !T.Gestopt && Oordeel() <= 1;
+}
+
+// The law at the point takes its next piece. Where several leave theirs
+// where the step starts, the first of them (in a fixed order) that leads to
+// a piece set the path has not been on. Where each leads back, the path goes
+// round.
+TKnikpad::TKruising TKnikpad::Kruisen(const TKnikOpStap& Knik, int Stap) {
+  overKnik = true;
+  const int keuzen = Knik.Fractie == 0 ? static_cast<int>(Knik.Nul.size()) : 1;
+  int eerder = -1;
+  for (int i = 0; i < keuzen; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    TWissel w = Knik.Fractie == 0 ? Knik.Nul[k].Wissel : Knik.Wissel;
+    w.Van = Wisselen(w);
+    const auto plek = bezocht.find(Sleutel());
+    if (plek == bezocht.end()) {
+      gekruist = Knik.Fractie == 0 ? Knik.Nul[k].Lezing : Knik.Lezing;
+      richting = Knik.Fractie == 0 ? Knik.Nul[k].Richting : Knik.Richting;
+      gewisseld.resize(static_cast<std::size_t>(Stap) + 1);
+      gewisseld[static_cast<std::size_t>(Stap)] = w;
+      return TKruising::Verder;
     }
-    if (!StelselOplossenMetRijwissel(T.Stelsel, n)) return false;
-    MOOT du, dm;
-    StapUitOplossing(T, n, false, du, dm);
-    return Zetten(K, n, du, dm, 1) <= wegGelopen;
+    eerder = std::max(eerder, plek->second);
+    Wisselen({w.Soort, w.Index, w.Links, w.Van});
+  }
+  if (HoekOplossen(eerder, Stap)) return TKruising::Klaar;
+  return Opnieuw() ? TKruising::Verder : TKruising::Einde;
+}
+
+TKnikpadUitkomst TKnikpad::Volgen() {
+  const int stappenVoor = T.KnikpadStappen;
+  TKnikpadUitkomst u = Lopen();
+  u.Stappen = T.KnikpadStappen - stappenVoor;
+  return u;
+}
+
+TKnikpadUitkomst TKnikpad::Lopen() {
+  TKnoopstaat& K = T.Run.Knoop;
+  // The phase's initial pass is done, so the spring update that gives the
+  // laws is a pass of the path.
+  if (T.IteratieNummer == 0) T.IteratieNummer = 1;
+  if (!WettenNemen()) return Einde(TKnikpadEinde::Onderbroken);
+  // From a state the passes reached: it may balance already.
+  if (!opties.VanBegin && Oordeel() <= 1) return Aanvaard();
+  if (T.Gestopt) return Einde(TKnikpadEinde::Onderbroken);
+  StukkenTellen();
+  const auto gekruistEinde = [&](TKruising k) {
+    return k == TKruising::Klaar ? std::optional{Aanvaard()} : k == TKruising::Einde ? std::optional{Einde(TKnikpadEinde::RondOp)}
+                                                                                     : std::nullopt;
   };
-  // A path that goes round starts anew from where it is, with the
-  // out-of-balance forces there: another path through the pieces. A few
-  // times at most.
-  int nieuwePaden = 0;
-  const auto opnieuw = [&] {
-    if (++nieuwePaden > 10) return false;
-    bezocht.clear();
-    GrondStukkenBijStand(T, wetten, n, grond);
-    SteunStukkenBijStand(T, steunen);
-    stukkenTellen();
-    zin = 1;
-    overKnik = false;
-    return true;
-  };
-  // A path that goes round closes in on a point where the laws it turns
-  // about all change at once, and the state there may be the one sought:
-  // each of those laws held at its point of change, the state of that
-  // point, judged by the laws themselves.
-  const auto hoekOplossen = [&](int vanaf, int tot) {
-    struct TPin {
-      int c;
-      double u;
-    };
-    std::vector<TPin> pinnen;
-    for (int s = std::max(vanaf, 1); s < tot && s < static_cast<int>(gewisseld.size()); ++s) {
-      const TWissel& w = gewisseld[static_cast<std::size_t>(s)];
-      double punt = std::numeric_limits<double>::quiet_NaN();
-      int c = w.Index;
-      if (w.Soort == TWissel::GrondGrens || w.Soort == TWissel::GrondLijn || w.Soort == TWissel::GrondWrijving) {
-        const TKnikWet& wet = (w.Links ? wetten.Links : wetten.Rechts)[static_cast<std::size_t>(c)];
-        if (w.Soort == TWissel::GrondLijn) {
-          punt = wet.Knikken[static_cast<std::size_t>(std::min(w.Van, w.Naar))];
-        } else {
-          // Where the line reaches the stress at which it changes: its
-          // limit, or its neutral stress where the wall friction bends.
-          const int j = (w.Links ? grond.LijnLinks : grond.LijnRechts)[static_cast<std::size_t>(c)];
-          const TWetLijn& L = wet.Lijnen[static_cast<std::size_t>(j)];
-          const double spanning = w.Soort == TWissel::GrondWrijving   ? wet.Neutraal
-                                  : (w.Van != 0 ? w.Van : w.Naar) < 0 ? wet.Min
-                                                                      : wet.Max;
-          if (L.k != 0) punt = (spanning - L.V) / (wet.Teken * L.k);
-        }
-      } else if (w.Soort == TWissel::Anker) {
-        const TAnkerWet& a = steunen.Wetten[static_cast<std::size_t>(w.Index - 1)];
-        c = a.Knoop;
-        punt = a.U0 + (std::min(w.Van, w.Naar) == 0 ? a.Slap : a.Vloei) / a.Teken;
-      } else if (w.Soort == TWissel::Vloer) {
-        const auto [knoop, u0] = VloerEinde(T, w.Index);
-        c = knoop;
-        punt = u0;
-      }
-      if (!std::isfinite(punt)) continue;
-      const auto zelfde = std::find_if(pinnen.begin(), pinnen.end(), [c](const TPin& p) { return p.c == c; });
-      if (zelfde == pinnen.end())
-        pinnen.push_back({c, punt});
-      else if (std::fabs(zelfde->u - punt) > 1e-9 * (1 + std::fabs(punt)))
-        return false;
-    }
-    if (pinnen.empty()) return false;
-    stelsel();
-    for (const TPin& p : pinnen) VeerInStelsel(T, n, p.c, StijveVeer, StijveVeer * p.u);
-    if (!StelselOplossenMetRijwissel(T.Stelsel, n)) return false;
-    MOOT du, dm;
-    StapUitOplossing(T, n, true, du, dm);
-    if (!(Zetten(K, n, du, dm, 1) <= wegGelopen)) return false;
-    KrachtenPerIteratie(T, true);
-    return !T.Gestopt && oordeel() <= 1;
-  };
-  // The law at the point takes its next piece. Where several leave theirs
-  // where the step starts, the first of them (in a fixed order) that leads
-  // to a piece the path has not been on. Where each leads back, the path
-  // goes round.
-  enum class TKruising { Verder,
-                         Klaar,
-                         Einde };
-  const auto kruisen = [&](const TKnikOpStap& knik, int stap) {
-    overKnik = true;
-    const int keuzen = knik.Fractie == 0 ? static_cast<int>(knik.Nul.size()) : 1;
-    int eerder = -1;
-    for (int i = 0; i < keuzen; ++i) {
-      TWissel w = knik.Fractie == 0 ? knik.Nul[static_cast<std::size_t>(i)].Wissel : knik.Wissel;
-      w.Van = wisselen(w);
-      const auto plek = bezocht.find(sleutel());
-      if (plek == bezocht.end()) {
-        gekruist = knik.Fractie == 0 ? knik.Nul[static_cast<std::size_t>(i)].Lezing : knik.Lezing;
-        richting = knik.Fractie == 0 ? knik.Nul[static_cast<std::size_t>(i)].Richting : knik.Richting;
-        gewisseld.resize(static_cast<std::size_t>(stap) + 1);
-        gewisseld[static_cast<std::size_t>(stap)] = w;
-        return TKruising::Verder;
-      }
-      eerder = std::max(eerder, plek->second);
-      wisselen({w.Soort, w.Index, w.Links, w.Van});
-    }
-    if (hoekOplossen(eerder, stap)) return TKruising::Klaar;
-    return opnieuw() ? TKruising::Verder : TKruising::Einde;
-  };
+  // Far more steps than a path through the laws' pieces takes: it passes
+  // each point of change a few times at most.
+  const auto grens = [&] { return opties.MaxStappen > 0 ? opties.MaxStappen : 20 * uitkomst.Knikken + 200; };
   for (int stap = 1;; ++stap) {
-    // Far more steps than a path through the laws' pieces takes: it passes
-    // each point of change a few times at most.
-    if (stap > (MaxStappen > 0 ? MaxStappen : 20 * T.KnikpadKnikken + 200)) return TFaseReden::PassenOp;
+    if (stap > grens()) return Einde(TKnikpadEinde::StappenOp);
     ++T.KnikpadStappen;
-    bezocht.emplace(sleutel(), stap);
-    stelsel();
-    if (T.Gestopt) return TFaseReden::Onderbroken;
+    bezocht.emplace(Sleutel(), stap);
+    StelselOpbouwen();
+    if (T.Gestopt) return Einde(TKnikpadEinde::Onderbroken);
     // The quick elimination where its pivots keep their digits, else the
     // same system again with row exchanges.
     bool opgelost = StelselOplossenGetoetst(T.Stelsel, n, geheugen.get());
     if (!opgelost) {
-      stelsel();
+      StelselOpbouwen();
       opgelost = StelselOplossenMetRijwissel(T.Stelsel, n);
     }
     if (!opgelost) {
       // The pieces hold the wall too little: every spring at a limit keeps
       // a vanishing tangent about its limit force for this step.
       T.Raaklijn.RestRaaklijn = true;
-      stelsel();
+      StelselOpbouwen();
       T.Raaklijn.RestRaaklijn = false;
-      if (T.Gestopt) return TFaseReden::Onderbroken;
-      if (!StelselOplossenMetRijwissel(T.Stelsel, n)) return TFaseReden::Stelsel;
+      if (T.Gestopt) return Einde(TKnikpadEinde::Onderbroken);
+      if (!StelselOplossenMetRijwissel(T.Stelsel, n)) return Einde(TKnikpadEinde::Stelsel);
     }
     ++T.IteratieNummer;
     MOOT du, dm;
@@ -457,22 +480,22 @@ TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxS
     if (opgelost && klein) {
       Zetten(K, n, du, dm, 1);
       KrachtenPerIteratie(T, true);
-      if (T.Gestopt) return TFaseReden::Onderbroken;
-      if (oordeel() <= 1) return aanvaard();
+      if (T.Gestopt) return Einde(TKnikpadEinde::Onderbroken);
+      if (Oordeel() <= 1) return Aanvaard();
       Zetten(K, n, du, dm, -1);
     }
     // Past a point of change the path goes on the way the law crossed: where
     // this piece's step would take it back, the path turns.
     if (overKnik && gekruist.Snelheid(du) * zin * richting < 0) {
       if (vouwIsEinde) {
-        T.VouwAandeel = 1 - overig;
-        return TFaseReden::Vouw;
+        uitkomst.Aandeel = 1 - overig;
+        return Einde(TKnikpadEinde::Vouw);
       }
       zin = -zin;
-      if (const auto [plek, nieuw] = bezocht.emplace(sleutel(), stap); !nieuw) {
+      if (const auto [plek, nieuw] = bezocht.emplace(Sleutel(), stap); !nieuw) {
         overKnik = false;
-        if (hoekOplossen(plek->second, stap)) return aanvaard();
-        if (!opnieuw()) return TFaseReden::PassenOp;
+        if (HoekOplossen(plek->second, stap)) return Aanvaard();
+        if (!Opnieuw()) return Einde(TKnikpadEinde::RondOp);
         continue;
       }
     }
@@ -488,50 +511,55 @@ TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxS
     TKnikOpStap knik = EersteKnikVanWetten(T, wetten, n, grond, du);
     knik.Nemen(EersteKnikVanSteunen(T, steunen, du));
     // Beyond a fold with no point of change ahead the path runs off.
-    if (zin < 0 && !std::isfinite(knik.Fractie)) return TFaseReden::Verloren;
+    if (zin < 0 && !std::isfinite(knik.Fractie)) return Einde(TKnikpadEinde::Verloren);
     const bool heel = zin > 0 && !(knik.Fractie < 1);
     const double overigVoor = overig;
     overig = heel ? 0 : std::max(0.0, overig * (1 - zin * knik.Fractie));
-    if (const double u = Zetten(K, n, du, dm, heel ? 1 : knik.Fractie); !(u <= wegGelopen)) return voorbijLengte(u);
+    if (const double u = Zetten(K, n, du, dm, heel ? 1 : knik.Fractie); !(u <= wegGelopen)) return VoorbijLengte(u);
     if (!heel) {
-      const TKruising k = kruisen(knik, stap);
-      if (k == TKruising::Klaar) return aanvaard();
-      if (k == TKruising::Einde) return TFaseReden::PassenOp;
+      if (const auto e = gekruistEinde(Kruisen(knik, stap))) return *e;
       continue;
     }
     // The state of the last piece: judged by the laws themselves. On stiff
     // springs the solve leaves a residual of its own rounding: the pieces'
     // system once more for the correction of what it leaves.
     KrachtenPerIteratie(T, true);
-    if (T.Gestopt) return TFaseReden::Onderbroken;
-    for (int verfijning = 0; verfijning < 3 && oordeel() > 1; ++verfijning) {
-      if (!verfijnen()) break;
+    if (T.Gestopt) return Einde(TKnikpadEinde::Onderbroken);
+    for (int verfijning = 0; verfijning < 3 && Oordeel() > 1; ++verfijning) {
+      if (!Verfijnen()) break;
       KrachtenPerIteratie(T, true);
-      if (T.Gestopt) return TFaseReden::Onderbroken;
+      if (T.Gestopt) return Einde(TKnikpadEinde::Onderbroken);
     }
-    if (oordeel() <= 1) return aanvaard();
+    if (Oordeel() <= 1) return Aanvaard();
     // Pieces that left the wall without support have no state of their
     // own: the vanishing tangents gave one, which does not balance, and the
     // path goes on along the step to where a law changes its piece.
     if (!opgelost && std::isfinite(knik.Fractie)) {
       overig = std::max(0.0, overigVoor * (1 - knik.Fractie));
-      if (const double u = Zetten(K, n, du, dm, knik.Fractie - 1); !(u <= wegGelopen)) return voorbijLengte(u);
-      const TKruising k = kruisen(knik, stap);
-      if (k == TKruising::Klaar) return aanvaard();
-      if (k == TKruising::Einde) return TFaseReden::PassenOp;
+      if (const double u = Zetten(K, n, du, dm, knik.Fractie - 1); !(u <= wegGelopen)) return VoorbijLengte(u);
+      if (const auto e = gekruistEinde(Kruisen(knik, stap))) return *e;
       continue;
     }
     // The laws moved with the state (the share of the normal force, which
     // the wall friction sets): the path goes on from here on the laws as
-    // they are now.
-    if (!wettenNemen()) return TFaseReden::Onderbroken;
-    // The pieces met under the laws before are not pieces of these.
+    // they are now, and the pieces met under the laws before are not pieces
+    // of these.
+    if (!WettenNemen()) return Einde(TKnikpadEinde::Onderbroken);
     bezocht.clear();
     gewisseld.clear();
-    stukkenTellen();
+    StukkenTellen();
     zin = 1;
     overKnik = false;
   }
+}
+
+TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, const TKnikpadOpties& Opties) {
+  TKnikpad pad(T, n, normaalKnoop, Opties);
+  const TKnikpadUitkomst u = pad.Volgen();
+  T.KnikpadKnikken = u.Knikken;
+  if (u.Einde == TKnikpadEinde::VoorbijLengte) T.VerplaatsingVoorbijLengte = u.Verplaatsing;
+  if (u.Einde == TKnikpadEinde::Vouw || u.Einde == TKnikpadEinde::Instabiel) T.VouwAandeel = u.Aandeel;
+  return u.Reden();
 }
 
 TFaseReden KnikpadRekenen(FaseRekenToestand& T) {
@@ -550,7 +578,7 @@ TFaseReden KnikpadRekenen(FaseRekenToestand& T) {
   T.Run.Krachten.EindcriteriumFase = 0;
   // The state the path reaches passes the convergence test as it is.
   const auto pad = [&] {
-    const TFaseReden uit = KnikpadVolgen(T, n, normaalKnoop, 0, true);
+    const TFaseReden uit = KnikpadVolgen(T, n, normaalKnoop, {.VouwIsEinde = T.VouwIsEinde});
     if (uit == TFaseReden::Evenwicht) return true;
     T.Einde = uit;
     return false;

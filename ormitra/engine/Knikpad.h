@@ -16,8 +16,8 @@
 // laws change is crossed law by law, in a fixed order). Where the next
 // piece's step would turn the law just crossed back, the path has reached a
 // fold and goes on with s growing until it turns again; a path that carries
-// a state to a larger share of the normal force ends there instead
-// (FaseRekenToestand::VouwIsEinde).
+// a state to a larger share of the normal force, or one whose wall carries
+// its normal force on its displaced axis, ends there instead.
 //
 // Conditions: a path through fixed laws meets no piece twice, and there are
 // finitely many, so every piece it enters is remembered with the sense it
@@ -38,9 +38,20 @@
 // never end a step to be judged on. The state found is accepted only by the
 // convergence test on the laws themselves (Evenwichtstoets.h).
 
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/FaseToestand.h"
+#include "ormitra/engine/FaseEinde.h"
+#include "ormitra/engine/Knikwetten.h"
 
 namespace ormitra {
+
+struct TWetBronnen;
+struct TEliminatieGeheugen;
 
 // How the kink path linearises the springs (FaseRekenToestand::TRaaklijnBeleid).
 FaseRekenToestand::TRaaklijnBeleid KnikpadBeleid();
@@ -54,17 +65,131 @@ FaseRekenToestand::TRaaklijnBeleid KnikpadBeleid();
 // of the path ends it.
 bool StabiliteitTelt(const FaseRekenToestand& T);
 
-// Follows the kink path on nodes 0..n from the state in the node arrays
-// with the policy in T.Raaklijn, until the state passes the convergence test
-// or MaxStappen steps are made (0: the safety bound of the laws' points of
-// change). VanBegin: the state is the phase's start; otherwise a state some
-// passes reached, which is judged first and may stand as it is. Returns
-// Evenwicht where the state passes the test, else why not: Stelsel (a
-// singular system), Verloren (the path ran off beyond a fold), Vouw (it met
-// a fold where that ends it, or its state is not stable), VoorbijLengte (a
-// state moved further than the wall's length, T.VerplaatsingVoorbijLengte),
-// PassenOp (the bound), or Onderbroken (the input stopped the phase).
-TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, int MaxStappen, bool VanBegin);
+// The limits of one path.
+struct TKnikpadOpties {
+  // At most this many steps; 0: twenty times the points of change of the
+  // laws, and 200.
+  int MaxStappen = 0;
+  // At most this many new paths from where a path that went round is.
+  int MaxNieuwePaden = 10;
+  // The state in the node arrays is the phase's start; otherwise a state
+  // some passes reached, which is judged first and may stand as it is.
+  bool VanBegin = true;
+  // A fold ends the path (where it carries a state to a larger share of the
+  // normal force); a wall whose stability counts ends there anyway.
+  bool VouwIsEinde = false;
+};
+
+// How a path ended.
+enum class TKnikpadEinde : unsigned char {
+  Staat,          // a state that passes the convergence test, within the wall's length, stable
+  Vouw,           // the path met a fold, having carried Aandeel of the change
+  Instabiel,      // the state reached has a way to lower its energy: it lies beyond a fold
+  VoorbijLengte,  // a step took the wall further than its own length (Verplaatsing)
+  Verloren,       // beyond a fold no law ahead changes its piece: the path runs off
+  StappenOp,      // the bound on the steps
+  RondOp,         // the path went round more often than it may start anew
+  Stelsel,        // the pieces leave the wall without support, vanishing tangents and all
+  Onderbroken,    // the input stopped the phase, whose cause is written
+};
+
+struct TKnikpadUitkomst {
+  TKnikpadEinde Einde = TKnikpadEinde::Staat;
+  // At a fold, the share of the start's out-of-balance forces carried.
+  double Aandeel = -1;
+  // Beyond the wall's length, the largest displacement (m).
+  double Verplaatsing = 0;
+  // Steps made, new paths started, and the points of change of the laws.
+  int Stappen = 0, NieuwePaden = 0, Knikken = 0;
+  // The phase's reason for this end (a fold and a state beyond one both
+  // Vouw, the bound and going round both PassenOp).
+  TFaseReden Reden() const;
+};
+
+// The pieces of the anchors' and the floor's laws, which the path keeps as
+// it keeps the soil's (TGrondStukken): each anchor's law and piece (-1 for
+// a constant force), and whether each end of the floor presses.
+struct TSteunStukken {
+  std::vector<TAnkerWet> Wetten;
+  std::vector<int> Anker;
+  bool Vloer = false;
+  bool Contact[2] = {};
+  int Knikken = 0;
+};
+
+// One path on nodes 0..n of the phase of T, with the policy in T.Raaklijn,
+// from the state in the node arrays. The path holds the laws it takes from
+// the spring routine where it starts (and again where they move with the
+// state), the piece each is on, and what it met; it moves the node arrays
+// along, and they hold the state it ended at.
+class TKnikpad {
+ public:
+  TKnikpad(FaseRekenToestand& Toestand, int Knopen, int NormaalKnoop, const TKnikpadOpties& Opties);
+  ~TKnikpad();
+  TKnikpad(const TKnikpad&) = delete;
+  TKnikpad& operator=(const TKnikpad&) = delete;
+
+  // Follows the path to its end; once.
+  TKnikpadUitkomst Volgen();
+
+  // The laws and pieces the path ended on.
+  const TKnikWetten& Wetten() const { return wetten; }
+  const TGrondStukken& Grond() const { return grond; }
+  const TSteunStukken& Steunen() const { return steunen; }
+
+ private:
+  enum class TKruising { Verder,
+                         Klaar,
+                         Einde };
+
+  TKnikpadUitkomst Lopen();
+  bool WettenNemen();
+  void StelselOpbouwen();
+  double Oordeel();
+  TKnikpadUitkomst Aanvaard();
+  TKnikpadUitkomst Einde(TKnikpadEinde e);
+  TKnikpadUitkomst VoorbijLengte(double u);
+  bool Verfijnen();
+  bool Opnieuw();
+  bool HoekOplossen(int Vanaf, int Tot);
+  TKruising Kruisen(const TKnikOpStap& Knik, int Stap);
+  int Wisselen(const TWissel& w);
+  void StukkenTellen();
+  std::uint64_t Sleutel() const { return zin > 0 ? stukken : ~stukken; }
+
+  FaseRekenToestand& T;
+  const int n, normaalKnoop;
+  const TKnikpadOpties opties;
+  // A state that moved further than this (the wall's length) is outside
+  // what the soil's springs describe.
+  const double wegGelopen;
+  const bool stabiliteit, vouwIsEinde;
+
+  std::unique_ptr<TWetBronnen> bronnen;
+  std::unique_ptr<TEliminatieGeheugen> geheugen;
+  TKnikWetten wetten;
+  TGrondStukken grond;
+  TSteunStukken steunen;
+
+  // +1 while the out-of-balance forces shrink along the path, -1 beyond a
+  // fold while they grow; the share of the start's still to be carried; the
+  // law the last step crossed and its direction.
+  double zin = 1, overig = 1;
+  TLezing gekruist;
+  double richting = 0;
+  bool overKnik = false;
+  // Every piece set the path has been on, with the sense it went in and the
+  // step; the change of piece each step made; the piece set as one number.
+  std::unordered_map<std::uint64_t, int> bezocht;
+  std::vector<TWissel> gewisseld;
+  std::uint64_t stukken = 0;
+  TKnikpadUitkomst uitkomst;
+};
+
+// Follows the kink path with Opties from the state in the node arrays and
+// writes what it ended with into T (the fold's share, the displacement
+// beyond the wall's length, its counts); returns the phase's reason.
+TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, const TKnikpadOpties& Opties);
 
 // Computes the phase of T, set up as for the iteration (WandIteratie.h),
 // from the engine's state as it is (the phase's start state) and writes its
