@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ormitra/engine/BouwfaseMislukt.h"
+#include "ormitra/engine/Buigwet.h"
 #include "ormitra/engine/Knikpad.h"
 #include "ormitra/engine/CulmannFasen.h"
 #include "ormitra/engine/FaseEinde.h"
@@ -434,6 +435,22 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   if (!Run.Toestand.PhiCReductieBezig || Run.FaseStartNr != FaseNr) {
     Run.FaseStart.BewarenVoorHerberekening(Run, FaseNr, FaseInstellingen(Run).BeginVanReeks(FaseNr));
     Run.FaseStartNr = FaseNr;
+  }
+  // A diaphragm wall that bends by its sections' own diagrams takes the
+  // loading path first: the passes' stiffness steps reach whichever of the
+  // states a cracked wall can balance in their start leads to, the path the
+  // one the phase's change leads to. Its initial pass gives the phase's
+  // limit problem.
+  if (BuigingAlsWet(Run.Invoer, FaseInstellingen(Run).Stijfheidswet)) {
+    TPadEinde begin = PadRekenen(Run, FaseNr, TFaseMethode::Iteratie, true);
+    const TGrensProbleem& P = Probleem != nullptr ? (*Probleem = std::move(begin.Probleem)) : begin.Probleem;
+    const TFaseEinde beginEinde{begin.Reden};
+    if (!P.Verzameld) return beginEinde;
+    if (!GrensevenwichtHaalbaar(P)) return GrensStop(Run, FaseNr, P);
+    Run.FaseStart.Terugzetten(Run);
+    const TFaseReden langsPad = PadRekenen(Run, FaseNr, TFaseMethode::Knikpad).Reden;
+    if (TFaseEinde{langsPad}.Stabiel() || DoorsnedeStop(langsPad)) return {langsPad};
+    Run.FaseStart.Terugzetten(Run);
   }
   // The passes as they always ran; they write nothing where they give up.
   TPadEinde pad = PadRekenen(Run, FaseNr, TFaseMethode::Iteratie);

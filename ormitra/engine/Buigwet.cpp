@@ -34,17 +34,17 @@ bool Gelijk(double a, double b) { return std::fabs(a - b) <= 1e-9 * (std::fabs(a
 // meet where g bends, and each side of that point is fitted again. Left
 // with its chord after a few splits, where the law is not straight at all.
 void Passen(const std::function<double(double)>& g, double a, double b, int diepte, std::vector<TZijdeStuk>& stukken) {
-  const double w = b - a;
-  const auto lijn = [&](double x1, double x2) {
-    const double g1 = g(x1), g2 = g(x2);
+  const double w = b - a, midden = a + w / 2;
+  const double xa1 = a + w * 1e-4, xa2 = a + w * 2e-4, xb2 = b - w * 2e-4, xb1 = b - w * 1e-4;
+  const double ga1 = g(xa1), ga2 = g(xa2), gb2 = g(xb2), gb1 = g(xb1);
+  const auto lijn = [&](double x1, double g1, double x2, double g2) {
     const double helling = (g2 - g1) / (x2 - x1);
     return TZijdeStuk{a, b, g1 - helling * x1, helling};
   };
-  const TZijdeStuk links = lijn(a + w * 1e-4, a + w * 2e-4), rechts = lijn(b - w * 2e-4, b - w * 1e-4);
-  const double midden = a + w / 2;
+  const TZijdeStuk links = lijn(xa1, ga1, xa2, ga2), rechts = lijn(xb2, gb2, xb1, gb1);
   const bool een = Gelijk(links.Bij(midden), rechts.Bij(midden)) && Gelijk(links.Bij(b), rechts.Bij(b)) && Gelijk(links.Bij(midden), g(midden));
   if (een || diepte >= 8) {
-    stukken.push_back(lijn(a + w * 1e-4, b - w * 1e-4));
+    stukken.push_back(lijn(xa1, ga1, xb1, gb1));
     return;
   }
   double c = links.Helling != rechts.Helling ? (rechts.Vast - links.Vast) / (links.Helling - rechts.Helling) : midden;
@@ -147,6 +147,8 @@ void BuigwettenMaken(const FaseRekenToestand& T, int n, TBuigwetten& W) {
   const MOOT& z = T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant];
   const bool factoren = T.Run.Toestand.MetPartieleFactoren;
   std::vector<TBuigwet> wetten(static_cast<std::size_t>(n));
+  std::vector<double> normaal(static_cast<std::size_t>(n), 0.0);
+  const TMKappaKader kader = MKappaKaderRun(I);
   TSectieLoper sectie(I);
   for (int i = 1; i < n; ++i) {
     const int s = sectie.Stap(z[i]);
@@ -155,16 +157,23 @@ void BuigwettenMaken(const FaseRekenToestand& T, int n, TBuigwetten& W) {
     const bool kruip = T.FaseNr == I.AantalBouwfasen && dw.KruipAktief[s] && dw.KruipCoefficient[s] > 0 && T.Instellingen.LangeDuur;
     const double kruipCoefficient = kruip ? dw.KruipCoefficient[s] : 0;
     const double N = K.NormaalkrachtMoot[T.FaseNr][i];
+    normaal[static_cast<std::size_t>(i)] = N;
+    // The section's points on either side, once: the routine's stiffness at
+    // each moment from them.
+    TMKappaPunten punten[2];
+    for (const bool links : {true, false})
+      punten[links ? 0 : 1] = MKappaDoorsnede(kader, links, true, dw.Dikte[s], dw.DekkingLinks[s], dw.AsWapLinks[s], dw.DekkingRechts[s],
+                                              dw.AsWapRechts[s], dw.fck[s], dw.fcm[s], dw.fs[s], dw.Ec[s], N, false, kruip, kruipCoefficient);
     const auto wet = [&](double M) {
       const bool links = M >= 0;
       double Mr = 0, Me = 0, Mpl = 0, Mu = 0, Kr = 0, Ke = 0, Kpl = 0, Ku = 0, eps = 0, EI = 0, sigma = 0, Xu = r.Xu[i];
       std::uint8_t lijn = static_cast<std::uint8_t>(links ? r.KappaLijnLinks[i] : r.KappaLijnRechts[i]);
       double grootste = links ? r.MaxMomentLinks[i] : r.MaxMomentRechts[i];
       bool gescheurd = links ? r.GescheurdLinks[i] : r.GescheurdRechts[i];
-      const int code = BepalenMKappaStijfheid(I, M, N, dw.Dikte[s], dw.DekkingLinks[s], dw.AsWapLinks[s], dw.DekkingRechts[s],
-                                              dw.AsWapRechts[s], dw.fck[s], dw.fcm[s], dw.fs[s], dw.Ec[s], Mr, Me, Mpl, Mu, Kr, Ke,
-                                              Kpl, Ku, eps, EI, sigma, Xu, lijn, grootste, false, gescheurd, factoren, kruip,
-                                              kruipCoefficient);
+      const int code = BepalenMKappaStijfheidMetPunten(I, punten[links ? 0 : 1], M, N, dw.Dikte[s], dw.DekkingLinks[s], dw.AsWapLinks[s],
+                                                       dw.DekkingRechts[s], dw.AsWapRechts[s], dw.fck[s], dw.fcm[s], dw.fs[s], dw.Ec[s], Mr,
+                                                       Me, Mpl, Mu, Kr, Ke, Kpl, Ku, eps, EI, sigma, Xu, lijn, grootste, false, gescheurd,
+                                                       factoren, kruip, kruipCoefficient);
       TSecansOpMoment q;
       q.EI = code == 0 ? EI * 1e-9 : 0;
       // The diagram's points, and where a node that went further down its
@@ -180,6 +189,14 @@ void BuigwettenMaken(const FaseRekenToestand& T, int n, TBuigwetten& W) {
     W.Knikken += static_cast<int>(w.Knikken.size());
   }
   W.Knoop = std::move(wetten);
+  W.Normaalkracht = std::move(normaal);
+}
+
+bool BuigwettenGelden(const FaseRekenToestand& T, const TBuigwetten& W) {
+  const auto& N = T.Run.Knoop.NormaalkrachtMoot[T.FaseNr];
+  for (std::size_t i = 1; i < W.Normaalkracht.size(); ++i)
+    if (W.Normaalkracht[i] != N[static_cast<int>(i)]) return false;
+  return true;
 }
 
 TLezing MiddenMomentLezing(const MOOT& h, int i) {
@@ -218,6 +235,21 @@ void BuigTermen(FaseRekenToestand& T, const TBuigwetten& W, int n, const std::ve
     r.Onder(Kromming, Moment) = hB * 0.25 * l.Buigzaamheid;
     r.Rechterlid(Kromming) -= (hA + hB) * 0.5 * l.Kromming0;
   }
+}
+
+double BuigAfwijking(const FaseRekenToestand& T, const TBuigwetten& W, const std::vector<int>& Stukken, const TBuigwetten& Nu,
+                     int n) {
+  if (W.Leeg()) return 0;
+  if (Nu.Leeg() || Nu.Knoop.size() != W.Knoop.size()) return 1;
+  double verschil = 0, grootste = 0;
+  for (int i = 1; i < n; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    const double M = MiddenMoment(T.ElementLengteMoot, T.Run.Knoop.MomentMoot, i);
+    const double was = W.Knoop[k].Lijnen[static_cast<std::size_t>(Stukken[k])].Bij(M);
+    verschil = std::max(verschil, std::fabs(Nu.Knoop[k].Kromming(M) - was));
+    grootste = std::max(grootste, std::fabs(was));
+  }
+  return grootste > 0 ? verschil / grootste : 0;
 }
 
 TKnikOpStap EersteKnikVanBuiging(const FaseRekenToestand& T, const TBuigwetten& W, int n, const std::vector<int>& Stukken,

@@ -80,10 +80,17 @@ bool BuigwetUitSecans(const TSecansWet& Wet, TBuigwet& W);
 // is then the one the node arrays hold.
 struct TBuigwetten {
   std::vector<TBuigwet> Knoop;
+  // The normal force each node's law was taken at.
+  std::vector<double> Normaalkracht;
   int Knikken = 0;
   bool Leeg() const { return Knoop.empty(); }
 };
 void BuigwettenMaken(const FaseRekenToestand& T, int n, TBuigwetten& W);
+
+// Whether the laws W are still the nodes' laws: their normal forces are
+// the phase's as the node arrays now hold them (the wall friction sets them,
+// and they move with the state).
+bool BuigwettenGelden(const FaseRekenToestand& T, const TBuigwetten& W);
 
 // The moment node i's curvature equation reads: its own moment and its
 // neighbours', weighted as the beam's rows weigh them, as a reading of the
@@ -98,6 +105,13 @@ void BuigStukkenBijStand(const FaseRekenToestand& T, const TBuigwetten& W, int n
 // (built by StelselOpbouwen), on the pieces given: the moments' coefficients
 // and the right-hand side of each inner node's equation.
 void BuigTermen(FaseRekenToestand& T, const TBuigwetten& W, int n, const std::vector<int>& Stukken);
+
+// How far the laws Nu (the same nodes' laws taken again, at another normal
+// force) put the curvature of each node's moment in the node arrays from
+// where the laws W on the pieces given put it: the largest difference, as a
+// share of the largest curvature. 1 where Nu has no laws.
+double BuigAfwijking(const FaseRekenToestand& T, const TBuigwetten& W, const std::vector<int>& Stukken, const TBuigwetten& Nu,
+                     int n);
 
 // Along the step dm of the moments from the state in the node arrays, the
 // first point at which a node's moment leaves its piece.

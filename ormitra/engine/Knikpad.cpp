@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ormitra/engine/Ankers.h"
+#include "ormitra/engine/Buigwet.h"
 #include "ormitra/engine/Evenwichtstoets.h"
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/Grondveer.h"
@@ -28,6 +29,11 @@ namespace ormitra {
 using namespace stelsel;
 
 namespace {
+
+// How far (as a share of the largest curvature) the wall's bending laws
+// taken again at a state may put its curvatures from where the path's laws
+// put them for the state to be the wall's.
+constexpr double BuigingGelijk = 1e-6;
 
 // The state x + a d into the node arrays, in place: each node's new value
 // from its own old one alone. Returns the largest displacement.
@@ -228,7 +234,9 @@ bool TKnikpad::WettenNemen() {
   KnikWettenMaken(T, *bronnen, n, wetten);
   GrondStukkenBijStand(T, wetten, n, grond);
   SteunStukkenBijStand(T, steunen);
-  uitkomst.Knikken = wetten.Knikken + steunen.Knikken;
+  if (opties.Buiging) BuigwettenMaken(T, n, buiging);
+  BuigStukkenBijStand(T, buiging, n, buigStukken);
+  uitkomst.Knikken = wetten.Knikken + steunen.Knikken + buiging.Knikken;
   return true;
 }
 
@@ -243,6 +251,7 @@ void TKnikpad::StelselOpbouwen() {
   T.VloerContactBoven = steunen.Contact[0];
   T.VloerContactOnder = steunen.Contact[1];
   ormitra::StelselOpbouwen(T, n, normaalKnoop);
+  BuigTermen(T, buiging, n, buigStukken);
   T.VloerContactGegeven = false;
 }
 
@@ -286,6 +295,7 @@ void TKnikpad::StukkenTellen() {
   stukken += Deel({TWissel::GrondMidden, 1, false}, grond.MiddenRechts) + Deel({TWissel::GrondMidden, 1, true}, grond.MiddenLinks);
   for (std::size_t a = 0; a < steunen.Anker.size(); ++a) stukken += Deel({TWissel::Anker, static_cast<int>(a) + 1}, steunen.Anker[a]);
   for (int e : {0, 1}) stukken += Deel({TWissel::Vloer, e}, steunen.Contact[e] ? 1 : 0);
+  for (std::size_t i = 1; i < buigStukken.size(); ++i) stukken += Deel({TWissel::Buiging, static_cast<int>(i)}, buigStukken[i]);
 }
 
 // A law's change of piece; returns the piece it had.
@@ -295,6 +305,8 @@ int TKnikpad::Wisselen(const TWissel& w) {
     voor = std::exchange(steunen.Anker[static_cast<std::size_t>(w.Index - 1)], w.Naar);
   } else if (w.Soort == TWissel::Vloer) {
     voor = std::exchange(steunen.Contact[w.Index], w.Naar != 0) ? 1 : 0;
+  } else if (w.Soort == TWissel::Buiging) {
+    voor = std::exchange(buigStukken[static_cast<std::size_t>(w.Index)], w.Naar);
   } else {
     voor = GrondWisselen(grond, w);
   }
@@ -335,6 +347,7 @@ bool TKnikpad::Opnieuw() {
   bezocht.clear();
   GrondStukkenBijStand(T, wetten, n, grond);
   SteunStukkenBijStand(T, steunen);
+  BuigStukkenBijStand(T, buiging, n, buigStukken);
   StukkenTellen();
   zin = 1;
   overKnik = false;
@@ -393,7 +406,20 @@ bool TKnikpad::HoekOplossen(int Vanaf, int Tot) {
   StapUitOplossing(T, n, true, du, dm);
   if (!(Zetten(T.Run.Knoop, n, du, dm, 1) <= wegGelopen)) return false;
   KrachtenPerIteratie(T, true);
-  return !T.Gestopt && Oordeel() <= 1;
+  return !T.Gestopt && Oordeel() <= 1 && !BuigingVerschoven();
+}
+
+// Whether the wall's bending laws, taken again at the state's normal force
+// (which the wall friction sets, and which moves with the state), put the
+// state's curvatures elsewhere than the laws the path is on: a state the
+// soil balances is the wall's only where its curvatures are its sections'
+// too.
+bool TKnikpad::BuigingVerschoven() {
+  if (buiging.Leeg()) return false;
+  if (BuigwettenGelden(T, buiging)) return BuigAfwijking(T, buiging, buigStukken, buiging, n) > BuigingGelijk;
+  TBuigwetten nu;
+  BuigwettenMaken(T, n, nu);
+  return BuigAfwijking(T, buiging, buigStukken, nu, n) > BuigingGelijk;
 }
 
 // The law at the point takes its next piece. Where several leave theirs
@@ -437,7 +463,7 @@ TKnikpadUitkomst TKnikpad::Lopen() {
   if (T.IteratieNummer == 0) T.IteratieNummer = 1;
   if (!WettenNemen()) return Einde(TKnikpadEinde::Onderbroken);
   // From a state the passes reached: it may balance already.
-  if (!opties.VanBegin && Oordeel() <= 1) return Aanvaard();
+  if (!opties.VanBegin && Oordeel() <= 1 && !BuigingVerschoven()) return Aanvaard();
   if (T.Gestopt) return Einde(TKnikpadEinde::Onderbroken);
   StukkenTellen();
   const auto gekruistEinde = [&](TKruising k) {
@@ -477,16 +503,18 @@ TKnikpadUitkomst TKnikpad::Lopen() {
     // breadth apart and the state it is at differs from the pieces' own by
     // far less than the test allows: the whole step is judged by the laws
     // themselves, and taken back where it does not balance.
-    if (opgelost && klein) {
+    // A step that takes a node's moment past the end of its bending law's
+    // piece is no such step: the wall's curvature changes its law there.
+    if (opgelost && klein && !(EersteKnikVanBuiging(T, buiging, n, buigStukken, dm).Fractie < 1)) {
       Zetten(K, n, du, dm, 1);
       KrachtenPerIteratie(T, true);
       if (T.Gestopt) return Einde(TKnikpadEinde::Onderbroken);
-      if (Oordeel() <= 1) return Aanvaard();
+      if (Oordeel() <= 1 && !BuigingVerschoven()) return Aanvaard();
       Zetten(K, n, du, dm, -1);
     }
     // Past a point of change the path goes on the way the law crossed: where
     // this piece's step would take it back, the path turns.
-    if (overKnik && gekruist.Snelheid(du) * zin * richting < 0) {
+    if (overKnik && gekruist.Snelheid(du, dm) * zin * richting < 0) {
       if (vouwIsEinde) {
         uitkomst.Aandeel = 1 - overig;
         return Einde(TKnikpadEinde::Vouw);
@@ -510,6 +538,7 @@ TKnikpadUitkomst TKnikpad::Lopen() {
     // the step (or more, beyond a fold), and the law takes its next piece.
     TKnikOpStap knik = EersteKnikVanWetten(T, wetten, n, grond, du);
     knik.Nemen(EersteKnikVanSteunen(T, steunen, du));
+    knik.Nemen(EersteKnikVanBuiging(T, buiging, n, buigStukken, dm));
     // Beyond a fold with no point of change ahead the path runs off.
     if (zin < 0 && !std::isfinite(knik.Fractie)) return Einde(TKnikpadEinde::Verloren);
     const bool heel = zin > 0 && !(knik.Fractie < 1);
@@ -530,20 +559,21 @@ TKnikpadUitkomst TKnikpad::Lopen() {
       KrachtenPerIteratie(T, true);
       if (T.Gestopt) return Einde(TKnikpadEinde::Onderbroken);
     }
-    if (Oordeel() <= 1) return Aanvaard();
+    const bool balans = Oordeel() <= 1;
+    if (balans && !BuigingVerschoven()) return Aanvaard();
     // Pieces that left the wall without support have no state of their
     // own: the vanishing tangents gave one, which does not balance, and the
     // path goes on along the step to where a law changes its piece.
-    if (!opgelost && std::isfinite(knik.Fractie)) {
+    if (!balans && !opgelost && std::isfinite(knik.Fractie)) {
       overig = std::max(0.0, overigVoor * (1 - knik.Fractie));
       if (const double u = Zetten(K, n, du, dm, knik.Fractie - 1); !(u <= wegGelopen)) return VoorbijLengte(u);
       if (const auto e = gekruistEinde(Kruisen(knik, stap))) return *e;
       continue;
     }
     // The laws moved with the state (the share of the normal force, which
-    // the wall friction sets): the path goes on from here on the laws as
-    // they are now, and the pieces met under the laws before are not pieces
-    // of these.
+    // the wall friction sets, and with it the sections' bending): the path
+    // goes on from here on the laws as they are now, and the pieces met
+    // under the laws before are not pieces of these.
     if (!WettenNemen()) return Einde(TKnikpadEinde::Onderbroken);
     bezocht.clear();
     gewisseld.clear();
@@ -553,13 +583,21 @@ TKnikpadUitkomst TKnikpad::Lopen() {
   }
 }
 
-TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, const TKnikpadOpties& Opties) {
-  TKnikpad pad(T, n, normaalKnoop, Opties);
-  const TKnikpadUitkomst u = pad.Volgen();
+namespace {
+
+// What a path ended with, written into T; the phase's reason.
+TFaseReden UitkomstSchrijven(FaseRekenToestand& T, const TKnikpadUitkomst& u) {
   T.KnikpadKnikken = u.Knikken;
   if (u.Einde == TKnikpadEinde::VoorbijLengte) T.VerplaatsingVoorbijLengte = u.Verplaatsing;
   if (u.Einde == TKnikpadEinde::Vouw || u.Einde == TKnikpadEinde::Instabiel) T.VouwAandeel = u.Aandeel;
   return u.Reden();
+}
+
+}  // namespace
+
+TFaseReden KnikpadVolgen(FaseRekenToestand& T, int n, int normaalKnoop, const TKnikpadOpties& Opties) {
+  TKnikpad pad(T, n, normaalKnoop, Opties);
+  return UitkomstSchrijven(T, pad.Volgen());
 }
 
 TFaseReden KnikpadRekenen(FaseRekenToestand& T) {
@@ -576,6 +614,20 @@ TFaseReden KnikpadRekenen(FaseRekenToestand& T) {
   const int n = FaseBegin(T, normaalKnoop);
   if (n < 1 || T.Gestopt) return T.Einde == TFaseReden::Evenwicht ? TFaseReden::Onderbroken : T.Einde;
   T.Run.Krachten.EindcriteriumFase = 0;
+  // A diaphragm wall on its sections' own diagrams: the path follows its
+  // bending as a law, and its state is the wall's, cracked as its moments
+  // say. The section is judged on it as at the end of the stiffness steps,
+  // which have nothing left to do; a phase that changes nothing the wall
+  // carries keeps its state, as in the passes.
+  if (BuigingAlsWet(T.Run.Invoer, T.Instellingen.Stijfheidswet)) {
+    if (T.FaseNr > 1 && !T.Instellingen.Alleenstaand && VorigeToestandHoudt(T, n, normaalKnoop)) return DiepwandStaatAfsluiten(T);
+    TKnikpad pad(T, n, normaalKnoop, {.VouwIsEinde = T.VouwIsEinde, .Buiging = true});
+    const TFaseReden uit = UitkomstSchrijven(T, pad.Volgen());
+    if (!pad.Buiging().Leeg()) {
+      if (uit != TFaseReden::Evenwicht) return T.Einde = uit;
+      return DiepwandStaatAfsluiten(T);
+    }
+  }
   // The state the path reaches passes the convergence test as it is.
   const auto pad = [&] {
     const TFaseReden uit = KnikpadVolgen(T, n, normaalKnoop, {.VouwIsEinde = T.VouwIsEinde});

@@ -8,7 +8,11 @@
 // diaphragm wall (bending at the neutral stress), an anchor (slack, elastic,
 // at its yield force from the first step on), the floor (pressing or not),
 // and the moment of the normal force on the displaced wall (its share taken
-// where the path starts). The path keeps the piece each law is on itself;
+// where the path starts); and, where the path is asked to follow it, a
+// diaphragm wall's bending: each node's curvature a law of its moment from
+// its section's diagram (Buigwet.h), whose normal force the wall friction
+// sets, so that it too is taken again where it moved with the state. The
+// path keeps the piece each law is on itself;
 // on those pieces the system is linear. It follows the states whose
 // out-of-balance forces are the start's times a factor s, from s = 1 to
 // s = 0: within the pieces a straight step, to the first point where a law
@@ -44,6 +48,7 @@
 #include <vector>
 
 #include "ormitra/engine/Ankers.h"
+#include "ormitra/engine/Buigwet.h"
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/FaseEinde.h"
 #include "ormitra/engine/Knikwetten.h"
@@ -78,6 +83,10 @@ struct TKnikpadOpties {
   // A fold ends the path (where it carries a state to a larger share of the
   // normal force); a wall whose stability counts ends there anyway.
   bool VouwIsEinde = false;
+  // The wall's bending is a law of the path (Buigwet.h), where its
+  // sections give one; otherwise the wall keeps the stiffness the node
+  // arrays hold.
+  bool Buiging = false;
 };
 
 // How a path ended.
@@ -136,6 +145,7 @@ class TKnikpad {
   const TKnikWetten& Wetten() const { return wetten; }
   const TGrondStukken& Grond() const { return grond; }
   const TSteunStukken& Steunen() const { return steunen; }
+  const TBuigwetten& Buiging() const { return buiging; }
 
  private:
   enum class TKruising { Verder,
@@ -152,6 +162,7 @@ class TKnikpad {
   bool Verfijnen();
   bool Opnieuw();
   bool HoekOplossen(int Vanaf, int Tot);
+  bool BuigingVerschoven();
   TKruising Kruisen(const TKnikOpStap& Knik, int Stap);
   int Wisselen(const TWissel& w);
   void StukkenTellen();
@@ -170,6 +181,10 @@ class TKnikpad {
   TKnikWetten wetten;
   TGrondStukken grond;
   TSteunStukken steunen;
+  // The wall's bending laws where the path follows them, and the piece each
+  // node's law is on.
+  TBuigwetten buiging;
+  std::vector<int> buigStukken;
 
   // +1 while the out-of-balance forces shrink along the path, -1 beyond a
   // fold while they grow; the share of the start's still to be carried; the

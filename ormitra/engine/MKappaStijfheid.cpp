@@ -291,16 +291,27 @@ int BepalenMKappaStijfheid(const TRekeninvoer& Invoer, double M, double N, doubl
                            double& Kpl, double& Ku, double& EpsSU, double& EI, double& Wapeningsspanning,
                            double& Xu, std::uint8_t& KappaLijn, double& MaxMoment, bool Eind, bool& Gescheurd,
                            bool MetFactoren, bool Kruip, double KruipCoefficient) {
-  (void)EpsSU;
-  Wapeningsspanning = 0;
   // The diagram is always the characteristic one; the pass's partial
   // factors act on the working values of the stiffness. The section is
   // asked quietly: a section that fails (cracked through, crushed) goes
   // back as its code, which stops the phase, and the stop is told once by
   // the run, not by a box in the middle of every step that meets it.
-  const TMKappaKader K = MKappaKaderRun(Invoer);
-  const TMKappaPunten P = MKappaDoorsnede(K, M >= 0, true, Dikte, DekkingLinks, AsWapLinks, DekkingRechts,
+  const TMKappaPunten P = MKappaDoorsnede(MKappaKaderRun(Invoer), M >= 0, true, Dikte, DekkingLinks, AsWapLinks, DekkingRechts,
                                           AsWapRechts, fck, fcm, fs, Ec, N, false, Kruip, KruipCoefficient);
+  return BepalenMKappaStijfheidMetPunten(Invoer, P, M, N, Dikte, DekkingLinks, AsWapLinks, DekkingRechts, AsWapRechts, fck, fcm, fs, Ec, Mr,
+                                         Me, Mpl, Mu, Kr, Ke, Kpl, Ku, EpsSU, EI, Wapeningsspanning, Xu, KappaLijn, MaxMoment, Eind,
+                                         Gescheurd, MetFactoren, Kruip, KruipCoefficient);
+}
+
+int BepalenMKappaStijfheidMetPunten(const TRekeninvoer& Invoer, const TMKappaPunten& P, double M, double N, double Dikte,
+                                    double DekkingLinks, double AsWapLinks, double DekkingRechts, double AsWapRechts, double fck,
+                                    double fcm, double fs, double Ec, double& Mr, double& Me, double& Mpl, double& Mu, double& Kr,
+                                    double& Ke, double& Kpl, double& Ku, double& EpsSU, double& EI, double& Wapeningsspanning,
+                                    double& Xu, std::uint8_t& KappaLijn, double& MaxMoment, bool Eind, bool& Gescheurd,
+                                    bool MetFactoren, bool Kruip, double KruipCoefficient) {
+  (void)EpsSU;
+  Wapeningsspanning = 0;
+  const TMKappaKader K = MKappaKaderRun(Invoer);
   Mr = P.Mr, Me = P.Me, Mpl = P.Mpl, Mu = P.Mu;
   Kr = P.Kr, Ke = P.Ke, Kpl = P.Kpl, Ku = P.Ku;
   const TMateriaalMKappa karakteristiek = MateriaalWaardenMKappa(K, fck, fcm, fs, Ec, false, Kruip, KruipCoefficient);

@@ -23,11 +23,6 @@ namespace {
 // Steps of the kink path that finish a state the passes settled on.
 constexpr int AfrondPassen = 20;
 
-// How far (relative) a diaphragm wall's stiffness taken again from the
-// moments of a state may be from the stiffness the state was computed with
-// for the state to be kept as the phase's.
-constexpr double StijfheidGelijk = 1e-6;
-
 // Beyond this displacement (m) a solution has blown up.
 constexpr double MaxVerplaatsing = 100000;
 
@@ -63,28 +58,6 @@ bool Afronden(FaseRekenToestand& T, int n, int normaalKnoop) {
 }
 
 namespace {
-
-// Whether the state the phase starts from is its state: it balances under
-// the phase's loads and supports, and a diaphragm wall's stiffness taken
-// again from its moments (under this phase's normal force, which may differ
-// from the phase before) is the stiffness it was computed with, so that a
-// stiffness step would leave it where it is. Where it is not, the wall's
-// stiffness is left as the phase before converged to, which the phase's
-// stiffness steps start from.
-bool VorigeToestandHoudt(FaseRekenToestand& T, int n, int normaalKnoop) {
-  if (T.Run.Invoer.Wand.DamwandGekozen) return TEvenwichtsToets{}.Beoordelen(T, n, normaalKnoop).Aanvaard();
-  TKnoopstaat& K = T.Run.Knoop;
-  const MOOT begin = K.StijfheidEIMoot;
-  bool vlag = false;
-  WandStijfheden(T, vlag, false, TOverCapaciteit::SlapsteStijfheid);
-  bool gelijk = T.Run.Toestand.FoutcodeMKappa == 0;
-  for (int i = 1; gelijk && i <= n; ++i)
-    gelijk = std::fabs(K.StijfheidEIMoot[i] - begin[i]) <= StijfheidGelijk * std::fabs(begin[i]);
-  if (gelijk && TEvenwichtsToets{}.Beoordelen(T, n, normaalKnoop).Aanvaard()) return true;
-  K.StijfheidEIMoot = begin;
-  T.Run.Toestand.FoutcodeMKappa = 0;
-  return false;
-}
 
 void Passen(FaseRekenToestand& T, bool tweede) {
   TKnoopstaat& K = T.Run.Knoop;

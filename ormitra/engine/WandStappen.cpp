@@ -8,6 +8,7 @@
 
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/Belastingen.h"
+#include "ormitra/engine/Evenwichtstoets.h"
 #include "ormitra/engine/Grensevenwicht.h"
 #include "ormitra/engine/KrachtenPerIteratie.h"
 #include "ormitra/engine/MootIndeling.h"
@@ -184,6 +185,44 @@ StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, co
   if (T.Run.Toestand.FoutcodeMKappa > 0) T.Einde = TFaseReden::DoorsnedeNaLus;
   AnkerKrachten(T, false);
   return StijfheidsStap::Klaar;
+}
+
+namespace {
+
+// How far (relative) a diaphragm wall's stiffness taken again from the
+// moments of a state may be from the stiffness the state was computed with
+// for the state to be kept as the phase's.
+constexpr double StijfheidGelijk = 1e-6;
+
+}  // namespace
+
+bool VorigeToestandHoudt(FaseRekenToestand& T, int n, int normaalKnoop) {
+  if (T.Run.Invoer.Wand.DamwandGekozen) return TEvenwichtsToets{}.Beoordelen(T, n, normaalKnoop).Aanvaard();
+  TKnoopstaat& K = T.Run.Knoop;
+  const MOOT begin = K.StijfheidEIMoot;
+  bool vlag = false;
+  WandStijfheden(T, vlag, false, TOverCapaciteit::SlapsteStijfheid);
+  bool gelijk = T.Run.Toestand.FoutcodeMKappa == 0;
+  for (int i = 1; gelijk && i <= n; ++i)
+    gelijk = std::fabs(K.StijfheidEIMoot[i] - begin[i]) <= StijfheidGelijk * std::fabs(begin[i]);
+  if (gelijk && TEvenwichtsToets{}.Beoordelen(T, n, normaalKnoop).Aanvaard()) return true;
+  K.StijfheidEIMoot = begin;
+  T.Run.Toestand.FoutcodeMKappa = 0;
+  return false;
+}
+
+TFaseReden DiepwandStaatAfsluiten(FaseRekenToestand& T) {
+  bool vlag = false;
+  WandStijfheden(T, vlag, false, TOverCapaciteit::SlapsteStijfheid);
+  if (T.Run.Toestand.FoutcodeMKappa > 0) {
+    T.Einde = TFaseReden::DoorsnedeInLus;
+    T.Gestopt = true;
+    return T.Einde;
+  }
+  WandStijfheden(T, vlag, true);
+  if (T.Run.Toestand.FoutcodeMKappa > 0) T.Einde = TFaseReden::DoorsnedeNaLus;
+  AnkerKrachten(T, false);
+  return T.Einde;
 }
 
 TFaseReden StijfheidsLus(FaseRekenToestand& T, int n, const std::function<bool()>& Binnen, const std::function<bool()>& Afronden) {

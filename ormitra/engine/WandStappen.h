@@ -27,6 +27,23 @@ enum class StijfheidsStap { Verder,
                             Afgewezen };
 StijfheidsStap DiepwandStijfheidsStap(FaseRekenToestand& T, int n, int& stap, const std::function<bool()>& Afronden);
 
+// Whether the state the phase starts from (nodes 0..n) is its state: it
+// balances under the phase's loads and supports, and a diaphragm wall's
+// stiffness taken again from its moments (under this phase's normal force,
+// which may differ from the phase before) is the stiffness it was computed
+// with, so that a stiffness step would leave it where it is. Where it is
+// not, the wall's stiffness is left as the phase before converged to, which
+// the phase's stiffness steps start from.
+bool VorigeToestandHoudt(FaseRekenToestand& T, int n, int normaalKnoop);
+
+// The end of a diaphragm wall's phase whose state a path reached with the
+// wall's bending as a law of its own: as the stiffness steps end, with no
+// step left to take. A section that fails under its normal force ends the
+// phase without a state (DoorsnedeInLus); one the state's moments pass is
+// judged on the state (DoorsnedeNaLus); the anchor forces are set. Returns
+// T.Einde.
+TFaseReden DiepwandStaatAfsluiten(FaseRekenToestand& T);
+
 // The outer loop of a phase, the same for both solvers: Binnen computes the
 // state at the wall's present stiffness (false where it ended the phase,
 // with T.Einde); a sheet pile wall's phase then ends there, and a diaphragm

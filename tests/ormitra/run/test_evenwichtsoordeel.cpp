@@ -2118,5 +2118,76 @@ TEST_F(WallVerdict, ASoftUnderwaterConcreteWallOnStiffSpringsGetsItsState) {
   }
 }
 
+// The diaphragm-wall example with its concrete modulus times k under design
+// approach m (0: as the example is), a wall of length L, and a normal force
+// N (kN/m, tension negative) in every phase.
+void DiepwandVariant(double L, int m, double k, double N) {
+  if (m > 0) DiepwandOntwerp3(L, k);
+  if (m > 0) EurocodeInstellingen.OntwerpMethode = m;
+  Wand.LengteWand = Wand.DamwandEig.LengteSectie[1] = L;
+  if (N != 0)
+    for (int p = 1; p <= AantalBouwfasen; ++p) NormaalkrachtWand.Kracht[p] = N;
+}
+
+TEST_F(WallVerdict, ADiaphragmWallsVerdictAndMomentsAreContinuousInItsLength) {
+  // Scans half a millimetre at a time where the stiffness steps, each from
+  // where its start led it, reached one of several states a cracked wall
+  // can balance in: the example with only its length changed (18.968 m
+  // stood, 18.9685 m stopped in phase 10 with 2,280.8 kNm/m against a
+  // capacity of 1,767.1, 18.969 m stood again); design approach 2 with
+  // three tenths of the modulus (phase 7 carried 2,176.7 kNm/m at 20.5280
+  // m, 1,988.7 at 20.5285 m and stopped with 3,002.5 at 20.5290 m); and
+  // under a tension of 450 kN/m, design approach 3, with three tenths of
+  // the modulus, where 19.7095 and 19.710 m ended with no method having
+  // found the state while 19.7115 m stood. The path follows the wall's
+  // cracking as it follows the soil: once a length stands every longer one
+  // does, a length that stops does so on its section, and the largest
+  // moment of each run moves as little as the length.
+  getalformaat_ = 1;
+  const struct {
+    const char* naam;
+    int methode;
+    double k, N;
+    std::vector<double> lengten;
+  } scans[] = {
+      {"the example's own length", 0, 1, 0, {18.9670, 18.9675, 18.9680, 18.9685, 18.9690, 18.9695, 18.9700, 18.9705, 18.9730, 18.9735}},
+      {"design approach 2, modulus x 0.3", 2, 0.3, 0, {20.5275, 20.5280, 20.5285, 20.5290, 20.5295, 20.5300}},
+      {"tension 450 kN/m, design approach 3, modulus x 0.3", 3, 0.3, -450, {19.7090, 19.7095, 19.7100, 19.7105, 19.7110, 19.7115}},
+  };
+  for (const auto& scan : scans) {
+    SCOPED_TRACE(scan.naam);
+    std::string oordeel;
+    std::vector<double> momenten;
+    for (const double L : scan.lengten) {
+      SCOPED_TRACE(L);
+      VoorbeeldDiepwand();
+      const bool staat =
+          Rekenen([&] { DiepwandVariant(L, scan.methode, scan.k, scan.N); }, "ExampleDiaphragmWall.ormjob") == TRekenUitkomst::Voltooid;
+      oordeel += staat ? 'S' : 'N';
+      for (const std::string& m : meldingen_) {
+        EXPECT_EQ(m.find(TekstBegin(7821)), std::string::npos) << m;
+        EXPECT_EQ(m.find(GeenToestand()), std::string::npos) << m;
+      }
+      if (!staat) {
+        ASSERT_FALSE(meldingen_.empty());
+        EXPECT_NE(meldingen_.back().find("ultimate moment capacity"), std::string::npos) << meldingen_.back();
+      }
+      // The largest moment of any phase the report gives, in either pass.
+      const std::vector<std::string> rapport = Rapport();
+      double grootste = 0;
+      for (int p = 1; p <= AantalBouwfasen; ++p)
+        for (const bool factoren : {false, true})
+          for (const char* label : {"Largest positive moment:", "Largest negative moment:"})
+            if (const double M = FaseGetal(rapport, factoren, p, label); std::isfinite(M)) grootste = std::max(grootste, std::fabs(M));
+      momenten.push_back(grootste);
+    }
+    const std::size_t eerste = oordeel.find('S');
+    if (eerste != std::string::npos) {
+      EXPECT_EQ(oordeel.substr(eerste), std::string(oordeel.size() - eerste, 'S')) << oordeel;
+    }
+    for (std::size_t i = 1; i < momenten.size(); ++i) EXPECT_NEAR(momenten[i], momenten[i - 1], 0.01 * momenten[i - 1]) << scan.lengten[i];
+  }
+}
+
 }  // namespace
 }  // namespace ormitra
