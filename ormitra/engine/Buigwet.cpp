@@ -173,7 +173,7 @@ void BuigwettenMaken(const FaseRekenToestand& T, int n, TBuigwetten& W) {
       const int code = BepalenMKappaStijfheidMetPunten(I, punten[links ? 0 : 1], M, N, dw.Dikte[s], dw.DekkingLinks[s], dw.AsWapLinks[s],
                                                        dw.DekkingRechts[s], dw.AsWapRechts[s], dw.fck[s], dw.fcm[s], dw.fs[s], dw.Ec[s], Mr,
                                                        Me, Mpl, Mu, Kr, Ke, Kpl, Ku, eps, EI, sigma, Xu, lijn, grootste, false, gescheurd,
-                                                       factoren, kruip, kruipCoefficient);
+                                                       factoren, kruip, kruipCoefficient, true);
       TSecansOpMoment q;
       q.EI = code == 0 ? EI * 1e-9 : 0;
       // The diagram's points, and where a node that went further down its

@@ -234,7 +234,13 @@ bool TKnikpad::WettenNemen() {
   KnikWettenMaken(T, *bronnen, n, wetten);
   GrondStukkenBijStand(T, wetten, n, grond);
   SteunStukkenBijStand(T, steunen);
-  if (opties.Buiging) BuigwettenMaken(T, n, buiging);
+  // The bending laws the test of the state just took again at this state's
+  // normal force, where they are these laws' already.
+  if (opties.Buiging && !genomen.Leeg() && BuigwettenGelden(T, genomen))
+    buiging = std::move(genomen);
+  else if (opties.Buiging)
+    BuigwettenMaken(T, n, buiging);
+  genomen = {};
   BuigStukkenBijStand(T, buiging, n, buigStukken);
   uitkomst.Knikken = wetten.Knikken + steunen.Knikken + buiging.Knikken;
   return true;
@@ -417,9 +423,8 @@ bool TKnikpad::HoekOplossen(int Vanaf, int Tot) {
 bool TKnikpad::BuigingVerschoven() {
   if (buiging.Leeg()) return false;
   if (BuigwettenGelden(T, buiging)) return BuigAfwijking(T, buiging, buigStukken, buiging, n) > BuigingGelijk;
-  TBuigwetten nu;
-  BuigwettenMaken(T, n, nu);
-  return BuigAfwijking(T, buiging, buigStukken, nu, n) > BuigingGelijk;
+  BuigwettenMaken(T, n, genomen);
+  return BuigAfwijking(T, buiging, buigStukken, genomen, n) > BuigingGelijk;
 }
 
 // The law at the point takes its next piece. Where several leave theirs

@@ -182,8 +182,8 @@ class TKnikpad {
   TGrondStukken grond;
   TSteunStukken steunen;
   // The wall's bending laws where the path follows them, and the piece each
-  // node's law is on.
-  TBuigwetten buiging;
+  // node's law is on; and the laws last taken again to judge a state.
+  TBuigwetten buiging, genomen;
   std::vector<int> buigStukken;
 
   // +1 while the out-of-balance forces shrink along the path, -1 beyond a

@@ -74,12 +74,14 @@ int BepalenMKappaStijfheid(const TRekeninvoer& Invoer, double M, double N, doubl
 
 // The same with the section's points for the side of M given, as
 // MKappaDoorsnede gives them (characteristic values, normal force N, quietly):
-// for a caller that asks one section's stiffness at many moments.
+// for a caller that asks one section's stiffness at many moments. With
+// AlleenStijfheid only EI (and the code) is given: not the reinforcement
+// stress and the compression zone of the state.
 int BepalenMKappaStijfheidMetPunten(const TRekeninvoer& Invoer, const TMKappaPunten& P, double M, double N, double Dikte,
                                     double DekkingLinks, double AsWapLinks, double DekkingRechts, double AsWapRechts, double fck,
                                     double fcm, double fs, double Ec, double& Mr, double& Me, double& Mpl, double& Mu, double& Kr,
                                     double& Ke, double& Kpl, double& Ku, double& EpsSU, double& EI, double& Wapeningsspanning,
                                     double& Xu, std::uint8_t& KappaLijn, double& MaxMoment, bool Eind, bool& Gescheurd,
-                                    bool MetFactoren, bool Kruip, double KruipCoefficient);
+                                    bool MetFactoren, bool Kruip, double KruipCoefficient, bool AlleenStijfheid = false);
 
 }  // namespace ormitra

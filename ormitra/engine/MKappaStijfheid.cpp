@@ -59,7 +59,7 @@ class Stijfheid {
   }
 
   double Berekenen(double& sigma, double& Xu, std::uint8_t& KappaLijn, double& MaxMoment, bool Eind,
-                   bool& Gescheurd, bool Kruip) {
+                   bool& Gescheurd, bool Kruip, bool AlleenStijfheid = false) {
     const double EI0 = OngescheurdeStijfheid();
     double EI = EI0;
     const double Mr = P_.Mr, Me = P_.Me, Mpl = P_.Mpl, Mu = P_.Mu;
@@ -132,7 +132,7 @@ class Stijfheid {
     }
     if (Ku != 0 && EI < Mu / Ku) EI = Mu / Ku;
 
-    SpanningEnDrukzone(toestand, tak, kappa, EI, Eind, sigma, Xu);
+    if (!AlleenStijfheid) SpanningEnDrukzone(toestand, tak, kappa, EI, Eind, sigma, Xu);
     return EI;
   }
 
@@ -308,7 +308,7 @@ int BepalenMKappaStijfheidMetPunten(const TRekeninvoer& Invoer, const TMKappaPun
                                     double fcm, double fs, double Ec, double& Mr, double& Me, double& Mpl, double& Mu, double& Kr,
                                     double& Ke, double& Kpl, double& Ku, double& EpsSU, double& EI, double& Wapeningsspanning,
                                     double& Xu, std::uint8_t& KappaLijn, double& MaxMoment, bool Eind, bool& Gescheurd,
-                                    bool MetFactoren, bool Kruip, double KruipCoefficient) {
+                                    bool MetFactoren, bool Kruip, double KruipCoefficient, bool AlleenStijfheid) {
   (void)EpsSU;
   Wapeningsspanning = 0;
   const TMKappaKader K = MKappaKaderRun(Invoer);
@@ -323,7 +323,7 @@ int BepalenMKappaStijfheidMetPunten(const TRekeninvoer& Invoer, const TMKappaPun
     return P.Foutcode;
   }
   Stijfheid stijfheid(M, N, Dikte, DekkingLinks, AsWapLinks, DekkingRechts, AsWapRechts, P, w, karakteristiek, K.Wand);
-  EI = stijfheid.Berekenen(Wapeningsspanning, Xu, KappaLijn, MaxMoment, Eind, Gescheurd, Kruip);
+  EI = stijfheid.Berekenen(Wapeningsspanning, Xu, KappaLijn, MaxMoment, Eind, Gescheurd, Kruip, AlleenStijfheid);
   return stijfheid.Foutcode();
 }
 
