@@ -152,6 +152,8 @@ TPadEinde PadRekenen(TRekenrun& Run, int FaseNr, TFaseMethode Methode, bool Alle
   const TFaseReden einde = Methode == TFaseMethode::Knikpad ? KnikpadRekenen(T) : WandIteratie(T, Methode == TFaseMethode::TweedePad);
   Run.Krachten.EindcriteriumFase = Methode == TFaseMethode::Knikpad ? 0 : T.Convergentie.AfbreekCriterium;
   if (Methode == TFaseMethode::Knikpad) Run.Toestand.Knikpad = {T.KnikpadStappen, T.KnikpadKnikken};
+  ++Run.Toestand.Rekenwerk.Paden;
+  Run.Toestand.Rekenwerk.KnikpadStappen += T.KnikpadStappen;
   // The laborious-convergence remark belongs to the phase whose iteration
   // earned it: a phase that converges easily after a hard one is clean.
   Run.Toestand.MoeizameConvergentie = T.Moeizaam;
