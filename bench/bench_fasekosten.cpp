@@ -285,6 +285,8 @@ BENCHMARK_CAPTURE(BM_Fasekosten, kraagwand_1000, TWand{Eenvoudig, [] { Kraagwand
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Fasekosten, kraagwand_1500, TWand{Eenvoudig, [] { Kraagwand(1500); }}, [] { Kraagwand(200); })
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Fasekosten, kraagwand_3000, TWand{Eenvoudig, [] { Kraagwand(3000); }}, [] { Kraagwand(200); })
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Fasekosten, eenvoudig_n1000_sterkte_0_68, TWand{Eenvoudig, [] {
                                                                        SterkteMaal(0.68, true);
                                                                        NormaalkrachtOpKop(1000);
