@@ -140,6 +140,14 @@ TEST_F(LoadingPathRules, AnAnchorThatLeavesItsYieldForceCarriesOnItsElasticLine)
   }
 }
 
+// The underwater-concrete example up to phase 2 on springs of 1e9 kN/m3
+// with a hundredth of its bending stiffness.
+void StijveOnderwaterwand() {
+  AantalBouwfasen = 2;
+  VerenOp(1e9);
+  for (int s = 1; s <= MaxSecties; ++s) Wand.DamwandEig.Traagheidsmoment[s] *= 0.01;
+}
+
 TEST_F(LoadingPathRules, APathThatGoesRoundFromThePhasesStartIsTakenAgainFromTheUnloadedWall) {
   // The underwater-concrete example up to phase 2 on springs of 1e9 kN/m3
   // with a hundredth of its bending stiffness. Phase 2's passes do not
@@ -151,14 +159,7 @@ TEST_F(LoadingPathRules, APathThatGoesRoundFromThePhasesStartIsTakenAgainFromThe
   // its state. The state it reports balances the phase's forces and
   // moments.
   VoorbeeldOnderwaterbeton();
-  ASSERT_EQ(Rekenen(
-                [] {
-                  AantalBouwfasen = 2;
-                  VerenOp(1e9);
-                  for (int s = 1; s <= MaxSecties; ++s) Wand.DamwandEig.Traagheidsmoment[s] *= 0.01;
-                },
-                "ExampleUnderWaterConcrete.ormjob"),
-            TRekenUitkomst::Voltooid)
+  ASSERT_EQ(Rekenen(StijveOnderwaterwand, "ExampleUnderWaterConcrete.ormjob"), TRekenUitkomst::Voltooid)
       << (meldingen_.empty() ? std::string() : meldingen_.back());
   TRekenrun& R = LopendeRun();
   ASSERT_EQ(R.GrensProbleem.FaseNr, 2);
@@ -166,6 +167,26 @@ TEST_F(LoadingPathRules, APathThatGoesRoundFromThePhasesStartIsTakenAgainFromThe
   const auto [F, M] = Onbalans(R);
   EXPECT_NEAR(F, 0, 1e-6);
   EXPECT_NEAR(M, 0, 1e-6);
+}
+
+TEST_F(LoadingPathRules, AnAnchorInstalledInAPhaseStartsWhereThePhaseBeforeLeftTheWallWhicheverPathComputesIt) {
+  // The wall of the test above, whose phase 2 only the path from the
+  // unloaded wall computes, installs its prestressed anchor in phase 2.
+  // The anchor is fixed to the wall where phase 1 left it: its law starts
+  // from that displacement, however far the path that computes phase 2
+  // starts from it. Taken from the unloaded wall's position instead, the
+  // anchor pulled as if phase 1 had not moved the wall.
+  VoorbeeldOnderwaterbeton();
+  ASSERT_EQ(Rekenen(StijveOnderwaterwand, "ExampleUnderWaterConcrete.ormjob"), TRekenUitkomst::Voltooid);
+  TRekenrun& R = LopendeRun();
+  ASSERT_TRUE(R.FaseEinde.LaterPad);
+  const int knoop = R.Knoop.AnkerKnoop[1];
+  const double begin = R.Knoop.AnkerBeginVerplaatsingRechts[1];
+  // Where phase 1 left the wall: the start the run kept of phase 2.
+  R.FaseStart.Terugzetten(R);
+  const double fase1 = R.Knoop.Knopen.VerplaatsingMoot[knoop];
+  ASSERT_NE(fase1, 0);
+  EXPECT_NEAR(begin, fase1, 1e-9 * std::fabs(fase1));
 }
 
 TEST_F(LoadingPathRules, OnVeryStiffSpringsTheDiaphragmWallsPassWithoutFactorsGetsEveryPhase) {
