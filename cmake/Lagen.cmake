@@ -49,7 +49,7 @@ ormitra_laag(tarvelo/gui tarvelo/core platform/qt common)
 
 # Tools, tests and benchmarks include what they link, and the test helpers.
 ormitra_laag(tools ormitra/run ormitra/invoer tarvelo/core)
-ormitra_laag(bench ormitra/shell tarvelo/gui tests/ormitra/engine tests/tarvelo/core)
+ormitra_laag(bench ormitra/shell tarvelo/gui tests/ormitra/engine tests/ormitra/run tests/tarvelo/core)
 ormitra_laag(tests/support)
 ormitra_laag(tests/support/voorbeelden ormitra/invoer tests/support)
 # The start state put back before every test: one part per library, each

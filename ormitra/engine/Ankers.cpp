@@ -164,13 +164,16 @@ int PlaatsenOpKnopen(FaseRekenToestand& T) {
   if (p == 1) return normaalKnoop;
 
   // Installation displacements: an item that is new or moved starts from
-  // the wall position the previous phase ended with. A probabilistic run
+  // the wall position the previous phase ended with, wherever the path that
+  // computes the phase starts: a later path from the unloaded wall, or one
+  // that carries a state under part of the normal force on to the whole,
+  // computes the same phase with the same anchors. A probabilistic run
   // calculates its phase alone, from the unloaded wall, and starts each
   // evaluation's iteration from the displacements of the one before: an
   // anchor placed there takes the phase's start (zero), so that Z at a
   // point does not depend on the point evaluated before it.
-  const MOOT& u = T.Instellingen.Alleenstaand ? K.KnopenVorigeFase.VerplaatsingMoot : K.Knopen.VerplaatsingMoot;
   const MOOT& uv = K.KnopenVorigeFase.VerplaatsingMoot;
+  const MOOT& u = uv;
   const int n = LaatsteKnoop(T.Run);
   // An item is the previous phase's only where that phase had it: a row
   // deleted from a phase keeps its depth in the tables, and an item added

@@ -149,10 +149,15 @@ TPadEinde PadRekenen(TRekenrun& Run, int FaseNr, TFaseMethode Methode, bool Alle
   T.NormaalkrachtAandeel = Aandeel;
   T.VouwIsEinde = VouwIsEinde;
   T.KopTonen = Methode == TFaseMethode::Iteratie;
-  if (T.EersteVanReeks()) FaseBeginToestand(T);
+  // A phase that starts a sequence starts from the unloaded wall; a path
+  // that carries a state found under a smaller share of the normal force
+  // on to a larger one starts from that state, which the caller put back.
+  if (T.EersteVanReeks() && !VouwIsEinde) FaseBeginToestand(T);
   const TFaseReden einde = Methode == TFaseMethode::Knikpad ? KnikpadRekenen(T) : WandIteratie(T, Methode == TFaseMethode::TweedePad);
   Run.Krachten.EindcriteriumFase = Methode == TFaseMethode::Knikpad ? 0 : T.Convergentie.AfbreekCriterium;
   if (Methode == TFaseMethode::Knikpad) Run.Toestand.Knikpad = {T.KnikpadStappen, T.KnikpadKnikken};
+  ++Run.Toestand.Rekenwerk.Paden;
+  Run.Toestand.Rekenwerk.KnikpadStappen += T.KnikpadStappen;
   // The laborious-convergence remark belongs to the phase whose iteration
   // earned it: a phase that converges easily after a hard one is clean.
   Run.Toestand.MoeizameConvergentie = T.Moeizaam;

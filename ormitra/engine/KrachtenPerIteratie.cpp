@@ -208,6 +208,7 @@ void FasenGelijk(TRekenrun& Run, int a, int b, bool& Gelijk) {
 
 void KrachtenPerIteratie(FaseRekenToestand& T, bool TotalenUitstellen) {
   TKnoopstaat& K = T.Run.Knoop;
+  ++T.Run.Toestand.Rekenwerk.Veerpassen;
   const int p = T.FaseNr, n = T.Run.Toestand.AantalKnopen[T.Run.Toestand.LengteVariant];
   K.KrachtenVanFase(p);
   const bool diepwandN = !T.Run.Invoer.Wand.DamwandGekozen && T.Run.Invoer.Wand.NormaalkrachtInStijfheid;

@@ -110,6 +110,15 @@ struct TRuntoestand {
   struct TKnikpadTelling {
     int Stappen = 0, Knikken = 0;
   } Knikpad;
+  // The work the engine did in this run so far, counted where it is done:
+  // the wall systems assembled (to be solved, or to judge a state by the
+  // residual of each equation), the updates of the springs, the
+  // computations of a phase along a path and the steps of the kink path.
+  // Nothing computed reads them: they are read as differences, to see what
+  // a phase cost beside another.
+  struct TRekenwerk {
+    long long Stelsels = 0, Veerpassen = 0, Paden = 0, KnikpadStappen = 0;
+  } Rekenwerk;
   // The reliability analysis evaluates a point away from the mean values:
   // a straight passive plane without a coefficient takes the curved
   // plane's there (TRekenkader::GekromdVoorbijRecht).

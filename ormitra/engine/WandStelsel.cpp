@@ -127,6 +127,7 @@ void BalkDeelOpbouwen(FaseRekenToestand& T, int n) {
 
 void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
   TKnoopstaat& K = T.Run.Knoop;
+  ++T.Run.Toestand.Rekenwerk.Stelsels;
   TWandStelsel& S = T.Stelsel;
   const int p = T.FaseNr;
   const MOOT& h = T.ElementLengteMoot;

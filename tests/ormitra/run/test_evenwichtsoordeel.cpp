@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Projecten.h"
+#include "RekenProef.h"
 #include "VoorbeeldMap.h"
 #include "ormitra/run/Runuitkomst.h"
 #include "ormitra/engine/Bouwfase.h"
@@ -50,39 +51,13 @@ namespace ormitra {
 namespace {
 
 namespace fs = std::filesystem;
+using testprojecten::FaseHoudtToestand;
+using testprojecten::Grootsten;
+using testprojecten::TGrootsten;
 
-class WallVerdict : public testprojecten::TVoorbeeldMapProef {
+class WallVerdict : public testprojecten::TRekenProef {
  public:
-  WallVerdict() : TVoorbeeldMapProef("ormitra-evenwicht", VoorbeeldEenvoudig) {}
-
-  // The simple example (or the project Naam the test made) read, changed by
-  // Aanpassen and run with the phi-c it ticked (phiC_); the messages the run gives are kept in meldingen_.
-  TRekenUitkomst Rekenen(const std::function<void()>& Aanpassen, const char* Naam = "ExampleSimple.ormjob") {
-    const std::string bestand = (map_ / Naam).string();
-    bool fout = true;
-    InlezenProjectBestand(bestand, fout);
-    EXPECT_FALSE(fout);
-    Aanpassen();
-    testprojecten::VastleggenInstellingen();
-    NumeriekeInstellingen.UitvoerNumeriekFormaat = getalformaat_;
-    RTFUitvoer = false;
-    MainForm.Databestand = bestand;
-    platform::OpnameKoppeling opname;
-    platform::HaakBlok blok(opname);
-    const TRekenUitkomst uitkomst = StartenBerekening(InvoerRecords, {bestand, phiC_});
-    meldingen_.clear();
-    for (const auto& m : opname.meldingen) meldingen_.push_back(m.tekst);
-    return uitkomst;
-  }
-
-  // The lines of the plain-text report of the last run.
-  std::vector<std::string> Rapport() const { return golden::Regels(golden::LezenRapport(RapportnaamRun(), map_)); }
-
-  // The phi-c reduction the start dialog hands the next run.
-  bool phiC_ = false;
-  std::vector<std::string> meldingen_;
-  // The report's numbers: 0 in exponent notation, 1 with three decimals.
-  int getalformaat_ = 0;
+  WallVerdict() : TRekenProef("ormitra-evenwicht") {}
 };
 
 // Phase p's soil on both sides weakened: every friction and wall-friction
@@ -1461,34 +1436,6 @@ TEST_F(WallVerdict, AWallBuiltMirroredGathersTheMirroredLimitProblem) {
   }
 }
 
-// The plain report's phase Fase checked against the phase before it, pass by
-// pass: every node prints what it printed there, and every anchor on the
-// right carries nothing (Ankers of them, where given). Returns how many
-// passes print the phase.
-int FaseHoudtToestand(const std::vector<std::string>& regels, int Fase, int Ankers = -1) {
-  const test::TKnoopTabellen tabellen = test::KnoopTabellenRapport(regels);
-  const auto krachten = test::KrachtenRapport(regels);
-  int passen = 0;
-  for (const auto& [sleutel, rijen] : tabellen) {
-    if (sleutel[2] != Fase) continue;
-    ++passen;
-    SCOPED_TRACE(testing::Message() << "pass " << sleutel[0]);
-    const auto& ankers = krachten.at(sleutel).AnkersRechts;
-    if (Ankers >= 0) {
-      EXPECT_EQ(ankers.size(), static_cast<std::size_t>(Ankers));
-    }
-    for (const double a : ankers) EXPECT_EQ(a, 0.0);
-    const auto& voor = tabellen.at({sleutel[0], sleutel[1], Fase - 1});
-    EXPECT_EQ(rijen.size(), voor.size());
-    for (std::size_t i = 0; i < std::min(rijen.size(), voor.size()); ++i)
-      for (std::size_t j = 0; j < rijen[i].size(); ++j) EXPECT_EQ(rijen[i][j], voor[i][j]) << "node " << i << ", column " << j;
-    // The phase before moved the wall: the two tables agree on a wall that
-    // moved.
-    EXPECT_GT(std::fabs(voor.front()[1]), 1.0);
-  }
-  return passen;
-}
-
 // The textbook wall as a cantilever dug to 3 m, 7 m long, in phase 1, and
 // phase 2 the same wall with an anchor on the right at 1 m (or a rigid
 // support there) added and nothing else changed: the wall carries nothing
@@ -1546,22 +1493,38 @@ TEST_F(WallVerdict, OnTriLinearSpringsAPhaseThatChangesNothingKeepsItsState) {
   // The tri-linear example, whose springs' constant modulus differs from
   // the first modulus of their tri-linear law, with phase 3 changed so that
   // it changes nothing: its surcharge removed, so that it only adds the
-  // anchor, or phase 2 copied into it. Every node must print in phase 3 what
-  // it printed in phase 2, and the new anchor carries nothing. Where each
-  // spring's line through the state it carried was drawn with the constant
-  // modulus and its law then applied the first modulus, the state the phase
-  // started from lay off its own laws, and the wall moved: up to 11 of 117
-  // kNm/m, the new anchor at 8 kN/m in design approach 3.
+  // anchor, or only a strut at 3 m (a spring support, or a rigid one) in
+  // the anchor's place, or phase 2 copied into it. Every node must print in
+  // phase 3 what it printed in phase 2, and what is new carries nothing.
+  // Where each spring's line through the state it carried was drawn with
+  // the constant modulus and its law then applied the first modulus, the
+  // state the phase started from lay off its own laws, and the wall moved:
+  // up to 11 of 117 kNm/m, the new anchor at 8 kN/m in design approach 3.
+  enum TWijziging { AlleenAnker,
+                    AlleenVerendeSteun,
+                    AlleenVasteSteun,
+                    Kopie };
   VoorbeeldEenvoudigTriLineair();
-  for (const bool kopie : {false, true})
+  for (const TWijziging wijziging : {AlleenAnker, AlleenVerendeSteun, AlleenVasteSteun, Kopie})
     for (const bool ontwerp : {false, true}) {
-      SCOPED_TRACE(testing::Message() << (kopie ? "phase 2 copied" : "anchor only") << (ontwerp ? ", design approach 3" : ", classic"));
+      const char* namen[] = {"anchor only", "spring support only", "rigid support only", "phase 2 copied"};
+      SCOPED_TRACE(testing::Message() << namen[wijziging] << (ontwerp ? ", design approach 3" : ", classic"));
       ASSERT_EQ(Rekenen(
                     [=] {
-                      if (kopie)
+                      if (wijziging == Kopie) {
                         KopierenBouwfase(2, 3, true, true, true, true, true, true);
-                      else
+                      } else {
                         VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[3] = false;
+                        if (wijziging != AlleenAnker) Verankering.AantalAnkersRechts[3] = 0;
+                      }
+                      if (wijziging == AlleenVerendeSteun) {
+                        VerendeSteunpunten.AantalVerendeSteunpunten[3] = 1;
+                        VerendeSteunpunten.VerendSteunpuntDiepte[3][1] = 3;
+                        VerendeSteunpunten.VerendSteunpuntStijfheid[3][1] = 5e4;
+                      } else if (wijziging == AlleenVasteSteun) {
+                        VasteSteunpunten.AantalVasteSteunpunten[3] = 1;
+                        VasteSteunpunten.VastSteunpuntDiepte[3][1] = 3;
+                      }
                       Rekenopties.KlassiekeCoefficienten = !ontwerp;
                       EurocodeInstellingen.OntwerpMethode = 3;
                     },
@@ -1677,21 +1640,6 @@ void HerhaaldZand(int extra, double dikte, double klei) {
   GrondPerFase();
   SubgradeMaal(2);
   Wand.DamwandEig.Traagheidsmoment[1] *= 0.06;
-}
-
-// The largest displacement and the largest moments either way of the run's
-// last computed state.
-struct TGrootsten {
-  double Verplaatsing = 0, MomentMax = -HUGE_VAL, MomentMin = HUGE_VAL;
-};
-TGrootsten Grootsten(TRekenrun& R) {
-  TGrootsten g;
-  for (int i = 0; i <= R.Toestand.AantalKnopen[R.Toestand.LengteVariant]; ++i) {
-    g.Verplaatsing = std::max(g.Verplaatsing, std::fabs(R.Knoop.Knopen.VerplaatsingMoot[i]));
-    g.MomentMax = std::max(g.MomentMax, R.Knoop.MomentMoot[i]);
-    g.MomentMin = std::min(g.MomentMin, R.Knoop.MomentMoot[i]);
-  }
-  return g;
 }
 
 TEST_F(WallVerdict, TheKinkPathReachesTheStateOfTriLinearWallsWithManyNodes) {
