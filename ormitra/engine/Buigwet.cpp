@@ -136,35 +136,32 @@ bool BuigwetUitSecans(const TSecansWet& Wet, TBuigwet& W) {
 
 bool BuigingAlsWet(const TRekeninvoer& Invoer, TMKappaStijfheid Stijfheidswet) { return !Invoer.Wand.DamwandGekozen && Stijfheidswet == nullptr; }
 
-void BuigwettenMaken(const FaseRekenToestand& T, int n, TBuigwetten& W) {
-  W.Knoop.clear();
-  W.Knikken = 0;
-  if (!BuigingAlsWet(T.Run.Invoer, T.Instellingen.Stijfheidswet) || n < 2) return;
+namespace {
+
+// Each inner node's secant law at the normal force the node arrays now hold,
+// as the wall's stiffness takes it (WandStijfheden), with the node's history
+// as the phase started and nothing of it written: f(i, N, law), until f
+// returns false.
+void ElkeKnoopSecans(const FaseRekenToestand& T, int n, const std::function<bool(int, double, const TSecansWet&)>& f) {
   const TRekeninvoer& I = T.Run.Invoer;
-  const TKnoopstaat& K = T.Run.Knoop;
   const TDiepwandEig& dw = I.Wand.DiepwandEig;
   const TDiepwandResultaten& r = T.Run.Pass.Diepwand;
   const MOOT& z = T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant];
   const bool factoren = T.Run.Toestand.MetPartieleFactoren;
-  std::vector<TBuigwet> wetten(static_cast<std::size_t>(n));
-  std::vector<double> normaal(static_cast<std::size_t>(n), 0.0);
   const TMKappaKader kader = MKappaKaderRun(I);
   TSectieLoper sectie(I);
   for (int i = 1; i < n; ++i) {
     const int s = sectie.Stap(z[i]);
-    // As the wall's stiffness takes it (WandStijfheden), with the node's
-    // history as the phase started and nothing of it written.
     const bool kruip = T.FaseNr == I.AantalBouwfasen && dw.KruipAktief[s] && dw.KruipCoefficient[s] > 0 && T.Instellingen.LangeDuur;
     const double kruipCoefficient = kruip ? dw.KruipCoefficient[s] : 0;
-    const double N = K.NormaalkrachtMoot[T.FaseNr][i];
-    normaal[static_cast<std::size_t>(i)] = N;
+    const double N = T.Run.Knoop.NormaalkrachtMoot[T.FaseNr][i];
     // The section's points on either side, once: the routine's stiffness at
     // each moment from them.
     TMKappaPunten punten[2];
     for (const bool links : {true, false})
       punten[links ? 0 : 1] = MKappaDoorsnede(kader, links, true, dw.Dikte[s], dw.DekkingLinks[s], dw.AsWapLinks[s], dw.DekkingRechts[s],
                                               dw.AsWapRechts[s], dw.fck[s], dw.fcm[s], dw.fs[s], dw.Ec[s], N, false, kruip, kruipCoefficient);
-    const auto wet = [&](double M) {
+    const TSecansWet wet = [&](double M) {
       const bool links = M >= 0;
       double Mr = 0, Me = 0, Mpl = 0, Mu = 0, Kr = 0, Ke = 0, Kpl = 0, Ku = 0, eps = 0, EI = 0, sigma = 0, Xu = r.Xu[i];
       std::uint8_t lijn = static_cast<std::uint8_t>(links ? r.KappaLijnLinks[i] : r.KappaLijnRechts[i]);
@@ -184,12 +181,50 @@ void BuigwettenMaken(const FaseRekenToestand& T, int n, TBuigwetten& W) {
       q.Ku = Ku * 1e3;
       return q;
     };
-    TBuigwet& w = wetten[static_cast<std::size_t>(i)];
-    if (!BuigwetUitSecans(wet, w)) return;
-    W.Knikken += static_cast<int>(w.Knikken.size());
+    if (!f(i, N, wet)) return;
   }
+}
+
+}  // namespace
+
+void BuigwettenMaken(const FaseRekenToestand& T, int n, TBuigwetten& W) {
+  W.Knoop.clear();
+  W.Normaalkracht.clear();
+  W.Knikken = 0;
+  if (!BuigingAlsWet(T.Run.Invoer, T.Instellingen.Stijfheidswet) || n < 2) return;
+  std::vector<TBuigwet> wetten(static_cast<std::size_t>(n));
+  std::vector<double> normaal(static_cast<std::size_t>(n), 0.0);
+  int knikken = 0;
+  bool gelukt = true;
+  ElkeKnoopSecans(T, n, [&](int i, double N, const TSecansWet& wet) {
+    TBuigwet& w = wetten[static_cast<std::size_t>(i)];
+    normaal[static_cast<std::size_t>(i)] = N;
+    gelukt = BuigwetUitSecans(wet, w);
+    knikken += static_cast<int>(w.Knikken.size());
+    return gelukt;
+  });
+  if (!gelukt) return;
   W.Knoop = std::move(wetten);
   W.Normaalkracht = std::move(normaal);
+  W.Knikken = knikken;
+}
+
+double BuigAfwijkingBijStand(const FaseRekenToestand& T, const TBuigwetten& W, const std::vector<int>& Stukken, int n) {
+  if (W.Leeg()) return 0;
+  double verschil = 0, grootste = 0;
+  ElkeKnoopSecans(T, n, [&](int i, double, const TSecansWet& wet) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    const double M = MiddenMoment(T.ElementLengteMoot, T.Run.Knoop.MomentMoot, i);
+    const double was = W.Knoop[k].Lijnen[static_cast<std::size_t>(Stukken[k])].Bij(M);
+    const TSecansOpMoment q = wet(M);
+    // Beyond the ultimate moment the law goes on with the secant there.
+    const double nu = q.EI > 0 ? M / q.EI : q.Mu > 0 && q.Ku > 0 ? M * q.Ku / q.Mu
+                                                                 : HUGE_VAL;
+    verschil = std::max(verschil, std::fabs(nu - was));
+    grootste = std::max(grootste, std::fabs(was));
+    return true;
+  });
+  return grootste > 0 ? verschil / grootste : 0;
 }
 
 bool BuigwettenGelden(const FaseRekenToestand& T, const TBuigwetten& W) {

@@ -113,6 +113,12 @@ void BuigTermen(FaseRekenToestand& T, const TBuigwetten& W, int n, const std::ve
 double BuigAfwijking(const FaseRekenToestand& T, const TBuigwetten& W, const std::vector<int>& Stukken, const TBuigwetten& Nu,
                      int n);
 
+// The same measure with the sections' own secant laws at the normal forces
+// the node arrays now hold, asked at each node's moment alone: cheaper than
+// the laws taken again, but where a node's moment lies where W bridges a
+// jump of its secant, the jump counts.
+double BuigAfwijkingBijStand(const FaseRekenToestand& T, const TBuigwetten& W, const std::vector<int>& Stukken, int n);
+
 // Along the step dm of the moments from the state in the node arrays, the
 // first point at which a node's moment leaves its piece.
 TKnikOpStap EersteKnikVanBuiging(const FaseRekenToestand& T, const TBuigwetten& W, int n, const std::vector<int>& Stukken,

@@ -423,6 +423,10 @@ bool TKnikpad::HoekOplossen(int Vanaf, int Tot) {
 bool TKnikpad::BuigingVerschoven() {
   if (buiging.Leeg()) return false;
   if (BuigwettenGelden(T, buiging)) return BuigAfwijking(T, buiging, buigStukken, buiging, n) > BuigingGelijk;
+  // The sections asked at the state's moments first; only where they put a
+  // curvature elsewhere are the laws taken again, which bridge the jumps
+  // of the secants as the path's do.
+  if (BuigAfwijkingBijStand(T, buiging, buigStukken, n) <= BuigingGelijk) return false;
   BuigwettenMaken(T, n, genomen);
   return BuigAfwijking(T, buiging, buigStukken, genomen, n) > BuigingGelijk;
 }
