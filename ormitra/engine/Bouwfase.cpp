@@ -492,7 +492,10 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   if (knikpad.VoorbijLengte > 0) voorbijLengte = knikpad.VoorbijLengte;
   // Where the path met a fold, the share of the phase's change it carried.
   const double vouwAandeel = knikpad.VouwAandeel;
-  if (TFaseEinde{oorzaak}.Opgegeven()) {
+  // The loading path itself took the wall further than its length: that is
+  // where the phase's change leads, and another path could only reach an
+  // equilibrium the wall does not.
+  if (TFaseEinde{oorzaak}.Opgegeven() && oorzaak != TFaseReden::VoorbijLengte) {
     Run.FaseStart.Terugzetten(Run);
     const TPadEinde tweedePad = PadRekenen(Run, FaseNr, TFaseMethode::TweedePad);
     const TFaseReden tweede = tweedePad.Reden;
