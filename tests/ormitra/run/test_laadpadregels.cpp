@@ -191,15 +191,14 @@ TEST_F(LoadingPathRules, AnAnchorInstalledInAPhaseStartsWhereThePhaseBeforeLeftT
 
 TEST_F(LoadingPathRules, OnVeryStiffSpringsTheDiaphragmWallsPassWithoutFactorsGetsEveryPhase) {
   // The diaphragm-wall example with every spring at 3e9 kN/m3, its concrete
-  // modulus times 0.3 and its soil's strength times 0.8. In phase 7 of the
-  // pass without partial factors the passes do not settle, and the paths
-  // that then carry the share of the wall's normal force come, among the
-  // stiff springs, to points where several laws change at once and every
-  // way out leads to pieces they have been on. Remembering those pieces,
-  // a path turns about such a point and starts anew from where it is, and
-  // the phase gets its state. A path that forgot them went round until its
-  // bound (14,560 steps), and the run stopped in phase 7 saying that no
-  // method found the state, after six phases of that pass.
+  // modulus times 0.3 and its soil's strength times 0.8: the path that
+  // carries each phase's change meets, among the stiff springs and the
+  // cracking sections, many laws that change a hair's breadth apart, and
+  // must still reach every phase's state in the pass without partial
+  // factors. (Computed with stiffness steps around the path, phase 7 of that
+  // pass once needed the path to remember the pieces it met: a path that
+  // forgot them went round until its bound, 14,560 steps, and the run
+  // stopped there.)
   VoorbeeldDiepwand();
   const TRekenUitkomst u = Rekenen(
       [] {
