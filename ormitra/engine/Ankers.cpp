@@ -173,7 +173,6 @@ int PlaatsenOpKnopen(FaseRekenToestand& T) {
   // anchor placed there takes the phase's start (zero), so that Z at a
   // point does not depend on the point evaluated before it.
   const MOOT& uv = K.KnopenVorigeFase.VerplaatsingMoot;
-  const MOOT& u = uv;
   const int n = LaatsteKnoop(T.Run);
   // An item is the previous phase's only where that phase had it: a row
   // deleted from a phase keeps its depth in the tables, and an item added
@@ -191,8 +190,8 @@ int PlaatsenOpKnopen(FaseRekenToestand& T) {
     const bool zelfde = bestond(links ? T.Run.Invoer.Verankering.AantalAnkersLinks : T.Run.Invoer.Verankering.AantalAnkersRechts, j) &&
                         diepte[p][j] == diepte[p - 1][j];
     ongewijzigd = zelfde && P == 0;
-    if (P == 0 && !ongewijzigd) begin = u[K.AnkerKnoop[a]];
-    if (P > 0 && !vastgezet) begin = u[K.AnkerKnoop[a]];
+    if (P == 0 && !ongewijzigd) begin = uv[K.AnkerKnoop[a]];
+    if (P > 0 && !vastgezet) begin = uv[K.AnkerKnoop[a]];
     vastgezet = zelfde && P > 0;
   }
   for (int j = 1; j <= Aantal(T.Run.Invoer.VerendeSteunpunten.AantalVerendeSteunpunten[p], MaxSteunpunten); ++j) {

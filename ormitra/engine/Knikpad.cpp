@@ -412,8 +412,12 @@ bool TKnikpad::HoekOplossen(int Vanaf, int Tot) {
   StapUitOplossing(T, n, true, du, dm);
   if (!(Zetten(T.Run.Knoop, n, du, dm, 1) <= wegGelopen)) return false;
   KrachtenPerIteratie(T, true);
-  return !T.Gestopt && Oordeel() <= 1 && !BuigingVerschoven();
+  return !T.Gestopt && Houdt();
 }
+
+// Whether the state in the node arrays is the wall's: it passes the
+// convergence test on the laws, and its curvatures are its sections'.
+bool TKnikpad::Houdt() { return Oordeel() <= 1 && !BuigingVerschoven(); }
 
 // Whether the wall's bending laws, taken again at the state's normal force
 // (which the wall friction sets, and which moves with the state), put the
@@ -472,7 +476,7 @@ TKnikpadUitkomst TKnikpad::Lopen() {
   if (T.IteratieNummer == 0) T.IteratieNummer = 1;
   if (!WettenNemen()) return Einde(TKnikpadEinde::Onderbroken);
   // From a state the passes reached: it may balance already.
-  if (!opties.VanBegin && Oordeel() <= 1 && !BuigingVerschoven()) return Aanvaard();
+  if (!opties.VanBegin && Houdt()) return Aanvaard();
   if (T.Gestopt) return Einde(TKnikpadEinde::Onderbroken);
   StukkenTellen();
   const auto gekruistEinde = [&](TKruising k) {
@@ -518,7 +522,7 @@ TKnikpadUitkomst TKnikpad::Lopen() {
       Zetten(K, n, du, dm, 1);
       KrachtenPerIteratie(T, true);
       if (T.Gestopt) return Einde(TKnikpadEinde::Onderbroken);
-      if (Oordeel() <= 1 && !BuigingVerschoven()) return Aanvaard();
+      if (Houdt()) return Aanvaard();
       Zetten(K, n, du, dm, -1);
     }
     // Past a point of change the path goes on the way the law crossed: where

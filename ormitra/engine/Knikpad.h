@@ -162,6 +162,7 @@ class TKnikpad {
   bool Verfijnen();
   bool Opnieuw();
   bool HoekOplossen(int Vanaf, int Tot);
+  bool Houdt();
   bool BuigingVerschoven();
   TKruising Kruisen(const TKnikOpStap& Knik, int Stap);
   int Wisselen(const TWissel& w);
