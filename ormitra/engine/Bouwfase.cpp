@@ -141,6 +141,7 @@ TPadEinde PadRekenen(TRekenrun& Run, int FaseNr, TFaseMethode Methode, bool Alle
   // A stop message kept from an earlier phase that no one was told of (a
   // probabilistic evaluation, the phi-c reduction) is not this phase's.
   VergetenStopMelding(Run);
+  Run.Toestand.Capaciteit = {};
   // The work state lives for this phase calculation only.
   FaseRekenToestand T(Run);
   T.FaseNr = FaseNr;

@@ -55,9 +55,10 @@ void Passen(const std::function<double(double)>& g, double a, double b, int diep
 
 // One side's law: the pieces of |M| / EI(M) from 0 to the ultimate moment,
 // and the secant of the ultimate point beyond it.
-bool ZijdeMaken(const TSecansWet& Wet, double teken, std::vector<TZijdeStuk>& stukken) {
+bool ZijdeMaken(const TSecansWet& Wet, double teken, std::vector<TZijdeStuk>& stukken, double& Mu) {
   const TSecansOpMoment q = Wet(teken);
   if (!(q.Mu > 0) || !(q.Ku > 0) || !std::isfinite(q.Mu / q.Ku)) return false;
+  Mu = q.Mu;
   std::vector<double> punten{0, q.Mu};
   for (const double p : q.Punten)
     if (p > 0 && p < q.Mu) punten.push_back(p);
@@ -78,7 +79,10 @@ bool ZijdeMaken(const TSecansWet& Wet, double teken, std::vector<TZijdeStuk>& st
 
 bool BuigwetUitSecans(const TSecansWet& Wet, TBuigwet& W) {
   std::vector<TZijdeStuk> plus, min;
-  if (!ZijdeMaken(Wet, 1, plus) || !ZijdeMaken(Wet, -1, min)) return false;
+  double MuPlus = 0, MuMin = 0;
+  if (!ZijdeMaken(Wet, 1, plus, MuPlus) || !ZijdeMaken(Wet, -1, min, MuMin)) return false;
+  W.MuMin = -MuMin;
+  W.MuMax = MuPlus;
   // The pieces along the moment from -inf to +inf: a piece of the negative
   // side at magnitude x has the curvature -(Vast + Helling x), at M = -x:
   // -Vast + Helling M.
@@ -301,6 +305,24 @@ TKnikOpStap EersteKnikVanBuiging(const FaseRekenToestand& T, const TBuigwetten& 
     const double helling = wat.Snelheid(dm, dm), M = MiddenMoment(h, m, i);
     if (helling > 0 && j < aantal) eerste.Nemen(M, helling, w.Knikken[static_cast<std::size_t>(j)], wat, {TWissel::Buiging, i, false, j + 1});
     if (helling < 0 && j > 0) eerste.Nemen(M, helling, w.Knikken[static_cast<std::size_t>(j - 1)], wat, {TWissel::Buiging, i, false, j - 1});
+  }
+  return eerste;
+}
+
+TCapaciteitOpStap EersteCapaciteit(const FaseRekenToestand& T, const TBuigwetten& W, int n, const MOOT& dm) {
+  TCapaciteitOpStap eerste;
+  if (W.Leeg()) return eerste;
+  const MOOT& h = T.ElementLengteMoot;
+  const MOOT& m = T.Run.Knoop.MomentMoot;
+  for (int i = 1; i < n; ++i) {
+    const TBuigwet& w = W.Knoop[static_cast<std::size_t>(i)];
+    const double helling = MiddenMomentLezing(h, i).Snelheid(dm, dm), M = MiddenMoment(h, m, i);
+    // Only a moment that comes to the capacity from within it: one the state
+    // already has beyond it is the state's to judge.
+    const double grens = helling > 0 ? w.MuMax : w.MuMin;
+    if (helling == 0 || !std::isfinite(grens) || !(helling > 0 ? M < grens : M > grens)) continue;
+    const double a = (grens - M) / helling;
+    if (a >= 0 && a < eerste.Fractie) eerste = {a, i, grens};
   }
   return eerste;
 }

@@ -42,6 +42,9 @@ struct TBuigLijn {
 struct TBuigwet {
   std::vector<double> Knikken;
   std::vector<TBuigLijn> Lijnen;
+  // The section's ultimate moments (kNm/m), negative and positive: the law
+  // goes on beyond them, but the section does not carry them.
+  double MuMin = -std::numeric_limits<double>::infinity(), MuMax = std::numeric_limits<double>::infinity();
   // The line's piece at moment M.
   int Stuk(double M) const {
     int j = 0;
@@ -123,5 +126,16 @@ double BuigAfwijkingBijStand(const FaseRekenToestand& T, const TBuigwetten& W, c
 // first point at which a node's moment leaves its piece.
 TKnikOpStap EersteKnikVanBuiging(const FaseRekenToestand& T, const TBuigwetten& W, int n, const std::vector<int>& Stukken,
                                  const MOOT& dm);
+
+// Along the step dm of the moments from the state in the node arrays, the
+// first point at which a node's moment reaches its section's ultimate
+// moment: the share of the step (infinite where none does), the node and
+// that moment.
+struct TCapaciteitOpStap {
+  double Fractie = std::numeric_limits<double>::infinity();
+  int Knoop = 0;
+  double Mu = 0;
+};
+TCapaciteitOpStap EersteCapaciteit(const FaseRekenToestand& T, const TBuigwetten& W, int n, const MOOT& dm);
 
 }  // namespace ormitra

@@ -192,6 +192,8 @@ TFaseReden TKnikpadUitkomst::Reden() const {
       return TFaseReden::Stelsel;
     case TKnikpadEinde::Onderbroken:
       return TFaseReden::Onderbroken;
+    case TKnikpadEinde::Capaciteit:
+      return TFaseReden::DoorsnedeNaLus;
   }
   return TFaseReden::GeenToestand;
 }
@@ -518,7 +520,8 @@ TKnikpadUitkomst TKnikpad::Lopen() {
     // themselves, and taken back where it does not balance.
     // A step that takes a node's moment past the end of its bending law's
     // piece is no such step: the wall's curvature changes its law there.
-    if (opgelost && klein && !(EersteKnikVanBuiging(T, buiging, n, buigStukken, dm).Fractie < 1)) {
+    if (opgelost && klein && !(EersteKnikVanBuiging(T, buiging, n, buigStukken, dm).Fractie < 1) &&
+        !(EersteCapaciteit(T, buiging, n, dm).Fractie < 1)) {
       Zetten(K, n, du, dm, 1);
       KrachtenPerIteratie(T, true);
       if (T.Gestopt) return Einde(TKnikpadEinde::Onderbroken);
@@ -552,11 +555,26 @@ TKnikpadUitkomst TKnikpad::Lopen() {
     TKnikOpStap knik = EersteKnikVanWetten(T, wetten, n, grond, du);
     knik.Nemen(EersteKnikVanSteunen(T, steunen, du));
     knik.Nemen(EersteKnikVanBuiging(T, buiging, n, buigStukken, dm));
+    // A section that reaches its ultimate moment on the way ends the phase
+    // there: the wall does not carry the rest of the change, and what the
+    // law beyond that moment would give is no state of the wall.
+    if (const TCapaciteitOpStap c = EersteCapaciteit(T, buiging, n, dm); c.Fractie <= std::min(knik.Fractie, zin > 0 ? 1.0 : HUGE_VAL)) {
+      overig = std::max(0.0, overig * (1 - zin * c.Fractie));
+      if (const double u = Zetten(K, n, du, dm, c.Fractie); !(u <= wegGelopen)) return VoorbijLengte(u);
+      // Where the path turned back before, the wall carried the largest
+      // share it reached and turned over from there.
+      uitkomst.NaVouw = 1 - overig < gedragen;
+      uitkomst.Aandeel = std::max(gedragen, 1 - overig);
+      uitkomst.CapaciteitKnoop = c.Knoop;
+      uitkomst.Mu = c.Mu;
+      return Einde(TKnikpadEinde::Capaciteit);
+    }
     // Beyond a fold with no point of change ahead the path runs off.
     if (zin < 0 && !std::isfinite(knik.Fractie)) return Einde(TKnikpadEinde::Verloren);
     const bool heel = zin > 0 && !(knik.Fractie < 1);
     const double overigVoor = overig;
     overig = heel ? 0 : std::max(0.0, overig * (1 - zin * knik.Fractie));
+    if (!heel) gedragen = std::max(gedragen, 1 - overig);
     if (const double u = Zetten(K, n, du, dm, heel ? 1 : knik.Fractie); !(u <= wegGelopen)) return VoorbijLengte(u);
     if (!heel) {
       if (const auto e = gekruistEinde(Kruisen(knik, stap))) return *e;
@@ -579,6 +597,7 @@ TKnikpadUitkomst TKnikpad::Lopen() {
     // path goes on along the step to where a law changes its piece.
     if (!balans && !opgelost && std::isfinite(knik.Fractie)) {
       overig = std::max(0.0, overigVoor * (1 - knik.Fractie));
+      gedragen = std::max(gedragen, 1 - overig);
       if (const double u = Zetten(K, n, du, dm, knik.Fractie - 1); !(u <= wegGelopen)) return VoorbijLengte(u);
       if (const auto e = gekruistEinde(Kruisen(knik, stap))) return *e;
       continue;
@@ -603,6 +622,7 @@ TFaseReden UitkomstSchrijven(FaseRekenToestand& T, const TKnikpadUitkomst& u) {
   T.KnikpadKnikken = u.Knikken;
   if (u.Einde == TKnikpadEinde::VoorbijLengte) T.VerplaatsingVoorbijLengte = u.Verplaatsing;
   if (u.Einde == TKnikpadEinde::Vouw || u.Einde == TKnikpadEinde::Instabiel) T.VouwAandeel = u.Aandeel;
+  if (u.Einde == TKnikpadEinde::Capaciteit) T.Run.Toestand.Capaciteit = {u.Aandeel, u.CapaciteitKnoop, u.Mu, u.NaVouw};
   return u.Reden();
 }
 
@@ -637,6 +657,14 @@ TFaseReden KnikpadRekenen(FaseRekenToestand& T) {
     TKnikpad pad(T, n, normaalKnoop, {.VouwIsEinde = T.VouwIsEinde, .Buiging = true});
     const TFaseReden uit = UitkomstSchrijven(T, pad.Volgen());
     if (!pad.Buiging().Leeg()) {
+      if (uit == TFaseReden::DoorsnedeNaLus) {
+        // The section at its ultimate moment, judged where the path
+        // reached it: a fault of the section itself stops the phase as in
+        // the passes, else the moment beyond the capacity.
+        if (DiepwandStaatAfsluiten(T) == TFaseReden::DoorsnedeInLus) return T.Einde;
+        if (T.Run.Toestand.FoutcodeMKappa == 0) T.Run.Toestand.FoutcodeMKappa = 3;
+        return T.Einde = TFaseReden::DoorsnedeNaLus;
+      }
       if (uit != TFaseReden::Evenwicht) return T.Einde = uit;
       return DiepwandStaatAfsluiten(T);
     }

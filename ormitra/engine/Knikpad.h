@@ -21,7 +21,10 @@
 // piece's step would turn the law just crossed back, the path has reached a
 // fold and goes on with s growing until it turns again; a path that carries
 // a state to a larger share of the normal force, or one whose wall carries
-// its normal force on its displaced axis, ends there instead.
+// its normal force on its displaced axis, ends there instead. Where the path
+// follows the wall's bending, a node's moment that reaches its section's
+// ultimate moment ends it: the wall carries no more of the change than the
+// largest share the path reached.
 //
 // Conditions: a path through fixed laws meets no piece twice, and there are
 // finitely many, so every piece it enters is remembered with the sense it
@@ -100,12 +103,20 @@ enum class TKnikpadEinde : unsigned char {
   RondOp,         // the path went round more often than it may start anew
   Stelsel,        // the pieces leave the wall without support, vanishing tangents and all
   Onderbroken,    // the input stopped the phase, whose cause is written
+  Capaciteit,     // a node's moment reached its section's ultimate moment, having carried Aandeel of the change
 };
 
 struct TKnikpadUitkomst {
   TKnikpadEinde Einde = TKnikpadEinde::Staat;
-  // At a fold, the share of the start's out-of-balance forces carried.
+  // At a fold, or where a section reached its ultimate moment, the share of
+  // the start's out-of-balance forces carried.
   double Aandeel = -1;
+  // The node whose section reached its ultimate moment, and that moment;
+  // whether it reached it after the path turned back from the share it
+  // carried (the wall turning over).
+  int CapaciteitKnoop = 0;
+  double Mu = 0;
+  bool NaVouw = false;
   // Beyond the wall's length, the largest displacement (m).
   double Verplaatsing = 0;
   // Steps made, new paths started, and the points of change of the laws.
@@ -191,6 +202,8 @@ class TKnikpad {
   // fold while they grow; the share of the start's still to be carried; the
   // law the last step crossed and its direction.
   double zin = 1, overig = 1;
+  // The largest share of the change the path has carried.
+  double gedragen = 0;
   TLezing gekruist;
   double richting = 0;
   bool overKnik = false;

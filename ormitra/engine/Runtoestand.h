@@ -135,6 +135,17 @@ struct TRuntoestand {
   // ultimate moment, 4..8 as the section routine gives them). The phase's
   // stop message, the iteration and the report read it.
   int FoutcodeMKappa = 0;
+  // Where the loading path of a diaphragm wall's phase brought a section to
+  // its ultimate moment, so that the phase stopped there: the largest share
+  // of the phase's change carried, the node and that moment (kNm/m), and
+  // whether the wall turned over from that share first. Aandeel -1 where
+  // the section was judged on a state of the phase instead.
+  struct TCapaciteitBereikt {
+    double Aandeel = -1;
+    int Knoop = 0;
+    double Mu = 0;
+    bool NaVouw = false;
+  } Capaciteit;
 };
 
 

@@ -28,6 +28,14 @@ using ResourceLocalizer::GetString;
 // of its node and, where the section routine gave it, the capacity there on
 // the side in tension (kept in N mm per metre).
 std::string OorzaakMoment(TRekenrun& Run) {
+  // Where the loading path brought a section to its capacity, the wall
+  // carries only part of the phase's change: the moment is the capacity,
+  // and what the phase lacks is the rest of its change.
+  if (const auto& c = Run.Toestand.Capaciteit; c.Aandeel >= 0) {
+    const int i = std::clamp(c.Knoop, 0, MaxKnoop);
+    return TekstMet(c.NaVouw ? 7905 : 7904, {Meters(Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant][i]), FormatFloat("0.0", std::fabs(c.Mu)),
+                                             FormatFloat("0.0", 100 * std::min(c.Aandeel, 0.999))});
+  }
   const MOOT& MomentMoot = Run.Knoop.MomentMoot;
   const int n = std::clamp(Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant], 0, MaxKnoop);
   int k = 0;

@@ -867,6 +867,51 @@ double GrootsteMoment() {
   return M;
 }
 
+// What a stop at a section's capacity along a phase's loading says: the
+// share of the phase's change the wall carried (%), the depth (m), the
+// capacity there (kNm/m), and whether the wall turned over first. Share NaN
+// where the message is no such stop.
+struct TCapaciteitStop {
+  double Aandeel = std::numeric_limits<double>::quiet_NaN(), Diepte = 0, Capaciteit = 0;
+  bool Omgeslagen = false;
+};
+TCapaciteitStop CapaciteitStop(const std::string& m) {
+  const std::string aandeel = "the wall carries ", diepte = "the moment at ", capaciteit = "ultimate moment capacity of the diaphragm wall there, ";
+  TCapaciteitStop c;
+  const std::size_t a = m.find(aandeel), d = m.find(diepte), k = m.find(capaciteit);
+  if (a == std::string::npos || d == std::string::npos || k == std::string::npos) return c;
+  c.Aandeel = std::stod(m.substr(a + aandeel.size()));
+  c.Diepte = std::stod(m.substr(d + diepte.size()));
+  c.Capaciteit = std::stod(m.substr(k + capaciteit.size()));
+  c.Omgeslagen = m.find("and then turns over") != std::string::npos;
+  return c;
+}
+
+// The ultimate moments (kNm/m) of both faces of the section at the node of
+// the last computed state nearest the depth z (m).
+std::pair<double, double> CapaciteitenBijDiepte(double z) {
+  const TRekenrun& Run = LopendeRun();
+  const int n = Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant];
+  const MOOT& diepte = Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant];
+  int k = 0;
+  for (int i = 0; i <= n; ++i)
+    if (std::fabs(diepte[i] - z) < std::fabs(diepte[k] - z)) k = i;
+  return {Run.Pass.Diepwand.MuLinks[k] * 1e-6, Run.Pass.Diepwand.MuRechts[k] * 1e-6};
+}
+
+// A stop at a section's capacity, checked against the section itself: the
+// capacity named is one face's at the node named (the normal force there
+// moves with the state, hence the tolerance), and the state the phase
+// stopped at carries that moment and no more.
+void CapaciteitStopKlopt(const TCapaciteitStop& c) {
+  ASSERT_TRUE(std::isfinite(c.Aandeel));
+  EXPECT_GT(c.Aandeel, 0);
+  EXPECT_LT(c.Aandeel, 100);
+  const auto [links, rechts] = CapaciteitenBijDiepte(c.Diepte);
+  EXPECT_LE(std::min(std::fabs(c.Capaciteit - links), std::fabs(c.Capaciteit - rechts)), 0.02 * c.Capaciteit) << links << " " << rechts;
+  EXPECT_NEAR(GrootsteMoment(), c.Capaciteit, 0.03 * c.Capaciteit);
+}
+
 TEST_F(WallVerdict, ADiaphragmWallIsJudgedOnTheStateItsStiffnessStepsConvergeTo) {
   // Classic coefficients, 14.30 to 14.60 m a centimetre at a time, and two
   // lengths half a millimetre apart whose phases 5 to 9 agree to three
@@ -904,14 +949,16 @@ TEST_F(WallVerdict, ADiaphragmWallIsJudgedOnTheStateItsStiffnessStepsConvergeTo)
   EXPECT_NEAR(momenten[31], momenten[32], 1e-3 * momenten[31]);
 }
 
-TEST_F(WallVerdict, ADiaphragmWallWhoseConvergedStateExceedsItsSectionStopsOnThatState) {
+TEST_F(WallVerdict, ADiaphragmWallStopsWhereItsLoadingBringsASectionToItsCapacity) {
   // The same wall at 14.40 m with 3000 mm2/m on the right face in place of
   // 4000: a tension force of 1500 kN/m in place of 2000 on much the same
   // lever, so some three quarters of the 1788 kNm/m at the strut at 7.5 m,
-  // where phase 8 bends the right face some 1600-1700 kNm/m. The state the
-  // steps converge to exceeds the capacity: the phase stops on that state,
-  // after the steps, and the stop names its largest moment and the capacity
-  // at its node.
+  // where phase 8 bends the right face some 1600-1700 kNm/m. Along phase
+  // 8's loading the moment at the strut reaches that capacity: the phase
+  // stops there, naming the share of its change the wall carried, the depth
+  // and the capacity. The state it stopped at carries that moment; what the
+  // section's law beyond its capacity would give for the whole change is no
+  // state of the wall, and the stop used to name such a moment.
   VoorbeeldDiepwand();
   EXPECT_EQ(Rekenen(
                 [] {
@@ -921,17 +968,13 @@ TEST_F(WallVerdict, ADiaphragmWallWhoseConvergedStateExceedsItsSectionStopsOnTha
                 "ExampleDiaphragmWall.ormjob"),
             TRekenUitkomst::Gestopt);
   EXPECT_EQ(LopendeRun().FaseEinde.Reden, TFaseReden::DoorsnedeNaLus);
-  const std::string voor = "The moment of ", midden = "ultimate moment capacity of the diaphragm wall there, ";
-  const auto stop = std::find_if(meldingen_.begin(), meldingen_.end(), [&](const std::string& m) { return m.find(voor) != std::string::npos; });
+  const auto stop = std::find_if(meldingen_.begin(), meldingen_.end(), [](const std::string& m) { return std::isfinite(CapaciteitStop(m).Aandeel); });
   ASSERT_NE(stop, meldingen_.end());
-  const std::string& m = *stop;
-  EXPECT_NE(m.find("construction phase 8"), std::string::npos) << m;
-  const std::size_t b = m.find(midden);
-  ASSERT_NE(b, std::string::npos) << m;
-  const double moment = std::stod(m.substr(m.find(voor) + voor.size())), capaciteit = std::stod(m.substr(b + midden.size()));
-  EXPECT_NEAR(moment, GrootsteMoment(), 0.05);
-  EXPECT_GT(moment, capaciteit);
-  EXPECT_NEAR(capaciteit, 0.75 * 1788.1, 0.05 * 1788.1);
+  EXPECT_NE(stop->find("construction phase 8"), std::string::npos) << *stop;
+  const TCapaciteitStop c = CapaciteitStop(*stop);
+  CapaciteitStopKlopt(c);
+  EXPECT_NEAR(c.Capaciteit, 0.75 * 1788.1, 0.05 * 1788.1);
+  EXPECT_NEAR(c.Diepte, 7.5, 0.3);
 }
 
 // The diaphragm-wall example under design approach 1 with its soil's
@@ -1878,10 +1921,11 @@ TEST_F(WallVerdict, ADiaphragmWallNearItsLimitLengthGetsAStateOrTheVerdictOfItsN
 TEST_F(WallVerdict, AWeakDiaphragmWallUnderDesignApproach3StopsOnItsSection) {
   // The diaphragm-wall example 10 % longer (24.2 m) with its soil's
   // strength times 0.65, under design approach 3. Its factored phase 5 is
-  // barely held by the soil: the state of the phase, found with and
-  // without the moment of the normal force, bends the wall beyond what its
-  // section carries. The phase stops on its section, naming the moment of
-  // that state, never that no method found the state.
+  // barely held by the soil: along the phase's loading the wall carries
+  // some 70 % of the change and turns over, and as it does a section
+  // reaches its capacity. The phase stops on its section, naming the share
+  // and the capacity, never that no method found the state, nor the moment
+  // of a state beyond the fold (once 107,831 kNm/m, from a state 117 m out).
   VoorbeeldDiepwand();
   EXPECT_EQ(Rekenen(
                 [] {
@@ -1894,16 +1938,12 @@ TEST_F(WallVerdict, AWeakDiaphragmWallUnderDesignApproach3StopsOnItsSection) {
             TRekenUitkomst::Gestopt);
   ASSERT_EQ(meldingen_.size(), 1u);
   const std::string& m = meldingen_[0];
-  const std::string voor = "The moment of ", midden = "ultimate moment capacity of the diaphragm wall there, ";
-  ASSERT_NE(m.find(voor), std::string::npos) << m;
-  const std::size_t b = m.find(midden);
-  ASSERT_NE(b, std::string::npos) << m;
-  EXPECT_NE(m.find("(pass with the partial factors of design approach 3)"), std::string::npos) << m;
+  EXPECT_NE(m.find("construction phase 5 (pass with the partial factors of design approach 3)"), std::string::npos) << m;
   EXPECT_EQ(m.find(GeenToestand()), std::string::npos) << m;
   EXPECT_EQ(LopendeRun().FaseEinde.Reden, TFaseReden::DoorsnedeNaLus);
-  const double moment = std::stod(m.substr(m.find(voor) + voor.size())), capaciteit = std::stod(m.substr(b + midden.size()));
-  EXPECT_NEAR(moment, GrootsteMoment(), 0.05);
-  EXPECT_GT(moment, capaciteit);
+  const TCapaciteitStop c = CapaciteitStop(m);
+  CapaciteitStopKlopt(c);
+  EXPECT_TRUE(c.Omgeslagen) << m;
 }
 
 TEST_F(WallVerdict, ASheetPileWallsNormalForceIsJudgedOnItsDisplacedAxis) {

@@ -1186,13 +1186,13 @@ TEST_F(WorkedExamples, AStoppedRunNamesItsCauseAlikeInTheBoxTheReportAndTheLog) 
        TRekenUitkomst::Gestopt,
        [] {
          return std::vector<std::string>{
-             "The calculation stopped in construction phase 5 (pass without partial factors). The moment of ",
-             " m below the top of the wall is larger than the ultimate moment capacity of the diaphragm wall"};
+             "The calculation stopped in construction phase 5 (pass without partial factors). Along the loading of this phase ",
+             " m below the top of the wall reaches the ultimate moment capacity of the diaphragm wall there, "};
        },
        [] {
          return std::vector<std::string>{
-             "De berekening is gestopt in bouwfase 5 (doorgang zonder partiële factoren). Het moment van ",
-             " m onder de bovenkant van de wand is groter dan het bezwijkmoment van de diepwand"};
+             "De berekening is gestopt in bouwfase 5 (doorgang zonder partiële factoren). Onder de belasting van deze fase ",
+             " m onder de bovenkant van de wand het bezwijkmoment van de diepwand daar, "};
        }},
       {"excavation below the toe",
        eenvoudig,
