@@ -346,22 +346,6 @@ bool TKnikpad::Verfijnen() {
   return Zetten(K, n, du, dm, 1) <= wegGelopen;
 }
 
-// A path that goes round starts anew from where it is, with the
-// out-of-balance forces there: another path through the pieces. A few times
-// at most.
-bool TKnikpad::Opnieuw() {
-  if (uitkomst.NieuwePaden >= opties.MaxNieuwePaden) return false;
-  ++uitkomst.NieuwePaden;
-  bezocht.clear();
-  GrondStukkenBijStand(T, wetten, n, grond);
-  SteunStukkenBijStand(T, steunen);
-  BuigStukkenBijStand(T, buiging, n, buigStukken);
-  StukkenTellen();
-  zin = 1;
-  overKnik = false;
-  return true;
-}
-
 // A path that goes round closes in on a point where the laws it turns about
 // all change at once, and the state there may be the one sought: each of
 // those laws held at its point of change, the state of that point, judged
@@ -438,9 +422,9 @@ bool TKnikpad::BuigingVerschoven() {
 }
 
 // The law at the point takes its next piece. Where several leave theirs
-// where the step starts, the first of them (in a fixed order) that leads to
-// a piece set the path has not been on. Where each leads back, the path goes
-// round.
+// where the step starts, the first of them (in the fixed order the ratio
+// test finds them in) that leads to a piece set the path has not tried at
+// this point. Where each leads back, the path goes round the point.
 TKnikpad::TKruising TKnikpad::Kruisen(const TKnikOpStap& Knik, int Stap) {
   overKnik = true;
   const int keuzen = Knik.Fractie == 0 ? static_cast<int>(Knik.Nul.size()) : 1;
@@ -460,8 +444,7 @@ TKnikpad::TKruising TKnikpad::Kruisen(const TKnikOpStap& Knik, int Stap) {
     eerder = std::max(eerder, plek->second);
     Wisselen({w.Soort, w.Index, w.Links, w.Van});
   }
-  if (HoekOplossen(eerder, Stap)) return TKruising::Klaar;
-  return Opnieuw() ? TKruising::Verder : TKruising::Einde;
+  return HoekOplossen(eerder, Stap) ? TKruising::Klaar : TKruising::Einde;
 }
 
 TKnikpadUitkomst TKnikpad::Volgen() {
@@ -538,9 +521,7 @@ TKnikpadUitkomst TKnikpad::Lopen() {
       zin = -zin;
       if (const auto [plek, nieuw] = bezocht.emplace(Sleutel(), stap); !nieuw) {
         overKnik = false;
-        if (HoekOplossen(plek->second, stap)) return Aanvaard();
-        if (!Opnieuw()) return Einde(TKnikpadEinde::RondOp);
-        continue;
+        return HoekOplossen(plek->second, stap) ? Aanvaard() : Einde(TKnikpadEinde::RondOp);
       }
     }
     if (zin < 0)
@@ -576,6 +557,12 @@ TKnikpadUitkomst TKnikpad::Lopen() {
     overig = heel ? 0 : std::max(0.0, overig * (1 - zin * knik.Fractie));
     if (!heel) gedragen = std::max(gedragen, 1 - overig);
     if (const double u = Zetten(K, n, du, dm, heel ? 1 : knik.Fractie); !(u <= wegGelopen)) return VoorbijLengte(u);
+    // A step that moved the state leaves the point where the sets were
+    // tried: at the new one only the set the path arrived on is.
+    if (heel || knik.Fractie > 0) {
+      bezocht.clear();
+      bezocht.emplace(Sleutel(), stap);
+    }
     if (!heel) {
       if (const auto e = gekruistEinde(Kruisen(knik, stap))) return *e;
       continue;

@@ -26,14 +26,19 @@
 // ultimate moment ends it: the wall carries no more of the change than the
 // largest share the path reached.
 //
-// Conditions: a path through fixed laws meets no piece twice, and there are
-// finitely many, so every piece it enters is remembered with the sense it
-// went in. A piece met again means the path goes round a point where the
-// laws it turns about all change at once (on stiff springs, the rounding of
-// a system near singular): the state with each of those laws held at its
-// point is tried, and else a new path starts from where the path is, a few
-// times at most. A bound on the steps, twenty times the points of change the
-// laws have, hands the phase over to the next path where it is reached.
+// Conditions: on fixed pieces the path is a straight line in the state and
+// the share, which leaves a piece set where it crosses its boundary and can
+// enter it again nowhere else, so a path through fixed laws goes round only
+// at a point where several laws change at once. There it takes the laws in
+// a fixed order (least index first: the order the ratio test finds them
+// in) and enters no piece set it has tried at that point, with the sense it
+// went in; the sets tried are forgotten once a step moves the state, and
+// there are finitely many at one point, so the path leaves every point.
+// Where each law at the point leads back to a set tried there (on stiff
+// springs, the rounding of a system near singular), the state with each of
+// those laws held at its point of change is tried, and else the path ends.
+// A bound on the steps, twenty times the points of change the laws have,
+// hands the phase over to the next path where it is reached.
 //
 // Regularisation: a spring at a limit has no tangent. Only where the pieces
 // leave the wall without support (a singular system) does each spring and
@@ -78,8 +83,6 @@ struct TKnikpadOpties {
   // At most this many steps; 0: twenty times the points of change of the
   // laws, and 200.
   int MaxStappen = 0;
-  // At most this many new paths from where a path that went round is.
-  int MaxNieuwePaden = 10;
   // The state in the node arrays is the phase's start; otherwise a state
   // some passes reached, which is judged first and may stand as it is.
   bool VanBegin = true;
@@ -100,7 +103,7 @@ enum class TKnikpadEinde : unsigned char {
   VoorbijLengte,  // a step took the wall further than its own length (Verplaatsing)
   Verloren,       // beyond a fold no law ahead changes its piece: the path runs off
   StappenOp,      // the bound on the steps
-  RondOp,         // the path went round more often than it may start anew
+  RondOp,         // at a point where several laws change, each leads back to a piece set tried there
   Stelsel,        // the pieces leave the wall without support, vanishing tangents and all
   Onderbroken,    // the input stopped the phase, whose cause is written
   Capaciteit,     // a node's moment reached its section's ultimate moment, having carried Aandeel of the change
@@ -119,8 +122,8 @@ struct TKnikpadUitkomst {
   bool NaVouw = false;
   // Beyond the wall's length, the largest displacement (m).
   double Verplaatsing = 0;
-  // Steps made, new paths started, and the points of change of the laws.
-  int Stappen = 0, NieuwePaden = 0, Knikken = 0;
+  // Steps made, and the points of change of the laws.
+  int Stappen = 0, Knikken = 0;
   // The phase's reason for this end (a fold and a state beyond one both
   // Vouw, the bound and going round both PassenOp).
   TFaseReden Reden() const;
@@ -171,7 +174,6 @@ class TKnikpad {
   TKnikpadUitkomst Einde(TKnikpadEinde e);
   TKnikpadUitkomst VoorbijLengte(double u);
   bool Verfijnen();
-  bool Opnieuw();
   bool HoekOplossen(int Vanaf, int Tot);
   bool Houdt();
   bool BuigingVerschoven();
@@ -207,8 +209,9 @@ class TKnikpad {
   TLezing gekruist;
   double richting = 0;
   bool overKnik = false;
-  // Every piece set the path has been on, with the sense it went in and the
-  // step; the change of piece each step made; the piece set as one number.
+  // The piece sets the path has tried at the point it is at, with the sense
+  // it went in and the step; the change of piece each step made; the piece
+  // set as one number.
   std::unordered_map<std::uint64_t, int> bezocht;
   std::vector<TWissel> gewisseld;
   std::uint64_t stukken = 0;
