@@ -2107,14 +2107,16 @@ TEST_F(WallVerdict, ASoftUnderwaterConcreteWallOnStiffSpringsGetsItsState) {
 }
 
 // The diaphragm-wall example with its concrete modulus times k under design
-// approach m (0: as the example is), a wall of length L, and a normal force
-// N (kN/m, tension negative) in every phase.
-void DiepwandVariant(double L, int m, double k, double N) {
+// approach m (0: as the example is), a wall of length L, a normal force N
+// (kN/m, tension negative) in every phase and its surcharge times q.
+void DiepwandVariant(double L, int m, double k, double N, double q = 1) {
   if (m > 0) DiepwandOntwerp3(L, k);
   if (m > 0) EurocodeInstellingen.OntwerpMethode = m;
   Wand.LengteWand = Wand.DamwandEig.LengteSectie[1] = L;
-  if (N != 0)
-    for (int p = 1; p <= AantalBouwfasen; ++p) NormaalkrachtWand.Kracht[p] = N;
+  for (int p = 1; p <= AantalBouwfasen; ++p) {
+    if (N != 0) NormaalkrachtWand.Kracht[p] = N;
+    VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p] *= q;
+  }
 }
 
 TEST_F(WallVerdict, ADiaphragmWallsVerdictAndMomentsAreContinuousInItsLength) {
@@ -2127,20 +2129,24 @@ TEST_F(WallVerdict, ADiaphragmWallsVerdictAndMomentsAreContinuousInItsLength) {
   // m, 1,988.7 at 20.5285 m and stopped with 3,002.5 at 20.5290 m); and
   // under a tension of 450 kN/m, design approach 3, with three tenths of
   // the modulus, where 19.7095 and 19.710 m ended with no method having
-  // found the state while 19.7115 m stood. The path follows the wall's
+  // found the state while 19.7115 m stood, as did 21.42 m under twice the
+  // surcharge, where 21.41 and 21.43 m stood. The path follows the wall's
   // cracking as it follows the soil: once a length stands every longer one
   // does, a length that stops does so on its section, and the largest
-  // moment of each run moves as little as the length.
+  // moment of each run moves as little as the length. Phase 9 only adds
+  // the strut at 11 m to phase 8, whose state balances there: the new
+  // strut carries nothing and every node keeps what it printed.
   getalformaat_ = 1;
   const struct {
     const char* naam;
     int methode;
-    double k, N;
+    double k, N, q;
     std::vector<double> lengten;
   } scans[] = {
-      {"the example's own length", 0, 1, 0, {18.9670, 18.9675, 18.9680, 18.9685, 18.9690, 18.9695, 18.9700, 18.9705, 18.9730, 18.9735}},
-      {"design approach 2, modulus x 0.3", 2, 0.3, 0, {20.5275, 20.5280, 20.5285, 20.5290, 20.5295, 20.5300}},
-      {"tension 450 kN/m, design approach 3, modulus x 0.3", 3, 0.3, -450, {19.7090, 19.7095, 19.7100, 19.7105, 19.7110, 19.7115}},
+      {"the example's own length", 0, 1, 0, 1, {18.9670, 18.9675, 18.9680, 18.9685, 18.9690, 18.9695, 18.9700, 18.9705, 18.9730, 18.9735}},
+      {"design approach 2, modulus x 0.3", 2, 0.3, 0, 1, {20.5275, 20.5280, 20.5285, 20.5290, 20.5295, 20.5300}},
+      {"tension 450 kN/m, design approach 3, modulus x 0.3", 3, 0.3, -450, 1, {19.7090, 19.7095, 19.7100, 19.7105, 19.7110, 19.7115}},
+      {"surcharge x 2, design approach 3, modulus x 0.3", 3, 0.3, 0, 2, {21.4100, 21.4195, 21.4200, 21.4205, 21.4300}},
   };
   for (const auto& scan : scans) {
     SCOPED_TRACE(scan.naam);
@@ -2150,7 +2156,7 @@ TEST_F(WallVerdict, ADiaphragmWallsVerdictAndMomentsAreContinuousInItsLength) {
       SCOPED_TRACE(L);
       VoorbeeldDiepwand();
       const bool staat =
-          Rekenen([&] { DiepwandVariant(L, scan.methode, scan.k, scan.N); }, "ExampleDiaphragmWall.ormjob") == TRekenUitkomst::Voltooid;
+          Rekenen([&] { DiepwandVariant(L, scan.methode, scan.k, scan.N, scan.q); }, "ExampleDiaphragmWall.ormjob") == TRekenUitkomst::Voltooid;
       oordeel += staat ? 'S' : 'N';
       for (const std::string& m : meldingen_) {
         EXPECT_EQ(m.find(TekstBegin(7821)), std::string::npos) << m;
@@ -2162,6 +2168,9 @@ TEST_F(WallVerdict, ADiaphragmWallsVerdictAndMomentsAreContinuousInItsLength) {
       }
       // The largest moment of any phase the report gives, in either pass.
       const std::vector<std::string> rapport = Rapport();
+      if (staat) {
+        EXPECT_GT(FaseHoudtToestand(rapport, 9), 0);
+      }
       double grootste = 0;
       for (int p = 1; p <= AantalBouwfasen; ++p)
         for (const bool factoren : {false, true})
