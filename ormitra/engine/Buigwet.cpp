@@ -53,6 +53,36 @@ void Passen(const std::function<double(double)>& g, double a, double b, int diep
   Passen(g, c, b, diepte + 1, stukken);
 }
 
+// A section's curvature does not fall as its moment grows. The secants
+// can say it does: a node that cracked with a moment just above its
+// cracking moment takes the uncracked secant between where it starts to
+// unload and that cracking moment, and the cracked one on either side, so
+// its curvature drops across that band and rises again beyond it. A law
+// that falls turns the path back where nothing of the wall gives way; the
+// curvature is held at the largest it reached until the law rises past it.
+void Stijgend(std::vector<TZijdeStuk>& stukken) {
+  std::vector<TZijdeStuk> uit;
+  double hoogste = 0;
+  for (const TZijdeStuk& s : stukken) {
+    const double begin = s.Bij(s.Van);
+    // A piece fitted just inside its ends may start a rounding below where
+    // the one before ended.
+    const double schaal = std::max({std::fabs(hoogste), std::fabs(begin), std::isfinite(s.Tot) ? std::fabs(s.Bij(s.Tot)) : 0.0});
+    if (begin >= hoogste - 1e-9 * schaal && s.Helling >= 0) {
+      uit.push_back(s);
+    } else if (s.Helling > 0 && (hoogste - s.Vast) / s.Helling < s.Tot) {
+      const double x = std::max(s.Van, (hoogste - s.Vast) / s.Helling);
+      if (x > s.Van) uit.push_back({s.Van, x, hoogste, 0});
+      uit.push_back({x, s.Tot, s.Vast, s.Helling});
+    } else {
+      uit.push_back({s.Van, s.Tot, std::max(hoogste, begin), 0});
+    }
+    const TZijdeStuk& l = uit.back();
+    hoogste = std::max(hoogste, std::isfinite(l.Tot) ? l.Bij(l.Tot) : l.Bij(l.Van));
+  }
+  stukken = std::move(uit);
+}
+
 // One side's law: the pieces of |M| / EI(M) from 0 to the ultimate moment,
 // and the secant of the ultimate point beyond it.
 bool ZijdeMaken(const TSecansWet& Wet, double teken, std::vector<TZijdeStuk>& stukken, double& Mu) {
@@ -72,6 +102,7 @@ bool ZijdeMaken(const TSecansWet& Wet, double teken, std::vector<TZijdeStuk>& st
   };
   for (std::size_t j = 0; j + 1 < punten.size(); ++j) Passen(g, punten[j], punten[j + 1], 0, stukken);
   stukken.push_back({q.Mu, HUGE_VAL, 0, q.Ku / q.Mu});
+  Stijgend(stukken);
   return goed;
 }
 

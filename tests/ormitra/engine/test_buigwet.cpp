@@ -82,6 +82,38 @@ TEST(BendingLaw, ClosedFormLawIsItsSecantEverywhereAndContinuous) {
   }
 }
 
+TEST(BendingLaw, ACurvatureThatWouldFallAsTheMomentGrowsIsHeldWhereItWas) {
+  // The closed-form law above on its positive side for a node that cracked
+  // and carried some 120 kNm: below 0.975 x 120 = 117 kNm it unloads on its
+  // cracked secant 117 / 1.56e-4 = 750,000 kNm2, and between 117 and 125
+  // kNm the section's rules give the uncracked secant 1e6 back, so the
+  // curvature falls from 1.56e-4 to 1.17e-4 at 117 kNm and jumps to the
+  // loading line (1.5625e-4) at 125. The law holds 1.56e-4 across the band,
+  // follows the section again from where its curvature passes that, and
+  // never falls.
+  const auto secans = [](double M) {
+    TSecansOpMoment q = Gesloten(M, false);
+    const double a = std::fabs(M);
+    if (M > 0 && a < 117) q.EI = 7.5e5;
+    if (M > 0 && a >= 117 && a < 125) q.EI = 1e6;
+    if (M > 0) q.Punten = {100, 117, 125, 300};
+    return q;
+  };
+  TBuigwet w;
+  ASSERT_TRUE(BuigwetUitSecans(secans, w));
+  Doorlopend(w);
+  double vorig = -HUGE_VAL;
+  for (double M = -600; M <= 600; M += 0.37) {
+    const double k = w.Kromming(M);
+    EXPECT_GE(k, vorig - 1e-15) << "M " << M;
+    vorig = k;
+  }
+  for (const double M : {118.0, 121.0, 124.0}) EXPECT_NEAR(w.Kromming(M), 117 / 7.5e5, 1e-12) << "M " << M;
+  // Beyond the band the section's own curvature, higher than the one held.
+  for (const double M : {130.0, 200.0}) EXPECT_NEAR(w.Kromming(M), M / secans(M).EI, 1e-9 * M / secans(M).EI) << "M " << M;
+  for (const double M : {50.0, 110.0}) EXPECT_NEAR(w.Kromming(M), M / 7.5e5, 1e-12) << "M " << M;
+}
+
 // The section's own routine: a 0.8 m wall with 2000 mm2/m on both faces at
 // 50 mm, C30, steel 500, under a normal force and with the histories a node
 // can carry into a phase.
