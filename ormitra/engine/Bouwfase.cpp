@@ -1,6 +1,7 @@
 #include "ormitra/engine/Bouwfase.h"
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <string>
 #include <memory>
@@ -376,6 +377,22 @@ TNormaalkrachtOordeel NormaalkrachtVolgen(TRekenrun& Run, int FaseNr, double Van
   return o;
 }
 
+// Where the wall carries the moment of its normal force on its displaced
+// axis: the state the share of that force leads to as it grows to the
+// whole, or the stop where the wall stands under a part of it only (the
+// section's, where its capacity is passed first); none where it stands
+// under no part of it.
+std::optional<TFaseEinde> NormaalkrachtOordelen(TRekenrun& Run, int FaseNr, double Vanaf) {
+  const TNormaalkrachtOordeel oordeel = NormaalkrachtVolgen(Run, FaseNr, Vanaf);
+  if (oordeel.Reden == TFaseReden::Evenwicht || DoorsnedeStop(oordeel.Reden)) return TFaseEinde{oordeel.Reden, true};
+  if (oordeel.Aandeel < 0) return std::nullopt;
+  const double aandeel = std::min(oordeel.Aandeel, 0.999);
+  BouwfaseMisluktOorzaak(Run, FaseNr,
+                         TekstMet(7830, {FormatFloat("0.0", 100 * aandeel), FormatFloat("0", aandeel * GrootsteNormaalkracht(Run, FaseNr))}) + ZonderPhiC(Run),
+                         oordeel.Reden);
+  return TFaseEinde{oordeel.Reden};
+}
+
 }  // namespace
 
 TPhiCHalvering PhiCHalveren(const std::function<TPhiCProef(double, double)>& Proef) {
@@ -454,8 +471,24 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
     if (!P.Verzameld) return beginEinde;
     if (!GrensevenwichtHaalbaar(P)) return GrensStop(Run, FaseNr, P);
     Run.FaseStart.Terugzetten(Run);
-    const TFaseReden langsPad = PadRekenen(Run, FaseNr, TFaseMethode::Knikpad).Reden;
+    const TPadEinde langs = PadRekenen(Run, FaseNr, TFaseMethode::Knikpad);
+    const TFaseReden langsPad = langs.Reden;
     if (TFaseEinde{langsPad}.Stabiel() || DoorsnedeStop(langsPad)) return {langsPad};
+    // The wall turned over along its loading: the phase does not stand, and
+    // the passes, which could balance the wall where its loading does not
+    // lead, are not asked.
+    if (langsPad == TFaseReden::Vouw && langs.VouwAandeel >= 0) {
+      if (Run.Toestand.PhiCReductieBezig || Run.Invoer.Rekenopties.ProbabilistischeBerekening) return {TFaseReden::GeenToestand};
+      // Where the wall carries the moment of its normal force on its
+      // displaced axis, the share of that force it stands under says more.
+      if (NormaalkrachtOpVerplaatsteWand(Run.Invoer, FaseNr)) {
+        Run.FaseStart.Terugzetten(Run);
+        if (const auto oordeel = NormaalkrachtOordelen(Run, FaseNr, NormaalkrachtVorigeFase(Run, FaseNr))) return *oordeel;
+      }
+      BouwfaseMisluktOorzaak(Run, FaseNr, TekstMet(7906, {FormatFloat("0.0", 100 * std::min(langs.VouwAandeel, 0.999))}) + ZonderPhiC(Run),
+                             TFaseReden::GeenGrensevenwicht);
+      return {TFaseReden::GeenGrensevenwicht};
+    }
     Run.FaseStart.Terugzetten(Run);
   }
   // The passes as they always ran; they write nothing where they give up.
@@ -541,17 +574,8 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   // is judged alike.
   const bool tweedeOrde = NormaalkrachtOpVerplaatsteWand(Run.Invoer, FaseNr);
   const double vanaf = tweedeOrde ? NormaalkrachtVorigeFase(Run, FaseNr) : 1;
-  if (tweedeOrde && vanaf < 1) {
-    const TNormaalkrachtOordeel oordeel = NormaalkrachtVolgen(Run, FaseNr, vanaf);
-    if (oordeel.Reden == TFaseReden::Evenwicht || DoorsnedeStop(oordeel.Reden)) return {oordeel.Reden, true};
-    if (oordeel.Aandeel >= 0) {
-      const double aandeel = std::min(oordeel.Aandeel, 0.999);
-      BouwfaseMisluktOorzaak(Run, FaseNr,
-                             TekstMet(7830, {FormatFloat("0.0", 100 * aandeel), FormatFloat("0", aandeel * GrootsteNormaalkracht(Run, FaseNr))}) + ZonderPhiC(Run),
-                             oordeel.Reden);
-      return {oordeel.Reden};
-    }
-  }
+  if (tweedeOrde && vanaf < 1)
+    if (const auto oordeel = NormaalkrachtOordelen(Run, FaseNr, vanaf)) return *oordeel;
   // The path that carried the phase's change met a fold, or found a state
   // only beyond one, which the wall does not reach, and no state was found
   // otherwise: the wall does not carry the whole change.

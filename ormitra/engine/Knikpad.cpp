@@ -35,6 +35,15 @@ namespace {
 // put them for the state to be the wall's.
 constexpr double BuigingGelijk = 1e-6;
 
+// How much of the phase's change a path that turned may give back and still
+// be a snap the wall goes through (a section cracking at nearly constant
+// moment, laws that change a hair's breadth apart) rather than the wall
+// turning over. Over the test walls the snaps of phases that stand give
+// back at most a quarter of a percent of the change, most of them less
+// than a hundredth of that; a diaphragm wall turning over near its limit
+// length gave back up to 9 %.
+constexpr double TerugMarge = 0.01;
+
 // The state x + a d into the node arrays, in place: each node's new value
 // from its own old one alone. Returns the largest displacement.
 double Zetten(TKnoopstaat& K, int n, const MOOT& du, const MOOT& dm, double a) {
@@ -556,6 +565,12 @@ TKnikpadUitkomst TKnikpad::Lopen() {
     const double overigVoor = overig;
     overig = heel ? 0 : std::max(0.0, overig * (1 - zin * knik.Fractie));
     if (!heel) gedragen = std::max(gedragen, 1 - overig);
+    // Beyond a fold the wall has given back more of the change than a snap
+    // does: it turns over there, and the phase does not stand.
+    if (zin < 0 && gedragen - (1 - overig) > TerugMarge) {
+      uitkomst.Aandeel = gedragen;
+      return Einde(TKnikpadEinde::Vouw);
+    }
     if (const double u = Zetten(K, n, du, dm, heel ? 1 : knik.Fractie); !(u <= wegGelopen)) return VoorbijLengte(u);
     // A step that moved the state leaves the point where the sets were
     // tried: at the new one only the set the path arrived on is.

@@ -21,7 +21,9 @@
 // piece's step would turn the law just crossed back, the path has reached a
 // fold and goes on with s growing until it turns again; a path that carries
 // a state to a larger share of the normal force, or one whose wall carries
-// its normal force on its displaced axis, ends there instead. Where the path
+// its normal force on its displaced axis, ends there instead; so does a
+// path that beyond a fold gives back more than a hundredth of the change:
+// the wall turns over there, where a snap gives back far less. Where the path
 // follows the wall's bending, a node's moment that reaches its section's
 // ultimate moment ends it: the wall carries no more of the change than the
 // largest share the path reached.

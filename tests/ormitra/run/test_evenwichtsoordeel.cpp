@@ -2135,7 +2135,15 @@ TEST_F(WallVerdict, ADiaphragmWallsVerdictAndMomentsAreContinuousInItsLength) {
   // does, a length that stops does so on its section, and the largest
   // moment of each run moves as little as the length. Phase 9 only adds
   // the strut at 11 m to phase 8, whose state balances there: the new
-  // strut carries nothing and every node keeps what it printed.
+  // strut carries nothing and every node keeps what it printed. Under
+  // twice the surcharge, from 21.13 to 21.2385 m, phase 10's loading path
+  // turns, giving back up to 9 % of the change: the state beyond the turn
+  // stood at 21.18 and 21.19 m, a section passed its capacity on the way
+  // back at 21.16, 21.21 and 21.23 m, and at 21.2385 m the passes balanced
+  // the wall at 2,102 kNm/m against 2,241 at 21.239 m. Along its change
+  // under the whole of its normal force the wall turns over there; with
+  // that force grown share by share to the whole, as where the moment of a
+  // normal force turns a wall over, it stands at every length alike.
   getalformaat_ = 1;
   const struct {
     const char* naam;
@@ -2147,6 +2155,7 @@ TEST_F(WallVerdict, ADiaphragmWallsVerdictAndMomentsAreContinuousInItsLength) {
       {"design approach 2, modulus x 0.3", 2, 0.3, 0, 1, {20.5275, 20.5280, 20.5285, 20.5290, 20.5295, 20.5300}},
       {"tension 450 kN/m, design approach 3, modulus x 0.3", 3, 0.3, -450, 1, {19.7090, 19.7095, 19.7100, 19.7105, 19.7110, 19.7115}},
       {"surcharge x 2, design approach 3, modulus x 0.3", 3, 0.3, 0, 2, {21.4100, 21.4195, 21.4200, 21.4205, 21.4300}},
+      {"surcharge x 2, design approach 3, modulus x 0.3, where phase 10's path turns", 3, 0.3, 0, 2, {21.1300, 21.1600, 21.1800, 21.1900, 21.2100, 21.2300, 21.2385, 21.2390}},
   };
   for (const auto& scan : scans) {
     SCOPED_TRACE(scan.naam);
