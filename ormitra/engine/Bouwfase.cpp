@@ -97,7 +97,34 @@ struct TPadEinde {
   // The share of the phase's change carried up to a fold of the path
   // (Reden Vouw); -1 where none was met along it.
   double VouwAandeel = -1;
+  // What turned the path back there, and its node (-1: not known).
+  TWissel Omslag;
+  int OmslagKnoop = -1;
 };
+
+// What turned a path back from the largest share it carried, as a clause
+// of the stop: the law w, acting at node Knoop.
+std::string OmslagTekst(const TRekenrun& Run, const TWissel& w, int Knoop) {
+  if (Knoop < 0 || Knoop > MaxKnoop) return GetString(7921);
+  const std::string diepte = Meters(Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant][Knoop]);
+  const std::string zijde = GetString(w.Links ? 7919 : 7920);
+  switch (w.Soort) {
+    case TWissel::GrondGrens:
+    case TWissel::GrondMidden: return TekstMet(w.Naar < 0 ? 7907 : w.Naar > 0 ? 7908
+                                                                              : 7909,
+                                               {zijde, diepte});
+    case TWissel::GrondLijn: return TekstMet(7910, {zijde, diepte});
+    case TWissel::GrondWrijving: return TekstMet(7911, {zijde, diepte});
+    case TWissel::Anker: return TekstMet(w.Naar == 0 ? 7912 : w.Naar == 2 ? 7914
+                                                          : w.Van == 2    ? 7915
+                                                                          : 7913,
+                                         {diepte});
+    case TWissel::Vloer: return TekstMet(w.Naar != 0 ? 7916 : 7917, {diepte});
+    case TWissel::Buiging: return TekstMet(7918, {diepte});
+    case TWissel::Geen: break;
+  }
+  return GetString(7921);
+}
 
 // What the computation T of a phase writes where the run reports it (the
 // solvers write nothing), and the end as the run takes it: a stop the input
@@ -167,7 +194,7 @@ TPadEinde PadRekenen(TRekenrun& Run, int FaseNr, TFaseMethode Methode, bool Alle
   if (T.Instellingen.Alleenstaand && T.KnoopmodelGemaakt) Run.Toestand.MootIndelingOpnieuw = false;
   T.Einde = einde;
   return {StopSchrijven(Run, FaseNr, T, Stil), std::move(T.GrensProbleem), einde == TFaseReden::VoorbijLengte ? T.VerplaatsingVoorbijLengte : 0.0,
-          einde == TFaseReden::Vouw ? T.VouwAandeel : -1.0};
+          einde == TFaseReden::Vouw ? T.VouwAandeel : -1.0, T.VouwOmslag, T.VouwOmslagKnoop};
 }
 
 // Whether the phase can stand at the present soil strength: its limit
@@ -485,7 +512,7 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
         Run.FaseStart.Terugzetten(Run);
         if (const auto oordeel = NormaalkrachtOordelen(Run, FaseNr, NormaalkrachtVorigeFase(Run, FaseNr))) return *oordeel;
       }
-      BouwfaseMisluktOorzaak(Run, FaseNr, TekstMet(7906, {FormatFloat("0.0", 100 * std::min(langs.VouwAandeel, 0.999))}) + ZonderPhiC(Run),
+      BouwfaseMisluktOorzaak(Run, FaseNr, TekstMet(7906, {FormatFloat("0.0", 100 * std::min(langs.VouwAandeel, 0.999)), OmslagTekst(Run, langs.Omslag, langs.OmslagKnoop)}) + ZonderPhiC(Run),
                              TFaseReden::GeenGrensevenwicht);
       return {TFaseReden::GeenGrensevenwicht};
     }

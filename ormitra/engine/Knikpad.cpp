@@ -456,6 +456,17 @@ TKnikpad::TKruising TKnikpad::Kruisen(const TKnikOpStap& Knik, int Stap) {
   return HoekOplossen(eerder, Stap) ? TKruising::Klaar : TKruising::Einde;
 }
 
+// The node a law acts at.
+int TKnikpad::KnoopVan(const TWissel& w) const {
+  switch (w.Soort) {
+    case TWissel::Geen: return -1;
+    case TWissel::Anker:
+      return w.Index >= 1 && w.Index <= static_cast<int>(steunen.Wetten.size()) ? steunen.Wetten[static_cast<std::size_t>(w.Index - 1)].Knoop : -1;
+    case TWissel::Vloer: return VloerEinde(T, w.Index).first;
+    default: return w.Index;
+  }
+}
+
 TKnikpadUitkomst TKnikpad::Volgen() {
   const int stappenVoor = T.KnikpadStappen;
   TKnikpadUitkomst u = Lopen();
@@ -526,6 +537,11 @@ TKnikpadUitkomst TKnikpad::Lopen() {
       if (vouwIsEinde) {
         uitkomst.Aandeel = 1 - overig;
         return Einde(TKnikpadEinde::Vouw);
+      }
+      // Turning back from the largest share carried yet: what turned it.
+      if (zin > 0 && 1 - overig >= gedragen && !gewisseld.empty()) {
+        uitkomst.Omslag = gewisseld.back();
+        uitkomst.OmslagKnoop = KnoopVan(gewisseld.back());
       }
       zin = -zin;
       if (const auto [plek, nieuw] = bezocht.emplace(Sleutel(), stap); !nieuw) {
@@ -623,7 +639,11 @@ namespace {
 TFaseReden UitkomstSchrijven(FaseRekenToestand& T, const TKnikpadUitkomst& u) {
   T.KnikpadKnikken = u.Knikken;
   if (u.Einde == TKnikpadEinde::VoorbijLengte) T.VerplaatsingVoorbijLengte = u.Verplaatsing;
-  if (u.Einde == TKnikpadEinde::Vouw || u.Einde == TKnikpadEinde::Instabiel) T.VouwAandeel = u.Aandeel;
+  if (u.Einde == TKnikpadEinde::Vouw || u.Einde == TKnikpadEinde::Instabiel) {
+    T.VouwAandeel = u.Aandeel;
+    T.VouwOmslag = u.Omslag;
+    T.VouwOmslagKnoop = u.OmslagKnoop;
+  }
   if (u.Einde == TKnikpadEinde::Capaciteit) T.Run.Toestand.Capaciteit = {u.Aandeel, u.CapaciteitKnoop, u.Mu, u.NaVouw};
   return u.Reden();
 }

@@ -122,6 +122,10 @@ struct TKnikpadUitkomst {
   int CapaciteitKnoop = 0;
   double Mu = 0;
   bool NaVouw = false;
+  // At a fold, the law whose change of piece turned the path back from the
+  // largest share it carried, and that law's node (-1: none).
+  TWissel Omslag;
+  int OmslagKnoop = -1;
   // Beyond the wall's length, the largest displacement (m).
   double Verplaatsing = 0;
   // Steps made, and the points of change of the laws.
@@ -180,6 +184,7 @@ class TKnikpad {
   bool Houdt();
   bool BuigingVerschoven();
   TKruising Kruisen(const TKnikOpStap& Knik, int Stap);
+  int KnoopVan(const TWissel& w) const;
   int Wisselen(const TWissel& w);
   void StukkenTellen();
   std::uint64_t Sleutel() const { return zin > 0 ? stukken : ~stukken; }

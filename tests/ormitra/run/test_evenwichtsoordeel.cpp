@@ -2119,6 +2119,42 @@ void DiepwandVariant(double L, int m, double k, double N, double q = 1) {
   }
 }
 
+TEST_F(WallVerdict, ADiaphragmWallThatTurnsOverAlongItsLoadingSaysWhatTurnedIt) {
+  // The example with classic coefficients, 14.270 m long, without the
+  // normal force in its stiffness, its self-weight and the eccentricity of
+  // the soil's shear: phase 10's loading path turns back at some 10 % of
+  // the change where a soil spring on the right leaves its limit, and gives
+  // back more than a hundredth of the change. The stop names the share and
+  // what turned the wall: the side, and the depth of a node of the wall.
+  VoorbeeldDiepwand();
+  ASSERT_EQ(Rekenen(
+                [] {
+                  DiepwandKlassiek(14.270);
+                  Wand.NormaalkrachtInStijfheid = Wand.EigenGewichtDiepwand = Wand.ExcentriteitSchuifkrachtenGrond = false;
+                },
+                "ExampleDiaphragmWall.ormjob"),
+            TRekenUitkomst::Gestopt);
+  ASSERT_FALSE(meldingen_.empty());
+  const std::string& m = meldingen_.back();
+  SCOPED_TRACE(m);
+  EXPECT_NE(m.find("The calculation stopped in construction phase 10"), std::string::npos);
+  const std::string aandeel = "along its loading it carries ", waar = "and then turns over where the soil on the right side at ";
+  const std::size_t a = m.find(aandeel), w = m.find(waar);
+  ASSERT_NE(a, std::string::npos);
+  ASSERT_NE(w, std::string::npos);
+  EXPECT_NEAR(std::stod(m.substr(a + aandeel.size())), 10.5, 1.0);
+  const double diepte = std::stod(m.substr(w + waar.size()));
+  EXPECT_NE(m.find(" m below the top of the wall leaves its limit, giving back more than a hundredth"), std::string::npos);
+  // The depth is one of the wall's nodes, within the wall.
+  const TRekenrun& Run = LopendeRun();
+  const MOOT& z = Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant];
+  double naast = HUGE_VAL;
+  for (int i = 0; i <= Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant]; ++i) naast = std::min(naast, std::fabs(z[i] - diepte));
+  EXPECT_LT(naast, 0.006);
+  EXPECT_GT(diepte, 0);
+  EXPECT_LT(diepte, 14.270);
+}
+
 TEST_F(WallVerdict, ADiaphragmWallsVerdictAndMomentsAreContinuousInItsLength) {
   // Scans half a millimetre at a time where the stiffness steps, each from
   // where its start led it, reached one of several states a cracked wall

@@ -215,7 +215,9 @@ TEST_F(LoadingPathRules, OnVeryStiffSpringsTheDiaphragmWallsPassWithoutFactorsGe
   // Where the run stops, it stops in the pass with partial factors, which
   // follows a pass without them that computed every phase.
   for (const std::string& m : meldingen_) EXPECT_EQ(m.find("pass without partial factors"), std::string::npos) << m;
-  if (u == TRekenUitkomst::Gestopt) EXPECT_NE(meldingen_.back().find("pass with the partial factors"), std::string::npos) << meldingen_.back();
+  if (u == TRekenUitkomst::Gestopt) {
+    EXPECT_NE(meldingen_.back().find("pass with the partial factors"), std::string::npos) << meldingen_.back();
+  }
   std::vector<int> fasen;
   for (const auto& [sleutel, rijen] : test::KnoopTabellenRapport(Rapport()))
     if (sleutel[0] == 1) fasen.push_back(sleutel[2]);
