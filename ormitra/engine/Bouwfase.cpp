@@ -102,29 +102,6 @@ struct TPadEinde {
   int OmslagKnoop = -1;
 };
 
-// What turned a path back from the largest share it carried, as a clause
-// of the stop: the law w, acting at node Knoop.
-std::string OmslagTekst(const TRekenrun& Run, const TWissel& w, int Knoop) {
-  if (Knoop < 0 || Knoop > MaxKnoop) return GetString(7921);
-  const std::string diepte = Meters(Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant][Knoop]);
-  const std::string zijde = GetString(w.Links ? 7919 : 7920);
-  switch (w.Soort) {
-    case TWissel::GrondGrens:
-    case TWissel::GrondMidden: return TekstMet(w.Naar < 0 ? 7907 : w.Naar > 0 ? 7908
-                                                                              : 7909,
-                                               {zijde, diepte});
-    case TWissel::GrondLijn: return TekstMet(7910, {zijde, diepte});
-    case TWissel::GrondWrijving: return TekstMet(7911, {zijde, diepte});
-    case TWissel::Anker: return TekstMet(w.Naar == 0 ? 7912 : w.Naar == 2 ? 7914
-                                                          : w.Van == 2    ? 7915
-                                                                          : 7913,
-                                         {diepte});
-    case TWissel::Vloer: return TekstMet(w.Naar != 0 ? 7916 : 7917, {diepte});
-    case TWissel::Buiging: return TekstMet(7918, {diepte});
-    case TWissel::Geen: break;
-  }
-  return GetString(7921);
-}
 
 // What the computation T of a phase writes where the run reports it (the
 // solvers write nothing), and the end as the run takes it: a stop the input

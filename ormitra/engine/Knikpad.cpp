@@ -19,6 +19,7 @@
 #include "ormitra/engine/Knoopstaat.h"
 #include "ormitra/engine/KrachtenPerIteratie.h"
 #include "ormitra/engine/Runtoestand.h"
+#include "ormitra/engine/StopMelding.h"
 #include "ormitra/engine/WandStappen.h"
 #include "ormitra/engine/WandStelsel.h"
 #include "ormitra/model/Rekeninvoer.h"
@@ -644,7 +645,8 @@ TFaseReden UitkomstSchrijven(FaseRekenToestand& T, const TKnikpadUitkomst& u) {
     T.VouwOmslag = u.Omslag;
     T.VouwOmslagKnoop = u.OmslagKnoop;
   }
-  if (u.Einde == TKnikpadEinde::Capaciteit) T.Run.Toestand.Capaciteit = {u.Aandeel, u.CapaciteitKnoop, u.Mu, u.NaVouw};
+  if (u.Einde == TKnikpadEinde::Capaciteit)
+    T.Run.Toestand.Capaciteit = {u.Aandeel, u.CapaciteitKnoop, u.Mu, u.NaVouw, u.NaVouw ? OmslagTekst(T.Run, u.Omslag, u.OmslagKnoop) : std::string()};
   return u.Reden();
 }
 

@@ -4,6 +4,7 @@
 // slip-circle and anchor-wall checks leave for the geometry plot.
 
 #include <cstdint>
+#include <string>
 
 #include "ormitra/model/VelstoDeclaraties.h"
 
@@ -145,6 +146,8 @@ struct TRuntoestand {
     int Knoop = 0;
     double Mu = 0;
     bool NaVouw = false;
+    // Where it turned over first, what turned it, as a clause of the stop.
+    std::string Omslag;
   } Capaciteit;
 };
 

@@ -34,7 +34,7 @@ std::string OorzaakMoment(TRekenrun& Run) {
   if (const auto& c = Run.Toestand.Capaciteit; c.Aandeel >= 0) {
     const int i = std::clamp(c.Knoop, 0, MaxKnoop);
     return TekstMet(c.NaVouw ? 7905 : 7904, {Meters(Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant][i]), FormatFloat("0.0", std::fabs(c.Mu)),
-                                             FormatFloat("0.0", 100 * std::min(c.Aandeel, 0.999))});
+                                             FormatFloat("0.0", 100 * std::min(c.Aandeel, 0.999)), c.Omslag});
   }
   const MOOT& MomentMoot = Run.Knoop.MomentMoot;
   const int n = std::clamp(Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant], 0, MaxKnoop);
@@ -85,6 +85,28 @@ std::string OorzaakDoorsnede(TRekenrun& Run) {
 std::string ZijdeNaam(bool Links) { return GetString(Links ? 6765 : 6766); }
 
 std::string Meters(double x) { return FormatFloat("0.00", x); }
+
+std::string OmslagTekst(const TRekenrun& Run, const TWissel& w, int Knoop) {
+  if (Knoop < 0 || Knoop > MaxKnoop) return GetString(7921);
+  const std::string diepte = Meters(Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant][Knoop]);
+  const std::string zijde = GetString(w.Links ? 7919 : 7920);
+  switch (w.Soort) {
+    case TWissel::GrondGrens:
+    case TWissel::GrondMidden: return TekstMet(w.Naar < 0 ? 7907 : w.Naar > 0 ? 7908
+                                                                              : 7909,
+                                               {zijde, diepte});
+    case TWissel::GrondLijn: return TekstMet(7910, {zijde, diepte});
+    case TWissel::GrondWrijving: return TekstMet(7911, {zijde, diepte});
+    case TWissel::Anker: return TekstMet(w.Naar == 0 ? 7912 : w.Naar == 2 ? 7914
+                                                          : w.Van == 2    ? 7915
+                                                                          : 7913,
+                                         {diepte});
+    case TWissel::Vloer: return TekstMet(w.Naar != 0 ? 7916 : 7917, {diepte});
+    case TWissel::Buiging: return TekstMet(7918, {diepte});
+    case TWissel::Geen: break;
+  }
+  return GetString(7921);
+}
 
 std::string AndersDan(double x, double y, int Decimalen) {
   const auto opmaak = [](double v, int d) { return FormatFloat(std::string("0.").append(static_cast<std::size_t>(d), '0'), v); };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ormitra/engine/FaseEinde.h"
+#include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/Rekenrun.h"
 
 namespace ormitra {
@@ -62,6 +63,10 @@ std::string LengteTekst(TRekenrun& Run);
 std::string ZijdeNaam(bool Links);
 // A depth or a length in metres as the causes give it.
 std::string Meters(double x);
+
+// What turned a loading path back from the largest share it carried, as a
+// clause of the stop: the law w, acting at node Knoop (-1: not known).
+std::string OmslagTekst(const TRekenrun& Run, const TWissel& w, int Knoop);
 // x with Decimalen decimals, or with as many more (up to 9) as it takes to
 // read otherwise than y does: a number the message compares with another
 // never reads as equal to it.

@@ -1944,6 +1944,13 @@ TEST_F(WallVerdict, AWeakDiaphragmWallUnderDesignApproach3StopsOnItsSection) {
   const TCapaciteitStop c = CapaciteitStop(m);
   CapaciteitStopKlopt(c);
   EXPECT_TRUE(c.Omgeslagen) << m;
+  // What turned the wall over is named, at a depth within the wall.
+  const std::string waar = "and then turns over where ";
+  const std::size_t w = m.find(waar);
+  ASSERT_NE(w, std::string::npos) << m;
+  const std::size_t op = m.find(" m below the top of the wall", w);
+  ASSERT_NE(op, std::string::npos) << m;
+  EXPECT_LT(op, m.find(": as it does", w)) << m;
 }
 
 TEST_F(WallVerdict, ASheetPileWallsNormalForceIsJudgedOnItsDisplacedAxis) {
