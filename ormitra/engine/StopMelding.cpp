@@ -93,6 +93,7 @@ std::string OmslagTekst(const TRekenrun& Run, const TWissel& w, int Knoop) {
   switch (w.Soort) {
     case TWissel::GrondGrens:
     case TWissel::GrondMidden: return TekstMet(w.Naar < 0 ? 7907 : w.Naar > 0 ? 7908
+                                                               : w.Van > 0    ? 7922
                                                                               : 7909,
                                                {zijde, diepte});
     case TWissel::GrondLijn: return TekstMet(7910, {zijde, diepte});

@@ -2130,7 +2130,7 @@ TEST_F(WallVerdict, ADiaphragmWallThatTurnsOverAlongItsLoadingSaysWhatTurnedIt) 
   // The example with classic coefficients, 14.270 m long, without the
   // normal force in its stiffness, its self-weight and the eccentricity of
   // the soil's shear: phase 10's loading path turns back at some 10 % of
-  // the change where a soil spring on the right leaves its limit, and gives
+  // the change where a soil spring on the right leaves its active pressure, and gives
   // back more than a hundredth of the change. The stop names the share and
   // what turned the wall: the side, and the depth of a node of the wall.
   VoorbeeldDiepwand();
@@ -2151,7 +2151,7 @@ TEST_F(WallVerdict, ADiaphragmWallThatTurnsOverAlongItsLoadingSaysWhatTurnedIt) 
   ASSERT_NE(w, std::string::npos);
   EXPECT_NEAR(std::stod(m.substr(a + aandeel.size())), 10.5, 1.0);
   const double diepte = std::stod(m.substr(w + waar.size()));
-  EXPECT_NE(m.find(" m below the top of the wall leaves its limit, giving back more than a hundredth"), std::string::npos);
+  EXPECT_NE(m.find(" m below the top of the wall leaves its active pressure, giving back more than a hundredth"), std::string::npos);
   // The depth is one of the wall's nodes, within the wall.
   const TRekenrun& Run = LopendeRun();
   const MOOT& z = Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant];
