@@ -97,11 +97,9 @@ struct TPadEinde {
   // The share of the phase's change carried up to a fold of the path
   // (Reden Vouw); -1 where none was met along it.
   double VouwAandeel = -1;
-  // What turned the path back there, and its node (-1: not known).
-  TWissel Omslag;
-  int OmslagKnoop = -1;
+  // What turned the path back there, as a clause of the stop.
+  std::string Omslag;
 };
-
 
 // What the computation T of a phase writes where the run reports it (the
 // solvers write nothing), and the end as the run takes it: a stop the input
@@ -171,7 +169,7 @@ TPadEinde PadRekenen(TRekenrun& Run, int FaseNr, TFaseMethode Methode, bool Alle
   if (T.Instellingen.Alleenstaand && T.KnoopmodelGemaakt) Run.Toestand.MootIndelingOpnieuw = false;
   T.Einde = einde;
   return {StopSchrijven(Run, FaseNr, T, Stil), std::move(T.GrensProbleem), einde == TFaseReden::VoorbijLengte ? T.VerplaatsingVoorbijLengte : 0.0,
-          einde == TFaseReden::Vouw ? T.VouwAandeel : -1.0, T.VouwOmslag, T.VouwOmslagKnoop};
+          einde == TFaseReden::Vouw ? T.VouwAandeel : -1.0, std::move(T.VouwOmslag)};
 }
 
 // Whether the phase can stand at the present soil strength: its limit
@@ -489,7 +487,7 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
         Run.FaseStart.Terugzetten(Run);
         if (const auto oordeel = NormaalkrachtOordelen(Run, FaseNr, NormaalkrachtVorigeFase(Run, FaseNr))) return *oordeel;
       }
-      BouwfaseMisluktOorzaak(Run, FaseNr, TekstMet(7906, {FormatFloat("0.0", 100 * std::min(langs.VouwAandeel, 0.999)), OmslagTekst(Run, langs.Omslag, langs.OmslagKnoop)}) + ZonderPhiC(Run),
+      BouwfaseMisluktOorzaak(Run, FaseNr, TekstMet(7906, {FormatFloat("0.0", 100 * std::min(langs.VouwAandeel, 0.999)), langs.Omslag}) + ZonderPhiC(Run),
                              TFaseReden::GeenGrensevenwicht);
       return {TFaseReden::GeenGrensevenwicht};
     }

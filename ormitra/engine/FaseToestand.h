@@ -122,26 +122,6 @@ struct TFaseInstellingen {
   bool BeginVanReeks(int FaseNr) const { return FaseNr == EersteFase; }
 };
 
-// The change of piece of one law at a point along a step: which law (a
-// node's soil on one side, on a line of its law or at a limit, node 1's also
-// at the first element's mean, or below or above its neutral stress, where
-// its wall friction bends; an anchor; an end of the floor; a diaphragm
-// wall's bending at a node) and the piece it goes to.
-struct TWissel {
-  enum TSoort : unsigned char { Geen,
-                                GrondLijn,
-                                GrondGrens,
-                                GrondMidden,
-                                Anker,
-                                Vloer,
-                                GrondWrijving,
-                                Buiging } Soort = Geen;
-  int Index = 0;  // the node, the anchor (1..), the floor's end (0 top, 1 bottom)
-  bool Links = false;
-  int Naar = 0;  // the piece it goes to
-  int Van = 0;   // the piece it came from, once taken
-};
-
 // Work state of one phase calculation, passed by reference to every step of
 // the phase solver. Only what FaseBeginToestand and the steps set before
 // reading is meaningful; nothing carries over from one phase to the next.
@@ -267,10 +247,9 @@ struct FaseRekenToestand {
   // fold (Einde Vouw); -1 where the fold was found at a state, not along
   // the path.
   double VouwAandeel = -1;
-  // Where the path turned back from the largest share it carried: the law
-  // whose change of piece turned it, and that law's node (-1: none).
-  TWissel VouwOmslag;
-  int VouwOmslagKnoop = -1;
+  // What turned the path back from the largest share it carried, as a
+  // clause of the stop (OmslagTekst).
+  std::string VouwOmslag;
   // Only the initial pass, for the limit problem it leaves (the node limits
   // exist from then on): no system is solved.
   bool AlleenBeginPas = false;
@@ -380,6 +359,26 @@ struct TLezing {
     if (!Moment) return Snelheid(du);
     return Factor * (Boven * dm[A - 1] + (1 - Boven - Onder) * dm[A] + Onder * dm[A + 1]);
   }
+};
+
+// The change of piece of one law at a point along a step: which law (a
+// node's soil on one side, on a line of its law or at a limit, node 1's also
+// at the first element's mean, or below or above its neutral stress, where
+// its wall friction bends; an anchor; an end of the floor; a diaphragm
+// wall's bending at a node) and the piece it goes to.
+struct TWissel {
+  enum TSoort : unsigned char { Geen,
+                                GrondLijn,
+                                GrondGrens,
+                                GrondMidden,
+                                Anker,
+                                Vloer,
+                                GrondWrijving,
+                                Buiging } Soort = Geen;
+  int Index = 0;  // the node, the anchor (1..), the floor's end (0 top, 1 bottom)
+  bool Links = false;
+  int Naar = 0;  // the piece it goes to
+  int Van = 0;   // the piece it came from, once taken
 };
 
 // The first point along a step at which a law leaves its piece: its step

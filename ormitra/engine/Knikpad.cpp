@@ -640,13 +640,13 @@ namespace {
 TFaseReden UitkomstSchrijven(FaseRekenToestand& T, const TKnikpadUitkomst& u) {
   T.KnikpadKnikken = u.Knikken;
   if (u.Einde == TKnikpadEinde::VoorbijLengte) T.VerplaatsingVoorbijLengte = u.Verplaatsing;
+  // What turned the path back, said once for either stop that names it.
+  std::string omslag = u.Einde == TKnikpadEinde::Vouw || u.NaVouw ? OmslagTekst(T.Run, u.Omslag, u.OmslagKnoop) : std::string();
   if (u.Einde == TKnikpadEinde::Vouw || u.Einde == TKnikpadEinde::Instabiel) {
     T.VouwAandeel = u.Aandeel;
-    T.VouwOmslag = u.Omslag;
-    T.VouwOmslagKnoop = u.OmslagKnoop;
+    T.VouwOmslag = std::move(omslag);
   }
-  if (u.Einde == TKnikpadEinde::Capaciteit)
-    T.Run.Toestand.Capaciteit = {u.Aandeel, u.CapaciteitKnoop, u.Mu, u.NaVouw, u.NaVouw ? OmslagTekst(T.Run, u.Omslag, u.OmslagKnoop) : std::string()};
+  if (u.Einde == TKnikpadEinde::Capaciteit) T.Run.Toestand.Capaciteit = {u.Aandeel, u.CapaciteitKnoop, u.Mu, u.NaVouw, std::move(omslag)};
   return u.Reden();
 }
 
