@@ -248,7 +248,10 @@ bool TKnikpad::WettenNemen() {
   SteunStukkenBijStand(T, steunen);
   // The bending laws the test of the state just took again at this state's
   // normal force, where they are these laws' already.
-  if (opties.Buiging && !genomen.Leeg() && BuigwettenGelden(T, genomen))
+  if (opties.Buiging && !vast.Leeg()) {
+    buiging = std::move(vast);
+    vast = {};
+  } else if (opties.Buiging && !genomen.Leeg() && BuigwettenGelden(T, genomen))
     buiging = std::move(genomen);
   else if (opties.Buiging)
     BuigwettenMaken(T, n, buiging);
@@ -470,9 +473,40 @@ int TKnikpad::KnoopVan(const TWissel& w) const {
 
 TKnikpadUitkomst TKnikpad::Volgen() {
   const int stappenVoor = T.KnikpadStappen;
+  TKnoopstaat& K = T.Run.Knoop;
+  const MOOT beginU = K.Knopen.VerplaatsingMoot, beginM = K.MomentMoot;
   TKnikpadUitkomst u = Lopen();
+  // The path carried the whole change on the bending laws of the normal
+  // force the phase started with, and went on from there on those of the
+  // normal force the wall friction then gave, with no share of the change
+  // left to load it: whatever it met on the way it met under a load of the
+  // laws' difference alone, not the phase's. Where it met a point of change
+  // there that it did not come through, the path is taken once more from the
+  // phase's start, on the laws of that normal force from the first step, so
+  // that the phase's change carries the wall through its cracking.
+  if (u.Einde != TKnikpadEinde::Staat && u.Einde != TKnikpadEinde::Onderbroken && !naGeheel.Leeg()) {
+    vast = std::move(naGeheel);
+    naGeheel = {};
+    K.Knopen.VerplaatsingMoot = beginU;
+    K.MomentMoot = beginM;
+    Herbeginnen();
+    u = Lopen();
+  }
   u.Stappen = T.KnikpadStappen - stappenVoor;
   return u;
+}
+
+void TKnikpad::Herbeginnen() {
+  herbegonnen = true;
+  zin = 1;
+  overig = 1;
+  gedragen = 0;
+  gekruist = {};
+  richting = 0;
+  overKnik = false;
+  bezocht.clear();
+  gewisseld.clear();
+  uitkomst = {};
 }
 
 TKnikpadUitkomst TKnikpad::Lopen() {
@@ -625,7 +659,9 @@ TKnikpadUitkomst TKnikpad::Lopen() {
     // the wall friction sets, and with it the sections' bending): the path
     // goes on from here on the laws as they are now, and the pieces met
     // under the laws before are not pieces of these.
+    const bool buigingVerschoof = !buiging.Leeg() && !BuigwettenGelden(T, buiging);
     if (!WettenNemen()) return Einde(TKnikpadEinde::Onderbroken);
+    if (buigingVerschoof && !herbegonnen && naGeheel.Leeg()) naGeheel = buiging;
     bezocht.clear();
     gewisseld.clear();
     StukkenTellen();

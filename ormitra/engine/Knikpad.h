@@ -11,8 +11,11 @@
 // where the path starts); and, where the path is asked to follow it, a
 // diaphragm wall's bending: each node's curvature a law of its moment from
 // its section's diagram (Buigwet.h), whose normal force the wall friction
-// sets, so that it too is taken again where it moved with the state. The
-// path keeps the piece each law is on itself;
+// sets, so that it too is taken again where it moved with the state; where
+// the path, going on from the whole change on the laws taken again, does
+// not reach the state, it is taken once more from where it started, on
+// those laws from the first step. The path keeps the piece each law is on
+// itself;
 // on those pieces the system is linear. It follows the states whose
 // out-of-balance forces are the start's times a factor s, from s = 1 to
 // s = 0: within the pieces a straight step, to the first point where a law
@@ -173,6 +176,7 @@ class TKnikpad {
                          Einde };
 
   TKnikpadUitkomst Lopen();
+  void Herbeginnen();
   bool WettenNemen();
   void StelselOpbouwen();
   double Oordeel();
@@ -203,8 +207,12 @@ class TKnikpad {
   TGrondStukken grond;
   TSteunStukken steunen;
   // The wall's bending laws where the path follows them, and the piece each
-  // node's law is on; and the laws last taken again to judge a state.
-  TBuigwetten buiging, genomen;
+  // node's law is on; and the laws last taken again to judge a state. The
+  // laws taken where the path first carried the whole change and they had
+  // moved with its normal force; and those a path taken again from the
+  // phase's start begins on, and whether it is that path.
+  TBuigwetten buiging, genomen, naGeheel, vast;
+  bool herbegonnen = false;
   std::vector<int> buigStukken;
 
   // +1 while the out-of-balance forces shrink along the path, -1 beyond a

@@ -2186,7 +2186,14 @@ TEST_F(WallVerdict, ADiaphragmWallsVerdictAndMomentsAreContinuousInItsLength) {
   // the wall at 2,102 kNm/m against 2,241 at 21.239 m. Along its change
   // under the whole of its normal force the wall turns over there; with
   // that force grown share by share to the whole, as where the moment of a
-  // normal force turns a wall over, it stands at every length alike.
+  // normal force turns a wall over, it stands at every length alike. Under
+  // 2,000 kN/m, design approach 1, with half the modulus, phase 8 of the
+  // second combination carried its whole change at 20.500 m just before one
+  // more node cracked; the wall friction had moved the normal force, and
+  // the path, going on from there under the laws' difference alone, snapped
+  // through that crack and cracked node after node below it until a
+  // section at 7.50 m reached its capacity, while 20.499 and 20.501 m stood
+  // at 2,437 kNm/m.
   getalformaat_ = 1;
   const struct {
     const char* naam;
@@ -2199,6 +2206,7 @@ TEST_F(WallVerdict, ADiaphragmWallsVerdictAndMomentsAreContinuousInItsLength) {
       {"tension 450 kN/m, design approach 3, modulus x 0.3", 3, 0.3, -450, 1, {19.7090, 19.7095, 19.7100, 19.7105, 19.7110, 19.7115}},
       {"surcharge x 2, design approach 3, modulus x 0.3", 3, 0.3, 0, 2, {21.4100, 21.4195, 21.4200, 21.4205, 21.4300}},
       {"surcharge x 2, design approach 3, modulus x 0.3, where phase 10's path turns", 3, 0.3, 0, 2, {21.1300, 21.1600, 21.1800, 21.1900, 21.2100, 21.2300, 21.2385, 21.2390}},
+      {"2,000 kN/m, design approach 1, modulus x 0.5", 1, 0.5, 2000, 1, {20.4990, 20.5000, 20.5010}},
   };
   for (const auto& scan : scans) {
     SCOPED_TRACE(scan.naam);
