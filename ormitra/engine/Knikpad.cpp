@@ -248,9 +248,17 @@ bool TKnikpad::WettenNemen() {
   SteunStukkenBijStand(T, steunen);
   // The bending laws the test of the state just took again at this state's
   // normal force, where they are these laws' already.
+  capaciteitGang = {};
   if (opties.Buiging && !vast.Leeg()) {
+    // The sections' capacities at the normal force the phase starts with,
+    // from which the path's own move to those of the laws it is on.
+    TBuigwetten begin;
+    BuigwettenMaken(T, n, begin);
     buiging = std::move(vast);
     vast = {};
+    if (begin.Knoop.size() == buiging.Knoop.size())
+      for (std::size_t i = 0; i < begin.Knoop.size(); ++i)
+        capaciteitGang.push_back({begin.Knoop[i].MuMin, begin.Knoop[i].MuMax, buiging.Knoop[i].MuMin, buiging.Knoop[i].MuMax});
   } else if (opties.Buiging && !genomen.Leeg() && BuigwettenGelden(T, genomen))
     buiging = std::move(genomen);
   else if (opties.Buiging)
@@ -496,6 +504,20 @@ TKnikpadUitkomst TKnikpad::Volgen() {
   return u;
 }
 
+// On a path taken again from the start on the laws of the normal force a
+// path before it ended under, the normal force the wall friction sets moves
+// from the start's to that one as the change is carried, and each section's
+// capacity with it: at the share carried, it lies that far between the two.
+void TKnikpad::CapaciteitBijAandeel() {
+  const double c = std::clamp(1 - overig, 0.0, 1.0);
+  for (std::size_t i = 0; i < capaciteitGang.size(); ++i) {
+    const auto& g = capaciteitGang[i];
+    TBuigwet& w = buiging.Knoop[i];
+    w.MuMin = g[0] + c * (g[2] - g[0]);
+    w.MuMax = g[1] + c * (g[3] - g[1]);
+  }
+}
+
 void TKnikpad::Herbeginnen() {
   herbegonnen = true;
   zin = 1;
@@ -551,6 +573,7 @@ TKnikpadUitkomst TKnikpad::Lopen() {
     ++T.IteratieNummer;
     MOOT du, dm;
     const bool klein = StapUitOplossing(T, n, true, du, dm);
+    CapaciteitBijAandeel();
     // Where many laws change at nearly one point (stiff springs and a
     // pressing floor under a soft wall), the path crosses them a hair's
     // breadth apart and the state it is at differs from the pieces' own by

@@ -55,6 +55,7 @@
 // never end a step to be judged on. The state found is accepted only by the
 // convergence test on the laws themselves (Evenwichtstoets.h).
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -177,6 +178,7 @@ class TKnikpad {
 
   TKnikpadUitkomst Lopen();
   void Herbeginnen();
+  void CapaciteitBijAandeel();
   bool WettenNemen();
   void StelselOpbouwen();
   double Oordeel();
@@ -213,6 +215,9 @@ class TKnikpad {
   // phase's start begins on, and whether it is that path.
   TBuigwetten buiging, genomen, naGeheel, vast;
   bool herbegonnen = false;
+  // On such a path, each node's ultimate moments, negative and positive, at
+  // the normal force the phase starts with and at that of its laws.
+  std::vector<std::array<double, 4>> capaciteitGang;
   std::vector<int> buigStukken;
 
   // +1 while the out-of-balance forces shrink along the path, -1 beyond a

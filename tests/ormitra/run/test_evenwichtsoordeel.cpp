@@ -2193,7 +2193,11 @@ TEST_F(WallVerdict, ADiaphragmWallsVerdictAndMomentsAreContinuousInItsLength) {
   // the path, going on from there under the laws' difference alone, snapped
   // through that crack and cracked node after node below it until a
   // section at 7.50 m reached its capacity, while 20.499 and 20.501 m stood
-  // at 2,437 kNm/m.
+  // at 2,437 kNm/m. Design approach 2 with twice the modulus did the same
+  // at 20.240 m; taken again from the phase's start on the laws of the
+  // normal force it ended under, the path met the capacity at 8.43 m
+  // under that force after 1.4 % of the change, where the force it carries
+  // there is still near the start's: the capacity moves with the share.
   getalformaat_ = 1;
   const struct {
     const char* naam;
@@ -2207,6 +2211,7 @@ TEST_F(WallVerdict, ADiaphragmWallsVerdictAndMomentsAreContinuousInItsLength) {
       {"surcharge x 2, design approach 3, modulus x 0.3", 3, 0.3, 0, 2, {21.4100, 21.4195, 21.4200, 21.4205, 21.4300}},
       {"surcharge x 2, design approach 3, modulus x 0.3, where phase 10's path turns", 3, 0.3, 0, 2, {21.1300, 21.1600, 21.1800, 21.1900, 21.2100, 21.2300, 21.2385, 21.2390}},
       {"2,000 kN/m, design approach 1, modulus x 0.5", 1, 0.5, 2000, 1, {20.4990, 20.5000, 20.5010}},
+      {"design approach 2, modulus x 2", 2, 2, 0, 1, {20.2390, 20.2400, 20.2410}},
   };
   for (const auto& scan : scans) {
     SCOPED_TRACE(scan.naam);
