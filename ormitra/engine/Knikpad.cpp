@@ -45,6 +45,25 @@ constexpr double BuigingGelijk = 1e-6;
 // length gave back up to 9 %.
 constexpr double TerugMarge = 0.01;
 
+// Whether a law's change of piece makes it stiffer: a soil spring that
+// leaves its active or passive pressure, an anchor that takes force again
+// or leaves its yield force, the floor that presses on the wall. On a
+// system whose rows were symmetric no such change could turn the path: the
+// stiffness only grows. The soil's springs load each element with the mean
+// of its two nodes' stresses, so that a node's balance takes up its
+// neighbours' springs and not its own; where many springs are at their
+// limits, a spring taking load again can turn the path there, one-sidedly,
+// while the wall itself gives way nowhere.
+bool Verstijft(const TWissel& w) {
+  switch (w.Soort) {
+    case TWissel::GrondGrens:
+    case TWissel::GrondMidden: return w.Naar == 0 && w.Van != 0;
+    case TWissel::Anker: return w.Naar != 0 && w.Naar != 2;
+    case TWissel::Vloer: return w.Naar != 0;
+    default: return false;
+  }
+}
+
 // The state x + a d into the node arrays, in place: each node's new value
 // from its own old one alone. Returns the largest displacement.
 double Zetten(TKnoopstaat& K, int n, const MOOT& du, const MOOT& dm, double a) {
@@ -194,6 +213,7 @@ TFaseReden TKnikpadUitkomst::Reden() const {
     case TKnikpadEinde::VoorbijLengte:
       return TFaseReden::VoorbijLengte;
     case TKnikpadEinde::Verloren:
+    case TKnikpadEinde::Verstijving:
       return TFaseReden::Verloren;
     case TKnikpadEinde::StappenOp:
     case TKnikpadEinde::RondOp:
@@ -626,8 +646,11 @@ TKnikpadUitkomst TKnikpad::Lopen() {
       overig = std::max(0.0, overig * (1 - zin * c.Fractie));
       if (const double u = Zetten(K, n, du, dm, c.Fractie); !(u <= wegGelopen)) return VoorbijLengte(u);
       // Where the path turned back before, the wall carried the largest
-      // share it reached and turned over from there.
+      // share it reached and turned over from there; unless a law taking a
+      // stiffer piece turned it, which turns no wall over, nor leads it to
+      // what the path meets on its way back.
       uitkomst.NaVouw = 1 - overig < gedragen;
+      if (uitkomst.NaVouw && Verstijft(uitkomst.Omslag)) return Einde(TKnikpadEinde::Verstijving);
       uitkomst.Aandeel = std::max(gedragen, 1 - overig);
       uitkomst.CapaciteitKnoop = c.Knoop;
       uitkomst.Mu = c.Mu;
@@ -640,10 +663,12 @@ TKnikpadUitkomst TKnikpad::Lopen() {
     overig = heel ? 0 : std::max(0.0, overig * (1 - zin * knik.Fractie));
     if (!heel) gedragen = std::max(gedragen, 1 - overig);
     // Beyond a fold the wall has given back more of the change than a snap
-    // does: it turns over there, and the phase does not stand.
+    // does: it turns over there, and the phase does not stand; unless what
+    // turned the path was a law taking a stiffer piece, which turns no wall
+    // over: the path ends, and the phase is another method's.
     if (zin < 0 && gedragen - (1 - overig) > TerugMarge) {
       uitkomst.Aandeel = gedragen;
-      return Einde(TKnikpadEinde::Vouw);
+      return Einde(Verstijft(uitkomst.Omslag) ? TKnikpadEinde::Verstijving : TKnikpadEinde::Vouw);
     }
     if (const double u = Zetten(K, n, du, dm, heel ? 1 : knik.Fractie); !(u <= wegGelopen)) return VoorbijLengte(u);
     // A step that moved the state leaves the point where the sets were

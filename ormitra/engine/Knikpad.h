@@ -26,7 +26,11 @@
 // a state to a larger share of the normal force, or one whose wall carries
 // its normal force on its displaced axis, ends there instead; so does a
 // path that beyond a fold gives back more than a hundredth of the change:
-// the wall turns over there, where a snap gives back far less. Where the path
+// the wall turns over there, where a snap gives back far less. A fold where
+// a law took a stiffer piece (a soil spring leaving its active or passive
+// pressure, an anchor taking force again or leaving its yield force, the
+// floor pressing) is no such turn: a wall is no weaker for a support that
+// takes load again, and the path ends there for a reason of method. Where the path
 // follows the wall's bending, a node's moment that reaches its section's
 // ultimate moment ends it: the wall carries no more of the change than the
 // largest share the path reached.
@@ -113,6 +117,7 @@ enum class TKnikpadEinde : unsigned char {
   Stelsel,        // the pieces leave the wall without support, vanishing tangents and all
   Onderbroken,    // the input stopped the phase, whose cause is written
   Capaciteit,     // a node's moment reached its section's ultimate moment, having carried Aandeel of the change
+  Verstijving,    // beyond a fold where a law took a stiffer piece the path gave back more than a snap: not the wall turning over
 };
 
 struct TKnikpadUitkomst {

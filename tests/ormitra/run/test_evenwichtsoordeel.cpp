@@ -2126,40 +2126,37 @@ void DiepwandVariant(double L, int m, double k, double N, double q = 1) {
   }
 }
 
-TEST_F(WallVerdict, ADiaphragmWallThatTurnsOverAlongItsLoadingSaysWhatTurnedIt) {
-  // The example with classic coefficients, 14.270 m long, without the
-  // normal force in its stiffness, its self-weight and the eccentricity of
-  // the soil's shear: phase 10's loading path turns back at some 10 % of
-  // the change where a soil spring on the right leaves its active pressure, and gives
-  // back more than a hundredth of the change. The stop names the share and
-  // what turned the wall: the side, and the depth of a node of the wall.
-  VoorbeeldDiepwand();
-  ASSERT_EQ(Rekenen(
-                [] {
-                  DiepwandKlassiek(14.270);
-                  Wand.NormaalkrachtInStijfheid = Wand.EigenGewichtDiepwand = Wand.ExcentriteitSchuifkrachtenGrond = false;
-                },
-                "ExampleDiaphragmWall.ormjob"),
-            TRekenUitkomst::Gestopt);
-  ASSERT_FALSE(meldingen_.empty());
-  const std::string& m = meldingen_.back();
-  SCOPED_TRACE(m);
-  EXPECT_NE(m.find("The calculation stopped in construction phase 10"), std::string::npos);
-  const std::string aandeel = "along its loading it carries ", waar = "and then turns over where the soil on the right side at ";
-  const std::size_t a = m.find(aandeel), w = m.find(waar);
-  ASSERT_NE(a, std::string::npos);
-  ASSERT_NE(w, std::string::npos);
-  EXPECT_NEAR(std::stod(m.substr(a + aandeel.size())), 10.5, 1.0);
-  const double diepte = std::stod(m.substr(w + waar.size()));
-  EXPECT_NE(m.find(" m below the top of the wall leaves its active pressure, giving back more than a hundredth"), std::string::npos);
-  // The depth is one of the wall's nodes, within the wall.
-  const TRekenrun& Run = LopendeRun();
-  const MOOT& z = Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant];
-  double naast = HUGE_VAL;
-  for (int i = 0; i <= Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant]; ++i) naast = std::min(naast, std::fabs(z[i] - diepte));
-  EXPECT_LT(naast, 0.006);
-  EXPECT_GT(diepte, 0);
-  EXPECT_LT(diepte, 14.270);
+TEST_F(WallVerdict, ASoilSpringThatTakesLoadAgainTurnsNoDiaphragmWallOver) {
+  // The example with classic coefficients, without the normal force in its
+  // stiffness, its self-weight and the eccentricity of the soil's shear:
+  // at 14.270, 14.274, 14.285 and 14.288 m phase 10's loading path turned
+  // back at some 10-14 % of the change where a soil spring on the right
+  // left its active pressure, and gave back more than a hundredth of the
+  // change, and the phase stopped as if the wall turned over there, while
+  // 14.269 m and most lengths between stood. A spring taking load again
+  // makes the wall stiffer; it is the springs' element loads, each the mean
+  // of its two nodes' stresses, that turn the path there. The passes then
+  // balance phase 10 at each of those lengths. Where the path turned their
+  // state is another equilibrium of the same laws than the path's at the
+  // lengths beside it: the largest moment is some 1.2 % lower (1,701.0
+  // against 1,721.3 kNm/m at 14.270 and 14.271 m).
+  getalformaat_ = 1;
+  for (const double L : {14.269, 14.270, 14.271, 14.274, 14.285, 14.288}) {
+    SCOPED_TRACE(L);
+    VoorbeeldDiepwand();
+    EXPECT_EQ(Rekenen(
+                  [&] {
+                    DiepwandKlassiek(L);
+                    Wand.NormaalkrachtInStijfheid = Wand.EigenGewichtDiepwand = Wand.ExcentriteitSchuifkrachtenGrond = false;
+                  },
+                  "ExampleDiaphragmWall.ormjob"),
+              TRekenUitkomst::Voltooid);
+    for (const std::string& m : meldingen_) EXPECT_EQ(m.find("turns over"), std::string::npos) << m;
+    double grootste = 0;
+    for (const char* label : {"Largest positive moment:", "Largest negative moment:"})
+      if (const double M = FaseGetal(Rapport(), false, 10, label); std::isfinite(M)) grootste = std::max(grootste, std::fabs(M));
+    EXPECT_NEAR(grootste, 1721.3, 0.02 * 1721.3);
+  }
 }
 
 TEST_F(WallVerdict, ADiaphragmWallsVerdictAndMomentsAreContinuousInItsLength) {
@@ -2195,15 +2192,26 @@ TEST_F(WallVerdict, ADiaphragmWallsVerdictAndMomentsAreContinuousInItsLength) {
   // section at 7.50 m reached its capacity, while 20.499 and 20.501 m stood
   // at 2,437 kNm/m. Design approach 2 with twice the modulus did the same
   // at 20.240 m; taken again from the phase's start on the laws of the
-  // normal force it ended under, the path met the capacity at 8.43 m
-  // under that force after 1.4 % of the change, where the force it carries
-  // there is still near the start's: the capacity moves with the share.
+  // normal force it ended under, the path met the capacity at 8.43 m under
+  // that force after 1.4 % of the change, where the force it carries there
+  // is still near the start's: the capacity moves with the share. Under
+  // 1,000 kN/m, design approach 2, with four tenths of the modulus and one
+  // and a half times the surcharge, 19.576 m stopped in phase 10 between
+  // lengths that stood, and so did 19.364 to 19.375 m of a wall with more
+  // reinforcement, no normal force in its stiffness and a third of the
+  // modulus, as did lengths of it up to 20.7 m, far beyond its limit
+  // length: each where the path turned as a soil spring left its active
+  // pressure, which turns no wall over.
   getalformaat_ = 1;
   const struct {
     const char* naam;
     int methode;
     double k, N, q;
     std::vector<double> lengten;
+    // Reinforcement times a, and without the normal force in the
+    // stiffness, the self-weight and the eccentricity of the soil's shear.
+    double a = 1;
+    bool uit = false;
   } scans[] = {
       {"the example's own length", 0, 1, 0, 1, {18.9670, 18.9675, 18.9680, 18.9685, 18.9690, 18.9695, 18.9700, 18.9705, 18.9730, 18.9735}},
       {"design approach 2, modulus x 0.3", 2, 0.3, 0, 1, {20.5275, 20.5280, 20.5285, 20.5290, 20.5295, 20.5300}},
@@ -2212,6 +2220,15 @@ TEST_F(WallVerdict, ADiaphragmWallsVerdictAndMomentsAreContinuousInItsLength) {
       {"surcharge x 2, design approach 3, modulus x 0.3, where phase 10's path turns", 3, 0.3, 0, 2, {21.1300, 21.1600, 21.1800, 21.1900, 21.2100, 21.2300, 21.2385, 21.2390}},
       {"2,000 kN/m, design approach 1, modulus x 0.5", 1, 0.5, 2000, 1, {20.4990, 20.5000, 20.5010}},
       {"design approach 2, modulus x 2", 2, 2, 0, 1, {20.2390, 20.2400, 20.2410}},
+      {"design approach 2, modulus x 0.4, surcharge x 1.5, 1,000 kN/m", 2, 0.4, 1000, 1.5, {19.5750, 19.5760, 19.5770}},
+      {"design approach 1, modulus x 0.34, reinforcement x 1.38, 500 kN/m, surcharge x 1.25, no normal force in the stiffness",
+       1,
+       0.34,
+       500,
+       1.25,
+       {19.3630, 19.3640, 19.3650, 19.3670, 19.3720, 19.3750, 19.3760},
+       1.38,
+       true},
   };
   for (const auto& scan : scans) {
     SCOPED_TRACE(scan.naam);
@@ -2221,7 +2238,16 @@ TEST_F(WallVerdict, ADiaphragmWallsVerdictAndMomentsAreContinuousInItsLength) {
       SCOPED_TRACE(L);
       VoorbeeldDiepwand();
       const bool staat =
-          Rekenen([&] { DiepwandVariant(L, scan.methode, scan.k, scan.N, scan.q); }, "ExampleDiaphragmWall.ormjob") == TRekenUitkomst::Voltooid;
+          Rekenen(
+              [&] {
+                DiepwandVariant(L, scan.methode, scan.k, scan.N, scan.q);
+                for (int s = 1; s <= MaxSecties; ++s) {
+                  Wand.DiepwandEig.AsWapLinks[s] *= scan.a;
+                  Wand.DiepwandEig.AsWapRechts[s] *= scan.a;
+                }
+                if (scan.uit) Wand.NormaalkrachtInStijfheid = Wand.EigenGewichtDiepwand = Wand.ExcentriteitSchuifkrachtenGrond = false;
+              },
+              "ExampleDiaphragmWall.ormjob") == TRekenUitkomst::Voltooid;
       oordeel += staat ? 'S' : 'N';
       for (const std::string& m : meldingen_) {
         EXPECT_EQ(m.find(TekstBegin(7821)), std::string::npos) << m;
