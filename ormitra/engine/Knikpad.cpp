@@ -213,8 +213,9 @@ TFaseReden TKnikpadUitkomst::Reden() const {
     case TKnikpadEinde::VoorbijLengte:
       return TFaseReden::VoorbijLengte;
     case TKnikpadEinde::Verloren:
-    case TKnikpadEinde::Verstijving:
       return TFaseReden::Verloren;
+    case TKnikpadEinde::Verstijving:
+      return TFaseReden::Verstijving;
     case TKnikpadEinde::StappenOp:
     case TKnikpadEinde::RondOp:
       return TFaseReden::PassenOp;

@@ -155,8 +155,9 @@ std::string OorzaakVoorspanning(TRekenrun& Run, int FaseNr) {
 }
 
 std::string OorzaakGeenToestand(TRekenrun& Run, int FaseNr, TFaseReden Laatste, bool TweedeOrde) {
-  const int waarom = Laatste == TFaseReden::Stelsel ? 7819 : Laatste == TFaseReden::Verloren ? 7820
-                                                                                             : 7818;
+  const int waarom = Laatste == TFaseReden::Stelsel ? 7819 : Laatste == TFaseReden::Verloren  ? 7820
+                                                         : Laatste == TFaseReden::Verstijving ? 7923
+                                                                                              : 7818;
   std::string oorzaak = TekstMet(TweedeOrde ? 7821 : 7817, {GetString(waarom)});
   if (const std::string anker = OorzaakVoorspanning(Run, FaseNr); !anker.empty()) oorzaak += " " + anker;
   return oorzaak;
