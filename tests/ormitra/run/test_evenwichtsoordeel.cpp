@@ -2136,10 +2136,10 @@ TEST_F(WallVerdict, ASoilSpringThatTakesLoadAgainTurnsNoDiaphragmWallOver) {
   // 14.269 m and most lengths between stood. A spring taking load again
   // makes the wall stiffer; it is the springs' element loads, each the mean
   // of its two nodes' stresses, that turn the path there. The passes then
-  // balance phase 10 at each of those lengths. Where the path turned their
-  // state is another equilibrium of the same laws than the path's at the
-  // lengths beside it: the largest moment is some 1.2 % lower (1,701.0
-  // against 1,721.3 kNm/m at 14.270 and 14.271 m).
+  // balance phase 10 at each of those lengths. Where the path turned, the
+  // passes' state is another equilibrium of the same laws as the one the
+  // path reaches at the lengths beside it: its largest moment is some 1.2 %
+  // lower (1,701.0 against 1,721.3 kNm/m at 14.270 and 14.271 m).
   getalformaat_ = 1;
   for (const double L : {14.269, 14.270, 14.271, 14.274, 14.285, 14.288}) {
     SCOPED_TRACE(L);
