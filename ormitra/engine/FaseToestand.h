@@ -381,6 +381,45 @@ struct TWissel {
   int Van = 0;   // the piece it came from, once taken
 };
 
+// What a law's change of piece does to the wall's support: a soil spring
+// reaching or leaving its active (piece -1) or passive (+1) pressure, or
+// changing its branch; the wall friction changing its direction; an anchor
+// going slack (piece 0), taking force again (1) or reaching or leaving its
+// yield force (2); the floor pressing or coming loose; the wall's bending
+// changing its stiffness.
+enum class TWisselAard : unsigned char { Onbekend,
+                                         BereiktActief,
+                                         BereiktPassief,
+                                         VerlaatActief,
+                                         VerlaatPassief,
+                                         Tak,
+                                         Wrijving,
+                                         AnkerSlap,
+                                         AnkerWeerKracht,
+                                         AnkerVloeit,
+                                         AnkerVerlaatVloei,
+                                         VloerDrukt,
+                                         VloerLos,
+                                         Buiging };
+inline TWisselAard WisselAard(const TWissel& w) {
+  using A = TWisselAard;
+  switch (w.Soort) {
+    case TWissel::GrondGrens:
+    case TWissel::GrondMidden: return w.Naar < 0 ? A::BereiktActief : w.Naar > 0 ? A::BereiktPassief
+                                                                  : w.Van > 0    ? A::VerlaatPassief
+                                                                                 : A::VerlaatActief;
+    case TWissel::GrondLijn: return A::Tak;
+    case TWissel::GrondWrijving: return A::Wrijving;
+    case TWissel::Anker: return w.Naar == 0 ? A::AnkerSlap : w.Naar == 2 ? A::AnkerVloeit
+                                                         : w.Van == 2    ? A::AnkerVerlaatVloei
+                                                                         : A::AnkerWeerKracht;
+    case TWissel::Vloer: return w.Naar != 0 ? A::VloerDrukt : A::VloerLos;
+    case TWissel::Buiging: return A::Buiging;
+    case TWissel::Geen: break;
+  }
+  return A::Onbekend;
+}
+
 // The first point along a step at which a law leaves its piece: its step
 // fraction, what the law reads and the sign of its rate there, and the
 // piece it goes to. Of points at the same fraction the first found is

@@ -55,11 +55,12 @@ constexpr double TerugMarge = 0.01;
 // limits, a spring taking load again can turn the path there, one-sidedly,
 // while the wall itself gives way nowhere.
 bool Verstijft(const TWissel& w) {
-  switch (w.Soort) {
-    case TWissel::GrondGrens:
-    case TWissel::GrondMidden: return w.Naar == 0 && w.Van != 0;
-    case TWissel::Anker: return w.Naar != 0 && w.Naar != 2;
-    case TWissel::Vloer: return w.Naar != 0;
+  switch (WisselAard(w)) {
+    case TWisselAard::VerlaatActief:
+    case TWisselAard::VerlaatPassief:
+    case TWisselAard::AnkerWeerKracht:
+    case TWisselAard::AnkerVerlaatVloei:
+    case TWisselAard::VloerDrukt: return true;
     default: return false;
   }
 }

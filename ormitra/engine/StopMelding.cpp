@@ -90,21 +90,22 @@ std::string OmslagTekst(const TRekenrun& Run, const TWissel& w, int Knoop) {
   if (Knoop < 0 || Knoop > MaxKnoop) return GetString(7921);
   const std::string diepte = Meters(Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant][Knoop]);
   const std::string zijde = GetString(w.Links ? 7919 : 7920);
-  switch (w.Soort) {
-    case TWissel::GrondGrens:
-    case TWissel::GrondMidden: return TekstMet(w.Naar < 0 ? 7907 : w.Naar > 0 ? 7908
-                                                               : w.Van > 0    ? 7922
-                                                                              : 7909,
-                                               {zijde, diepte});
-    case TWissel::GrondLijn: return TekstMet(7910, {zijde, diepte});
-    case TWissel::GrondWrijving: return TekstMet(7911, {zijde, diepte});
-    case TWissel::Anker: return TekstMet(w.Naar == 0 ? 7912 : w.Naar == 2 ? 7914
-                                                          : w.Van == 2    ? 7915
-                                                                          : 7913,
-                                         {diepte});
-    case TWissel::Vloer: return TekstMet(w.Naar != 0 ? 7916 : 7917, {diepte});
-    case TWissel::Buiging: return TekstMet(7918, {diepte});
-    case TWissel::Geen: break;
+  using A = TWisselAard;
+  switch (WisselAard(w)) {
+    case A::BereiktActief: return TekstMet(7907, {zijde, diepte});
+    case A::BereiktPassief: return TekstMet(7908, {zijde, diepte});
+    case A::VerlaatActief: return TekstMet(7909, {zijde, diepte});
+    case A::VerlaatPassief: return TekstMet(7922, {zijde, diepte});
+    case A::Tak: return TekstMet(7910, {zijde, diepte});
+    case A::Wrijving: return TekstMet(7911, {zijde, diepte});
+    case A::AnkerSlap: return TekstMet(7912, {diepte});
+    case A::AnkerWeerKracht: return TekstMet(7913, {diepte});
+    case A::AnkerVloeit: return TekstMet(7914, {diepte});
+    case A::AnkerVerlaatVloei: return TekstMet(7915, {diepte});
+    case A::VloerDrukt: return TekstMet(7916, {diepte});
+    case A::VloerLos: return TekstMet(7917, {diepte});
+    case A::Buiging: return TekstMet(7918, {diepte});
+    case A::Onbekend: break;
   }
   return GetString(7921);
 }
