@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ormitra/engine/Passtoestand.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Runtoestand.h"
@@ -92,8 +93,11 @@ void FaseBeginToestand(FaseRekenToestand& T) {
   // displacements of the one before.
   if (!T.Instellingen.Alleenstaand) Vullen(K.Knopen.VerplaatsingMoot, 0, laatste, 0.0);
   if (!T.Run.Invoer.Wand.DamwandGekozen) {
-    Vullen(T.Run.Pass.Diepwand.GescheurdLinks, 0, laatste, false);
-    Vullen(T.Run.Pass.Diepwand.GescheurdRechts, 0, laatste, false);
+    // The whole cracking history, the largest moment each node carried and
+    // the branch of its diagram included: a sequence starts from the
+    // unloaded, uncracked wall, and a length of a series after another must
+    // not unload from the moments of the one before.
+    InitialiserenGescheurd(T.Run.Pass.Diepwand);
     // The compression zone the stress of an uncracked node is measured
     // from: the one an earlier run or pass left would give the same input
     // another reinforcement stress.

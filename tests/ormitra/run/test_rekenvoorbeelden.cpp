@@ -2393,6 +2393,37 @@ TEST_F(WorkedExamples, EachLengthOfASeriesReportsWhatARunOfThatLengthAloneReport
   }
 }
 
+TEST_F(WorkedExamples, ALaterLengthOfAClassicDiaphragmWallSeriesStartsUncracked) {
+  // The diaphragm wall example with classic coefficients as a series of
+  // 22, 22.25 and 22.5 m (lengths a sum of steps gives exactly): each
+  // length's blocks are line for line those of a run of that length alone.
+  // A classic series clears the wall's cracking history once, before its
+  // first length; the start of each length cleared which nodes had cracked
+  // but not the largest moment each had carried, so that the next length's
+  // first phase unloaded from the moments of the length before.
+  const TVoorbeeld& v = Voorbeelden()[4];
+  ASSERT_EQ(v.bestand, "ExampleDiaphragmWall.ormjob");
+  Maken(v);
+  const auto klassiek = [] { Rekenopties.KlassiekeCoefficienten = true; };
+  const auto reeks =
+      BlokkenPerLengte(ZonderCR(Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [&] { klassiek(); AlsReeks(22, 0.25, 2); }))), 0);
+  ASSERT_EQ(reeks.size(), 3u);
+  for (const double lengte : {22.0, 22.25, 22.5}) {
+    SCOPED_TRACE(lengte);
+    const auto los = BlokkenPerLengte(ZonderCR(Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [&] {
+                                        klassiek();
+                                        Wand.LengteWand = lengte;
+                                      }))),
+                                      lengte);
+    const long sleutel = std::lround(lengte * 1000);
+    ASSERT_EQ(los.count(sleutel), 1u);
+    ASSERT_EQ(reeks.count(sleutel), 1u);
+    const auto &a = reeks.at(sleutel), &b = los.at(sleutel);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "line " << i << " of length " << lengte;
+  }
+}
+
 TEST_F(WorkedExamples, ADiaphragmWallWeighsWhatItsLengthWeighs) {
   // The diaphragm wall example has one section of 22 m, 1.0 m thick, of
   // 24 kN/m3. As a series of 22, 24 and 26 m its self weight is the
