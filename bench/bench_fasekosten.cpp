@@ -228,6 +228,14 @@ void DiepwandKlassiek(double L) {
   Wand.LengteWand = Wand.DamwandEig.LengteSectie[1] = L;
 }
 
+// The diaphragm-wall example under design approach DA with a wall of
+// length L.
+void DiepwandOntwerp(int DA, double L) {
+  Rekenopties.KlassiekeCoefficienten = false;
+  EurocodeInstellingen.OntwerpMethode = DA;
+  Wand.LengteWand = Wand.DamwandEig.LengteSectie[1] = L;
+}
+
 // The textbook wall as a cantilever 14 m long, dug 3 m on the left, EI
 // 20,000 kNm2/m on springs of 20,000 kN/m3, under a compressive normal force
 // N on its top; it carries about 960 kN/m.
@@ -272,6 +280,13 @@ BENCHMARK_CAPTURE(BM_Fasekosten, diepwand_14_1704_veren_0_1, TWand{Diepwand, [] 
                                                                      VerenMaal(0.1);
                                                                    }},
                   [] { DiepwandKlassiek(15); })
+    ->Unit(benchmark::kMillisecond);
+
+// The example under design approach 1 at 12.21 m, far too short: a phase
+// grows its normal force's share to find what it stands under. The
+// ordinary phase is the example's at 23 m under the same approach.
+BENCHMARK_CAPTURE(BM_Fasekosten, diepwand_12_21_ontwerp1, TWand{Diepwand, [] { DiepwandOntwerp(1, 12.21); }},
+                  [] { DiepwandOntwerp(1, 23); })
     ->Unit(benchmark::kMillisecond);
 
 // Walls under a growing normal force: the cantilever below, at and beyond
