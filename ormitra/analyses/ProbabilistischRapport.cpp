@@ -11,6 +11,7 @@
 #include "ormitra/engine/Rapport.h"
 #include "ormitra/engine/StopMelding.h"
 #include "ormitra/model/Getallen.h"
+#include "ormitra/model/Lengtereeks.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Rekeninvoer.h"
@@ -199,9 +200,7 @@ void SchrijvenAfdaKop(TRekenrun& Run) {
   // The analysis computes one wall length: of a series, the first.
   if (Run.Invoer.Wand.LengteKeuze == 2) {
     const auto& w = Run.Invoer.Wand;
-    const double Laatste = w.StartLengteWand + w.AantalLengten * w.DeltaLengteWand;
-    Regel(Par() + RTFUnicodeTekst(TekstMet(6906, {Meters(w.LengteWand), Meters(w.StartLengteWand + w.DeltaLengteWand),
-                                                  Meters(Laatste)})));
+    Regel(Par() + RTFUnicodeTekst(TekstMet(6906, {Meters(w.LengteWand), Meters(ReeksLengte(w, 2)), Meters(LaatsteReeksLengte(w))})));
   }
   Regel(Par());
 }

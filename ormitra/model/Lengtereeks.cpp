@@ -1,10 +1,19 @@
 #include "ormitra/model/Lengtereeks.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ormitra {
 
-double ReeksLengte(const TWandInvoer& W, int Nummer) { return W.StartLengteWand + (Nummer - 1) * W.DeltaLengteWand; }
+// Rounded to the nanometre: a step such as 0.001 m is not exact in binary,
+// and the length it leads to would differ in its last bits from the same
+// length typed for a single run, and with it the run's numbers in their
+// round-off and a mark of a node exactly at its limit. Rounded, the length
+// is the one reading its decimals gives.
+double ReeksLengte(const TWandInvoer& W, int Nummer) {
+  const double lengte = W.StartLengteWand + (Nummer - 1) * W.DeltaLengteWand;
+  return std::isfinite(lengte) && std::fabs(lengte) < 1e6 ? std::round(lengte * 1e9) / 1e9 : lengte;
+}
 
 double LaatsteReeksLengte(const TWandInvoer& W) { return ReeksLengte(W, W.AantalLengten + 1); }
 

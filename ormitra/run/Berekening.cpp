@@ -16,6 +16,7 @@
 #include "ormitra/engine/StopMelding.h"
 #include "ormitra/engine/Verhang.h"
 #include "ormitra/engine/ZijdeGegevens.h"
+#include "ormitra/model/Lengtereeks.h"
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/RekenDiensten.h"
 #include "ormitra/model/Rekeninvoer.h"
@@ -491,7 +492,7 @@ void BerekeningEurocode(TRekenrun& Run, bool& Stop) {
         // A series ends on an impossible input and once the report is closed
         // (a coefficient error closes it): what follows could not be reported.
         if (Run.FaseEinde.Onmogelijk() || Run.Rapport.Afgesloten) break;
-        if (k < lengten) Run.Invoer.Wand.LengteWand += Run.Invoer.Wand.DeltaLengteWand;
+        if (k < lengten) Run.Invoer.Wand.LengteWand = ReeksLengte(Run.Invoer.Wand, k + 1);
       }
     }
   } catch (...) {
@@ -549,7 +550,7 @@ void BerekeningKlassiek(TRekenrun& Run, bool& Stop) {
       bool stop = false;
       BouwfasenUitvoeren(Run, stop);
       if (Run.FaseEinde.Onmogelijk() || Run.Rapport.Afgesloten) break;
-      if (k < lengten) Run.Invoer.Wand.LengteWand += Run.Invoer.Wand.DeltaLengteWand;
+      if (k < lengten) Run.Invoer.Wand.LengteWand = ReeksLengte(Run.Invoer.Wand, k + 1);
     }
   }
 }

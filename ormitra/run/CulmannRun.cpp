@@ -14,6 +14,7 @@
 #include "ormitra/engine/Waterspanning.h"
 #include "ormitra/model/Bouwfasen.h"
 #include "ormitra/model/GebruikersKoppeling.h"
+#include "ormitra/model/Lengtereeks.h"
 #include "ormitra/model/Melding.h"
 #include "ormitra/model/RTF.h"
 #include "ormitra/model/Rekeninvoer.h"
@@ -172,7 +173,7 @@ void BerekeningCulmannKlassiek(TRekenrun& Run) {
       CulmannLabdasAlleFasen(Run, fout);
       SchrijvenDrijfzand(Run);
       if (fout) break;
-      Run.Invoer.Wand.LengteWand += Run.Invoer.Wand.DeltaLengteWand;
+      Run.Invoer.Wand.LengteWand = ReeksLengte(Run.Invoer.Wand, i + 2);
       ++Run.Toestand.LengteVariant;
     }
     // The phase driver walks the series again from its start; the index
@@ -273,7 +274,7 @@ void BerekeningCulmannEurocode(TRekenrun& Run) {
     for (int i = 0; i <= Run.Invoer.Wand.AantalLengten; ++i) {
       laatste = Run.Toestand.LengteVariant;
       if (!BouwfasenCulmannEurocode(Run, *grondBijStart) || Run.FaseEinde.Onmogelijk()) break;
-      Run.Invoer.Wand.LengteWand += Run.Invoer.Wand.DeltaLengteWand;
+      Run.Invoer.Wand.LengteWand = ReeksLengte(Run.Invoer.Wand, i + 2);
       ++Run.Toestand.LengteVariant;
     }
     // LengteWand one step past the last length tells the series is complete;

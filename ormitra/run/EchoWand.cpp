@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ormitra/model/Doorsnedeklasse.h"
+#include "ormitra/model/Lengtereeks.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 #include "ormitra/run/EchoDelen.h"
@@ -13,11 +14,7 @@
 namespace ormitra::echo {
 namespace {
 
-double MaximaleLengte(TRekeninvoer& Invoer) {
-  double l = Invoer.Wand.StartLengteWand;
-  for (int i = 1; i <= Invoer.Wand.AantalLengten; ++i) l += Invoer.Wand.DeltaLengteWand;
-  return l;
-}
+double MaximaleLengte(TRekeninvoer& Invoer) { return LaatsteReeksLengte(Invoer.Wand); }
 
 void SchrijvenSectie(TRekeninvoer& Invoer, TRegels& r, int i) {
   auto& d = Invoer.Wand.DamwandEig;

@@ -2395,32 +2395,50 @@ TEST_F(WorkedExamples, EachLengthOfASeriesReportsWhatARunOfThatLengthAloneReport
 
 TEST_F(WorkedExamples, ALaterLengthOfAClassicDiaphragmWallSeriesStartsUncracked) {
   // The diaphragm wall example with classic coefficients as a series of
-  // 22, 22.25 and 22.5 m (lengths a sum of steps gives exactly): each
-  // length's blocks are line for line those of a run of that length alone.
-  // A classic series clears the wall's cracking history once, before its
-  // first length; the start of each length cleared which nodes had cracked
-  // but not the largest moment each had carried, so that the next length's
-  // first phase unloaded from the moments of the length before.
+  // three lengths: each length's blocks are line for line those of a run of
+  // that length alone. A classic series clears the wall's cracking history
+  // once, before its first length; the start of each length cleared which
+  // nodes had cracked but not the largest moment each had carried, so that
+  // the next length's first phase unloaded from the moments of the length
+  // before (22, 22.25 and 22.5 m, lengths a sum of steps gives exactly).
+  // A step of 0.001 m is not exact in binary: 14.27 m plus that step was
+  // 14.271 m but for its last bits, and its run differed from a run of
+  // 14.271 m typed in its round-off (2.16E-12 where the other printed
+  // 2.09E-12).
   const TVoorbeeld& v = Voorbeelden()[4];
   ASSERT_EQ(v.bestand, "ExampleDiaphragmWall.ormjob");
   Maken(v);
-  const auto klassiek = [] { Rekenopties.KlassiekeCoefficienten = true; };
-  const auto reeks =
-      BlokkenPerLengte(ZonderCR(Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [&] { klassiek(); AlsReeks(22, 0.25, 2); }))), 0);
-  ASSERT_EQ(reeks.size(), 3u);
-  for (const double lengte : {22.0, 22.25, 22.5}) {
-    SCOPED_TRACE(lengte);
-    const auto los = BlokkenPerLengte(ZonderCR(Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [&] {
-                                        klassiek();
-                                        Wand.LengteWand = lengte;
-                                      }))),
-                                      lengte);
-    const long sleutel = std::lround(lengte * 1000);
-    ASSERT_EQ(los.count(sleutel), 1u);
-    ASSERT_EQ(reeks.count(sleutel), 1u);
-    const auto &a = reeks.at(sleutel), &b = los.at(sleutel);
-    ASSERT_EQ(a.size(), b.size());
-    for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "line " << i << " of length " << lengte;
+  // Each series's start, step, and its lengths as typed for single runs;
+  // the second without the normal force in the stiffness, the self-weight
+  // and the eccentricity of the soil's shear.
+  const struct {
+    double start, stap;
+    double lengten[3];
+    bool uit;
+  } reeksen[] = {{22, 0.25, {22, 22.25, 22.5}, false}, {14.27, 0.001, {14.27, 14.271, 14.272}, true}};
+  for (const auto& r : reeksen) {
+    SCOPED_TRACE(r.start);
+    const auto klassiek = [&] {
+      Rekenopties.KlassiekeCoefficienten = true;
+      if (r.uit) Wand.NormaalkrachtInStijfheid = Wand.EigenGewichtDiepwand = Wand.ExcentriteitSchuifkrachtenGrond = false;
+    };
+    const auto reeks =
+        BlokkenPerLengte(ZonderCR(Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [&] { klassiek(); AlsReeks(r.start, r.stap, 2); }))), 0);
+    ASSERT_EQ(reeks.size(), 3u);
+    for (const double lengte : r.lengten) {
+      SCOPED_TRACE(lengte);
+      const auto los = BlokkenPerLengte(ZonderCR(Regels(Berekenen(v, false, TRekenUitkomst::Voltooid, [&] {
+                                          klassiek();
+                                          Wand.LengteWand = lengte;
+                                        }))),
+                                        lengte);
+      const long sleutel = std::lround(lengte * 1000);
+      ASSERT_EQ(los.count(sleutel), 1u);
+      ASSERT_EQ(reeks.count(sleutel), 1u);
+      const auto &a = reeks.at(sleutel), &b = los.at(sleutel);
+      ASSERT_EQ(a.size(), b.size());
+      for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "line " << i << " of length " << lengte;
+    }
   }
 }
 
