@@ -439,11 +439,19 @@ struct TKnikOpStap {
     TWissel Wissel;
   };
   std::vector<TNul> Nul;
+  // Changes of piece the path holds its laws back from.
+  const std::vector<TWissel>* Gehouden = nullptr;
+  bool IsGehouden(const TWissel& w) const {
+    if (Gehouden == nullptr) return false;
+    for (const TWissel& g : *Gehouden)
+      if (g.Soort == w.Soort && g.Index == w.Index && g.Links == w.Links && g.Naar == w.Naar) return true;
+    return false;
+  }
   // The point at which Waarde + a Helling reaches Drempel, for a law that
   // leaves its piece there moving so; a law already beyond the point (its
   // rounding) leaves at once.
   void Nemen(double Waarde, double Helling, double Drempel, const TLezing& Wat, const TWissel& Naar) {
-    if (Helling == 0) return;
+    if (Helling == 0 || IsGehouden(Naar)) return;
     const double a = std::max(0.0, (Drempel - Waarde) / Helling);
     if (a == 0) Nul.push_back({Wat, Helling > 0 ? 1.0 : -1.0, Naar});
     if (!(a < Fractie)) return;

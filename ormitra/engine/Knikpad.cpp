@@ -148,10 +148,11 @@ void SteunStukkenBijStand(const FaseRekenToestand& T, TSteunStukken& S) {
 
 // The first point along the step du at which an anchor goes slack, takes
 // load again, yields or leaves its yield force, or an end of the floor starts
-// or stops pressing.
-TKnikOpStap EersteKnikVanSteunen(const FaseRekenToestand& T, const TSteunStukken& S, const MOOT& du) {
+// or stops pressing; a change of piece listed in Gehouden is not taken.
+TKnikOpStap EersteKnikVanSteunen(const FaseRekenToestand& T, const TSteunStukken& S, const MOOT& du, const std::vector<TWissel>* Gehouden) {
   const MOOT& u = T.Run.Knoop.Knopen.VerplaatsingMoot;
   TKnikOpStap eerste;
+  eerste.Gehouden = Gehouden;
   for (std::size_t i = 0; i < S.Wetten.size(); ++i) {
     const TAnkerWet& w = S.Wetten[i];
     const int stuk = S.Anker[i];
@@ -506,6 +507,33 @@ TKnikpadUitkomst TKnikpad::Volgen() {
   TKnoopstaat& K = T.Run.Knoop;
   const MOOT beginU = K.Knopen.VerplaatsingMoot, beginM = K.MomentMoot;
   TKnikpadUitkomst u = Lopen();
+  // A path that turned back where a law took a stiffer piece (a soil spring
+  // leaving its active or passive pressure, an anchor taking force again)
+  // met no limit of the wall's: the element loads each take the mean of two
+  // nodes' springs, and near a section's capacity, where the wall's bending
+  // holds hardly any moment, that one-sided coupling alone can turn the
+  // path. The path is taken again from where it started with that law held
+  // on the piece it was on, up to where the whole change is carried; there
+  // the laws are taken again, every one free, and the path goes on to the
+  // balance under them. Where that ends in a state or at a section's
+  // capacity, the phase has its end; else the turn stands as the end, and
+  // the phase is another method's.
+  const TKnikpadUitkomst gekeerd = u;
+  TBuigwetten naGeheelGekeerd = naGeheel;
+  while (u.Einde == TKnikpadEinde::Verstijving && gehouden.size() < MaxGehouden) {
+    gehouden.push_back(u.Omslag);
+    K.Knopen.VerplaatsingMoot = beginU;
+    K.MomentMoot = beginM;
+    naGeheel = {};
+    Opnieuw();
+    u = Lopen();
+  }
+  if (!gehouden.empty() && u.Einde != TKnikpadEinde::Staat && u.Einde != TKnikpadEinde::Capaciteit &&
+      u.Einde != TKnikpadEinde::Onderbroken) {
+    u = gekeerd;
+    naGeheel = std::move(naGeheelGekeerd);
+    gehouden.clear();
+  }
   // The path carried the whole change on the bending laws of the normal
   // force the phase started with, and went on from there on those of the
   // normal force the wall friction then gave, with no share of the change
@@ -542,6 +570,10 @@ void TKnikpad::CapaciteitBijAandeel() {
 
 void TKnikpad::Herbeginnen() {
   herbegonnen = true;
+  Opnieuw();
+}
+
+void TKnikpad::Opnieuw() {
   zin = 1;
   overig = 1;
   gedragen = 0;
@@ -638,8 +670,8 @@ TKnikpadUitkomst TKnikpad::Lopen() {
     // which a spring, an anchor or the floor changes its law: there the
     // out-of-balance forces are those of the start times what is left of
     // the step (or more, beyond a fold), and the law takes its next piece.
-    TKnikOpStap knik = EersteKnikVanWetten(T, wetten, n, grond, du);
-    knik.Nemen(EersteKnikVanSteunen(T, steunen, du));
+    TKnikOpStap knik = EersteKnikVanWetten(T, wetten, n, grond, du, gehouden.empty() ? nullptr : &gehouden);
+    knik.Nemen(EersteKnikVanSteunen(T, steunen, du, gehouden.empty() ? nullptr : &gehouden));
     knik.Nemen(EersteKnikVanBuiging(T, buiging, n, buigStukken, dm));
     // A section that reaches its ultimate moment on the way ends the phase
     // there: the wall does not carry the rest of the change, and what the
@@ -712,6 +744,7 @@ TKnikpadUitkomst TKnikpad::Lopen() {
     const bool buigingVerschoof = !buiging.Leeg() && !BuigwettenGelden(T, buiging);
     if (!WettenNemen()) return Einde(TKnikpadEinde::Onderbroken);
     if (buigingVerschoof && !herbegonnen && naGeheel.Leeg()) naGeheel = buiging;
+    gehouden.clear();
     bezocht.clear();
     gewisseld.clear();
     StukkenTellen();

@@ -183,6 +183,7 @@ class TKnikpad {
 
   TKnikpadUitkomst Lopen();
   void Herbeginnen();
+  void Opnieuw();
   void CapaciteitBijAandeel();
   bool WettenNemen();
   void StelselOpbouwen();
@@ -239,6 +240,11 @@ class TKnikpad {
   // set as one number.
   std::unordered_map<std::uint64_t, int> bezocht;
   std::vector<TWissel> gewisseld;
+  // The changes of piece that turned the path back where a law took a
+  // stiffer piece, which the path taken again holds its laws back from
+  // until it has carried the whole change; at most MaxGehouden.
+  static constexpr std::size_t MaxGehouden = 8;
+  std::vector<TWissel> gehouden;
   std::uint64_t stukken = 0;
   TKnikpadUitkomst uitkomst;
 };

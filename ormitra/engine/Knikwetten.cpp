@@ -259,9 +259,10 @@ void GrensLezen(TKnikOpStap& eerste, const TKnikWet& w, int g, double l, const T
 }  // namespace
 
 TKnikOpStap EersteKnikVanWetten(const FaseRekenToestand& T, const TKnikWetten& W, int n, const TGrondStukken& S,
-                                const MOOT& du) {
+                                const MOOT& du, const std::vector<TWissel>* Gehouden) {
   const MOOT& u = T.Run.Knoop.Knopen.VerplaatsingMoot;
   TKnikOpStap eerste;
+  eerste.Gehouden = Gehouden;
   for (int c = 1; c <= n; ++c)
     for (const bool links : {false, true}) {
       const std::size_t i = static_cast<std::size_t>(c);

@@ -100,8 +100,8 @@ void KnikTermen(FaseRekenToestand& T, const TKnikWetten& Wetten, int n, const TG
 // which one of the soil's readings leaves its piece: its line reaches or
 // leaves a limit or passes its neutral stress where its wall friction
 // counts, or its displacement reaches a point where its law takes another
-// line.
+// line. A change of piece listed in Gehouden is not taken.
 TKnikOpStap EersteKnikVanWetten(const FaseRekenToestand& T, const TKnikWetten& Wetten, int n, const TGrondStukken& Stukken,
-                                const MOOT& du);
+                                const MOOT& du, const std::vector<TWissel>* Gehouden = nullptr);
 
 }  // namespace ormitra

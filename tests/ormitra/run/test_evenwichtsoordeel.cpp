@@ -2114,11 +2114,16 @@ TEST_F(WallVerdict, ASoftUnderwaterConcreteWallOnStiffSpringsGetsItsState) {
 }
 
 // The diaphragm-wall example with its concrete modulus times k under design
-// approach m (0: as the example is), a wall of length L, a normal force N
-// (kN/m, tension negative) in every phase and its surcharge times q.
+// approach m (0: as the example is; -1: classic coefficients), a wall of
+// length L, a normal force N (kN/m, tension negative) in every phase and its
+// surcharge times q.
 void DiepwandVariant(double L, int m, double k, double N, double q = 1) {
   if (m > 0) DiepwandOntwerp3(L, k);
   if (m > 0) EurocodeInstellingen.OntwerpMethode = m;
+  if (m < 0) {
+    Rekenopties.KlassiekeCoefficienten = true;
+    for (int s = 1; s <= MaxSecties; ++s) Wand.DiepwandEig.Ec[s] *= k;
+  }
   Wand.LengteWand = Wand.DamwandEig.LengteSectie[1] = L;
   for (int p = 1; p <= AantalBouwfasen; ++p) {
     if (N != 0) NormaalkrachtWand.Kracht[p] = N;
@@ -2135,12 +2140,18 @@ TEST_F(WallVerdict, ASoilSpringThatTakesLoadAgainTurnsNoDiaphragmWallOver) {
   // change, and the phase stopped as if the wall turned over there, while
   // 14.269 m and most lengths between stood. A spring taking load again
   // makes the wall stiffer; it is the springs' element loads, each the mean
-  // of its two nodes' stresses, that turn the path there. The passes then
-  // balance phase 10 at each of those lengths. Where the path turned, the
-  // passes' state is another equilibrium of the same laws as the one the
-  // path reaches at the lengths beside it: its largest moment is some 1.2 %
-  // lower (1,701.0 against 1,721.3 kNm/m at 14.270 and 14.271 m).
+  // of its two nodes' stresses, that turn the path there, where the wall
+  // carries its largest moment within 0.03 % of its section's capacity and
+  // its bending holds hardly any more. The passes then balanced phase 10 at
+  // those lengths, at another equilibrium of the same laws, 1.2 % below
+  // the one the path reaches at the lengths beside them (1,701.0 against
+  // 1,721.3 kNm/m at 14.270 and 14.271 m). Taken again with that spring
+  // held at its active pressure until the whole change is carried, and
+  // free from there, the path reaches the state the lengths beside lead
+  // to: the largest moment falls with the length by a tenth of a kNm/m per
+  // millimetre or so.
   getalformaat_ = 1;
+  double vorige = 0, vorigeL = 0;
   for (const double L : {14.269, 14.270, 14.271, 14.274, 14.285, 14.288}) {
     SCOPED_TRACE(L);
     VoorbeeldDiepwand();
@@ -2155,7 +2166,14 @@ TEST_F(WallVerdict, ASoilSpringThatTakesLoadAgainTurnsNoDiaphragmWallOver) {
     double grootste = 0;
     for (const char* label : {"Largest positive moment:", "Largest negative moment:"})
       if (const double M = FaseGetal(Rapport(), false, 10, label); std::isfinite(M)) grootste = std::max(grootste, std::fabs(M));
-    EXPECT_NEAR(grootste, 1721.3, 0.02 * 1721.3);
+    if (vorige == 0)
+      EXPECT_NEAR(grootste, 1721.5, 0.3);
+    else {
+      EXPECT_LE(grootste, vorige + 0.05);
+      EXPECT_GT(grootste, vorige - 0.2 - 100 * (L - vorigeL));
+    }
+    vorige = grootste;
+    vorigeL = L;
   }
 }
 
@@ -2201,7 +2219,16 @@ TEST_F(WallVerdict, ADiaphragmWallsVerdictAndMomentsAreContinuousInItsLength) {
   // reinforcement, no normal force in its stiffness and a third of the
   // modulus, as did lengths of it up to 20.7 m, far beyond its limit
   // length: each where the path turned as a soil spring left its active
-  // pressure, which turns no wall over.
+  // pressure, which turns no wall over. Near a section's capacity the
+  // passes then balanced the phase at another equilibrium, lower by some
+  // 1.2 %, and the verdict flipped: with classic coefficients, 1.58 times
+  // the modulus and 0.86 times the reinforcement, 14.750 and 14.754 to
+  // 14.758 m stood at 1,547 kNm/m while 14.748, 14.752 and 14.759 m, on the
+  // path, carried 1,565 at 7.50 m against a capacity of 1,562.6; under
+  // design approach 3 with 0.62 times the modulus, 1,000 kN/m and 1.82
+  // times the surcharge, 18.968 m stood between 18.967 and 18.969 m, which
+  // did not. The path taken again with the turning spring held at its
+  // pressure reaches the state the lengths beside lead to.
   getalformaat_ = 1;
   const struct {
     const char* naam;
@@ -2229,6 +2256,14 @@ TEST_F(WallVerdict, ADiaphragmWallsVerdictAndMomentsAreContinuousInItsLength) {
        {19.3630, 19.3640, 19.3650, 19.3670, 19.3720, 19.3750, 19.3760},
        1.38,
        true},
+      {"classic, modulus x 1.58, reinforcement x 0.86", -1, 1.58, 0, 1, {14.7480, 14.7500, 14.7520, 14.7540, 14.7580, 14.7590}, 0.86},
+      {"design approach 3, modulus x 0.62, reinforcement x 1.05, 1,000 kN/m, surcharge x 1.82",
+       3,
+       0.62,
+       1000,
+       1.82,
+       {18.9670, 18.9680, 18.9690, 18.9700},
+       1.05},
   };
   for (const auto& scan : scans) {
     SCOPED_TRACE(scan.naam);
