@@ -345,15 +345,21 @@ TCapaciteitOpStap EersteCapaciteit(const FaseRekenToestand& T, const TBuigwetten
   if (W.Leeg()) return eerste;
   const MOOT& h = T.ElementLengteMoot;
   const MOOT& m = T.Run.Knoop.MomentMoot;
-  for (int i = 1; i < n; ++i) {
-    const TBuigwet& w = W.Knoop[static_cast<std::size_t>(i)];
-    const double helling = MiddenMomentLezing(h, i).Snelheid(dm, dm), M = MiddenMoment(h, m, i);
+  // The law reads each node's moment as its elements' weighted mean; the
+  // section is judged on the node's own moment, which at a peak is the
+  // larger: the capacity is reached where either reaches it.
+  const auto nemen = [&](int i, const TBuigwet& w, double M, double helling) {
     // Only a moment that comes to the capacity from within it: one the state
     // already has beyond it is the state's to judge.
     const double grens = helling > 0 ? w.MuMax : w.MuMin;
-    if (helling == 0 || !std::isfinite(grens) || !(helling > 0 ? M < grens : M > grens)) continue;
+    if (helling == 0 || !std::isfinite(grens) || !(helling > 0 ? M < grens : M > grens)) return;
     const double a = (grens - M) / helling;
     if (a >= 0 && a < eerste.Fractie) eerste = {a, i, grens};
+  };
+  for (int i = 1; i < n; ++i) {
+    const TBuigwet& w = W.Knoop[static_cast<std::size_t>(i)];
+    nemen(i, w, MiddenMoment(h, m, i), MiddenMomentLezing(h, i).Snelheid(dm, dm));
+    nemen(i, w, m[i], dm[i]);
   }
   return eerste;
 }

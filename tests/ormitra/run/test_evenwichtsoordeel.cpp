@@ -2131,6 +2131,34 @@ void DiepwandVariant(double L, int m, double k, double N, double q = 1) {
   }
 }
 
+TEST_F(WallVerdict, ASectionIsJudgedAlongTheLoadingOnItsNodesOwnMoment) {
+  // Classic coefficients, modulus x 0.73, reinforcement x 0.62, surcharge x
+  // 1.81, at 15.82 m: the moment at the strut at 7.50 m peaks there. Along
+  // phase 10's loading the path read each node's moment as its elements'
+  // weighted mean, which stayed below the section's capacity, while the
+  // node's own moment, on which the state is judged, passed it: the path
+  // ended in a state, and the judgement of that state then stopped the run
+  // on 1,162.5 kNm/m against 1,158.9, naming no share of the change. The
+  // capacity is reached where either moment reaches it: the stop names the
+  // share carried, and the state carries the capacity.
+  VoorbeeldDiepwand();
+  EXPECT_EQ(Rekenen(
+                [] {
+                  DiepwandVariant(15.82, -1, 0.73, 0, 1.81);
+                  Wand.DiepwandEig.AsWapLinks[1] *= 0.62;
+                  Wand.DiepwandEig.AsWapRechts[1] *= 0.62;
+                },
+                "ExampleDiaphragmWall.ormjob"),
+            TRekenUitkomst::Gestopt);
+  for (const std::string& m : meldingen_) EXPECT_EQ(m.find("is larger than the ultimate moment capacity"), std::string::npos) << m;
+  const auto stop = std::find_if(meldingen_.begin(), meldingen_.end(), [](const std::string& m) { return std::isfinite(CapaciteitStop(m).Aandeel); });
+  ASSERT_NE(stop, meldingen_.end());
+  EXPECT_NE(stop->find("construction phase 10"), std::string::npos) << *stop;
+  const TCapaciteitStop c = CapaciteitStop(*stop);
+  CapaciteitStopKlopt(c);
+  EXPECT_NEAR(c.Diepte, 7.5, 0.3);
+}
+
 TEST_F(WallVerdict, ASoilSpringThatTakesLoadAgainTurnsNoDiaphragmWallOver) {
   // The example with classic coefficients, without the normal force in its
   // stiffness, its self-weight and the eccentricity of the soil's shear:
