@@ -9,7 +9,6 @@
 #include <tuple>
 #include <vector>
 
-#include "ormitra/engine/Passtoestand.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/engine/Passtoestand.h"
 #include "ormitra/engine/Runtoestand.h"

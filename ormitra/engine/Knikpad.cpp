@@ -518,21 +518,22 @@ TKnikpadUitkomst TKnikpad::Volgen() {
   // balance under them. Where that ends in a state or at a section's
   // capacity, the phase has its end; else the turn stands as the end, and
   // the phase is another method's.
-  const TKnikpadUitkomst gekeerd = u;
-  TBuigwetten naGeheelGekeerd = naGeheel;
-  while (u.Einde == TKnikpadEinde::Verstijving && gehouden.size() < MaxGehouden) {
-    gehouden.push_back(u.Omslag);
-    K.Knopen.VerplaatsingMoot = beginU;
-    K.MomentMoot = beginM;
-    naGeheel = {};
-    Opnieuw();
-    u = Lopen();
-  }
-  if (!gehouden.empty() && u.Einde != TKnikpadEinde::Staat && u.Einde != TKnikpadEinde::Capaciteit &&
-      u.Einde != TKnikpadEinde::Onderbroken) {
-    u = gekeerd;
-    naGeheel = std::move(naGeheelGekeerd);
-    gehouden.clear();
+  if (u.Einde == TKnikpadEinde::Verstijving) {
+    const TKnikpadUitkomst gekeerd = u;
+    TBuigwetten naGeheelGekeerd = std::move(naGeheel);
+    while (u.Einde == TKnikpadEinde::Verstijving && gehouden.size() < MaxGehouden) {
+      gehouden.push_back(u.Omslag);
+      K.Knopen.VerplaatsingMoot = beginU;
+      K.MomentMoot = beginM;
+      naGeheel = {};
+      Opnieuw();
+      u = Lopen();
+    }
+    if (u.Einde != TKnikpadEinde::Staat && u.Einde != TKnikpadEinde::Capaciteit && u.Einde != TKnikpadEinde::Onderbroken) {
+      u = gekeerd;
+      naGeheel = std::move(naGeheelGekeerd);
+      gehouden.clear();
+    }
   }
   // The path carried the whole change on the bending laws of the normal
   // force the phase started with, and went on from there on those of the
@@ -670,8 +671,8 @@ TKnikpadUitkomst TKnikpad::Lopen() {
     // which a spring, an anchor or the floor changes its law: there the
     // out-of-balance forces are those of the start times what is left of
     // the step (or more, beyond a fold), and the law takes its next piece.
-    TKnikOpStap knik = EersteKnikVanWetten(T, wetten, n, grond, du, gehouden.empty() ? nullptr : &gehouden);
-    knik.Nemen(EersteKnikVanSteunen(T, steunen, du, gehouden.empty() ? nullptr : &gehouden));
+    TKnikOpStap knik = EersteKnikVanWetten(T, wetten, n, grond, du, &gehouden);
+    knik.Nemen(EersteKnikVanSteunen(T, steunen, du, &gehouden));
     knik.Nemen(EersteKnikVanBuiging(T, buiging, n, buigStukken, dm));
     // A section that reaches its ultimate moment on the way ends the phase
     // there: the wall does not carry the rest of the change, and what the

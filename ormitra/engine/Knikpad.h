@@ -30,7 +30,11 @@
 // a law took a stiffer piece (a soil spring leaving its active or passive
 // pressure, an anchor taking force again or leaving its yield force, the
 // floor pressing) is no such turn: a wall is no weaker for a support that
-// takes load again, and the path ends there for a reason of method. Where the path
+// takes load again. The path is taken again from where it started with
+// that change of piece held back until the whole change is carried, and
+// the laws all free from there; where that reaches no state, nor a
+// section's capacity, the path ends at the turn for a reason of method.
+// Where the path
 // follows the wall's bending, a node's moment that reaches its section's
 // ultimate moment ends it: the wall carries no more of the change than the
 // largest share the path reached.
