@@ -360,6 +360,10 @@ TNormaalkrachtOordeel NormaalkrachtVolgen(TRekenrun& Run, int FaseNr, double Van
   o.Aandeel = Vanaf;
   staat.Bewaren(Run, FaseNr);
   double stap = 1 - Vanaf;
+  // Whether the last step that failed met a state the wall cannot stand in
+  // (its stiffness has a way to lower its energy), rather than a path that
+  // found no state.
+  bool instabiel = false;
   // Each halving follows a step that failed, and each doubling one that
   // succeeded: the count of steps is bounded.
   for (int proeven = 0; stap >= KleinsteAandeelStap && proeven < 64; ++proeven) {
@@ -372,10 +376,13 @@ TNormaalkrachtOordeel NormaalkrachtVolgen(TRekenrun& Run, int FaseNr, double Van
       staat.Bewaren(Run, FaseNr);
       stap *= 2;
     } else {
+      instabiel = r == TFaseReden::Vouw;
       stap /= 2;
     }
   }
-  o.Reden = TFaseReden::GeenGrensevenwicht;
+  // Only a wall that cannot stand under a little more of its normal force
+  // is at its limit; where the paths found no state, the methods are.
+  o.Reden = instabiel ? TFaseReden::GeenGrensevenwicht : TFaseReden::GeenToestand;
   return o;
 }
 
@@ -387,7 +394,7 @@ TNormaalkrachtOordeel NormaalkrachtVolgen(TRekenrun& Run, int FaseNr, double Van
 std::optional<TFaseEinde> NormaalkrachtOordelen(TRekenrun& Run, int FaseNr, double Vanaf) {
   const TNormaalkrachtOordeel oordeel = NormaalkrachtVolgen(Run, FaseNr, Vanaf);
   if (oordeel.Reden == TFaseReden::Evenwicht || DoorsnedeStop(oordeel.Reden)) return TFaseEinde{oordeel.Reden, true};
-  if (oordeel.Aandeel < 0) return std::nullopt;
+  if (oordeel.Aandeel < 0 || oordeel.Reden == TFaseReden::GeenToestand) return std::nullopt;
   const double aandeel = std::min(oordeel.Aandeel, 0.999);
   BouwfaseMisluktOorzaak(Run, FaseNr,
                          TekstMet(7830, {FormatFloat("0.0", 100 * aandeel), FormatFloat("0", aandeel * GrootsteNormaalkracht(Run, FaseNr))}) + ZonderPhiC(Run),

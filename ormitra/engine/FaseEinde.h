@@ -17,7 +17,7 @@ enum class TFaseReden : unsigned char {
   Stelsel,             // a singular system
   Residu,              // the passes settled on a state that does not balance
   Verloren,            // the kink path ran off beyond a fold, where no law changes its piece
-  Verstijving,         // the kink path turned back where a support took load again, which turns no wall over
+  Verstijving,         // the kink path turned back where the wall's stiffness stayed positive definite, which turns no wall over
   VoorbijLengte,       // a state moved further than the wall's own length: outside what the soil's model describes
   Vouw,                // the loading path met a fold, or the state found lies beyond one: an equilibrium the wall does not reach
   Divergentie,         // the passes diverged

@@ -163,9 +163,8 @@ struct FaseRekenToestand {
   // phase's state is searched under a part of it to find how much of that
   // moment the wall can take.
   double NormaalkrachtAandeel = 1;
-  // The kink path continues a state to a larger share of the normal force:
-  // a fold ends it, for beyond a fold the path leaves the wall's branch for
-  // an equilibrium the wall does not reach as that share grows.
+  // The kink path continues a state found under a smaller share of the
+  // normal force to a larger one, from that state as the caller put it back.
   bool VouwIsEinde = false;
 
   TFaseInstellingen Instellingen;

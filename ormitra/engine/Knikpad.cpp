@@ -37,12 +37,14 @@ namespace {
 constexpr double BuigingGelijk = 1e-6;
 
 // How much of the phase's change a path that turned may give back and still
-// be a snap the wall goes through (a section cracking at nearly constant
-// moment, laws that change a hair's breadth apart) rather than the wall
-// turning over. Over the test walls the snaps of phases that stand give
-// back at most a quarter of a percent of the change, most of them less
-// than a hundredth of that; a diaphragm wall turning over near its limit
-// length gave back up to 9 %.
+// be a snap it goes through (a section cracking at nearly constant moment,
+// laws that change a hair's breadth apart). Over the test walls the snaps
+// of phases that stand give back at most a quarter of a percent of the
+// change, most of them less than a hundredth of that. A path that gives
+// back more has left the states the loading reaches: a turn is no limit of
+// the wall's where its stiffness stays positive definite (the spring
+// routine's one-sided coupling turns it), so the path is taken again with
+// the law that turned it held.
 constexpr double TerugMarge = 0.01;
 
 // Whether a law's change of piece makes it stiffer: a soil spring that
@@ -241,7 +243,6 @@ TKnikpad::TKnikpad(FaseRekenToestand& Toestand, int Knopen, int NormaalKnoop, co
       // of the path is the limit of what the wall carries, and a state whose
       // stiffness has a way to lower its energy lies beyond one.
       stabiliteit(StabiliteitTelt(Toestand)),
-      vouwIsEinde(Opties.VouwIsEinde || stabiliteit),
       bronnen(std::make_unique<TWetBronnen>()),
       geheugen(std::make_unique<TEliminatieGeheugen>()) {}
 
@@ -317,7 +318,7 @@ TKnikpadUitkomst TKnikpad::Aanvaard() {
     GrondStukkenBijStand(T, wetten, n, grond);
     SteunStukkenBijStand(T, steunen);
     StelselOpbouwen();
-    if (NegatieveStijfheden(T.Stelsel, n) > 0) return Einde(TKnikpadEinde::Instabiel);
+    if (!NegatieveStijfheden(T, n, normaalKnoop).Stabiel()) return Einde(TKnikpadEinde::Instabiel);
   }
   ormitra::StelselOpbouwen(T, n, normaalKnoop);
   return Einde(TKnikpadEinde::Staat);
@@ -349,6 +350,13 @@ void TKnikpad::StukkenTellen() {
   for (int e : {0, 1}) stukken += Deel({TWissel::Vloer, e}, steunen.Contact[e] ? 1 : 0);
   for (std::size_t i = 1; i < buigStukken.size(); ++i) stukken += Deel({TWissel::Buiging, static_cast<int>(i)}, buigStukken[i]);
 }
+
+// Whether a turn of the path at the change of piece w is only the spring
+// routine's coupling, never the wall turning over: where the path judges
+// the wall's stability at every state it reaches (a state it cannot stand
+// in has ended the path before it turns), and where a law took a stiffer
+// piece. Elsewhere a law that softens turns the wall over.
+bool TKnikpad::AlleenMethode(const TWissel& w) const { return stabiliteit || Verstijft(w); }
 
 // A law's change of piece; returns the piece it had.
 int TKnikpad::Wisselen(const TWissel& w) {
@@ -521,7 +529,14 @@ TKnikpadUitkomst TKnikpad::Volgen() {
   if (u.Einde == TKnikpadEinde::Verstijving) {
     const TKnikpadUitkomst gekeerd = u;
     TBuigwetten naGeheelGekeerd = std::move(naGeheel);
-    while (u.Einde == TKnikpadEinde::Verstijving && gehouden.size() < MaxGehouden) {
+    // A change of piece held already, or none, would only take the same
+    // path again.
+    const auto nieuw = [&](const TWissel& w) {
+      TKnikOpStap h;
+      h.Gehouden = &gehouden;
+      return w.Soort != TWissel::Geen && !h.IsGehouden(w);
+    };
+    while (u.Einde == TKnikpadEinde::Verstijving && gehouden.size() < MaxGehouden && nieuw(u.Omslag)) {
       gehouden.push_back(u.Omslag);
       K.Knopen.VerplaatsingMoot = beginU;
       K.MomentMoot = beginM;
@@ -609,6 +624,20 @@ TKnikpadUitkomst TKnikpad::Lopen() {
     bezocht.emplace(Sleutel(), stap);
     StelselOpbouwen();
     if (T.Gestopt) return Einde(TKnikpadEinde::Onderbroken);
+    // The state the path is at, on the pieces it goes on with, has a way to
+    // lower its energy: along the loading the wall carries no more of the
+    // change than it has carried, and beyond a turn of the path it has left
+    // the states the wall reaches.
+    if (stabiliteit && !NegatieveStijfheden(T, n, normaalKnoop).Stabiel()) {
+      if (zin < 0 || 1 - overig < gedragen) return Einde(TKnikpadEinde::Verstijving);
+      uitkomst.Aandeel = 1 - overig;
+      // What made it so: the change of piece the path last crossed.
+      if (!gewisseld.empty()) {
+        uitkomst.Omslag = gewisseld.back();
+        uitkomst.OmslagKnoop = KnoopVan(gewisseld.back());
+      }
+      return Einde(TKnikpadEinde::Vouw);
+    }
     // The quick elimination where its pivots keep their digits, else the
     // same system again with row exchanges.
     bool opgelost = StelselOplossenGetoetst(T.Stelsel, n, geheugen.get());
@@ -647,10 +676,6 @@ TKnikpadUitkomst TKnikpad::Lopen() {
     // Past a point of change the path goes on the way the law crossed: where
     // this piece's step would take it back, the path turns.
     if (overKnik && gekruist.Snelheid(du, dm) * zin * richting < 0) {
-      if (vouwIsEinde) {
-        uitkomst.Aandeel = 1 - overig;
-        return Einde(TKnikpadEinde::Vouw);
-      }
       // Turning back from the largest share carried yet: what turned it.
       if (zin > 0 && 1 - overig >= gedragen && !gewisseld.empty()) {
         uitkomst.Omslag = gewisseld.back();
@@ -685,7 +710,7 @@ TKnikpadUitkomst TKnikpad::Lopen() {
       // stiffer piece turned it, which turns no wall over, nor leads it to
       // what the path meets on its way back.
       uitkomst.NaVouw = 1 - overig < gedragen;
-      if (uitkomst.NaVouw && Verstijft(uitkomst.Omslag)) return Einde(TKnikpadEinde::Verstijving);
+      if (uitkomst.NaVouw && AlleenMethode(uitkomst.Omslag)) return Einde(TKnikpadEinde::Verstijving);
       uitkomst.Aandeel = std::max(gedragen, 1 - overig);
       uitkomst.CapaciteitKnoop = c.Knoop;
       uitkomst.Mu = c.Mu;
@@ -703,7 +728,7 @@ TKnikpadUitkomst TKnikpad::Lopen() {
     // over: the path ends, and the phase is another method's.
     if (zin < 0 && gedragen - (1 - overig) > TerugMarge) {
       uitkomst.Aandeel = gedragen;
-      return Einde(Verstijft(uitkomst.Omslag) ? TKnikpadEinde::Verstijving : TKnikpadEinde::Vouw);
+      return Einde(AlleenMethode(uitkomst.Omslag) ? TKnikpadEinde::Verstijving : TKnikpadEinde::Vouw);
     }
     if (const double u = Zetten(K, n, du, dm, heel ? 1 : knik.Fractie); !(u <= wegGelopen)) return VoorbijLengte(u);
     // A step that moved the state leaves the point where the sets were
@@ -798,7 +823,7 @@ TFaseReden KnikpadRekenen(FaseRekenToestand& T) {
   // carries keeps its state, as in the passes.
   if (BuigingAlsWet(T.Run.Invoer, T.Instellingen.Stijfheidswet)) {
     if (T.FaseNr > 1 && !T.Instellingen.Alleenstaand && VorigeToestandHoudt(T, n, normaalKnoop)) return DiepwandStaatAfsluiten(T);
-    TKnikpad pad(T, n, normaalKnoop, {.VouwIsEinde = T.VouwIsEinde, .Buiging = true});
+    TKnikpad pad(T, n, normaalKnoop, {.Buiging = true});
     const TFaseReden uit = UitkomstSchrijven(T, pad.Volgen());
     if (!pad.Buiging().Leeg()) {
       if (uit == TFaseReden::DoorsnedeNaLus) {
@@ -815,7 +840,7 @@ TFaseReden KnikpadRekenen(FaseRekenToestand& T) {
   }
   // The state the path reaches passes the convergence test as it is.
   const auto pad = [&] {
-    const TFaseReden uit = KnikpadVolgen(T, n, normaalKnoop, {.VouwIsEinde = T.VouwIsEinde});
+    const TFaseReden uit = KnikpadVolgen(T, n, normaalKnoop, {});
     if (uit == TFaseReden::Evenwicht) return true;
     T.Einde = uit;
     return false;

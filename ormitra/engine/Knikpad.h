@@ -15,29 +15,33 @@
 // the path, going on from the whole change on the laws taken again, does
 // not reach the state, it is taken once more from where it started, on
 // those laws from the first step. The path keeps the piece each law is on
-// itself;
-// on those pieces the system is linear. It follows the states whose
+// itself; on those pieces the system is linear. It follows the states whose
 // out-of-balance forces are the start's times a factor s, from s = 1 to
 // s = 0: within the pieces a straight step, to the first point where a law
 // leaves its piece, which then takes its next one (a point where several
-// laws change is crossed law by law, in a fixed order). Where the next
-// piece's step would turn the law just crossed back, the path has reached a
-// fold and goes on with s growing until it turns again; a path that carries
-// a state to a larger share of the normal force, or one whose wall carries
-// its normal force on its displaced axis, ends there instead; so does a
-// path that beyond a fold gives back more than a hundredth of the change:
-// the wall turns over there, where a snap gives back far less. A fold where
-// a law took a stiffer piece (a soil spring leaving its active or passive
+// laws change is crossed law by law, in a fixed order). Where a sheet-pile
+// wall carries its normal force on its displaced axis, each state the path
+// reaches is judged on the wall's symmetric stiffness on the pieces its laws
+// are on (NegatieveStijfheden): where that has a way to lower the wall's
+// energy, the wall carries no more of the change than the share the path
+// reached, and the path ends there. Where the next piece's step would turn
+// the law just crossed back, the path has reached a fold and goes on with s
+// growing until it turns again. A path that beyond a fold gives back more
+// than a hundredth of the change (a snap gives back far less) turns the wall
+// over there, but where the turn is only the spring routine's: on a wall
+// judged as above, whose stiffness stayed positive definite, and where a law
+// took a stiffer piece (a soil spring leaving its active or passive
 // pressure, an anchor taking force again or leaving its yield force, the
-// floor pressing) is no such turn: a wall is no weaker for a support that
-// takes load again. The path is taken again from where it started with
-// that change of piece held back until the whole change is carried, and
-// the laws all free from there; where that reaches no state, nor a
-// section's capacity, the path ends at the turn for a reason of method.
-// Where the path
-// follows the wall's bending, a node's moment that reaches its section's
-// ultimate moment ends it: the wall carries no more of the change than the
-// largest share the path reached.
+// floor pressing). The routine loads each element with the mean of its two
+// nodes' springs, which is not symmetric where neighbours are on different
+// pieces, and its path can turn where nothing gives way. Such a path is
+// taken again from where it started with that change of piece held back
+// until the whole change is carried, and the laws all free from there; where
+// that reaches no state, nor a section's capacity, the path ends at the turn
+// for a reason of method.
+// of method. Where the path follows the wall's bending, a node's moment
+// that reaches its section's ultimate moment ends it: the wall carries no
+// more of the change than the largest share the path reached.
 //
 // Conditions: on fixed pieces the path is a straight line in the state and
 // the share, which leaves a piece set where it crosses its boundary and can
@@ -85,11 +89,10 @@ FaseRekenToestand::TRaaklijnBeleid KnikpadBeleid();
 
 // Whether a state of the phase of T is judged on its stability: a
 // sheet-pile wall whose system carries the moment of its normal force on
-// its displaced axis. The soil's, anchors' and floor's laws never lower the
-// stiffness, so elsewhere every state of the path is one the wall can
-// reach. Such a state is accepted only where its stiffness on the pieces of
-// its laws has no way to lower its energy (NegatieveStijfheden), and a fold
-// of the path ends it.
+// its displaced axis. Such a state is accepted, and the path goes on
+// through it, only where the wall's symmetric stiffness on the pieces of its
+// laws has no way to lower its energy (NegatieveStijfheden); a turn of its
+// path alone is no limit of the wall's.
 bool StabiliteitTelt(const FaseRekenToestand& T);
 
 // The limits of one path.
@@ -100,9 +103,6 @@ struct TKnikpadOpties {
   // The state in the node arrays is the phase's start; otherwise a state
   // some passes reached, which is judged first and may stand as it is.
   bool VanBegin = true;
-  // A fold ends the path (where it carries a state to a larger share of the
-  // normal force); a wall whose stability counts ends there anyway.
-  bool VouwIsEinde = false;
   // The wall's bending is a law of the path (Buigwet.h), where its
   // sections give one; otherwise the wall keeps the stiffness the node
   // arrays hold.
@@ -112,8 +112,8 @@ struct TKnikpadOpties {
 // How a path ended.
 enum class TKnikpadEinde : unsigned char {
   Staat,          // a state that passes the convergence test, within the wall's length, stable
-  Vouw,           // the path met a fold, having carried Aandeel of the change
-  Instabiel,      // the state reached has a way to lower its energy: it lies beyond a fold
+  Vouw,           // the path met a fold, or a state along the loading whose stiffness has a way to lower its energy, having carried Aandeel of the change
+  Instabiel,      // the state reached has a way to lower its energy: the wall does not stand in it
   VoorbijLengte,  // a step took the wall further than its own length (Verplaatsing)
   Verloren,       // beyond a fold no law ahead changes its piece: the path runs off
   StappenOp,      // the bound on the steps
@@ -121,7 +121,7 @@ enum class TKnikpadEinde : unsigned char {
   Stelsel,        // the pieces leave the wall without support, vanishing tangents and all
   Onderbroken,    // the input stopped the phase, whose cause is written
   Capaciteit,     // a node's moment reached its section's ultimate moment, having carried Aandeel of the change
-  Verstijving,    // beyond a fold where a law took a stiffer piece the path gave back more than a snap: not the wall turning over
+  Verstijving,    // beyond a turn the path gave back more than a snap where a law took a stiffer piece, or the wall's stiffness stayed positive definite: not the wall turning over
 };
 
 struct TKnikpadUitkomst {
@@ -201,6 +201,7 @@ class TKnikpad {
   bool BuigingVerschoven();
   TKruising Kruisen(const TKnikOpStap& Knik, int Stap);
   int KnoopVan(const TWissel& w) const;
+  bool AlleenMethode(const TWissel& w) const;
   int Wisselen(const TWissel& w);
   void StukkenTellen();
   std::uint64_t Sleutel() const { return zin > 0 ? stukken : ~stukken; }
@@ -211,7 +212,7 @@ class TKnikpad {
   // A state that moved further than this (the wall's length) is outside
   // what the soil's springs describe.
   const double wegGelopen;
-  const bool stabiliteit, vouwIsEinde;
+  const bool stabiliteit;
 
   std::unique_ptr<TWetBronnen> bronnen;
   std::unique_ptr<TEliminatieGeheugen> geheugen;

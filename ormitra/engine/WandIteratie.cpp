@@ -52,7 +52,7 @@ bool Afronden(FaseRekenToestand& T, int n, int normaalKnoop) {
   // state.
   const FaseRekenToestand::TRaaklijnBeleid beleid = T.Raaklijn;
   T.Raaklijn = KnikpadBeleid();
-  const bool aanvaard = KnikpadVolgen(T, n, normaalKnoop, {.MaxStappen = AfrondPassen, .VanBegin = false, .VouwIsEinde = T.VouwIsEinde}) == TFaseReden::Evenwicht;
+  const bool aanvaard = KnikpadVolgen(T, n, normaalKnoop, {.MaxStappen = AfrondPassen, .VanBegin = false}) == TFaseReden::Evenwicht;
   T.Raaklijn = beleid;
   return aanvaard && !T.Gestopt;
 }

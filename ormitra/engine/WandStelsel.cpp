@@ -5,6 +5,7 @@
 #include <cstring>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "ormitra/engine/Ankers.h"
 #include "ormitra/engine/WandStijfheden.h"
@@ -331,63 +332,256 @@ double GrootsteVerschil(const TKnoopstaat& Knoop, MOOT& geheugen, int n) {
   return fout;
 }
 
-int NegatieveStijfheden(const TWandStelsel& S, int n) {
-  if (n < 1) return -1;
-  // The system as a symmetric one, each node's unknowns (its moment and its
-  // displacement) with a row each: the curvature equation for the moment,
-  // the balance of forces for the displacement. Its moments then form a
-  // positive definite block (the beam's flexibility), so that by Sylvester's
-  // law the system has as many positive eigenvalues as there are moments
-  // plus the negative ones of the displacements' stiffness. The moments of
-  // the top and the toe are given: a row of their own and no coupling. At
-  // either end the system keeps the shear balance of the half element in
-  // the curvature slot, at twice its size and of the other sign: that is
-  // the end's balance of forces.
-  const auto rand = [n](int i) { return i == 0 || i == n; };
-  const auto coefficient = [&](int i, int a, int j, int b) {
-    if (rand(i) && a == Moment) return j == i && b == Moment ? 1.0 : 0.0;
-    if (rand(j) && b == Moment) return 0.0;
-    const TStelselRij& r = S.Rij[i];
-    const int e = rand(i) || a == Moment ? Kromming : Evenwicht;
-    const double c = j == i ? r.Eigen(e, b) : j == (i == 0 ? 1 : i - 1) ? r.Buur(e, b)
-                                                                        : r.Onder(e, b);
-    return rand(i) ? -0.5 * c : c;
-  };
-  struct TBlok {
-    double a[2][2];
-  };
-  const auto blok = [&](int i, int j) {
-    TBlok B;
-    for (int x = 0; x < 2; ++x)
-      for (int y = 0; y < 2; ++y) B.a[x][y] = 0.5 * (coefficient(i, x, j, y) + coefficient(j, y, i, x));
-    return B;
-  };
-  // The block elimination from the top down: each pivot block's own
-  // eigenvalues' signs add up to the system's.
-  int positief = 0;
-  TBlok P = blok(0, 0);
-  for (int i = 0;; ++i) {
-    const double a = P.a[0][0], b = 0.5 * (P.a[0][1] + P.a[1][0]), d = P.a[1][1];
-    const double det = a * d - b * b;
-    if (!std::isfinite(det) || std::fabs(det) <= 1e-13 * (std::fabs(a * d) + b * b)) return -1;
-    positief += det < 0 ? 1 : a + d > 0 ? 2
-                                        : 0;
-    if (i == n) break;
-    // P of node i+1: its own block less the coupling through node i.
-    const TBlok B = blok(i, i + 1);
-    const double inv[2][2] = {{d / det, -b / det}, {-b / det, a / det}};
-    TBlok Q = blok(i + 1, i + 1);
-    for (int x = 0; x < 2; ++x)
-      for (int y = 0; y < 2; ++y) {
-        double som = 0;
-        for (int k = 0; k < 2; ++k)
-          for (int l = 0; l < 2; ++l) som += B.a[k][x] * inv[k][l] * B.a[l][y];
-        Q.a[x][y] -= som;
+namespace {
+
+// The eigenvalues of a small symmetric matrix (Jacobi's rotations), with
+// their vectors in the columns of V.
+void SymmetrischeEigenwaarden(std::vector<double>& A, int m, std::vector<double>& V, std::vector<double>& w) {
+  const auto a = [&](int i, int j) -> double& { return A[static_cast<std::size_t>(i * m + j)]; };
+  const auto v = [&](int i, int j) -> double& { return V[static_cast<std::size_t>(i * m + j)]; };
+  V.assign(static_cast<std::size_t>(m * m), 0.0);
+  for (int i = 0; i < m; ++i) v(i, i) = 1;
+  for (int ronde = 0; ronde < 60; ++ronde) {
+    double buiten = 0, binnen = 0;
+    for (int i = 0; i < m; ++i)
+      for (int j = 0; j < m; ++j) (i == j ? binnen : buiten) += a(i, j) * a(i, j);
+    if (buiten <= 1e-30 * binnen) break;
+    for (int p = 0; p < m; ++p)
+      for (int q = p + 1; q < m; ++q) {
+        if (a(p, q) == 0) continue;
+        const double theta = (a(q, q) - a(p, p)) / (2 * a(p, q));
+        const double t = (theta >= 0 ? 1.0 : -1.0) / (std::fabs(theta) + std::sqrt(theta * theta + 1));
+        const double c = 1 / std::sqrt(t * t + 1), s = t * c;
+        for (int k = 0; k < m; ++k) {
+          const double kp = a(k, p), kq = a(k, q);
+          a(k, p) = c * kp - s * kq;
+          a(k, q) = s * kp + c * kq;
+        }
+        for (int k = 0; k < m; ++k) {
+          const double pk = a(p, k), qk = a(q, k);
+          a(p, k) = c * pk - s * qk;
+          a(q, k) = s * pk + c * qk;
+        }
+        for (int k = 0; k < m; ++k) {
+          const double kp = v(k, p), kq = v(k, q);
+          v(k, p) = c * kp - s * kq;
+          v(k, q) = s * kp + c * kq;
+        }
       }
-    P = Q;
   }
-  const int negatief = positief - (n + 1);
-  return negatief < 0 ? -1 : negatief;
+  w.resize(static_cast<std::size_t>(m));
+  for (int i = 0; i < m; ++i) w[static_cast<std::size_t>(i)] = a(i, i);
+}
+
+// The coefficient of the normal force's moment on element i + 1 (nodes i
+// and i + 1) as the system carries it in its coefficients: c in node i's
+// balance of forces times (u_i - u_i+1), the opposite in node i + 1's.
+template <class F>
+void NormaalkrachtTermen(const FaseRekenToestand& T, int n, int normaalKnoop, F f) {
+  const TRekeninvoer& I = T.Run.Invoer;
+  const TKnoopstaat& K = T.Run.Knoop;
+  const int p = T.FaseNr;
+  const double N = I.NormaalkrachtWand.Kracht[p];
+  if (!((I.Wand.DamwandGekozen && N != 0) || DiepwandMomenten(I))) return;
+  const MOOT& h = T.ElementLengteMoot;
+  const MOOT& z = T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant];
+  TSectieLoper sectie(I);
+  for (int i = 1; i <= n - 2; ++i) {
+    const int s = sectie.Stap(z[i]);
+    if (I.Wand.DamwandGekozen) {
+      if (i < normaalKnoop) continue;
+      double c = -T.NormaalkrachtAandeel * N / h[i + 1];
+      if (I.Rekenopties.EnkelePaal) c *= I.Wand.DamwandEig.BreedteSectie[s];
+      f(i, c);
+    } else {
+      f(i, T.NormaalkrachtAandeel * K.NormaalkrachtMoot[p][i] / h[i + 1]);
+    }
+  }
+}
+
+}  // namespace
+
+TStijfheidsTelling NegatieveStijfheden(const FaseRekenToestand& T, int n, int normaalKnoop) {
+  TStijfheidsTelling telling;
+  if (n < 2) {
+    telling.Singulier = true;
+    return telling;
+  }
+  const TWandStelsel& S = T.Stelsel;
+  const TRekeninvoer& I = T.Run.Invoer;
+  const TKnoopstaat& Kn = T.Run.Knoop;
+  // The wall's stiffness in its displacements, as a stiffness (positive
+  // where it holds the wall): every support on its own node.
+  std::vector<double> k(static_cast<std::size_t>(n + 1), 0.0), kBoven(static_cast<std::size_t>(n + 1), 0.0);
+  const auto ku = [&](int i) -> double& { return k[static_cast<std::size_t>(i)]; };
+  const auto kb = [&](int i) -> double& { return kBoven[static_cast<std::size_t>(i)]; };
+  // The soil: the first element carries node 1's spring at the element's
+  // mean displacement, half on either node, as the system has it; below it
+  // each node's own spring on the half elements beside it, where the system
+  // loads each element with the mean of its two nodes' springs.
+  {
+    const double e = T.KnoopVeer[1] / 4;
+    ku(0) += e;
+    ku(1) += e;
+    kb(1) += e;
+  }
+  for (int c = 2; c <= n; ++c) {
+    ku(c) += (T.KnoopVeer[c] + 2 * T.KnoopVeerScheef[c]) / 2;
+    ku(c - 1) += (T.KnoopVeer[c] - 2 * T.KnoopVeerScheef[c]) / 2;
+  }
+  ElkeSteun(T, n, [&](int c, double veer, double) { ku(c) += veer * WerkendeBreedte(I, Kn, c); });
+  const int zijde = I.OnderwaterbetonZijde[T.FaseNr];
+  if (zijde == 1 || zijde == 2) {
+    if (T.VloerContactBoven) ku(Kn.OnderwaterbetonKnoopBoven[T.FaseNr]) += StijveVeer * WerkendeBreedte(I, Kn, Kn.OnderwaterbetonKnoopBoven[T.FaseNr]);
+    if (T.VloerContactOnder) ku(Kn.OnderwaterbetonKnoopOnder[T.FaseNr]) += StijveVeer * WerkendeBreedte(I, Kn, Kn.OnderwaterbetonKnoopOnder[T.FaseNr]);
+  }
+  // Less the normal force's geometric stiffness.
+  NormaalkrachtTermen(T, n, normaalKnoop, [&](int i, double c) {
+    ku(i) += c;
+    ku(i + 1) += c;
+    kb(i + 1) -= c;
+  });
+
+  // The mixed form of moments and displacements, a node's moment at 2 i and
+  // its displacement at 2 i + 1: the beam's flexibility of the inner moments,
+  // the curvatures of the displacements, and the stiffness above with its
+  // sign turned, as the balance of forces has it. By Sylvester's law it has
+  // as many positive eigenvalues as there are moments (their flexibility is
+  // positive definite) plus the negative ones of the stiffness of the
+  // displacements alone. A node's flexibility is its curvature equation's
+  // (a section's whose stiffness differs from its neighbour's is coupled to
+  // it by the geometric mean, so the flexibility stays positive definite);
+  // the moments of the top and the toe are given.
+  const int m = 2 * (n + 1);
+  constexpr int band = 3;
+  std::vector<double> A(static_cast<std::size_t>(m * (2 * band + 1)), 0.0);
+  const auto a = [&](int i, int j) -> double& { return A[static_cast<std::size_t>(i * (2 * band + 1) + (j - i + band))]; };
+  const auto zet = [&](int i, int j, double x) {
+    a(i, j) = x;
+    a(j, i) = x;
+  };
+  const auto flexibiliteit = [&](int i) {
+    const double f = S.Rij[i].Eigen(Kromming, Moment);
+    return f > 0 && std::isfinite(f) ? f : 0.0;
+  };
+  double grootsteF = 0;
+  for (int i = 1; i < n; ++i) grootsteF = std::max(grootsteF, flexibiliteit(i));
+  // A node whose curvature the bending law holds has no flexibility of its
+  // own: it is taken far stiffer than any other, not rigid.
+  const double kleinsteF = 1e-9 * (grootsteF > 0 ? grootsteF : 1.0);
+  zet(0, 0, 1);
+  zet(2 * n, 2 * n, 1);
+  for (int i = 1; i < n; ++i) {
+    const TStelselRij& r = S.Rij[i];
+    const double fi = std::max(flexibiliteit(i), kleinsteF);
+    zet(2 * i, 2 * i, fi);
+    if (i > 1) {
+      const TStelselRij& boven = S.Rij[i - 1];
+      const double fb = std::max(flexibiliteit(i - 1), kleinsteF);
+      const double fbi = r.Buur(Kromming, Moment) / std::max(r.Eigen(Kromming, Moment), 1e-300) * fi;
+      const double fib = boven.Onder(Kromming, Moment) / std::max(boven.Eigen(Kromming, Moment), 1e-300) * fb;
+      zet(2 * i, 2 * (i - 1), fbi > 0 && fib > 0 ? std::sqrt(fbi * fib) : 0.0);
+    }
+    zet(2 * i, 2 * i + 1, r.Eigen(Kromming, Verplaatsing));
+    zet(2 * i, 2 * i - 1, r.Buur(Kromming, Verplaatsing));
+    zet(2 * i, 2 * i + 3, r.Onder(Kromming, Verplaatsing));
+  }
+  for (int i = 0; i <= n; ++i) {
+    zet(2 * i + 1, 2 * i + 1, -ku(i));
+    if (i > 0) zet(2 * i + 1, 2 * i - 1, -kb(i));
+  }
+
+  // Scaled on both sides alike, which keeps the signs of the eigenvalues.
+  std::vector<double> schaal(static_cast<std::size_t>(m), 1.0);
+  for (int i = 0; i < m; ++i) {
+    double g = 0;
+    for (int j = std::max(0, i - band); j <= std::min(m - 1, i + band); ++j) g = std::max(g, std::fabs(a(i, j)));
+    if (!std::isfinite(g)) {
+      telling.Singulier = true;
+      return telling;
+    }
+    schaal[static_cast<std::size_t>(i)] = g > 0 ? 1 / std::sqrt(g) : 1.0;
+  }
+  for (int i = 0; i < m; ++i)
+    for (int j = std::max(0, i - band); j <= std::min(m - 1, i + band); ++j) a(i, j) *= schaal[static_cast<std::size_t>(i)] * schaal[static_cast<std::size_t>(j)];
+
+  // Elimination in the band without exchanges, a pivot of one unknown where
+  // it holds its column, else of the unknowns from there on together (a
+  // node's displacement with the moment beside it: the top, held by no
+  // spring, has no stiffness of its own): each pivot's eigenvalues' signs
+  // add up to the whole's. A pivot that stays singular however far it
+  // reaches is a state at a limit of its own.
+  constexpr double Alfa = 0.6404;  // (1 + sqrt 17) / 8
+  constexpr double Nul = 1e-12;
+  int positief = 0, negatief = 0;
+  std::vector<double> P, V, w, d;
+  for (int kk = 0; kk < m;) {
+    double kolom = 0;
+    for (int j = kk + 1; j <= std::min(m - 1, kk + band); ++j) kolom = std::max(kolom, std::fabs(a(j, kk)));
+    int s = 1;
+    if (!(std::fabs(a(kk, kk)) >= Alfa * kolom && std::fabs(a(kk, kk)) > Nul * std::max(1.0, kolom))) s = 2;
+    for (;; ++s) {
+      if (kk + s > m || s > 2 * band + 2) {
+        telling.Negatief = negatief;
+        telling.Singulier = true;
+        return telling;
+      }
+      // The pivot scaled on both sides by its own rows (which keeps the
+      // signs of its eigenvalues), so that a pivot the elimination before it
+      // made large in one unknown is not taken for a singular one.
+      P.assign(static_cast<std::size_t>(s * s), 0.0);
+      d.assign(static_cast<std::size_t>(s), 0.0);
+      bool leeg = false;
+      for (int x = 0; x < s; ++x) {
+        double g = 0;
+        for (int y = 0; y < s; ++y) {
+          const int i = kk + x, j = kk + y;
+          const double v = std::abs(i - j) <= band ? a(i, j) : 0.0;
+          P[static_cast<std::size_t>(x * s + y)] = v;
+          g = std::max(g, std::fabs(v));
+        }
+        leeg = leeg || !(g > 0);
+        d[static_cast<std::size_t>(x)] = g > 0 ? 1 / std::sqrt(g) : 0.0;
+      }
+      if (leeg) continue;
+      for (int x = 0; x < s; ++x)
+        for (int y = 0; y < s; ++y) P[static_cast<std::size_t>(x * s + y)] *= d[static_cast<std::size_t>(x)] * d[static_cast<std::size_t>(y)];
+      SymmetrischeEigenwaarden(P, s, V, w);
+      double kleinste = HUGE_VAL, grootste = 0;
+      for (const double x : w) {
+        kleinste = std::min(kleinste, std::fabs(x));
+        grootste = std::max(grootste, std::fabs(x));
+      }
+      if (kleinste > Nul * grootste) break;
+    }
+    // Its inverse's vectors D V, with the eigenvalues of D P D.
+    for (int x = 0; x < s; ++x)
+      for (int q = 0; q < s; ++q) V[static_cast<std::size_t>(x * s + q)] *= d[static_cast<std::size_t>(x)];
+    for (const double x : w) (x > 0 ? positief : negatief) += 1;
+    // The rest less the coupling through the pivot: P^-1 = V diag(1/w) V^T.
+    const int eind = std::min(m - 1, kk + s - 1 + band);
+    for (int i = kk + s; i <= eind; ++i)
+      for (int j = i; j <= eind; ++j) {
+        double som = 0;
+        for (int q = 0; q < s; ++q) {
+          double vi = 0, vj = 0;
+          for (int x = 0; x < s; ++x) {
+            const int r = kk + x;
+            const double v = V[static_cast<std::size_t>(x * s + q)];
+            if (std::abs(r - i) <= band) vi += v * a(r, i);
+            if (std::abs(r - j) <= band) vj += v * a(r, j);
+          }
+          som += vi * vj / w[static_cast<std::size_t>(q)];
+        }
+        if (std::abs(i - j) <= band) zet(i, j, a(i, j) - som);
+      }
+    kk += s;
+  }
+  telling.Negatief = std::max(0, positief - (n + 1));
+  // The moments' block is positive definite, so fewer positive eigenvalues
+  // than moments cannot be: the count has lost its digits.
+  if (positief < n + 1) telling.Singulier = true;
+  return telling;
 }
 
 double GrootsteVerplaatsing(const TKnoopstaat& Knoop, int n) {

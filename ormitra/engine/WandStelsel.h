@@ -26,18 +26,25 @@ bool DiepwandMomenten(const TRekeninvoer& Invoer);
 // (DiepwandMomenten), or a sheet-pile wall's normal force of the phase.
 bool NormaalkrachtOpVerplaatsteWand(const TRekeninvoer& Invoer, int FaseNr);
 
-// How many independent ways the wall's displacements can take that lower
-// its energy, in the system of nodes 0..n as assembled (a tangent system:
-// the springs, anchors and floor as the pieces of their laws give them, the
-// normal force's moment in the coefficients): the negative eigenvalues of
-// the displacements' stiffness, the beam's moments eliminated. On the
-// loading branch it is 0; a state with one or more cannot be reached under
-// a load that is applied, not imposed. The system's parts that are not
-// symmetric (the springs averaged over an element, a section whose
-// stiffness changes from node to node) are taken as their symmetric part.
-// -1 where the count cannot be told (a pivot of the elimination vanishes:
-// the state is at a fold itself).
-int NegatieveStijfheden(const TWandStelsel& S, int n);
+// Whether the state whose system T.Stelsel holds (nodes 0..n, assembled as
+// a tangent system: the springs, anchors and floor on the pieces of their
+// laws, a diaphragm wall's bending on the piece of its section's diagram)
+// is one the wall stands in, judged on one symmetric stiffness: the beam's,
+// less the geometric stiffness of its normal force on its displaced axis,
+// plus every support on its own node at the tangent its law has there. The
+// system itself loads each element with the mean of its two nodes' springs,
+// which is not symmetric where neighbours are on different pieces of their
+// laws; its path may turn there where nothing gives way. Negatief counts
+// the independent ways the wall's displacements can take that lower its
+// energy: 0 on the loading branch, and a state with one or more cannot be
+// reached under a load that is applied. Singulier: the stiffness has a
+// vanishing eigenvalue, the state is at a limit itself.
+struct TStijfheidsTelling {
+  int Negatief = 0;
+  bool Singulier = false;
+  bool Stabiel() const { return Negatief == 0 && !Singulier; }
+};
+TStijfheidsTelling NegatieveStijfheden(const FaseRekenToestand& T, int n, int normaalKnoop);
 
 // The largest displacement of nodes 0..n.
 double GrootsteVerplaatsing(const TKnoopstaat& Knoop, int n);

@@ -358,97 +358,159 @@ double RelatieveRest(TWandStelsel& A, const TWandStelsel& X, int n) {
   return rest;
 }
 
-// The symmetric part of a small matrix's eigenvalues by Jacobi rotations.
-std::vector<double> EigenwaardenSymmetrisch(std::vector<std::vector<double>> a) {
-  const std::size_t m = a.size();
-  for (std::size_t i = 0; i < m; ++i)
-    for (std::size_t j = 0; j < i; ++j) a[i][j] = a[j][i] = 0.5 * (a[i][j] + a[j][i]);
-  for (int ronde = 0; ronde < 100; ++ronde) {
-    double buiten = 0;
-    for (std::size_t p = 0; p < m; ++p)
-      for (std::size_t q = p + 1; q < m; ++q) buiten += a[p][q] * a[p][q];
-    if (buiten < 1e-30) break;
-    for (std::size_t p = 0; p < m; ++p)
-      for (std::size_t q = p + 1; q < m; ++q) {
-        if (a[p][q] == 0) continue;
-        const double theta = (a[q][q] - a[p][p]) / (2 * a[p][q]);
-        const double t = (theta >= 0 ? 1 : -1) / (std::fabs(theta) + std::sqrt(theta * theta + 1));
-        const double c = 1 / std::sqrt(t * t + 1), s = t * c;
-        for (std::size_t k = 0; k < m; ++k) {
-          const double kp = a[k][p], kq = a[k][q];
-          a[k][p] = c * kp - s * kq;
-          a[k][q] = s * kp + c * kq;
-        }
-        for (std::size_t k = 0; k < m; ++k) {
-          const double pk = a[p][k], qk = a[q][k];
-          a[p][k] = c * pk - s * qk;
-          a[q][k] = s * pk + c * qk;
-        }
-      }
+// The wall's stiffness in its displacements on nodes 0..n, built densely
+// from the beam and the springs alone: the beam's rows' flexibility of the
+// inner moments F (each moment's curvature over the half elements beside
+// it, h / 4 EI to either neighbour, the ends' moments given), their
+// curvatures B of the displacements, so K = B^T F^-1 B; plus each node's
+// spring k on its own half elements (node 1 carries the first element's
+// whole spring, half on either of its nodes, at their mean); less N times
+// the geometric stiffness of every element from node 1 to node n - 1.
+std::vector<std::vector<double>> DichteStijfheid(const MOOT& h, int n, double EIw, const std::vector<double>& k, double N) {
+  const std::size_t m = static_cast<std::size_t>(n + 1), b = static_cast<std::size_t>(n - 1);
+  std::vector<std::vector<double>> F(b, std::vector<double>(b)), B(b, std::vector<double>(m)), K(m, std::vector<double>(m));
+  for (int i = 1; i < n; ++i) {
+    const std::size_t r = static_cast<std::size_t>(i - 1);
+    F[r][r] = (h[i] + h[i + 1]) / (4 * EIw);
+    if (i > 1) F[r][r - 1] = F[r - 1][r] = h[i] / (4 * EIw);
+    B[r][static_cast<std::size_t>(i - 1)] = 1 / h[i];
+    B[r][static_cast<std::size_t>(i)] = -(1 / h[i] + 1 / h[i + 1]);
+    B[r][static_cast<std::size_t>(i + 1)] = 1 / h[i + 1];
   }
-  std::vector<double> w(m);
-  for (std::size_t i = 0; i < m; ++i) w[i] = a[i][i];
-  return w;
+  // F^-1 B by Gauss-Jordan on [F | B].
+  for (std::size_t p = 0; p < b; ++p) {
+    const double d = F[p][p];
+    for (std::size_t j = 0; j < b; ++j) F[p][j] /= d;
+    for (std::size_t j = 0; j < m; ++j) B[p][j] /= d;
+    for (std::size_t q = 0; q < b; ++q) {
+      if (q == p || F[q][p] == 0) continue;
+      const double f = F[q][p];
+      for (std::size_t j = 0; j < b; ++j) F[q][j] -= f * F[p][j];
+      for (std::size_t j = 0; j < m; ++j) B[q][j] -= f * B[p][j];
+    }
+  }
+  // B^T (F^-1 B), with B taken again from its definition.
+  for (int i = 1; i < n; ++i) {
+    const std::size_t r = static_cast<std::size_t>(i - 1);
+    const double rij[3] = {1 / h[i], -(1 / h[i] + 1 / h[i + 1]), 1 / h[i + 1]};
+    for (int a = 0; a < 3; ++a)
+      for (std::size_t j = 0; j < m; ++j) K[static_cast<std::size_t>(i - 1 + a)][j] += rij[a] * B[r][j];
+  }
+  const auto veer = [&](int i) { return k[static_cast<std::size_t>(i)]; };
+  const double e1 = veer(1) * h[1] / 4;
+  K[0][0] += e1;
+  K[1][1] += e1;
+  K[0][1] += e1;
+  K[1][0] += e1;
+  for (int c = 2; c <= n; ++c) {
+    K[static_cast<std::size_t>(c)][static_cast<std::size_t>(c)] += veer(c) * h[c] / 2;
+    K[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(c - 1)] += veer(c - 1) * h[c] / 2;
+  }
+  for (int i = 1; i <= n - 2; ++i) {
+    const std::size_t a = static_cast<std::size_t>(i), c = a + 1;
+    const double g = N / h[i + 1];
+    K[a][a] -= g;
+    K[c][c] -= g;
+    K[a][c] += g;
+    K[c][a] += g;
+  }
+  return K;
 }
 
-// A beam of 10 m on springs of 1000 kN/m3 (an element's spring k times its
-// length), far stiffer than they are, under a growing normal force on its
-// displaced axis. The count of the ways its energy falls, read from the
-// mixed system, must be the count of negative eigenvalues of its
-// displacements' stiffness computed apart: its inverse, column by column
-// from the solver under a unit force at each node, and Jacobi's method on
-// that. The first to go is the rotation about its middle, where N times
-// the rotation squared times the length reaches the springs' k L^3 / 12:
-// near N = k L^2 / 12 = 8333 kN (the program's normal force leaves out the
-// two end elements, which lifts it by some of their share of the length).
+// A beam of 10 m on springs of 1000 kN/m3 (far stiffer than it is) under a
+// growing normal force on its displaced axis, and the same beam with its top
+// three metres free of springs, as a wall standing out above the ground:
+// there the top's own block of the system (its given moment, a displacement
+// no spring holds) is singular though the system is not. The program's count
+// of the ways its energy falls must equal the negative eigenvalues of the
+// stiffness built apart above, counted by Jacobi's method, at every force;
+// it never says it cannot tell. Below the first buckling load (found on the
+// dense stiffness by bisection) it counts none, above it one.
 TEST_F(BeamTest, TheWaysAWallCanBuckleAreTheNegativeEigenvaluesOfItsStiffness) {
   int n = 0;
   const auto T = EigenStelsel(n);
   const double k = 1000;
   T->Run.Knoop.StijfheidEIMoot.Vullen(10 * EI);
-  for (int i = 1; i <= n; ++i) {
-    T->KnoopVeer[i] = k * T->ElementLengteMoot[i];
-    T->KnoopVeerScheef[i] = 0;
-    T->KnoopBelasting[i] = 0;
-  }
+  const MOOT& z = T->Run.Toestand.KnoopAfstand[1];
   T->Raaklijn.TweedeOrdeInStelsel = true;
   T->NormaalkrachtAandeel = 1;
-  const auto onafhankelijk = [&] {
-    std::vector<std::vector<double>> inverse(static_cast<std::size_t>(n + 1), std::vector<double>(static_cast<std::size_t>(n + 1)));
-    for (int j = 0; j <= n; ++j) {
-      auto S = std::make_unique<TWandStelsel>(T->Stelsel);
-      for (int i = 0; i <= n; ++i) S->Rij[i].Rechterlid(stelsel::Evenwicht) = S->Rij[i].Rechterlid(stelsel::Kromming) = 0;
-      if (j == 0 || j == n)
-        S->Rij[j].Rechterlid(stelsel::Kromming) = 2;
-      else
-        S->Rij[j].Rechterlid(stelsel::Evenwicht) = -1;
-      EXPECT_TRUE(StelselOplossenMetRijwissel(*S, n));
-      for (int i = 0; i <= n; ++i) inverse[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = S->Rij[i].Rechterlid(stelsel::Verplaatsing);
+  for (const double vrij : {0.0, 3.0}) {
+    SCOPED_TRACE(testing::Message() << "free top " << vrij << " m");
+    std::vector<double> veren(static_cast<std::size_t>(n + 1), 0.0);
+    for (int i = 1; i <= n; ++i) {
+      veren[static_cast<std::size_t>(i)] = z[i] > vrij + 1e-9 ? k : 0.0;
+      T->KnoopVeer[i] = 0;
+      T->KnoopVeerScheef[i] = 0;
+      T->KnoopBelasting[i] = 0;
     }
-    const std::vector<double> w = EigenwaardenSymmetrisch(inverse);
-    return static_cast<int>(std::count_if(w.begin(), w.end(), [](double x) { return x < 0; }));
-  };
-  const auto telling = [&](double N) {
-    T->Run.Invoer.NormaalkrachtWand.Kracht[1] = N;
-    StelselOpbouwen(*T, n, 0);
-    return NegatieveStijfheden(T->Stelsel, n);
-  };
-  int vorige = 0;
-  double eersteKnik = 0;
-  for (double N = 500; N <= 1e6; N *= 1.05) {
-    const int t = telling(N);
-    if (t < 0) continue;
-    EXPECT_GE(t, vorige) << N;
-    if (t > 0 && vorige == 0) eersteKnik = N;
-    vorige = t;
-  }
-  EXPECT_GE(vorige, 2);
-  EXPECT_GT(eersteKnik, k * 100 / 12);
-  EXPECT_LT(eersteKnik, 1.3 * k * 100 / 12);
-  for (const double N : {0.0, 0.9 * eersteKnik, 1.1 * eersteKnik, 1e6}) {
-    SCOPED_TRACE(testing::Message() << "N " << N);
-    const int t = telling(N);
-    EXPECT_EQ(t, onafhankelijk());
+    // The element terms as the spring routine gives them: the mean of the
+    // nodes' springs, the first element node 1's alone.
+    for (int c = 1; c <= n; ++c) {
+      const double eigen = veren[static_cast<std::size_t>(c)], boven = c == 1 ? eigen : veren[static_cast<std::size_t>(c - 1)];
+      const double dL = T->ElementLengteMoot[c];
+      T->KnoopVeer[c] = (eigen + boven) / 2 * dL;
+      T->KnoopVeerScheef[c] = c == 1 ? 0 : (eigen - boven) / 4 * dL;
+    }
+    // Its negative eigenvalues, by Sylvester's law: the negative pivots of
+    // its elimination, each pivot the largest diagonal left.
+    const auto dicht = [&](double N) {
+      std::vector<std::vector<double>> K = DichteStijfheid(T->ElementLengteMoot, n, 10 * EI, veren, N);
+      std::vector<bool> gedaan(K.size());
+      int negatief = 0;
+      for (std::size_t stap = 0; stap < K.size(); ++stap) {
+        std::size_t p = K.size();
+        for (std::size_t i = 0; i < K.size(); ++i)
+          if (!gedaan[i] && (p == K.size() || std::fabs(K[i][i]) > std::fabs(K[p][p]))) p = i;
+        gedaan[p] = true;
+        negatief += K[p][p] < 0 ? 1 : 0;
+        for (std::size_t i = 0; i < K.size(); ++i)
+          if (!gedaan[i] && K[i][p] != 0) {
+            const double f = K[i][p] / K[p][p];
+            for (std::size_t j = 0; j < K.size(); ++j)
+              if (!gedaan[j]) K[i][j] -= f * K[p][j];
+          }
+      }
+      return negatief;
+    };
+    // Whether the dense stiffness is positive definite: its Cholesky
+    // factorisation goes through.
+    const auto positief = [&](double N) {
+      std::vector<std::vector<double>> K = DichteStijfheid(T->ElementLengteMoot, n, 10 * EI, veren, N);
+      const std::size_t m = K.size();
+      for (std::size_t j = 0; j < m; ++j) {
+        for (std::size_t q = 0; q < j; ++q) K[j][j] -= K[j][q] * K[j][q];
+        if (!(K[j][j] > 0)) return false;
+        K[j][j] = std::sqrt(K[j][j]);
+        for (std::size_t i = j + 1; i < m; ++i) {
+          for (std::size_t q = 0; q < j; ++q) K[i][j] -= K[i][q] * K[j][q];
+          K[i][j] /= K[j][j];
+        }
+      }
+      return true;
+    };
+    const auto telling = [&](double N) {
+      T->Run.Invoer.NormaalkrachtWand.Kracht[1] = N;
+      StelselOpbouwen(*T, n, 0);
+      return NegatieveStijfheden(*T, n, 0);
+    };
+    double staat = 0, knikt = 1e6;
+    ASSERT_TRUE(positief(0));
+    ASSERT_FALSE(positief(knikt));
+    while (knikt - staat > 1e-4 * knikt) (positief((staat + knikt) / 2) ? staat : knikt) = (staat + knikt) / 2;
+    // Far stiffer than its springs, the beam first turns about the middle of
+    // its springs as a whole: N L reaches k Ls^3 / 12 (the program's normal
+    // force leaves out the two end elements, which lifts it a little).
+    const double Ls = 10 - vrij, draai = k * Ls * Ls * Ls / (12 * 10);
+    EXPECT_GT(knikt, 0.8 * draai);
+    EXPECT_LT(knikt, 1.3 * draai);
+    for (const double N : {0.0, 0.5 * knikt, 0.98 * knikt, 1.02 * knikt, 2.0 * knikt, 1e6}) {
+      SCOPED_TRACE(testing::Message() << "N " << N);
+      const TStijfheidsTelling t = telling(N);
+      EXPECT_FALSE(t.Singulier);
+      EXPECT_EQ(t.Negatief, dicht(N));
+    }
+    EXPECT_TRUE(telling(0.98 * knikt).Stabiel());
+    EXPECT_EQ(telling(1.02 * knikt).Negatief, 1);
   }
 }
 

@@ -2019,6 +2019,18 @@ double GedragenAandeel(const std::vector<std::string>& meldingen) {
   return std::numeric_limits<double>::quiet_NaN();
 }
 
+// A run under the normal force N stopped once, on the share of that force
+// the wall carries (7830): the force it carries, the first stop's (Draagt
+// 0) or within Marge of it.
+void ZelfdeDraagkracht(const std::vector<std::string>& meldingen, double N, double& Draagt, double Marge) {
+  ASSERT_EQ(meldingen.size(), 1u);
+  EXPECT_NE(meldingen[0].find(TekstBegin(7830)), std::string::npos) << meldingen[0];
+  const double aandeel = GedragenAandeel(meldingen);
+  ASSERT_TRUE(aandeel > 0 && aandeel < 1) << meldingen[0];
+  if (Draagt == 0) Draagt = aandeel * N;
+  EXPECT_NEAR(aandeel * N, Draagt, Marge * Draagt);
+}
+
 TEST_F(WallVerdict, ACantileverUnderAGrowingNormalForceStandsUpToItsLimitAndNotBeyond) {
   // An independent beam model with the normal force on the displaced axis,
   // on the same springs and limits, loses the state of this wall near 960
@@ -2038,12 +2050,7 @@ TEST_F(WallVerdict, ACantileverUnderAGrowingNormalForceStandsUpToItsLimitAndNotB
       EXPECT_LT(Grootsten(LopendeRun()).Verplaatsing, 1.0);
       continue;
     }
-    ASSERT_EQ(meldingen_.size(), 1u);
-    EXPECT_NE(meldingen_[0].find(TekstBegin(7830)), std::string::npos) << meldingen_[0];
-    const double aandeel = GedragenAandeel(meldingen_);
-    ASSERT_TRUE(aandeel > 0 && aandeel < 1) << meldingen_[0];
-    if (draagt == 0) draagt = aandeel * N;
-    EXPECT_NEAR(aandeel * N, draagt, 0.02 * draagt);
+    ZelfdeDraagkracht(meldingen_, N, draagt, 0.02);
   }
   EXPECT_EQ(oordelen, "SSSNNN");
   EXPECT_NEAR(draagt, 960, 0.06 * 960);
@@ -2338,6 +2345,91 @@ TEST_F(WallVerdict, ADiaphragmWallsVerdictAndMomentsAreContinuousInItsLength) {
     }
     for (std::size_t i = 1; i < momenten.size(); ++i) EXPECT_NEAR(momenten[i], momenten[i - 1], 0.01 * momenten[i - 1]) << scan.lengten[i];
   }
+}
+
+
+// A sheet-pile wall under a normal force in every phase (or in phase Fase
+// alone): the example's own, with its design approach and its stiffness
+// and springs scaled.
+void NormaalkrachtVariant(double N, int Methode, double Traagheid, double Veren, int Fase = 0) {
+  if (Methode > 0) {
+    Rekenopties.KlassiekeCoefficienten = false;
+    EurocodeInstellingen.OntwerpMethode = Methode;
+  }
+  for (int s = 1; s <= MaxSecties; ++s) Wand.DamwandEig.Traagheidsmoment[s] *= Traagheid;
+  if (Veren != 1) SubgradeMaal(Veren);
+  for (int p = 1; p <= AantalBouwfasen; ++p) {
+    NormaalkrachtWand.Kracht[p] = Fase == 0 || Fase == p ? N : 0;
+    NormaalkrachtWand.Plaats[p] = 0;
+  }
+}
+
+TEST_F(WallVerdict, ASmallNormalForceChangesAWallThatStandsWithoutItByItsMomentOnly) {
+  // The tri-linear example under design approach 2 with its stiffness
+  // times 1.85 and its springs times 6.3, and the underwater-concrete
+  // example under design approach 2, with a normal force in every phase.
+  // Without it both stand; 5 kN/m on a wall that moves 0.36 m adds a moment
+  // of some 2 kNm/m, and 208 kN/m on 0.15 m some 31 kNm/m. Yet the loading
+  // path turned where a neighbour node's spring changed its law, which the
+  // spring routine's element coupling alone turns, and 5 kN/m and 52 kN/m
+  // "turned the wall over" at 92-98 % of the change. Each force stands, its
+  // displacement growing with the force, and 5 kN/m within half a percent
+  // of the wall's without it.
+  struct TGeval {
+    const char* naam;
+    void (*voorbeeld)();
+    const char* bestand;
+    double traagheid, veren;
+    std::vector<double> krachten;
+  };
+  const std::vector<TGeval> gevallen = {
+      {"tri-linear", VoorbeeldEenvoudigTriLineair, "ExampleSimpleTriLinear.ormjob", 1.85, 6.3, {0, 1, 5, 100, 1000, 1686}},
+      {"underwater concrete", VoorbeeldOnderwaterbeton, "ExampleUnderWaterConcrete.ormjob", 1, 1, {0, 20, 52, 104, 208}},
+  };
+  for (const TGeval& g : gevallen) {
+    double vorige = 0, zonder = 0;
+    for (const double N : g.krachten) {
+      SCOPED_TRACE(testing::Message() << g.naam << ", N " << N);
+      g.voorbeeld();
+      ASSERT_EQ(Rekenen([&] { NormaalkrachtVariant(N, 2, g.traagheid, g.veren); }, g.bestand), TRekenUitkomst::Voltooid)
+          << (meldingen_.empty() ? std::string() : meldingen_[0]);
+      const double u = Grootsten(LopendeRun()).Verplaatsing;
+      if (N == 0) zonder = u;
+      if (N > 0 && N <= 5) EXPECT_NEAR(u, zonder, 0.005 * zonder);
+      EXPECT_GE(u, vorige);
+      vorige = u;
+    }
+  }
+}
+
+TEST_F(WallVerdict, ANormalForceStopsAWallOnlyAboveTheForceItCarries) {
+  // The simple example with a normal force in phase 4 alone. Its loading
+  // path turned where neighbouring springs changed their laws, and each
+  // turn was taken for the wall's limit: 2,625 kN/m stopped at "173 kN/m"
+  // while 2,763 kN/m stood with 2.32 m (a state above what the wall can
+  // carry, which the stability count at the top node could not tell), and
+  // over the force the verdict switched four times. The wall stands up to
+  // some 2,546 kN/m, each stop above names that force within a percent, and
+  // the force named is the wall's: 3 % less of it stands, 3 % more does not.
+  std::string oordelen;
+  double draagt = 0;
+  const auto rekenen = [&](double N) {
+    VoorbeeldEenvoudig();
+    return Rekenen([N] { NormaalkrachtVariant(N, 0, 1, 1, 4); });
+  };
+  for (const double N : {55.0, 173.0, 180.0, 500.0, 1500.0, 2625.0, 2763.0, 3040.0}) {
+    SCOPED_TRACE(testing::Message() << "N " << N);
+    const bool staat = rekenen(N) == TRekenUitkomst::Voltooid;
+    oordelen += staat ? 'S' : 'N';
+    if (staat) {
+      EXPECT_LT(Grootsten(LopendeRun()).Verplaatsing, 0.5);
+      continue;
+    }
+    ZelfdeDraagkracht(meldingen_, N, draagt, 0.01);
+  }
+  EXPECT_EQ(oordelen, "SSSSSNNN");
+  EXPECT_EQ(rekenen(0.97 * draagt), TRekenUitkomst::Voltooid);
+  EXPECT_EQ(rekenen(1.03 * draagt), TRekenUitkomst::Gestopt);
 }
 
 }  // namespace
