@@ -2432,5 +2432,48 @@ TEST_F(WallVerdict, ANormalForceStopsAWallOnlyAboveTheForceItCarries) {
   EXPECT_EQ(rekenen(1.03 * draagt), TRekenUitkomst::Gestopt);
 }
 
+
+TEST_F(WallVerdict, TheDeterministicReliabilityExampleStandsMonotoneInItsNormalForceAndItsSurcharge) {
+  // The reliability example computed deterministically. Under 376 kN/m it
+  // stopped, naming 18 kN/m, while 470 kN/m stood with the wall 17.1 m out;
+  // under design approach 3 it stood at 0.60 and 0.70 times its surcharge
+  // and stopped at 0.65 (94.9 % of the change). Each stands, its
+  // displacement growing with the force and the surcharge, well within the
+  // wall's length.
+  const auto rekenen = [&](double N, int Methode, double q) {
+    VoorbeeldAFDA();
+    return Rekenen(
+        [=] {
+          Rekenopties.ProbabilistischeBerekening = false;
+          if (Methode > 0) {
+            Rekenopties.KlassiekeCoefficienten = false;
+            EurocodeInstellingen.OntwerpMethode = Methode;
+          }
+          for (int p = 1; p <= AantalBouwfasen; ++p) {
+            NormaalkrachtWand.Kracht[p] = N;
+            NormaalkrachtWand.Plaats[p] = 0;
+            VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p] *= q;
+            VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks[p] *= q;
+          }
+        },
+        "ExampleAFDA.ormjob");
+  };
+  struct TScan {
+    int methode;
+    std::vector<std::array<double, 2>> krachtEnBelasting;
+  };
+  for (const TScan& scan : {TScan{0, {{0, 1}, {18, 1}, {376, 1}, {470, 1}}}, TScan{3, {{0, 0.6}, {0, 0.65}, {0, 0.7}, {0, 0.8}}}}) {
+    double vorige = 0;
+    for (const auto& [N, q] : scan.krachtEnBelasting) {
+      SCOPED_TRACE(testing::Message() << "design approach " << scan.methode << ", N " << N << ", surcharge x " << q);
+      ASSERT_EQ(rekenen(N, scan.methode, q), TRekenUitkomst::Voltooid) << (meldingen_.empty() ? std::string() : meldingen_[0]);
+      const double u = Grootsten(LopendeRun()).Verplaatsing;
+      EXPECT_GE(u, vorige);
+      EXPECT_LT(u, 1.0);
+      vorige = u;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ormitra
