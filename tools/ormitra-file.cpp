@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   const std::string opdracht = argv[1];
   bool fout = false;
   if (opdracht == "new" && argc == 3) {
-    InitialiserenInvoer();
+    InitialiserenAlsBijStart();
     WegschrijvenProjectBestand(argv[2], fout);
   } else if (opdracht == "copy" && argc == 4) {
     InlezenProjectBestand(argv[2], fout);

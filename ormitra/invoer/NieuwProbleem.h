@@ -15,7 +15,8 @@ void InitialiserenInvoer();
 // a new problem: where a project is read or an example built over another
 // project, nothing the file or the example leaves out (a section, a keyword,
 // what a new problem inherits) keeps the value of the project before, and
-// the result is the one a fresh program gives.
+// the result is the one a fresh program gives. The program's start, New job
+// and the file tool's new problem are this one reset.
 void InitialiserenAlsBijStart();
 
 // Sets the EN 1997-1 partial factors 0..26 to the recommended values of

@@ -46,6 +46,11 @@ class TMainForm : public QMainWindow {
   // Reads the user's last confirmed safety factors over the new-problem
   // defaults; an unreadable file keeps the defaults and says so once.
   void FileLocaleCoefficienten(const std::string& Bestandsnaam);
+  // The problem a program starts with: the data as a process just started
+  // holds them, reset to a new problem, under the user's own safety factors.
+  // The start-up and New job both begin from it, so that New job after any
+  // project leaves the program as a fresh start leaves it.
+  void BeginnenNieuwProbleem();
   // Each time the window becomes active.
   void FormActivate();
   // Shutdown: true when the window may close (after its question).

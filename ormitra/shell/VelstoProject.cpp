@@ -152,7 +152,11 @@ void TMainForm::Nieuwprobleem1Click() {
   // that none of them writes into it on its way out; one that stays open
   // (its Cancel question answered No) keeps the problem as it is.
   if (!SluitenAlleKindvensters() || !VragenOpslaanGewijzigd()) return;
-  InitialiserenInvoer();
+  // The data as a fresh start has them: the reset to a new problem alone
+  // keeps what it leaves to the project read or built next (the layer names,
+  // the wall's length and section data, among others), and nothing is read
+  // or built here to set them.
+  BeginnenNieuwProbleem();
   VastleggenOpgeslagen();
   // A new problem has no file yet: Save must ask for a name instead of
   // writing the empty problem over the previous project.

@@ -279,6 +279,11 @@ void TMainForm::FileLocaleCoefficienten(const std::string& Bestandsnaam) {
     TonenMelding(ResourceLocalizer::GetString(5247) + Bestandsnaam, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
 }
 
+void TMainForm::BeginnenNieuwProbleem() {
+  InitialiserenAlsBijStart();
+  FileLocaleCoefficienten(LokaleFactorenBestand());
+}
+
 void TMainForm::FormCreate(const QStringList& Argumenten) {
   Opdracht("Skinning1")->setVisible(SkinningBijStart);
   // Qt follows the monitor's pixel density on every system.
@@ -342,12 +347,11 @@ void TMainForm::FormCreate(const QStringList& Argumenten) {
   Weggeschreven = false;
   Voorbeeld = false;
   ToolbarAanwezig = true;
-  InitialiserenInvoer();
+  BeginnenNieuwProbleem();
   RecenteTekstbestanden().Laden();
   MRUDisplay();
   RecenteProjectbestanden().Laden();
   MRUGDisplay();
-  FileLocaleCoefficienten(LokaleFactorenBestand());
   // The user's own factors belong to the new problem the program starts
   // with: recorded as saved only with them, so that closing an untouched
   // start asks nothing and an end signal keeps nothing.

@@ -15,6 +15,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyle>
+#include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <cmath>
@@ -258,18 +259,50 @@ std::string CelTekstLezen(QTableWidget* grid, int rij, int kolom) {
 }
 
 namespace {
-// The in-place editor of a cell: a double click, which opens it and is
-// handed on to it, selects the whole number instead of one word of
-// "0.00E+00", so typing replaces it.
+// The in-place editor of a cell. It opens with the whole number selected,
+// whichever way it opened (Tab, a click on the current cell, a double
+// click), so that typing replaces the number. The first click on it while
+// it still shows that selection keeps it: the click put the cursor into the
+// old number and the typing went there, so that 21 typed over -1.500 was
+// stored as -1.521, or as -1.50021, shown as -1.500 as if nothing had been
+// typed. A further click places the cursor as usual; a double click, which
+// opens the editor and is handed on to it, selects the whole number instead
+// of one word of "0.00E+00".
 class CelEditor : public QLineEdit {
  public:
   using QLineEdit::QLineEdit;
 
  protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    const bool eerste = !geklikt_;
+    geklikt_ = true;
+    if (eerste && e->button() == Qt::LeftButton && !text().isEmpty() && selectedText() == text()) {
+      vasthouden_ = true;
+      e->accept();
+      return;
+    }
+    QLineEdit::mousePressEvent(e);
+  }
+  // The click that kept the selection drags no other one.
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (vasthouden_)
+      e->accept();
+    else
+      QLineEdit::mouseMoveEvent(e);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (!vasthouden_) return QLineEdit::mouseReleaseEvent(e);
+    vasthouden_ = false;
+    e->accept();
+  }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     QLineEdit::mouseDoubleClickEvent(e);
     selectAll();
   }
+
+ private:
+  bool geklikt_ = false;
+  bool vasthouden_ = false;
 };
 
 class CelDelegaat : public QStyledItemDelegate {

@@ -82,7 +82,9 @@ QString WindowTest::SchrijvenVoorbeeld(const QString& naam) {
   QFile::rename(Pad("ExampleSimple.ormjob"), Pad(naam));
   QDir::setCurrent(vorige);
   MainForm.Databestand.clear();
-  InitialiserenInvoer();
+  // As a program starts: the reset to a new problem alone keeps the
+  // example's layer names and wall data, which a started window does not.
+  InitialiserenAlsBijStart();
   return Pad(naam);
 }
 

@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSvgGenerator>
 #include <filesystem>
 
@@ -32,6 +34,8 @@
 #include "ormitra/shell/BitmapOpenFile.h"
 #include "ormitra/shell/Foutlijstvenster.h"
 #include "ormitra/shell/Navigatiepaneel.h"
+#include "ormitra/shell/VelstoKeuzeVoorbeeld.h"
+#include "ormitra/vensters/Vensterregister.h"
 #include "ormitra/shell/ShellGlobalen.h"
 #include "ormitra/output/RecenteTekstbestanden.h"
 #include "tests/ormitra/Wachten.h"
@@ -861,6 +865,56 @@ TEST_F(ProjectTest, AProjectReadOverAnotherIsTheOneAFreshProgramReads) {
 
 namespace ormitra::test {
 namespace {
+
+// New job erases all the data of the project before: what it then saves is
+// the new problem the file tool writes in a process of its own, byte for
+// byte, whichever example of the chooser was open and whether it was
+// calculated. The reset to a new problem alone kept the example's layer
+// names, wall length and section data.
+TEST_F(ProjectTest, NewJobAfterAnyExampleSavesTheNewProblemOfAFreshStart) {
+  InstallerenBerekening();
+  const QScopedValueRollback voorbeelden(StandaardDataMap, map_.path().toStdString());
+  const QString nieuw = Pad("Nieuw.ormjob");
+  {
+    QProcess gereedschap;
+    gereedschap.start(QStringLiteral(ORMITRA_FILE), {QStringLiteral("new"), nieuw});
+    ASSERT_TRUE(ProgrammaKlaar(gereedschap));
+    ASSERT_EQ(gereedschap.exitCode(), 0);
+  }
+  QFile vers(nieuw);
+  ASSERT_TRUE(vers.open(QIODevice::ReadOnly));
+  const QByteArray verwacht = vers.readAll();
+  const struct {
+    std::size_t voorbeeld;
+    bool rekenen;
+    const char* opdracht;
+  } gevallen[] = {{0, false, "Nieuwprobleem1"}, {1, false, "SpeedButton16"}, {2, false, "Nieuwprobleem1"}, {3, false, "SpeedButton16"}, {4, false, "Nieuwprobleem1"}, {5, false, "SpeedButton16"}, {6, false, "Nieuwprobleem1"}, {0, true, "SpeedButton16"}, {4, true, "Nieuwprobleem1"}};
+  int n = 0;
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(std::string(Voorbeelden[g.voorbeeld].Bestandsnaam) + (g.rekenen ? ", calculated, " : ", ") +
+                 g.opdracht);
+    Opdracht("Voorbeeldinitialiseren2")->trigger();
+    auto* kiezer = Venster<TVelstoKeuzeVoorbeeld1>(Vensternaam::VelstoKeuzeVoorbeeld1);
+    ASSERT_NE(kiezer, nullptr);
+    kiezer->RadioGroup1Items[g.voorbeeld]->setChecked(true);
+    kiezer->BitBtn1->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(venster->Voorbeeld);
+    if (g.rekenen) {
+      Opdracht("BerekeningStarten")->trigger();
+      ASSERT_TRUE(MainForm.BerekeningUitgevoerd);
+    }
+    haak.antwoorden = {platform::Resultaat::OK};
+    Opdracht(g.opdracht)->trigger();
+    ASSERT_TRUE(MainForm.Databestand.empty());
+    const QString opgeslagen = Pad(QStringLiteral("Opgeslagen%1.ormjob").arg(++n));
+    opslaan->antwoorden.push_back(opgeslagen);
+    Opdracht("SchrijvenGegAls")->trigger();
+    QFile f(opgeslagen);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), verwacht);
+  }
+}
 
 // The look of the window with an open project, rendered beside the test
 // program for a person to look at (not kept in the repository).

@@ -727,6 +727,114 @@ TEST_F(InputWindows, TypingRightAfterAClickOnTheCurrentCellStoresWhatIsTyped) {
   Form4->close();
 }
 
+// The keys as the keyboard sends them, each to whatever has the focus then;
+// a tab is Tab and a line feed Return.
+void Toetsen(const QString& toetsen) {
+  for (const QChar c : toetsen) {
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr);
+    if (c == u'\t') {
+      QTest::keyClick(w, Qt::Key_Tab);
+    } else if (c == u'\n') {
+      QTest::keyClick(w, Qt::Key_Return);
+      // The editor commits what Return confirms in an event of its own.
+      QCoreApplication::sendPostedEvents();
+    } else {
+      QTest::keyClick(w, c.toLatin1());
+    }
+  }
+}
+
+// Clicks where the mouse is, on the editor open over the cell or else on
+// the grid: at the cell's centre, or at its right end.
+void Klikken(QTableWidget* g, int rij, int kolom, int aantal = 1, bool rechts = false) {
+  const QRect cel = g->visualRect(g->model()->index(rij, kolom));
+  const QPoint plek(rechts ? cel.right() - 2 : cel.center().x(), cel.center().y());
+  QWidget* onder = g->viewport()->childAt(plek);
+  if (!onder) onder = g->viewport();
+  const QPoint daar = onder->mapFrom(g->viewport(), plek);
+  QTest::mouseClick(onder, Qt::LeftButton, {}, daar);
+  if (aantal < 2) return;
+  // The second press of a double click comes with the double click.
+  QTest::mousePress(onder, Qt::LeftButton, {}, daar);
+  QTest::mouseDClick(onder, Qt::LeftButton, {}, daar);
+  QTest::mouseRelease(onder, Qt::LeftButton, {}, daar);
+}
+
+// A cell holds what was typed into it, whichever way its editor opened. A
+// Tab out of the last column opens the editor on the next pile's X with the
+// old value selected; a click on that open editor put the cursor into the
+// old value and the typing went there: 21 typed over -1.500 was stored as
+// -1.521 (a click mid-cell) or as -1.50021, shown as -1.500 as if lost (a
+// click at the cell's right end). The first click on an editor whose whole
+// value is selected keeps it selected, as the editor a click on the current
+// cell opens shows it, and the typing replaces it; a second click places
+// the cursor.
+TEST_F(InputWindows, ACellHoldsWhatWasTypedWhicheverWayItsEditorOpened) {
+  const auto tabNaarPaal3 = [](QTableWidget* g) {
+    Klikken(g, 3, 1, 2);
+    Toetsen(QStringLiteral("11\t12\t13\t"));
+  };
+  const auto rechts = [](QTableWidget* g) { Klikken(g, 4, 1, 1, true); };
+  const struct {
+    const char* hoe;
+    std::function<void(QTableWidget*)> openen;
+    double waarde;  // of 21 typed
+  } gevallen[] = {
+      {"Tab", tabNaarPaal3, 21},
+      {"Tab, then a click on its editor",
+       [&](QTableWidget* g) {
+         tabNaarPaal3(g);
+         Klikken(g, 4, 1);
+       },
+       21},
+      {"Tab, then a click at the editor's right end",
+       [&](QTableWidget* g) {
+         tabNaarPaal3(g);
+         rechts(g);
+       },
+       21},
+      {"Tab, then two clicks at the editor's right end",
+       [&](QTableWidget* g) {
+         tabNaarPaal3(g);
+         rechts(g);
+         rechts(g);
+       },
+       -1.50021},
+      {"a double click, then a click on its editor",
+       [](QTableWidget* g) {
+         Klikken(g, 4, 1, 2);
+         Klikken(g, 4, 1);
+       },
+       21},
+      {"Return in the cell above, then a click on the cell",
+       [](QTableWidget* g) {
+         Klikken(g, 3, 1, 2);
+         Toetsen(QStringLiteral("11\n"));
+         Klikken(g, 4, 1);
+       },
+       21},
+  };
+  for (const auto& geval : gevallen) {
+    SCOPED_TRACE(geval.hoe);
+    Palen({{0, 0}, {5, 5}, {-1.5, 2}, {4, 4}});
+    haak.meldingen.clear();
+    Form4->Tonen();
+    Form4->show();
+    QApplication::setActiveWindow(Form4);
+    QTableWidget* g = Form4->StringGrid1;
+    geval.openen(g);
+    ASSERT_EQ(g->currentRow(), 4);
+    ASSERT_EQ(g->currentColumn(), 1);
+    Toetsen(QStringLiteral("21\n"));
+    Form4->BitBtn1Click();
+    EXPECT_EQ(PaalKoppen[3].y, geval.waarde);
+    EXPECT_EQ(PaalKoppen[3].z, 2);
+    EXPECT_TRUE(haak.meldingen.empty()) << Meldingen().front();
+    Form4->close();
+  }
+}
+
 TEST_F(InputWindows, CancelRestoresTheCellEditsSinceActivation) {
   Palen({{0, 0}, {10, 5}});
   Form4->Tonen();
