@@ -466,7 +466,7 @@ void LezenSoilProperties(Lezer& l) {
         l.NaWaarden();
       } else {
         // The value line that follows has no keyword.
-        l.t.OverslaanRestRegel();
+        l.RegelEinde();
         a.ReferentiePiekversnelling = l.R();
         a.VersnellingsVerhouding = l.R();
         a.Grondfactor = l.R();

@@ -2632,3 +2632,121 @@ TEST_F(ProjectFile, ATextThatBeginsWithAnAmpersandInAnOlderFileOpensAsWritten) {
               platform::LezenBestandGeheel((OudeBestanden / g.bestand).string()));
   }
 }
+
+// ---------------------------------------------------------------------------
+// A number is one token, and a line's values are its own.
+
+namespace {
+
+// The text with line i replaced by regel, which may hold any byte.
+std::string MetBytes(const std::string& t, std::size_t i, const std::string& regel) {
+  const Regels r(t);
+  return t.substr(0, r.begin[i]) + regel + "\r\n" + t.substr(r.begin[i + 1]);
+}
+
+// The message names line i (counted from 0) as its own.
+bool NoemtRegel(const std::string& melding, std::size_t i) {
+  const std::string nr = std::to_string(i + 1);
+  for (std::size_t k = melding.find("ine " + nr); k != std::string::npos; k = melding.find("ine " + nr, k + 1))
+    if (k + 4 + nr.size() >= melding.size() || !std::isdigit(static_cast<unsigned char>(melding[k + 4 + nr.size()])))
+      return true;
+  return false;
+}
+
+}  // namespace
+
+// A blank, a tab, a NUL or a 0x01 inside a number cut it in two, and the
+// reader took the first piece without a word: the simple example's
+// surcharge of phase 4 read 1.5 in place of 15 kPa, a NUL in the wall's
+// modulus 2.1 in place of 2.1E8, a blank in the first of the 28 partial
+// factors moved each later factor a place and lost the last. Every number
+// of every example, with one of those bytes put in its middle, is refused
+// naming its own line.
+TEST_F(ProjectFile, EveryNumberCutInTwoIsRefusedNamingItsLine) {
+  const std::string bytes[] = {" ", "\t", std::string(1, '\0'), "\x01"};
+  for (const auto& voorbeeld : {VoorbeeldEenvoudig, VoorbeeldEenvoudigTriLineair, VoorbeeldOnderwaterbeton,
+                                VoorbeeldCulmann, VoorbeeldDiepwand, VoorbeeldAFDA}) {
+    voorbeeld();
+    const std::string basis = ProjectbestandTekst();
+    const Regels r(basis);
+    int getallen = 0;
+    bool koptekst = false;
+    for (std::size_t i = 1; i < r.tekst.size(); ++i) {
+      const std::string& regel = r.tekst[i];
+      if (regel == "&HeaderText") koptekst = true;
+      if (regel == "&End") koptekst = false;
+      if (koptekst || !std::isdigit(static_cast<unsigned char>(Trimmen(regel).empty() ? 'x' : Trimmen(regel)[0])) &&
+                          !Trimmen(regel).starts_with('-'))
+        continue;
+      for (std::size_t b = 0; b < regel.size();) {
+        std::size_t e = b;
+        while (e < regel.size() && static_cast<unsigned char>(regel[e]) > 32) ++e;
+        if (e - b >= 2) {
+          // Each byte in turn, in the number's middle.
+          const std::string& byte = bytes[getallen++ % std::size(bytes)];
+          const std::size_t midden = b + (e - b) / 2;
+          SCOPED_TRACE(std::to_string(i + 1) + ": " + regel.substr(b, e - b) + " with byte " +
+                       std::to_string(static_cast<unsigned char>(byte[0])));
+          InitialiserenInvoer();
+          const std::string melding = Weigering(MetBytes(basis, i, regel.substr(0, midden) + byte + regel.substr(midden)));
+          EXPECT_TRUE(NoemtRegel(melding, i)) << melding;
+        }
+        b = e + 1;
+      }
+    }
+    EXPECT_GT(getallen, 100);
+  }
+}
+
+// What follows the values on their line: a number there, or a piece that
+// makes one number with the value before it, is refused naming the line;
+// other text is read past with a warning that names it, and the values are
+// the file's. Before, all of it was dropped without a word.
+TEST_F(ProjectFile, WhatFollowsALinesValuesIsRefusedWhenANumberAndNamedWhenText) {
+  VoorbeeldEenvoudig();
+  const std::string basis = ProjectbestandTekst();
+  const Regels r(basis);
+  // The right side's surcharge of phase 4, 15 kPa.
+  const std::size_t last = r.Zoeken("SizeEqualLoad", 2) + 1;
+  ASSERT_EQ(r.tekst[last], " 1.50000000000000E+0001");
+  const std::size_t modulus = r.Zoeken("YoungsModulus") + 1;
+  ASSERT_EQ(r.tekst[modulus], "    2.10000000000000E+0008");
+  const std::size_t factoren = r.Zoeken("Eurocode coefficients") + 1;
+  const std::string nul(1, '\0');
+  const auto nr = [](std::size_t i) { return std::to_string(i + 1); };
+  struct Geval {
+    const char* naam;
+    std::size_t regel;
+    std::string tekst;
+    std::string melding;  // the refusal; the warning of a text that reads
+  };
+  const Geval gevallen[] = {
+      {"a blank inside the surcharge", last, " 1.5 000000000000E+0001",
+       TekstMet(6413, {nr(last), "1.5", "000000000000E+0001"})},
+      {"a blank before its exponent", last, " 1.50000000000000 E+0001",
+       TekstMet(6413, {nr(last), "1.50000000000000", "E+0001"})},
+      {"a value after it, two lines joined", last, " 1.50000000000000E+0001 1.50000000000000E+0001",
+       TekstMet(6413, {nr(last), "1.50000000000000E+0001", "1.50000000000000E+0001"})},
+      {"a NUL inside the wall's modulus", modulus, "    2.1" + nul + "0000000000000E+0008",
+       TekstMet(6412, {nr(modulus), "2.1", "0"})},
+      {"the surcharge's last digit a 0x01", last, " 1.50000000000000E+000\x01", TekstMet(6412, {nr(last), "1.50000000000000E+000", "1"})},
+      // Factor 2 read 0, each later factor a place on: the last two
+      // factors of the line, 1.1 and 1.0, are the last read and the rest.
+      {"a blank inside the first of the partial factors", factoren,
+       "  1.35 000000000000E+0000" + r.tekst[factoren].substr(std::string("  1.35000000000000E+0000").size()),
+       TekstMet(6413, {nr(factoren), "1.10000000000000E+0000", "1.00000000000000E+0000"})},
+      {"a note after the surcharge", last, " 1.50000000000000E+0001   kPa", TekstMet(6414, {"f", nr(last), "kPa"})},
+      {"blanks and a tab after it", last, " 1.50000000000000E+0001 \t ", ""},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const std::string tekst = MetBytes(basis, g.regel, g.tekst);
+    InitialiserenInvoer();
+    if (g.melding.empty() || g.melding.rfind("The file", 0) == 0) {
+      EXPECT_EQ(LezenProjectbestandTekst(tekst, "f"), g.melding);
+      EXPECT_EQ(ProjectbestandTekst(), basis);
+    } else {
+      EXPECT_EQ(Weigering(tekst), g.melding);
+    }
+  }
+}
