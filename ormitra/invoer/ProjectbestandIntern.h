@@ -187,6 +187,10 @@ class Delen {
   Delen& operator=(const Delen&) = delete;
   // The current line is the first line of part k: noted.
   bool Is(std::size_t k);
+  // Part k began on line regelnr, a line the section's reader read itself.
+  void Noteren(std::size_t k, int regelnr) {
+    if (regels_[k] == 0) regels_[k] = regelnr;
+  }
   // A keyword the reader took on line regelnr.
   void Gezien(std::string_view regel, int regelnr);
   // At the end of the section (the current line ended it).

@@ -269,7 +269,7 @@ TEST_F(ProjectFile, EdgeCasesOfHandEditedFiles) {
          EXPECT_EQ(TekstBouwfase[2], "");
        }},
       // Anchor types as older versions wrote them, without the line of the
-      // permanent anchor.
+      // permanent anchor: read as permanent, and the warning names the line.
       {"oude_ankertypen.ormjob", false,
        [] {
          EXPECT_EQ(Verankering.AantalAnkerTypes, 3);
@@ -281,7 +281,8 @@ TEST_F(ProjectFile, EdgeCasesOfHandEditedFiles) {
          for (int j = 1; j <= 3; ++j) EXPECT_TRUE(EurocodeInstellingen.PermanentAnker[j]);
          EXPECT_TRUE(Verankering.AnkerschotAanwezigRechts);
          EXPECT_EQ(Verankering.AnkerschotBovenkantRechts, 0.5);
-       }},
+       },
+       1},
       {"getal_komma.ormjob", true, [] {}},
       // A 201-digit modulus is refused, not cut to its first 64 digits.
       {"getal_te_lang.ormjob", true, [] { EXPECT_EQ(Wand.EModulusWand, 2.1e8); }},
@@ -2748,5 +2749,63 @@ TEST_F(ProjectFile, WhatFollowsALinesValuesIsRefusedWhenANumberAndNamedWhenText)
     } else {
       EXPECT_EQ(Weigering(tekst), g.melding);
     }
+  }
+}
+
+// Older versions wrote no "Permanent anchor" line after an anchor type's
+// values; without it a type reads as permanent, as a new problem has it.
+// The simple example with its anchor temporary and the line deleted with
+// its value read as permanent without a word (under design approach 1 the
+// anchor's u.c. fell from 1.33 to 0.915 and the failing anchor left the
+// error list): the warning names the line now. A type without the line
+// after a type with it has lost its line: refused where it belongs.
+TEST_F(ProjectFile, AnAnchorTypeWithoutItsPermanentAnchorLineIsNamedOrRefused) {
+  const auto nr = [](std::size_t i) { return std::to_string(i + 1); };
+  const auto tijdelijk = [](int typen) {
+    VoorbeeldEenvoudig();
+    Verankering.AantalAnkerTypes = typen;
+    Verankering.AnkerTypeEModulus[2] = 1.0e8;
+    Verankering.AnkerTypeVoorspanning[2] = 100;
+    for (int j = 1; j <= typen; ++j) EurocodeInstellingen.PermanentAnker[j] = false;
+  };
+  // The text without the permanent-anchor lines of the types given.
+  const auto zonder = [](const std::string& t, std::initializer_list<int> typen) {
+    std::string uit = t;
+    for (auto j = std::rbegin(typen); j != std::rend(typen); ++j) {
+      const Regels r(uit);
+      const std::size_t i = r.Zoeken("Permanent anchor", *j);
+      uit = uit.substr(0, r.begin[i]) + uit.substr(r.begin[i + 2]);
+    }
+    return uit;
+  };
+  struct Geval {
+    const char* naam;
+    int typen;
+    std::initializer_list<int> weg;
+    bool geweigerd;
+  };
+  const Geval gevallen[] = {
+      {"the only type's line deleted", 1, {1}, false},
+      {"every type's line deleted, as older versions wrote", 2, {1, 2}, false},
+      {"the second type's line deleted", 2, {2}, true},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    tijdelijk(g.typen);
+    const std::string basis = ProjectbestandTekst();
+    const std::string tekst = zonder(basis, g.weg);
+    const Regels r(tekst);
+    InitialiserenInvoer();
+    if (g.geweigerd) {
+      const std::size_t i = r.Zoeken("AnchorBulkHeadPresentLeftSide");
+      EXPECT_EQ(Weigering(tekst), TekstMet(6409, {nr(i), "AnchorBulkHeadPresentLeftSide", "Permanent anchor",
+                                                  "&HorizontalConditions"}));
+      continue;
+    }
+    EXPECT_EQ(LezenProjectbestandTekst(tekst, "f"),
+              TekstMet(6408, {"f", "&HorizontalConditions", nr(r.Zoeken("&HorizontalConditions")), "Permanent anchor"}));
+    ASSERT_EQ(Verankering.AantalAnkerTypes, g.typen);
+    for (int j = 1; j <= g.typen; ++j) EXPECT_TRUE(EurocodeInstellingen.PermanentAnker[j]) << j;
+    EXPECT_EQ(Verankering.AnkerTypeEModulus[g.typen], g.typen == 2 ? 1.0e8 : 2.1e8);
   }
 }
