@@ -2809,3 +2809,49 @@ TEST_F(ProjectFile, AnAnchorTypeWithoutItsPermanentAnchorLineIsNamedOrRefused) {
     EXPECT_EQ(Verankering.AnkerTypeEModulus[g.typen], g.typen == 2 ? 1.0e8 : 2.1e8);
   }
 }
+
+// Lines deleted from the right side's over-consolidation switch up to the
+// earthquake data's "Mononobe_Okabe" left that keyword's 1 as the switch:
+// the earthquake example read with its over-consolidation on (phase 1's
+// largest moment 25.6 in place of 7.7 kNm/m with ratios of 2), and the only
+// word was that the file held no earthquake data. In the constant form the
+// side's switch after its table tells the lines lost; in the per-phase form
+// the value stands as the earthquake's flag is written, not as the switch.
+// A file that ends the section before its earthquake data, as older
+// versions wrote it, reads with the warning and its own switch.
+TEST_F(ProjectFile, TheEarthquakeDataLostIsNotReadAsTheOverConsolidationSwitch) {
+  const auto nr = [](std::size_t i) { return std::to_string(i + 1); };
+  for (const bool constant : {true, false}) {
+    SCOPED_TRACE(constant ? "constant soil" : "soil per phase");
+    VullenAardbevingsvoorbeeld();
+    Rekenopties.GrondConstantAlleBouwfasen = constant;
+    const std::string basis = ProjectbestandTekst();
+    const Regels r(basis);
+    const std::size_t schakelaar = r.Zoeken("OVERconsolidation Ratio Present", 2) + 1;
+    ASSERT_EQ(r.tekst[schakelaar], "0");
+    const std::size_t mononobe = r.Zoeken("Mononobe_Okabe") + 1;
+    ASSERT_EQ(r.tekst[mononobe], "   1");
+    InitialiserenInvoer();
+    const std::string kwijt = basis.substr(0, r.begin[schakelaar]) + basis.substr(r.begin[mononobe]);
+    if (constant) {
+      const std::size_t tabel = r.Zoeken("Shell factor single pile", 2) - 1;
+      ASSERT_EQ(r.tekst[tabel], "0");
+      EXPECT_EQ(Weigering(kwijt), TekstMet(6415, {nr(schakelaar), "1", nr(tabel), "0"}));
+    } else {
+      EXPECT_EQ(Weigering(kwijt), TekstMet(6416, {nr(schakelaar), "1", "OVERconsolidation Ratio Present", "Mononobe_Okabe"}));
+    }
+    // The earthquake data gone whole, the right side's switch on.
+    VullenAardbevingsvoorbeeld();
+    Rekenopties.GrondConstantAlleBouwfasen = constant;
+    Grondlagen.OCRAanwezigRechts = true;
+    const std::string aan = ProjectbestandTekst();
+    const Regels a(aan);
+    const std::size_t begin = a.Zoeken("General earthquake data"), eind = a.Zoeken("Mononobe_Okabe") + 2;
+    const std::string ouder = aan.substr(0, a.begin[begin]) + aan.substr(a.begin[eind]);
+    InitialiserenInvoer();
+    EXPECT_EQ(LezenProjectbestandTekst(ouder, "f"),
+              TekstMet(6408, {"f", "&SoilProperties", nr(a.Zoeken("&SoilProperties")), "General earthquake data"}));
+    EXPECT_TRUE(Grondlagen.OCRAanwezigRechts);
+    EXPECT_FALSE(Grondlagen.OCRAanwezigLinks);
+  }
+}
