@@ -9,7 +9,12 @@ each have one line deleted, repeated or moved elsewhere, half of them a line
 of the file's frame (the first line, a section's first line or its "&End");
 with --cuts N, N more mutants are cut off at a random byte before the end of
 their last line; with --blocks N, N more mutants each lack one keyword line,
-alone or with the value lines after it.  Every mutant is calculated by ormitra-calc; a fault is:
+alone or with the value lines after it; with --bytes N, N more mutants each
+have a blank, a tab, a NUL or a 0x01 put inside one number of a value line
+(added, or in place of one of its characters); with --changed-blocks N, N
+more mutants (each keyword once at most) lack a keyword whose one value was
+first changed, so that a reader taking a default for it reads other data.
+Every mutant is calculated by ormitra-calc; a fault is:
   - a report of this run that holds INF or NAN,
   - exit status 0 while an arithmetic error was told,
   - a crash (a signal) or a run that does not end within the time limit,
@@ -19,7 +24,10 @@ alone or with the value lines after it.  Every mutant is calculated by ormitra-c
     after a section's "&End" (a project file of fewer sections is read),
   - a mutant without a keyword (or its block) that is neither refused nor
     read with the warning that names what the file lacks, and that reads as
-    other data than the example (ormitra-file copies it to another file),
+    other data than the example (ormitra-file copies it to another file);
+    for a changed-block mutant the example with the changed value, which
+    must read without a word itself (else the mutant is not made),
+  - a byte mutant that neither is refused nor warned of naming its line,
   - a mutant that gives a value of a set (a design approach, a length mode, a
     distribution code, a profile shape, any on/off value...) a value outside it, or a line
     mutant that deleted the heading of a table with rows below it, that is
@@ -32,7 +40,8 @@ every line of that file carries data its counts announce. Exit statuses
 other than 0, 1 and 2 are faults too.
 
   mutaties-voorbeelden.py --calc ormitra-calc --file ormitra-file
-                          [--count N] [--lines N] [--cuts N] [--blocks N] [--seed S] [--jobs J]
+                          [--count N] [--lines N] [--cuts N] [--blocks N] [--bytes N]
+                          [--changed-blocks N] [--seed S] [--jobs J]
                           [--map DIR] [--examples ExampleSimple,ExampleAFDA]
   mutaties-voorbeelden.py --tarvelo-calc tarvelo-calc [--seeds DIR]
                           [--count N] [--lines N] [--cuts N] [--seed S] [--jobs J] [--map DIR]
@@ -253,6 +262,74 @@ def BlokMutant(regels, rnd, metWaarden):
     return regels[:i] + regels[j:]
 
 
+# The bytes that cut a number in two: the reader must refuse the number,
+# never take its first piece.
+SNIJBYTES = [" ", "\t", "\0", "\x01"]
+TOKEN = re.compile(r"[^\x00-\x20]+")
+
+
+def WaardeRegels(regels):
+    """The indices of the value lines outside the header text, whose texts are free."""
+    koptekst = False
+    for i, r in enumerate(regels):
+        t = r.strip()
+        if t == "&HeaderText":
+            koptekst = True
+        elif t == "&End":
+            koptekst = False
+        elif i > 0 and not koptekst and IsWaardenRegel(t):
+            yield i
+
+
+def ByteMutant(regels, rnd):
+    """The lines with a byte of SNIJBYTES inside one number of a value line,
+    added or in place of one of its characters, and that line's index; None
+    when the file has no number of two characters or more."""
+    plaatsen = [(i, m.start(), m.end()) for i in WaardeRegels(regels) for m in TOKEN.finditer(regels[i])
+                if m.end() - m.start() >= 2]
+    if not plaatsen:
+        return None
+    i, a, b = rnd.choice(plaatsen)
+    byte = rnd.choice(SNIJBYTES)
+    uit = list(regels)
+    if b - a >= 3 and rnd.random() < 0.5:
+        k = rnd.randint(a + 1, b - 2)
+        uit[i] = uit[i][:k] + byte + uit[i][k + 1:]
+    else:
+        k = rnd.randint(a + 1, b - 1)
+        uit[i] = uit[i][:k] + byte + uit[i][k:]
+    return uit, i
+
+
+def AnderGetal(token):
+    """Another value than the token's, of its kind: an on/off value switched,
+    another integer, a real doubled (or 1 for 0)."""
+    if re.fullmatch(r"[-+]?\d+", token):
+        n = int(token)
+        return "1" if n == 0 else "0" if n == 1 else str(n + 1)
+    w = float(token)
+    return "%.14E" % (w * 2 if w != 0 else 1.0)
+
+
+def AndereWaardePlaatsen(regels):
+    """The keyword lines whose values are one value on the line after them:
+    (index of the keyword, the lines with that value changed)."""
+    for i in WaardeRegels(regels):
+        k = i - 1
+        t = regels[k].strip()
+        if k == 0 or not t or IsKader(regels, k) or IsWaardenRegel(t) or OPTIONEEL.match(t):
+            continue
+        if i + 1 < len(regels) and IsWaardenRegel(regels[i + 1].strip()):
+            continue
+        tokens = list(TOKEN.finditer(regels[i]))
+        if len(tokens) != 1:
+            continue
+        m = tokens[0]
+        uit = list(regels)
+        uit[i] = regels[i][:m.start()] + AnderGetal(m.group()) + regels[i][m.end():]
+        yield k, uit
+
+
 def Afgeknipt(regels, rnd):
     """The text of the lines cut off at a random byte before the end of its
     last non-blank line, so that at least one character of data is gone."""
@@ -324,6 +401,8 @@ def main():
     a.add_argument("--lines", type=int, default=0)
     a.add_argument("--cuts", type=int, default=0)
     a.add_argument("--blocks", type=int, default=0)
+    a.add_argument("--bytes", type=int, default=0)
+    a.add_argument("--changed-blocks", dest="changed_blocks", type=int, default=0)
     a.add_argument("--seed", type=int, default=52)
     a.add_argument("--jobs", type=int, default=4)
     a.add_argument("--timeout", type=float, default=60)
@@ -400,6 +479,40 @@ def main():
         taken.append(project)
         blokken[project] = os.path.join(voorbeelden, naam)
 
+    # The byte mutants, then the changed-block mutants, for the same reason.
+    bytes_regel = {}
+    for k in range(0 if tarvelo else args.bytes):
+        naam = rnd.choice(sorted(bronnen))
+        mutant = ByteMutant(bronnen[naam], rnd)
+        if mutant is None:
+            continue
+        regels, i = mutant
+        project = Schrijven(map_, "n%05d" % k, naam, regels, codering)
+        taken.append(project)
+        bytes_regel[project] = i + 1
+    plaatsen = [] if tarvelo else [(naam, k, uit) for naam in sorted(bronnen)
+                                   for k, uit in AndereWaardePlaatsen(bronnen[naam])]
+    gekozen = rnd.sample(plaatsen, min(args.changed_blocks, len(plaatsen)))
+
+    def Gewijzigd(nummer):
+        """The changed example read and written again by ormitra-file, the
+        standard of its mutant; None when it does not read without a word."""
+        naam, k, uit = gekozen[nummer]
+        voorbeeld = Schrijven(map_, "w%05d" % nummer, naam, uit, codering)
+        kopie = voorbeeld + ".kopie"
+        p = subprocess.run([args.file, "copy", voorbeeld, kopie], capture_output=True, text=True, errors="replace")
+        if p.returncode != 0 or p.stderr.strip():
+            shutil.rmtree(os.path.dirname(voorbeeld), ignore_errors=True)
+            return None
+        project = Schrijven(map_, "v%05d" % nummer, naam, uit[:k] + uit[k + 2:], codering)
+        return project, kopie
+
+    with ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        for gewijzigd in pool.map(Gewijzigd, range(len(gekozen))):
+            if gewijzigd is not None:
+                taken.append(gewijzigd[0])
+                blokken[gewijzigd[0]] = gewijzigd[1]
+
     def Een(project):
         return project, Draaien(calc, project, args.timeout, rapport)
 
@@ -422,6 +535,9 @@ def main():
                 fouten.append((project, "a value outside its set or a deleted heading was not refused with its line (exit %s)" % status))
             elif project in blokken and status != 2 and not ONTBREEKT.search(fout) and AndereGegevens(project):
                 fouten.append((project, "a deleted keyword was read as other data without a word (exit %s)" % status))
+            elif project in bytes_regel and not re.search(r"line %d(?!\d)" % bytes_regel[project], fout, re.IGNORECASE):
+                fouten.append((project, "a byte inside a number of line %d was neither refused nor named (exit %s)"
+                               % (bytes_regel[project], status)))
             elif project in geweigerd and status != 2 and status != "timeout" and not (isinstance(status, int) and status < 0):
                 fouten.append((project, "a cut or shortened file was not refused (exit %s)" % status))
             elif tarvelo and isinstance(status, int) and status > 2:

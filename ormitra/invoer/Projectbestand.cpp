@@ -59,6 +59,19 @@ int Lezer::Keuze(int laag, int hoog, std::string_view sleutel) {
   return n;
 }
 
+void Lezer::RegelEinde() {
+  const std::string_view rest = Trimmen(t.KijkenRegel());
+  if (!rest.empty()) {
+    std::size_t e = 0;
+    while (e < rest.size() && static_cast<unsigned char>(rest[e]) > 32) ++e;
+    double x = 0;
+    if (IsWaardenRegel(rest) || ConverterenReeel(std::string(t.LaatsteToken()).append(rest.substr(0, e)), x))
+      throw ProjectbestandFout(201, TekstMet(6413, {std::to_string(t.Regelnummer()), t.LaatsteToken(), rest.substr(0, 40)}));
+    tekstNaWaarden.emplace_back(t.Regelnummer(), std::string(rest.substr(0, 40)));
+  }
+  t.OverslaanRestRegel();
+}
+
 void Lezer::Rij(std::string_view tabel) {
   // The line the reader stands on: an empty line there is no row either.
   const std::string_view r = Trimmen(t.KijkenRegel());
@@ -311,7 +324,8 @@ SectieRegels ControlerenOpbouw(std::string_view tekst) {
 // passed over while the kind was not yet read. Sections absent before the
 // first the file holds are not named: every file begins with "&SetUps", so
 // the frame check has refused such a file unless it is an older form. Parts
-// a section ended without (Delen) are named after them, the same way.
+// a section ended without (Delen) are named after them, the same way, and
+// then the text that stood after a line's values (Lezer::RegelEinde).
 // Gives the warning, empty when there is none.
 std::string OntbrekendeSecties(const std::string& Bestandsnaam, const SectieRegels& eersteRegel, const Lezer& l) {
   const auto& gelezen = l.gelezenSecties;
@@ -348,6 +362,7 @@ std::string OntbrekendeSecties(const std::string& Bestandsnaam, const SectieRege
       plus(TekstMet(6396, {Bestandsnaam, SectieSleutels[volgorde[*vorige]], SectieSleutels[volgorde[m]]}));
   for (const Lezer::OntbrekendeDelen& d : l.ontbrekendeDelen)
     plus(TekstMet(6408, {Bestandsnaam, d.sectie, std::to_string(d.regel), d.namen}));
+  for (const auto& [regel, tekst] : l.tekstNaWaarden) plus(TekstMet(6414, {Bestandsnaam, std::to_string(regel), tekst}));
   return melding;
 }
 

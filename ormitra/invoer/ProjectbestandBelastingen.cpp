@@ -9,6 +9,7 @@
 #include "ormitra/model/Bovenbelasting.h"
 #include "ormitra/invoer/Invoerrecords.h"
 #include "ormitra/invoer/ProjectbestandIntern.h"
+#include "ormitra/model/Melding.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra::projectbestand {
@@ -738,6 +739,7 @@ namespace {
 // The parts of the section, in the order of their table (DelenVanSectie).
 enum HorizontaalDeel : std::size_t {
   DeelAnkertypen,
+  DeelPermanentAnker,
   DeelAnkerschot,  // then the anchors, and both again for the right side
   DeelAnkers,
   DeelVeren = DeelAnkers + 3,
@@ -762,7 +764,7 @@ void LezenHorizontalConditions(Lezer& l) {
     // so that a file whose switch does not match its table loses no type.
     if (const bool sigma = l.Is(AnkerTypeKopSigma); sigma || l.Is(AnkerTypeKop)) {
       const std::string_view kop = l.regel;
-      bool regelAlGelezen = false;
+      bool regelAlGelezen = false, permanentRegel = false;
       for (int j = 1; j <= Verankering.AantalAnkerTypes;) {
         l.Rij(kop);
         Verankering.AnkerTypeEModulus[j] = l.R();
@@ -774,11 +776,22 @@ void LezenHorizontalConditions(Lezer& l) {
         const int regelnr = l.t.Regelnummer();
         const std::string_view r = l.t.LezenRegel();
         if (Trimmen(r) == "Permanent anchor") {
+          delen.Noteren(DeelPermanentAnker, regelnr);
+          permanentRegel = true;
           l.Rij("Permanent anchor");
           EurocodeInstellingen.PermanentAnker[j] = l.B("Permanent anchor");
           l.RijEinde("Permanent anchor");
           ++j;
-        } else if (j < Verankering.AantalAnkerTypes) {
+          continue;
+        }
+        // Older versions wrote the line for no type at all; a type without
+        // it after one with it lost its line, and would keep the flag of a
+        // new problem (a temporary anchor read as permanent, its partial
+        // factors the permanent ones).
+        if (permanentRegel)
+          throw ProjectbestandFout(
+              201, TekstMet(6409, {std::to_string(regelnr), Trimmen(r), "Permanent anchor", "&HorizontalConditions"}));
+        if (j < Verankering.AantalAnkerTypes) {
           // An older file: the line is the value line of the next type.
           LezenOudeAnkerRegel(r, j + 1, sigma);
           j += 2;

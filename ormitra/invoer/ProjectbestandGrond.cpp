@@ -238,8 +238,9 @@ void SchrijvenFase(Schrijver& s, const GrondZijde& z, int p, bool constant) {
 // Every table of a phase that the writer writes (those in use, the
 // over-consolidation and the shell factors) must stand in its place: a table
 // deleted would keep a new problem's values (the tri-linear springs at 0).
-// A kept table may be there or not.
-void LezenFase(Lezer& l, const GrondZijde& z, int p, bool constant, Herhaling* fasen = nullptr) {
+// A kept table may be there or not. Gives the line of the over-consolidation
+// switch in the constant form, 0 in the per-phase form.
+int LezenFase(Lezer& l, const GrondZijde& z, int p, bool constant, Herhaling* fasen = nullptr) {
   if (!fasen || !fasen->Is("NumberOfSoilLayers", p)) Verplicht(l, "NumberOfSoilLayers");
   const int aantal = l.Aantal(0, MaxLaagRij, "NumberOfSoilLayers");
   (Grondlagen.*z.aantal)[p] = aantal;
@@ -279,8 +280,10 @@ void LezenFase(Lezer& l, const GrondZijde& z, int p, bool constant, Herhaling* f
     (Grondlagen.*z.machtX)[p][r] = l.R();
     l.RijEinde(OCRKop);
   }
+  int schakelaar = 0;
   if (constant) {
     Grondlagen.*z.ocrAanwezig = l.B(OCRKop);
+    schakelaar = l.t.GetalRegelnummer();
     l.NaWaarden();
   } else {
     l.Volgende();
@@ -298,6 +301,7 @@ void LezenFase(Lezer& l, const GrondZijde& z, int p, bool constant, Herhaling* f
     l.RijEinde(SchelpKop);
   }
   l.Volgende();
+  return schakelaar;
 }
 
 // A phase of a side as the kept phases hold it: the per-phase form and, in a
@@ -420,10 +424,11 @@ void LezenSoilProperties(Lezer& l) {
     const int nf = AantalFasen();
     for (int zi = 1; zi <= 2; ++zi) {
       const GrondZijde& z = Zijde(zi);
+      int schakelaar = 0;  // the line of the constant form's switch
       if (delen.Is(zi - 1)) {
         l.Volgende();
         if (Rekenopties.GrondConstantAlleBouwfasen) {
-          LezenFase(l, z, 1, true);
+          schakelaar = LezenFase(l, z, 1, true);
           if (LezenBewaardeFasen(l, z)) (zi == 1 ? BewaardeGrondfasenLinks : BewaardeGrondfasenRechts) = true;
         } else {
           if (zi == 1) {
@@ -443,8 +448,25 @@ void LezenSoilProperties(Lezer& l) {
         Verplicht(l, "OVERconsolidation Ratio Present");
       }
       if (l.Is("OVERconsolidation Ratio Present")) {
+        const std::string_view waarde = l.t.KijkenRegel();
+        const bool vorige = Grondlagen.*z.ocrAanwezig;
         Grondlagen.*z.ocrAanwezig = l.B("OVERconsolidation Ratio Present");
+        const int regel = l.t.GetalRegelnummer();
+        // The constant form holds the side's switch after its table as well,
+        // as the same value: another value here is a later part's, the lines
+        // between lost (the earthquake data up to "Mononobe_Okabe", whose 1
+        // switched the over-consolidation on).
+        if (schakelaar != 0 && Grondlagen.*z.ocrAanwezig != vorige)
+          throw ProjectbestandFout(201, TekstMet(6415, {std::to_string(regel), Trimmen(waarde), std::to_string(schakelaar),
+                                                        vorige ? "1" : "0"}));
         l.NaWaarden();
+        // The section ends here in an older file, without its earthquake
+        // data; a switch written as that data's last flag is that flag
+        // ("   1" where the writer writes "1"), the lines between lost, in
+        // the per-phase form too.
+        if (zi == 2 && l.regel == "&End" && !waarde.empty() && static_cast<unsigned char>(waarde[0]) <= 32)
+          throw ProjectbestandFout(201, TekstMet(6416, {std::to_string(regel), Trimmen(waarde),
+                                                        "OVERconsolidation Ratio Present", "Mononobe_Okabe"}));
       }
     }
     if (Rekenopties.ProbabilistischeBerekening) {
@@ -466,7 +488,7 @@ void LezenSoilProperties(Lezer& l) {
         l.NaWaarden();
       } else {
         // The value line that follows has no keyword.
-        l.t.OverslaanRestRegel();
+        l.RegelEinde();
         a.ReferentiePiekversnelling = l.R();
         a.VersnellingsVerhouding = l.R();
         a.Grondfactor = l.R();

@@ -148,12 +148,16 @@ std::vector<Deel> DelenVanSectie(int sectie) {
       }
       return d;
     }
-    case 6:  // &HorizontalConditions: each side's bulkhead and anchors are a side's parts
+    case 6:  // &HorizontalConditions: the permanent-anchor line after each
+             // anchor type's values (the reader notes it); each side's
+             // bulkhead and anchors are a side's parts
       return {{"NumberOfAnchorTypes", "NumberOfAnchorTypes", S::Ouder},
-              {"AnchorBulkHeadPresentLeftSide", "AnchorBulkHeadPresentLeftSide", S::Zijde, -1, 3},
-              {"NumberOfAnchorsLeft", "NumberOfAnchorsLeft", S::Zijde, -1, 4},
-              {"AnchorBulkHeadPresentRightSide", "AnchorBulkHeadPresentRightSide", S::Zijde, -1, 1},
-              {"NumberOfAnchorsRight", "NumberOfAnchorsRight", S::Zijde, -1, 2},
+              {"Permanent anchor", "Permanent anchor", S::Ouder, 0, -1,
+               [] { return Verankering.AantalAnkerTypes > 0; }},
+              {"AnchorBulkHeadPresentLeftSide", "AnchorBulkHeadPresentLeftSide", S::Zijde, -1, 4},
+              {"NumberOfAnchorsLeft", "NumberOfAnchorsLeft", S::Zijde, -1, 5},
+              {"AnchorBulkHeadPresentRightSide", "AnchorBulkHeadPresentRightSide", S::Zijde, -1, 2},
+              {"NumberOfAnchorsRight", "NumberOfAnchorsRight", S::Zijde, -1, 3},
               {"NumberOfSpringSupports", "NumberOfSpringSupports", S::Ouder},
               {"NumberOfFixedSupports", "NumberOfFixedSupports", S::Ouder},
               {"FullyClampedSupports", "FullyClampedSupports", S::Ouder},

@@ -248,7 +248,7 @@ void LezenSetUps(Lezer& l) {
         }
         if (l.Is("DifferentionSizeAlpha")) {
           Kansinstellingen.DifferentieGrootteAlfa = l.R();
-          l.t.OverslaanRestRegel();
+          l.RegelEinde();
           l.t.OverslaanRestRegel();  // "**** ENDGeneralProbabilisticData", not compared
           l.Volgende();
         }
@@ -278,9 +278,9 @@ void LezenSetUps(Lezer& l) {
     LeesB(l, "WallFrictionEqualActiveAndPassive", Rekenopties.WandwrijvingActiefGelijkPassief);
     if (l.Is("SinglePilePresent")) {
       Rekenopties.EnkelePaal = l.B("SinglePilePresent");
-      l.t.OverslaanRestRegel();
+      l.RegelEinde();
       Grondlagen.HandmatigeSchelpfactorLinks = l.B("SinglePilePresent");
-      l.t.OverslaanRestRegel();
+      l.RegelEinde();
       Grondlagen.HandmatigeSchelpfactorRechts = l.B("SinglePilePresent");
       l.NaWaarden();
     }
@@ -620,7 +620,7 @@ void LezenDiaphragmWallProperties(Lezer& l) {
     }
     if (l.Is("Options M_N_Kappa diagram")) {
       Wand.MetInvloedDrukwapening = l.B("Options M_N_Kappa diagram");
-      l.t.OverslaanRestRegel();
+      l.RegelEinde();
       Wand.GatenWapeningDrukzone = l.B("Options M_N_Kappa diagram");
       l.NaWaarden();
     }
@@ -628,7 +628,7 @@ void LezenDiaphragmWallProperties(Lezer& l) {
     LeesB(l, "Eccentricity shear forces from soil", Wand.ExcentriteitSchuifkrachtenGrond);
     if (l.Is("Self weight taken into account")) {
       Wand.EigenGewichtDiepwand = l.B("Self weight taken into account");
-      l.t.OverslaanRestRegel();
+      l.RegelEinde();
       Wand.SoortelijkGewichtDiepwand = l.R();
       l.NaWaarden();
     }

@@ -4,8 +4,8 @@
 //
 // Reading a section: the keywords of a section are compared, in the writer's
 // order, with the current (trimmed) line. A match reads the keyword's values,
-// skips the rest of the last value line and makes the next line current, so
-// a file in the writer's order is read in one pass. After the last keyword a
+// judges and skips the rest of each value line (Lezer::RegelEinde) and makes
+// the next line current, so a file in the writer's order is read in one pass. After the last keyword a
 // line "&End" or an empty line ends the section; any other line is dropped
 // and a new pass starts with the line after it. An empty line ends a section
 // only where nothing but empty lines follows it up to "&End".
@@ -49,6 +49,9 @@ struct Lezer {
     std::string namen;
   };
   std::vector<OntbrekendeDelen> ontbrekendeDelen;
+  // Text that stood after the values of a line (RegelEinde), with the
+  // line's number, for the warning after the read.
+  std::vector<std::pair<int, std::string>> tekstNaWaarden;
   // The parts of the section being read that note every keyword taken.
   Delen* delen = nullptr;
   std::string_view sectie;  // the section being read
@@ -63,10 +66,19 @@ struct Lezer {
     regelnr = t.Regelnummer();
     regel = t.LezenRegelGetrimd();
   }
-  // After the values of a keyword: skip the rest of their line, then the
-  // next line becomes current.
+  // After the last value of a value line: what follows it on the line is
+  // judged, and the rest of the line skipped. The writer writes nothing
+  // there. A number there, or a piece that makes one number with the value
+  // before it, is a number cut in two by a blank or a value shifted from its
+  // place (a blank inside the first of 28 factors moved each later one a
+  // place): refused, naming the line. Other text is a note a hand may have
+  // added; the line's values are read, and the warning after the read names
+  // it.
+  void RegelEinde();
+  // After the values of a keyword: RegelEinde, then the next line becomes
+  // current.
   void NaWaarden() {
-    t.OverslaanRestRegel();
+    RegelEinde();
     Volgende();
   }
   int I() { return t.LezenGeheel(); }
@@ -175,6 +187,10 @@ class Delen {
   Delen& operator=(const Delen&) = delete;
   // The current line is the first line of part k: noted.
   bool Is(std::size_t k);
+  // Part k began on line regelnr, a line the section's reader read itself.
+  void Noteren(std::size_t k, int regelnr) {
+    if (regels_[k] == 0) regels_[k] = regelnr;
+  }
   // A keyword the reader took on line regelnr.
   void Gezien(std::string_view regel, int regelnr);
   // At the end of the section (the current line ended it).

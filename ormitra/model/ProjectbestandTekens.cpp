@@ -76,9 +76,17 @@ std::string_view ProjectbestandLezer::LezenToken(std::size_t maximum) {
   getalRegel_ = regel_;
   while (pos_<n&& static_cast<unsigned char>(t_[pos_])> 32) ++pos_;
   const std::string_view token = t_.substr(begin, pos_ - begin);
+  laatsteToken_ = token;
   // A longer token is no number of ours: cut, it would read as another value
   // and its rest as the next one.
   if (token.size() > maximum) OngeldigGetal(token);
+  // Blanks, tabs and line ends part the values of a line; any other control
+  // character (a NUL, a 0x01) right after a number stands inside it, and
+  // would have it read as its first piece (2.1 for 2.1E8) with the rest as
+  // the next value or dropped.
+  if (pos_ < n && t_[pos_] != ' ' && t_[pos_] != '\t' && t_[pos_] != '\r' && t_[pos_] != '\n')
+    throw ProjectbestandFout(106, TekstMet(6412, {std::to_string(regel_), token.substr(0, 40),
+                                                  std::to_string(static_cast<unsigned char>(t_[pos_]))}));
   return token;
 }
 

@@ -6,7 +6,8 @@
 // Reading a number skips every character with a code of 32 or less (blanks,
 // tabs, line ends), so a number may stand on a later line; the token runs up
 // to the next such character. A token that is no number, or longer than a
-// number can be (32 characters for an integer, 64 for a real), raises
+// number can be (32 characters for an integer, 64 for a real), or that ends
+// at a control character other than a blank, a tab or a line end, raises
 // ProjectbestandFout with code 106.
 // At the end of the text a number reads as 0 and a line reads as empty.
 // A line ends at CR LF, LF or a lone CR.
@@ -74,6 +75,8 @@ class ProjectbestandLezer {
   // may stand on a later line than the reader did, and a refusal of its
   // value names the line that holds it.
   int GetalRegelnummer() const { return getalRegel_; }
+  // The token of the last number read, as the file holds it.
+  std::string_view LaatsteToken() const { return laatsteToken_; }
 
  private:
   std::string_view LezenToken(std::size_t maximum);
@@ -85,6 +88,7 @@ class ProjectbestandLezer {
   std::size_t pos_ = 0;
   int regel_ = 1;
   int getalRegel_ = 1;
+  std::string_view laatsteToken_;
 };
 
 // Leading and trailing characters with codes of 32 or less removed.

@@ -269,7 +269,7 @@ TEST_F(ProjectFile, EdgeCasesOfHandEditedFiles) {
          EXPECT_EQ(TekstBouwfase[2], "");
        }},
       // Anchor types as older versions wrote them, without the line of the
-      // permanent anchor.
+      // permanent anchor: read as permanent, and the warning names the line.
       {"oude_ankertypen.ormjob", false,
        [] {
          EXPECT_EQ(Verankering.AantalAnkerTypes, 3);
@@ -281,7 +281,8 @@ TEST_F(ProjectFile, EdgeCasesOfHandEditedFiles) {
          for (int j = 1; j <= 3; ++j) EXPECT_TRUE(EurocodeInstellingen.PermanentAnker[j]);
          EXPECT_TRUE(Verankering.AnkerschotAanwezigRechts);
          EXPECT_EQ(Verankering.AnkerschotBovenkantRechts, 0.5);
-       }},
+       },
+       1},
       {"getal_komma.ormjob", true, [] {}},
       // A 201-digit modulus is refused, not cut to its first 64 digits.
       {"getal_te_lang.ormjob", true, [] { EXPECT_EQ(Wand.EModulusWand, 2.1e8); }},
@@ -2630,5 +2631,227 @@ TEST_F(ProjectFile, ATextThatBeginsWithAnAmpersandInAnOlderFileOpensAsWritten) {
     OpslaanSafetyStore(true, "12");
     EXPECT_EQ(platform::LezenBestandGeheel(map_.string() + "/" + Eigen()),
               platform::LezenBestandGeheel((OudeBestanden / g.bestand).string()));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// A number is one token, and a line's values are its own.
+
+namespace {
+
+// The text with line i replaced by regel, which may hold any byte.
+std::string MetBytes(const std::string& t, std::size_t i, const std::string& regel) {
+  const Regels r(t);
+  return t.substr(0, r.begin[i]) + regel + "\r\n" + t.substr(r.begin[i + 1]);
+}
+
+// The message names line i (counted from 0) as its own.
+bool NoemtRegel(const std::string& melding, std::size_t i) {
+  const std::string nr = std::to_string(i + 1);
+  for (std::size_t k = melding.find("ine " + nr); k != std::string::npos; k = melding.find("ine " + nr, k + 1))
+    if (k + 4 + nr.size() >= melding.size() || !std::isdigit(static_cast<unsigned char>(melding[k + 4 + nr.size()])))
+      return true;
+  return false;
+}
+
+}  // namespace
+
+// A blank, a tab, a NUL or a 0x01 inside a number cut it in two, and the
+// reader took the first piece without a word: the simple example's
+// surcharge of phase 4 read 1.5 in place of 15 kPa, a NUL in the wall's
+// modulus 2.1 in place of 2.1E8, a blank in the first of the 28 partial
+// factors moved each later factor a place and lost the last. Every number
+// of every example, with one of those bytes put in its middle, is refused
+// naming its own line.
+TEST_F(ProjectFile, EveryNumberCutInTwoIsRefusedNamingItsLine) {
+  const std::string bytes[] = {" ", "\t", std::string(1, '\0'), "\x01"};
+  for (const auto& voorbeeld : {VoorbeeldEenvoudig, VoorbeeldEenvoudigTriLineair, VoorbeeldOnderwaterbeton,
+                                VoorbeeldCulmann, VoorbeeldDiepwand, VoorbeeldAFDA}) {
+    voorbeeld();
+    const std::string basis = ProjectbestandTekst();
+    const Regels r(basis);
+    int getallen = 0;
+    bool koptekst = false;
+    for (std::size_t i = 1; i < r.tekst.size(); ++i) {
+      const std::string& regel = r.tekst[i];
+      if (regel == "&HeaderText") koptekst = true;
+      if (regel == "&End") koptekst = false;
+      if (koptekst || !std::isdigit(static_cast<unsigned char>(Trimmen(regel).empty() ? 'x' : Trimmen(regel)[0])) &&
+                          !Trimmen(regel).starts_with('-'))
+        continue;
+      for (std::size_t b = 0; b < regel.size();) {
+        std::size_t e = b;
+        while (e < regel.size() && static_cast<unsigned char>(regel[e]) > 32) ++e;
+        if (e - b >= 2) {
+          // Each byte in turn, in the number's middle.
+          const std::string& byte = bytes[getallen++ % std::size(bytes)];
+          const std::size_t midden = b + (e - b) / 2;
+          SCOPED_TRACE(std::to_string(i + 1) + ": " + regel.substr(b, e - b) + " with byte " +
+                       std::to_string(static_cast<unsigned char>(byte[0])));
+          InitialiserenInvoer();
+          const std::string melding = Weigering(MetBytes(basis, i, regel.substr(0, midden) + byte + regel.substr(midden)));
+          EXPECT_TRUE(NoemtRegel(melding, i)) << melding;
+        }
+        b = e + 1;
+      }
+    }
+    EXPECT_GT(getallen, 100);
+  }
+}
+
+// What follows the values on their line: a number there, or a piece that
+// makes one number with the value before it, is refused naming the line;
+// other text is read past with a warning that names it, and the values are
+// the file's. Before, all of it was dropped without a word.
+TEST_F(ProjectFile, WhatFollowsALinesValuesIsRefusedWhenANumberAndNamedWhenText) {
+  VoorbeeldEenvoudig();
+  const std::string basis = ProjectbestandTekst();
+  const Regels r(basis);
+  // The right side's surcharge of phase 4, 15 kPa.
+  const std::size_t last = r.Zoeken("SizeEqualLoad", 2) + 1;
+  ASSERT_EQ(r.tekst[last], " 1.50000000000000E+0001");
+  const std::size_t modulus = r.Zoeken("YoungsModulus") + 1;
+  ASSERT_EQ(r.tekst[modulus], "    2.10000000000000E+0008");
+  const std::size_t factoren = r.Zoeken("Eurocode coefficients") + 1;
+  const std::string nul(1, '\0');
+  const auto nr = [](std::size_t i) { return std::to_string(i + 1); };
+  struct Geval {
+    const char* naam;
+    std::size_t regel;
+    std::string tekst;
+    std::string melding;  // the refusal; the warning of a text that reads
+  };
+  const Geval gevallen[] = {
+      {"a blank inside the surcharge", last, " 1.5 000000000000E+0001",
+       TekstMet(6413, {nr(last), "1.5", "000000000000E+0001"})},
+      {"a blank before its exponent", last, " 1.50000000000000 E+0001",
+       TekstMet(6413, {nr(last), "1.50000000000000", "E+0001"})},
+      {"a value after it, two lines joined", last, " 1.50000000000000E+0001 1.50000000000000E+0001",
+       TekstMet(6413, {nr(last), "1.50000000000000E+0001", "1.50000000000000E+0001"})},
+      {"a NUL inside the wall's modulus", modulus, "    2.1" + nul + "0000000000000E+0008",
+       TekstMet(6412, {nr(modulus), "2.1", "0"})},
+      {"the surcharge's last digit a 0x01", last, " 1.50000000000000E+000\x01", TekstMet(6412, {nr(last), "1.50000000000000E+000", "1"})},
+      // Factor 2 read 0, each later factor a place on: the last two
+      // factors of the line, 1.1 and 1.0, are the last read and the rest.
+      {"a blank inside the first of the partial factors", factoren,
+       "  1.35 000000000000E+0000" + r.tekst[factoren].substr(std::string("  1.35000000000000E+0000").size()),
+       TekstMet(6413, {nr(factoren), "1.10000000000000E+0000", "1.00000000000000E+0000"})},
+      {"a note after the surcharge", last, " 1.50000000000000E+0001   kPa", TekstMet(6414, {"f", nr(last), "kPa"})},
+      {"blanks and a tab after it", last, " 1.50000000000000E+0001 \t ", ""},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const std::string tekst = MetBytes(basis, g.regel, g.tekst);
+    InitialiserenInvoer();
+    if (g.melding.empty() || g.melding.rfind("The file", 0) == 0) {
+      EXPECT_EQ(LezenProjectbestandTekst(tekst, "f"), g.melding);
+      EXPECT_EQ(ProjectbestandTekst(), basis);
+    } else {
+      EXPECT_EQ(Weigering(tekst), g.melding);
+    }
+  }
+}
+
+// Older versions wrote no "Permanent anchor" line after an anchor type's
+// values; without it a type reads as permanent, as a new problem has it.
+// The simple example with its anchor temporary and the line deleted with
+// its value read as permanent without a word (under design approach 1 the
+// anchor's u.c. fell from 1.33 to 0.915 and the failing anchor left the
+// error list): the warning names the line now. A type without the line
+// after a type with it has lost its line: refused where it belongs.
+TEST_F(ProjectFile, AnAnchorTypeWithoutItsPermanentAnchorLineIsNamedOrRefused) {
+  const auto nr = [](std::size_t i) { return std::to_string(i + 1); };
+  const auto tijdelijk = [](int typen) {
+    VoorbeeldEenvoudig();
+    Verankering.AantalAnkerTypes = typen;
+    Verankering.AnkerTypeEModulus[2] = 1.0e8;
+    Verankering.AnkerTypeVoorspanning[2] = 100;
+    for (int j = 1; j <= typen; ++j) EurocodeInstellingen.PermanentAnker[j] = false;
+  };
+  // The text without the permanent-anchor lines of the types given.
+  const auto zonder = [](const std::string& t, std::initializer_list<int> typen) {
+    std::string uit = t;
+    for (auto j = std::rbegin(typen); j != std::rend(typen); ++j) {
+      const Regels r(uit);
+      const std::size_t i = r.Zoeken("Permanent anchor", *j);
+      uit = uit.substr(0, r.begin[i]) + uit.substr(r.begin[i + 2]);
+    }
+    return uit;
+  };
+  struct Geval {
+    const char* naam;
+    int typen;
+    std::initializer_list<int> weg;
+    bool geweigerd;
+  };
+  const Geval gevallen[] = {
+      {"the only type's line deleted", 1, {1}, false},
+      {"every type's line deleted, as older versions wrote", 2, {1, 2}, false},
+      {"the second type's line deleted", 2, {2}, true},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    tijdelijk(g.typen);
+    const std::string basis = ProjectbestandTekst();
+    const std::string tekst = zonder(basis, g.weg);
+    const Regels r(tekst);
+    InitialiserenInvoer();
+    if (g.geweigerd) {
+      const std::size_t i = r.Zoeken("AnchorBulkHeadPresentLeftSide");
+      EXPECT_EQ(Weigering(tekst), TekstMet(6409, {nr(i), "AnchorBulkHeadPresentLeftSide", "Permanent anchor",
+                                                  "&HorizontalConditions"}));
+      continue;
+    }
+    EXPECT_EQ(LezenProjectbestandTekst(tekst, "f"),
+              TekstMet(6408, {"f", "&HorizontalConditions", nr(r.Zoeken("&HorizontalConditions")), "Permanent anchor"}));
+    ASSERT_EQ(Verankering.AantalAnkerTypes, g.typen);
+    for (int j = 1; j <= g.typen; ++j) EXPECT_TRUE(EurocodeInstellingen.PermanentAnker[j]) << j;
+    EXPECT_EQ(Verankering.AnkerTypeEModulus[g.typen], g.typen == 2 ? 1.0e8 : 2.1e8);
+  }
+}
+
+// Lines deleted from the right side's over-consolidation switch up to the
+// earthquake data's "Mononobe_Okabe" left that keyword's 1 as the switch:
+// the earthquake example read with its over-consolidation on (phase 1's
+// largest moment 25.6 in place of 7.7 kNm/m with ratios of 2), and the only
+// word was that the file held no earthquake data. In the constant form the
+// side's switch after its table tells the lines lost; in the per-phase form
+// the value stands as the earthquake's flag is written, not as the switch.
+// A file that ends the section before its earthquake data, as older
+// versions wrote it, reads with the warning and its own switch.
+TEST_F(ProjectFile, TheEarthquakeDataLostIsNotReadAsTheOverConsolidationSwitch) {
+  const auto nr = [](std::size_t i) { return std::to_string(i + 1); };
+  for (const bool constant : {true, false}) {
+    SCOPED_TRACE(constant ? "constant soil" : "soil per phase");
+    VullenAardbevingsvoorbeeld();
+    Rekenopties.GrondConstantAlleBouwfasen = constant;
+    const std::string basis = ProjectbestandTekst();
+    const Regels r(basis);
+    const std::size_t schakelaar = r.Zoeken("OVERconsolidation Ratio Present", 2) + 1;
+    ASSERT_EQ(r.tekst[schakelaar], "0");
+    const std::size_t mononobe = r.Zoeken("Mononobe_Okabe") + 1;
+    ASSERT_EQ(r.tekst[mononobe], "   1");
+    InitialiserenInvoer();
+    const std::string kwijt = basis.substr(0, r.begin[schakelaar]) + basis.substr(r.begin[mononobe]);
+    if (constant) {
+      const std::size_t tabel = r.Zoeken("Shell factor single pile", 2) - 1;
+      ASSERT_EQ(r.tekst[tabel], "0");
+      EXPECT_EQ(Weigering(kwijt), TekstMet(6415, {nr(schakelaar), "1", nr(tabel), "0"}));
+    } else {
+      EXPECT_EQ(Weigering(kwijt), TekstMet(6416, {nr(schakelaar), "1", "OVERconsolidation Ratio Present", "Mononobe_Okabe"}));
+    }
+    // The earthquake data gone whole, the right side's switch on.
+    VullenAardbevingsvoorbeeld();
+    Rekenopties.GrondConstantAlleBouwfasen = constant;
+    Grondlagen.OCRAanwezigRechts = true;
+    const std::string aan = ProjectbestandTekst();
+    const Regels a(aan);
+    const std::size_t begin = a.Zoeken("General earthquake data"), eind = a.Zoeken("Mononobe_Okabe") + 2;
+    const std::string ouder = aan.substr(0, a.begin[begin]) + aan.substr(a.begin[eind]);
+    InitialiserenInvoer();
+    EXPECT_EQ(LezenProjectbestandTekst(ouder, "f"),
+              TekstMet(6408, {"f", "&SoilProperties", nr(a.Zoeken("&SoilProperties")), "General earthquake data"}));
+    EXPECT_TRUE(Grondlagen.OCRAanwezigRechts);
+    EXPECT_FALSE(Grondlagen.OCRAanwezigLinks);
   }
 }
