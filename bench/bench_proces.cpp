@@ -156,8 +156,15 @@ BENCHMARK(BM_ProcesVoorbeeldEenvoudig)->Unit(benchmark::kMillisecond)->UseRealTi
 // The 25-phase wall: time per start, and the instructions of one start.
 void BM_ProcesVijfentwintigFasen(benchmark::State& state) {
   const std::string& project = VijfentwintigFasenProject();
-  if (HerhaaldStarten(state, project, "the 25-phase project could not be written"))
-    state.counters["instructions"] = Instructies(project);
+  if (!HerhaaldStarten(state, project, "the 25-phase project could not be written")) return;
+  // A count that could not be made is an error of the benchmark, which
+  // fails make bench, not a figure of -1 beside the others.
+  const double instructies = Instructies(project);
+  if (instructies < 0) {
+    state.SkipWithError("callgrind gave no instruction count (valgrind missing, or the run under it failed)");
+    return;
+  }
+  state.counters["instructions"] = instructies;
 }
 BENCHMARK(BM_ProcesVijfentwintigFasen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
