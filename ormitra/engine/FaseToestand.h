@@ -429,15 +429,6 @@ struct TKnikOpStap {
   TLezing Lezing;
   double Richting = 0;
   TWissel Wissel;
-  // The laws that leave their piece where the step starts, in the order
-  // found (the first of them is the one above): a point where several laws
-  // change at once offers each of them in turn, however many they are.
-  struct TNul {
-    TLezing Lezing;
-    double Richting;
-    TWissel Wissel;
-  };
-  std::vector<TNul> Nul;
   // Changes of piece the path holds its laws back from.
   const std::vector<TWissel>* Gehouden = nullptr;
   bool IsGehouden(const TWissel& w) const {
@@ -451,8 +442,8 @@ struct TKnikOpStap {
   // rounding) leaves at once.
   void Nemen(double Waarde, double Helling, double Drempel, const TLezing& Wat, const TWissel& Naar) {
     if (Helling == 0 || IsGehouden(Naar)) return;
+    // Of laws that change at one point the first found is taken.
     const double a = std::max(0.0, (Drempel - Waarde) / Helling);
-    if (a == 0) Nul.push_back({Wat, Helling > 0 ? 1.0 : -1.0, Naar});
     if (!(a < Fractie)) return;
     Fractie = a;
     Lezing = Wat;
@@ -460,7 +451,6 @@ struct TKnikOpStap {
     Wissel = Naar;
   }
   void Nemen(const TKnikOpStap& Ander) {
-    Nul.insert(Nul.end(), Ander.Nul.begin(), Ander.Nul.end());
     if (!(Ander.Fractie < Fractie)) return;
     Fractie = Ander.Fractie;
     Lezing = Ander.Lezing;

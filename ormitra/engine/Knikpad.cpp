@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 #include <cstdint>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,21 +30,20 @@ using namespace stelsel;
 
 namespace {
 
-// How far (as a share of the largest curvature) the wall's bending laws
-// taken again at a state may put its curvatures from where the path's laws
-// put them for the state to be the wall's.
-constexpr double BuigingGelijk = 1e-6;
+// A value of the phase's shared work state set for as long as this lives,
+// and put back as it was however the scope is left.
+template <class W>
+class TTijdelijk {
+ public:
+  TTijdelijk(W& Plek, W Waarde) : plek(Plek), oud(std::exchange(Plek, Waarde)) {}
+  ~TTijdelijk() { plek = oud; }
+  TTijdelijk(const TTijdelijk&) = delete;
+  TTijdelijk& operator=(const TTijdelijk&) = delete;
 
-// How much of the phase's change a path that turned may give back and still
-// be a snap it goes through (a section cracking at nearly constant moment,
-// laws that change a hair's breadth apart). Over the test walls the snaps
-// of phases that stand give back at most a quarter of a percent of the
-// change, most of them less than a hundredth of that. A path that gives
-// back more has left the states the loading reaches: a turn is no limit of
-// the wall's where its stiffness stays positive definite (the spring
-// routine's one-sided coupling turns it), so the path is taken again with
-// the law that turned it held.
-constexpr double TerugMarge = 0.01;
+ private:
+  W& plek;
+  W oud;
+};
 
 // Whether a law's change of piece makes it stiffer: a soil spring that
 // leaves its active or passive pressure, an anchor that takes force again
@@ -95,9 +93,9 @@ double Zetten(TKnoopstaat& K, int n, const MOOT& du, const MOOT& dm, double a) {
 
 // What the solved system left in its right-hand sides, as a step from the
 // state in the node arrays (or, with Verschil false, as a correction on its
-// own). Returns whether the step moves no node by more than a millionth of
-// the largest displacement (or of a metre).
-bool StapUitOplossing(FaseRekenToestand& T, int n, bool Verschil, MOOT& du, MOOT& dm) {
+// own). Returns whether the step moves no node by more than the share Klein
+// of the largest displacement (or of a metre).
+bool StapUitOplossing(FaseRekenToestand& T, int n, bool Verschil, MOOT& du, MOOT& dm, double Klein = 1e-6) {
   const TKnoopstaat& K = T.Run.Knoop;
   double grootste = 0, stap = 0;
   for (int i = 0; i <= n; ++i) {
@@ -107,7 +105,7 @@ bool StapUitOplossing(FaseRekenToestand& T, int n, bool Verschil, MOOT& du, MOOT
     grootste = std::max(grootste, std::fabs(u));
     stap = std::max(stap, std::fabs(du[i]));
   }
-  return stap <= 1e-6 * std::max(grootste, 1.0);
+  return stap <= Klein * std::max(grootste, 1.0);
 }
 
 bool VloerInFase(const FaseRekenToestand& T) {
@@ -221,7 +219,6 @@ TFaseReden TKnikpadUitkomst::Reden() const {
     case TKnikpadEinde::Verstijving:
       return TFaseReden::Verstijving;
     case TKnikpadEinde::StappenOp:
-    case TKnikpadEinde::RondOp:
       return TFaseReden::PassenOp;
     case TKnikpadEinde::Stelsel:
       return TFaseReden::Stelsel;
@@ -263,9 +260,10 @@ double TKnikpad::Oordeel() { return TEvenwichtsToets{}.Beoordelen(T, n, normaalK
 // The laws as the spring routine gives them at this state, with the points
 // where they change, and the pieces the state is on.
 bool TKnikpad::WettenNemen() {
-  T.WetBronnen = bronnen.get();
-  KrachtenPerIteratie(T, true);
-  T.WetBronnen = nullptr;
+  {
+    const TTijdelijk<TWetBronnen*> bron(T.WetBronnen, bronnen.get());
+    KrachtenPerIteratie(T, true);
+  }
   if (T.Gestopt) return false;
   KnikWettenMaken(T, *bronnen, n, wetten);
   GrondStukkenBijStand(T, wetten, n, grond);
@@ -297,15 +295,15 @@ bool TKnikpad::WettenNemen() {
 // theirs, not as the state's rounding reads them.
 void TKnikpad::StelselOpbouwen() {
   KnikTermen(T, wetten, n, grond);
-  T.AnkerStukken = steunen.Anker.data();
-  AnkerTermen(T);
-  T.AnkerStukken = nullptr;
-  T.VloerContactGegeven = true;
+  {
+    const TTijdelijk<const int*> ankers(T.AnkerStukken, steunen.Anker.data());
+    AnkerTermen(T);
+  }
+  const TTijdelijk<bool> gegeven(T.VloerContactGegeven, true);
   T.VloerContactBoven = steunen.Contact[0];
   T.VloerContactOnder = steunen.Contact[1];
   ormitra::StelselOpbouwen(T, n, normaalKnoop);
   BuigTermen(T, buiging, n, buigStukken);
-  T.VloerContactGegeven = false;
 }
 
 // The state accepted: within the wall's length, and where the wall carries
@@ -322,33 +320,6 @@ TKnikpadUitkomst TKnikpad::Aanvaard() {
   }
   ormitra::StelselOpbouwen(T, n, normaalKnoop);
   return Einde(TKnikpadEinde::Staat);
-}
-
-// The pieces as one number: a sum of a mixed number per law and piece, kept
-// up to date law by law as they change.
-namespace {
-std::uint64_t Deel(const TWissel& w, int stuk) {
-  std::uint64_t x = ((static_cast<std::uint64_t>(w.Soort) * 2 + (w.Links ? 1 : 0)) << 32) + static_cast<std::uint64_t>(w.Index) * 8 +
-                    static_cast<std::uint64_t>(stuk + 2);
-  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
-  x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
-  return x ^ (x >> 31);
-}
-}  // namespace
-
-void TKnikpad::StukkenTellen() {
-  stukken = 0;
-  for (int c = 1; c <= n; ++c)
-    for (const bool links : {false, true}) {
-      const std::size_t i = static_cast<std::size_t>(c);
-      stukken += Deel({TWissel::GrondLijn, c, links}, (links ? grond.LijnLinks : grond.LijnRechts)[i]);
-      stukken += Deel({TWissel::GrondGrens, c, links}, (links ? grond.GrensLinks : grond.GrensRechts)[i]);
-      stukken += Deel({TWissel::GrondWrijving, c, links}, (links ? grond.WrijvingLinks : grond.WrijvingRechts)[i]);
-    }
-  stukken += Deel({TWissel::GrondMidden, 1, false}, grond.MiddenRechts) + Deel({TWissel::GrondMidden, 1, true}, grond.MiddenLinks);
-  for (std::size_t a = 0; a < steunen.Anker.size(); ++a) stukken += Deel({TWissel::Anker, static_cast<int>(a) + 1}, steunen.Anker[a]);
-  for (int e : {0, 1}) stukken += Deel({TWissel::Vloer, e}, steunen.Contact[e] ? 1 : 0);
-  for (std::size_t i = 1; i < buigStukken.size(); ++i) stukken += Deel({TWissel::Buiging, static_cast<int>(i)}, buigStukken[i]);
 }
 
 // Whether a turn of the path at the change of piece w is only the spring
@@ -370,7 +341,6 @@ int TKnikpad::Wisselen(const TWissel& w) {
   } else {
     voor = GrondWisselen(grond, w);
   }
-  stukken += Deel(w, w.Naar) - Deel(w, voor);
   return voor;
 }
 
@@ -398,61 +368,6 @@ bool TKnikpad::Verfijnen() {
   return Zetten(K, n, du, dm, 1) <= wegGelopen;
 }
 
-// A path that goes round closes in on a point where the laws it turns about
-// all change at once, and the state there may be the one sought: each of
-// those laws held at its point of change, the state of that point, judged
-// by the laws themselves.
-bool TKnikpad::HoekOplossen(int Vanaf, int Tot) {
-  struct TPin {
-    int c;
-    double u;
-  };
-  std::vector<TPin> pinnen;
-  for (int s = std::max(Vanaf, 1); s < Tot && s < static_cast<int>(gewisseld.size()); ++s) {
-    const TWissel& w = gewisseld[static_cast<std::size_t>(s)];
-    double punt = std::numeric_limits<double>::quiet_NaN();
-    int c = w.Index;
-    if (w.Soort == TWissel::GrondGrens || w.Soort == TWissel::GrondLijn || w.Soort == TWissel::GrondWrijving) {
-      const TKnikWet& wet = (w.Links ? wetten.Links : wetten.Rechts)[static_cast<std::size_t>(c)];
-      if (w.Soort == TWissel::GrondLijn) {
-        punt = wet.Knikken[static_cast<std::size_t>(std::min(w.Van, w.Naar))];
-      } else {
-        // Where the line reaches the stress at which it changes: its limit,
-        // or its neutral stress where the wall friction bends.
-        const int j = (w.Links ? grond.LijnLinks : grond.LijnRechts)[static_cast<std::size_t>(c)];
-        const TWetLijn& L = wet.Lijnen[static_cast<std::size_t>(j)];
-        const double spanning = w.Soort == TWissel::GrondWrijving   ? wet.Neutraal
-                                : (w.Van != 0 ? w.Van : w.Naar) < 0 ? wet.Min
-                                                                    : wet.Max;
-        if (L.k != 0) punt = (spanning - L.V) / (wet.Teken * L.k);
-      }
-    } else if (w.Soort == TWissel::Anker) {
-      const TAnkerWet& a = steunen.Wetten[static_cast<std::size_t>(w.Index - 1)];
-      c = a.Knoop;
-      punt = a.U0 + (std::min(w.Van, w.Naar) == 0 ? a.Slap : a.Vloei) / a.Teken;
-    } else if (w.Soort == TWissel::Vloer) {
-      const auto [knoop, u0] = VloerEinde(T, w.Index);
-      c = knoop;
-      punt = u0;
-    }
-    if (!std::isfinite(punt)) continue;
-    const auto zelfde = std::find_if(pinnen.begin(), pinnen.end(), [c](const TPin& p) { return p.c == c; });
-    if (zelfde == pinnen.end())
-      pinnen.push_back({c, punt});
-    else if (std::fabs(zelfde->u - punt) > 1e-9 * (1 + std::fabs(punt)))
-      return false;
-  }
-  if (pinnen.empty()) return false;
-  StelselOpbouwen();
-  for (const TPin& p : pinnen) VeerInStelsel(T, n, p.c, StijveVeer, StijveVeer * p.u);
-  if (!StelselOplossenMetRijwissel(T.Stelsel, n)) return false;
-  MOOT du, dm;
-  StapUitOplossing(T, n, true, du, dm);
-  if (!(Zetten(T.Run.Knoop, n, du, dm, 1) <= wegGelopen)) return false;
-  KrachtenPerIteratie(T, true);
-  return !T.Gestopt && Houdt();
-}
-
 // Whether the state in the node arrays is the wall's: it passes the
 // convergence test on the laws, and its curvatures are its sections'.
 bool TKnikpad::Houdt() { return Oordeel() <= 1 && !BuigingVerschoven(); }
@@ -464,39 +379,27 @@ bool TKnikpad::Houdt() { return Oordeel() <= 1 && !BuigingVerschoven(); }
 // too.
 bool TKnikpad::BuigingVerschoven() {
   if (buiging.Leeg()) return false;
-  if (BuigwettenGelden(T, buiging)) return BuigAfwijking(T, buiging, buigStukken, buiging, n) > BuigingGelijk;
+  if (BuigwettenGelden(T, buiging)) return BuigAfwijking(T, buiging, buigStukken, buiging, n) > opties.BuigingGelijk;
   // The sections asked at the state's moments first; only where they put a
   // curvature elsewhere are the laws taken again, which bridge the jumps
   // of the secants as the path's do.
-  if (BuigAfwijkingBijStand(T, buiging, buigStukken, n) <= BuigingGelijk) return false;
+  if (BuigAfwijkingBijStand(T, buiging, buigStukken, n) <= opties.BuigingGelijk) return false;
   BuigwettenMaken(T, n, genomen);
-  return BuigAfwijking(T, buiging, buigStukken, genomen, n) > BuigingGelijk;
+  return BuigAfwijking(T, buiging, buigStukken, genomen, n) > opties.BuigingGelijk;
 }
 
 // The law at the point takes its next piece. Where several leave theirs
-// where the step starts, the first of them (in the fixed order the ratio
-// test finds them in) that leads to a piece set the path has not tried at
-// this point. Where each leads back, the path goes round the point.
-TKnikpad::TKruising TKnikpad::Kruisen(const TKnikOpStap& Knik, int Stap) {
+// where the step starts, the first of them in the fixed order the ratio
+// test finds them in (the least index first); the next step's own point
+// takes the next, so that a point where many laws change is crossed law by
+// law.
+void TKnikpad::Kruisen(const TKnikOpStap& Knik) {
   overKnik = true;
-  const int keuzen = Knik.Fractie == 0 ? static_cast<int>(Knik.Nul.size()) : 1;
-  int eerder = -1;
-  for (int i = 0; i < keuzen; ++i) {
-    const std::size_t k = static_cast<std::size_t>(i);
-    TWissel w = Knik.Fractie == 0 ? Knik.Nul[k].Wissel : Knik.Wissel;
-    w.Van = Wisselen(w);
-    const auto plek = bezocht.find(Sleutel());
-    if (plek == bezocht.end()) {
-      gekruist = Knik.Fractie == 0 ? Knik.Nul[k].Lezing : Knik.Lezing;
-      richting = Knik.Fractie == 0 ? Knik.Nul[k].Richting : Knik.Richting;
-      gewisseld.resize(static_cast<std::size_t>(Stap) + 1);
-      gewisseld[static_cast<std::size_t>(Stap)] = w;
-      return TKruising::Verder;
-    }
-    eerder = std::max(eerder, plek->second);
-    Wisselen({w.Soort, w.Index, w.Links, w.Van});
-  }
-  return HoekOplossen(eerder, Stap) ? TKruising::Klaar : TKruising::Einde;
+  TWissel w = Knik.Wissel;
+  w.Van = Wisselen(w);
+  gekruist = Knik.Lezing;
+  richting = Knik.Richting;
+  gewisseld = w;
 }
 
 // The node a law acts at.
@@ -508,6 +411,35 @@ int TKnikpad::KnoopVan(const TWissel& w) const {
     case TWissel::Vloer: return VloerEinde(T, w.Index).first;
     default: return w.Index;
   }
+}
+
+struct TKnikpad::TEindBeeld {
+  MOOT u, m;
+  TKnikWetten wetten;
+  TGrondStukken grond;
+  TSteunStukken steunen;
+  TBuigwetten buiging;
+  std::vector<int> buigStukken;
+  std::vector<std::array<double, 4>> capaciteitGang;
+  TStand stand;
+};
+
+TKnikpad::TEindBeeld TKnikpad::Bewaren() const {
+  const TKnoopstaat& K = T.Run.Knoop;
+  return {K.Knopen.VerplaatsingMoot, K.MomentMoot, wetten, grond, steunen, buiging, buigStukken, capaciteitGang, stand};
+}
+
+void TKnikpad::Terugzetten(TEindBeeld&& Beeld) {
+  TKnoopstaat& K = T.Run.Knoop;
+  K.Knopen.VerplaatsingMoot = Beeld.u;
+  K.MomentMoot = Beeld.m;
+  wetten = std::move(Beeld.wetten);
+  grond = std::move(Beeld.grond);
+  steunen = std::move(Beeld.steunen);
+  buiging = std::move(Beeld.buiging);
+  buigStukken = std::move(Beeld.buigStukken);
+  capaciteitGang = std::move(Beeld.capaciteitGang);
+  stand = std::move(Beeld.stand);
 }
 
 TKnikpadUitkomst TKnikpad::Volgen() {
@@ -528,6 +460,7 @@ TKnikpadUitkomst TKnikpad::Volgen() {
   // the phase is another method's.
   if (u.Einde == TKnikpadEinde::Verstijving) {
     const TKnikpadUitkomst gekeerd = u;
+    TEindBeeld beeld = Bewaren();
     TBuigwetten naGeheelGekeerd = std::move(naGeheel);
     // A change of piece held already, or none, would only take the same
     // path again.
@@ -536,7 +469,7 @@ TKnikpadUitkomst TKnikpad::Volgen() {
       h.Gehouden = &gehouden;
       return w.Soort != TWissel::Geen && !h.IsGehouden(w);
     };
-    while (u.Einde == TKnikpadEinde::Verstijving && gehouden.size() < MaxGehouden && nieuw(u.Omslag)) {
+    while (u.Einde == TKnikpadEinde::Verstijving && gehouden.size() < static_cast<std::size_t>(opties.MaxGehouden) && nieuw(u.Omslag)) {
       gehouden.push_back(u.Omslag);
       K.Knopen.VerplaatsingMoot = beginU;
       K.MomentMoot = beginM;
@@ -545,6 +478,7 @@ TKnikpadUitkomst TKnikpad::Volgen() {
       u = Lopen();
     }
     if (u.Einde != TKnikpadEinde::Staat && u.Einde != TKnikpadEinde::Capaciteit && u.Einde != TKnikpadEinde::Onderbroken) {
+      Terugzetten(std::move(beeld));
       u = gekeerd;
       naGeheel = std::move(naGeheelGekeerd);
       gehouden.clear();
@@ -589,16 +523,23 @@ void TKnikpad::Herbeginnen() {
   Opnieuw();
 }
 
-void TKnikpad::Opnieuw() {
-  zin = 1;
-  overig = 1;
-  gedragen = 0;
-  gekruist = {};
-  richting = 0;
-  overKnik = false;
-  bezocht.clear();
-  gewisseld.clear();
-  uitkomst = {};
+void TKnikpad::Opnieuw() { stand = {}; }
+
+// The pieces' system, assembled, solved for the step: the quick elimination
+// where its pivots keep their digits, else the same system again with row
+// exchanges; where the pieces hold the wall too little, with every spring
+// at a limit keeping a vanishing tangent about its limit force for this
+// step alone.
+TKnikpad::TOplossing TKnikpad::Oplossen() {
+  if (StelselOplossenGetoetst(T.Stelsel, n, geheugen.get())) return TOplossing::Opgelost;
+  StelselOpbouwen();
+  if (StelselOplossenMetRijwissel(T.Stelsel, n)) return TOplossing::Opgelost;
+  {
+    const TTijdelijk<bool> rest(T.Raaklijn.RestRaaklijn, true);
+    StelselOpbouwen();
+  }
+  if (T.Gestopt) return TOplossing::Onderbroken;
+  return StelselOplossenMetRijwissel(T.Stelsel, n) ? TOplossing::Verdwijnend : TOplossing::Singulier;
 }
 
 TKnikpadUitkomst TKnikpad::Lopen() {
@@ -610,18 +551,12 @@ TKnikpadUitkomst TKnikpad::Lopen() {
   // From a state the passes reached: it may balance already.
   if (!opties.VanBegin && Houdt()) return Aanvaard();
   if (T.Gestopt) return Einde(TKnikpadEinde::Onderbroken);
-  StukkenTellen();
-  const auto gekruistEinde = [&](TKruising k) {
-    return k == TKruising::Klaar ? std::optional{Aanvaard()} : k == TKruising::Einde ? std::optional{Einde(TKnikpadEinde::RondOp)}
-                                                                                     : std::nullopt;
-  };
   // Far more steps than a path through the laws' pieces takes: it passes
   // each point of change a few times at most.
   const auto grens = [&] { return opties.MaxStappen > 0 ? opties.MaxStappen : 20 * uitkomst.Knikken + 200; };
   for (int stap = 1;; ++stap) {
     if (stap > grens()) return Einde(TKnikpadEinde::StappenOp);
     ++T.KnikpadStappen;
-    bezocht.emplace(Sleutel(), stap);
     StelselOpbouwen();
     if (T.Gestopt) return Einde(TKnikpadEinde::Onderbroken);
     // The state the path is at, on the pieces it goes on with, has a way to
@@ -632,31 +567,17 @@ TKnikpadUitkomst TKnikpad::Lopen() {
       if (zin < 0 || 1 - overig < gedragen) return Einde(TKnikpadEinde::Verstijving);
       uitkomst.Aandeel = 1 - overig;
       // What made it so: the change of piece the path last crossed.
-      if (!gewisseld.empty()) {
-        uitkomst.Omslag = gewisseld.back();
-        uitkomst.OmslagKnoop = KnoopVan(gewisseld.back());
-      }
+      uitkomst.Omslag = gewisseld;
+      uitkomst.OmslagKnoop = KnoopVan(gewisseld);
       return Einde(TKnikpadEinde::Vouw);
     }
-    // The quick elimination where its pivots keep their digits, else the
-    // same system again with row exchanges.
-    bool opgelost = StelselOplossenGetoetst(T.Stelsel, n, geheugen.get());
-    if (!opgelost) {
-      StelselOpbouwen();
-      opgelost = StelselOplossenMetRijwissel(T.Stelsel, n);
-    }
-    if (!opgelost) {
-      // The pieces hold the wall too little: every spring at a limit keeps
-      // a vanishing tangent about its limit force for this step.
-      T.Raaklijn.RestRaaklijn = true;
-      StelselOpbouwen();
-      T.Raaklijn.RestRaaklijn = false;
-      if (T.Gestopt) return Einde(TKnikpadEinde::Onderbroken);
-      if (!StelselOplossenMetRijwissel(T.Stelsel, n)) return Einde(TKnikpadEinde::Stelsel);
-    }
+    const TOplossing oplossing = Oplossen();
+    if (oplossing == TOplossing::Onderbroken) return Einde(TKnikpadEinde::Onderbroken);
+    if (oplossing == TOplossing::Singulier) return Einde(TKnikpadEinde::Stelsel);
+    const bool opgelost = oplossing == TOplossing::Opgelost;
     ++T.IteratieNummer;
     MOOT du, dm;
-    const bool klein = StapUitOplossing(T, n, true, du, dm);
+    const bool klein = StapUitOplossing(T, n, true, du, dm, opties.KleineStap);
     CapaciteitBijAandeel();
     // Where many laws change at nearly one point (stiff springs and a
     // pressing floor under a soft wall), the path crosses them a hair's
@@ -677,15 +598,11 @@ TKnikpadUitkomst TKnikpad::Lopen() {
     // this piece's step would take it back, the path turns.
     if (overKnik && gekruist.Snelheid(du, dm) * zin * richting < 0) {
       // Turning back from the largest share carried yet: what turned it.
-      if (zin > 0 && 1 - overig >= gedragen && !gewisseld.empty()) {
-        uitkomst.Omslag = gewisseld.back();
-        uitkomst.OmslagKnoop = KnoopVan(gewisseld.back());
+      if (zin > 0 && 1 - overig >= gedragen && gewisseld.Soort != TWissel::Geen) {
+        uitkomst.Omslag = gewisseld;
+        uitkomst.OmslagKnoop = KnoopVan(gewisseld);
       }
       zin = -zin;
-      if (const auto [plek, nieuw] = bezocht.emplace(Sleutel(), stap); !nieuw) {
-        overKnik = false;
-        return HoekOplossen(plek->second, stap) ? Aanvaard() : Einde(TKnikpadEinde::RondOp);
-      }
     }
     if (zin < 0)
       for (int i = 0; i <= n; ++i) {
@@ -726,19 +643,13 @@ TKnikpadUitkomst TKnikpad::Lopen() {
     // does: it turns over there, and the phase does not stand; unless what
     // turned the path was a law taking a stiffer piece, which turns no wall
     // over: the path ends, and the phase is another method's.
-    if (zin < 0 && gedragen - (1 - overig) > TerugMarge) {
+    if (zin < 0 && gedragen - (1 - overig) > opties.TerugMarge) {
       uitkomst.Aandeel = gedragen;
       return Einde(AlleenMethode(uitkomst.Omslag) ? TKnikpadEinde::Verstijving : TKnikpadEinde::Vouw);
     }
     if (const double u = Zetten(K, n, du, dm, heel ? 1 : knik.Fractie); !(u <= wegGelopen)) return VoorbijLengte(u);
-    // A step that moved the state leaves the point where the sets were
-    // tried: at the new one only the set the path arrived on is.
-    if (heel || knik.Fractie > 0) {
-      bezocht.clear();
-      bezocht.emplace(Sleutel(), stap);
-    }
     if (!heel) {
-      if (const auto e = gekruistEinde(Kruisen(knik, stap))) return *e;
+      Kruisen(knik);
       continue;
     }
     // The state of the last piece: judged by the laws themselves. On stiff
@@ -760,7 +671,7 @@ TKnikpadUitkomst TKnikpad::Lopen() {
       overig = std::max(0.0, overigVoor * (1 - knik.Fractie));
       gedragen = std::max(gedragen, 1 - overig);
       if (const double u = Zetten(K, n, du, dm, knik.Fractie - 1); !(u <= wegGelopen)) return VoorbijLengte(u);
-      if (const auto e = gekruistEinde(Kruisen(knik, stap))) return *e;
+      Kruisen(knik);
       continue;
     }
     // The laws moved with the state (the share of the normal force, which
@@ -771,9 +682,7 @@ TKnikpadUitkomst TKnikpad::Lopen() {
     if (!WettenNemen()) return Einde(TKnikpadEinde::Onderbroken);
     if (buigingVerschoof && !herbegonnen && naGeheel.Leeg()) naGeheel = buiging;
     gehouden.clear();
-    bezocht.clear();
-    gewisseld.clear();
-    StukkenTellen();
+    gewisseld = {};
     zin = 1;
     overKnik = false;
   }

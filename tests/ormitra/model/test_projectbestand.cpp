@@ -2676,8 +2676,8 @@ TEST_F(ProjectFile, EveryNumberCutInTwoIsRefusedNamingItsLine) {
       const std::string& regel = r.tekst[i];
       if (regel == "&HeaderText") koptekst = true;
       if (regel == "&End") koptekst = false;
-      if (koptekst || !std::isdigit(static_cast<unsigned char>(Trimmen(regel).empty() ? 'x' : Trimmen(regel)[0])) &&
-                          !Trimmen(regel).starts_with('-'))
+      if (koptekst || (!std::isdigit(static_cast<unsigned char>(Trimmen(regel).empty() ? 'x' : Trimmen(regel)[0])) &&
+                       !Trimmen(regel).starts_with('-')))
         continue;
       for (std::size_t b = 0; b < regel.size();) {
         std::size_t e = b;

@@ -1742,6 +1742,15 @@ TEST_F(WallVerdict, TheWeakTriLinearExampleOnStiffSpringsGetsEveryPhaseThatCanSt
   EXPECT_NE(stop.find("construction phase 2"), std::string::npos) << stop;
   EXPECT_NE(stop.find(TekstBegin(7900)), std::string::npos) << stop;
   EXPECT_NE(stop.find("further than its own length of 22.00 m"), std::string::npos) << stop;
+  // The displacement named is where the path first went beyond the length,
+  // each step judged on its own: where only the path's end was, the stop
+  // named the 94.85 m the phase's loading ended at.
+  const std::string beweegt = "the wall moves ";
+  const std::size_t w = stop.find(beweegt);
+  ASSERT_NE(w, std::string::npos) << stop;
+  const double genoemd = std::stod(stop.substr(w + beweegt.size()));
+  EXPECT_GT(genoemd, 22.0) << stop;
+  EXPECT_LT(genoemd, 2 * 22.0) << stop;
   EXPECT_EQ(stop.find(GeenToestand()), std::string::npos) << stop;
   EXPECT_TRUE(GrensevenwichtHaalbaar(LopendeRun().GrensProbleem));
   EXPECT_TRUE(LopendeRun().FaseEinde.ZonderToestand());
@@ -2395,7 +2404,9 @@ TEST_F(WallVerdict, ASmallNormalForceChangesAWallThatStandsWithoutItByItsMomentO
           << (meldingen_.empty() ? std::string() : meldingen_[0]);
       const double u = Grootsten(LopendeRun()).Verplaatsing;
       if (N == 0) zonder = u;
-      if (N > 0 && N <= 5) EXPECT_NEAR(u, zonder, 0.005 * zonder);
+      if (N > 0 && N <= 5) {
+        EXPECT_NEAR(u, zonder, 0.005 * zonder);
+      }
       EXPECT_GE(u, vorige);
       vorige = u;
     }

@@ -195,10 +195,7 @@ TEST_F(LoadingPathRules, OnVeryStiffSpringsTheDiaphragmWallsPassWithoutFactorsGe
   // carries each phase's change meets, among the stiff springs and the
   // cracking sections, many laws that change a hair's breadth apart, and
   // must still reach every phase's state in the pass without partial
-  // factors. (Computed with stiffness steps around the path, phase 7 of that
-  // pass once needed the path to remember the pieces it met: a path that
-  // forgot them went round until its bound, 14,560 steps, and the run
-  // stopped there.)
+  // factors.
   VoorbeeldDiepwand();
   const TRekenUitkomst u = Rekenen(
       [] {
