@@ -99,6 +99,10 @@ struct TPadEinde {
   double VouwAandeel = -1;
   // What turned the path back there, as a clause of the stop.
   std::string Omslag;
+  // Where the path's start could not stand under the share of the normal
+  // force its system carried: the largest share under which it could (-1:
+  // not known).
+  double StabielAandeel = -1;
 };
 
 // What the computation T of a phase writes where the run reports it (the
@@ -169,7 +173,7 @@ TPadEinde PadRekenen(TRekenrun& Run, int FaseNr, TFaseMethode Methode, bool Alle
   if (T.Instellingen.Alleenstaand && T.KnoopmodelGemaakt) Run.Toestand.MootIndelingOpnieuw = false;
   T.Einde = einde;
   return {StopSchrijven(Run, FaseNr, T, Stil), std::move(T.GrensProbleem), einde == TFaseReden::VoorbijLengte ? T.VerplaatsingVoorbijLengte : 0.0,
-          einde == TFaseReden::Vouw ? T.VouwAandeel : -1.0, std::move(T.VouwOmslag)};
+          einde == TFaseReden::Vouw ? T.VouwAandeel : -1.0, std::move(T.VouwOmslag), einde == TFaseReden::Vouw ? T.StabielAandeel : -1.0};
 }
 
 // Whether the phase can stand at the present soil strength: its limit
@@ -329,9 +333,11 @@ constexpr double KleinsteAandeelStap = 1.0 / 1024;
 // path found with it from where the phase started. Without that moment the
 // kink path's laws are fixed and it ends at the state. From there the share
 // of the normal force grows to the whole, each step from the state of the
-// share before, along the wall's branch: a step whose path meets a fold has
-// passed the largest share that branch holds (or too much at once) and is
-// halved; a step that succeeds is doubled. Aandeel: the largest share under
+// share before, along the wall's branch: a step whose path meets a state the
+// wall cannot stand in has passed the largest share that branch holds, and
+// the next tries where that path turned over; one whose path found no state
+// may have tried too much at once and is halved; a step that succeeds is
+// doubled. Aandeel: the largest share under
 // which the state was found (-1: not even without the moment, a failure of
 // the methods); Reden: how the phase ends: its state with the whole normal
 // force, the section's stop where the section's capacity is passed as the
@@ -344,12 +350,24 @@ TNormaalkrachtOordeel NormaalkrachtVolgen(TRekenrun& Run, int FaseNr, double Van
   TNormaalkrachtOordeel o;
   // The state of the largest share found, a step's start.
   TFaseEindToestand staat;
+  // Where the last step failed: the share its path turned over at, from
+  // the share carried to the one it tried (its start's largest stable
+  // share where it could not even start), and whether the wall cannot
+  // stand in the state it met there (its stiffness has a way to lower its
+  // energy), rather than a path that found no state.
+  double schatting = -1;
+  bool instabiel = false;
   const auto proef = [&](double Aandeel, bool Stil) {
     if (o.Aandeel < 0)
       Run.FaseStart.Terugzetten(Run);
     else
       staat.Terugzetten(Run);
-    return PadRekenen(Run, FaseNr, TFaseMethode::Knikpad, false, Aandeel, Stil, o.Aandeel >= 0).Reden;
+    const double van = std::max(o.Aandeel, 0.0);
+    const TPadEinde e = PadRekenen(Run, FaseNr, TFaseMethode::Knikpad, false, Aandeel, Stil, o.Aandeel >= 0);
+    instabiel = e.Reden == TFaseReden::Vouw;
+    schatting = !instabiel ? -1.0 : e.VouwAandeel > 0 ? van + e.VouwAandeel * (Aandeel - van)
+                                                      : e.StabielAandeel;
+    return e.Reden;
   };
   // A share that ends the phase on its section is computed once more from
   // the same start, to write the phase's end as the path does.
@@ -359,27 +377,36 @@ TNormaalkrachtOordeel NormaalkrachtVolgen(TRekenrun& Run, int FaseNr, double Van
   if (r != TFaseReden::Evenwicht) return o;
   o.Aandeel = Vanaf;
   staat.Bewaren(Run, FaseNr);
-  double stap = 1 - Vanaf;
-  // Whether the last step that failed met a state the wall cannot stand in
-  // (its stiffness has a way to lower its energy), rather than a path that
-  // found no state.
-  bool instabiel = false;
-  // Each halving follows a step that failed, and each doubling one that
-  // succeeded: the count of steps is bounded.
-  for (int proeven = 0; stap >= KleinsteAandeelStap && proeven < 64; ++proeven) {
-    const double aandeel = std::min(1.0, o.Aandeel + stap);
+  // The whole force first. Once a share is known at which the wall cannot
+  // stand, each step tries where the step that failed turned over, kept a
+  // tenth of the bracket from either end of it (the middle where that share
+  // is not known): the bracket shrinks to nine tenths or less with every
+  // step. A step whose path found no state, at a share not known to fail,
+  // may have tried too much at once: the next goes half as far, and each
+  // that succeeds twice as far as the one before.
+  double valt = -1, stap = 1 - Vanaf;
+  for (int proeven = 0; proeven < 64 && stap >= KleinsteAandeelStap; ++proeven) {
+    double aandeel = 1;
+    if (valt >= 0) {
+      if (valt - o.Aandeel < KleinsteAandeelStap) break;
+      const double marge = 0.1 * (valt - o.Aandeel);
+      aandeel = schatting > o.Aandeel ? std::clamp(schatting, o.Aandeel + marge, valt - marge) : (o.Aandeel + valt) / 2;
+    }
+    aandeel = std::min(aandeel, o.Aandeel + stap);
     r = proef(aandeel, true);
     if (DoorsnedeStop(r)) return doorsnede(aandeel);
     if (r == TFaseReden::Evenwicht) {
       if (aandeel == 1) return {1, r};
+      stap = 2 * (aandeel - o.Aandeel);
       o.Aandeel = aandeel;
       staat.Bewaren(Run, FaseNr);
-      stap *= 2;
+    } else if (instabiel) {
+      valt = aandeel;
     } else {
-      instabiel = r == TFaseReden::Vouw;
-      stap /= 2;
+      stap = (aandeel - o.Aandeel) / 2;
     }
   }
+  instabiel = valt >= 0;
   // Only a wall that cannot stand under a little more of its normal force
   // is at its limit; where the paths found no state, the methods are.
   o.Reden = instabiel ? TFaseReden::GeenGrensevenwicht : TFaseReden::GeenToestand;
@@ -538,7 +565,12 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   // The loading path itself took the wall further than its length: that is
   // where the phase's change leads, and another path could only reach an
   // equilibrium the wall does not.
-  if (TFaseEinde{oorzaak}.Opgegeven() && oorzaak != TFaseReden::VoorbijLengte) {
+  // Nor where a sheet-pile wall's loading path met a state the wall cannot
+  // stand in under its normal force (judged on its symmetric stiffness):
+  // what another path finds beyond it the wall does not reach, and the
+  // share of the normal force it stands under is judged below.
+  const bool damwandInstabiel = oorzaak == TFaseReden::Vouw && Run.Invoer.Wand.DamwandGekozen && Run.Invoer.NormaalkrachtWand.Kracht[FaseNr] != 0;
+  if (TFaseEinde{oorzaak}.Opgegeven() && oorzaak != TFaseReden::VoorbijLengte && !damwandInstabiel) {
     Run.FaseStart.Terugzetten(Run);
     const TPadEinde tweedePad = PadRekenen(Run, FaseNr, TFaseMethode::TweedePad);
     const TFaseReden tweede = tweedePad.Reden;

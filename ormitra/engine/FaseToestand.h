@@ -249,6 +249,10 @@ struct FaseRekenToestand {
   // What turned the path back from the largest share it carried, as a
   // clause of the stop (OmslagTekst).
   std::string VouwOmslag;
+  // Where the state the kink path started from cannot stand under the
+  // share of the normal force its system carries: the largest share under
+  // which it can, on the same pieces of its laws (-1: not known).
+  double StabielAandeel = -1;
   // Only the initial pass, for the limit problem it leaves (the node limits
   // exist from then on): no system is solved.
   bool AlleenBeginPas = false;

@@ -38,6 +38,7 @@ class TTijdelijk {
   TTijdelijk(W& Plek, W Waarde) : plek(Plek), oud(std::exchange(Plek, Waarde)) {}
   ~TTijdelijk() { plek = oud; }
   TTijdelijk(const TTijdelijk&) = delete;
+  const W& Oud() const { return oud; }
   TTijdelijk& operator=(const TTijdelijk&) = delete;
 
  private:
@@ -542,6 +543,22 @@ TKnikpad::TOplossing TKnikpad::Oplossen() {
   return StelselOplossenMetRijwissel(T.Stelsel, n) ? TOplossing::Verdwijnend : TOplossing::Singulier;
 }
 
+// The largest share of the wall's normal force under which the system as
+// assembled (its laws on their pieces) is stable: the geometric stiffness
+// grows with the share and nothing else does, so the count changes once
+// along it, and is found by halving. -1 where even no normal force stands.
+double TKnikpad::GrootsteStabieleAandeel() {
+  const TTijdelijk<double> aandeel(T.NormaalkrachtAandeel, 0.0);
+  const double tot = aandeel.Oud();
+  if (!NegatieveStijfheden(T, n, normaalKnoop).Stabiel()) return -1;
+  double staat = 0, valt = tot;
+  for (int i = 0; i < 40 && valt - staat > 1e-9 * tot; ++i) {
+    T.NormaalkrachtAandeel = (staat + valt) / 2;
+    (NegatieveStijfheden(T, n, normaalKnoop).Stabiel() ? staat : valt) = T.NormaalkrachtAandeel;
+  }
+  return staat;
+}
+
 TKnikpadUitkomst TKnikpad::Lopen() {
   TKnoopstaat& K = T.Run.Knoop;
   // The phase's initial pass is done, so the spring update that gives the
@@ -566,6 +583,7 @@ TKnikpadUitkomst TKnikpad::Lopen() {
     if (stabiliteit && !NegatieveStijfheden(T, n, normaalKnoop).Stabiel()) {
       if (zin < 0 || 1 - overig < gedragen) return Einde(TKnikpadEinde::Verstijving);
       uitkomst.Aandeel = 1 - overig;
+      if (uitkomst.Aandeel == 0) uitkomst.StabielAandeel = GrootsteStabieleAandeel();
       // What made it so: the change of piece the path last crossed.
       uitkomst.Omslag = gewisseld;
       uitkomst.OmslagKnoop = KnoopVan(gewisseld);
@@ -699,6 +717,7 @@ TFaseReden UitkomstSchrijven(FaseRekenToestand& T, const TKnikpadUitkomst& u) {
   if (u.Einde == TKnikpadEinde::Vouw || u.Einde == TKnikpadEinde::Instabiel) {
     T.VouwAandeel = u.Aandeel;
     T.VouwOmslag = std::move(omslag);
+    T.StabielAandeel = u.StabielAandeel;
   }
   if (u.Einde == TKnikpadEinde::Capaciteit) T.Run.Toestand.Capaciteit = {u.Aandeel, u.CapaciteitKnoop, u.Mu, u.NaVouw, std::move(omslag)};
   return u.Reden();

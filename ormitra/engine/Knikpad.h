@@ -154,6 +154,10 @@ struct TKnikpadUitkomst {
   int OmslagKnoop = -1;
   // Beyond the wall's length, the largest displacement (m).
   double Verplaatsing = 0;
+  // Where the state the path started from cannot stand under the share of
+  // the normal force the system carries: the largest share under which it
+  // can, on the same pieces (-1: not known).
+  double StabielAandeel = -1;
   // Steps made, and the points of change of the laws.
   int Stappen = 0, Knikken = 0;
   // The phase's reason for this end (a fold and a state beyond one both
@@ -201,6 +205,7 @@ class TKnikpad {
                           Singulier,
                           Onderbroken };
   TOplossing Oplossen();
+  double GrootsteStabieleAandeel();
   TKnikpadUitkomst Lopen();
   void Herbeginnen();
   void Opnieuw();
