@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -78,11 +77,11 @@ bool RapportOpen(TRekenrun& Run) { return !Run.Rapport.Afgesloten && Run.Rapport
 
 std::string NaamVerdeling(int Code) { return Code >= 2 && Code <= 9 ? M(935 + Code) : std::string(); }
 
-bool IsEen(std::string_view naam, std::initializer_list<std::string_view> namen) {
-  for (auto n : namen)
-    if (n == naam) return true;
-  return false;
-}
+// The tables the stochasts stand in, by what each stochast is: the soil of
+// the right side (of both where their soil is correlated), the soil of the
+// left side, the levels and the others.
+bool GrondVan(const TStochast& s, Zijde Kant) { return s.Soort == StochastSoort::Grond && s.Kant == Kant; }
+bool Peil(const TStochast& s) { return s.Soort == StochastSoort::Maaiveld || s.Soort == StochastSoort::Grondwater; }
 
 // The running state of one set of stochast tables.
 struct TTabellen {
@@ -92,10 +91,10 @@ struct TTabellen {
   double Totaal = 0;
 
   const TStochast& Volgende() { return A.Lijst.Stochast[++k]; }
-  bool NogEen(std::initializer_list<std::string_view> Eindnamen) const {
-    if (k >= A.Lijst.AantalStochasten) return false;
-    const auto naam = A.Lijst.Stochast[k + 1].Naam;
-    return !naam.empty() && !IsEen(naam, Eindnamen);
+  // Whether the next stochast belongs to the table Hoort says.
+  template <class F>
+  bool NogEen(F&& Hoort) const {
+    return k < A.Lijst.AantalStochasten && Hoort(A.Lijst.Stochast[k + 1]);
   }
   // Percentage, value and spread of a row; Tussen blanks before the
   // percentage. The spread is the one typed: the equivalent normal one of a
@@ -112,9 +111,9 @@ struct TTabellen {
   // layer carries that layer's own number, also where a layer without a
   // stochast lies between two with one (counting the groups would name a
   // layer that was not varied).
-  void Grond(std::initializer_list<std::string_view> Eindnamen) {
+  void Grond(Zijde Kant) {
     int Laag = -1;
-    while (NogEen(Eindnamen)) {
+    while (NogEen([Kant](const TStochast& s) { return GrondVan(s, Kant); })) {
       const TStochast& s = Volgende();
       const std::string r = s.Rij != Laag ? Par() + Geheel(s.Rij + 1, 2) + "     " : Par() + "       ";
       Laag = s.Rij;
@@ -213,24 +212,24 @@ void StochastenTabellen(TRekenrun& Run, const TAfdaAnalyse& A, int p) {
   Regel(Par());
   Regel(Par() + M(928));
   Regel(CN(10) + std::string(62, '-'));
-  // Each soil table ends where the right side's soil or the levels (the
-  // surfaces, their slopes and the water) begin.
-  T.Grond({"PhiLeft", "DeltaActLeft", "DeltaPasLeft", "CohLeft", "WghtLeft.DRY", "WghtLeft.WET", "SurfaceLvlRight",
-           "SurfaceLvlLeft", "SlopeRight", "SlopeLeft", "WaterLevelRight", "WaterLevelLeft"});
+  // Each soil table holds its side's soil rows only: the levels (the
+  // surfaces, their slopes and the water), the loads, the wall and the
+  // anchors have tables of their own, also where no soil row comes first.
+  T.Grond(Zijde::Rechts);
   Regel(Par());
   if (Run.Invoer.Kansinstellingen.GrondLinksRechtsGecorreleerd) {
     Regel(Par());
     Regel(Par() + M(929));
     Regel(Par());
   } else {
-    T.Grond({"SurfaceLvlRight", "SurfaceLvlLeft", "SlopeRight", "SlopeLeft", "WaterLevelRight", "WaterLevelLeft"});
+    T.Grond(Zijde::Links);
   }
   Regel(CN(10, KleurZwart, true));
   Regel(Par() + M(930));
   Regel(Par());
   Regel(Par() + M(5131));
   Regel(CN(10) + " " + std::string(63, '-'));
-  while (T.NogEen({"QLoadRight", "QLoadLeft", "NuvatWallModulus", "NuvatWallYieldStr", "FmaxAnchor"})) {
+  while (T.NogEen(Peil)) {
     const TStochast& s = T.Volgende();
     Regel(Par() + Rechts(s.Naam, 15) + std::string(8, ' ') + T.Waarden(s, 4));
   }

@@ -503,6 +503,55 @@ TEST(RandomVariables, SlopeRowsStandInTheLevelsTable) {
   }
 }
 
+// A stochast that is no soil and no level, the only one there is: the
+// anchors' yield force, a surface load or the wall's yield stress stands
+// under "Other stochasts", never as a soil row of layer 1 (where the anchors'
+// yield force alone stood, and the other table stayed empty).
+TEST(RandomVariables, AStochastOfTheLoadsTheWallOrTheAnchorsAloneIsAnOtherStochast) {
+  const struct {
+    const char* naam;
+    std::function<void(TRekeninvoer&)> zetten;
+  } gevallen[] = {
+      {"FmaxAnchor",
+       [](TRekeninvoer& I) {
+         I.Verankering.AantalAnkerTypes = 1;
+         I.Verankering.AnkerTypeVloeikracht[1] = 100, I.Verankering.AnkerTypeVloeikrachtSigma[1] = 10;
+         I.Verankering.AantalAnkersRechts[1] = 1;
+         I.Verankering.AnkerTypeNrRechts[1][1] = 1;
+       }},
+      {"QLoadRight", [](TRekeninvoer& I) { I.VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[1] = 10, I.VlakkeBelastingen.GelijkmatigeBelasting.SigmaRechts[1] = 2; }},
+      {"NuvatWallYieldStr",
+       [](TRekeninvoer& I) {
+         I.Wand.AantalSecties = 1;
+         I.Wand.DamwandEig.Vloeispanning[1] = 355, I.Wand.DamwandEig.VloeispanningSigma[1] = 20000;
+       }},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const auto Rekenrun = std::make_unique<TRekenrun>();
+    TRekeninvoer& Rekeninvoer = Rekenrun->Invoer;
+    InitialiserenInvoer();
+    Rekeninvoer.Vullen(InvoerRecords);
+    for (int i = 0; i <= Rekeninvoer.Grondlagen.AantalLagenRechts[1]; ++i) Rekeninvoer.Grondlagen.PhiRechts[1][i] = 30;
+    for (int i = 0; i <= Rekeninvoer.Grondlagen.AantalLagenLinks[1]; ++i) Rekeninvoer.Grondlagen.PhiLinks[1][i] = 30;
+    Rekeninvoer.Kansinstellingen.GrondLinksRechtsGecorreleerd = false;
+    g.zetten(Rekeninvoer);
+    const auto A = Verzameld(*Rekenrun);
+    ASSERT_EQ(A->Lijst.AantalStochasten, 1);
+    ASSERT_EQ(A->Lijst.Stochast[1].Naam, g.naam);
+    A->Lijst.Stochast[1].Alfa = 1;
+    A->Mechanisme = MechanismeGrond;
+    ProefRapport r(*Rekenrun);
+    StochastenTabellen(r.Run, *A, 1);
+    const auto& regels = r.uit.regels;
+    const auto ander = std::find(regels.begin(), regels.end(), "Other stochasts");
+    ASSERT_NE(ander, regels.end());
+    ASSERT_NE(ander + 1, regels.end());
+    EXPECT_NE((ander + 1)->find(g.naam), std::string::npos) << *(ander + 1);
+    for (auto regel = regels.begin(); regel != ander; ++regel) EXPECT_EQ(regel->find(g.naam), std::string::npos) << *regel;
+  }
+}
+
 // Section K in rich text: the mechanism continues the paragraph of message
 // 987 ("\\plain\\" without "\\par "); the number by the exponent pattern.
 TEST(RandomVariables, MostCriticalMechanismInOneParagraph) {
