@@ -2486,5 +2486,47 @@ TEST_F(WallVerdict, TheDeterministicReliabilityExampleStandsMonotoneInItsNormalF
   }
 }
 
+
+TEST_F(WallVerdict, OverRandomWallsALargerNormalForceNeverStandsWhereASmallerOneStopped) {
+  // Twelve walls drawn from the sheet-pile examples (a fixed seed): bending
+  // stiffness times 0.3 to 2, springs times 0.3 to 10, classic or one of the
+  // design approaches, a normal force in every phase. Over the force each
+  // switches from standing to stopping at most once; a standing wall stays
+  // within its length, and no stop says that no method found the state.
+  // Before, a turn of the loading path where a neighbour's spring changed
+  // its law was taken for the wall's limit, and the verdicts flipped.
+  struct TVoorbeeldBestand {
+    void (*maken)();
+    const char* bestand;
+  };
+  const std::vector<TVoorbeeldBestand> voorbeelden = {{VoorbeeldEenvoudig, "ExampleSimple.ormjob"},
+                                                      {VoorbeeldEenvoudigTriLineair, "ExampleSimpleTriLinear.ormjob"},
+                                                      {VoorbeeldOnderwaterbeton, "ExampleUnderWaterConcrete.ormjob"}};
+  std::uint64_t toestand = 52;
+  const auto willekeurig = [&] {
+    toestand = toestand * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<double>(toestand >> 11) / 9007199254740992.0;
+  };
+  for (int wand = 0; wand < 12; ++wand) {
+    const TVoorbeeldBestand& v = voorbeelden[static_cast<std::size_t>(wand % 3)];
+    const double traagheid = 0.3 * std::pow(2 / 0.3, willekeurig());
+    const double veren = 0.3 * std::pow(10 / 0.3, willekeurig());
+    const int methode = std::min(3, static_cast<int>(willekeurig() * 4));
+    std::string oordelen;
+    for (const double N : {0.0, 50.0, 200.0, 500.0, 1000.0, 2500.0, 4000.0}) {
+      SCOPED_TRACE(testing::Message() << v.bestand << ", I x " << traagheid << ", springs x " << veren << ", design approach " << methode
+                                      << ", N " << N);
+      v.maken();
+      const TRekenUitkomst u = Rekenen([&] { NormaalkrachtVariant(N, methode, traagheid, veren); }, v.bestand);
+      oordelen += u == TRekenUitkomst::Voltooid ? 'S' : 'N';
+      if (u == TRekenUitkomst::Voltooid) {
+        EXPECT_LT(Grootsten(LopendeRun()).Verplaatsing, Wand.LengteWand);
+      }
+      for (const std::string& m : meldingen_) EXPECT_EQ(m.find(GeenToestand()), std::string::npos) << m;
+    }
+    EXPECT_EQ(oordelen.find("NS"), std::string::npos) << "wall " << wand << ": " << oordelen;
+  }
+}
+
 }  // namespace
 }  // namespace ormitra
