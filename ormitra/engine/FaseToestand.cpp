@@ -45,17 +45,26 @@ std::array<MOOT*, 25> GewistBijBegin(TKnoopstaat& K) {
 // ended within the iteration's tolerance of one (their modulus times the
 // break-off criterion Criterium) get that limit's code; node
 // 0, which the springs never visit, follows node 1 as it does in a pass.
-void GrensBinnenTolerantie(MootC& Toestand, const MootB& Aanwezig, const MOOT& Spanning, const MOOT& Actief,
-                           const MOOT& Passief, const MOOT& Modulus, int n, double Criterium) {
+// The stress such a node carries into the next phase as the one it reached
+// at that limit is the stress it ended with, not the limit itself: the next
+// phase's law starts through the state the node carried, so that a phase
+// that changes nothing keeps it (where the passes settle slowly, near the
+// wall's limit, their criterion is loosened and the tolerance grew to some
+// kilopascals).
+void GrensBinnenTolerantie(MootC& Toestand, const MootB& Aanwezig, const MOOT& Spanning, MOOT& Actief, MOOT& Passief,
+                           const MOOT& Modulus, int n, double Criterium) {
   for (int i = 1; i <= n; ++i) {
     if (!Aanwezig[i] || Toestand[i] == u'A' || Toestand[i] == u'P') continue;
     const double tolerantie = std::fabs(Modulus[i]) * Criterium;
-    if (std::fabs(Spanning[i] - Actief[i]) < tolerantie)
+    if (std::fabs(Spanning[i] - Actief[i]) < tolerantie) {
       Toestand[i] = u'A';
-    else if (std::fabs(Passief[i] - Spanning[i]) < tolerantie)
+      Actief[i] = Spanning[i];
+    } else if (std::fabs(Passief[i] - Spanning[i]) < tolerantie) {
       Toestand[i] = u'P';
-    else
+      Passief[i] = Spanning[i];
+    } else {
       continue;
+    }
     if (i == 1) Toestand[0] = Toestand[1];
   }
 }

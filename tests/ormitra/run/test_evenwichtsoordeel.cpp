@@ -2528,5 +2528,38 @@ TEST_F(WallVerdict, OverRandomWallsALargerNormalForceNeverStandsWhereASmallerOne
   }
 }
 
+
+TEST_F(WallVerdict, APhaseThatCopiesAPhaseNearTheWallsLimitPrintsItsNumbers) {
+  // The 14 m cantilever at 0.98 and 0.995 of the normal force it carries
+  // (some 960 kN/m), its phase 2 a copy of phase 1. Near that limit the
+  // passes settle slowly and loosen their criterion, and a node that ended
+  // 1.66 kPa above its active pressure (7.67 m, left) was carried into
+  // phase 2 as at that pressure: its law there started from the limit, not
+  // from the stress it had, and phase 2 moved the wall. Every node of phase
+  // 2 prints what it printed in phase 1, to the round-off of a value that is
+  // nought (a shear force of 1e-15 or 1e-13 kN/m).
+  for (const double N : {943.1, 955.2}) {
+    SCOPED_TRACE(testing::Message() << "N " << N);
+    ASSERT_EQ(Rekenen([N] {
+                KnikkendeKraagwand(N);
+                AantalBouwfasen = 2;
+                KopierenBouwfase(1, 2, true, true, true, true, true, true);
+              }),
+              TRekenUitkomst::Voltooid);
+    int vergeleken = 0;
+    const test::TKnoopTabellen tabellen = test::KnoopTabellenRapport(Rapport());
+    for (const auto& [sleutel, twee] : tabellen) {
+      if (sleutel[2] != 2) continue;
+      const auto& een = tabellen.at({sleutel[0], sleutel[1], 1});
+      ASSERT_EQ(een.size(), twee.size());
+      for (std::size_t i = 0; i < een.size(); ++i)
+        for (std::size_t j = 0; j < een[i].size(); ++j)
+          EXPECT_NEAR(twee[i][j], een[i][j], 1e-9 * std::max(1.0, std::fabs(een[i][j]))) << "node " << i << ", column " << j;
+      ++vergeleken;
+    }
+    EXPECT_EQ(vergeleken, 1);
+  }
+}
+
 }  // namespace
 }  // namespace ormitra
