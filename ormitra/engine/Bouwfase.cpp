@@ -406,10 +406,9 @@ TNormaalkrachtOordeel NormaalkrachtVolgen(TRekenrun& Run, int FaseNr, double Van
       stap = (aandeel - o.Aandeel) / 2;
     }
   }
-  instabiel = valt >= 0;
   // Only a wall that cannot stand under a little more of its normal force
   // is at its limit; where the paths found no state, the methods are.
-  o.Reden = instabiel ? TFaseReden::GeenGrensevenwicht : TFaseReden::GeenToestand;
+  o.Reden = valt >= 0 ? TFaseReden::GeenGrensevenwicht : TFaseReden::GeenToestand;
   return o;
 }
 
@@ -569,7 +568,7 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   // stand in under its normal force (judged on its symmetric stiffness):
   // what another path finds beyond it the wall does not reach, and the
   // share of the normal force it stands under is judged below.
-  const bool damwandInstabiel = oorzaak == TFaseReden::Vouw && Run.Invoer.Wand.DamwandGekozen && Run.Invoer.NormaalkrachtWand.Kracht[FaseNr] != 0;
+  const bool damwandInstabiel = oorzaak == TFaseReden::Vouw && DamwandNormaalkracht(Run.Invoer, FaseNr);
   if (TFaseEinde{oorzaak}.Opgegeven() && oorzaak != TFaseReden::VoorbijLengte && !damwandInstabiel) {
     Run.FaseStart.Terugzetten(Run);
     const TPadEinde tweedePad = PadRekenen(Run, FaseNr, TFaseMethode::TweedePad);

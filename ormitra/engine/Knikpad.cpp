@@ -184,10 +184,7 @@ TKnikOpStap EersteKnikVanSteunen(const FaseRekenToestand& T, const TSteunStukken
 
 }  // namespace
 
-bool StabiliteitTelt(const FaseRekenToestand& T) {
-  const TRekeninvoer& I = T.Run.Invoer;
-  return I.Wand.DamwandGekozen && T.NormaalkrachtAandeel > 0 && I.NormaalkrachtWand.Kracht[T.FaseNr] != 0;
-}
+bool StabiliteitTelt(const FaseRekenToestand& T) { return T.NormaalkrachtAandeel > 0 && DamwandNormaalkracht(T.Run.Invoer, T.FaseNr); }
 
 FaseRekenToestand::TRaaklijnBeleid KnikpadBeleid() {
   // No damping and no node held at a limit: each spring a law of its own
@@ -247,12 +244,12 @@ TKnikpad::TKnikpad(FaseRekenToestand& Toestand, int Knopen, int NormaalKnoop, co
 TKnikpad::~TKnikpad() = default;
 
 TKnikpadUitkomst TKnikpad::Einde(TKnikpadEinde e) {
-  uitkomst.Einde = e;
-  return uitkomst;
+  stand.uitkomst.Einde = e;
+  return stand.uitkomst;
 }
 
 TKnikpadUitkomst TKnikpad::VoorbijLengte(double u) {
-  uitkomst.Verplaatsing = u;
+  stand.uitkomst.Verplaatsing = u;
   return Einde(TKnikpadEinde::VoorbijLengte);
 }
 
@@ -288,7 +285,7 @@ bool TKnikpad::WettenNemen() {
     BuigwettenMaken(T, n, buiging);
   genomen = {};
   BuigStukkenBijStand(T, buiging, n, buigStukken);
-  uitkomst.Knikken = wetten.Knikken + steunen.Knikken + buiging.Knikken;
+  stand.uitkomst.Knikken = wetten.Knikken + steunen.Knikken + buiging.Knikken;
   return true;
 }
 
@@ -395,12 +392,12 @@ bool TKnikpad::BuigingVerschoven() {
 // takes the next, so that a point where many laws change is crossed law by
 // law.
 void TKnikpad::Kruisen(const TKnikOpStap& Knik) {
-  overKnik = true;
+  stand.overKnik = true;
   TWissel w = Knik.Wissel;
   w.Van = Wisselen(w);
-  gekruist = Knik.Lezing;
-  richting = Knik.Richting;
-  gewisseld = w;
+  stand.gekruist = Knik.Lezing;
+  stand.richting = Knik.Richting;
+  stand.gewisseld = w;
 }
 
 // The node a law acts at.
@@ -510,7 +507,7 @@ TKnikpadUitkomst TKnikpad::Volgen() {
 // from the start's to that one as the change is carried, and each section's
 // capacity with it: at the share carried, it lies that far between the two.
 void TKnikpad::CapaciteitBijAandeel() {
-  const double c = std::clamp(1 - overig, 0.0, 1.0);
+  const double c = std::clamp(1 - stand.overig, 0.0, 1.0);
   for (std::size_t i = 0; i < capaciteitGang.size(); ++i) {
     const auto& g = capaciteitGang[i];
     TBuigwet& w = buiging.Knoop[i];
@@ -570,7 +567,7 @@ TKnikpadUitkomst TKnikpad::Lopen() {
   if (T.Gestopt) return Einde(TKnikpadEinde::Onderbroken);
   // Far more steps than a path through the laws' pieces takes: it passes
   // each point of change a few times at most.
-  const auto grens = [&] { return opties.MaxStappen > 0 ? opties.MaxStappen : 20 * uitkomst.Knikken + 200; };
+  const auto grens = [&] { return opties.MaxStappen > 0 ? opties.MaxStappen : 20 * stand.uitkomst.Knikken + 200; };
   for (int stap = 1;; ++stap) {
     if (stap > grens()) return Einde(TKnikpadEinde::StappenOp);
     ++T.KnikpadStappen;
@@ -581,12 +578,12 @@ TKnikpadUitkomst TKnikpad::Lopen() {
     // change than it has carried, and beyond a turn of the path it has left
     // the states the wall reaches.
     if (stabiliteit && !NegatieveStijfheden(T, n, normaalKnoop).Stabiel()) {
-      if (zin < 0 || 1 - overig < gedragen) return Einde(TKnikpadEinde::Verstijving);
-      uitkomst.Aandeel = 1 - overig;
-      if (uitkomst.Aandeel == 0) uitkomst.StabielAandeel = GrootsteStabieleAandeel();
+      if (stand.zin < 0 || 1 - stand.overig < stand.gedragen) return Einde(TKnikpadEinde::Verstijving);
+      stand.uitkomst.Aandeel = 1 - stand.overig;
+      if (stand.uitkomst.Aandeel == 0) stand.uitkomst.StabielAandeel = GrootsteStabieleAandeel();
       // What made it so: the change of piece the path last crossed.
-      uitkomst.Omslag = gewisseld;
-      uitkomst.OmslagKnoop = KnoopVan(gewisseld);
+      stand.uitkomst.Omslag = stand.gewisseld;
+      stand.uitkomst.OmslagKnoop = KnoopVan(stand.gewisseld);
       return Einde(TKnikpadEinde::Vouw);
     }
     const TOplossing oplossing = Oplossen();
@@ -614,15 +611,15 @@ TKnikpadUitkomst TKnikpad::Lopen() {
     }
     // Past a point of change the path goes on the way the law crossed: where
     // this piece's step would take it back, the path turns.
-    if (overKnik && gekruist.Snelheid(du, dm) * zin * richting < 0) {
+    if (stand.overKnik && stand.gekruist.Snelheid(du, dm) * stand.zin * stand.richting < 0) {
       // Turning back from the largest share carried yet: what turned it.
-      if (zin > 0 && 1 - overig >= gedragen && gewisseld.Soort != TWissel::Geen) {
-        uitkomst.Omslag = gewisseld;
-        uitkomst.OmslagKnoop = KnoopVan(gewisseld);
+      if (stand.zin > 0 && 1 - stand.overig >= stand.gedragen && stand.gewisseld.Soort != TWissel::Geen) {
+        stand.uitkomst.Omslag = stand.gewisseld;
+        stand.uitkomst.OmslagKnoop = KnoopVan(stand.gewisseld);
       }
-      zin = -zin;
+      stand.zin = -stand.zin;
     }
-    if (zin < 0)
+    if (stand.zin < 0)
       for (int i = 0; i <= n; ++i) {
         du[i] = -du[i];
         dm[i] = -dm[i];
@@ -637,33 +634,33 @@ TKnikpadUitkomst TKnikpad::Lopen() {
     // A section that reaches its ultimate moment on the way ends the phase
     // there: the wall does not carry the rest of the change, and what the
     // law beyond that moment would give is no state of the wall.
-    if (const TCapaciteitOpStap c = EersteCapaciteit(T, buiging, n, dm); c.Fractie <= std::min(knik.Fractie, zin > 0 ? 1.0 : HUGE_VAL)) {
-      overig = std::max(0.0, overig * (1 - zin * c.Fractie));
+    if (const TCapaciteitOpStap c = EersteCapaciteit(T, buiging, n, dm); c.Fractie <= std::min(knik.Fractie, stand.zin > 0 ? 1.0 : HUGE_VAL)) {
+      stand.overig = std::max(0.0, stand.overig * (1 - stand.zin * c.Fractie));
       if (const double u = Zetten(K, n, du, dm, c.Fractie); !(u <= wegGelopen)) return VoorbijLengte(u);
       // Where the path turned back before, the wall carried the largest
       // share it reached and turned over from there; unless a law taking a
       // stiffer piece turned it, which turns no wall over, nor leads it to
       // what the path meets on its way back.
-      uitkomst.NaVouw = 1 - overig < gedragen;
-      if (uitkomst.NaVouw && AlleenMethode(uitkomst.Omslag)) return Einde(TKnikpadEinde::Verstijving);
-      uitkomst.Aandeel = std::max(gedragen, 1 - overig);
-      uitkomst.CapaciteitKnoop = c.Knoop;
-      uitkomst.Mu = c.Mu;
+      stand.uitkomst.NaVouw = 1 - stand.overig < stand.gedragen;
+      if (stand.uitkomst.NaVouw && AlleenMethode(stand.uitkomst.Omslag)) return Einde(TKnikpadEinde::Verstijving);
+      stand.uitkomst.Aandeel = std::max(stand.gedragen, 1 - stand.overig);
+      stand.uitkomst.CapaciteitKnoop = c.Knoop;
+      stand.uitkomst.Mu = c.Mu;
       return Einde(TKnikpadEinde::Capaciteit);
     }
     // Beyond a fold with no point of change ahead the path runs off.
-    if (zin < 0 && !std::isfinite(knik.Fractie)) return Einde(TKnikpadEinde::Verloren);
-    const bool heel = zin > 0 && !(knik.Fractie < 1);
-    const double overigVoor = overig;
-    overig = heel ? 0 : std::max(0.0, overig * (1 - zin * knik.Fractie));
-    if (!heel) gedragen = std::max(gedragen, 1 - overig);
+    if (stand.zin < 0 && !std::isfinite(knik.Fractie)) return Einde(TKnikpadEinde::Verloren);
+    const bool heel = stand.zin > 0 && !(knik.Fractie < 1);
+    const double overigVoor = stand.overig;
+    stand.overig = heel ? 0 : std::max(0.0, stand.overig * (1 - stand.zin * knik.Fractie));
+    if (!heel) stand.gedragen = std::max(stand.gedragen, 1 - stand.overig);
     // Beyond a fold the wall has given back more of the change than a snap
     // does: it turns over there, and the phase does not stand; unless what
     // turned the path was a law taking a stiffer piece, which turns no wall
     // over: the path ends, and the phase is another method's.
-    if (zin < 0 && gedragen - (1 - overig) > opties.TerugMarge) {
-      uitkomst.Aandeel = gedragen;
-      return Einde(AlleenMethode(uitkomst.Omslag) ? TKnikpadEinde::Verstijving : TKnikpadEinde::Vouw);
+    if (stand.zin < 0 && stand.gedragen - (1 - stand.overig) > opties.TerugMarge) {
+      stand.uitkomst.Aandeel = stand.gedragen;
+      return Einde(AlleenMethode(stand.uitkomst.Omslag) ? TKnikpadEinde::Verstijving : TKnikpadEinde::Vouw);
     }
     if (const double u = Zetten(K, n, du, dm, heel ? 1 : knik.Fractie); !(u <= wegGelopen)) return VoorbijLengte(u);
     if (!heel) {
@@ -686,8 +683,8 @@ TKnikpadUitkomst TKnikpad::Lopen() {
     // own: the vanishing tangents gave one, which does not balance, and the
     // path goes on along the step to where a law changes its piece.
     if (!balans && !opgelost && std::isfinite(knik.Fractie)) {
-      overig = std::max(0.0, overigVoor * (1 - knik.Fractie));
-      gedragen = std::max(gedragen, 1 - overig);
+      stand.overig = std::max(0.0, overigVoor * (1 - knik.Fractie));
+      stand.gedragen = std::max(stand.gedragen, 1 - stand.overig);
       if (const double u = Zetten(K, n, du, dm, knik.Fractie - 1); !(u <= wegGelopen)) return VoorbijLengte(u);
       Kruisen(knik);
       continue;
@@ -700,9 +697,9 @@ TKnikpadUitkomst TKnikpad::Lopen() {
     if (!WettenNemen()) return Einde(TKnikpadEinde::Onderbroken);
     if (buigingVerschoof && !herbegonnen && naGeheel.Leeg()) naGeheel = buiging;
     gehouden.clear();
-    gewisseld = {};
-    zin = 1;
-    overKnik = false;
+    stand.gewisseld = {};
+    stand.zin = 1;
+    stand.overKnik = false;
   }
 }
 

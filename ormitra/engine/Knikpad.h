@@ -265,14 +265,6 @@ class TKnikpad {
     TWissel gewisseld;
     TKnikpadUitkomst uitkomst;
   } stand;
-  double& zin = stand.zin;
-  double& overig = stand.overig;
-  double& gedragen = stand.gedragen;
-  TLezing& gekruist = stand.gekruist;
-  double& richting = stand.richting;
-  bool& overKnik = stand.overKnik;
-  TWissel& gewisseld = stand.gewisseld;
-  TKnikpadUitkomst& uitkomst = stand.uitkomst;
   // The changes of piece that turned the path back where the turn was not
   // the wall's, which the path taken again holds its laws back from until
   // it has carried the whole change; at most opties.MaxGehouden.

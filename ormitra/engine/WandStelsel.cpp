@@ -124,6 +124,36 @@ void BalkDeelOpbouwen(FaseRekenToestand& T, int n) {
   B.Knopen = n;
 }
 
+// Each element from node i to i + 1 (i = 1..n - 2) whose moment of the
+// normal force on the displaced wall the system carries (a diaphragm wall's
+// with its wall friction's), with its section s and its share Ni of the
+// normal force: a sheet-pile wall's below the node the force acts at, a
+// diaphragm wall's everywhere.
+template <class F>
+void ElkElementMetNormaalkracht(const FaseRekenToestand& T, int n, int normaalKnoop, F f) {
+  const TRekeninvoer& I = T.Run.Invoer;
+  const int p = T.FaseNr;
+  if (!NormaalkrachtOpVerplaatsteWand(I, p)) return;
+  const MOOT& z = T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant];
+  TSectieLoper sectie(I);
+  for (int i = 1; i <= n - 2; ++i) {
+    const int s = sectie.Stap(z[i]);
+    if (I.Wand.DamwandGekozen && i < normaalKnoop) continue;
+    f(i, s, T.NormaalkrachtAandeel * (I.Wand.DamwandGekozen ? I.NormaalkrachtWand.Kracht[p] : T.Run.Knoop.NormaalkrachtMoot[p][i]));
+  }
+}
+
+// The coefficient c of that moment on element i to i + 1 of section s under
+// the normal force Ni: c (u_i - u_i+1) in node i's balance of forces, the
+// opposite in node i + 1's.
+double NormaalkrachtCoefficient(const FaseRekenToestand& T, int i, int s, double Ni) {
+  const TRekeninvoer& I = T.Run.Invoer;
+  if (!I.Wand.DamwandGekozen) return Ni / T.ElementLengteMoot[i + 1];
+  double c = -Ni / T.ElementLengteMoot[i + 1];
+  if (I.Rekenopties.EnkelePaal) c *= I.Wand.DamwandEig.BreedteSectie[s];
+  return c;
+}
+
 }  // namespace
 
 void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
@@ -218,63 +248,55 @@ void StelselOpbouwen(FaseRekenToestand& T, int n, int normaalKnoop) {
   }
 
   // Second-order and eccentricity terms from the previous displacements.
-  const double N = T.Run.Invoer.NormaalkrachtWand.Kracht[p];
-  if ((T.Run.Invoer.Wand.DamwandGekozen && N != 0) || DiepwandMomenten(T.Run.Invoer)) {
-    const MOOT& z = T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant];
-    TSectieLoper sectie(T.Run.Invoer);
-    const bool inStelsel = T.Raaklijn.TweedeOrdeInStelsel;
-    for (int i = 1; i <= n - 2; ++i) {
-      const int s = sectie.Stap(z[i]);
-      double d = 0;
-      // The normal force's term is c (u_i - u_i+1), the friction's g u_i+1.
-      double c = 0, g = 0;
-      if (T.Run.Invoer.Wand.DamwandGekozen) {
-        if (i < normaalKnoop) continue;
-        const double Ni = T.NormaalkrachtAandeel * N;
-        if (inStelsel) {
-          c = -Ni / h[i + 1];
-          if (T.Run.Invoer.Rekenopties.EnkelePaal) c *= T.Run.Invoer.Wand.DamwandEig.BreedteSectie[s];
-        } else {
-          d = -(u[i] - u[i + 1]) * Ni / h[i + 1];
-          if (T.Run.Invoer.Rekenopties.EnkelePaal) d *= T.Run.Invoer.Wand.DamwandEig.BreedteSectie[s];
-        }
-      } else {
-        const auto& VR = K.VerticaleKrachtRechtsMoot[p];
-        const auto& VL = K.VerticaleKrachtLinksMoot[p];
-        const double t = T.Run.Invoer.Wand.DiepwandEig.Dikte[s];
-        const double Ni = T.NormaalkrachtAandeel * K.NormaalkrachtMoot[p][i];
-        // The friction on the element's lower node turns it about the axis
-        // at half the wall's thickness: from the pieces being solved for
-        // where they are given, else as the last update left it.
-        const bool stukken = inStelsel && T.WrijvingGegeven;
-        d = stukken ? 0.5 * t * T.WrijvingVast[i + 1] : ((VR[i] - VR[i + 1]) - (VL[i] - VL[i + 1])) * 0.5 * t / h[i + 1];
-        if (stukken) g = 0.5 * t * T.WrijvingHelling[i + 1];
-        if (inStelsel)
-          c = Ni / h[i + 1];
-        else
-          d += (u[i] - u[i + 1]) * Ni / h[i + 1];
-      }
+  const bool inStelsel = T.Raaklijn.TweedeOrdeInStelsel;
+  ElkElementMetNormaalkracht(T, n, normaalKnoop, [&](int i, int s, double Ni) {
+    double d = 0;
+    // The normal force's term is c (u_i - u_i+1), the friction's g u_i+1.
+    double c = 0, g = 0;
+    if (T.Run.Invoer.Wand.DamwandGekozen) {
       if (inStelsel) {
-        // The normal force's term of the displacements being solved for, in
-        // the coefficients, and the friction's where its pieces are given.
-        S.Rij[i].Eigen(Evenwicht, Verplaatsing) -= c;
-        S.Rij[i].Onder(Evenwicht, Verplaatsing) += c;
-        S.Rij[i + 1].Buur(Evenwicht, Verplaatsing) += c;
-        S.Rij[i + 1].Eigen(Evenwicht, Verplaatsing) -= c;
-        S.Rij[i].Onder(Evenwicht, Verplaatsing) -= g;
-        S.Rij[i + 1].Eigen(Evenwicht, Verplaatsing) += g;
+        c = NormaalkrachtCoefficient(T, i, s, Ni);
+      } else {
+        d = -(u[i] - u[i + 1]) * Ni / h[i + 1];
+        if (T.Run.Invoer.Rekenopties.EnkelePaal) d *= T.Run.Invoer.Wand.DamwandEig.BreedteSectie[s];
       }
-      S.Rij[i].Rechterlid(Evenwicht) += d;
-      S.Rij[i + 1].Rechterlid(Evenwicht) -= d;
+    } else {
+      const auto& VR = K.VerticaleKrachtRechtsMoot[p];
+      const auto& VL = K.VerticaleKrachtLinksMoot[p];
+      const double t = T.Run.Invoer.Wand.DiepwandEig.Dikte[s];
+      // The friction on the element's lower node turns it about the axis
+      // at half the wall's thickness: from the pieces being solved for
+      // where they are given, else as the last update left it.
+      const bool stukken = inStelsel && T.WrijvingGegeven;
+      d = stukken ? 0.5 * t * T.WrijvingVast[i + 1] : ((VR[i] - VR[i + 1]) - (VL[i] - VL[i + 1])) * 0.5 * t / h[i + 1];
+      if (stukken) g = 0.5 * t * T.WrijvingHelling[i + 1];
+      if (inStelsel)
+        c = NormaalkrachtCoefficient(T, i, s, Ni);
+      else
+        d += (u[i] - u[i + 1]) * Ni / h[i + 1];
     }
-  }
+    if (inStelsel) {
+      // The normal force's term of the displacements being solved for, in
+      // the coefficients, and the friction's where its pieces are given.
+      S.Rij[i].Eigen(Evenwicht, Verplaatsing) -= c;
+      S.Rij[i].Onder(Evenwicht, Verplaatsing) += c;
+      S.Rij[i + 1].Buur(Evenwicht, Verplaatsing) += c;
+      S.Rij[i + 1].Eigen(Evenwicht, Verplaatsing) -= c;
+      S.Rij[i].Onder(Evenwicht, Verplaatsing) -= g;
+      S.Rij[i + 1].Eigen(Evenwicht, Verplaatsing) += g;
+    }
+    S.Rij[i].Rechterlid(Evenwicht) += d;
+    S.Rij[i + 1].Rechterlid(Evenwicht) -= d;
+  });
 }
 
 void VeerInStelsel(FaseRekenToestand& T, int n, int c, double k, double F) { Veer(T.Run.Invoer, T.Run.Knoop, T.Stelsel, n, c, k, F); }
 
-bool NormaalkrachtOpVerplaatsteWand(const TRekeninvoer& Invoer, int FaseNr) {
-  return DiepwandMomenten(Invoer) || (Invoer.Wand.DamwandGekozen && Invoer.NormaalkrachtWand.Kracht[FaseNr] != 0);
+bool DamwandNormaalkracht(const TRekeninvoer& Invoer, int FaseNr) {
+  return Invoer.Wand.DamwandGekozen && Invoer.NormaalkrachtWand.Kracht[FaseNr] != 0;
 }
+
+bool NormaalkrachtOpVerplaatsteWand(const TRekeninvoer& Invoer, int FaseNr) { return DiepwandMomenten(Invoer) || DamwandNormaalkracht(Invoer, FaseNr); }
 
 bool DiepwandMomenten(const TRekeninvoer& Invoer) {
   const TWandInvoer& w = Invoer.Wand;
@@ -373,32 +395,6 @@ void SymmetrischeEigenwaarden(std::vector<double>& A, int m, std::vector<double>
   for (int i = 0; i < m; ++i) w[static_cast<std::size_t>(i)] = a(i, i);
 }
 
-// The coefficient of the normal force's moment on element i + 1 (nodes i
-// and i + 1) as the system carries it in its coefficients: c in node i's
-// balance of forces times (u_i - u_i+1), the opposite in node i + 1's.
-template <class F>
-void NormaalkrachtTermen(const FaseRekenToestand& T, int n, int normaalKnoop, F f) {
-  const TRekeninvoer& I = T.Run.Invoer;
-  const TKnoopstaat& K = T.Run.Knoop;
-  const int p = T.FaseNr;
-  const double N = I.NormaalkrachtWand.Kracht[p];
-  if (!((I.Wand.DamwandGekozen && N != 0) || DiepwandMomenten(I))) return;
-  const MOOT& h = T.ElementLengteMoot;
-  const MOOT& z = T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant];
-  TSectieLoper sectie(I);
-  for (int i = 1; i <= n - 2; ++i) {
-    const int s = sectie.Stap(z[i]);
-    if (I.Wand.DamwandGekozen) {
-      if (i < normaalKnoop) continue;
-      double c = -T.NormaalkrachtAandeel * N / h[i + 1];
-      if (I.Rekenopties.EnkelePaal) c *= I.Wand.DamwandEig.BreedteSectie[s];
-      f(i, c);
-    } else {
-      f(i, T.NormaalkrachtAandeel * K.NormaalkrachtMoot[p][i] / h[i + 1]);
-    }
-  }
-}
-
 }  // namespace
 
 TStijfheidsTelling NegatieveStijfheden(const FaseRekenToestand& T, int n, int normaalKnoop) {
@@ -436,7 +432,8 @@ TStijfheidsTelling NegatieveStijfheden(const FaseRekenToestand& T, int n, int no
     if (T.VloerContactOnder) ku(Kn.OnderwaterbetonKnoopOnder[T.FaseNr]) += StijveVeer * WerkendeBreedte(I, Kn, Kn.OnderwaterbetonKnoopOnder[T.FaseNr]);
   }
   // Less the normal force's geometric stiffness.
-  NormaalkrachtTermen(T, n, normaalKnoop, [&](int i, double c) {
+  ElkElementMetNormaalkracht(T, n, normaalKnoop, [&](int i, int s, double Ni) {
+    const double c = NormaalkrachtCoefficient(T, i, s, Ni);
     ku(i) += c;
     ku(i + 1) += c;
     kb(i + 1) -= c;

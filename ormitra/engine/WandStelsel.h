@@ -21,6 +21,8 @@ void VeerInStelsel(FaseRekenToestand& T, int n, int c, double k, double F);
 // its normal force: on its displaced axis, and of the wall friction at half
 // its thickness.
 bool DiepwandMomenten(const TRekeninvoer& Invoer);
+// Whether the wall is a sheet-pile wall with a normal force in phase FaseNr.
+bool DamwandNormaalkracht(const TRekeninvoer& Invoer, int FaseNr);
 // Whether the system of phase FaseNr carries the moment of a normal force on
 // the displaced wall, which no limit problem holds: a diaphragm wall's
 // (DiepwandMomenten), or a sheet-pile wall's normal force of the phase.
