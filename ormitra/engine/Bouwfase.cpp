@@ -1,6 +1,7 @@
 #include "ormitra/engine/Bouwfase.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <cmath>
 #include <string>
@@ -428,6 +429,134 @@ std::optional<TFaseEinde> NormaalkrachtOordelen(TRekenrun& Run, int FaseNr, doub
   return TFaseEinde{oordeel.Reden};
 }
 
+// The loads of phase FaseNr in the run's input set to a share of the way
+// from the phase before's to its own, as an input that holds those loads
+// gives them (each with the phase's own factor), and put back as they were
+// when it ends. A load the phase drops, or whose place moves with its
+// size, has no such share; nor do the loads the phase keeps as they are,
+// which stay as they are.
+class TBelastingDeel {
+ public:
+  TBelastingDeel(TRekeninvoer& Invoer, int FaseNr) : invoer_(Invoer), p_(FaseNr), oud_(Invoer) {}
+  ~TBelastingDeel() { Terug(); }
+  TBelastingDeel(const TBelastingDeel&) = delete;
+  TBelastingDeel& operator=(const TBelastingDeel&) = delete;
+
+  // False where the phase's loads have no share of their change.
+  bool Zetten(double Deel) {
+    Terug();
+    const int p = p_, v = p_ - 1;
+    const auto deel = [&](double voor, double nu) { return voor + Deel * (nu - voor); };
+    const TVlakkeBelastingen& o = oud_.VlakkeBelastingen;
+    TVlakkeBelastingen& b = invoer_.VlakkeBelastingen;
+    // One load on a side: its sizes move where the phase has it; one the
+    // phase dropped has none to move.
+    bool kan = true;
+    const auto last = [&](const FaseVlag& aanwezig, std::initializer_list<std::pair<const FaseGetal*, FaseGetal*>> grootten) {
+      for (const auto& [oud, nieuw] : grootten) {
+        if (aanwezig[p])
+          (*nieuw)[p] = deel(aanwezig[v] ? (*oud)[v] : 0.0, (*oud)[p]);
+        else if (aanwezig[v] && (*oud)[v] != 0)
+          kan = false;
+      }
+    };
+    last(o.GelijkmatigeBelastingAanwezigLinks, {{&o.GelijkmatigeBelasting.GrootteLinks, &b.GelijkmatigeBelasting.GrootteLinks}});
+    last(o.GelijkmatigeBelastingAanwezigRechts, {{&o.GelijkmatigeBelasting.GrootteRechts, &b.GelijkmatigeBelasting.GrootteRechts}});
+    last(o.TrapeziumBelastingAanwezigLinks, {{&o.TrapeziumBelasting.GrootteQ1Links, &b.TrapeziumBelasting.GrootteQ1Links},
+                                             {&o.TrapeziumBelasting.GrootteQ2Links, &b.TrapeziumBelasting.GrootteQ2Links}});
+    last(o.TrapeziumBelastingAanwezigRechts, {{&o.TrapeziumBelasting.GrootteQ1Rechts, &b.TrapeziumBelasting.GrootteQ1Rechts},
+                                              {&o.TrapeziumBelasting.GrootteQ2Rechts, &b.TrapeziumBelasting.GrootteQ2Rechts}});
+    last(o.LijnlastAanwezigLinks, {{&o.Lijnlast.GrootteLinks, &b.Lijnlast.GrootteLinks}});
+    last(o.LijnlastAanwezigRechts, {{&o.Lijnlast.GrootteRechts, &b.Lijnlast.GrootteRechts}});
+    last(o.PuntlastAanwezigLinks, {{&o.Puntlast.GrootteLinks, &b.Puntlast.GrootteLinks}});
+    last(o.PuntlastAanwezigRechts, {{&o.Puntlast.GrootteRechts, &b.Puntlast.GrootteRechts}});
+    const TNormaalkrachtWand& oN = oud_.NormaalkrachtWand;
+    if (oN.Plaats[p] == oN.Plaats[v] || oN.Kracht[v] == 0)
+      invoer_.NormaalkrachtWand.Kracht[p] = deel(oN.Kracht[v], oN.Kracht[p]);
+    else
+      kan = false;
+    if (!kan) Terug();
+    return kan;
+  }
+
+ private:
+  void Terug() {
+    invoer_.VlakkeBelastingen = oud_.VlakkeBelastingen;
+    invoer_.NormaalkrachtWand = oud_.NormaalkrachtWand;
+  }
+  TRekeninvoer& invoer_;
+  int p_;
+  TGetypteBelastingen oud_;
+};
+
+// The largest share of the change of phase FaseNr's loads under which the
+// wall stands, as the phase computed with that share of the change stands
+// or not: a wall carries what it carries, whatever the phase asks of it,
+// so a share found along the loading path of the whole change, whose laws
+// (the soil's limits among them) are those of the whole change, is only
+// where the search starts. Each share is computed as the phase is, from
+// where it started; the share is known to within a thousandth. -1 where
+// the phase changes more than its loads (at no share of their change does
+// the wall keep the state it started in) or stands under none of it, and
+// where the run computes the phase in one go (a trial of the phi-c
+// reduction, an evaluation of the reliability analysis): the share the
+// path found is said then.
+double BelastingAandeel(TRekenrun& Run, int FaseNr, double Schatting) {
+  if (FaseNr <= 1 || FaseInstellingen(Run).BeginVanReeks(FaseNr) || Run.Toestand.PhiCReductieBezig ||
+      Run.Invoer.Rekenopties.ProbabilistischeBerekening || Run.Invoer.Rekenopties.GekniktMaaiveld)
+    return -1;
+  TBelastingDeel deel(Run.Invoer, FaseNr);
+  const bool pad = BuigingAlsWet(Run.Invoer, FaseInstellingen(Run).Stijfheidswet);
+  // The phase at share s of its loads' change as the phase itself is
+  // computed (a diaphragm wall along its loading first, else the passes
+  // first): whether it stands, and where the path turned over, if it did.
+  double vouw = -1;
+  const auto staat = [&](double s) {
+    vouw = -1;
+    if (!deel.Zetten(s)) return false;
+    const std::array<TFaseMethode, 2> volgorde = pad ? std::array{TFaseMethode::Knikpad, TFaseMethode::Iteratie}
+                                                     : std::array{TFaseMethode::Iteratie, TFaseMethode::Knikpad};
+    for (const TFaseMethode m : volgorde) {
+      Run.FaseStart.Terugzetten(Run);
+      const TPadEinde e = PadRekenen(Run, FaseNr, m, false, 1, true);
+      if (e.Reden == TFaseReden::Evenwicht) return true;
+      if (e.Reden == TFaseReden::Vouw) {
+        vouw = e.VouwAandeel;
+        if (pad) return false;
+      }
+    }
+    return false;
+  };
+  // Only the loads change where, under none of their change, the wall
+  // stays where the phase started.
+  Run.FaseStart.Terugzetten(Run);
+  const int n = Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant];
+  const MOOT begin = Run.Knoop.Knopen.VerplaatsingMoot;
+  if (!staat(0)) return -1;
+  double verschil = 0, grootste = 0;
+  for (int i = 0; i <= n; ++i) {
+    verschil = std::max(verschil, std::fabs(Run.Knoop.Knopen.VerplaatsingMoot[i] - begin[i]));
+    grootste = std::max(grootste, std::fabs(begin[i]));
+  }
+  if (verschil > 1e-4 * grootste + 1e-7) return -1;
+  // From the share the path found, kept a tenth of the bracket from either
+  // end, each next try where the last one's path turned over.
+  double draagt = 0, valt = 1, poging = Schatting;
+  for (int proeven = 0; proeven < 24 && valt - draagt > 1e-3; ++proeven) {
+    const double marge = 0.1 * (valt - draagt);
+    const double s = poging > draagt && poging < valt ? std::clamp(poging, draagt + marge, valt - marge) : (draagt + valt) / 2;
+    if (staat(s)) {
+      draagt = s;
+      poging = -1;
+    } else {
+      valt = s;
+      poging = vouw >= 0 ? s * vouw : -1;
+    }
+  }
+  Run.FaseStart.Terugzetten(Run);
+  return draagt;
+}
+
 }  // namespace
 
 TPhiCHalvering PhiCHalveren(const std::function<TPhiCProef(double, double)>& Proef) {
@@ -520,7 +649,9 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
         Run.FaseStart.Terugzetten(Run);
         if (const auto oordeel = NormaalkrachtOordelen(Run, FaseNr, NormaalkrachtVorigeFase(Run, FaseNr))) return *oordeel;
       }
-      BouwfaseMisluktOorzaak(Run, FaseNr, TekstMet(7906, {FormatFloat("0.0", 100 * std::min(langs.VouwAandeel, 0.999)), langs.Omslag}) + ZonderPhiC(Run),
+      const double deel = BelastingAandeel(Run, FaseNr, langs.VouwAandeel);
+      const double aandeel = deel >= 0 ? deel : langs.VouwAandeel;
+      BouwfaseMisluktOorzaak(Run, FaseNr, TekstMet(7906, {FormatFloat("0.0", 100 * std::min(aandeel, 0.999)), langs.Omslag}) + ZonderPhiC(Run),
                              TFaseReden::GeenGrensevenwicht);
       return {TFaseReden::GeenGrensevenwicht};
     }
@@ -620,7 +751,9 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   // only beyond one, which the wall does not reach, and no state was found
   // otherwise: the wall does not carry the whole change.
   if (tweedeOrde && oorzaak == TFaseReden::Vouw && einde.Reden == TFaseReden::GeenToestand) {
-    const std::string waarom = vouwAandeel >= 0 ? TekstMet(7901, {FormatFloat("0.0", 100 * std::min(vouwAandeel, 0.999))}) : GetString(7902);
+    const double deel = vouwAandeel >= 0 ? BelastingAandeel(Run, FaseNr, vouwAandeel) : -1;
+    const double aandeel = deel >= 0 ? deel : vouwAandeel;
+    const std::string waarom = aandeel >= 0 ? TekstMet(7901, {FormatFloat("0.0", 100 * std::min(aandeel, 0.999))}) : GetString(7902);
     BouwfaseMisluktOorzaak(Run, FaseNr, waarom + ZonderPhiC(Run), TFaseReden::GeenGrensevenwicht);
     return {TFaseReden::GeenGrensevenwicht};
   }

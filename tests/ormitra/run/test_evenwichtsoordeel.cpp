@@ -1647,9 +1647,6 @@ TEST_F(WallVerdict, TheMirroredExamplePrintsTheSameWallFromItsOtherSide) {
   }
 }
 
-}  // namespace
-}  // namespace ormitra
-
 
 namespace ormitra {
 namespace {
@@ -2560,6 +2557,49 @@ TEST_F(WallVerdict, APhaseThatCopiesAPhaseNearTheWallsLimitPrintsItsNumbers) {
     EXPECT_EQ(vergeleken, 1);
   }
 }
+
+TEST_F(WallVerdict, TheShareOfASurchargeTheWallCarriesIsTheWallsWhateverThePhaseAsks) {
+  // The 14 m cantilever under 800 kN/m, whose second phase adds a
+  // surcharge q behind it and changes nothing else. Its loading path took
+  // the soil's limits of the whole surcharge from the first step, so the
+  // share it named depended on the surcharge asked: 84.3 % of 15 kPa and
+  // 46.2 % of 60 kPa. What a wall carries does not depend on what it is
+  // asked to carry: each stop names the same surcharge, to the thousandth
+  // of the change the share is known to, and the phase with 3 % of the
+  // change less than the share named stands, with 3 % more it stops.
+  const auto rekenen = [&](double q) {
+    return Rekenen([q] {
+      KnikkendeKraagwand(800);
+      AantalBouwfasen = 2;
+      KopierenBouwfase(1, 2, true, true, true, true, true, true);
+      NormaalkrachtWand.Kracht[2] = 800;
+      NormaalkrachtWand.Plaats[2] = 0;
+      VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts[2] = true;
+      VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[2] = q;
+    });
+  };
+  const auto gedragen = [&] {
+    for (const std::string& m : meldingen_) {
+      const std::size_t procent = m.find(" % of that change");
+      if (procent != std::string::npos) return std::stod(m.substr(m.rfind(' ', procent - 1) + 1)) / 100;
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+  };
+  double draagt = 0;
+  for (const double q : {15.0, 30.0, 60.0}) {
+    SCOPED_TRACE(testing::Message() << "q " << q);
+    ASSERT_EQ(rekenen(q), TRekenUitkomst::Gestopt);
+    const double aandeel = gedragen();
+    ASSERT_TRUE(aandeel > 0 && aandeel < 1) << (meldingen_.empty() ? std::string() : meldingen_[0]);
+    if (draagt == 0) draagt = aandeel * q;
+    EXPECT_NEAR(aandeel * q, draagt, 0.002 * q + 0.0005 * q);
+    EXPECT_EQ(rekenen(q * (aandeel - 0.03)), TRekenUitkomst::Voltooid);
+    EXPECT_EQ(rekenen(q * (aandeel + 0.03)), TRekenUitkomst::Gestopt);
+  }
+}
+
+}  // namespace
+}  // namespace ormitra
 
 }  // namespace
 }  // namespace ormitra
