@@ -12,6 +12,8 @@
 #include "ormitra/engine/Buigwet.h"
 #include "ormitra/engine/Knikpad.h"
 #include "ormitra/engine/CulmannFasen.h"
+#include "ormitra/engine/Evenwichtstoets.h"
+#include "ormitra/engine/WandStappen.h"
 #include "ormitra/engine/FaseEinde.h"
 #include "ormitra/engine/FaseToestand.h"
 #include "ormitra/engine/Grensevenwicht.h"
@@ -429,6 +431,21 @@ std::optional<TFaseEinde> NormaalkrachtOordelen(TRekenrun& Run, int FaseNr, doub
   return TFaseEinde{oordeel.Reden};
 }
 
+// Whether the state in the node arrays balances phase FaseNr as the run's
+// input now gives it: the phase's initial spring update there passes the
+// test the passes end on. Nothing of it is written.
+bool BeginBalanceert(TRekenrun& Run, int FaseNr) {
+  VergetenStopMelding(Run);
+  FaseRekenToestand T(Run);
+  T.FaseNr = FaseNr;
+  T.Instellingen = FaseInstellingen(Run);
+  T.AlleenBeginPas = true;
+  int normaalKnoop = 0;
+  FaseBegin(T, normaalKnoop);
+  if (T.Gestopt || !T.GrensProbleem.Verzameld) return false;
+  return TEvenwichtsToets{}.Beoordelen(T, Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant], normaalKnoop).Aanvaard();
+}
+
 // The loads of phase FaseNr in the run's input set to a share of the way
 // from the phase before's to its own, as an input that holds those loads
 // gives them (each with the phase's own factor), and put back as they were
@@ -496,8 +513,8 @@ class TBelastingDeel {
 // (the soil's limits among them) are those of the whole change, is only
 // where the search starts. Each share is computed as the phase is, from
 // where it started; the share is known to within a thousandth. -1 where
-// the phase changes more than its loads (at no share of their change does
-// the wall keep the state it started in) or stands under none of it, and
+// the phase changes more than its loads (with none of their change the
+// state it started in does not balance it), and
 // where the run computes the phase in one go (a trial of the phi-c
 // reduction, an evaluation of the reliability analysis): the share the
 // path found is said then.
@@ -527,18 +544,11 @@ double BelastingAandeel(TRekenrun& Run, int FaseNr, double Schatting) {
     }
     return false;
   };
-  // Only the loads change where, under none of their change, the wall
-  // stays where the phase started.
+  // Only the loads change where, under none of their change, the state the
+  // phase starts in balances it.
+  if (!deel.Zetten(0)) return -1;
   Run.FaseStart.Terugzetten(Run);
-  const int n = Run.Toestand.AantalKnopen[Run.Toestand.LengteVariant];
-  const MOOT begin = Run.Knoop.Knopen.VerplaatsingMoot;
-  if (!staat(0)) return -1;
-  double verschil = 0, grootste = 0;
-  for (int i = 0; i <= n; ++i) {
-    verschil = std::max(verschil, std::fabs(Run.Knoop.Knopen.VerplaatsingMoot[i] - begin[i]));
-    grootste = std::max(grootste, std::fabs(begin[i]));
-  }
-  if (verschil > 1e-4 * grootste + 1e-7) return -1;
+  if (!BeginBalanceert(Run, FaseNr)) return -1;
   // From the share the path found, kept a tenth of the bracket from either
   // end, each next try where the last one's path turned over.
   double draagt = 0, valt = 1, poging = Schatting;
@@ -751,7 +761,7 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   // only beyond one, which the wall does not reach, and no state was found
   // otherwise: the wall does not carry the whole change.
   if (tweedeOrde && oorzaak == TFaseReden::Vouw && einde.Reden == TFaseReden::GeenToestand) {
-    const double deel = vouwAandeel >= 0 ? BelastingAandeel(Run, FaseNr, vouwAandeel) : -1;
+    const double deel = BelastingAandeel(Run, FaseNr, vouwAandeel >= 0 ? vouwAandeel : 0.5);
     const double aandeel = deel >= 0 ? deel : vouwAandeel;
     const std::string waarom = aandeel >= 0 ? TekstMet(7901, {FormatFloat("0.0", 100 * std::min(aandeel, 0.999))}) : GetString(7902);
     BouwfaseMisluktOorzaak(Run, FaseNr, waarom + ZonderPhiC(Run), TFaseReden::GeenGrensevenwicht);
