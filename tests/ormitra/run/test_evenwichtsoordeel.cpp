@@ -2558,6 +2558,84 @@ TEST_F(WallVerdict, APhaseThatCopiesAPhaseNearTheWallsLimitPrintsItsNumbers) {
   }
 }
 
+// The elastic buckling load (kN/m) of a free beam of length L and bending
+// stiffness EI on springs c (kN/m2) along its whole length, under a
+// compressive normal force the same all along it: the least N at which
+// K - N G is no longer positive definite, with K the bending and spring
+// stiffness and G the geometric stiffness of m Hermite elements (consistent
+// matrices), found by bisection on Cholesky's factorisation.
+double KnikLastOpVeren(double L, double EI, double c, int m = 80) {
+  const double h = L / m;
+  const std::size_t d = static_cast<std::size_t>(2 * (m + 1));
+  const double kb[4][4] = {{12, 6 * h, -12, 6 * h}, {6 * h, 4 * h * h, -6 * h, 2 * h * h}, {-12, -6 * h, 12, -6 * h}, {6 * h, 2 * h * h, -6 * h, 4 * h * h}};
+  const double kf[4][4] = {{156, 22 * h, 54, -13 * h}, {22 * h, 4 * h * h, 13 * h, -3 * h * h}, {54, 13 * h, 156, -22 * h}, {-13 * h, -3 * h * h, -22 * h, 4 * h * h}};
+  const double g[4][4] = {{36, 3 * h, -36, 3 * h}, {3 * h, 4 * h * h, -3 * h, -h * h}, {-36, -3 * h, 36, -3 * h}, {3 * h, -h * h, -3 * h, 4 * h * h}};
+  const auto positief = [&](double N) {
+    std::vector<std::vector<double>> K(d, std::vector<double>(d, 0.0));
+    for (int e = 0; e < m; ++e)
+      for (std::size_t a = 0; a < 4; ++a)
+        for (std::size_t b = 0; b < 4; ++b)
+          K[2 * static_cast<std::size_t>(e) + a][2 * static_cast<std::size_t>(e) + b] +=
+              EI / (h * h * h) * kb[a][b] + c * h / 420 * kf[a][b] - N / (30 * h) * g[a][b];
+    for (std::size_t j = 0; j < d; ++j) {
+      for (std::size_t q = 0; q < j; ++q) K[j][j] -= K[j][q] * K[j][q];
+      if (!(K[j][j] > 0)) return false;
+      K[j][j] = std::sqrt(K[j][j]);
+      for (std::size_t i = j + 1; i < std::min(d, j + 4); ++i) {
+        for (std::size_t q = 0; q < j; ++q) K[i][j] -= K[i][q] * K[j][q];
+        K[i][j] /= K[j][j];
+      }
+    }
+    return true;
+  };
+  double staat = 0, knikt = 1;
+  while (positief(knikt)) knikt *= 2;
+  while (knikt - staat > 1e-5 * knikt) (positief((staat + knikt) / 2) ? staat : knikt) = (staat + knikt) / 2;
+  return staat;
+}
+
+TEST_F(WallVerdict, NoStateStandsAboveTheElasticBucklingLoadOfTheWallOnItsSprings) {
+  // Random sheet-pile walls (a fixed seed) in soil of equal level on both
+  // sides, with a surcharge of 50 kPa on either side so that no spring is
+  // near its limits, under a normal force on the top: the neutral pressures
+  // balance, the wall stays straight, and only its stability decides. The
+  // buckling load of a free beam on the springs of both sides, computed
+  // here on a beam model of its own (fine enough that 320 elements give
+  // the same load as 80 to 1e-5), is where that changes: 2 % below it the
+  // wall stands; above it the wall stops, and the force it names is that
+  // load. The wall's own nodes put the load 0-1 % above this model's for
+  // four of these walls and 2.5 % above for the 19 m one whose buckling
+  // spreads over some 3 m, so the stop is asked at 4 % above and the force
+  // named within 3 %.
+  std::uint64_t toestand = 145;
+  const auto willekeurig = [&] {
+    toestand = toestand * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<double>(toestand >> 11) / 9007199254740992.0;
+  };
+  for (int wand = 0; wand < 5; ++wand) {
+    const double L = 8 + 12 * willekeurig(), k = 100 * std::pow(50.0, willekeurig()), fEI = 0.05 * std::pow(20.0, willekeurig());
+    const double EI = 2.1e8 * 5.551e-4 * fEI;
+    const double knik = KnikLastOpVeren(L, EI, 2 * k);
+    const auto rekenen = [&](double N) {
+      return Rekenen([=] {
+        LeerboekWand(L, 0, k, fEI);
+        Verankering.AantalAnkersRechts[1] = 0;
+        Peilen.MaaiveldLinks[1] = 0;
+        for (const bool links : {true, false}) {
+          (links ? VlakkeBelastingen.GelijkmatigeBelastingAanwezigLinks : VlakkeBelastingen.GelijkmatigeBelastingAanwezigRechts)[1] = true;
+          (links ? VlakkeBelastingen.GelijkmatigeBelasting.GrootteLinks : VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts)[1] = 50;
+        }
+        NormaalkrachtWand.Kracht[1] = N;
+        NormaalkrachtWand.Plaats[1] = 0;
+      });
+    };
+    SCOPED_TRACE(testing::Message() << "L " << L << " m, k " << k << " kN/m3, EI " << EI << " kNm2/m: buckling load " << knik << " kN/m");
+    EXPECT_EQ(rekenen(0.98 * knik), TRekenUitkomst::Voltooid) << (meldingen_.empty() ? std::string() : meldingen_[0]);
+    ASSERT_EQ(rekenen(1.04 * knik), TRekenUitkomst::Gestopt);
+    EXPECT_NEAR(GedragenAandeel(meldingen_) * 1.04 * knik, knik, 0.03 * knik) << meldingen_[0];
+  }
+}
+
 TEST_F(WallVerdict, TheShareOfASurchargeTheWallCarriesIsTheWallsWhateverThePhaseAsks) {
   // The 14 m cantilever under 800 kN/m, whose second phase adds a
   // surcharge q behind it and changes nothing else. Its loading path took
