@@ -557,7 +557,6 @@ double TKnikpad::GrootsteStabieleAandeel() {
 }
 
 TKnikpadUitkomst TKnikpad::Lopen() {
-  TKnoopstaat& K = T.Run.Knoop;
   // The phase's initial pass is done, so the spring update that gives the
   // laws is a pass of the path.
   if (T.IteratieNummer == 0) T.IteratieNummer = 1;
@@ -573,134 +572,185 @@ TKnikpadUitkomst TKnikpad::Lopen() {
     ++T.KnikpadStappen;
     StelselOpbouwen();
     if (T.Gestopt) return Einde(TKnikpadEinde::Onderbroken);
-    // The state the path is at, on the pieces it goes on with, has a way to
-    // lower its energy: along the loading the wall carries no more of the
-    // change than it has carried, and beyond a turn of the path it has left
-    // the states the wall reaches.
-    if (stabiliteit && !NegatieveStijfheden(T, n, normaalKnoop).Stabiel()) {
-      if (stand.zin < 0 || 1 - stand.overig < stand.gedragen) return Einde(TKnikpadEinde::Verstijving);
-      stand.uitkomst.Aandeel = 1 - stand.overig;
-      if (stand.uitkomst.Aandeel == 0) stand.uitkomst.StabielAandeel = GrootsteStabieleAandeel();
-      // What made it so: the change of piece the path last crossed.
+    if (auto e = Onstabiel()) return *e;
+    TStap s;
+    if (auto e = StapNemen(s)) return *e;
+    if (auto e = KleineStapAanvaard(s)) return *e;
+    Richten(s);
+    const TKnikOpStap knik = EersteKnik(s);
+    if (auto e = CapaciteitEinde(s, knik)) return *e;
+    if (auto e = Doorlopen(s, knik)) return *e;
+  }
+}
+
+// The state the path is at, on the pieces it goes on with, has a way to
+// lower its energy: along the loading the wall carries no more of the
+// change than it has carried, and beyond a turn of the path it has left
+// the states the wall reaches. None where the state is stable, or the path
+// does not judge the wall's stability.
+std::optional<TKnikpadUitkomst> TKnikpad::Onstabiel() {
+  if (!stabiliteit || NegatieveStijfheden(T, n, normaalKnoop).Stabiel()) return std::nullopt;
+  if (stand.zin < 0 || 1 - stand.overig < stand.gedragen) return Einde(TKnikpadEinde::Verstijving);
+  stand.uitkomst.Aandeel = 1 - stand.overig;
+  if (stand.uitkomst.Aandeel == 0) stand.uitkomst.StabielAandeel = GrootsteStabieleAandeel();
+  // What made it so: the change of piece the path last crossed.
+  stand.uitkomst.Omslag = stand.gewisseld;
+  stand.uitkomst.OmslagKnoop = KnoopVan(stand.gewisseld);
+  return Einde(TKnikpadEinde::Vouw);
+}
+
+// The step of the system the pieces assembled (with its fallbacks), and
+// the sections' capacities at the share the path has carried. The end
+// where no step was found.
+std::optional<TKnikpadUitkomst> TKnikpad::StapNemen(TStap& s) {
+  const TOplossing oplossing = Oplossen();
+  if (oplossing == TOplossing::Onderbroken) return Einde(TKnikpadEinde::Onderbroken);
+  if (oplossing == TOplossing::Singulier) return Einde(TKnikpadEinde::Stelsel);
+  s.opgelost = oplossing == TOplossing::Opgelost;
+  ++T.IteratieNummer;
+  s.klein = StapUitOplossing(T, n, true, s.du, s.dm, opties.KleineStap);
+  CapaciteitBijAandeel();
+  return std::nullopt;
+}
+
+// Where many laws change at nearly one point (stiff springs and a pressing
+// floor under a soft wall), the path crosses them a hair's breadth apart
+// and the state it is at differs from the pieces' own by far less than the
+// test allows: the whole step is judged by the laws themselves, and taken
+// back where it does not balance. A step that takes a node's moment past
+// the end of its bending law's piece is no such step: the wall's curvature
+// changes its law there. The end where the step's state is accepted.
+std::optional<TKnikpadUitkomst> TKnikpad::KleineStapAanvaard(const TStap& s) {
+  if (!s.opgelost || !s.klein || EersteKnikVanBuiging(T, buiging, n, buigStukken, s.dm).Fractie < 1 ||
+      EersteCapaciteit(T, buiging, n, s.dm).Fractie < 1)
+    return std::nullopt;
+  TKnoopstaat& K = T.Run.Knoop;
+  Zetten(K, n, s.du, s.dm, 1);
+  KrachtenPerIteratie(T, true);
+  if (T.Gestopt) return Einde(TKnikpadEinde::Onderbroken);
+  if (Houdt()) return Aanvaard();
+  Zetten(K, n, s.du, s.dm, -1);
+  return std::nullopt;
+}
+
+// Past a point of change the path goes on the way the law crossed: where
+// this piece's step would take it back, the path turns. The step is then
+// the way the path goes.
+void TKnikpad::Richten(TStap& s) {
+  if (stand.overKnik && stand.gekruist.Snelheid(s.du, s.dm) * stand.zin * stand.richting < 0) {
+    // Turning back from the largest share carried yet: what turned it.
+    if (stand.zin > 0 && 1 - stand.overig >= stand.gedragen && stand.gewisseld.Soort != TWissel::Geen) {
       stand.uitkomst.Omslag = stand.gewisseld;
       stand.uitkomst.OmslagKnoop = KnoopVan(stand.gewisseld);
-      return Einde(TKnikpadEinde::Vouw);
     }
-    const TOplossing oplossing = Oplossen();
-    if (oplossing == TOplossing::Onderbroken) return Einde(TKnikpadEinde::Onderbroken);
-    if (oplossing == TOplossing::Singulier) return Einde(TKnikpadEinde::Stelsel);
-    const bool opgelost = oplossing == TOplossing::Opgelost;
-    ++T.IteratieNummer;
-    MOOT du, dm;
-    const bool klein = StapUitOplossing(T, n, true, du, dm, opties.KleineStap);
-    CapaciteitBijAandeel();
-    // Where many laws change at nearly one point (stiff springs and a
-    // pressing floor under a soft wall), the path crosses them a hair's
-    // breadth apart and the state it is at differs from the pieces' own by
-    // far less than the test allows: the whole step is judged by the laws
-    // themselves, and taken back where it does not balance.
-    // A step that takes a node's moment past the end of its bending law's
-    // piece is no such step: the wall's curvature changes its law there.
-    if (opgelost && klein && !(EersteKnikVanBuiging(T, buiging, n, buigStukken, dm).Fractie < 1) &&
-        !(EersteCapaciteit(T, buiging, n, dm).Fractie < 1)) {
-      Zetten(K, n, du, dm, 1);
-      KrachtenPerIteratie(T, true);
-      if (T.Gestopt) return Einde(TKnikpadEinde::Onderbroken);
-      if (Houdt()) return Aanvaard();
-      Zetten(K, n, du, dm, -1);
+    stand.zin = -stand.zin;
+  }
+  if (stand.zin < 0)
+    for (int i = 0; i <= n; ++i) {
+      s.du[i] = -s.du[i];
+      s.dm[i] = -s.dm[i];
     }
-    // Past a point of change the path goes on the way the law crossed: where
-    // this piece's step would take it back, the path turns.
-    if (stand.overKnik && stand.gekruist.Snelheid(du, dm) * stand.zin * stand.richting < 0) {
-      // Turning back from the largest share carried yet: what turned it.
-      if (stand.zin > 0 && 1 - stand.overig >= stand.gedragen && stand.gewisseld.Soort != TWissel::Geen) {
-        stand.uitkomst.Omslag = stand.gewisseld;
-        stand.uitkomst.OmslagKnoop = KnoopVan(stand.gewisseld);
-      }
-      stand.zin = -stand.zin;
-    }
-    if (stand.zin < 0)
-      for (int i = 0; i <= n; ++i) {
-        du[i] = -du[i];
-        dm[i] = -dm[i];
-      }
-    // Along the step every law keeps its piece up to the first point at
-    // which a spring, an anchor or the floor changes its law: there the
-    // out-of-balance forces are those of the start times what is left of
-    // the step (or more, beyond a fold), and the law takes its next piece.
-    TKnikOpStap knik = EersteKnikVanWetten(T, wetten, n, grond, du, &gehouden);
-    knik.Nemen(EersteKnikVanSteunen(T, steunen, du, &gehouden));
-    knik.Nemen(EersteKnikVanBuiging(T, buiging, n, buigStukken, dm));
-    // A section that reaches its ultimate moment on the way ends the phase
-    // there: the wall does not carry the rest of the change, and what the
-    // law beyond that moment would give is no state of the wall.
-    if (const TCapaciteitOpStap c = EersteCapaciteit(T, buiging, n, dm); c.Fractie <= std::min(knik.Fractie, stand.zin > 0 ? 1.0 : HUGE_VAL)) {
-      stand.overig = std::max(0.0, stand.overig * (1 - stand.zin * c.Fractie));
-      if (const double u = Zetten(K, n, du, dm, c.Fractie); !(u <= wegGelopen)) return VoorbijLengte(u);
-      // Where the path turned back before, the wall carried the largest
-      // share it reached and turned over from there; unless a law taking a
-      // stiffer piece turned it, which turns no wall over, nor leads it to
-      // what the path meets on its way back.
-      stand.uitkomst.NaVouw = 1 - stand.overig < stand.gedragen;
-      if (stand.uitkomst.NaVouw && AlleenMethode(stand.uitkomst.Omslag)) return Einde(TKnikpadEinde::Verstijving);
-      stand.uitkomst.Aandeel = std::max(stand.gedragen, 1 - stand.overig);
-      stand.uitkomst.CapaciteitKnoop = c.Knoop;
-      stand.uitkomst.Mu = c.Mu;
-      return Einde(TKnikpadEinde::Capaciteit);
-    }
-    // Beyond a fold with no point of change ahead the path runs off.
-    if (stand.zin < 0 && !std::isfinite(knik.Fractie)) return Einde(TKnikpadEinde::Verloren);
-    const bool heel = stand.zin > 0 && !(knik.Fractie < 1);
-    const double overigVoor = stand.overig;
-    stand.overig = heel ? 0 : std::max(0.0, stand.overig * (1 - stand.zin * knik.Fractie));
-    if (!heel) stand.gedragen = std::max(stand.gedragen, 1 - stand.overig);
-    // Beyond a fold the wall has given back more of the change than a snap
-    // does: it turns over there, and the phase does not stand; unless what
-    // turned the path was a law taking a stiffer piece, which turns no wall
-    // over: the path ends, and the phase is another method's.
-    if (stand.zin < 0 && stand.gedragen - (1 - stand.overig) > opties.TerugMarge) {
-      stand.uitkomst.Aandeel = stand.gedragen;
-      return Einde(AlleenMethode(stand.uitkomst.Omslag) ? TKnikpadEinde::Verstijving : TKnikpadEinde::Vouw);
-    }
-    if (const double u = Zetten(K, n, du, dm, heel ? 1 : knik.Fractie); !(u <= wegGelopen)) return VoorbijLengte(u);
-    if (!heel) {
-      Kruisen(knik);
-      continue;
-    }
-    // The state of the last piece: judged by the laws themselves. On stiff
-    // springs the solve leaves a residual of its own rounding: the pieces'
-    // system once more for the correction of what it leaves.
+}
+
+// Along the step every law keeps its piece up to the first point at which
+// a spring, an anchor or the floor changes its law, or a node's bending its
+// piece: there the out-of-balance forces are those of the start times what
+// is left of the step (or more, beyond a fold), and the law takes its next
+// piece.
+TKnikOpStap TKnikpad::EersteKnik(const TStap& s) const {
+  TKnikOpStap knik = EersteKnikVanWetten(T, wetten, n, grond, s.du, &gehouden);
+  knik.Nemen(EersteKnikVanSteunen(T, steunen, s.du, &gehouden));
+  knik.Nemen(EersteKnikVanBuiging(T, buiging, n, buigStukken, s.dm));
+  return knik;
+}
+
+// A section that reaches its ultimate moment on the way ends the phase
+// there: the wall does not carry the rest of the change, and what the law
+// beyond that moment would give is no state of the wall. None where no
+// section reaches it before the step's first point of change.
+std::optional<TKnikpadUitkomst> TKnikpad::CapaciteitEinde(const TStap& s, const TKnikOpStap& knik) {
+  const TCapaciteitOpStap c = EersteCapaciteit(T, buiging, n, s.dm);
+  if (!(c.Fractie <= std::min(knik.Fractie, stand.zin > 0 ? 1.0 : HUGE_VAL))) return std::nullopt;
+  stand.overig = std::max(0.0, stand.overig * (1 - stand.zin * c.Fractie));
+  if (const double u = Zetten(T.Run.Knoop, n, s.du, s.dm, c.Fractie); !(u <= wegGelopen)) return VoorbijLengte(u);
+  // Where the path turned back before, the wall carried the largest share
+  // it reached and turned over from there; unless a law taking a stiffer
+  // piece turned it, which turns no wall over, nor leads it to what the
+  // path meets on its way back.
+  stand.uitkomst.NaVouw = 1 - stand.overig < stand.gedragen;
+  if (stand.uitkomst.NaVouw && AlleenMethode(stand.uitkomst.Omslag)) return Einde(TKnikpadEinde::Verstijving);
+  stand.uitkomst.Aandeel = std::max(stand.gedragen, 1 - stand.overig);
+  stand.uitkomst.CapaciteitKnoop = c.Knoop;
+  stand.uitkomst.Mu = c.Mu;
+  return Einde(TKnikpadEinde::Capaciteit);
+}
+
+// Along the step to its first point of change, where the law crosses, or
+// over the whole of it where the step carries what is left of the change
+// (GeheelGedragen). The path's end where it ends on the way: beyond a fold
+// with no point of change ahead, beyond a fold that gave back more than a
+// snap does, or beyond the wall's length.
+std::optional<TKnikpadUitkomst> TKnikpad::Doorlopen(const TStap& s, const TKnikOpStap& knik) {
+  // Beyond a fold with no point of change ahead the path runs off.
+  if (stand.zin < 0 && !std::isfinite(knik.Fractie)) return Einde(TKnikpadEinde::Verloren);
+  const bool heel = stand.zin > 0 && !(knik.Fractie < 1);
+  const double overigVoor = stand.overig;
+  stand.overig = heel ? 0 : std::max(0.0, stand.overig * (1 - stand.zin * knik.Fractie));
+  if (!heel) stand.gedragen = std::max(stand.gedragen, 1 - stand.overig);
+  // Beyond a fold the wall has given back more of the change than a snap
+  // does: it turns over there, and the phase does not stand; unless what
+  // turned the path was a law taking a stiffer piece, which turns no wall
+  // over: the path ends, and the phase is another method's.
+  if (stand.zin < 0 && stand.gedragen - (1 - stand.overig) > opties.TerugMarge) {
+    stand.uitkomst.Aandeel = stand.gedragen;
+    return Einde(AlleenMethode(stand.uitkomst.Omslag) ? TKnikpadEinde::Verstijving : TKnikpadEinde::Vouw);
+  }
+  if (const double u = Zetten(T.Run.Knoop, n, s.du, s.dm, heel ? 1 : knik.Fractie); !(u <= wegGelopen)) return VoorbijLengte(u);
+  if (!heel) {
+    Kruisen(knik);
+    return std::nullopt;
+  }
+  return GeheelGedragen(s, knik, overigVoor);
+}
+
+// The state of the last piece, where the step carried what was left of the
+// change: judged by the laws themselves. On stiff springs the solve leaves
+// a residual of its own rounding: the pieces' system once more for the
+// correction of what it leaves. The end where the state is accepted; none
+// where the path goes on (Overig: what was left of the change before the
+// step).
+std::optional<TKnikpadUitkomst> TKnikpad::GeheelGedragen(const TStap& s, const TKnikOpStap& knik, double Overig) {
+  KrachtenPerIteratie(T, true);
+  if (T.Gestopt) return Einde(TKnikpadEinde::Onderbroken);
+  for (int verfijning = 0; verfijning < 3 && Oordeel() > 1; ++verfijning) {
+    if (!Verfijnen()) break;
     KrachtenPerIteratie(T, true);
     if (T.Gestopt) return Einde(TKnikpadEinde::Onderbroken);
-    for (int verfijning = 0; verfijning < 3 && Oordeel() > 1; ++verfijning) {
-      if (!Verfijnen()) break;
-      KrachtenPerIteratie(T, true);
-      if (T.Gestopt) return Einde(TKnikpadEinde::Onderbroken);
-    }
-    const bool balans = Oordeel() <= 1;
-    if (balans && !BuigingVerschoven()) return Aanvaard();
-    // Pieces that left the wall without support have no state of their
-    // own: the vanishing tangents gave one, which does not balance, and the
-    // path goes on along the step to where a law changes its piece.
-    if (!balans && !opgelost && std::isfinite(knik.Fractie)) {
-      stand.overig = std::max(0.0, overigVoor * (1 - knik.Fractie));
-      stand.gedragen = std::max(stand.gedragen, 1 - stand.overig);
-      if (const double u = Zetten(K, n, du, dm, knik.Fractie - 1); !(u <= wegGelopen)) return VoorbijLengte(u);
-      Kruisen(knik);
-      continue;
-    }
-    // The laws moved with the state (the share of the normal force, which
-    // the wall friction sets, and with it the sections' bending): the path
-    // goes on from here on the laws as they are now, and the pieces met
-    // under the laws before are not pieces of these.
-    const bool buigingVerschoof = !buiging.Leeg() && !BuigwettenGelden(T, buiging);
-    if (!WettenNemen()) return Einde(TKnikpadEinde::Onderbroken);
-    if (buigingVerschoof && !herbegonnen && naGeheel.Leeg()) naGeheel = buiging;
-    gehouden.clear();
-    stand.gewisseld = {};
-    stand.zin = 1;
-    stand.overKnik = false;
   }
+  const bool balans = Oordeel() <= 1;
+  if (balans && !BuigingVerschoven()) return Aanvaard();
+  // Pieces that left the wall without support have no state of their own:
+  // the vanishing tangents gave one, which does not balance, and the path
+  // goes on along the step to where a law changes its piece.
+  if (!balans && !s.opgelost && std::isfinite(knik.Fractie)) {
+    stand.overig = std::max(0.0, Overig * (1 - knik.Fractie));
+    stand.gedragen = std::max(stand.gedragen, 1 - stand.overig);
+    if (const double u = Zetten(T.Run.Knoop, n, s.du, s.dm, knik.Fractie - 1); !(u <= wegGelopen)) return VoorbijLengte(u);
+    Kruisen(knik);
+    return std::nullopt;
+  }
+  // The laws moved with the state (the share of the normal force, which the
+  // wall friction sets, and with it the sections' bending): the path goes on
+  // from here on the laws as they are now, and the pieces met under the laws
+  // before are not pieces of these.
+  const bool buigingVerschoof = !buiging.Leeg() && !BuigwettenGelden(T, buiging);
+  if (!WettenNemen()) return Einde(TKnikpadEinde::Onderbroken);
+  if (buigingVerschoof && !herbegonnen && naGeheel.Leeg()) naGeheel = buiging;
+  gehouden.clear();
+  stand.gewisseld = {};
+  stand.zin = 1;
+  stand.overKnik = false;
+  return std::nullopt;
 }
 
 namespace {

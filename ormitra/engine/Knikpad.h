@@ -2,46 +2,49 @@
 // The kink path: the phase's elastic-plastic equilibrium where the passes do
 // not reach it, followed from the state the phase started in.
 //
-// Within a phase every law of the wall's supports is a fixed
+// The laws. Within a phase every law of the wall's supports is a fixed
 // piecewise-linear function of the state (Knikwetten.h): each node's soil
 // spring on either side, with the wall friction its stress gives a
-// diaphragm wall (bending at the neutral stress), an anchor (slack, elastic,
-// at its yield force from the first step on), the floor (pressing or not),
+// diaphragm wall (bending at the neutral stress); an anchor (slack, elastic,
+// at its yield force from the first step on); the floor (pressing or not);
 // and the moment of the normal force on the displaced wall (its share taken
-// where the path starts); and, where the path is asked to follow it, a
-// diaphragm wall's bending: each node's curvature a law of its moment from
-// its section's diagram (Buigwet.h), whose normal force the wall friction
-// sets, so that it too is taken again where it moved with the state; where
-// the path, going on from the whole change on the laws taken again, does
-// not reach the state, it is taken once more from where it started, on
-// those laws from the first step. The path keeps the piece each law is on
-// itself; on those pieces the system is linear. It follows the states whose
-// out-of-balance forces are the start's times a factor s, from s = 1 to
-// s = 0: within the pieces a straight step, to the first point where a law
-// leaves its piece, which then takes its next one (a point where several
-// laws change is crossed law by law, in a fixed order). Where a sheet-pile
-// wall carries its normal force on its displaced axis, each state the path
-// reaches is judged on the wall's symmetric stiffness on the pieces its laws
-// are on (NegatieveStijfheden): where that has a way to lower the wall's
-// energy, the wall carries no more of the change than the share the path
-// reached, and the path ends there. Where the next piece's step would turn
-// the law just crossed back, the path has reached a fold and goes on with s
-// growing until it turns again. A path that beyond a fold gives back more
-// than a hundredth of the change (a snap gives back far less) turns the wall
-// over there, but where the turn is only the spring routine's: on a wall
-// judged as above, whose stiffness stayed positive definite, and where a law
-// took a stiffer piece (a soil spring leaving its active or passive
-// pressure, an anchor taking force again or leaving its yield force, the
-// floor pressing). The routine loads each element with the mean of its two
-// nodes' springs, which is not symmetric where neighbours are on different
-// pieces, and its path can turn where nothing gives way. Such a path is
-// taken again from where it started with that change of piece held back
-// until the whole change is carried, and the laws all free from there; where
-// that reaches no state, nor a section's capacity, the path ends at the turn
-// for a reason of method.
-// of method. Where the path follows the wall's bending, a node's moment
-// that reaches its section's ultimate moment ends it: the wall carries no
-// more of the change than the largest share the path reached.
+// where the path starts). Where the path is asked to follow it, a diaphragm
+// wall's bending is a law too: each node's curvature a law of its moment
+// from its section's diagram (Buigwet.h), at the normal force the wall
+// friction sets, so that it is taken again where that force moved with the
+// state. The path keeps the piece each law is on itself; on those pieces
+// the system is linear.
+//
+// The path. It follows the states whose out-of-balance forces are the
+// start's times a factor s, from s = 1 to s = 0: within the pieces a
+// straight step, to the first point where a law leaves its piece, which
+// then takes its next one (a point where several laws change is crossed law
+// by law, in a fixed order). Where the next piece's step would turn the law
+// just crossed back, the path has reached a fold and goes on with s growing
+// until it turns again. Where the path, going on from the whole change on
+// laws taken again, does not reach the state, it is taken once more from
+// where it started, on those laws from the first step.
+//
+// What ends it. Where a sheet-pile wall carries its normal force on its
+// displaced axis, each state the path reaches is judged on the wall's
+// symmetric stiffness on the pieces its laws are on (NegatieveStijfheden):
+// where that has a way to lower the wall's energy, the wall carries no more
+// of the change than the share the path reached. Elsewhere a path that
+// beyond a fold gives back more than a hundredth of the change (a snap gives
+// back far less) turns the wall over there. A turn is only the spring
+// routine's where the wall is judged on its stiffness, which stayed positive
+// definite, and where a law took a stiffer piece (a soil spring leaving its
+// active or passive pressure, an anchor taking force again or leaving its
+// yield force, the floor pressing): the routine loads each element with the
+// mean of its two nodes' springs, which is not symmetric where neighbours
+// are on different pieces, and its path can turn where nothing gives way.
+// Such a path is taken again from where it started with that change of
+// piece held back until the whole change is carried, and the laws all free
+// from there; where that reaches no state, nor a section's capacity, the
+// path ends at the turn for a reason of method. Where the path follows the
+// wall's bending, a node's moment that reaches its section's ultimate
+// moment ends it: the wall carries no more of the change than the largest
+// share the path reached.
 //
 // Conditions: on fixed pieces the path is a straight line in the state and
 // the share, which leaves a piece set where it crosses its boundary and can
@@ -67,6 +70,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ormitra/engine/Ankers.h"
@@ -206,7 +210,26 @@ class TKnikpad {
                           Onderbroken };
   TOplossing Oplossen();
   double GrootsteStabieleAandeel();
+  // One path from where it stands to its end. Each step in parts, each
+  // returning the path's end where it ends there: the stability of the
+  // state (Onstabiel), the step and its fallbacks (StapNemen), a small
+  // step judged whole (KleineStapAanvaard), the direction (Richten), the
+  // first point of change along it (EersteKnik), a section's capacity
+  // before it (CapaciteitEinde), and the way to it (Doorlopen), with the
+  // state where the whole change is carried (GeheelGedragen).
   TKnikpadUitkomst Lopen();
+  struct TStap {
+    MOOT du, dm;
+    bool opgelost = false, klein = false;
+  };
+  std::optional<TKnikpadUitkomst> Onstabiel();
+  std::optional<TKnikpadUitkomst> StapNemen(TStap& s);
+  std::optional<TKnikpadUitkomst> KleineStapAanvaard(const TStap& s);
+  void Richten(TStap& s);
+  TKnikOpStap EersteKnik(const TStap& s) const;
+  std::optional<TKnikpadUitkomst> CapaciteitEinde(const TStap& s, const TKnikOpStap& knik);
+  std::optional<TKnikpadUitkomst> Doorlopen(const TStap& s, const TKnikOpStap& knik);
+  std::optional<TKnikpadUitkomst> GeheelGedragen(const TStap& s, const TKnikOpStap& knik, double Overig);
   void Herbeginnen();
   void Opnieuw();
   void CapaciteitBijAandeel();
@@ -237,12 +260,20 @@ class TKnikpad {
   TKnikWetten wetten;
   TGrondStukken grond;
   TSteunStukken steunen;
-  // The wall's bending laws where the path follows them, and the piece each
-  // node's law is on; and the laws last taken again to judge a state. The
-  // laws taken where the path first carried the whole change and they had
-  // moved with its normal force; and those a path taken again from the
-  // phase's start begins on, and whether it is that path.
-  TBuigwetten buiging, genomen, naGeheel, vast;
+  // The wall's bending laws where the path follows them (the piece each
+  // node's law is on: buigStukken).
+  TBuigwetten buiging;
+  // The laws last taken again to judge a state (BuigingVerschoven), which
+  // the next taking of the laws takes over where they still hold; lives
+  // from one judgement to the next WettenNemen.
+  TBuigwetten genomen;
+  // The laws of the normal force the path first carried the whole change
+  // under, where they had moved with it: kept for the path taken again from
+  // the phase's start (Volgen) should this one not end in a state.
+  TBuigwetten naGeheel;
+  // The laws that path taken again begins on, handed to its first
+  // WettenNemen; and whether the path is that one.
+  TBuigwetten vast;
   bool herbegonnen = false;
   // On such a path, each node's ultimate moments, negative and positive, at
   // the normal force the phase starts with and at that of its laws.
