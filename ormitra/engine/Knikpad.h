@@ -103,6 +103,17 @@ struct TKnikpadOpties {
   // sections give one; otherwise the wall keeps the stiffness the node
   // arrays hold.
   bool Buiging = false;
+  // At the start of each stretch of the path on laws just taken, at most
+  // this many solves of the system on the pieces the solve before ended on,
+  // from those of the stretch's start, to find where the stretch ends
+  // without walking it (0: the path walks every stretch).
+  int Sprongen = 0;
+  // Only where every moment at the stretch's start and end stays within
+  // this share of its section's capacity: along the loading a moment near
+  // it may pass it and come back, which only the steps see. (A wall of the
+  // example's kind at 0.3 times its modulus carried 0.993 of a capacity
+  // into a phase, passed it at 78 % of the change and ended at 0.7.)
+  double SprongCapaciteit = 0.9;
   // How much of the phase's change a path that turned may give back and
   // still be a snap it goes through (a section cracking at nearly constant
   // moment, laws that change a hair's breadth apart). Over the test walls
@@ -219,6 +230,7 @@ class TKnikpad {
   bool Verfijnen();
   bool Houdt();
   bool BuigingVerschoven();
+  bool Springen();
   void Kruisen(const TKnikOpStap& Knik);
   int KnoopVan(const TWissel& w) const;
   bool AlleenMethode(const TWissel& w) const;

@@ -10,6 +10,7 @@
 // tension positive, moments of the stiffness in kNm per metre.
 
 #include <cstdint>
+#include <memory>
 
 #include "ormitra/engine/MKappaWet.h"
 #include "ormitra/engine/Rekenkader.h"
@@ -83,5 +84,34 @@ int BepalenMKappaStijfheidMetPunten(const TRekeninvoer& Invoer, const TMKappaPun
                                     double& Ke, double& Kpl, double& Ku, double& EpsSU, double& EI, double& Wapeningsspanning,
                                     double& Xu, std::uint8_t& KappaLijn, double& MaxMoment, bool Eind, bool& Gescheurd,
                                     bool MetFactoren, bool Kruip, double KruipCoefficient, bool AlleenStijfheid = false);
+
+// One side of a node's section (tension at the left face for Links, as a
+// moment >= 0 bends it) asked for its secant stiffness at many moments with
+// the node's history held as it is: what BepalenMKappaStijfheidMetPunten
+// gives with AlleenStijfheid and not Eind, with the material values and the
+// side's geometry taken once where that takes them at every moment. For the
+// bending laws of the kink path, which sample each node's secant some fifty
+// times.
+class TMKappaSecans {
+ public:
+  TMKappaSecans(const TRekeninvoer& Invoer, const TMKappaPunten& P, bool Links, double N, double Dikte, double DekkingLinks,
+                double AsWapLinks, double DekkingRechts, double AsWapRechts, double fck, double fcm, double fs, double Ec,
+                std::uint8_t KappaLijn, double MaxMoment, bool Gescheurd, bool MetFactoren, bool Kruip, double KruipCoefficient);
+  ~TMKappaSecans();
+  TMKappaSecans(TMKappaSecans&&) noexcept;
+  TMKappaSecans(const TMKappaSecans&) = delete;
+  TMKappaSecans& operator=(const TMKappaSecans&) = delete;
+  TMKappaSecans& operator=(TMKappaSecans&&) = delete;
+
+  // The stiffness EI (N mm2 per metre) at the moment M (kNm per metre, on
+  // this side) and the section's code for it, as the routine returns them.
+  int StijfheidBij(double M, double& EI) const;
+  const TMKappaPunten& Punten() const { return punten_; }
+
+ private:
+  struct TRekening;
+  TMKappaPunten punten_;
+  std::unique_ptr<TRekening> rekening_;
+};
 
 }  // namespace ormitra

@@ -56,11 +56,12 @@ class Stijfheid {
     AsC_ = links ? AsR_ : AsL_;
     cC_ = links ? cR_ : cL_;
     d_ = h_ - cT_;
+    EI0_ = OngescheurdeStijfheid();
   }
 
   double Berekenen(double& sigma, double& Xu, std::uint8_t& KappaLijn, double& MaxMoment, bool Eind,
                    bool& Gescheurd, bool Kruip, bool AlleenStijfheid = false) {
-    const double EI0 = OngescheurdeStijfheid();
+    const double EI0 = EI0_;
     double EI = EI0;
     const double Mr = P_.Mr, Me = P_.Me, Mpl = P_.Mpl, Mu = P_.Mu;
     const double Kr = P_.Kr, Ke = P_.Ke, Kpl = P_.Kpl, Ku = P_.Ku;
@@ -138,6 +139,14 @@ class Stijfheid {
 
   // The section's status, or 3 once a moment went beyond the ultimate one.
   int Foutcode() const { return P_.Foutcode; }
+
+  // Another moment on the same side, and the section's status as the
+  // points gave it: one section asked at many moments.
+  void Opnieuw(double Moment, int Foutcode) {
+    M_ = Moment * 1e6;
+    Ma_ = std::fabs(M_);
+    P_.Foutcode = Foutcode;
+  }
 
  private:
   double OngescheurdeStijfheid() const {
@@ -281,6 +290,8 @@ class Stijfheid {
   const TWandInvoer& wand_;
   double M_ = 0, Ma_ = 0, N_ = 0, h_ = 0, cL_ = 0, cR_ = 0, AsL_ = 0, AsR_ = 0;
   double AsT_ = 0, cT_ = 0, AsC_ = 0, cC_ = 0, d_ = 0;
+  // The uncracked stiffness, of the side and the material alone.
+  double EI0_ = 0;
 };
 
 }  // namespace
@@ -325,6 +336,47 @@ int BepalenMKappaStijfheidMetPunten(const TRekeninvoer& Invoer, const TMKappaPun
   Stijfheid stijfheid(M, N, Dikte, DekkingLinks, AsWapLinks, DekkingRechts, AsWapRechts, P, w, karakteristiek, K.Wand);
   EI = stijfheid.Berekenen(Wapeningsspanning, Xu, KappaLijn, MaxMoment, Eind, Gescheurd, Kruip, AlleenStijfheid);
   return stijfheid.Foutcode();
+}
+
+struct TMKappaSecans::TRekening {
+  bool geldig;
+  mutable Stijfheid stijfheid;
+  std::uint8_t lijn;
+  double grootste;
+  bool gescheurd, kruip;
+};
+
+TMKappaSecans::TMKappaSecans(const TRekeninvoer& Invoer, const TMKappaPunten& P, bool Links, double N, double Dikte, double DekkingLinks,
+                             double AsWapLinks, double DekkingRechts, double AsWapRechts, double fck, double fcm, double fs, double Ec,
+                             std::uint8_t KappaLijn, double MaxMoment, bool Gescheurd, bool MetFactoren, bool Kruip,
+                             double KruipCoefficient)
+    : punten_(P) {
+  const TMKappaKader K = MKappaKaderRun(Invoer);
+  const TMateriaalMKappa karakteristiek = MateriaalWaardenMKappa(K, fck, fcm, fs, Ec, false, Kruip, KruipCoefficient);
+  const TMateriaalMKappa w =
+      MetFactoren ? MateriaalWaardenMKappa(K, fck, fcm, fs, Ec, true, Kruip, KruipCoefficient) : karakteristiek;
+  const bool geldig = w.Ecd > 0 && std::isfinite(w.Ecd) && w.fcd > 0 && w.fyd > 0 && Dikte > 0;
+  rekening_.reset(new TRekening{geldig,
+                                Stijfheid(Links ? 0.0 : -1.0, N, Dikte, DekkingLinks, AsWapLinks, DekkingRechts, AsWapRechts, P, w,
+                                          karakteristiek, K.Wand),
+                                KappaLijn, MaxMoment, Gescheurd, Kruip});
+}
+
+TMKappaSecans::~TMKappaSecans() = default;
+TMKappaSecans::TMKappaSecans(TMKappaSecans&&) noexcept = default;
+
+int TMKappaSecans::StijfheidBij(double M, double& EI) const {
+  const TRekening& r = *rekening_;
+  if (!r.geldig) {
+    EI = 0;
+    return punten_.Foutcode;
+  }
+  r.stijfheid.Opnieuw(M, punten_.Foutcode);
+  double sigma = 0, Xu = 0, grootste = r.grootste;
+  std::uint8_t lijn = r.lijn;
+  bool gescheurd = r.gescheurd;
+  EI = r.stijfheid.Berekenen(sigma, Xu, lijn, grootste, false, gescheurd, r.kruip, true);
+  return r.stijfheid.Foutcode();
 }
 
 }  // namespace ormitra
