@@ -73,25 +73,13 @@ int BepalenMKappaStijfheid(const TRekeninvoer& Invoer, double M, double N, doubl
                            double& Xu, std::uint8_t& KappaLijn, double& MaxMoment, bool Eind, bool& Gescheurd,
                            bool MetFactoren, bool Kruip, double KruipCoefficient);
 
-// The same with the section's points for the side of M given, as
-// MKappaDoorsnede gives them (characteristic values, normal force N, quietly):
-// for a caller that asks one section's stiffness at many moments. With
-// AlleenStijfheid only EI (and the code) is given: not the reinforcement
-// stress and the compression zone of the state.
-int BepalenMKappaStijfheidMetPunten(const TRekeninvoer& Invoer, const TMKappaPunten& P, double M, double N, double Dikte,
-                                    double DekkingLinks, double AsWapLinks, double DekkingRechts, double AsWapRechts, double fck,
-                                    double fcm, double fs, double Ec, double& Mr, double& Me, double& Mpl, double& Mu, double& Kr,
-                                    double& Ke, double& Kpl, double& Ku, double& EpsSU, double& EI, double& Wapeningsspanning,
-                                    double& Xu, std::uint8_t& KappaLijn, double& MaxMoment, bool Eind, bool& Gescheurd,
-                                    bool MetFactoren, bool Kruip, double KruipCoefficient, bool AlleenStijfheid = false);
-
 // One side of a node's section (tension at the left face for Links, as a
-// moment >= 0 bends it) asked for its secant stiffness at many moments with
-// the node's history held as it is: what BepalenMKappaStijfheidMetPunten
-// gives with AlleenStijfheid and not Eind, with the material values and the
-// side's geometry taken once where that takes them at every moment. For the
-// bending laws of the kink path, which sample each node's secant some fifty
-// times.
+// moment >= 0 bends it, with its points P as MKappaDoorsnede gives them)
+// asked for its secant stiffness at many moments with the node's history
+// held as it is: the stiffness and code BepalenMKappaStijfheid gives (not
+// Eind), with the material values and the side's geometry taken once where
+// that takes them at every moment. For the bending laws of the kink path,
+// which sample each node's secant some fifty times.
 class TMKappaSecans {
  public:
   TMKappaSecans(const TRekeninvoer& Invoer, const TMKappaPunten& P, bool Links, double N, double Dikte, double DekkingLinks,

@@ -294,6 +294,22 @@ class Stijfheid {
   double EI0_ = 0;
 };
 
+// The material values a section's stiffness is worked with (with the
+// partial factors where asked) and the characteristic ones of its diagram;
+// without meaning (the section already failed, code 6) where not Geldig.
+struct TWerkMateriaal {
+  TMateriaalMKappa Karakteristiek, Werk;
+  bool Geldig;
+};
+
+TWerkMateriaal WerkMateriaal(const TMKappaKader& K, double fck, double fcm, double fs, double Ec, double Dikte, bool MetFactoren, bool Kruip,
+                             double KruipCoefficient) {
+  const TMateriaalMKappa karakteristiek = MateriaalWaardenMKappa(K, fck, fcm, fs, Ec, false, Kruip, KruipCoefficient);
+  const TMateriaalMKappa w =
+      MetFactoren ? MateriaalWaardenMKappa(K, fck, fcm, fs, Ec, true, Kruip, KruipCoefficient) : karakteristiek;
+  return {karakteristiek, w, w.Ecd > 0 && std::isfinite(w.Ecd) && w.fcd > 0 && w.fyd > 0 && Dikte > 0};
+}
+
 }  // namespace
 
 int BepalenMKappaStijfheid(const TRekeninvoer& Invoer, double M, double N, double Dikte, double DekkingLinks, double AsWapLinks,
@@ -302,39 +318,25 @@ int BepalenMKappaStijfheid(const TRekeninvoer& Invoer, double M, double N, doubl
                            double& Kpl, double& Ku, double& EpsSU, double& EI, double& Wapeningsspanning,
                            double& Xu, std::uint8_t& KappaLijn, double& MaxMoment, bool Eind, bool& Gescheurd,
                            bool MetFactoren, bool Kruip, double KruipCoefficient) {
+  (void)EpsSU;
+  Wapeningsspanning = 0;
   // The diagram is always the characteristic one; the pass's partial
   // factors act on the working values of the stiffness. The section is
   // asked quietly: a section that fails (cracked through, crushed) goes
   // back as its code, which stops the phase, and the stop is told once by
   // the run, not by a box in the middle of every step that meets it.
-  const TMKappaPunten P = MKappaDoorsnede(MKappaKaderRun(Invoer), M >= 0, true, Dikte, DekkingLinks, AsWapLinks, DekkingRechts,
-                                          AsWapRechts, fck, fcm, fs, Ec, N, false, Kruip, KruipCoefficient);
-  return BepalenMKappaStijfheidMetPunten(Invoer, P, M, N, Dikte, DekkingLinks, AsWapLinks, DekkingRechts, AsWapRechts, fck, fcm, fs, Ec, Mr,
-                                         Me, Mpl, Mu, Kr, Ke, Kpl, Ku, EpsSU, EI, Wapeningsspanning, Xu, KappaLijn, MaxMoment, Eind,
-                                         Gescheurd, MetFactoren, Kruip, KruipCoefficient);
-}
-
-int BepalenMKappaStijfheidMetPunten(const TRekeninvoer& Invoer, const TMKappaPunten& P, double M, double N, double Dikte,
-                                    double DekkingLinks, double AsWapLinks, double DekkingRechts, double AsWapRechts, double fck,
-                                    double fcm, double fs, double Ec, double& Mr, double& Me, double& Mpl, double& Mu, double& Kr,
-                                    double& Ke, double& Kpl, double& Ku, double& EpsSU, double& EI, double& Wapeningsspanning,
-                                    double& Xu, std::uint8_t& KappaLijn, double& MaxMoment, bool Eind, bool& Gescheurd,
-                                    bool MetFactoren, bool Kruip, double KruipCoefficient, bool AlleenStijfheid) {
-  (void)EpsSU;
-  Wapeningsspanning = 0;
   const TMKappaKader K = MKappaKaderRun(Invoer);
+  const TMKappaPunten P = MKappaDoorsnede(K, M >= 0, true, Dikte, DekkingLinks, AsWapLinks, DekkingRechts,
+                                          AsWapRechts, fck, fcm, fs, Ec, N, false, Kruip, KruipCoefficient);
   Mr = P.Mr, Me = P.Me, Mpl = P.Mpl, Mu = P.Mu;
   Kr = P.Kr, Ke = P.Ke, Kpl = P.Kpl, Ku = P.Ku;
-  const TMateriaalMKappa karakteristiek = MateriaalWaardenMKappa(K, fck, fcm, fs, Ec, false, Kruip, KruipCoefficient);
-  const TMateriaalMKappa w =
-      MetFactoren ? MateriaalWaardenMKappa(K, fck, fcm, fs, Ec, true, Kruip, KruipCoefficient) : karakteristiek;
-  if (!(w.Ecd > 0) || !std::isfinite(w.Ecd) || !(w.fcd > 0) || !(w.fyd > 0) || !(Dikte > 0)) {
-    // Material values without meaning: the section already failed (code 6).
+  const TWerkMateriaal m = WerkMateriaal(K, fck, fcm, fs, Ec, Dikte, MetFactoren, Kruip, KruipCoefficient);
+  if (!m.Geldig) {
     EI = 0;
     return P.Foutcode;
   }
-  Stijfheid stijfheid(M, N, Dikte, DekkingLinks, AsWapLinks, DekkingRechts, AsWapRechts, P, w, karakteristiek, K.Wand);
-  EI = stijfheid.Berekenen(Wapeningsspanning, Xu, KappaLijn, MaxMoment, Eind, Gescheurd, Kruip, AlleenStijfheid);
+  Stijfheid stijfheid(M, N, Dikte, DekkingLinks, AsWapLinks, DekkingRechts, AsWapRechts, P, m.Werk, m.Karakteristiek, K.Wand);
+  EI = stijfheid.Berekenen(Wapeningsspanning, Xu, KappaLijn, MaxMoment, Eind, Gescheurd, Kruip);
   return stijfheid.Foutcode();
 }
 
@@ -352,13 +354,10 @@ TMKappaSecans::TMKappaSecans(const TRekeninvoer& Invoer, const TMKappaPunten& P,
                              double KruipCoefficient)
     : punten_(P) {
   const TMKappaKader K = MKappaKaderRun(Invoer);
-  const TMateriaalMKappa karakteristiek = MateriaalWaardenMKappa(K, fck, fcm, fs, Ec, false, Kruip, KruipCoefficient);
-  const TMateriaalMKappa w =
-      MetFactoren ? MateriaalWaardenMKappa(K, fck, fcm, fs, Ec, true, Kruip, KruipCoefficient) : karakteristiek;
-  const bool geldig = w.Ecd > 0 && std::isfinite(w.Ecd) && w.fcd > 0 && w.fyd > 0 && Dikte > 0;
-  rekening_.reset(new TRekening{geldig,
-                                Stijfheid(Links ? 0.0 : -1.0, N, Dikte, DekkingLinks, AsWapLinks, DekkingRechts, AsWapRechts, P, w,
-                                          karakteristiek, K.Wand),
+  const TWerkMateriaal m = WerkMateriaal(K, fck, fcm, fs, Ec, Dikte, MetFactoren, Kruip, KruipCoefficient);
+  rekening_.reset(new TRekening{m.Geldig,
+                                Stijfheid(Links ? 0.0 : -1.0, N, Dikte, DekkingLinks, AsWapLinks, DekkingRechts, AsWapRechts, P, m.Werk,
+                                          m.Karakteristiek, K.Wand),
                                 KappaLijn, MaxMoment, Gescheurd, Kruip});
 }
 
