@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "ormitra/invoer/Fasekopie.h"
 #include "ormitra/invoer/Invoerrecords.h"
@@ -100,15 +101,18 @@ bool Starten(const std::string& project) {
 }
 
 // The instructions one start of the tool executes, counted by callgrind; -1
-// when valgrind is missing or the run failed.
-double Instructies(const std::string& project) {
+// when valgrind is missing or the run failed. With PhiC the run goes on with
+// the phi-c reduction.
+double Instructies(const std::string& project, bool PhiC = false) {
   const fs::path uit = bench::Werkmap() / "callgrind.out";
   const fs::path log = bench::Werkmap() / "callgrind.log";
   const std::string uitOptie = "--callgrind-out-file=" + uit.string();
   const std::string gereedschap = ORMITRA_CALC;
-  const char* argv[] = {"valgrind", "--tool=callgrind", uitOptie.c_str(), gereedschap.c_str(),
-                        "--plain", project.c_str(), nullptr};
-  if (!Uitvoeren(argv, log.c_str())) return -1;
+  std::vector<const char*> argv = {"valgrind", "--tool=callgrind", uitOptie.c_str(), gereedschap.c_str(), "--plain"};
+  if (PhiC) argv.push_back("--phi-c");
+  argv.push_back(project.c_str());
+  argv.push_back(nullptr);
+  if (!Uitvoeren(argv.data(), log.c_str())) return -1;
   std::ifstream in(uit);
   for (std::string regel; std::getline(in, regel);)
     if (regel.rfind("summary: ", 0) == 0) return std::stod(regel.substr(9));
@@ -167,6 +171,31 @@ void BM_ProcesVijfentwintigFasen(benchmark::State& state) {
   state.counters["instructions"] = instructies;
 }
 BENCHMARK(BM_ProcesVijfentwintigFasen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The diaphragm-wall example, whose phases follow each section's own
+// moment-curvature diagram along the loading path: the instructions of one
+// start, and of one with the phi-c reduction after its last phase. Each
+// count is one run under callgrind (some 300 and 900 million instructions);
+// the example is not timed. A count that could not be made fails make bench.
+void BM_ProcesVoorbeeldDiepwand(benchmark::State& state) {
+  const fs::path project = VoorbeeldenMap() / "ExampleDiaphragmWall.ormjob";
+  if (!fs::exists(project)) {
+    state.SkipWithError("the diaphragm-wall example could not be written");
+    return;
+  }
+  double instructies = 0, metPhiC = 0;
+  for (auto _ : state) {
+    instructies = Instructies(project.string());
+    metPhiC = Instructies(project.string(), true);
+  }
+  if (instructies < 0 || metPhiC < 0) {
+    state.SkipWithError("callgrind gave no instruction count (valgrind missing, or the run under it failed)");
+    return;
+  }
+  state.counters["instructions"] = instructies;
+  state.counters["instructions_phi_c"] = metPhiC;
+}
+BENCHMARK(BM_ProcesVoorbeeldDiepwand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // A project that is not there: the process only starts and refuses it.
 void BM_ProcesOntbrekendProject(benchmark::State& state) {

@@ -33,7 +33,8 @@ bool Gelijk(double a, double b) { return std::fabs(a - b) <= 1e-9 * (std::fabs(a
 // either end are one line where they are one and meet g halfway; else they
 // meet where g bends, and each side of that point is fitted again. Left
 // with its chord after a few splits, where the law is not straight at all.
-void Passen(const std::function<double(double)>& g, double a, double b, int diepte, std::vector<TZijdeStuk>& stukken) {
+template <class G>
+void Passen(const G& g, double a, double b, int diepte, std::vector<TZijdeStuk>& stukken) {
   const double w = b - a, midden = a + w / 2;
   const double xa1 = a + w * 1e-4, xa2 = a + w * 2e-4, xb2 = b - w * 2e-4, xb1 = b - w * 1e-4;
   const double ga1 = g(xa1), ga2 = g(xa2), gb2 = g(xb2), gb1 = g(xb1);
@@ -62,6 +63,7 @@ void Passen(const std::function<double(double)>& g, double a, double b, int diep
 // curvature is held at the largest it reached until the law rises past it.
 void Stijgend(std::vector<TZijdeStuk>& stukken) {
   std::vector<TZijdeStuk> uit;
+  uit.reserve(2 * stukken.size());
   double hoogste = 0;
   for (const TZijdeStuk& s : stukken) {
     const double begin = s.Bij(s.Van);
@@ -84,19 +86,24 @@ void Stijgend(std::vector<TZijdeStuk>& stukken) {
 }
 
 // One side's law: the pieces of |M| / EI(M) from 0 to the ultimate moment,
-// and the secant of the ultimate point beyond it.
-bool ZijdeMaken(const TSecansWet& Wet, double teken, std::vector<TZijdeStuk>& stukken, double& Mu) {
-  const TSecansOpMoment q = Wet(teken);
+// and the secant of the ultimate point beyond it; q is what the law gives on
+// that side (its points, its ultimate point), Stijfheid(M) its stiffness at
+// a moment M of the side.
+template <class S>
+bool ZijdeMaken(const TSecansOpMoment& q, const S& Stijfheid, double teken, std::vector<TZijdeStuk>& stukken, double& Mu) {
   if (!(q.Mu > 0) || !(q.Ku > 0) || !std::isfinite(q.Mu / q.Ku)) return false;
   Mu = q.Mu;
-  std::vector<double> punten{0, q.Mu};
+  std::vector<double> punten;
+  punten.reserve(q.Punten.size() + 2);
+  punten.push_back(0);
+  punten.push_back(q.Mu);
   for (const double p : q.Punten)
     if (p > 0 && p < q.Mu) punten.push_back(p);
   std::sort(punten.begin(), punten.end());
   punten.erase(std::unique(punten.begin(), punten.end()), punten.end());
   bool goed = true;
   const auto g = [&](double x) {
-    const double EI = Wet(teken * x).EI;
+    const double EI = Stijfheid(teken * x);
     if (!(EI > 0) || !std::isfinite(EI)) goed = false;
     return EI > 0 ? x / EI : 0.0;
   };
@@ -106,12 +113,15 @@ bool ZijdeMaken(const TSecansWet& Wet, double teken, std::vector<TZijdeStuk>& st
   return goed;
 }
 
-}  // namespace
-
-bool BuigwetUitSecans(const TSecansWet& Wet, TBuigwet& W) {
+// The law of a secant law given as Zijde(teken), what it gives on the side
+// of the sign teken, and Stijfheid(M), its stiffness at M.
+template <class Z, class S>
+bool UitSecans(const Z& Zijde, const S& Stijfheid, TBuigwet& W) {
   std::vector<TZijdeStuk> plus, min;
+  plus.reserve(16);
+  min.reserve(16);
   double MuPlus = 0, MuMin = 0;
-  if (!ZijdeMaken(Wet, 1, plus, MuPlus) || !ZijdeMaken(Wet, -1, min, MuMin)) return false;
+  if (!ZijdeMaken(Zijde(1.0), Stijfheid, 1, plus, MuPlus) || !ZijdeMaken(Zijde(-1.0), Stijfheid, -1, min, MuMin)) return false;
   W.MuMin = -MuMin;
   W.MuMax = MuPlus;
   // The pieces along the moment from -inf to +inf: a piece of the negative
@@ -122,6 +132,7 @@ bool BuigwetUitSecans(const TSecansWet& Wet, TBuigwet& W) {
     TBuigLijn Lijn;
   };
   std::vector<TStuk> stukken;
+  stukken.reserve(plus.size() + min.size());
   for (auto s = min.rbegin(); s != min.rend(); ++s) stukken.push_back({-s->Tot, -s->Van, {-s->Vast, s->Helling}});
   for (const TZijdeStuk& s : plus) stukken.push_back({s.Van, s.Tot, {s.Vast, s.Helling}});
   // Where the secant law jumps (the unloading secant beside the loading one
@@ -131,6 +142,8 @@ bool BuigwetUitSecans(const TSecansWet& Wet, TBuigwet& W) {
   // from zero.
   W.Knikken.clear();
   W.Lijnen.clear();
+  W.Knikken.reserve(2 * stukken.size());
+  W.Lijnen.reserve(2 * stukken.size() + 1);
   const auto nemen = [&](double van, const TBuigLijn& l) {
     if (!W.Lijnen.empty()) {
       const TBuigLijn& vorig = W.Lijnen.back();
@@ -169,72 +182,124 @@ bool BuigwetUitSecans(const TSecansWet& Wet, TBuigwet& W) {
   return true;
 }
 
+}  // namespace
+
+bool BuigwetUitSecans(const TSecansWet& Wet, TBuigwet& W) {
+  return UitSecans(
+      Wet, [&](double M) { return Wet(M).EI; }, W);
+}
+
 bool BuigingAlsWet(const TRekeninvoer& Invoer, TMKappaStijfheid Stijfheidswet) { return !Invoer.Wand.DamwandGekozen && Stijfheidswet == nullptr; }
 
 namespace {
 
-// Each inner node's secant law at the normal force the node arrays now hold,
-// as the wall's stiffness takes it (WandStijfheden), with the node's history
-// as the phase started and nothing of it written: f(i, N, law), until f
-// returns false.
-void ElkeKnoopSecans(const FaseRekenToestand& T, int n, const std::function<bool(int, double, const TSecansWet&)>& f) {
+// What a node's law is taken from: its section, its normal force and its
+// history, as the sections' routine reads them. A law taken from the same
+// is the same law.
+TBuigBron BronVan(const FaseRekenToestand& T, int i, int s, double N) {
   const TRekeninvoer& I = T.Run.Invoer;
   const TDiepwandEig& dw = I.Wand.DiepwandEig;
   const TDiepwandResultaten& r = T.Run.Pass.Diepwand;
+  TBuigBron b;
+  b.Sectie = s;
+  b.N = N;
+  b.Kruip = T.FaseNr == I.AantalBouwfasen && dw.KruipAktief[s] && dw.KruipCoefficient[s] > 0 && T.Instellingen.LangeDuur;
+  b.KruipCoefficient = b.Kruip ? dw.KruipCoefficient[s] : 0;
+  b.Factoren = T.Run.Toestand.MetPartieleFactoren;
+  b.Lijn[0] = static_cast<std::uint8_t>(r.KappaLijnLinks[i]);
+  b.Lijn[1] = static_cast<std::uint8_t>(r.KappaLijnRechts[i]);
+  b.Grootste[0] = r.MaxMomentLinks[i];
+  b.Grootste[1] = r.MaxMomentRechts[i];
+  b.Gescheurd[0] = r.GescheurdLinks[i];
+  b.Gescheurd[1] = r.GescheurdRechts[i];
+  return b;
+}
+
+// Each inner node's source at the normal force the node arrays now hold,
+// as the wall's stiffness takes it (WandStijfheden), with the node's history
+// as the phase started: f(i, source), until f returns false.
+template <class F>
+void ElkeKnoop(const FaseRekenToestand& T, int n, const F& f) {
   const MOOT& z = T.Run.Toestand.KnoopAfstand[T.Run.Toestand.LengteVariant];
-  const bool factoren = T.Run.Toestand.MetPartieleFactoren;
-  const TMKappaKader kader = MKappaKaderRun(I);
-  TSectieLoper sectie(I);
+  TSectieLoper sectie(T.Run.Invoer);
   for (int i = 1; i < n; ++i) {
     const int s = sectie.Stap(z[i]);
-    const bool kruip = T.FaseNr == I.AantalBouwfasen && dw.KruipAktief[s] && dw.KruipCoefficient[s] > 0 && T.Instellingen.LangeDuur;
-    const double kruipCoefficient = kruip ? dw.KruipCoefficient[s] : 0;
-    const double N = T.Run.Knoop.NormaalkrachtMoot[T.FaseNr][i];
-    // The section's points on either side, once: the routine's stiffness at
-    // each moment from them.
-    TMKappaPunten punten[2];
-    for (const bool links : {true, false})
-      punten[links ? 0 : 1] = MKappaDoorsnede(kader, links, true, dw.Dikte[s], dw.DekkingLinks[s], dw.AsWapLinks[s], dw.DekkingRechts[s],
-                                              dw.AsWapRechts[s], dw.fck[s], dw.fcm[s], dw.fs[s], dw.Ec[s], N, false, kruip, kruipCoefficient);
-    const TSecansWet wet = [&](double M) {
-      const bool links = M >= 0;
-      double Mr = 0, Me = 0, Mpl = 0, Mu = 0, Kr = 0, Ke = 0, Kpl = 0, Ku = 0, eps = 0, EI = 0, sigma = 0, Xu = r.Xu[i];
-      std::uint8_t lijn = static_cast<std::uint8_t>(links ? r.KappaLijnLinks[i] : r.KappaLijnRechts[i]);
-      double grootste = links ? r.MaxMomentLinks[i] : r.MaxMomentRechts[i];
-      bool gescheurd = links ? r.GescheurdLinks[i] : r.GescheurdRechts[i];
-      const int code = BepalenMKappaStijfheidMetPunten(I, punten[links ? 0 : 1], M, N, dw.Dikte[s], dw.DekkingLinks[s], dw.AsWapLinks[s],
-                                                       dw.DekkingRechts[s], dw.AsWapRechts[s], dw.fck[s], dw.fcm[s], dw.fs[s], dw.Ec[s], Mr,
-                                                       Me, Mpl, Mu, Kr, Ke, Kpl, Ku, eps, EI, sigma, Xu, lijn, grootste, false, gescheurd,
-                                                       factoren, kruip, kruipCoefficient, true);
-      TSecansOpMoment q;
-      q.EI = code == 0 ? EI * 1e-9 : 0;
-      // The diagram's points, and where a node that went further down its
-      // diagram than it now carries starts to unload.
-      q.Punten = {Mr * 1e-6, Me * 1e-6, Mpl * 1e-6};
-      if (lijn > 1) q.Punten.push_back(std::fabs(0.975 * grootste) * 1e-6);
-      q.Mu = Mu * 1e-6;
-      q.Ku = Ku * 1e3;
-      return q;
-    };
-    if (!f(i, N, wet)) return;
+    if (!f(i, BronVan(T, i, s, T.Run.Knoop.NormaalkrachtMoot[T.FaseNr][i]))) return;
   }
+}
+
+// One side of a node's section (0: tension at the left face, moments >= 0)
+// as its secant law asks it.
+struct TZijdeSecans {
+  TMKappaSecans Secans;
+  TSecansOpMoment Zijde;
+};
+
+TZijdeSecans ZijdeSecans(const FaseRekenToestand& T, const TMKappaKader& kader, const TBuigBron& b, int zijde) {
+  const TRekeninvoer& I = T.Run.Invoer;
+  const TDiepwandEig& dw = I.Wand.DiepwandEig;
+  const int s = b.Sectie;
+  const bool links = zijde == 0;
+  const TMKappaPunten P = MKappaDoorsnede(kader, links, true, dw.Dikte[s], dw.DekkingLinks[s], dw.AsWapLinks[s], dw.DekkingRechts[s],
+                                          dw.AsWapRechts[s], dw.fck[s], dw.fcm[s], dw.fs[s], dw.Ec[s], b.N, false, b.Kruip, b.KruipCoefficient);
+  TZijdeSecans z{TMKappaSecans(I, P, links, b.N, dw.Dikte[s], dw.DekkingLinks[s], dw.AsWapLinks[s], dw.DekkingRechts[s], dw.AsWapRechts[s],
+                               dw.fck[s], dw.fcm[s], dw.fs[s], dw.Ec[s], b.Lijn[zijde], b.Grootste[zijde], b.Gescheurd[zijde], b.Factoren,
+                               b.Kruip, b.KruipCoefficient),
+                 {}};
+  // The diagram's points, and where a node that went further down its
+  // diagram than it now carries starts to unload.
+  z.Zijde.Punten = {P.Mr * 1e-6, P.Me * 1e-6, P.Mpl * 1e-6};
+  if (b.Lijn[zijde] > 1) z.Zijde.Punten.push_back(std::fabs(0.975 * b.Grootste[zijde]) * 1e-6);
+  z.Zijde.Mu = P.Mu * 1e-6;
+  z.Zijde.Ku = P.Ku * 1e3;
+  return z;
+}
+
+// The stiffness (kNm2/m) of a side at the moment M; none (0) where the
+// section gives no diagram there.
+double StijfheidBij(const TZijdeSecans& z, double M) {
+  double EI = 0;
+  return z.Secans.StijfheidBij(M, EI) == 0 ? EI * 1e-9 : 0;
 }
 
 }  // namespace
 
-void BuigwettenMaken(const FaseRekenToestand& T, int n, TBuigwetten& W) {
+bool operator==(const TBuigBron& a, const TBuigBron& b) {
+  return a.Sectie == b.Sectie && a.N == b.N && a.Kruip == b.Kruip && a.KruipCoefficient == b.KruipCoefficient && a.Factoren == b.Factoren &&
+         a.Lijn[0] == b.Lijn[0] && a.Lijn[1] == b.Lijn[1] && a.Grootste[0] == b.Grootste[0] && a.Grootste[1] == b.Grootste[1] &&
+         a.Gescheurd[0] == b.Gescheurd[0] && a.Gescheurd[1] == b.Gescheurd[1];
+}
+
+void BuigwettenMaken(const FaseRekenToestand& T, int n, TBuigwetten& W, const TBuigwetten* Vorige) {
+  TBuigwetten oud = std::move(W);
   W.Knoop.clear();
   W.Normaalkracht.clear();
   W.Knikken = 0;
   if (!BuigingAlsWet(T.Run.Invoer, T.Instellingen.Stijfheidswet) || n < 2) return;
   std::vector<TBuigwet> wetten(static_cast<std::size_t>(n));
   std::vector<double> normaal(static_cast<std::size_t>(n), 0.0);
+  const TMKappaKader kader = MKappaKaderRun(T.Run.Invoer);
+  // A node whose law was taken from the same before keeps that law: the
+  // normal force moves at some nodes only from one state to the next.
+  const auto gelijk = [](const TBuigwetten* v, std::size_t k, const TBuigBron& b) {
+    return v != nullptr && k < v->Knoop.size() && v->Knoop[k].Bron && *v->Knoop[k].Bron == b;
+  };
   int knikken = 0;
   bool gelukt = true;
-  ElkeKnoopSecans(T, n, [&](int i, double N, const TSecansWet& wet) {
-    TBuigwet& w = wetten[static_cast<std::size_t>(i)];
-    normaal[static_cast<std::size_t>(i)] = N;
-    gelukt = BuigwetUitSecans(wet, w);
+  ElkeKnoop(T, n, [&](int i, const TBuigBron& b) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    TBuigwet& w = wetten[k];
+    normaal[k] = b.N;
+    if (gelijk(&oud, k, b)) {
+      w = std::move(oud.Knoop[k]);
+    } else if (gelijk(Vorige, k, b)) {
+      w = Vorige->Knoop[k];
+    } else {
+      const TZijdeSecans zijden[2] = {ZijdeSecans(T, kader, b, 0), ZijdeSecans(T, kader, b, 1)};
+      gelukt = UitSecans([&](double teken) -> const TSecansOpMoment& { return zijden[teken >= 0 ? 0 : 1].Zijde; },
+                         [&](double M) { return StijfheidBij(zijden[M >= 0 ? 0 : 1], M); }, w);
+      w.Bron = b;
+    }
     knikken += static_cast<int>(w.Knikken.size());
     return gelukt;
   });
@@ -247,14 +312,18 @@ void BuigwettenMaken(const FaseRekenToestand& T, int n, TBuigwetten& W) {
 double BuigAfwijkingBijStand(const FaseRekenToestand& T, const TBuigwetten& W, const std::vector<int>& Stukken, int n) {
   if (W.Leeg()) return 0;
   double verschil = 0, grootste = 0;
-  ElkeKnoopSecans(T, n, [&](int i, double, const TSecansWet& wet) {
+  const TMKappaKader kader = MKappaKaderRun(T.Run.Invoer);
+  ElkeKnoop(T, n, [&](int i, const TBuigBron& b) {
     const std::size_t k = static_cast<std::size_t>(i);
     const double M = MiddenMoment(T.ElementLengteMoot, T.Run.Knoop.MomentMoot, i);
     const double was = W.Knoop[k].Lijnen[static_cast<std::size_t>(Stukken[k])].Bij(M);
-    const TSecansOpMoment q = wet(M);
+    // Only the side of the node's moment is asked.
+    const TZijdeSecans z = ZijdeSecans(T, kader, b, M >= 0 ? 0 : 1);
+    const double EI = StijfheidBij(z, M);
     // Beyond the ultimate moment the law goes on with the secant there.
-    const double nu = q.EI > 0 ? M / q.EI : q.Mu > 0 && q.Ku > 0 ? M * q.Ku / q.Mu
-                                                                 : HUGE_VAL;
+    const double Mu = z.Zijde.Mu, Ku = z.Zijde.Ku;
+    const double nu = EI > 0 ? M / EI : Mu > 0 && Ku > 0 ? M * Ku / Mu
+                                                         : HUGE_VAL;
     verschil = std::max(verschil, std::fabs(nu - was));
     grootste = std::max(grootste, std::fabs(was));
     return true;

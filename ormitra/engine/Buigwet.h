@@ -21,8 +21,10 @@
 // have), so a wall whose sections stay uncracked gives the same rows as with
 // the stiffness EI itself.
 
+#include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "ormitra/engine/FaseToestand.h"
@@ -36,6 +38,21 @@ struct TBuigLijn {
   double Kromming0 = 0, Buigzaamheid = 0;
   double Bij(double M) const { return Kromming0 + Buigzaamheid * M; }
 };
+
+// What a node's law is taken from, as the sections' routine reads it: the
+// section, the normal force (kN/m), creep, the partial factors, and the
+// node's history on either side (0: tension at the left face).
+struct TBuigBron {
+  int Sectie = 0;
+  double N = 0;
+  bool Kruip = false;
+  double KruipCoefficient = 0;
+  bool Factoren = false;
+  std::uint8_t Lijn[2] = {};
+  double Grootste[2] = {};
+  bool Gescheurd[2] = {};
+};
+bool operator==(const TBuigBron& a, const TBuigBron& b);
 
 // One node's bending law: lines 0..Knikken.size() between the ascending
 // moments Knikken.
@@ -53,6 +70,8 @@ struct TBuigwet {
     return j;
   }
   double Kromming(double M) const { return Lijnen[static_cast<std::size_t>(Stuk(M))].Bij(M); }
+  // What the law was taken from, where a section gave it.
+  std::optional<TBuigBron> Bron;
 };
 
 // What a secant stiffness law gives at a moment M (kNm/m): its stiffness
@@ -88,7 +107,9 @@ struct TBuigwetten {
   int Knikken = 0;
   bool Leeg() const { return Knoop.empty(); }
 };
-void BuigwettenMaken(const FaseRekenToestand& T, int n, TBuigwetten& W);
+// A node whose law W held, or Vorige holds, was taken from what the node's
+// is taken from now keeps that law.
+void BuigwettenMaken(const FaseRekenToestand& T, int n, TBuigwetten& W, const TBuigwetten* Vorige = nullptr);
 
 // Whether the laws W are still the nodes' laws: their normal forces are
 // the phase's as the node arrays now hold them (the wall friction sets them,

@@ -382,8 +382,73 @@ bool TKnikpad::BuigingVerschoven() {
   // curvature elsewhere are the laws taken again, which bridge the jumps
   // of the secants as the path's do.
   if (BuigAfwijkingBijStand(T, buiging, buigStukken, n) <= opties.BuigingGelijk) return false;
-  BuigwettenMaken(T, n, genomen);
+  BuigwettenMaken(T, n, genomen, &buiging);
   return BuigAfwijking(T, buiging, buigStukken, genomen, n) > opties.BuigingGelijk;
+}
+
+// The end of a stretch of the path on the laws just taken, found without
+// walking it: the system solved on the pieces of the state, then on those
+// of that solution, and so on. A solution on the pieces it was solved on is
+// a state of the laws, and the laws do not fall, so it is the one their
+// system has: the state the stretch's steps end at. Where the solves come to
+// one within opties.Sprongen, within the wall's length and with every
+// moment clear of its section's capacity, the path is there with the whole
+// change carried, and ends as a stretch walked to it ends; else nothing has
+// moved.
+bool TKnikpad::Springen() {
+  if (opties.Sprongen <= 0 || buiging.Leeg() || herbegonnen || !gehouden.empty()) return false;
+  TKnoopstaat& K = T.Run.Knoop;
+  const MOOT& h = T.ElementLengteMoot;
+  const MOOT u0 = K.Knopen.VerplaatsingMoot, m0 = K.MomentMoot;
+  const TGrondStukken grond0 = grond;
+  const TSteunStukken steunen0 = steunen;
+  const std::vector<int> buig0 = buigStukken;
+  // Whether every moment the capacity is judged on keeps clear of it at
+  // the stretch's start and end: the path stops where one reaches it, and a
+  // moment near it may pass it on the way and come back.
+  const auto binnen = [&] {
+    const double f = opties.SprongCapaciteit;
+    for (int i = 1; i < n; ++i) {
+      const TBuigwet& w = buiging.Knoop[static_cast<std::size_t>(i)];
+      for (const double M : {MiddenMoment(h, m0, i), MiddenMoment(h, K.MomentMoot, i), m0[i], K.MomentMoot[i]})
+        if (!(M <= f * w.MuMax && M >= f * w.MuMin)) return false;
+    }
+    return true;
+  };
+  MOOT du, dm;
+  TGrondStukken g;
+  TSteunStukken st;
+  std::vector<int> b;
+  for (int k = 0; k < opties.Sprongen; ++k) {
+    ++T.KnikpadStappen;
+    StelselOpbouwen();
+    if (T.Gestopt || !StelselOplossenGetoetst(T.Stelsel, n, geheugen.get())) break;
+    StapUitOplossing(T, n, true, du, dm, opties.KleineStap);
+    Zetten(K, n, du, dm, 1);
+    GrondStukkenBijStand(T, wetten, n, g);
+    SteunStukkenBijStand(T, st);
+    BuigStukkenBijStand(T, buiging, n, b);
+    const bool zelfde = g.LijnRechts == grond.LijnRechts && g.LijnLinks == grond.LijnLinks && g.GrensRechts == grond.GrensRechts &&
+                        g.GrensLinks == grond.GrensLinks && g.WrijvingRechts == grond.WrijvingRechts && g.WrijvingLinks == grond.WrijvingLinks &&
+                        g.MiddenRechts == grond.MiddenRechts && g.MiddenLinks == grond.MiddenLinks && st.Anker == steunen.Anker &&
+                        st.Contact[0] == steunen.Contact[0] && st.Contact[1] == steunen.Contact[1] && b == buigStukken;
+    if (zelfde) {
+      if (!(GrootsteVerplaatsing(K, n) <= wegGelopen) || !binnen()) break;
+      stand.overig = 0;
+      return true;
+    }
+    grond = g;
+    steunen.Anker = st.Anker;
+    steunen.Contact[0] = st.Contact[0];
+    steunen.Contact[1] = st.Contact[1];
+    buigStukken = b;
+  }
+  K.Knopen.VerplaatsingMoot = u0;
+  K.MomentMoot = m0;
+  grond = grond0;
+  steunen = steunen0;
+  buigStukken = buig0;
+  return false;
 }
 
 // The law at the point takes its next piece. Where several leave theirs
@@ -567,8 +632,10 @@ TKnikpadUitkomst TKnikpad::Lopen() {
   // Far more steps than a path through the laws' pieces takes: it passes
   // each point of change a few times at most.
   const auto grens = [&] { return opties.MaxStappen > 0 ? opties.MaxStappen : 20 * stand.uitkomst.Knikken + 200; };
+  springen = true;
   for (int stap = 1;; ++stap) {
     if (stap > grens()) return Einde(TKnikpadEinde::StappenOp);
+    if (std::exchange(springen, false)) Springen();
     ++T.KnikpadStappen;
     StelselOpbouwen();
     if (T.Gestopt) return Einde(TKnikpadEinde::Onderbroken);
@@ -746,6 +813,7 @@ std::optional<TKnikpadUitkomst> TKnikpad::GeheelGedragen(const TStap& s, const T
   const bool buigingVerschoof = !buiging.Leeg() && !BuigwettenGelden(T, buiging);
   if (!WettenNemen()) return Einde(TKnikpadEinde::Onderbroken);
   if (buigingVerschoof && !herbegonnen && naGeheel.Leeg()) naGeheel = buiging;
+  springen = true;
   gehouden.clear();
   stand.gewisseld = {};
   stand.zin = 1;
@@ -798,7 +866,7 @@ TFaseReden KnikpadRekenen(FaseRekenToestand& T) {
   // carries keeps its state, as in the passes.
   if (BuigingAlsWet(T.Run.Invoer, T.Instellingen.Stijfheidswet)) {
     if (T.FaseNr > 1 && !T.Instellingen.Alleenstaand && VorigeToestandHoudt(T, n, normaalKnoop)) return DiepwandStaatAfsluiten(T);
-    TKnikpad pad(T, n, normaalKnoop, {.Buiging = true});
+    TKnikpad pad(T, n, normaalKnoop, {.Buiging = true, .Sprongen = 12});
     const TFaseReden uit = UitkomstSchrijven(T, pad.Volgen());
     if (!pad.Buiging().Leeg()) {
       if (uit == TFaseReden::DoorsnedeNaLus) {

@@ -107,6 +107,17 @@ struct TKnikpadOpties {
   // sections give one; otherwise the wall keeps the stiffness the node
   // arrays hold.
   bool Buiging = false;
+  // At the start of each stretch of the path on laws just taken, at most
+  // this many solves of the system on the pieces the solve before ended on,
+  // from those of the stretch's start, to find where the stretch ends
+  // without walking it (0: the path walks every stretch).
+  int Sprongen = 0;
+  // Only where every moment at the stretch's start and end stays within
+  // this share of its section's capacity: along the loading a moment near
+  // it may pass it and come back, which only the steps see. (A wall of the
+  // example's kind at 0.3 times its modulus carried 0.993 of a capacity
+  // into a phase, passed it at 78 % of the change and ended at 0.7.)
+  double SprongCapaciteit = 0.9;
   // How much of the phase's change a path that turned may give back and
   // still be a snap it goes through (a section cracking at nearly constant
   // moment, laws that change a hair's breadth apart). Over the test walls
@@ -242,6 +253,7 @@ class TKnikpad {
   bool Verfijnen();
   bool Houdt();
   bool BuigingVerschoven();
+  bool Springen();
   void Kruisen(const TKnikOpStap& Knik);
   int KnoopVan(const TWissel& w) const;
   bool AlleenMethode(const TWissel& w) const;
@@ -275,6 +287,9 @@ class TKnikpad {
   // WettenNemen; and whether the path is that one.
   TBuigwetten vast;
   bool herbegonnen = false;
+  // The path is at the start of a stretch on laws just taken, whose end
+  // may be found without walking it (Springen).
+  bool springen = true;
   // On such a path, each node's ultimate moments, negative and positive, at
   // the normal force the phase starts with and at that of its laws.
   std::vector<std::array<double, 4>> capaciteitGang;

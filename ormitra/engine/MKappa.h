@@ -10,6 +10,7 @@
 // tension positive, moments of the stiffness in kNm per metre.
 
 #include <cstdint>
+#include <memory>
 
 #include "ormitra/engine/MKappaWet.h"
 #include "ormitra/engine/Rekenkader.h"
@@ -72,16 +73,33 @@ int BepalenMKappaStijfheid(const TRekeninvoer& Invoer, double M, double N, doubl
                            double& Xu, std::uint8_t& KappaLijn, double& MaxMoment, bool Eind, bool& Gescheurd,
                            bool MetFactoren, bool Kruip, double KruipCoefficient);
 
-// The same with the section's points for the side of M given, as
-// MKappaDoorsnede gives them (characteristic values, normal force N, quietly):
-// for a caller that asks one section's stiffness at many moments. With
-// AlleenStijfheid only EI (and the code) is given: not the reinforcement
-// stress and the compression zone of the state.
-int BepalenMKappaStijfheidMetPunten(const TRekeninvoer& Invoer, const TMKappaPunten& P, double M, double N, double Dikte,
-                                    double DekkingLinks, double AsWapLinks, double DekkingRechts, double AsWapRechts, double fck,
-                                    double fcm, double fs, double Ec, double& Mr, double& Me, double& Mpl, double& Mu, double& Kr,
-                                    double& Ke, double& Kpl, double& Ku, double& EpsSU, double& EI, double& Wapeningsspanning,
-                                    double& Xu, std::uint8_t& KappaLijn, double& MaxMoment, bool Eind, bool& Gescheurd,
-                                    bool MetFactoren, bool Kruip, double KruipCoefficient, bool AlleenStijfheid = false);
+// One side of a node's section (tension at the left face for Links, as a
+// moment >= 0 bends it, with its points P as MKappaDoorsnede gives them)
+// asked for its secant stiffness at many moments with the node's history
+// held as it is: the stiffness and code BepalenMKappaStijfheid gives (not
+// Eind), with the material values and the side's geometry taken once where
+// that takes them at every moment. For the bending laws of the kink path,
+// which sample each node's secant some fifty times.
+class TMKappaSecans {
+ public:
+  TMKappaSecans(const TRekeninvoer& Invoer, const TMKappaPunten& P, bool Links, double N, double Dikte, double DekkingLinks,
+                double AsWapLinks, double DekkingRechts, double AsWapRechts, double fck, double fcm, double fs, double Ec,
+                std::uint8_t KappaLijn, double MaxMoment, bool Gescheurd, bool MetFactoren, bool Kruip, double KruipCoefficient);
+  ~TMKappaSecans();
+  TMKappaSecans(TMKappaSecans&&) noexcept;
+  TMKappaSecans(const TMKappaSecans&) = delete;
+  TMKappaSecans& operator=(const TMKappaSecans&) = delete;
+  TMKappaSecans& operator=(TMKappaSecans&&) = delete;
+
+  // The stiffness EI (N mm2 per metre) at the moment M (kNm per metre, on
+  // this side) and the section's code for it, as the routine returns them.
+  int StijfheidBij(double M, double& EI) const;
+  const TMKappaPunten& Punten() const { return punten_; }
+
+ private:
+  struct TRekening;
+  TMKappaPunten punten_;
+  std::unique_ptr<TRekening> rekening_;
+};
 
 }  // namespace ormitra

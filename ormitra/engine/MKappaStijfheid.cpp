@@ -56,11 +56,12 @@ class Stijfheid {
     AsC_ = links ? AsR_ : AsL_;
     cC_ = links ? cR_ : cL_;
     d_ = h_ - cT_;
+    EI0_ = OngescheurdeStijfheid();
   }
 
   double Berekenen(double& sigma, double& Xu, std::uint8_t& KappaLijn, double& MaxMoment, bool Eind,
                    bool& Gescheurd, bool Kruip, bool AlleenStijfheid = false) {
-    const double EI0 = OngescheurdeStijfheid();
+    const double EI0 = EI0_;
     double EI = EI0;
     const double Mr = P_.Mr, Me = P_.Me, Mpl = P_.Mpl, Mu = P_.Mu;
     const double Kr = P_.Kr, Ke = P_.Ke, Kpl = P_.Kpl, Ku = P_.Ku;
@@ -138,6 +139,14 @@ class Stijfheid {
 
   // The section's status, or 3 once a moment went beyond the ultimate one.
   int Foutcode() const { return P_.Foutcode; }
+
+  // Another moment on the same side, and the section's status as the
+  // points gave it: one section asked at many moments.
+  void Opnieuw(double Moment, int Foutcode) {
+    M_ = Moment * 1e6;
+    Ma_ = std::fabs(M_);
+    P_.Foutcode = Foutcode;
+  }
 
  private:
   double OngescheurdeStijfheid() const {
@@ -281,7 +290,25 @@ class Stijfheid {
   const TWandInvoer& wand_;
   double M_ = 0, Ma_ = 0, N_ = 0, h_ = 0, cL_ = 0, cR_ = 0, AsL_ = 0, AsR_ = 0;
   double AsT_ = 0, cT_ = 0, AsC_ = 0, cC_ = 0, d_ = 0;
+  // The uncracked stiffness, of the side and the material alone.
+  double EI0_ = 0;
 };
+
+// The material values a section's stiffness is worked with (with the
+// partial factors where asked) and the characteristic ones of its diagram;
+// without meaning (the section already failed, code 6) where not Geldig.
+struct TWerkMateriaal {
+  TMateriaalMKappa Karakteristiek, Werk;
+  bool Geldig;
+};
+
+TWerkMateriaal WerkMateriaal(const TMKappaKader& K, double fck, double fcm, double fs, double Ec, double Dikte, bool MetFactoren, bool Kruip,
+                             double KruipCoefficient) {
+  const TMateriaalMKappa karakteristiek = MateriaalWaardenMKappa(K, fck, fcm, fs, Ec, false, Kruip, KruipCoefficient);
+  const TMateriaalMKappa w =
+      MetFactoren ? MateriaalWaardenMKappa(K, fck, fcm, fs, Ec, true, Kruip, KruipCoefficient) : karakteristiek;
+  return {karakteristiek, w, w.Ecd > 0 && std::isfinite(w.Ecd) && w.fcd > 0 && w.fyd > 0 && Dikte > 0};
+}
 
 }  // namespace
 
@@ -291,40 +318,64 @@ int BepalenMKappaStijfheid(const TRekeninvoer& Invoer, double M, double N, doubl
                            double& Kpl, double& Ku, double& EpsSU, double& EI, double& Wapeningsspanning,
                            double& Xu, std::uint8_t& KappaLijn, double& MaxMoment, bool Eind, bool& Gescheurd,
                            bool MetFactoren, bool Kruip, double KruipCoefficient) {
+  (void)EpsSU;
+  Wapeningsspanning = 0;
   // The diagram is always the characteristic one; the pass's partial
   // factors act on the working values of the stiffness. The section is
   // asked quietly: a section that fails (cracked through, crushed) goes
   // back as its code, which stops the phase, and the stop is told once by
   // the run, not by a box in the middle of every step that meets it.
-  const TMKappaPunten P = MKappaDoorsnede(MKappaKaderRun(Invoer), M >= 0, true, Dikte, DekkingLinks, AsWapLinks, DekkingRechts,
-                                          AsWapRechts, fck, fcm, fs, Ec, N, false, Kruip, KruipCoefficient);
-  return BepalenMKappaStijfheidMetPunten(Invoer, P, M, N, Dikte, DekkingLinks, AsWapLinks, DekkingRechts, AsWapRechts, fck, fcm, fs, Ec, Mr,
-                                         Me, Mpl, Mu, Kr, Ke, Kpl, Ku, EpsSU, EI, Wapeningsspanning, Xu, KappaLijn, MaxMoment, Eind,
-                                         Gescheurd, MetFactoren, Kruip, KruipCoefficient);
-}
-
-int BepalenMKappaStijfheidMetPunten(const TRekeninvoer& Invoer, const TMKappaPunten& P, double M, double N, double Dikte,
-                                    double DekkingLinks, double AsWapLinks, double DekkingRechts, double AsWapRechts, double fck,
-                                    double fcm, double fs, double Ec, double& Mr, double& Me, double& Mpl, double& Mu, double& Kr,
-                                    double& Ke, double& Kpl, double& Ku, double& EpsSU, double& EI, double& Wapeningsspanning,
-                                    double& Xu, std::uint8_t& KappaLijn, double& MaxMoment, bool Eind, bool& Gescheurd,
-                                    bool MetFactoren, bool Kruip, double KruipCoefficient, bool AlleenStijfheid) {
-  (void)EpsSU;
-  Wapeningsspanning = 0;
   const TMKappaKader K = MKappaKaderRun(Invoer);
+  const TMKappaPunten P = MKappaDoorsnede(K, M >= 0, true, Dikte, DekkingLinks, AsWapLinks, DekkingRechts,
+                                          AsWapRechts, fck, fcm, fs, Ec, N, false, Kruip, KruipCoefficient);
   Mr = P.Mr, Me = P.Me, Mpl = P.Mpl, Mu = P.Mu;
   Kr = P.Kr, Ke = P.Ke, Kpl = P.Kpl, Ku = P.Ku;
-  const TMateriaalMKappa karakteristiek = MateriaalWaardenMKappa(K, fck, fcm, fs, Ec, false, Kruip, KruipCoefficient);
-  const TMateriaalMKappa w =
-      MetFactoren ? MateriaalWaardenMKappa(K, fck, fcm, fs, Ec, true, Kruip, KruipCoefficient) : karakteristiek;
-  if (!(w.Ecd > 0) || !std::isfinite(w.Ecd) || !(w.fcd > 0) || !(w.fyd > 0) || !(Dikte > 0)) {
-    // Material values without meaning: the section already failed (code 6).
+  const TWerkMateriaal m = WerkMateriaal(K, fck, fcm, fs, Ec, Dikte, MetFactoren, Kruip, KruipCoefficient);
+  if (!m.Geldig) {
     EI = 0;
     return P.Foutcode;
   }
-  Stijfheid stijfheid(M, N, Dikte, DekkingLinks, AsWapLinks, DekkingRechts, AsWapRechts, P, w, karakteristiek, K.Wand);
-  EI = stijfheid.Berekenen(Wapeningsspanning, Xu, KappaLijn, MaxMoment, Eind, Gescheurd, Kruip, AlleenStijfheid);
+  Stijfheid stijfheid(M, N, Dikte, DekkingLinks, AsWapLinks, DekkingRechts, AsWapRechts, P, m.Werk, m.Karakteristiek, K.Wand);
+  EI = stijfheid.Berekenen(Wapeningsspanning, Xu, KappaLijn, MaxMoment, Eind, Gescheurd, Kruip);
   return stijfheid.Foutcode();
+}
+
+struct TMKappaSecans::TRekening {
+  bool geldig;
+  mutable Stijfheid stijfheid;
+  std::uint8_t lijn;
+  double grootste;
+  bool gescheurd, kruip;
+};
+
+TMKappaSecans::TMKappaSecans(const TRekeninvoer& Invoer, const TMKappaPunten& P, bool Links, double N, double Dikte, double DekkingLinks,
+                             double AsWapLinks, double DekkingRechts, double AsWapRechts, double fck, double fcm, double fs, double Ec,
+                             std::uint8_t KappaLijn, double MaxMoment, bool Gescheurd, bool MetFactoren, bool Kruip,
+                             double KruipCoefficient)
+    : punten_(P) {
+  const TMKappaKader K = MKappaKaderRun(Invoer);
+  const TWerkMateriaal m = WerkMateriaal(K, fck, fcm, fs, Ec, Dikte, MetFactoren, Kruip, KruipCoefficient);
+  rekening_.reset(new TRekening{m.Geldig,
+                                Stijfheid(Links ? 0.0 : -1.0, N, Dikte, DekkingLinks, AsWapLinks, DekkingRechts, AsWapRechts, P, m.Werk,
+                                          m.Karakteristiek, K.Wand),
+                                KappaLijn, MaxMoment, Gescheurd, Kruip});
+}
+
+TMKappaSecans::~TMKappaSecans() = default;
+TMKappaSecans::TMKappaSecans(TMKappaSecans&&) noexcept = default;
+
+int TMKappaSecans::StijfheidBij(double M, double& EI) const {
+  const TRekening& r = *rekening_;
+  if (!r.geldig) {
+    EI = 0;
+    return punten_.Foutcode;
+  }
+  r.stijfheid.Opnieuw(M, punten_.Foutcode);
+  double sigma = 0, Xu = 0, grootste = r.grootste;
+  std::uint8_t lijn = r.lijn;
+  bool gescheurd = r.gescheurd;
+  EI = r.stijfheid.Berekenen(sigma, Xu, lijn, grootste, false, gescheurd, r.kruip, true);
+  return r.stijfheid.Foutcode();
 }
 
 }  // namespace ormitra

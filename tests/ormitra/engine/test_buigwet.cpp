@@ -178,11 +178,30 @@ TEST(BendingLaw, SectionLawIsTheRoutinesSecantWithTheNodesHistory) {
     const double MuPlus = routine(1, nullptr).Mu, MuMin = routine(-1, nullptr).Mu;
     ASSERT_GT(MuPlus, 0);
     ASSERT_GT(MuMin, 0);
+    // Each side's secant taken once, as the laws sample it, gives the
+    // routine's own stiffness and code at every moment, to the bit: beyond
+    // the ultimate moment too.
+    const TMKappaKader kader = MKappaKaderRun(invoer);
+    const auto zijde = [&](bool links) {
+      const bool zelfdeZijde = (g.grootste >= 0) == links;
+      const TMKappaPunten P = MKappaDoorsnede(kader, links, true, 0.8, 0.05, 2000, 0.05, 2000, 30, 2.9, 500, 33000, g.N, false, false, 0);
+      return TMKappaSecans(invoer, P, links, g.N, 0.8, 0.05, 2000, 0.05, 2000, 30, 2.9, 500, 33000, zelfdeZijde ? g.lijn : 1,
+                           zelfdeZijde ? g.grootste * 1e6 : 0, g.gescheurd, g.factoren, false, 0);
+    };
+    const TMKappaSecans links = zijde(true), rechts = zijde(false);
+    const auto zelfde = [&](double M) {
+      const TUit r = routine(M, nullptr);
+      double EI = 0;
+      EXPECT_EQ((M >= 0 ? links : rechts).StijfheidBij(M, EI), r.code) << "M " << M;
+      EXPECT_EQ(EI * 1e-9, r.EI) << "M " << M;
+    };
+    for (const double M : {1.3 * MuPlus, -1.3 * MuMin}) zelfde(M);
     int vergeleken = 0;
     for (int k = -1000; k <= 1000; ++k) {
       const double M = k * 1e-3 * (k > 0 ? MuPlus : MuMin) * 0.9993;
       const TUit r = routine(M, nullptr);
       ASSERT_EQ(r.code, 0) << "M " << M;
+      zelfde(M);
       const double verwacht = M / r.EI, kromming = w.Kromming(M);
       // Within a ten-thousandth beyond a jump of the secant the law bridges
       // it; everywhere else it is the routine's curvature.
