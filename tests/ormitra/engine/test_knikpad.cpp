@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,10 +17,14 @@
 #include "ormitra/engine/Grensevenwicht.h"
 #include "ormitra/engine/WandIteratie.h"
 #include "ormitra/engine/ZijdeGegevens.h"
+#include "ormitra/invoer/Fasekopie.h"
 #include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/invoer/Voorbeelden.h"
+#include "ormitra/model/Getallen.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
+#include "tests/support/TijdelijkeMap.h"
 
 namespace ormitra::proef {
 namespace {
@@ -481,6 +486,120 @@ TEST_F(KinkPath, TheTopDisplacementIsTheWallsOnItsNodes) {
   for (const auto& [ander, muur] : {std::pair{aandeel.Anker, fijn.Anker}, {aandeel.Moment, fijn.Moment}, {aandeel.Kop, fijn.Kop}})
     EXPECT_NEAR(ander, muur, 4e-3 * std::fabs(muur));
   EXPECT_NEAR(u.Kop, -0.01474, 0.005e-3);
+}
+
+// The rules of the path on the built-in examples, each changed where the
+// rule decides what the phase ends with. The examples write their project
+// file into the current folder.
+class KinkPathRule : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    GewoneRekeninstellingen(Rekeninvoer);
+  }
+  ormitra::test::TijdelijkeMap map{"ormitra-knikpad"};
+  ormitra::test::WerkmapBlok werkmap{map};
+  TRekenrun& Run = MetRapport(*Rekenrun);
+
+  // The input records as the example and Aanpassen left them, computed
+  // phase by phase until one stops.
+  void Rekenen() {
+    opname.meldingen.clear();
+    Rekeninvoer.Vullen(InvoerRecords);
+    DoorrekenenFasen(Run);
+  }
+  // The stop the run told the user (empty where none).
+  std::string Stop() const { return opname.meldingen.empty() ? std::string() : opname.meldingen.back().tekst; }
+};
+
+// The diaphragm-wall example with classic coefficients at 14.40 m up to
+// phase 5 (dug to 9 m, struts at 0.5 and 7.5 m), and a phase 6 that only
+// adds a horizontal force of P kN/m at 4 m, between the struts, that pushes
+// the wall back into the retained soil. Phase 5's state balances phase 6's
+// soil, so phase 6's change is that force alone, and the state at a share
+// c of it is the state under c P. The wall carries no normal force in its
+// stiffness: the wall friction would move it, and each section's capacity
+// with it, from the start's as the force is carried.
+void DiepwandMetKracht(double P) {
+  VoorbeeldDiepwand();
+  Rekenopties.KlassiekeCoefficienten = true;
+  Wand.LengteWand = Wand.DamwandEig.LengteSectie[1] = 14.40;
+  Wand.NormaalkrachtInStijfheid = Wand.EigenGewichtDiepwand = Wand.ExcentriteitSchuifkrachtenGrond = false;
+  AantalBouwfasen = 6;
+  KopierenBouwfase(5, 6, true, true, true, true, true, true);
+  HorizontaleKrachten.Aantal[6] = 1;
+  HorizontaleKrachten.Plaats[6][1] = 4;
+  HorizontaleKrachten.Grootte[6][1] = -P;
+}
+
+// Under 3,000 kN/m the moment at 4 m reaches the section's ultimate moment
+// of 1,721.8 kNm/m on the way, at 58.15 % of the force: the phase stops
+// there, printing that share. The same phase under that share of the force
+// is the state the path stopped at: its moment at the node named is the
+// capacity named, to a thousandth. (The share the path had before its last
+// partial step to the capacity, 58.07 %, gives a state 0.15 % short of it.)
+TEST_F(KinkPathRule, TheShareACapacityStopPrintsCarriesTheWallToThatCapacity) {
+  const double P = 3000;
+  DiepwandMetKracht(P);
+  Rekenen();
+  ASSERT_EQ(Run.FaseEinde.Reden, TFaseReden::DoorsnedeNaLus);
+  const TRuntoestand::TCapaciteitBereikt c = Run.Toestand.Capaciteit;
+  ASSERT_GT(c.Aandeel, 0.4);
+  ASSERT_LT(c.Aandeel, 0.8);
+  EXPECT_FALSE(c.NaVouw);
+  EXPECT_NEAR(Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant][c.Knoop], 4, 1e-9);
+  const std::string stop = Stop();
+  EXPECT_NE(stop.find("construction phase 6"), std::string::npos) << stop;
+  EXPECT_NE(stop.find("carries " + FormatFloat("0.0", 100 * c.Aandeel) + " % of the phase's change"), std::string::npos) << stop;
+
+  DiepwandMetKracht(c.Aandeel * P);
+  Rekenen();
+  // Under its share the phase ends at its state, or at the capacity again
+  // having carried (nearly) the whole of it.
+  ASSERT_TRUE(Run.FaseEinde.Stabiel());
+  if (Run.Toestand.Capaciteit.Aandeel >= 0) {
+    EXPECT_GT(Run.Toestand.Capaciteit.Aandeel, 0.999);
+  }
+  EXPECT_NEAR(std::fabs(Run.Knoop.MomentMoot[c.Knoop]), std::fabs(c.Mu), 1e-3 * std::fabs(c.Mu));
+}
+
+// The tri-linear example with its soil's friction angles and cohesion times
+// 0.443, every spring times 40.4 and the bending stiffness times 0.0083: the
+// loading of phase 2 takes the soft wall further than its own 22 m. The
+// stop names where the path first went beyond that length, each step
+// judged on its own: 22.26 m, within a step of it. Judged only where the
+// path ended, it named the 94.96 m the phase's whole change took it to.
+TEST_F(KinkPathRule, TheDisplacementNamedBeyondTheLengthIsWhereThePathFirstWentBeyondIt) {
+  VoorbeeldEenvoudigTriLineair();
+  Rekenopties.GrondConstantAlleBouwfasen = false;
+  KopierenGrondNaarAlleBouwfasen();
+  auto& g = Grondlagen;
+  for (int p = 1; p <= AantalBouwfasen; ++p)
+    for (const bool links : {false, true}) {
+      for (int L = 0; L <= std::min((links ? g.AantalLagenLinks : g.AantalLagenRechts)[p] + 1, MaxLaagRij); ++L) {
+        for (LAAG* t : links ? std::initializer_list<LAAG*>{&g.PhiLinks, &g.DeltaActiefLinks, &g.DeltaPassiefLinks}
+                             : std::initializer_list<LAAG*>{&g.PhiRechts, &g.DeltaActiefRechts, &g.DeltaPassiefRechts})
+          (*t)[p][L] *= 0.443;
+        (links ? g.CohesieLinks : g.CohesieRechts)[p][L] *= 0.443;
+      }
+    }
+  for (LAAG* k : {&g.VeerstijfheidBovenRechts, &g.VeerstijfheidOnderRechts, &g.VeerstijfheidBovenLinks, &g.VeerstijfheidOnderLinks,
+                  &g.K1BovenRechts, &g.K1OnderRechts, &g.K1BovenLinks, &g.K1OnderLinks, &g.K2BovenRechts, &g.K2OnderRechts,
+                  &g.K2BovenLinks, &g.K2OnderLinks, &g.K3BovenRechts, &g.K3OnderRechts, &g.K3BovenLinks, &g.K3OnderLinks})
+    for (int p = 1; p <= AantalBouwfasen; ++p)
+      for (int r = 0; r <= MaxLaagRij; ++r) (*k)[p][r] *= 40.4;
+  Wand.DamwandEig.Traagheidsmoment[1] *= 0.0083;
+  Rekenen();
+  EXPECT_EQ(Run.FaseEinde.Reden, TFaseReden::VoorbijLengte);
+  const std::string stop = Stop();
+  EXPECT_NE(stop.find("construction phase 2"), std::string::npos) << stop;
+  EXPECT_NE(stop.find("further than its own length of 22.00 m"), std::string::npos) << stop;
+  const std::string beweegt = "the wall moves ";
+  const std::size_t w = stop.find(beweegt);
+  ASSERT_NE(w, std::string::npos) << stop;
+  const double genoemd = std::stod(stop.substr(w + beweegt.size()));
+  EXPECT_GT(genoemd, 22.0) << stop;
+  EXPECT_LT(genoemd, 1.1 * 22.0) << stop;
 }
 
 
