@@ -13,6 +13,8 @@
 #include "Fasenloop.h"
 #include "Proefopzet.h"
 #include "ormitra/engine/Knikpad.h"
+#include "ormitra/engine/Bouwfase.h"
+#include "ormitra/engine/WandStappen.h"
 #include "ormitra/engine/Evenwichtstoets.h"
 #include "ormitra/engine/Grensevenwicht.h"
 #include "ormitra/engine/WandIteratie.h"
@@ -600,6 +602,103 @@ TEST_F(KinkPathRule, TheDisplacementNamedBeyondTheLengthIsWhereThePathFirstWentB
   const double genoemd = std::stod(stop.substr(w + beweegt.size()));
   EXPECT_GT(genoemd, 22.0) << stop;
   EXPECT_LT(genoemd, 1.1 * 22.0) << stop;
+}
+
+// What a path on phase 5 ended with: its outcome, the node arrays and the
+// pieces of its laws.
+struct TPadEind {
+  TKnikpadUitkomst Uitkomst;
+  std::vector<double> U, M;
+  TGrondStukken Grond;
+  std::vector<double> Mu;
+};
+
+// The diaphragm-wall example with classic coefficients at 14.17 m, its
+// springs a twentieth as stiff: phase 5 (dug from 3 to 9 m) barely has an
+// equilibrium within the soil's limits. Without the moment of its normal
+// force on its displaced axis the path from phase 4's state reaches the
+// phase's state. Carried on from there under the whole of that moment (as
+// the phase's driver carries a state found under a smaller share of the
+// force on to a larger one), the path turns back at 99.05 % of its change
+// where a soil spring leaves its passive pressure. That turn is the spring
+// routine's own (it loads each element with the mean of its two nodes'
+// springs), not the wall turning over: the path ends there as one no wall
+// follows (Verstijving) and is taken again from its start with that change
+// of piece held until the whole change is carried. Here every such path
+// turns again where another spring leaves its passive pressure, until
+// eight changes are held; none reached a state, so the path ends where it
+// first turned, that end put back whole: the outcome, the node arrays and
+// the pieces of its laws are those of the same path not taken again
+// (MaxGehouden 0), to the bit. Taken for the wall turning over, the spring
+// leaving its passive pressure ended the path as a fold, never held.
+TEST_F(KinkPathRule, AFailedHoldOfASpringLeavingItsPassivePressurePutsThePathsEndBackWhole) {
+  VoorbeeldDiepwand();
+  Rekenopties.KlassiekeCoefficienten = true;
+  Wand.LengteWand = Wand.DamwandEig.LengteSectie[1] = 14.17;
+  Rekenopties.GrondConstantAlleBouwfasen = false;
+  KopierenGrondNaarAlleBouwfasen();
+  auto& g = Grondlagen;
+  for (LAAG* k : {&g.VeerstijfheidBovenRechts, &g.VeerstijfheidOnderRechts, &g.VeerstijfheidBovenLinks, &g.VeerstijfheidOnderLinks})
+    for (int p = 1; p <= AantalBouwfasen; ++p)
+      for (int r = 0; r <= MaxLaagRij; ++r) (*k)[p][r] *= 0.05;
+  AantalBouwfasen = 5;
+  Rekeninvoer.Vullen(InvoerRecords);
+  std::vector<TPadEind> paden;
+  DoorrekenenFasen(Run, [&](int p) {
+    if (p != 4) return;
+    StartenFase(Run, 5);
+    // The path of phase 5 on the laws of the share Aandeel of the normal
+    // force, from the state in the node arrays.
+    const auto volgen = [&](double Aandeel, const TKnikpadOpties& Opties) {
+      FaseRekenToestand T{Run};
+      T.FaseNr = 5;
+      T.Instellingen = FaseInstellingen(Run);
+      T.NormaalkrachtAandeel = Aandeel;
+      T.VouwIsEinde = Aandeel > 0;
+      T.Raaklijn = KnikpadBeleid();
+      int normaalKnoop = 0;
+      const int n = FaseBegin(T, normaalKnoop);
+      TKnikpad pad(T, n, normaalKnoop, Opties);
+      TPadEind e{pad.Volgen()};
+      const TKnoopstaat& K = Run.Knoop;
+      e.U.assign(&K.Knopen.VerplaatsingMoot[0], &K.Knopen.VerplaatsingMoot[0] + n + 1);
+      e.M.assign(&K.MomentMoot[0], &K.MomentMoot[0] + n + 1);
+      e.Grond = pad.Grond();
+      for (const TBuigwet& w : pad.Buiging().Knoop) e.Mu.insert(e.Mu.end(), {w.MuMin, w.MuMax});
+      return e;
+    };
+    // Without the moment of its normal force the phase has its state; the
+    // whole force is carried on from there.
+    ASSERT_EQ(volgen(0, {.Buiging = true}).Uitkomst.Einde, TKnikpadEinde::Staat);
+    const auto start = std::make_unique<TKnoopstaat>(Run.Knoop);
+    for (const int gehouden : {0, TKnikpadOpties{}.MaxGehouden}) {
+      Run.Knoop = *start;
+      paden.push_back(volgen(1, {.Buiging = true, .MaxGehouden = gehouden}));
+    }
+    // The phase itself is not this test's.
+    Run.Invoer.AantalBouwfasen = 4;
+  });
+  ASSERT_EQ(paden.size(), 2u);
+  const TPadEind &eens = paden[0], &gehouden = paden[1];
+  for (const TPadEind* e : {&eens, &gehouden}) {
+    EXPECT_EQ(e->Uitkomst.Einde, TKnikpadEinde::Verstijving);
+    EXPECT_EQ(WisselAard(e->Uitkomst.Omslag), TWisselAard::VerlaatPassief);
+    EXPECT_GT(e->Uitkomst.Aandeel, 0.99);
+  }
+  // The path was taken again: it made more steps.
+  EXPECT_GT(gehouden.Uitkomst.Stappen, 2 * eens.Uitkomst.Stappen);
+  EXPECT_EQ(gehouden.Uitkomst.Aandeel, eens.Uitkomst.Aandeel);
+  EXPECT_EQ(gehouden.Uitkomst.Omslag.Soort, eens.Uitkomst.Omslag.Soort);
+  EXPECT_EQ(gehouden.Uitkomst.Omslag.Index, eens.Uitkomst.Omslag.Index);
+  EXPECT_EQ(gehouden.Uitkomst.Omslag.Links, eens.Uitkomst.Omslag.Links);
+  EXPECT_EQ(gehouden.Uitkomst.OmslagKnoop, eens.Uitkomst.OmslagKnoop);
+  EXPECT_EQ(gehouden.U, eens.U);
+  EXPECT_EQ(gehouden.M, eens.M);
+  EXPECT_EQ(gehouden.Mu, eens.Mu);
+  EXPECT_EQ(gehouden.Grond.GrensRechts, eens.Grond.GrensRechts);
+  EXPECT_EQ(gehouden.Grond.GrensLinks, eens.Grond.GrensLinks);
+  EXPECT_EQ(gehouden.Grond.LijnRechts, eens.Grond.LijnRechts);
+  EXPECT_EQ(gehouden.Grond.LijnLinks, eens.Grond.LijnLinks);
 }
 
 
