@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "Fasenloop.h"
 #include "Proefopzet.h"
 #include "ormitra/engine/Knikpad.h"
+#include "ormitra/engine/KrachtenPerIteratie.h"
 #include "ormitra/engine/Bouwfase.h"
 #include "ormitra/engine/WandStappen.h"
 #include "ormitra/engine/Evenwichtstoets.h"
@@ -512,6 +514,55 @@ class KinkPathRule : public EngineTest {
   }
   // The stop the run told the user (empty where none).
   std::string Stop() const { return opname.meldingen.empty() ? std::string() : opname.meldingen.back().tekst; }
+
+  // What a path ended with: its outcome, the node arrays and the pieces of
+  // its laws; and the share of the change its end carries by that state's
+  // own out-of-balance forces, the start's times what is left (their
+  // least-squares factor over the nodes).
+  struct TPadEind {
+    TKnikpadUitkomst Uitkomst;
+    std::vector<double> U, M;
+    TGrondStukken Grond;
+    std::vector<double> Mu;
+    double Gedragen = 0;
+  };
+  // The path of phase Fase on the laws of the share Aandeel of the normal
+  // force, from the state in the node arrays, which it leaves at its end.
+  TPadEind Volgen(int Fase, double Aandeel, const TKnikpadOpties& Opties) {
+    FaseRekenToestand T{Run};
+    T.FaseNr = Fase;
+    T.Instellingen = FaseInstellingen(Run);
+    T.NormaalkrachtAandeel = Aandeel;
+    T.Raaklijn = KnikpadBeleid();
+    int normaalKnoop = 0;
+    const int n = FaseBegin(T, normaalKnoop);
+    TKnikpad pad(T, n, normaalKnoop, Opties);
+    // The out-of-balance forces of a state, each spring on its law there
+    // (the pass the path takes its laws from).
+    const auto onbalans = [&] {
+      MOOT g{};
+      T.IteratieNummer = std::max(T.IteratieNummer, 1);
+      KrachtenPerIteratie(T, true);
+      TEvenwichtsToets{}.Beoordelen(T, n, normaalKnoop, &g);
+      return std::vector<double>(&g[0], &g[0] + n + 1);
+    };
+    const std::vector<double> begin = onbalans();
+    TPadEind e{pad.Volgen()};
+    const std::vector<double> eind = onbalans();
+    double bb = 0, be = 0;
+    for (std::size_t i = 0; i < begin.size(); ++i) {
+      bb += begin[i] * begin[i];
+      be += begin[i] * eind[i];
+    }
+    e.Gedragen = 1 - be / bb;
+    const TKnoopstaat& K = Run.Knoop;
+    e.U.assign(&K.Knopen.VerplaatsingMoot[0], &K.Knopen.VerplaatsingMoot[0] + n + 1);
+    e.M.assign(&K.MomentMoot[0], &K.MomentMoot[0] + n + 1);
+    e.Grond = pad.Grond();
+    for (const TBuigwet& w : pad.Buiging().Knoop) e.Mu.insert(e.Mu.end(), {w.MuMin, w.MuMax});
+    return e;
+  }
+  void DiepwandBijGrens(const std::function<void()>& Pad);
 };
 
 // The diaphragm-wall example with classic coefficients at 14.40 m up to
@@ -604,15 +655,6 @@ TEST_F(KinkPathRule, TheDisplacementNamedBeyondTheLengthIsWhereThePathFirstWentB
   EXPECT_LT(genoemd, 1.1 * 22.0) << stop;
 }
 
-// What a path on phase 5 ended with: its outcome, the node arrays and the
-// pieces of its laws.
-struct TPadEind {
-  TKnikpadUitkomst Uitkomst;
-  std::vector<double> U, M;
-  TGrondStukken Grond;
-  std::vector<double> Mu;
-};
-
 // The diaphragm-wall example with classic coefficients at 14.17 m, its
 // springs a twentieth as stiff: phase 5 (dug from 3 to 9 m) barely has an
 // equilibrium within the soil's limits. Without the moment of its normal
@@ -631,7 +673,10 @@ struct TPadEind {
 // the pieces of its laws are those of the same path not taken again
 // (MaxGehouden 0), to the bit. Taken for the wall turning over, the spring
 // leaving its passive pressure ended the path as a fold, never held.
-TEST_F(KinkPathRule, AFailedHoldOfASpringLeavingItsPassivePressurePutsThePathsEndBackWhole) {
+// The diaphragm-wall example with classic coefficients at 14.17 m, its
+// springs a twentieth as stiff, up to phase 5; Pad is given phase 4's
+// state and phase 5's start, which the phase itself then does not take.
+void KinkPathRule::DiepwandBijGrens(const std::function<void()>& Pad) {
   VoorbeeldDiepwand();
   Rekenopties.KlassiekeCoefficienten = true;
   Wand.LengteWand = Wand.DamwandEig.LengteSectie[1] = 14.17;
@@ -643,40 +688,28 @@ TEST_F(KinkPathRule, AFailedHoldOfASpringLeavingItsPassivePressurePutsThePathsEn
       for (int r = 0; r <= MaxLaagRij; ++r) (*k)[p][r] *= 0.05;
   AantalBouwfasen = 5;
   Rekeninvoer.Vullen(InvoerRecords);
-  std::vector<TPadEind> paden;
+  bool gedaan = false;
   DoorrekenenFasen(Run, [&](int p) {
     if (p != 4) return;
     StartenFase(Run, 5);
-    // The path of phase 5 on the laws of the share Aandeel of the normal
-    // force, from the state in the node arrays.
-    const auto volgen = [&](double Aandeel, const TKnikpadOpties& Opties) {
-      FaseRekenToestand T{Run};
-      T.FaseNr = 5;
-      T.Instellingen = FaseInstellingen(Run);
-      T.NormaalkrachtAandeel = Aandeel;
-      T.VouwIsEinde = Aandeel > 0;
-      T.Raaklijn = KnikpadBeleid();
-      int normaalKnoop = 0;
-      const int n = FaseBegin(T, normaalKnoop);
-      TKnikpad pad(T, n, normaalKnoop, Opties);
-      TPadEind e{pad.Volgen()};
-      const TKnoopstaat& K = Run.Knoop;
-      e.U.assign(&K.Knopen.VerplaatsingMoot[0], &K.Knopen.VerplaatsingMoot[0] + n + 1);
-      e.M.assign(&K.MomentMoot[0], &K.MomentMoot[0] + n + 1);
-      e.Grond = pad.Grond();
-      for (const TBuigwet& w : pad.Buiging().Knoop) e.Mu.insert(e.Mu.end(), {w.MuMin, w.MuMax});
-      return e;
-    };
+    Pad();
+    gedaan = true;
+    Run.Invoer.AantalBouwfasen = 4;
+  });
+  ASSERT_TRUE(gedaan);
+}
+
+TEST_F(KinkPathRule, AFailedHoldOfASpringLeavingItsPassivePressurePutsThePathsEndBackWhole) {
+  std::vector<TPadEind> paden;
+  DiepwandBijGrens([&] {
     // Without the moment of its normal force the phase has its state; the
     // whole force is carried on from there.
-    ASSERT_EQ(volgen(0, {.Buiging = true}).Uitkomst.Einde, TKnikpadEinde::Staat);
+    ASSERT_EQ(Volgen(5, 0, {.Buiging = true}).Uitkomst.Einde, TKnikpadEinde::Staat);
     const auto start = std::make_unique<TKnoopstaat>(Run.Knoop);
     for (const int gehouden : {0, TKnikpadOpties{}.MaxGehouden}) {
       Run.Knoop = *start;
-      paden.push_back(volgen(1, {.Buiging = true, .MaxGehouden = gehouden}));
+      paden.push_back(Volgen(5, 1, {.Buiging = true, .MaxGehouden = gehouden}));
     }
-    // The phase itself is not this test's.
-    Run.Invoer.AantalBouwfasen = 4;
   });
   ASSERT_EQ(paden.size(), 2u);
   const TPadEind &eens = paden[0], &gehouden = paden[1];
@@ -701,6 +734,81 @@ TEST_F(KinkPathRule, AFailedHoldOfASpringLeavingItsPassivePressurePutsThePathsEn
   EXPECT_EQ(gehouden.Grond.LijnLinks, eens.Grond.LijnLinks);
 }
 
+// The same wall. From phase 4's state under the whole of its normal force
+// the path of phase 5 turns back at 99.93 % of its change where a soil
+// spring reaches its passive pressure: a law that softens, the wall turning
+// over, and the path ends in a fold. Carried on from the state without that
+// moment it turns back at 99.05 % where one leaves that pressure, the
+// method's own turn. Beyond either turn the path goes no further back than
+// a hundredth of the change, a snap's most: the state it ends at carries,
+// by its own out-of-balance forces (the start's times what is left of the
+// change), its largest share less at most that hundredth; some 1.0 % each.
+// Let go back up to a tenth (TerugMarge 0.1), the same paths give back
+// nearly that tenth before they end.
+TEST_F(KinkPathRule, APathThatTurnsBackEndsOnceItGivesBackMoreThanASnap) {
+  DiepwandBijGrens([&] {
+    const auto start = std::make_unique<TKnoopstaat>(Run.Knoop);
+    // How far back beyond its turn each path went before it ended, with
+    // TerugMarge as given: the one turned by the spring reaching its
+    // passive pressure, and the one turned by a spring leaving it.
+    const auto terug = [&](const TKnikpadOpties& Opties) {
+      Run.Knoop = *start;
+      const TPadEind omslag = Volgen(5, 1, Opties);
+      EXPECT_EQ(omslag.Uitkomst.Einde, TKnikpadEinde::Vouw);
+      EXPECT_EQ(WisselAard(omslag.Uitkomst.Omslag), TWisselAard::BereiktPassief);
+      EXPECT_NEAR(omslag.Uitkomst.Aandeel, 0.9993, 1e-4);
+      Run.Knoop = *start;
+      EXPECT_EQ(Volgen(5, 0, {.Buiging = true}).Uitkomst.Einde, TKnikpadEinde::Staat);
+      TKnikpadOpties eenmaal = Opties;
+      eenmaal.MaxGehouden = 0;
+      const TPadEind methode = Volgen(5, 1, eenmaal);
+      EXPECT_EQ(methode.Uitkomst.Einde, TKnikpadEinde::Verstijving);
+      EXPECT_NEAR(methode.Uitkomst.Aandeel, 0.9905, 1e-4);
+      return std::pair{omslag.Uitkomst.Aandeel - omslag.Gedragen, methode.Uitkomst.Aandeel - methode.Gedragen};
+    };
+    const auto [omslag, methode] = terug({.Buiging = true});
+    EXPECT_GT(omslag, 0.005);
+    EXPECT_LT(omslag, 0.012);
+    EXPECT_GT(methode, 0.005);
+    EXPECT_LT(methode, 0.012);
+    const auto [omslagVerder, methodeVerder] = terug({.Buiging = true, .TerugMarge = 0.1});
+    EXPECT_GT(omslagVerder, 0.08);
+    EXPECT_GT(methodeVerder, 0.08);
+  });
+}
+
+// The diaphragm-wall example with classic coefficients at 17.5 m, twice
+// its surcharge and 0.86 times its reinforcement: phase 10 raises the
+// surcharge from 30 to 50 kPa. Along its path sections crack at nearly
+// constant moment, and the path snaps through each, giving back at most
+// some 0.02 % of the change before it goes on. A snap gives back less than
+// the margin: the path goes through and reaches the phase's state. Let go
+// back no more than 1e-7 of the change, the same path ends in a fold at the
+// first crack, at 62.6 % of the change.
+TEST_F(KinkPathRule, APathSnapsThroughASectionThatCracksAndReachesItsState) {
+  VoorbeeldDiepwand();
+  Rekenopties.KlassiekeCoefficienten = true;
+  Wand.LengteWand = Wand.DamwandEig.LengteSectie[1] = 17.5;
+  Wand.DiepwandEig.AsWapLinks[1] *= 0.86;
+  Wand.DiepwandEig.AsWapRechts[1] *= 0.86;
+  for (int p = 1; p <= AantalBouwfasen; ++p) VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p] *= 2;
+  Rekeninvoer.Vullen(InvoerRecords);
+  bool gedaan = false;
+  DoorrekenenFasen(Run, [&](int p) {
+    if (p != 9) return;
+    StartenFase(Run, 10);
+    const auto start = std::make_unique<TKnoopstaat>(Run.Knoop);
+    const TPadEind snap = Volgen(10, 1, {.Buiging = true});
+    EXPECT_EQ(snap.Uitkomst.Einde, TKnikpadEinde::Staat);
+    Run.Knoop = *start;
+    const TPadEind krap = Volgen(10, 1, {.Buiging = true, .TerugMarge = 1e-7});
+    EXPECT_EQ(krap.Uitkomst.Einde, TKnikpadEinde::Vouw);
+    EXPECT_EQ(WisselAard(krap.Uitkomst.Omslag), TWisselAard::Buiging);
+    gedaan = true;
+    Run.Invoer.AantalBouwfasen = 9;
+  });
+  EXPECT_TRUE(gedaan);
+}
 
 }  // namespace
 }  // namespace ormitra::proef
