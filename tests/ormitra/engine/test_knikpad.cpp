@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,14 +14,21 @@
 #include "Fasenloop.h"
 #include "Proefopzet.h"
 #include "ormitra/engine/Knikpad.h"
+#include "ormitra/engine/KrachtenPerIteratie.h"
+#include "ormitra/engine/Bouwfase.h"
+#include "ormitra/engine/WandStappen.h"
 #include "ormitra/engine/Evenwichtstoets.h"
 #include "ormitra/engine/Grensevenwicht.h"
 #include "ormitra/engine/WandIteratie.h"
 #include "ormitra/engine/ZijdeGegevens.h"
+#include "ormitra/invoer/Fasekopie.h"
 #include "ormitra/invoer/Invoerrecords.h"
+#include "ormitra/invoer/Voorbeelden.h"
+#include "ormitra/model/Getallen.h"
 #include "ormitra/model/Rekeninvoer.h"
 #include "ormitra/engine/Runtoestand.h"
 #include "ormitra/engine/Rekenrun.h"
+#include "tests/support/TijdelijkeMap.h"
 
 namespace ormitra::proef {
 namespace {
@@ -483,6 +492,323 @@ TEST_F(KinkPath, TheTopDisplacementIsTheWallsOnItsNodes) {
   EXPECT_NEAR(u.Kop, -0.01474, 0.005e-3);
 }
 
+// The rules of the path on the built-in examples, each changed where the
+// rule decides what the phase ends with. The examples write their project
+// file into the current folder.
+class KinkPathRule : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    GewoneRekeninstellingen(Rekeninvoer);
+  }
+  ormitra::test::TijdelijkeMap map{"ormitra-knikpad"};
+  ormitra::test::WerkmapBlok werkmap{map};
+  TRekenrun& Run = MetRapport(*Rekenrun);
+
+  // The input records as the example and Aanpassen left them, computed
+  // phase by phase until one stops.
+  void Rekenen() {
+    opname.meldingen.clear();
+    Rekeninvoer.Vullen(InvoerRecords);
+    DoorrekenenFasen(Run);
+  }
+  // The stop the run told the user (empty where none).
+  std::string Stop() const { return opname.meldingen.empty() ? std::string() : opname.meldingen.back().tekst; }
+
+  // What a path ended with: its outcome, the node arrays and the pieces of
+  // its laws; and the share of the change its end carries by that state's
+  // own out-of-balance forces, the start's times what is left (their
+  // least-squares factor over the nodes).
+  struct TPadEind {
+    TKnikpadUitkomst Uitkomst;
+    std::vector<double> U, M;
+    TGrondStukken Grond;
+    std::vector<double> Mu;
+    double Gedragen = 0;
+  };
+  // The path of phase Fase on the laws of the share Aandeel of the normal
+  // force, from the state in the node arrays, which it leaves at its end.
+  TPadEind Volgen(int Fase, double Aandeel, const TKnikpadOpties& Opties) {
+    FaseRekenToestand T{Run};
+    T.FaseNr = Fase;
+    T.Instellingen = FaseInstellingen(Run);
+    T.NormaalkrachtAandeel = Aandeel;
+    T.Raaklijn = KnikpadBeleid();
+    int normaalKnoop = 0;
+    const int n = FaseBegin(T, normaalKnoop);
+    TKnikpad pad(T, n, normaalKnoop, Opties);
+    // The out-of-balance forces of a state, each spring on its law there
+    // (the pass the path takes its laws from).
+    const auto onbalans = [&] {
+      MOOT g{};
+      T.IteratieNummer = std::max(T.IteratieNummer, 1);
+      KrachtenPerIteratie(T, true);
+      TEvenwichtsToets{}.Beoordelen(T, n, normaalKnoop, &g);
+      return std::vector<double>(&g[0], &g[0] + n + 1);
+    };
+    const std::vector<double> begin = onbalans();
+    TPadEind e{pad.Volgen()};
+    const std::vector<double> eind = onbalans();
+    double bb = 0, be = 0;
+    for (std::size_t i = 0; i < begin.size(); ++i) {
+      bb += begin[i] * begin[i];
+      be += begin[i] * eind[i];
+    }
+    e.Gedragen = 1 - be / bb;
+    const TKnoopstaat& K = Run.Knoop;
+    e.U.assign(&K.Knopen.VerplaatsingMoot[0], &K.Knopen.VerplaatsingMoot[0] + n + 1);
+    e.M.assign(&K.MomentMoot[0], &K.MomentMoot[0] + n + 1);
+    e.Grond = pad.Grond();
+    for (const TBuigwet& w : pad.Buiging().Knoop) e.Mu.insert(e.Mu.end(), {w.MuMin, w.MuMax});
+    return e;
+  }
+  void DiepwandBijGrens(const std::function<void()>& Pad);
+};
+
+// The diaphragm-wall example with classic coefficients at 14.40 m up to
+// phase 5 (dug to 9 m, struts at 0.5 and 7.5 m), and a phase 6 that only
+// adds a horizontal force of P kN/m at 4 m, between the struts, that pushes
+// the wall back into the retained soil. Phase 5's state balances phase 6's
+// soil, so phase 6's change is that force alone, and the state at a share
+// c of it is the state under c P. The wall carries no normal force in its
+// stiffness: the wall friction would move it, and each section's capacity
+// with it, from the start's as the force is carried.
+void DiepwandMetKracht(double P) {
+  VoorbeeldDiepwand();
+  Rekenopties.KlassiekeCoefficienten = true;
+  Wand.LengteWand = Wand.DamwandEig.LengteSectie[1] = 14.40;
+  Wand.NormaalkrachtInStijfheid = Wand.EigenGewichtDiepwand = Wand.ExcentriteitSchuifkrachtenGrond = false;
+  AantalBouwfasen = 6;
+  KopierenBouwfase(5, 6, true, true, true, true, true, true);
+  HorizontaleKrachten.Aantal[6] = 1;
+  HorizontaleKrachten.Plaats[6][1] = 4;
+  HorizontaleKrachten.Grootte[6][1] = -P;
+}
+
+// Under 3,000 kN/m the moment at 4 m reaches the section's ultimate moment
+// of 1,721.8 kNm/m on the way, at 58.15 % of the force: the phase stops
+// there, printing that share. The same phase under that share of the force
+// is the state the path stopped at: its moment at the node named is the
+// capacity named, to a thousandth. (The share the path had before its last
+// partial step to the capacity, 58.07 %, gives a state 0.15 % short of it.)
+TEST_F(KinkPathRule, TheShareACapacityStopPrintsCarriesTheWallToThatCapacity) {
+  const double P = 3000;
+  DiepwandMetKracht(P);
+  Rekenen();
+  ASSERT_EQ(Run.FaseEinde.Reden, TFaseReden::DoorsnedeNaLus);
+  const TRuntoestand::TCapaciteitBereikt c = Run.Toestand.Capaciteit;
+  ASSERT_GT(c.Aandeel, 0.4);
+  ASSERT_LT(c.Aandeel, 0.8);
+  EXPECT_FALSE(c.NaVouw);
+  EXPECT_NEAR(Run.Toestand.KnoopAfstand[Run.Toestand.LengteVariant][c.Knoop], 4, 1e-9);
+  const std::string stop = Stop();
+  EXPECT_NE(stop.find("construction phase 6"), std::string::npos) << stop;
+  EXPECT_NE(stop.find("carries " + FormatFloat("0.0", 100 * c.Aandeel) + " % of the phase's change"), std::string::npos) << stop;
+
+  DiepwandMetKracht(c.Aandeel * P);
+  Rekenen();
+  // Under its share the phase ends at its state, or at the capacity again
+  // having carried (nearly) the whole of it.
+  ASSERT_TRUE(Run.FaseEinde.Stabiel());
+  if (Run.Toestand.Capaciteit.Aandeel >= 0) {
+    EXPECT_GT(Run.Toestand.Capaciteit.Aandeel, 0.999);
+  }
+  EXPECT_NEAR(std::fabs(Run.Knoop.MomentMoot[c.Knoop]), std::fabs(c.Mu), 1e-3 * std::fabs(c.Mu));
+}
+
+// The tri-linear example with its soil's friction angles and cohesion times
+// 0.443, every spring times 40.4 and the bending stiffness times 0.0083: the
+// loading of phase 2 takes the soft wall further than its own 22 m. The
+// stop names where the path first went beyond that length, each step
+// judged on its own: 22.26 m, within a step of it. Judged only where the
+// path ended, it named the 94.96 m the phase's whole change took it to.
+TEST_F(KinkPathRule, TheDisplacementNamedBeyondTheLengthIsWhereThePathFirstWentBeyondIt) {
+  VoorbeeldEenvoudigTriLineair();
+  Rekenopties.GrondConstantAlleBouwfasen = false;
+  KopierenGrondNaarAlleBouwfasen();
+  auto& g = Grondlagen;
+  for (int p = 1; p <= AantalBouwfasen; ++p)
+    for (const bool links : {false, true}) {
+      for (int L = 0; L <= std::min((links ? g.AantalLagenLinks : g.AantalLagenRechts)[p] + 1, MaxLaagRij); ++L) {
+        for (LAAG* t : links ? std::initializer_list<LAAG*>{&g.PhiLinks, &g.DeltaActiefLinks, &g.DeltaPassiefLinks}
+                             : std::initializer_list<LAAG*>{&g.PhiRechts, &g.DeltaActiefRechts, &g.DeltaPassiefRechts})
+          (*t)[p][L] *= 0.443;
+        (links ? g.CohesieLinks : g.CohesieRechts)[p][L] *= 0.443;
+      }
+    }
+  for (LAAG* k : {&g.VeerstijfheidBovenRechts, &g.VeerstijfheidOnderRechts, &g.VeerstijfheidBovenLinks, &g.VeerstijfheidOnderLinks,
+                  &g.K1BovenRechts, &g.K1OnderRechts, &g.K1BovenLinks, &g.K1OnderLinks, &g.K2BovenRechts, &g.K2OnderRechts,
+                  &g.K2BovenLinks, &g.K2OnderLinks, &g.K3BovenRechts, &g.K3OnderRechts, &g.K3BovenLinks, &g.K3OnderLinks})
+    for (int p = 1; p <= AantalBouwfasen; ++p)
+      for (int r = 0; r <= MaxLaagRij; ++r) (*k)[p][r] *= 40.4;
+  Wand.DamwandEig.Traagheidsmoment[1] *= 0.0083;
+  Rekenen();
+  EXPECT_EQ(Run.FaseEinde.Reden, TFaseReden::VoorbijLengte);
+  const std::string stop = Stop();
+  EXPECT_NE(stop.find("construction phase 2"), std::string::npos) << stop;
+  EXPECT_NE(stop.find("further than its own length of 22.00 m"), std::string::npos) << stop;
+  const std::string beweegt = "the wall moves ";
+  const std::size_t w = stop.find(beweegt);
+  ASSERT_NE(w, std::string::npos) << stop;
+  const double genoemd = std::stod(stop.substr(w + beweegt.size()));
+  EXPECT_GT(genoemd, 22.0) << stop;
+  EXPECT_LT(genoemd, 1.1 * 22.0) << stop;
+}
+
+// The diaphragm-wall example with classic coefficients at 14.17 m, its
+// springs a twentieth as stiff: phase 5 (dug from 3 to 9 m) barely has an
+// equilibrium within the soil's limits. Without the moment of its normal
+// force on its displaced axis the path from phase 4's state reaches the
+// phase's state. Carried on from there under the whole of that moment (as
+// the phase's driver carries a state found under a smaller share of the
+// force on to a larger one), the path turns back at 99.05 % of its change
+// where a soil spring leaves its passive pressure. That turn is the spring
+// routine's own (it loads each element with the mean of its two nodes'
+// springs), not the wall turning over: the path ends there as one no wall
+// follows (Verstijving) and is taken again from its start with that change
+// of piece held until the whole change is carried. Here every such path
+// turns again where another spring leaves its passive pressure, until
+// eight changes are held; none reached a state, so the path ends where it
+// first turned, that end put back whole: the outcome, the node arrays and
+// the pieces of its laws are those of the same path not taken again
+// (MaxGehouden 0), to the bit. Taken for the wall turning over, the spring
+// leaving its passive pressure ended the path as a fold, never held.
+// The diaphragm-wall example with classic coefficients at 14.17 m, its
+// springs a twentieth as stiff, up to phase 5; Pad is given phase 4's
+// state and phase 5's start, which the phase itself then does not take.
+void KinkPathRule::DiepwandBijGrens(const std::function<void()>& Pad) {
+  VoorbeeldDiepwand();
+  Rekenopties.KlassiekeCoefficienten = true;
+  Wand.LengteWand = Wand.DamwandEig.LengteSectie[1] = 14.17;
+  Rekenopties.GrondConstantAlleBouwfasen = false;
+  KopierenGrondNaarAlleBouwfasen();
+  auto& g = Grondlagen;
+  for (LAAG* k : {&g.VeerstijfheidBovenRechts, &g.VeerstijfheidOnderRechts, &g.VeerstijfheidBovenLinks, &g.VeerstijfheidOnderLinks})
+    for (int p = 1; p <= AantalBouwfasen; ++p)
+      for (int r = 0; r <= MaxLaagRij; ++r) (*k)[p][r] *= 0.05;
+  AantalBouwfasen = 5;
+  Rekeninvoer.Vullen(InvoerRecords);
+  bool gedaan = false;
+  DoorrekenenFasen(Run, [&](int p) {
+    if (p != 4) return;
+    StartenFase(Run, 5);
+    Pad();
+    gedaan = true;
+    Run.Invoer.AantalBouwfasen = 4;
+  });
+  ASSERT_TRUE(gedaan);
+}
+
+TEST_F(KinkPathRule, AFailedHoldOfASpringLeavingItsPassivePressurePutsThePathsEndBackWhole) {
+  std::vector<TPadEind> paden;
+  DiepwandBijGrens([&] {
+    // Without the moment of its normal force the phase has its state; the
+    // whole force is carried on from there.
+    ASSERT_EQ(Volgen(5, 0, {.Buiging = true}).Uitkomst.Einde, TKnikpadEinde::Staat);
+    const auto start = std::make_unique<TKnoopstaat>(Run.Knoop);
+    for (const int gehouden : {0, TKnikpadOpties{}.MaxGehouden}) {
+      Run.Knoop = *start;
+      paden.push_back(Volgen(5, 1, {.Buiging = true, .MaxGehouden = gehouden}));
+    }
+  });
+  ASSERT_EQ(paden.size(), 2u);
+  const TPadEind &eens = paden[0], &gehouden = paden[1];
+  for (const TPadEind* e : {&eens, &gehouden}) {
+    EXPECT_EQ(e->Uitkomst.Einde, TKnikpadEinde::Verstijving);
+    EXPECT_EQ(WisselAard(e->Uitkomst.Omslag), TWisselAard::VerlaatPassief);
+    EXPECT_GT(e->Uitkomst.Aandeel, 0.99);
+  }
+  // The path was taken again: it made more steps.
+  EXPECT_GT(gehouden.Uitkomst.Stappen, 2 * eens.Uitkomst.Stappen);
+  EXPECT_EQ(gehouden.Uitkomst.Aandeel, eens.Uitkomst.Aandeel);
+  EXPECT_EQ(gehouden.Uitkomst.Omslag.Soort, eens.Uitkomst.Omslag.Soort);
+  EXPECT_EQ(gehouden.Uitkomst.Omslag.Index, eens.Uitkomst.Omslag.Index);
+  EXPECT_EQ(gehouden.Uitkomst.Omslag.Links, eens.Uitkomst.Omslag.Links);
+  EXPECT_EQ(gehouden.Uitkomst.OmslagKnoop, eens.Uitkomst.OmslagKnoop);
+  EXPECT_EQ(gehouden.U, eens.U);
+  EXPECT_EQ(gehouden.M, eens.M);
+  EXPECT_EQ(gehouden.Mu, eens.Mu);
+  EXPECT_EQ(gehouden.Grond.GrensRechts, eens.Grond.GrensRechts);
+  EXPECT_EQ(gehouden.Grond.GrensLinks, eens.Grond.GrensLinks);
+  EXPECT_EQ(gehouden.Grond.LijnRechts, eens.Grond.LijnRechts);
+  EXPECT_EQ(gehouden.Grond.LijnLinks, eens.Grond.LijnLinks);
+}
+
+// The same wall. From phase 4's state under the whole of its normal force
+// the path of phase 5 turns back at 99.93 % of its change where a soil
+// spring reaches its passive pressure: a law that softens, the wall turning
+// over, and the path ends in a fold. Carried on from the state without that
+// moment it turns back at 99.05 % where one leaves that pressure, the
+// method's own turn. Beyond either turn the path goes no further back than
+// a hundredth of the change, a snap's most: the state it ends at carries,
+// by its own out-of-balance forces (the start's times what is left of the
+// change), its largest share less at most that hundredth; some 1.0 % each.
+// Let go back up to a tenth (TerugMarge 0.1), the same paths give back
+// nearly that tenth before they end.
+TEST_F(KinkPathRule, APathThatTurnsBackEndsOnceItGivesBackMoreThanASnap) {
+  DiepwandBijGrens([&] {
+    const auto start = std::make_unique<TKnoopstaat>(Run.Knoop);
+    // How far back beyond its turn each path went before it ended, with
+    // TerugMarge as given: the one turned by the spring reaching its
+    // passive pressure, and the one turned by a spring leaving it.
+    const auto terug = [&](const TKnikpadOpties& Opties) {
+      Run.Knoop = *start;
+      const TPadEind omslag = Volgen(5, 1, Opties);
+      EXPECT_EQ(omslag.Uitkomst.Einde, TKnikpadEinde::Vouw);
+      EXPECT_EQ(WisselAard(omslag.Uitkomst.Omslag), TWisselAard::BereiktPassief);
+      EXPECT_NEAR(omslag.Uitkomst.Aandeel, 0.9993, 1e-4);
+      Run.Knoop = *start;
+      EXPECT_EQ(Volgen(5, 0, {.Buiging = true}).Uitkomst.Einde, TKnikpadEinde::Staat);
+      TKnikpadOpties eenmaal = Opties;
+      eenmaal.MaxGehouden = 0;
+      const TPadEind methode = Volgen(5, 1, eenmaal);
+      EXPECT_EQ(methode.Uitkomst.Einde, TKnikpadEinde::Verstijving);
+      EXPECT_NEAR(methode.Uitkomst.Aandeel, 0.9905, 1e-4);
+      return std::pair{omslag.Uitkomst.Aandeel - omslag.Gedragen, methode.Uitkomst.Aandeel - methode.Gedragen};
+    };
+    const auto [omslag, methode] = terug({.Buiging = true});
+    EXPECT_GT(omslag, 0.005);
+    EXPECT_LT(omslag, 0.012);
+    EXPECT_GT(methode, 0.005);
+    EXPECT_LT(methode, 0.012);
+    const auto [omslagVerder, methodeVerder] = terug({.Buiging = true, .TerugMarge = 0.1});
+    EXPECT_GT(omslagVerder, 0.08);
+    EXPECT_GT(methodeVerder, 0.08);
+  });
+}
+
+// The diaphragm-wall example with classic coefficients at 17.5 m, twice
+// its surcharge and 0.86 times its reinforcement: phase 10 raises the
+// surcharge from 30 to 50 kPa. Along its path sections crack at nearly
+// constant moment, and the path snaps through each, giving back at most
+// some 0.02 % of the change before it goes on. A snap gives back less than
+// the margin: the path goes through and reaches the phase's state. Let go
+// back no more than 1e-7 of the change, the same path ends in a fold at the
+// first crack, at 62.6 % of the change.
+TEST_F(KinkPathRule, APathSnapsThroughASectionThatCracksAndReachesItsState) {
+  VoorbeeldDiepwand();
+  Rekenopties.KlassiekeCoefficienten = true;
+  Wand.LengteWand = Wand.DamwandEig.LengteSectie[1] = 17.5;
+  Wand.DiepwandEig.AsWapLinks[1] *= 0.86;
+  Wand.DiepwandEig.AsWapRechts[1] *= 0.86;
+  for (int p = 1; p <= AantalBouwfasen; ++p) VlakkeBelastingen.GelijkmatigeBelasting.GrootteRechts[p] *= 2;
+  Rekeninvoer.Vullen(InvoerRecords);
+  bool gedaan = false;
+  DoorrekenenFasen(Run, [&](int p) {
+    if (p != 9) return;
+    StartenFase(Run, 10);
+    const auto start = std::make_unique<TKnoopstaat>(Run.Knoop);
+    const TPadEind snap = Volgen(10, 1, {.Buiging = true});
+    EXPECT_EQ(snap.Uitkomst.Einde, TKnikpadEinde::Staat);
+    Run.Knoop = *start;
+    const TPadEind krap = Volgen(10, 1, {.Buiging = true, .TerugMarge = 1e-7});
+    EXPECT_EQ(krap.Uitkomst.Einde, TKnikpadEinde::Vouw);
+    EXPECT_EQ(WisselAard(krap.Uitkomst.Omslag), TWisselAard::Buiging);
+    gedaan = true;
+    Run.Invoer.AantalBouwfasen = 9;
+  });
+  EXPECT_TRUE(gedaan);
+}
 
 }  // namespace
 }  // namespace ormitra::proef

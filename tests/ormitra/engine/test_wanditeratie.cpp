@@ -511,7 +511,77 @@ TEST_F(BeamTest, TheWaysAWallCanBuckleAreTheNegativeEigenvaluesOfItsStiffness) {
     }
     EXPECT_TRUE(telling(0.98 * knikt).Stabiel());
     EXPECT_EQ(telling(1.02 * knikt).Negatief, 1);
+    EXPECT_FALSE(telling(1.02 * knikt).Stabiel());
   }
+}
+
+// A wall of 10 m on springs of 1000 kN/m3 on either side that stay on their
+// elastic line (a surcharge of 1000 kPa keeps the neutral stress far from
+// both limits), with 10 kN at its top and a normal force on its displaced
+// axis. Its elastic buckling load is where the stiffness built apart on the
+// program's nodes (DichteStijfheid) stops being positive definite, found by
+// bisection on its Cholesky factorisation (15,275 kN/m). Just below it the
+// phase completes; just above it the wall has a way to lower its energy
+// under the whole force and the phase stops, saying that the wall carries
+// at most a share of its normal force, a force just below that load.
+TEST_F(BeamTest, AWallStandsUnderANormalForceJustBelowItsBucklingLoadAndNotJustAbove) {
+  const double kZijde = 1000;
+  for (Zijde zijde : {Zijde::Links, Zijde::Rechts}) {
+    const TZijdeGegevens Z = ZijdeGegevens(*Rekenrun, zijde);
+    Z.LabdaActief[1][0] = 0.01;
+    Z.LabdaNeutraal[1][0] = 1;
+    Z.LabdaPassief[1][0] = 1000;
+    Z.VeerstijfheidBoven[1][0] = Z.VeerstijfheidOnder[1][0] = kZijde;
+  }
+  Bovenbelasting(1000);
+  Kracht(0, 10);
+  const auto rekenen = [&](double N) {
+    opname.meldingen.clear();
+    NormaalkrachtWand.Kracht[1] = N;
+    DoorrekenenFasen(Run);
+  };
+  rekenen(0);
+  ASSERT_TRUE(Run.FaseEinde.Stabiel());
+  const double kop = Run.Knoop.Knopen.VerplaatsingMoot[0];
+  const int n = Run.Toestand.AantalKnopen[1];
+  const MOOT& z = Run.Toestand.KnoopAfstand[1];
+  MOOT h{};
+  for (int i = 1; i <= n; ++i) h[i] = z[i] - z[i - 1];
+  const std::vector<double> veren(static_cast<std::size_t>(n + 1), 2 * kZijde);
+  const auto positief = [&](double N) {
+    std::vector<std::vector<double>> K = DichteStijfheid(h, n, EI, veren, N);
+    const std::size_t m = K.size();
+    for (std::size_t j = 0; j < m; ++j) {
+      for (std::size_t q = 0; q < j; ++q) K[j][j] -= K[j][q] * K[j][q];
+      if (!(K[j][j] > 0)) return false;
+      K[j][j] = std::sqrt(K[j][j]);
+      for (std::size_t i = j + 1; i < m; ++i) {
+        for (std::size_t q = 0; q < j; ++q) K[i][j] -= K[i][q] * K[j][q];
+        K[i][j] /= K[j][j];
+      }
+    }
+    return true;
+  };
+  double staat = 0, knikt = 1e6;
+  ASSERT_FALSE(positief(knikt));
+  while (knikt - staat > 1e-6 * knikt) (positief((staat + knikt) / 2) ? staat : knikt) = (staat + knikt) / 2;
+
+  rekenen(0.97 * knikt);
+  EXPECT_TRUE(Run.FaseEinde.Stabiel()) << (opname.meldingen.empty() ? "" : opname.meldingen.back().tekst);
+  // The normal force's moment on the displaced axis amplifies the top's
+  // displacement many times near the buckling load.
+  EXPECT_GT(Run.Knoop.Knopen.VerplaatsingMoot[0] / kop, 5);
+
+  rekenen(1.03 * knikt);
+  EXPECT_TRUE(Run.FaseEinde.Gestopt());
+  ASSERT_FALSE(opname.meldingen.empty());
+  const std::string& stop = opname.meldingen.back().tekst;
+  const std::string draagt = "% of the normal force (";
+  const std::size_t d = stop.find(draagt);
+  ASSERT_NE(d, std::string::npos) << stop;
+  const double gedragen = std::stod(stop.substr(d + draagt.size()));
+  EXPECT_LT(gedragen, knikt) << stop;
+  EXPECT_GT(gedragen, 0.99 * knikt) << stop;
 }
 
 // The elimination from the toe up meets a zero pivot once the springs of the
