@@ -547,7 +547,7 @@ class KinkPathRule : public EngineTest {
       return std::vector<double>(&g[0], &g[0] + n + 1);
     };
     const std::vector<double> begin = onbalans();
-    TPadEind e{pad.Volgen()};
+    TPadEind e{pad.Volgen(), {}, {}, {}, {}};
     const std::vector<double> eind = onbalans();
     double bb = 0, be = 0;
     for (std::size_t i = 0; i < begin.size(); ++i) {
