@@ -4,6 +4,7 @@
 // between lengths it solved.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -630,9 +631,9 @@ TEST_F(KinkPathRule, TheDisplacementNamedBeyondTheLengthIsWhereThePathFirstWentB
   for (int p = 1; p <= AantalBouwfasen; ++p)
     for (const bool links : {false, true}) {
       for (int L = 0; L <= std::min((links ? g.AantalLagenLinks : g.AantalLagenRechts)[p] + 1, MaxLaagRij); ++L) {
-        for (LAAG* t : links ? std::initializer_list<LAAG*>{&g.PhiLinks, &g.DeltaActiefLinks, &g.DeltaPassiefLinks}
-                             : std::initializer_list<LAAG*>{&g.PhiRechts, &g.DeltaActiefRechts, &g.DeltaPassiefRechts})
-          (*t)[p][L] *= 0.443;
+        const std::array<LAAG*, 3> hoeken = links ? std::array<LAAG*, 3>{&g.PhiLinks, &g.DeltaActiefLinks, &g.DeltaPassiefLinks}
+                                                  : std::array<LAAG*, 3>{&g.PhiRechts, &g.DeltaActiefRechts, &g.DeltaPassiefRechts};
+        for (LAAG* t : hoeken) (*t)[p][L] *= 0.443;
         (links ? g.CohesieLinks : g.CohesieRechts)[p][L] *= 0.443;
       }
     }
