@@ -266,9 +266,10 @@ TEST_F(ReliabilityPoints, AtRandomPointsEachEvaluationIsTheDeterministicRunOfIts
 TEST_F(ReliabilityPoints, AtTheIssuesPointsEachEvaluationStandsOrStopsAsTheDeterministicRun) {
   // Points of setups made from the reliability example, each evaluated
   // after the means and the points before it. On springs of 1e9 the
-  // friction angle of the left side's second layer at 45.45 to 45.70
-  // degrees (26 m) and at 41.45 (28 m) stand in the deterministic run; the
-  // analysis said there that no method found the state. Under a normal
+  // friction angle of the left side's second layer from 45.40 to 45.75
+  // degrees (26 m) and from 41.40 to 41.50 (28 m) stand in the
+  // deterministic run; at 45.45 to 45.70 and at 41.45 the analysis said
+  // that no method found the state. Under a normal
   // force of 250 kN/m on a wall of a twentieth of its stiffness and springs
   // of a tenth, 25 degrees turns the wall over under its normal force
   // (named as such by the deterministic run, where the analysis said that
@@ -284,8 +285,8 @@ TEST_F(ReliabilityPoints, AtTheIssuesPointsEachEvaluationStandsOrStopsAsTheDeter
   };
   const auto staat = TZonderToestand::Geen;
   const std::vector<TGeval> gevallen = {
-      {"springs 1e9, 26 m", [&] { Veren(1e9), lengte(26); }, {{45.40, staat}, {45.45, staat}, {45.50, staat}, {45.70, staat}}},
-      {"springs 1e9, 28 m", [&] { Veren(1e9), lengte(28); }, {{41.40, staat}, {41.45, staat}}},
+      {"springs 1e9, 26 m", [&] { Veren(1e9), lengte(26); }, {{45.40, staat}, {45.45, staat}, {45.50, staat}, {45.55, staat}, {45.60, staat}, {45.65, staat}, {45.70, staat}, {45.75, staat}}},
+      {"springs 1e9, 28 m", [&] { Veren(1e9), lengte(28); }, {{41.40, staat}, {41.45, staat}, {41.50, staat}}},
       {"250 kN/m on a soft wall",
        [] {
          Veren(0);
