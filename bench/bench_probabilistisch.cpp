@@ -195,6 +195,20 @@ void VoorbeeldAFDAStijveVeer(benchmark::State& state) {
 }
 BENCHMARK(VoorbeeldAFDAStijveVeer)->Unit(benchmark::kMillisecond);
 
+// All three mechanisms with every spring of both sides at 1e9 kN/m3: far
+// out on the searches the anchor reaches its yield force, and the passes
+// with the anchor yielding settle slowly on such soil.
+void VoorbeeldAFDAStijveVeren(benchmark::State& state) {
+  AFDAMetWand(state, "afda-stijf-alle", 4, [] {
+    for (int p = 1; p <= MaxBouwfasen; ++p)
+      for (int r = 0; r <= MaxLaagRij; ++r) {
+        Grondlagen.VeerstijfheidBovenRechts[p][r] = Grondlagen.VeerstijfheidOnderRechts[p][r] = 1e9;
+        Grondlagen.VeerstijfheidBovenLinks[p][r] = Grondlagen.VeerstijfheidOnderLinks[p][r] = 1e9;
+      }
+  });
+}
+BENCHMARK(VoorbeeldAFDAStijveVeren)->Unit(benchmark::kMillisecond);
+
 // All three mechanisms with the spread of the left surface level raised
 // from 0.25 m to the argument: 1 m, the costliest spread of that level (the
 // soil's search then meets points where the phase's passes run out), and

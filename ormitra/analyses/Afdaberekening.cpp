@@ -26,8 +26,12 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
   // The analysis evaluates in this run only while it lasts.
   struct TRunVrij {
     TAfdaAnalyse& A;
-    ~TRunVrij() { A.Run_ = nullptr; }
-  } runVrij{A};
+    TRekenrun& Run;
+    ~TRunVrij() {
+      A.Run_ = nullptr;
+      Run.Toestand.AnkersZonderVloei = false;
+    }
+  } runVrij{A, Run};
   A.Run_ = &Run;
   Gestopt = false;
   // The wall function writes each design point into the run's input: every
@@ -58,7 +62,7 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
   A.TotaalEvaluaties = 0;
   A.EvaluatiesMetDrijfzand = 0;
   Run.Toestand.AantalEvaluatiesNietMogelijk = 0;
-  Run.Toestand.AantalEvaluatiesZonderToestand = 0;
+  Run.Toestand.EvaluatiesZonderToestand = {};
   A.StopMelding.clear();
   A.VerdelingFout.reset();
   Run.Toestand.MootIndelingOpnieuw = true;
@@ -86,6 +90,7 @@ void AfdaUitvoeren(TRekenrun& Run, bool& Gestopt, TAfdaStappen& Stappen, TBetrou
       return;
     }
     A.MechanismeBeginnen(m);
+    Run.Toestand.AnkersZonderVloei = m == MechanismeAnkers;
     A.EvaluerenBijGemiddelden(Run.Invoer.Kansinstellingen.AfbreekfoutBetrouwbaarheidsfunctie[m], Gestopt);
     if (Gestopt) return;
     // Without equilibrium at the mean values there is nothing to analyse.

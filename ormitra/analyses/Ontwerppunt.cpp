@@ -11,9 +11,11 @@
 #include "ormitra/analyses/Faalvlakzoeker.h"
 #include "ormitra/analyses/Verdelingen.h"
 #include "ormitra/engine/Bouwfase.h"
+#include "ormitra/engine/Buigwet.h"
 #include "ormitra/engine/CulmannFasen.h"
 #include "ormitra/model/Glijvlakfeiten.h"
 #include "ormitra/engine/Labdas.h"
+#include "ormitra/engine/WandStelsel.h"
 #include "ormitra/engine/ZijdeGegevens.h"
 #include "ormitra/model/GebruikersKoppeling.h"
 #include "ormitra/model/Getallen.h"
@@ -104,6 +106,7 @@ void TAfdaAnalyse::MechanismeBeginnen(int m) {
   Weerstand = Belasting = 0;
   Evenwicht = true;
   ZonderToestand = false;
+  Waarom = TZonderToestand::Geen;
   EersteLinearisatie = true;
   GeenBeta = false;
   Reden = TGeenBeta::Geen;
@@ -142,33 +145,64 @@ bool TAfdaAnalyse::Overslaan(int k) const {
 void TAfdaAnalyse::Evalueren(bool& Gestopt) {
   ++Lijst.AantalEvaluaties;
   ++TotaalEvaluaties;
+  // Each point is computed as the run of a project holding its values
+  // computes the phase. The node model is that run's: the levels of the
+  // point (its surface and water levels) are nodes of it, so it is made
+  // again wherever they differ from those it was made for.
   // The phase at the mean values starts from the unloaded wall, as a run's
   // phase does. Every other point starts from the state found at the means
   // or from that of the last point that found equilibrium, whichever lies
-  // nearer it in standard normal space: the phase's problem from its
-  // start state has one solution, wherever its iteration begins, and a near
-  // state leaves the passes little to do. The points of a linearisation lie
-  // a small step from its design point, and those of the soil's search
-  // along a line a short way from each other; on a wall with a very stiff
-  // spring the passes from the means' state take six times as many passes
-  // as from the neighbour's.
+  // nearer it in standard normal space: where the wall's laws leave the
+  // phase one state, that state is where the passes settle wherever they
+  // begin, and a near start leaves them little to do (on a wall with a very
+  // stiff spring the passes from the means' state take six times as many
+  // passes as from the neighbour's). Where the state hangs on the way the
+  // wall is loaded (the moment of a normal force on the displaced wall, a
+  // diaphragm wall cracking by its sections' diagrams), and wherever a near
+  // start ends without a state, the point starts from the unloaded wall
+  // as that run does, and that start's state, verdict and stop are the
+  // point's.
+  // Away from the means such a phase is computed first with its anchors not
+  // yielding. Below its yield force an anchor's law is that spring, so a
+  // state in which no anchor reaches its yield stretch is the state of the
+  // law with the yield too, the run's; only where one does is the phase
+  // computed again with the anchors yielding, from the state found. Where
+  // the soil is very stiff the passes with the yield take a third as long
+  // from there as from the point before (the reliability example with
+  // every spring at 1e9).
   std::vector<double> Punt(Lijst.AantalStochasten + 1, 0.0);
+  std::vector<double> Peilen;
   double NaarGemiddelden = 0, NaarVorig = 0;
   for (int k = 1; k <= Lijst.AantalStochasten; ++k) {
     const TStochast& s = Lijst.Stochast[k];
     Punt[k] = StandaardNormaleWaarde(s, s.OntwerpWaarde);
     if (BeginToestand) NaarGemiddelden += (Punt[k] - BeginPunt[k]) * (Punt[k] - BeginPunt[k]);
     if (VorigeToestand) NaarVorig += (Punt[k] - VorigPunt[k]) * (Punt[k] - VorigPunt[k]);
+    if (s.Soort == StochastSoort::Maaiveld || s.Soort == StochastSoort::Grondwater) Peilen.push_back(s.OntwerpWaarde);
   }
+  // The start: the unloaded wall where none is given.
+  const TKnoopToestand* start = nullptr;
+  bool eerstZonderVloei = false;
   if (Run_ != nullptr) {
-    TKnoopToestand& knopen = Run_->Knoop.Knopen;
-    if (BijGemiddelden || !BeginToestand)
-      Nullen(knopen.VerplaatsingMoot);
-    else if (VorigeToestand && NaarVorig < NaarGemiddelden)
-      knopen = *VorigeToestand;
-    else
-      knopen = *BeginToestand;
+    if (Peilen != IndelingPeilen) Run_->Toestand.MootIndelingOpnieuw = true;
+    IndelingPeilen = std::move(Peilen);
+    const TRekeninvoer& I = Run_->Invoer;
+    const bool padAfhankelijk = NormaalkrachtOpVerplaatsteWand(I, Fase) || DamwandNormaalkracht(I, Fase) || BuigingAlsWet(I, Run_->Stijfheidswet);
+    if (!BijGemiddelden && BeginToestand && !padAfhankelijk) start = VorigeToestand && NaarVorig < NaarGemiddelden ? &*VorigeToestand : &*BeginToestand;
+    eerstZonderVloei = !BijGemiddelden && !padAfhankelijk && !Run_->Toestand.AnkersZonderVloei;
   }
+  const auto beginnen = [&](const TKnoopToestand* Start) {
+    if (Run_ == nullptr) return;
+    if (Start != nullptr)
+      Run_->Knoop.Knopen = *Start;
+    else
+      Nullen(Run_->Knoop.Knopen.VerplaatsingMoot);
+  };
+  // A phase the analysis computes again: the attempt before it is not
+  // counted among the points that could not be made.
+  const auto opnieuw = [&](const TZUitkomst& u) {
+    if (!u.Evenwicht) --Run_->Toestand.AantalEvaluatiesNietMogelijk;
+  };
   TZUitkomst u;
   {
     // Away from the mean values a phase without equilibrium is a point the
@@ -189,7 +223,38 @@ void TAfdaAnalyse::Evalueren(bool& Gestopt) {
       ~TTerug() { s = w; }
     } terug{Stil, Stil}, terugGekromd{Gekromd, Gekromd};
     Stil = Gekromd = !BijGemiddelden;
-    u = Functie(Mechanisme, Lijst);
+    bool klaar = false;
+    std::optional<TKnoopToestand> zonderVloeiToestand;
+    if (eerstZonderVloei) {
+      bool& zonderVloei = Run_->Toestand.AnkersZonderVloei;
+      {
+        const TTerug terugVloei{zonderVloei, zonderVloei};
+        zonderVloei = true;
+        beginnen(start);
+        u = Functie(Mechanisme, Lijst);
+      }
+      // Coefficients that cannot be computed stop the point before its
+      // phase, whatever its anchors.
+      klaar = u.Gestopt || (u.Evenwicht && !Run_->Krachten.AnkerVoorbijVloei);
+      if (!klaar) opnieuw(u);
+      // The state found is near the one with the anchor at its yield force.
+      if (!klaar && u.Evenwicht) {
+        zonderVloeiToestand = Run_->Knoop.Knopen;
+        start = &*zonderVloeiToestand;
+      }
+    }
+    if (!klaar) {
+      beginnen(start);
+      u = Functie(Mechanisme, Lijst);
+      if (start != nullptr && !u.Gestopt && u.ZonderToestand) {
+        opnieuw(u);
+        beginnen(nullptr);
+        u = Functie(Mechanisme, Lijst);
+      }
+    }
+    // A phase that stops away from the means words its stop as the run of
+    // its values would, silently: no later message of the run repeats it.
+    if (!BijGemiddelden && Run_ != nullptr) Run_->Rapport.StopMelding.clear();
   }
   // Away from the mean values, coefficients that cannot be computed (the
   // ground's friction angle drawn below the slope of its surface, or down
@@ -198,6 +263,7 @@ void TAfdaAnalyse::Evalueren(bool& Gestopt) {
   // failure. Ending the analysis there would leave a safe mechanism without
   // a result. At the mean values it ends as before.
   ZonderToestand = false;
+  Waarom = TZonderToestand::Geen;
   if (u.Gestopt && u.CoefficientenFout && !BijGemiddelden) {
     Evenwicht = false;
     CoefficientenFout = u.CoefficientenFout;
@@ -222,7 +288,11 @@ void TAfdaAnalyse::Evalueren(bool& Gestopt) {
   // the iteration steps back from it as from a point without equilibrium
   // (it skips it), and the soil's search takes it for a point that does not
   // fail (GrondBezwijkpuntZoeken). Either way it is not a failure point.
+  // Each point without a state is counted by its reason, as the run of a
+  // project holding its values would name it.
   ZonderToestand = u.ZonderToestand;
+  if (ZonderToestand) Waarom = u.Waarom == TZonderToestand::Geen ? TZonderToestand::GeenMethode : u.Waarom;
+  if (ZonderToestand && Run_ != nullptr) ++Run_->Toestand.AantalZonderToestand(Waarom);
   if (!Evenwicht) CoefficientenFout.reset();
 }
 
@@ -700,7 +770,10 @@ TZUitkomst WandBetrouwbaarheidsFunctie(TRekenrun& Run, int Mechanisme, const TSt
                                                                     : L.AnkerCapaciteit;
   }
   u.Evenwicht = Run.Toestand.EvenwichtGevonden && !FaseGestopt;
-  u.ZonderToestand = FaseGestopt && Run.FaseEinde.ZonderToestand();
+  // Only the limit problem's infeasibility clears the equilibrium: every
+  // other stop leaves a point that is not shown to fall, named by its stop.
+  if (FaseGestopt) u.Waarom = ZonderToestandReden(Run.FaseEinde, Run.Toestand.EvenwichtGevonden);
+  u.ZonderToestand = u.Waarom != TZonderToestand::Geen;
   return u;
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ormitra/analyses/Stochasten.h"
+#include "ormitra/engine/FaseEinde.h"
 #include "ormitra/engine/Rekenrun.h"
 #include "ormitra/model/GebruikersKoppeling.h"
 
@@ -47,10 +48,12 @@ struct TZUitkomst {
   // (with Gestopt), and where: a friction angle below the slope of the
   // surface, or one not above 0.
   std::optional<TCoefficientenFout> CoefficientenFout{};
-  // An equilibrium within the limits exists at this point, but no method
-  // found the phase's state (with Evenwicht false: R and S are not known).
-  // The soil does not give way there.
+  // The phase is not shown to fall on its limit problem at this point, but
+  // has no state (with Evenwicht false: R and S are not known), for the
+  // reason Waarom: the stop the run of a project holding the point's values
+  // ends with. The soil does not give way there.
   bool ZonderToestand = false;
+  TZonderToestand Waarom = TZonderToestand::Geen;
 };
 using TBetrouwbaarheidsFunctie = std::function<TZUitkomst(int Mechanisme, const TStochastenLijst& L)>;
 
@@ -131,9 +134,10 @@ class TAfdaAnalyse {
   double Weerstand = 0;
   double Belasting = 0;
   bool Evenwicht = true;  // of the last evaluation
-  // Of the last evaluation: an equilibrium exists there, but the phase's
-  // state was not found (Evenwicht is false: no Z).
+  // Of the last evaluation: the phase is not shown to fall there, but has
+  // no state (Evenwicht is false: no Z), for the reason Waarom.
   bool ZonderToestand = false;
+  TZonderToestand Waarom = TZonderToestand::Geen;
   bool BijGemiddelden = false;  // the evaluation is the one at the mean values
   Reeks<double, 1, 3> Faalkansen{};
   Reeks<double, 1, 3> AfbreekfoutZAbsoluut{};
@@ -173,6 +177,9 @@ class TAfdaAnalyse {
   // whichever of the two lies nearer it.
   std::optional<TKnoopToestand> BeginToestand, VorigeToestand;
   std::vector<double> BeginPunt, VorigPunt;
+  // The surface and water levels of the last point evaluated, for which
+  // the run's node model was made.
+  std::vector<double> IndelingPeilen;
   // The run whose phase the wall function computes, whose node state each
   // evaluation starts from and which counts the evaluations that could not
   // be made; none outside an analysis.

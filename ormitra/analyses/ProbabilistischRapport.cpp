@@ -49,11 +49,14 @@ void SchrijvenNietMogelijk(TRekenrun& Run, int NietMogelijk) {
   if (NietMogelijk != 0) {
     Regel(Par());
     Regel(CN(10, KleurRood, true) + M(5021) + std::to_string(NietMogelijk));
-    // Those whose phase can stand but whose state was not found are no
-    // failures of the soil: told apart.
-    if (const int zonder = Run.Toestand.AantalEvaluatiesZonderToestand; zonder > 0) {
+    // Those whose phase is not shown to fall but has no state are no
+    // failures of the soil: told apart, each reason with its count.
+    for (const TZonderToestand waarom : ZonderToestandRedenen) {
+      const int aantal = Run.Toestand.AantalZonderToestand(waarom);
+      if (aantal == 0) continue;
+      const std::string zin = waarom == TZonderToestand::GeenMethode ? M(7828) : RTFUnicodeTekst(TekstMet(7927, {ZonderToestandZin(waarom)}));
       Regel(Par());
-      Regel(CN(10, KleurRood, true) + M(7828) + std::to_string(zonder));
+      Regel(CN(10, KleurRood, true) + zin + std::to_string(aantal));
     }
   }
   const TAfdaAnalyse& A = AfdaAnalyse(Run);
@@ -137,6 +140,28 @@ std::string CoefficientenZin(const TAfdaAnalyse& A) {
 
 }  // namespace
 
+std::string ZonderToestandZin(TZonderToestand Waarom) {
+  switch (Waarom) {
+    case TZonderToestand::Omslag: return ResourceLocalizer::GetString(7924);
+    case TZonderToestand::VoorbijLengte: return ResourceLocalizer::GetString(7925);
+    case TZonderToestand::Doorsnede: return ResourceLocalizer::GetString(7926);
+    case TZonderToestand::GeenMethode:
+    case TZonderToestand::Geen: break;
+  }
+  return {};
+}
+
+std::string ZonderToestandMelding(const TRuntoestand& Toestand) {
+  std::string melding;
+  for (const TZonderToestand waarom : ZonderToestandRedenen) {
+    const int aantal = Toestand.AantalZonderToestand(waarom);
+    if (aantal == 0) continue;
+    const std::string n = std::to_string(aantal);
+    melding += " " + (waarom == TZonderToestand::GeenMethode ? TekstMet(7829, {n}) : TekstMet(7928, {n, ZonderToestandZin(waarom)}));
+  }
+  return melding;
+}
+
 std::vector<std::string> OpGrensZinnen(const TAfdaAnalyse& A) {
   // Only a stochast the analysis moved there: one whose mean lies on the
   // bound (a surface at the top of the wall) shows it in its row.
@@ -173,7 +198,9 @@ std::string GeenBetaReden(TRekenrun& Run, const TAfdaAnalyse& A) {
       return TekstMet(6894, {std::to_string(A.LinearisatieGrens), zonderBlanco(getal(A.ZWaarde)),
                              zonderBlanco(getal(A.AfbreekfoutZAbsoluut[m]))});
     case TGeenBeta::GeenEvenwicht: return TekstMet(6896, {std::to_string(A.LinearisatieGrens)});
-    case TGeenBeta::GeenToestand: return TekstMet(7826, {std::to_string(A.LinearisatieGrens)});
+    case TGeenBeta::GeenToestand:
+      if (A.Waarom != TZonderToestand::GeenMethode) return TekstMet(7930, {std::to_string(A.LinearisatieGrens), ZonderToestandZin(A.Waarom)});
+      return TekstMet(7826, {std::to_string(A.LinearisatieGrens)});
     case TGeenBeta::Coefficienten: return CoefficientenZin(A);
     case TGeenBeta::GeenInvloed: return GetString(6899);
     case TGeenBeta::GeenAnkers: return TekstMet(6900, {std::to_string(A.Fase)});
@@ -280,6 +307,8 @@ void SchrijvenAfdaMechanisme(TRekenrun& Run, const TRunOpties& Opties, const TAf
     Regel(CN(10, KleurGroen, true) + M(984) + FF5(A.ZWaarde));
   else if (A.CoefficientenFout)
     Regel(CN(10, KleurGroen, true) + RTFUnicodeTekst(CoefficientenZin(A)));
+  else if (A.ZonderToestand && A.Waarom != TZonderToestand::GeenMethode)
+    Regel(CN(10, KleurGroen, true) + RTFUnicodeTekst(TekstMet(7929, {ZonderToestandZin(A.Waarom)})));
   else if (A.ZonderToestand)
     Regel(CN(10, KleurGroen, true) + M(7827));
   else

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "ormitra/analyses/Ontwerppunt.h"
+#include "ormitra/engine/FaseEinde.h"
+#include "ormitra/engine/Runtoestand.h"
 #include "ormitra/model/Runopties.h"
 
 namespace ormitra {
@@ -52,6 +54,17 @@ void SchrijvenStabiliteitMelding(TRekenrun& Run, bool ZonderToestand = false);
 void SchrijvenMechanismeZonderBeta(TRekenrun& Run, const TAfdaAnalyse& A, bool Anderen);
 // That sentence, in the user's language.
 std::string GeenBetaReden(TRekenrun& Run, const TAfdaAnalyse& A);
+// The reasons a point may have no state, in the order the report and the
+// message at the run's end tell their counts.
+inline constexpr TZonderToestand ZonderToestandRedenen[] = {TZonderToestand::Omslag, TZonderToestand::VoorbijLengte, TZonderToestand::Doorsnede,
+                                                            TZonderToestand::GeenMethode};
+// Why a point has no state, as a clause of a sentence in the user's
+// language; empty for no method found, which has sentences of its own.
+std::string ZonderToestandZin(TZonderToestand Waarom);
+// The sentences of the message at the run's end that tell the run's
+// evaluations without a state, each reason with its count (none that is
+// 0), each after a blank.
+std::string ZonderToestandMelding(const TRuntoestand& Toestand);
 // For each stochast that the analysis took to a bound of the values the
 // calculation takes (a surface level to just above the toe of the wall, a
 // level to its top), one sentence that says so and what it means for Beta;

@@ -228,7 +228,7 @@ void AnkerTermen(FaseRekenToestand& T) {
   const int p = T.FaseNr;
   int nR = 0;
   const int nA = AantalAnkers(T.Run, p, nR);
-  const bool prob = T.Instellingen.Alleenstaand;
+  const bool vloeit = T.Instellingen.AnkerVloeit;
   for (int a = 1; a <= nA; ++a) {
     const TAnker k = Anker(T.Run, p, nR, a);
     const double teken = k.links ? 1.0 : -1.0;  // direction of the pull on the wall
@@ -238,9 +238,8 @@ void AnkerTermen(FaseRekenToestand& T) {
     // Prestressing: a constant force, in a probabilistic run too. There it
     // once acted as a spring with the prestress added, so that the phase at
     // the mean values gave another anchor force and other moments than the
-    // same phase calculated on its own. A reliability run does not let the
-    // anchor yield: the anchor mechanism needs the force the wall asks of
-    // it beyond the yield force.
+    // same phase calculated on its own. The anchors' mechanism of a
+    // reliability run does not let the anchor yield (AnkerVloeit).
     const int stuk = T.AnkerStukken != nullptr ? T.AnkerStukken[a - 1] : -1;
     if (!k.vastgezet && k.P > 0) {
       T.AnkerVeer[a] = 0;
@@ -249,7 +248,7 @@ void AnkerTermen(FaseRekenToestand& T) {
       T.AnkerVeer[a] = stuk == 1 ? ks : 0;
       T.AnkerVeerKracht[a] = stuk == 1 ? ks * k.u0 + teken * Pc : stuk == 2 ? teken * Fc
                                                                             : 0;
-    } else if (!prob && Vloeirek(k, ks) < rek && (T.IteratieNummer > 1 || T.Raaklijn.AnkerVloeitMeteen)) {
+    } else if (vloeit && Vloeirek(k, ks) < rek && (T.IteratieNummer > 1 || T.Raaklijn.AnkerVloeitMeteen)) {
       T.AnkerVeer[a] = 0;
       T.AnkerVeerKracht[a] = teken * Fc;
     } else if (rek > 0 || ks * rek + Pc > 0) {
@@ -297,7 +296,7 @@ TAnkerWet AnkerWet(const FaseRekenToestand& T, int a) {
   w.U0 = k.u0;
   w.Vast = !k.vastgezet && k.P > 0;
   w.Slap = Pc > 0 && ks > 0 ? -Pc / ks : 0.0;
-  if (!T.Instellingen.Alleenstaand) w.Vloei = Vloeirek(k, ks);
+  if (T.Instellingen.AnkerVloeit) w.Vloei = Vloeirek(k, ks);
   return w;
 }
 
@@ -306,7 +305,7 @@ int AnkerStukBijRek(const FaseRekenToestand& T, int a, double rek) {
   AantalAnkers(T.Run, T.FaseNr, nR);
   const TAnker k = Anker(T.Run, T.FaseNr, nR, a);
   const double ks = T.AnkerStijfheid[a], Pc = k.P * k.cosA;
-  if (!T.Instellingen.Alleenstaand && Vloeirek(k, ks) < rek) return 2;
+  if (T.Instellingen.AnkerVloeit && Vloeirek(k, ks) < rek) return 2;
   return rek > 0 || ks * rek + Pc > 0 ? 1 : 0;
 }
 
@@ -331,7 +330,7 @@ void AnkerBereik(const FaseRekenToestand& T, int a, double& Onder, double& Boven
   if (!k.vastgezet && k.P > 0) {
     kracht = k.P * k.cosA * b;
     Vloei = false;
-  } else if (T.Instellingen.Alleenstaand) {
+  } else if (!T.Instellingen.AnkerVloeit) {
     kracht = std::numeric_limits<double>::infinity();
   }
   Onder = std::min(0.0, teken * kracht);
@@ -345,11 +344,12 @@ void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers) {
   const int p = T.FaseNr;
   int nR = 0;
   const int nA = AantalAnkers(T.Run, p, nR);
-  const bool prob = T.Instellingen.Alleenstaand;
+  const bool vloeit = T.Instellingen.AnkerVloeit;
   const MOOT& u = K.Knopen.VerplaatsingMoot;
   // Force of the wall on each element, by node, for the shear force.
   MOOT opKnoop{};
 
+  Kr.AnkerVoorbijVloei = false;
   for (int a = 1; a <= nA; ++a) {
     const TAnker k = Anker(T.Run, p, nR, a);
     const int c = K.AnkerKnoop[a];
@@ -357,9 +357,11 @@ void AnkerKrachten(const FaseRekenToestand& T, bool AlleenAnkers) {
     const double Pc = k.P * k.cosA, Fc = k.Fy * k.cosA, ks = T.AnkerStijfheid[a];
     const double rek = k.links ? k.u0 - u[c] : u[c] - k.u0;
     double F = 0;
+    const bool voorbijVloei = !(!k.vastgezet && k.P > 0) && rek >= Vloeirek(k, ks);
+    if (voorbijVloei) Kr.AnkerVoorbijVloei = true;
     if (!k.vastgezet && k.P > 0)
       F = Pc * b;
-    else if (!prob && rek >= Vloeirek(k, ks))
+    else if (vloeit && voorbijVloei)
       F = Fc * b;
     else if (rek > 0 || ks * rek + Pc > 0)
       F = ks * rek * b + Pc;

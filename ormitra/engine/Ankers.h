@@ -46,8 +46,9 @@ void SteunpuntTermen(FaseRekenToestand& T);
 
 // An anchor's law as the kink path follows it: its stretch rek = Teken (u -
 // U0) at node Knoop; slack up to Slap, elastic up to Vloei, at its yield
-// force beyond (none in a phase computed on its own); a constant force
-// where Vast (prestressed in its installation phase).
+// force beyond (none where the phase's anchors do not yield,
+// TFaseInstellingen::AnkerVloeit); a constant force where Vast
+// (prestressed in its installation phase).
 struct TAnkerWet {
   int Knoop = 0;
   double Teken = 1, U0 = 0, Slap = 0, Vloei = HUGE_VAL;
@@ -63,9 +64,10 @@ int AantalAnkersFase(const FaseRekenToestand& T);
 // The range of the force anchor a (1..nR right, then left) of phase FaseNr
 // may put on the wall, towards the left (+): between no force and its yield
 // force (Vloei), or its prestressing force alone in the phase it is
-// installed in; an anchor of a phase computed on its own (an evaluation of
-// the reliability analysis) does not yield. Vloeikracht, where given, gets
-// its yield force on the wall, towards the left (+).
+// installed in; an anchor of a phase whose anchors do not yield (an
+// evaluation of the reliability analysis's anchor mechanism) does not.
+// Vloeikracht, where given, gets its yield force on the wall, towards the
+// left (+).
 void AnkerBereik(const FaseRekenToestand& T, int a, double& Onder, double& Boven, bool& Vloei,
                  double* Vloeikracht = nullptr);
 

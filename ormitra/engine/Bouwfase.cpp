@@ -608,6 +608,11 @@ TFaseInstellingen FaseInstellingen(const TRekenrun& Run) {
   I.EersteFase = prob ? Run.Opties.FaseProbabilistisch : 1;
   I.Alleenstaand = prob;
   I.KnoopmodelOpnieuw = !prob || Run.Toestand.MootIndelingOpnieuw;
+  // Its state, verdict and stop are those of the run of a project holding
+  // the evaluation's values: the anchors yield and the passes break off as
+  // in that run, but for the anchors' own mechanism, which needs the force
+  // beyond their yield force.
+  I.AnkerVloeit = !prob || !Run.Toestand.AnkersZonderVloei;
   // A trial of the phi-c reduction counts no wall friction, but for a
   // diaphragm wall: its trial computes the phase's state, whose normal force,
   // and with it the section's stiffness and capacity, takes the friction as
@@ -616,7 +621,7 @@ TFaseInstellingen FaseInstellingen(const TRekenrun& Run) {
   // The longer pass limit is the reduction's trials' own: a real phase of a
   // run with the reduction ticked is judged, and reported, as without it.
   I.PassenLimiet = proef ? IteratieLimietPhiC : IteratieLimiet;
-  I.AfbreekCriterium = prob ? 1e-5 : 1e-6;
+  I.AfbreekCriterium = 1e-6;
   I.Stijfheidswet = Run.Stijfheidswet;
   // The reported pass without factors is the long-term state; the unreported
   // runs of phase by phase hand on the short-term state that the factored
@@ -652,7 +657,7 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
     // the passes, which could balance the wall where its loading does not
     // lead, are not asked.
     if (langsPad == TFaseReden::Vouw && langs.VouwAandeel >= 0) {
-      if (Run.Toestand.PhiCReductieBezig || Run.Invoer.Rekenopties.ProbabilistischeBerekening) return {TFaseReden::GeenToestand};
+      if (Run.Toestand.PhiCReductieBezig) return {TFaseReden::GeenToestand};
       // Where the wall carries the moment of its normal force on its
       // displaced axis, the share of that force it stands under says more.
       if (NormaalkrachtOpVerplaatsteWand(Run.Invoer, FaseNr)) {
@@ -739,13 +744,14 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   // only the balance without that moment is known to exist, and that moment
   // is judged below; the stop that no method found the state even without
   // it is a failure of the program's methods. A probabilistic evaluation
-  // keeps its equilibrium: the analysis reads the phase's end and does not
-  // take the point for one where the soil gives way.
+  // ends as the run of a project holding its values ends, and keeps its
+  // equilibrium: the analysis reads the phase's end and its reason, and
+  // does not take the point for one where the soil gives way.
   // A wall the phase moves further than its own length is outside what the
   // soil's springs describe: that is the phase's end, and its stop names
   // the displacement, not a failure of the methods.
   const TFaseEinde einde{voorbijLengte > 0 ? TFaseReden::VoorbijLengte : TFaseReden::GeenToestand};
-  if (Run.Toestand.PhiCReductieBezig || Run.Invoer.Rekenopties.ProbabilistischeBerekening) return einde;
+  if (Run.Toestand.PhiCReductieBezig) return einde;
   // Where the wall carries the moment of its normal force on its displaced
   // axis, which the limit problem leaves out, that moment is judged: the
   // phase gets the state the share of the normal force leads to as it grows
@@ -787,7 +793,6 @@ TFaseEinde BouwfaseBerekenen(TRekenrun& Run, int FaseNr, TFaseStappen& Stappen) 
     // evaluation that was not possible.
     if (!prob) MeldenStop(Run, FaseNr);
     if (prob) ++Run.Toestand.AantalEvaluatiesNietMogelijk;
-    if (prob && einde.ZonderToestand()) ++Run.Toestand.AantalEvaluatiesZonderToestand;
     return einde;
   }
   if (prob) Run.Toestand.BouwfaseGeslaagd = true;

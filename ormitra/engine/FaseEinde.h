@@ -68,4 +68,30 @@ struct TFaseEinde {
   }
 };
 
+// Why a phase that is not shown to fall on its limit problem has no state,
+// by the stop it ends with: the wall turns over under the moment of its
+// normal force or along its loading (the limit problem, which leaves that
+// moment out, is feasible), it moves further than its own length, a section
+// reaches its capacity, or no method found the state of an equilibrium
+// that exists.
+enum class TZonderToestand : unsigned char { Geen,
+                                             Omslag,
+                                             VoorbijLengte,
+                                             Doorsnede,
+                                             GeenMethode };
+
+// The reason of a phase that ended with Einde, where Haalbaar says whether
+// its limit problem was found feasible; Geen where it has a state, or where
+// it fails on that problem or on its input.
+inline TZonderToestand ZonderToestandReden(TFaseEinde Einde, bool Haalbaar) {
+  switch (Einde.Reden) {
+    case TFaseReden::GeenToestand: return TZonderToestand::GeenMethode;
+    case TFaseReden::VoorbijLengte: return TZonderToestand::VoorbijLengte;
+    case TFaseReden::DoorsnedeVooraf:
+    case TFaseReden::DoorsnedeInLus: return TZonderToestand::Doorsnede;
+    case TFaseReden::GeenGrensevenwicht: return Haalbaar ? TZonderToestand::Omslag : TZonderToestand::Geen;
+    default: return TZonderToestand::Geen;
+  }
+}
+
 }  // namespace ormitra

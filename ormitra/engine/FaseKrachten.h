@@ -19,6 +19,11 @@ struct TFaseKrachten {
   // [fixity, 1 its node / 2 the node below]
   Reeks<Reeks<double, 1, 2>, 1, MaxSteunpunten> InklemmingKracht{};
   FaseGetal OnderwaterbetonKrachtBoven{}, OnderwaterbetonKrachtOnder{};
+  // An anchor of the phase reached its yield stretch: it is at its yield
+  // force, or beyond it where the phase's anchors do not yield (an
+  // evaluation of the reliability analysis), where a run's anchor would be
+  // at its yield force.
+  bool AnkerVoorbijVloei = false;
 
   // Wall-friction angles (degrees) of the active and the passive state per
   // node and side, from the node's layer row (the spring routine's initial

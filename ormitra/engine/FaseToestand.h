@@ -99,12 +99,18 @@ struct TFaseInstellingen {
   // and its node model and wall stiffness are made as it starts.
   int EersteFase = 1;
   // The phase is computed on its own, again and again, as one evaluation
-  // among many: from the unloaded wall, with the displacements the
-  // evaluation before left as its start; every item installed at the
-  // phase's start and no anchor yielding; every pass's soil totals
-  // counted; no test of whether the phase changed anything; its node
-  // model kept once made.
+  // among many: from the unloaded wall, its passes starting from the
+  // displacements the analysis gives (those of a near point, or none);
+  // every item installed at the phase's start; every pass's soil totals
+  // counted; no test of whether the phase changed anything; its node model
+  // kept once made, until the analysis asks for it again.
   bool Alleenstaand = false;
+  // An anchor yields at its yield force, as in every run; not in an
+  // evaluation of the anchors' mechanism, which needs the force the wall
+  // asks of its anchors beyond it. Below that force the law without its
+  // yield is the anchor's own, so that every point where the anchors hold,
+  // and the limit where they reach their yield force, have the run's state.
+  bool AnkerVloeit = true;
   // The node model of the first phase is made again (an evaluation on its
   // own keeps the one the first evaluation made).
   bool KnoopmodelOpnieuw = true;

@@ -3,9 +3,11 @@
 // found per phase and length, the node positions per length, and what the
 // slip-circle and anchor-wall checks leave for the geometry plot.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "ormitra/engine/FaseEinde.h"
 #include "ormitra/model/VelstoDeclaraties.h"
 
 namespace ormitra {
@@ -63,6 +65,10 @@ struct TRuntoestand {
   bool MetPartieleFactoren = false;
   bool FaseRapporteren = true;
   bool MootIndelingOpnieuw = true;
+  // The evaluations of a reliability analysis are those of the anchors'
+  // mechanism, which computes the anchors without their yield
+  // (TFaseInstellingen::AnkerVloeit).
+  bool AnkersZonderVloei = false;
   bool CulmannGeometrieBewaren = true;
   bool KranzMislukt = false;
   bool PhiCReductieBezig = false;
@@ -103,9 +109,15 @@ struct TRuntoestand {
   // window and the report, and the user is told once at the end. The
   // analysis sets it to 0 at its start.
   int AantalEvaluatiesNietMogelijk = 0;
-  // Of those, the evaluations where an equilibrium exists but no method
-  // found the phase's state: no failure of the soil, and told apart.
-  int AantalEvaluatiesZonderToestand = 0;
+  // Of those, the evaluations whose phase is not shown to fall on its limit
+  // problem but has no state, counted by the reason the run of a project
+  // holding the point's values stops with: the wall turns over under its
+  // normal force, it moves further than its own length, a section reaches
+  // its capacity, or no method found the state of an equilibrium that
+  // exists. None is a failure of the soil, and each reason is told apart.
+  std::array<int, 5> EvaluatiesZonderToestand{};
+  int& AantalZonderToestand(TZonderToestand Waarom) { return EvaluatiesZonderToestand[static_cast<std::size_t>(Waarom)]; }
+  int AantalZonderToestand(TZonderToestand Waarom) const { return EvaluatiesZonderToestand[static_cast<std::size_t>(Waarom)]; }
   // The last phase computed along the kink path: the steps it took and the
   // points of change its laws had, which bound the pieces it can pass.
   struct TKnikpadTelling {

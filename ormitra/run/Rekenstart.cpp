@@ -265,7 +265,7 @@ TRekenUitkomst Uitvoeren(TRekenrun& Run, const TStartOpties& Opties, TRapportBes
         TonenMelding(AfdaAnalyse(Run).StopMelding, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
       else if (!stop && Run.Toestand.AantalEvaluatiesNietMogelijk > 0) {
         std::string melding = TekstMet(6314, {std::to_string(Run.Toestand.AantalEvaluatiesNietMogelijk), std::to_string(AfdaAnalyse(Run).TotaalEvaluaties)});
-        if (const int zonder = Run.Toestand.AantalEvaluatiesZonderToestand; zonder > 0) melding += " " + TekstMet(7829, {std::to_string(zonder)});
+        melding += ZonderToestandMelding(Run.Toestand);
         TonenMelding(melding, platform::MeldingSoort::Waarschuwing, platform::Knop::OK);
       }
     } else {

@@ -281,16 +281,30 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
   TZUitkomst u = WandBetrouwbaarheidsFunctie(Run, MechanismeBuiging, *L, diensten);
   EXPECT_EQ(u.S, 25);
   EXPECT_NEAR(u.R, 766.8, 1e-9);
-  // A phase that stops is a point without equilibrium, not a stop of the
-  // analysis; one whose state was not found has no R and S either, but an
-  // equilibrium exists there.
-  fase = {0, 0, 0, true, true};
-  for (const TFaseReden reden : {TFaseReden::GeenGrensevenwicht, TFaseReden::GeenToestand}) {
-    Run.FaseEinde = {reden};
+  // A phase that stops is not a stop of the analysis, and has no R and S.
+  // Where its limit problem is infeasible (the only stop that clears the
+  // equilibrium) the point has no equilibrium; every other stop leaves a
+  // point that is not shown to fall, without a state, named by its stop.
+  const struct {
+    TFaseReden reden;
+    bool evenwicht;
+    TZonderToestand waarom;
+  } stops[] = {{TFaseReden::GeenGrensevenwicht, false, TZonderToestand::Geen},
+               {TFaseReden::GeenGrensevenwicht, true, TZonderToestand::Omslag},
+               {TFaseReden::GeenToestand, true, TZonderToestand::GeenMethode},
+               {TFaseReden::VoorbijLengte, true, TZonderToestand::VoorbijLengte},
+               {TFaseReden::DoorsnedeVooraf, true, TZonderToestand::Doorsnede},
+               {TFaseReden::DoorsnedeInLus, true, TZonderToestand::Doorsnede},
+               {TFaseReden::Onmogelijk, true, TZonderToestand::Geen}};
+  for (const auto& s : stops) {
+    SCOPED_TRACE(static_cast<int>(s.reden));
+    fase = {0, 0, 0, s.evenwicht, true};
+    Run.FaseEinde = {s.reden};
     u = WandBetrouwbaarheidsFunctie(Run, MechanismeBuiging, *L, diensten);
     EXPECT_FALSE(u.Gestopt);
     EXPECT_FALSE(u.Evenwicht);
-    EXPECT_EQ(u.ZonderToestand, reden == TFaseReden::GeenToestand);
+    EXPECT_EQ(u.Waarom, s.waarom);
+    EXPECT_EQ(u.ZonderToestand, s.waarom != TZonderToestand::Geen);
   }
   Run.FaseEinde = {};
   // Anchors: the capacity's design point against the sum of the forces.
@@ -298,7 +312,7 @@ TEST(RandomVariables, WallFunctionTakesRAndSFromThePhase) {
   u = WandBetrouwbaarheidsFunctie(Run, MechanismeAnkers, *L, diensten);
   EXPECT_EQ(u.R, 180);
   EXPECT_EQ(u.S, 150);
-  EXPECT_EQ(aanroepen, 7);
+  EXPECT_EQ(aanroepen, 12);
 }
 
 // Bending with the yield stress the only stochast: a 20 m wall of AZ 26
