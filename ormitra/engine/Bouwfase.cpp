@@ -540,7 +540,12 @@ double BelastingAandeel(TRekenrun& Run, int FaseNr, double Schatting) {
       if (e.Reden == TFaseReden::Vouw) {
         vouw = e.VouwAandeel;
         if (pad) return false;
+        continue;
       }
+      // A section at its capacity, or a stop the method wrote, ends the
+      // phase as it ends the phase's own computation; only a method that
+      // gave up hands it to the next.
+      if (DoorsnedeStop(e.Reden) || !TFaseEinde{e.Reden}.Opgegeven()) return false;
     }
     return false;
   };
