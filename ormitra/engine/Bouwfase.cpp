@@ -512,16 +512,17 @@ class TBelastingDeel {
 // so a share found along the loading path of the whole change, whose laws
 // (the soil's limits among them) are those of the whole change, is only
 // where the search starts. Each share is computed as the phase is, from
-// where it started; the share is known to within a thousandth. -1 where
-// the phase changes more than its loads (with none of their change the
-// state it started in does not balance it), and
-// where the run computes the phase in one go (a trial of the phi-c
-// reduction, an evaluation of the reliability analysis): the share the
-// path found is said then.
-double BelastingAandeel(TRekenrun& Run, int FaseNr, double Schatting) {
+// where it started; the share is known to within a thousandth. The path's
+// own share PadAandeel (-1: none) is said where the phase changes more than
+// its loads (with none of their change the state it started in does not
+// balance it), where the run computes the phase in one go (a trial of the
+// phi-c reduction, an evaluation of the reliability analysis), and on a
+// bent surface, whose loads move the wedges' coefficients the run took
+// before its phases.
+double BelastingAandeel(TRekenrun& Run, int FaseNr, double PadAandeel) {
   if (FaseNr <= 1 || FaseInstellingen(Run).BeginVanReeks(FaseNr) || Run.Toestand.PhiCReductieBezig ||
       Run.Invoer.Rekenopties.ProbabilistischeBerekening || Run.Invoer.Rekenopties.GekniktMaaiveld)
-    return -1;
+    return PadAandeel;
   TBelastingDeel deel(Run.Invoer, FaseNr);
   const bool pad = BuigingAlsWet(Run.Invoer, FaseInstellingen(Run).Stijfheidswet);
   // The phase at share s of its loads' change as the phase itself is
@@ -551,12 +552,13 @@ double BelastingAandeel(TRekenrun& Run, int FaseNr, double Schatting) {
   };
   // Only the loads change where, under none of their change, the state the
   // phase starts in balances it.
-  if (!deel.Zetten(0)) return -1;
+  if (!deel.Zetten(0)) return PadAandeel;
   Run.FaseStart.Terugzetten(Run);
-  if (!BeginBalanceert(Run, FaseNr)) return -1;
-  // From the share the path found, kept a tenth of the bracket from either
-  // end, each next try where the last one's path turned over.
-  double draagt = 0, valt = 1, poging = Schatting;
+  if (!BeginBalanceert(Run, FaseNr)) return PadAandeel;
+  // From the share the path found (the middle where it found none), kept a
+  // tenth of the bracket from either end, each next try where the last
+  // one's path turned over.
+  double draagt = 0, valt = 1, poging = PadAandeel >= 0 ? PadAandeel : 0.5;
   for (int proeven = 0; proeven < 24 && valt - draagt > 1e-3; ++proeven) {
     const double marge = 0.1 * (valt - draagt);
     const double s = poging > draagt && poging < valt ? std::clamp(poging, draagt + marge, valt - marge) : (draagt + valt) / 2;
@@ -669,8 +671,7 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
         Run.FaseStart.Terugzetten(Run);
         if (const auto oordeel = NormaalkrachtOordelen(Run, FaseNr, NormaalkrachtVorigeFase(Run, FaseNr))) return *oordeel;
       }
-      const double deel = BelastingAandeel(Run, FaseNr, langs.VouwAandeel);
-      const double aandeel = deel >= 0 ? deel : langs.VouwAandeel;
+      const double aandeel = BelastingAandeel(Run, FaseNr, langs.VouwAandeel);
       BouwfaseMisluktOorzaak(Run, FaseNr, TekstMet(7906, {FormatFloat("0.0", 100 * std::min(aandeel, 0.999)), langs.Omslag}) + ZonderPhiC(Run),
                              TFaseReden::GeenGrensevenwicht);
       return {TFaseReden::GeenGrensevenwicht};
@@ -772,8 +773,7 @@ TFaseEinde BouwfaseRekenen(TRekenrun& Run, int FaseNr, TGrensProbleem* Probleem)
   // only beyond one, which the wall does not reach, and no state was found
   // otherwise: the wall does not carry the whole change.
   if (tweedeOrde && oorzaak == TFaseReden::Vouw && einde.Reden == TFaseReden::GeenToestand) {
-    const double deel = BelastingAandeel(Run, FaseNr, vouwAandeel >= 0 ? vouwAandeel : 0.5);
-    const double aandeel = deel >= 0 ? deel : vouwAandeel;
+    const double aandeel = BelastingAandeel(Run, FaseNr, vouwAandeel);
     const std::string waarom = aandeel >= 0 ? TekstMet(7901, {FormatFloat("0.0", 100 * std::min(aandeel, 0.999))}) : GetString(7902);
     BouwfaseMisluktOorzaak(Run, FaseNr, waarom + ZonderPhiC(Run), TFaseReden::GeenGrensevenwicht);
     return {TFaseReden::GeenGrensevenwicht};

@@ -264,12 +264,6 @@ double StijfheidBij(const TZijdeSecans& z, double M) {
 
 }  // namespace
 
-bool operator==(const TBuigBron& a, const TBuigBron& b) {
-  return a.Sectie == b.Sectie && a.N == b.N && a.Kruip == b.Kruip && a.KruipCoefficient == b.KruipCoefficient && a.Factoren == b.Factoren &&
-         a.Lijn[0] == b.Lijn[0] && a.Lijn[1] == b.Lijn[1] && a.Grootste[0] == b.Grootste[0] && a.Grootste[1] == b.Grootste[1] &&
-         a.Gescheurd[0] == b.Gescheurd[0] && a.Gescheurd[1] == b.Gescheurd[1];
-}
-
 void BuigwettenMaken(const FaseRekenToestand& T, int n, TBuigwetten& W, const TBuigwetten* Vorige) {
   TBuigwetten oud = std::move(W);
   W.Knoop.clear();

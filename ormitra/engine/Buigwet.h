@@ -51,8 +51,8 @@ struct TBuigBron {
   std::uint8_t Lijn[2] = {};
   double Grootste[2] = {};
   bool Gescheurd[2] = {};
+  bool operator==(const TBuigBron&) const = default;
 };
-bool operator==(const TBuigBron& a, const TBuigBron& b);
 
 // One node's bending law: lines 0..Knikken.size() between the ascending
 // moments Knikken.

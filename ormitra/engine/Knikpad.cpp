@@ -428,10 +428,8 @@ bool TKnikpad::Springen() {
     GrondStukkenBijStand(T, wetten, n, g);
     SteunStukkenBijStand(T, st);
     BuigStukkenBijStand(T, buiging, n, b);
-    const bool zelfde = g.LijnRechts == grond.LijnRechts && g.LijnLinks == grond.LijnLinks && g.GrensRechts == grond.GrensRechts &&
-                        g.GrensLinks == grond.GrensLinks && g.WrijvingRechts == grond.WrijvingRechts && g.WrijvingLinks == grond.WrijvingLinks &&
-                        g.MiddenRechts == grond.MiddenRechts && g.MiddenLinks == grond.MiddenLinks && st.Anker == steunen.Anker &&
-                        st.Contact[0] == steunen.Contact[0] && st.Contact[1] == steunen.Contact[1] && b == buigStukken;
+    const bool zelfde = g == grond && st.Anker == steunen.Anker && st.Contact[0] == steunen.Contact[0] &&
+                        st.Contact[1] == steunen.Contact[1] && b == buigStukken;
     if (zelfde) {
       if (!(GrootsteVerplaatsing(K, n) <= wegGelopen) || !binnen()) break;
       stand.overig = 0;

@@ -67,6 +67,7 @@ void KnikWettenMaken(const FaseRekenToestand& T, const TWetBronnen& Bronnen, int
 struct TGrondStukken {
   std::vector<int> LijnRechts, LijnLinks, GrensRechts, GrensLinks, WrijvingRechts, WrijvingLinks;
   int MiddenRechts = 0, MiddenLinks = 0;
+  bool operator==(const TGrondStukken&) const = default;
 };
 // The pieces as the spring routine reads them at the state in the node
 // arrays.
