@@ -417,6 +417,22 @@ std::vector<std::vector<double>> DichteStijfheid(const MOOT& h, int n, double EI
   return K;
 }
 
+// Whether the symmetric matrix K is positive definite: its Cholesky
+// factorisation goes through.
+bool PositiefDefiniet(std::vector<std::vector<double>> K) {
+  const std::size_t m = K.size();
+  for (std::size_t j = 0; j < m; ++j) {
+    for (std::size_t q = 0; q < j; ++q) K[j][j] -= K[j][q] * K[j][q];
+    if (!(K[j][j] > 0)) return false;
+    K[j][j] = std::sqrt(K[j][j]);
+    for (std::size_t i = j + 1; i < m; ++i) {
+      for (std::size_t q = 0; q < j; ++q) K[i][j] -= K[i][q] * K[j][q];
+      K[i][j] /= K[j][j];
+    }
+  }
+  return true;
+}
+
 // A beam of 10 m on springs of 1000 kN/m3 (far stiffer than it is) under a
 // growing normal force on its displaced axis, and the same beam with its top
 // three metres free of springs, as a wall standing out above the ground:
@@ -472,22 +488,8 @@ TEST_F(BeamTest, TheWaysAWallCanBuckleAreTheNegativeEigenvaluesOfItsStiffness) {
       }
       return negatief;
     };
-    // Whether the dense stiffness is positive definite: its Cholesky
-    // factorisation goes through.
-    const auto positief = [&](double N) {
-      std::vector<std::vector<double>> K = DichteStijfheid(T->ElementLengteMoot, n, 10 * EI, veren, N);
-      const std::size_t m = K.size();
-      for (std::size_t j = 0; j < m; ++j) {
-        for (std::size_t q = 0; q < j; ++q) K[j][j] -= K[j][q] * K[j][q];
-        if (!(K[j][j] > 0)) return false;
-        K[j][j] = std::sqrt(K[j][j]);
-        for (std::size_t i = j + 1; i < m; ++i) {
-          for (std::size_t q = 0; q < j; ++q) K[i][j] -= K[i][q] * K[j][q];
-          K[i][j] /= K[j][j];
-        }
-      }
-      return true;
-    };
+    // Whether the dense stiffness under N is positive definite.
+    const auto positief = [&](double N) { return PositiefDefiniet(DichteStijfheid(T->ElementLengteMoot, n, 10 * EI, veren, N)); };
     const auto telling = [&](double N) {
       T->Run.Invoer.NormaalkrachtWand.Kracht[1] = N;
       StelselOpbouwen(*T, n, 0);
@@ -548,20 +550,7 @@ TEST_F(BeamTest, AWallStandsUnderANormalForceJustBelowItsBucklingLoadAndNotJustA
   MOOT h{};
   for (int i = 1; i <= n; ++i) h[i] = z[i] - z[i - 1];
   const std::vector<double> veren(static_cast<std::size_t>(n + 1), 2 * kZijde);
-  const auto positief = [&](double N) {
-    std::vector<std::vector<double>> K = DichteStijfheid(h, n, EI, veren, N);
-    const std::size_t m = K.size();
-    for (std::size_t j = 0; j < m; ++j) {
-      for (std::size_t q = 0; q < j; ++q) K[j][j] -= K[j][q] * K[j][q];
-      if (!(K[j][j] > 0)) return false;
-      K[j][j] = std::sqrt(K[j][j]);
-      for (std::size_t i = j + 1; i < m; ++i) {
-        for (std::size_t q = 0; q < j; ++q) K[i][j] -= K[i][q] * K[j][q];
-        K[i][j] /= K[j][j];
-      }
-    }
-    return true;
-  };
+  const auto positief = [&](double N) { return PositiefDefiniet(DichteStijfheid(h, n, EI, veren, N)); };
   double staat = 0, knikt = 1e6;
   ASSERT_FALSE(positief(knikt));
   while (knikt - staat > 1e-6 * knikt) (positief((staat + knikt) / 2) ? staat : knikt) = (staat + knikt) / 2;
